@@ -1,0 +1,31 @@
+#!/usr/bin/env python3
+"""Turns the text sources of this folder into the client's built-in resources and the sandbox's files."""
+
+import argparse
+import os
+import sys
+from pathlib import Path
+
+from packer import builtin
+from packer.output import Section, pack
+from packer.recipe import ContentError
+
+ROOT = Path(__file__).resolve().parent
+
+SECTIONS = [
+    Section("built-in", ["art", "strings", "resources", "packer"], builtin.files),
+]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("out_dir", type=Path)
+    out_dir = parser.parse_args().out_dir
+    try:
+        pack(ROOT, SECTIONS, out_dir, jobs=int(os.environ.get("JOBS") or os.cpu_count()))
+    except ContentError as error:
+        sys.exit(f"pack: {error}")
+
+
+if __name__ == "__main__":
+    main()
