@@ -1,0 +1,93 @@
+#include "Engine/Data/RecordFields.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine
+{
+namespace
+{
+
+enum class Mood
+{
+    Calm,
+    Glad
+};
+
+struct Leaf
+{
+    int size = 7;
+    int hooks = 0;
+    void OnAfterDeserialize() { ++hooks; }
+};
+
+struct Branch : Leaf
+{
+    std::string friend_;
+};
+
+struct Tree : Branch
+{
+    std::int64_t age = -1;
+    float height = 0;
+    bool alive = false;
+    Mood mood = Mood::Calm;
+    Nested<Leaf> top;
+    std::vector<Leaf> leaves;
+    std::optional<std::string> note;
+    std::map<std::string, int> rings;
+    int hooksSeen = 0;
+    void OnAfterDeserialize() { hooksSeen += hooks + top.hooks; }
+};
+
+BOOST_DESCRIBE_STRUCT(Leaf, (), (size))
+BOOST_DESCRIBE_STRUCT(Branch, (Leaf), (friend_))
+BOOST_DESCRIBE_STRUCT(Tree, (Branch), (age, height, alive, mood, top, leaves, note, rings))
+
+constexpr std::string_view Whole = R"({"size":1,"friend":"晴\n","age":5000000000,"height":0.5,"alive":true,"mood":1,)"
+                                   R"("top":{"size":2},"leaves":[{"size":3}],"note":"","rings":{"a":4}})";
+
+TEST(Record, RoundTripsInDeclarationOrder)
+{
+    const Tree tree = ParseRecord<Tree>(Whole).value();
+    EXPECT_EQ(WriteJson(WriteRecord(tree)), Whole);
+    EXPECT_EQ(ParseJson(WriteJsonIndented(WriteRecord(tree))), ParseJson(Whole));
+}
+
+TEST(Record, EachHookRunsOnceInnermostFirst)
+{
+    const Tree tree = ParseRecord<Tree>(Whole).value();
+    EXPECT_EQ(tree.hooks, 1);
+    EXPECT_EQ(tree.leaves[0].hooks, 1);
+    EXPECT_EQ(tree.hooksSeen, 2);
+}
+
+TEST(Record, ValuesThatDoNotFitKeepTheStartValue)
+{
+    for (const char* text : {R"({"unknown":1})", R"({"size":null,"top":null,"note":null,"leaves":null})",
+                             R"({"size":"1","age":1.5,"alive":1,"friend":2,"top":[],"leaves":{}})",
+                             R"({"size":2147483648,"age":9223372036854775808,"height":1e300})"})
+    {
+        const Tree tree = ParseRecord<Tree>(text).value();
+        EXPECT_EQ(WriteRecord(tree), WriteRecord(Tree{})) << text;
+        EXPECT_FALSE(tree.top);
+        EXPECT_EQ(tree.top.size, 7);
+    }
+    EXPECT_TRUE(ParseRecord<Tree>(R"({"top":{}})")->top);
+}
+
+TEST(Json, RefusesBrokenAndBottomlessTexts)
+{
+    for (const std::string& text : {std::string(), std::string("{"), std::string("{} x"), std::string(100000, '[')})
+        EXPECT_FALSE(ParseJson(text));
+    EXPECT_TRUE(ParseJson("\xEF\xBB\xBF{}"));
+    EXPECT_FALSE(ParseRecord<Tree>("[]"));
+}
+
+TEST(Json, IndentsByFourSpaces)
+{
+    EXPECT_EQ(WriteJsonIndented(*ParseJson(R"({"a":[2.0],"b":{}})")),
+              "{\n    \"a\": [\n        2.0\n    ],\n    \"b\": {}\n}");
+}
+
+}
+}
