@@ -1,0 +1,129 @@
+#include "Engine/Data/Files.h"
+
+#include "Engine/Core/Log.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace Engine::Files
+{
+namespace
+{
+
+struct Descriptor
+{
+    Descriptor(const fs::path& path, int flags) : value(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (value >= 0)
+            close(value);
+    }
+
+    const int value;
+};
+
+bool WriteAll(const fs::path& path, std::string_view bytes)
+{
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (file.value < 0)
+        return false;
+    while (!bytes.empty())
+    {
+        const ssize_t written = write(file.value, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+// The content must be on disk before the name points at it.
+bool SyncAndRename(const fs::path& from, const fs::path& to)
+{
+    const Descriptor file(from, O_RDONLY);
+    return file.value >= 0 && fdatasync(file.value) == 0 && rename(from.c_str(), to.c_str()) == 0;
+}
+
+void MakeFolderOf(const fs::path& file)
+{
+    std::error_code reportedByTheWrite;
+    fs::create_directories(file.parent_path(), reportedByTheWrite);
+}
+
+bool ReportFailure(const fs::path& file)
+{
+    const std::string reason = std::generic_category().message(errno);
+    Log::Error("Cannot write {}: {}", file.string(), reason);
+    return false;
+}
+
+}
+
+bool Exists(const fs::path& file)
+{
+    std::error_code error;
+    return fs::is_regular_file(file, error);
+}
+
+std::optional<std::string> Read(const fs::path& path)
+{
+    const Descriptor file(path, O_RDONLY);
+    struct stat status;
+    if (file.value < 0 || fstat(file.value, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+
+    std::string bytes(status.st_size, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size())
+    {
+        const ssize_t count = read(file.value, bytes.data() + filled, bytes.size() - filled);
+        if (count == 0)
+            break;
+        if (count < 0 && errno != EINTR)
+            return std::nullopt;
+        filled += std::max<ssize_t>(count, 0);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+bool Write(const fs::path& file, std::string_view bytes)
+{
+    MakeFolderOf(file);
+    const fs::path temporary = file.string() + ".tmp";
+    if (WriteAll(temporary, bytes) && SyncAndRename(temporary, file))
+        return true;
+    ReportFailure(file);
+    unlink(temporary.c_str());
+    return false;
+}
+
+bool Move(const fs::path& from, const fs::path& to)
+{
+    MakeFolderOf(to);
+    return SyncAndRename(from, to) || ReportFailure(to);
+}
+
+bool Remove(const fs::path& path)
+{
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+std::optional<fs::path> Below(const fs::path& folder, std::string_view relative)
+{
+    if (relative.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    const fs::path inner = fs::path(relative).relative_path().lexically_normal();
+    if (!inner.empty() && *inner.begin() == "..")
+        return std::nullopt;
+    return folder / inner;
+}
+
+}

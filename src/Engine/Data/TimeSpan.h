@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Core/Namespaces.h"
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Engine
+{
+
+/// A signed length of time, to the millisecond.
+struct TimeSpan
+{
+    std::int64_t totalMilliseconds = 0;
+
+    static TimeSpan FromSeconds(double seconds);
+    static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
+    static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
+    static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
+
+    // Whole days and what is left over, each with the span's sign.
+    int Days() const { return static_cast<int>(totalMilliseconds / 86'400'000); }
+    int Hours() const { return static_cast<int>(totalMilliseconds / 3'600'000 % 24); }
+    int Minutes() const { return static_cast<int>(totalMilliseconds / 60'000 % 60); }
+    int Seconds() const { return static_cast<int>(totalMilliseconds / 1000 % 60); }
+    int Milliseconds() const { return static_cast<int>(totalMilliseconds % 1000); }
+
+    double TotalSeconds() const { return static_cast<double>(totalMilliseconds) / 1000; }
+    double TotalMinutes() const { return TotalSeconds() / 60; }
+    double TotalHours() const { return TotalSeconds() / 3600; }
+    double TotalDays() const { return TotalSeconds() / 86400; }
+
+    /// Without a pattern: [-][d.]hh:mm:ss. Pattern letters are d, h, m, s and f; quotes and \ mark literal text.
+    std::string ToString(std::string_view pattern = {}) const;
+
+    TimeSpan operator+(TimeSpan other) const { return {totalMilliseconds + other.totalMilliseconds}; }
+    TimeSpan operator-(TimeSpan other) const { return {totalMilliseconds - other.totalMilliseconds}; }
+    auto operator<=>(const TimeSpan&) const = default;
+};
+
+}
