@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Engine/Core/Callback.h"
+#include "Engine/Core/Container.h"
+#include "Engine/Core/Routine.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Engine
+{
+
+/// A piece of behaviour on a `SceneObject`. `Instantiate` copies it with its copy constructor.
+class Component : public Object
+{
+public:
+    Component() = default;
+    Component(const Component& other);
+
+    /// A component that is on no object yet. Components are only ever made here, which records how to copy them.
+    template <std::derived_from<Component> T, class... Args>
+    static std::shared_ptr<T> Make(Args&&... args)
+    {
+        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        if constexpr (std::is_copy_constructible_v<T>)
+        {
+            static_cast<Component&>(*component).copy = [](const Component& original) -> std::shared_ptr<Component> {
+                return std::make_shared<T>(static_cast<const T&>(original));
+            };
+        }
+        return component;
+    }
+
+    Ref<SceneObject> Owner() const;
+    /// Shows or hides the owner.
+    void SetActive(bool active) const;
+
+    bool IsEnabled() const { return isEnabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled, and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const { return isRunning; }
+
+    /// Runs the routine up to its first wait. It ends for good when the owner is deactivated or destroyed; starting
+    /// one on an inactive owner is an error.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+protected:
+    /// Once, when the owner enters a scene, active or not; children before their parents.
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    /// Once, when first active and enabled: after the code that made it has returned, before the first `OnFrame`.
+    virtual void OnStart() {}
+    virtual void OnFrame() {}
+    /// After the frame's routines and animations.
+    virtual void OnLateFrame() {}
+    virtual void OnDisabled() {}
+    /// References into the tree being destroyed still work here.
+    virtual void OnDestroyed() {}
+
+    /// The owner's size or pivot changed.
+    virtual void OnRectChanged() {}
+    /// A child of the owner came, went, moved among its siblings, or was shown or hidden.
+    virtual void OnChildrenChanged() {}
+    /// The owner or one of its ancestors got another parent.
+    virtual void OnParentChanged() {}
+    /// See `SceneObject::SendMessage`.
+    virtual void OnMessage(std::string_view /*method*/, std::string_view /*argument*/) {}
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+
+    void Call(void (Component::*hook)());
+    void Create();
+    /// Runs the enabled or disabled hook if the state has changed.
+    void SyncRunning();
+    void Finish();
+
+    std::shared_ptr<Component> (*copy)(const Component&) = nullptr;
+    SceneObject* owner = nullptr;
+    std::vector<RoutineHandle> routines;
+    bool isEnabled = true;
+    bool isCreated = false;
+    bool isRunning = false;
+    bool isStarted = false;
+    bool isFinished = false;
+};
+
+}

@@ -1,0 +1,152 @@
+#include "Engine/Core/Runtime.h"
+
+#include <stdexcept>
+
+namespace Engine
+{
+
+namespace
+{
+thread_local Runtime* current = nullptr;
+}
+
+Runtime::Runtime() : root(SceneObject::Make())
+{
+    if (current)
+        throw std::logic_error("this thread already runs an engine");
+    current = this;
+    root->isAwake = root->isActiveInHierarchy = true;
+}
+
+Runtime::~Runtime()
+{
+    scheduler.StopAll();
+    // Newest first, so that screens go while the managers they use are still there.
+    while (root->ChildCount() > 0)
+        DestroyNow(*root->children.back());
+    scheduler.StopAll();
+    posted.clear();
+    for (Event<>& phase : phases)
+        phase.Clear();
+    EmptyGraveyard();
+    container.Clear();
+    current = nullptr;
+}
+
+Runtime& Runtime::Current()
+{
+    if (!current)
+        throw std::logic_error("no engine is running on this thread");
+    return *current;
+}
+
+Runtime* Runtime::TryCurrent()
+{
+    return current;
+}
+
+void Runtime::Tick(float seconds)
+{
+    ++clock.frame;
+    clock.now += seconds;
+    clock.delta = seconds;
+
+    DestroyDoomed();
+    On(Phase::Begin).Raise();
+    scheduler.Resume(Wait::Kind::Work);
+    RunStartHooks();
+
+    On(Phase::Input).Raise();
+    RunPosted();
+    RunHooks(&Component::OnFrame);
+    On(Phase::Update).Raise();
+    scheduler.Resume(Wait::Kind::Frames);
+    On(Phase::Animation).Raise();
+    RunHooks(&Component::OnLateFrame);
+    scheduler.Resume(Wait::Kind::EndOfFrame);
+
+    DestroyDoomed();
+    On(Phase::End).Raise();
+    RunStartHooks();
+    On(Phase::Layout).Raise();
+    EmptyGraveyard();
+}
+
+void Runtime::Post(Action action)
+{
+    posted.push_back(std::move(action));
+}
+
+SceneObject& Runtime::ParentOrDefault(const Ref<SceneObject>& parent)
+{
+    if (parent || parent.IsExpired())
+        return *parent;
+    return defaultParent ? *defaultParent : *root;
+}
+
+RoutineHandle Runtime::StartRoutine(Routine routine)
+{
+    const auto task = std::make_shared<Detail::Task>(std::move(routine));
+    scheduler.Start(task);
+    return RoutineHandle(task);
+}
+
+void Runtime::RunStartHooks()
+{
+    while (!unstarted.empty())
+    {
+        for (const Ref<Component>& component : std::exchange(unstarted, {}))
+        {
+            if (!component || !component->isRunning || std::exchange(component->isStarted, true))
+                continue;
+            started.push_back(component.Get());
+            component->Call(&Component::OnStart);
+        }
+        // What a start hook replaces must be gone before its replacement starts.
+        DestroyDoomed();
+    }
+}
+
+void Runtime::RunHooks(void (Component::*hook)())
+{
+    for (Component* component : started)
+    {
+        if (component->isRunning)
+            component->Call(hook);
+    }
+}
+
+void Runtime::RunPosted()
+{
+    for (const Action& action : std::exchange(posted, {}))
+        CatchAndLog("posted action", action);
+}
+
+void Runtime::DestroyDoomed()
+{
+    while (!doomed.empty())
+    {
+        for (const Ref<SceneObject>& object : std::exchange(doomed, {}))
+            DestroyImmediate(object);
+    }
+}
+
+void Runtime::DestroyNow(SceneObject& object)
+{
+    Bury(object.Self());
+    for (const auto& component : object.AllComponents())
+        component->Finish();
+    object.Detach();
+    object.ExpireTree();
+}
+
+void Runtime::EmptyGraveyard()
+{
+    while (!graveyard.empty())
+    {
+        std::erase_if(started, [](const Component* component) { return component->isFinished; });
+        std::exchange(graveyard, {});
+    }
+}
+
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Logger.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Scheduler.h"
+
+#include <array>
+#include <random>
+
+namespace Engine
+{
+
+/// The points of a frame at which the engine's systems run, in order.
+enum class Phase
+{
+    /// Scene loads land. Routines that waited for them resume next, and then the start hooks run.
+    Begin,
+    /// Pointer, keys and finished transfers. The frame hooks follow.
+    Input,
+    /// Streams and tweens. The routines follow.
+    Update,
+    /// Clips and particles. The late hooks, the end-of-frame waits and deferred destruction follow.
+    Animation,
+    /// Replacing loads land. The start hooks of whatever was made in this frame follow.
+    End,
+    /// The last step before drawing.
+    Layout,
+};
+
+/// One engine instance: its objects, routines, services and time. A thread runs one at a time.
+class Runtime
+{
+public:
+    Runtime();
+    Runtime(const Runtime&) = delete;
+    ~Runtime();
+
+    static Runtime& Current();
+    static Runtime* TryCurrent();
+
+    /// Runs one frame, without drawing.
+    void Tick(float seconds);
+    Event<>& On(Phase phase) { return phases[static_cast<std::size_t>(phase)]; }
+    /// Runs an action in the next frame's input phase.
+    void Post(Action action);
+
+    /// Above the scenes and the lasting objects.
+    SceneObject& Root() { return *root; }
+    /// Where objects without a parent go: the active scene.
+    void SetDefaultParent(Ref<SceneObject> parent) { defaultParent = std::move(parent); }
+    /// An empty `parent` means the default one; a destroyed one throws.
+    SceneObject& ParentOrDefault(const Ref<SceneObject>& parent);
+
+    /// Starts a routine that has no host, and so outlives every scene.
+    RoutineHandle StartRoutine(Routine routine);
+
+    /// Says that the picture may differ from the last one drawn.
+    void MarkChanged() { ++revision; }
+    std::uint64_t Revision() const { return revision; }
+
+    Logger logger;
+    Clock clock;
+    std::mt19937 random{std::random_device()()};
+    Container container;
+
+private:
+    friend class Component;
+    friend class SceneObject;
+    friend void Destroy(Ref<SceneObject> object, float delay);
+    friend void DestroyImmediate(Ref<SceneObject> object);
+
+    void RunStartHooks();
+    void RunHooks(void (Component::*hook)());
+    void RunPosted();
+    void DestroyAtFrameEnd(Ref<SceneObject> object) { doomed.push_back(std::move(object)); }
+    void DestroyDoomed();
+    void DestroyNow(SceneObject& object);
+    /// Keeps the memory until the frame is over: a hook or callback of the object may be on the stack.
+    void Bury(std::shared_ptr<Object> object) { graveyard.push_back(std::move(object)); }
+    void EmptyGraveyard();
+
+    Scheduler scheduler;
+    std::array<Event<>, 6> phases;
+    SceneObjectPtr root;
+    Ref<SceneObject> defaultParent;
+    std::vector<Ref<Component>> unstarted;
+    std::vector<Component*> started;
+    std::vector<Ref<SceneObject>> doomed;
+    std::vector<std::shared_ptr<Object>> graveyard;
+    std::vector<Action> posted;
+    std::uint64_t revision = 1;
+};
+
+}
