@@ -3,6 +3,7 @@
 #include "Engine/Core/Ref.h"
 
 #include <functional>
+#include <tuple>
 #include <type_traits>
 
 namespace Engine
@@ -37,6 +38,48 @@ auto CallOn(const Ref<T>& owner, Call call)
         return owner ? call() : Result();
 }
 
+template <class T, class Method, class... Bound>
+struct BoundCall
+{
+    Ref<T> owner;
+    Method method;
+    std::tuple<Bound...> bound;
+
+    template <class... Args>
+    static constexpr bool Takes = std::invocable<const Method&, T&, const Bound&..., Args...>;
+
+    template <class... Args>
+        requires Takes<Args...>
+    auto operator()(Args&&... args) const
+    {
+        const auto call = [&](const Bound&... first) {
+            return std::invoke(method, *owner, first..., std::forward<Args>(args)...);
+        };
+        return CallOn(owner, [&] { return std::apply(call, bound); });
+    }
+
+    template <class... Args>
+        requires(!Takes<Args...> && Takes<>)
+    auto operator()(Args&&...) const
+    {
+        return (*this)();
+    }
+};
+
+template <class T, class Function>
+struct GuardedCall
+{
+    Ref<T> owner;
+    mutable Function function;
+
+    template <class... Args>
+        requires std::invocable<Function&, Args...>
+    auto operator()(Args&&... args) const
+    {
+        return CallOn(owner, [&] { return function(std::forward<Args>(args)...); });
+    }
+};
+
 }
 
 /// A callback that calls `method` on `owner` with `bound` and then the caller's own arguments (which the method may
@@ -45,17 +88,7 @@ auto CallOn(const Ref<T>& owner, Call call)
 template <class T, class Method, class... Bound>
 auto Bind(Ref<T> owner, Method method, Bound... bound)
 {
-    return [owner, method, bound...]<class... Args>(Args&&... args)
-        requires std::invocable<const Method&, T&, const Bound&..., Args...> ||
-                 std::invocable<const Method&, T&, const Bound&...>
-    {
-        return Detail::CallOn(owner, [&] {
-            if constexpr (std::invocable<const Method&, T&, const Bound&..., Args...>)
-                return std::invoke(method, *owner, bound..., std::forward<Args>(args)...);
-            else
-                return std::invoke(method, *owner, bound...);
-        });
-    };
+    return Detail::BoundCall<T, Method, Bound...>{std::move(owner), method, {std::move(bound)...}};
 }
 
 template <class T, class Method, class... Bound>
@@ -69,9 +102,7 @@ auto Bind(T* owner, Method method, Bound... bound)
 template <class T, class Function>
 auto Guard(Ref<T> owner, Function function)
 {
-    return [owner, function = std::move(function)]<class... Args>(Args&&... args) mutable
-        requires std::invocable<Function&, Args...>
-    { return Detail::CallOn(owner, [&] { return function(std::forward<Args>(args)...); }); };
+    return Detail::GuardedCall<T, Function>{std::move(owner), std::move(function)};
 }
 
 template <class T, class Function>

@@ -143,7 +143,11 @@ class SharedState : public std::shared_ptr<T>
 public:
     SharedState() = default;
     SharedState(std::shared_ptr<T> state) : std::shared_ptr<T>(std::move(state)) {}
-    SharedState(const SharedState& other) : std::shared_ptr<T>(IsInstantiating() ? std::shared_ptr<T>() : other) {}
+    SharedState(const SharedState& other) : std::shared_ptr<T>(other)
+    {
+        if (IsInstantiating())
+            this->reset();
+    }
     SharedState(SharedState&&) = default;
     SharedState& operator=(const SharedState&) = default;
     SharedState& operator=(SharedState&&) = default;

@@ -1,0 +1,162 @@
+#include "Engine/Core/Stream.h"
+#include "Support/EngineTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace
+{
+
+using Journal = std::vector<std::string>;
+
+struct Probe : Component
+{
+    explicit Probe(Journal* journal) : journal(journal) {}
+
+    void Note(const std::string& what) { journal->push_back(Owner()->Name() + " " + what); }
+    void OnCreated() override { Note("created"); }
+    void OnEnabled() override { Note("enabled"); }
+    void OnStart() override { Note("start"); }
+    void OnDisabled() override { Note("disabled"); }
+    void OnDestroyed() override { Note("destroyed"); }
+
+    Journal* journal;
+};
+
+struct Counter : Component
+{
+    void Add(int amount) { count += amount; }
+
+    int count = 0;
+    std::vector<Ref<SceneObject>> targets;
+    Event<> clicked;
+    Transient<int> scratch;
+};
+
+struct ObjectTest : EngineTest
+{
+    SceneObjectPtr Probed(std::string name)
+    {
+        const SceneObjectPtr object = SceneObject::Make(std::move(name));
+        object->AddComponent<Probe>(&journal);
+        return object;
+    }
+
+    ~ObjectTest() override { runtime.reset(); }
+
+    Journal journal;
+};
+
+TEST_F(ObjectTest, ChildrenAreCreatedFirstAndStartWaitsUntilActive)
+{
+    const SceneObjectPtr parent = Probed("parent");
+    const Ref<SceneObject> child = parent->AddChild(Probed("child"));
+    child->SetActive(false);
+    EXPECT_TRUE(journal.empty()) << "dormant objects get no hooks";
+
+    AddLasting(parent);
+    EXPECT_THAT(std::exchange(journal, {}), ElementsAre("child created", "parent created", "parent enabled"));
+    Step();
+    EXPECT_THAT(std::exchange(journal, {}), ElementsAre("parent start"));
+    child->SetActive(true);
+    Step(2);
+    EXPECT_THAT(journal, ElementsAre("child enabled", "child start"));
+}
+
+TEST_F(ObjectTest, AnOldObjectIsDestroyedBeforeItsReplacementStarts)
+{
+    const Ref<SceneObject> old = AddLasting(Probed("old"));
+    Step();
+    journal.clear();
+    runtime->Post([&] {
+        Destroy(old);
+        Destroy(old);
+        EXPECT_TRUE(old);
+        AddLasting(Probed("new"));
+    });
+    Step();
+    EXPECT_THAT(journal, ElementsAre("new created", "new enabled", "old disabled", "old destroyed", "new start"));
+    EXPECT_FALSE(old);
+    EXPECT_THROW(old->Name(), std::logic_error);
+}
+
+TEST_F(ObjectTest, TimedDestroyWaits)
+{
+    const Ref<SceneObject> object = SceneObject::Create("a");
+    Destroy(object, 0.5f);
+    Step(14);
+    EXPECT_TRUE(object);
+    Step();
+    EXPECT_FALSE(object);
+}
+
+TEST_F(ObjectTest, InstantiateCopiesLiveStateAndRemapsOnlyInnerReferences)
+{
+    const Ref<SceneObject> outside = SceneObject::Create("outside");
+    const Ref<SceneObject> root = SceneObject::Create("root");
+    const Ref<Counter> original = root->AddComponent<Counter>();
+    original->count = 5;
+    original->scratch = 7;
+    original->targets = {SceneObject::Create("inside", root), outside};
+    original->clicked.Wire(Bind(original, &Counter::Add, 1));
+    original->clicked.Add(Bind(original, &Counter::Add, 100));
+
+    const Ref<Counter> copy = Instantiate(original);
+    copy->clicked.Raise();
+
+    EXPECT_EQ(copy->count, 6);
+    EXPECT_EQ(original->count, 5);
+    EXPECT_EQ(*copy->scratch, 0);
+    EXPECT_THAT(copy->targets, ElementsAre(copy->Owner()->Find("inside"), outside));
+}
+
+TEST_F(ObjectTest, CallbacksEndWithTheirOwnerAndAFailingOneSparesTheRest)
+{
+    const Ref<Counter> counter = SceneObject::Create("a")->AddComponent<Counter>();
+    int calls = 0;
+    Event<int> event;
+    event.Add([](int) { throw std::runtime_error("boom"); });
+    event.Add(Bind(counter, &Counter::Add));
+    event.Add(Guard(counter, [&](int) { ++calls; }));
+    ExpectError("boom");
+
+    event.Raise(3);
+    EXPECT_EQ(counter->count, 3);
+    DestroyImmediate(counter->Owner());
+    event.Raise(3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ObjectTest, RectanglesFollowTheirAnchors)
+{
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    const Ref<SceneObject> bar = SceneObject::Create("bar", parent);
+    bar->SetAnchors({0, 1}, {1, 1});
+    bar->SetOffsets({10, -50}, {-10, 0});
+    parent->SetSize({200, 400});
+    EXPECT_EQ(bar->WorldBounds(), (Rect{-90, 150, 180, 50}));
+
+    const Ref<SceneObject> other = SceneObject::Create("other");
+    other->SetLocalPosition({30, 30, 0});
+    bar->SetParent(other, true);
+    EXPECT_EQ(bar->WorldBounds(), (Rect{-90, 150, 180, 50}));
+}
+
+TEST_F(ObjectTest, RebindingLeavesEarlierInjecteesAndScopedBindingsEnd)
+{
+    runtime->container.Emplace<std::string>("old");
+    const Inject<std::string> early;
+    const Inject<Counter> unbound;
+    runtime->container.Emplace<std::string>("new");
+    EXPECT_EQ(*early, "old");
+    EXPECT_EQ(*Inject<std::string>(), "new");
+
+    Counter& counter = Install<Counter>("Counter");
+    EXPECT_EQ(&Install<Counter>("Counter"), &counter);
+    EXPECT_EQ(unbound.Get(), &counter);
+    DestroyImmediate(counter.Owner());
+    EXPECT_FALSE(unbound);
+    EXPECT_THROW(Resolve<Counter>(), std::logic_error);
+}
+
+}
