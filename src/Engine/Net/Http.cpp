@@ -1,0 +1,292 @@
+#include "Engine/Net/Http.h"
+
+#include "Engine/Core/Container.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Data/Files.h"
+#include "Engine/Data/Strings.h"
+#include "Engine/Data/Url.h"
+
+#include <curl/curl.h>
+
+#include <fstream>
+
+namespace Engine
+{
+
+namespace
+{
+
+constexpr long MaxRedirects = 8;
+constexpr int FirstErrorStatus = 400;
+
+bool IsLoopback(std::string_view url)
+{
+    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+}
+
+}
+
+struct Http::Pool
+{
+    CURLM* const multi = curl_multi_init();
+    int active = 0;
+
+    ~Pool() { curl_multi_cleanup(multi); }
+};
+
+class WebRequest::Transfer
+{
+public:
+    Transfer(HttpRequest what, std::shared_ptr<Http::Pool> owner) : request(std::move(what)), pool(std::move(owner))
+    {
+        SetOptions();
+        SetHeaders();
+        if (ToFile())
+            file.open(PartialPath(), std::ios::binary | std::ios::trunc);
+        curl_multi_add_handle(pool->multi, easy);
+        ++pool->active;
+    }
+
+    ~Transfer()
+    {
+        Finish(CURLE_ABORTED_BY_CALLBACK);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headerList);
+    }
+
+    void Finish(CURLcode result)
+    {
+        if (std::exchange(done, true))
+            return;
+        curl_multi_remove_handle(pool->multi, easy);
+        --pool->active;
+
+        long code = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        status = static_cast<int>(code);
+        if (ToFile() && !CloseFile(result == CURLE_OK && status < FirstErrorStatus))
+            result = CURLE_WRITE_ERROR;
+
+        networkError = result != CURLE_OK;
+        if (networkError)
+            error = curl_easy_strerror(result);
+        else if (status >= FirstErrorStatus)
+            error = fmt::format("HTTP {}", status);
+    }
+
+    std::int64_t SentBytes() const
+    {
+        curl_off_t sent = 0;
+        curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+        return sent;
+    }
+
+    const HttpRequest request;
+    bool done = false;
+    bool networkError = false;
+    int status = 0;
+    std::int64_t received = 0;
+    std::string error;
+    std::string text;
+    HttpHeaders headers;
+
+private:
+    bool ToFile() const { return !request.downloadTo.empty(); }
+    std::filesystem::path PartialPath() const { return std::filesystem::path(request.downloadTo) += ".part"; }
+
+    void SetOptions()
+    {
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(easy, CURLOPT_URL, Engine::Url::EscapeAddress(request.url).c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, static_cast<long>(CURL_MAX_READ_SIZE));
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        if (IsLoopback(request.url))
+            curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        if (const long limit = request.stallLimit.count(); limit > 0)
+        {
+            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limit);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limit);
+        }
+        if (request.body)
+        {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body->data());
+        }
+    }
+
+    void SetHeaders()
+    {
+        // Asking leave before a large body would cost a round trip.
+        headerList = curl_slist_append(headerList, "Expect:");
+        for (const auto& [name, value] : request.headers.fields)
+        {
+            // "Name;" is the library's spelling of a field without a value.
+            std::string line = value.empty() ? name + ";" : name + ": " + value;
+            std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+            headerList = curl_slist_append(headerList, line.c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
+    }
+
+    /// False when a file that was to be kept could not be.
+    bool CloseFile(bool keep)
+    {
+        file.close();
+        if (keep && file && Files::Move(PartialPath(), request.downloadTo))
+            return true;
+        Files::Remove(PartialPath());
+        return !keep;
+    }
+
+    static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* context)
+    {
+        Transfer& self = *static_cast<Transfer*>(context);
+        self.received += static_cast<std::int64_t>(size);
+        if (self.ToFile())
+            return self.file.write(data, static_cast<std::streamsize>(size)) ? size : 0;
+        self.text.append(data, size);
+        return size;
+    }
+
+    static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* context)
+    {
+        auto& fields = static_cast<Transfer*>(context)->headers.fields;
+        const std::string_view line(data, size);
+        if (line.starts_with("HTTP/"))
+            fields.clear(); // Only the last answer of a redirect counts.
+        else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos)
+            fields.emplace_back(line.substr(0, colon), Strings::Trim(line.substr(colon + 1)));
+        return size;
+    }
+
+    const std::shared_ptr<Http::Pool> pool;
+    CURL* const easy = curl_easy_init();
+    curl_slist* headerList = nullptr;
+    std::ofstream file;
+};
+
+WebRequest::WebRequest(HttpRequest request)
+    : transfer(std::make_unique<Transfer>(std::move(request), Service<Http>().pool))
+{
+}
+
+WebRequest::~WebRequest() = default;
+
+Wait WebRequest::WaitForEnd() const
+{
+    return WaitForWork([this] { return IsDone(); });
+}
+
+void WebRequest::Abort()
+{
+    transfer->Finish(CURLE_ABORTED_BY_CALLBACK);
+}
+
+bool WebRequest::IsDone() const
+{
+    return transfer->done;
+}
+
+bool WebRequest::IsNetworkError() const
+{
+    return transfer->networkError;
+}
+
+bool WebRequest::IsHttpError() const
+{
+    return !transfer->networkError && transfer->status >= FirstErrorStatus;
+}
+
+const std::string& WebRequest::Url() const
+{
+    return transfer->request.url;
+}
+
+int WebRequest::Status() const
+{
+    return transfer->status;
+}
+
+const std::string& WebRequest::Error() const
+{
+    return transfer->error;
+}
+
+const HttpHeaders& WebRequest::Headers() const
+{
+    return transfer->headers;
+}
+
+const std::string& WebRequest::Text() const
+{
+    return transfer->text;
+}
+
+std::int64_t WebRequest::SentBytes() const
+{
+    return transfer->SentBytes();
+}
+
+std::int64_t WebRequest::ReceivedBytes() const
+{
+    return transfer->received;
+}
+
+Http::Http()
+{
+    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    pool = std::make_shared<Pool>();
+    Runtime::Current().On(Phase::Input).Add(Bind(this, &Http::Pump));
+}
+
+int Http::ActiveTransfers() const
+{
+    return pool->active;
+}
+
+void Http::Wait(std::chrono::milliseconds longest)
+{
+    const int before = pool->active;
+    Pump();
+    if (before == 0 || pool->active != before)
+        return;
+    curl_multi_poll(pool->multi, nullptr, 0, static_cast<int>(longest.count()), nullptr);
+    Pump();
+}
+
+void Http::Pump()
+{
+    if (pool->active == 0)
+        return;
+
+    // One round reads a socket only once, so a fast download gets more rounds while data keeps waiting.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(8);
+    int running = 0;
+    int ready = 0;
+    do
+    {
+        curl_multi_perform(pool->multi, &running);
+        curl_multi_wait(pool->multi, nullptr, 0, 0, &ready);
+    } while (running > 0 && ready > 0 && std::chrono::steady_clock::now() < deadline);
+
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(pool->multi, &queued))
+    {
+        WebRequest::Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        transfer->Finish(message->data.result);
+    }
+}
+
+}

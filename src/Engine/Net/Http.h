@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Routine.h"
+#include "Engine/Net/HttpHeaders.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace Engine
+{
+
+struct HttpRequest
+{
+    /// http or https. Spaces and other bytes that may not appear in an address are escaped.
+    std::string url;
+    /// Makes the request a POST.
+    std::optional<std::string> body;
+    HttpHeaders headers;
+    /// Stores the answer here instead of in memory. The file appears only once it is whole.
+    std::filesystem::path downloadTo;
+    /// Fails as a network error after this long without data; zero waits for ever.
+    std::chrono::seconds stallLimit{60};
+};
+
+/// One exchange, which starts when this is made and is aborted when it is destroyed.
+class WebRequest
+{
+public:
+    explicit WebRequest(HttpRequest request);
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    /// Awaiting a request resumes in the frame in which it ends.
+    Wait WaitForEnd() const;
+    /// Ends the exchange as a network error, unless it is over already.
+    void Abort();
+
+    bool IsDone() const;
+    /// No complete answer came, or it could not be stored.
+    bool IsNetworkError() const;
+    /// The server answered with a status of 400 or more.
+    bool IsHttpError() const;
+    bool IsSucceeded() const { return IsDone() && !IsNetworkError() && !IsHttpError(); }
+
+    const std::string& Url() const;
+    /// Zero without an answer.
+    int Status() const;
+    /// Empty unless one of the two errors holds.
+    const std::string& Error() const;
+    const HttpHeaders& Headers() const;
+    const std::string& Text() const;
+
+    std::int64_t SentBytes() const;
+    std::int64_t ReceivedBytes() const;
+
+private:
+    friend class Http;
+    class Transfer;
+    std::unique_ptr<Transfer> transfer;
+};
+
+/// Moves every exchange along once a frame. The first `WebRequest` makes it, so `TryResolve<Http>()` may find none.
+class Http : public Object
+{
+public:
+    Http();
+
+    int ActiveTransfers() const;
+    /// Sleeps until a socket has something or the time is up, and moves the exchanges along without a frame passing.
+    void Wait(std::chrono::milliseconds longest);
+
+private:
+    friend class WebRequest;
+    struct Pool;
+
+    void Pump();
+
+    /// Shared with the exchanges, which may outlive the engine's services.
+    std::shared_ptr<Pool> pool;
+};
+
+}

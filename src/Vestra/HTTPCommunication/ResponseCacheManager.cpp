@@ -1,0 +1,106 @@
+#include "Vestra/HTTPCommunication/ResponseCacheManager.h"
+
+#include "Vestra/User/UserConfig.h"
+#include "Vestra/Utilities/CustomPlayerPrefs.h"
+#include "Vestra/Utilities/DictExtension.h"
+#include "Vestra/Utilities/Hash.h"
+
+namespace Vestra::HTTPCommunication
+{
+
+namespace
+{
+
+namespace Prefs = Utilities::CustomPlayerPrefs;
+
+/// The preference that maps each entry to the master hash that it was saved under.
+constexpr const char* MetaKey = "S2qyssufx1PbztxnpoljBM4";
+
+std::string VersionKey(const RequestParam& action)
+{
+    return action.actionName + "__" + WriteJson(action.apiParameters);
+}
+
+JsonObject Versions()
+{
+    const std::optional<Json> versions = ParseJson(Prefs::GetString(MetaKey));
+    return versions && versions->is_object() ? versions->get_object() : JsonObject{};
+}
+
+/// A stamp that has run out is set to the clock, so that the answer about to be fetched lives a whole period.
+bool RenewIfExpired(const std::string& actionName, std::int64_t clock)
+{
+    const std::int64_t stamp = User::UserConfig::GetAPITenkTime(actionName);
+    if (std::abs(stamp - clock) < ResponseCacheManager::LifetimeSeconds)
+        return false;
+    User::UserConfig::SetAPITenkTime(actionName, clock);
+    return true;
+}
+
+}
+
+ResponseBody ResponseCacheManager::GetData(const RequestData& batch)
+{
+    if (!batch.isMasterApi)
+        return {};
+
+    const std::string hash = User::UserConfig::GetMasterAPIHash();
+    const std::int64_t clock = User::UserConfig::GetMasterTenkTime();
+    const JsonObject versions = Versions();
+    ResponseBody body{.header = {{"status", Response::ApiSuccessCode}}};
+    for (const RequestParam& action : batch.requestParams)
+    {
+        if (RenewIfExpired(action.actionName, clock))
+            continue;
+        if (Utilities::DictExtension::GetAsStringOption(versions, VersionKey(action)) != hash)
+            continue;
+        if (SharedJson data = Read(ActionCacheKeyGen(action)))
+            body.response.push_back({action.actionName, std::move(data)});
+    }
+    return body;
+}
+
+void ResponseCacheManager::Save(const Response& response, const std::vector<RequestParam>& sent)
+{
+    const auto isNeverCached = [&](const RequestParam& action) {
+        return notCacheMasterActions.contains(action.actionName);
+    };
+    if (!response.IsMasterApi() || std::ranges::any_of(sent, isNeverCached))
+        return;
+
+    JsonObject versions = Versions();
+    for (const RequestParam& action : sent)
+    {
+        const SharedJson data = response.GetData(action.actionName);
+        if (!data)
+            continue;
+        const std::string key = ActionCacheKeyGen(action);
+        versions[VersionKey(action)] = response.MasterHash().value_or("");
+        Prefs::SetMasterAPICache(key, WriteJson(*data));
+        memoryCache[key] = data;
+    }
+    Prefs::SetString(MetaKey, WriteJson(versions));
+    Prefs::FlushMasterAPICache();
+}
+
+void ResponseCacheManager::DeleteCacheAll()
+{
+    Prefs::DeleteKey(MetaKey);
+}
+
+std::string ResponseCacheManager::ActionCacheKeyGen(const RequestParam& action)
+{
+    return "action_cache_" + Utilities::Hash::MakeSHA1(action.actionName + WriteJson(action.apiParameters));
+}
+
+SharedJson ResponseCacheManager::Read(const std::string& key)
+{
+    if (const auto held = memoryCache.find(key); held != memoryCache.end())
+        return held->second;
+    std::optional<Json> stored = ParseJson(Prefs::GetMasterAPICache(key));
+    if (!stored)
+        return nullptr;
+    return memoryCache[key] = std::make_shared<const Json>(std::move(*stored));
+}
+
+}

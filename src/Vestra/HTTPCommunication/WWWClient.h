@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Net/Http.h"
+#include "Vestra/HTTPCommunication/RequestData.h"
+#include "Vestra/HTTPCommunication/Response.h"
+
+namespace Vestra::HTTPCommunication
+{
+
+/// Sends one request and sees it through: the connecting display, the time-out, the retry notices and the checks
+/// that may end the session. No handler hears of a time-out, a network failure or a failed check.
+class WWWClient : public Component
+{
+public:
+    static constexpr int MaxRetryCount = 2;
+    /// Counted from the last progress in either direction.
+    static constexpr float TimeoutSec = 60;
+    static constexpr const char* SceneHeaderName = "X-QV-Scene";
+
+    enum class RequestType
+    {
+        Json,
+        WwwForm,
+        Get
+    };
+
+    /// A client on an object of its own, which outlives scene changes.
+    static Ref<WWWClient> Create(std::string url, RequestType type, HeaderChecks checks = {});
+
+    void SetJson(std::string text) { body = std::move(text); }
+    void AddPostData(const std::string& name, const std::string& value);
+
+    /// Also sends again after a network failure.
+    void Request();
+    /// Aborts the exchange; the object goes a second later.
+    void Dispose();
+
+    /// Called with every HTTP success, before the checks.
+    std::function<void(const WebRequest&)> onDone;
+    std::function<void(ResponseBody)> onDoneJson;
+    /// Without one, the common error notice is shown.
+    std::function<void(const WebRequest&)> onFail;
+
+private:
+    Routine Exchange();
+    HttpRequest MakeRequest() const;
+    Routine WatchForTimeOut();
+    void OnSuccess();
+    bool PassesResourceHashCheck(const ResponseBody& answer) const;
+    void OnNetworkError();
+    void Fail();
+
+    std::string url;
+    RequestType type = RequestType::Json;
+    HeaderChecks checks;
+    std::string body;
+    std::shared_ptr<WebRequest> www;
+    bool disposed = false;
+    int failedCount = 0;
+};
+
+}

@@ -1,0 +1,29 @@
+#include "Vestra/HTTPCommunication/WWWErrorModal.h"
+
+#include "Engine/Core/Container.h"
+#include "Vestra/HTTPCommunication/INetworkNotices.h"
+#include "Vestra/HTTPCommunication/WWWRecoverableError.h"
+
+namespace Vestra::HTTPCommunication
+{
+
+WWWErrorModal& WWWErrorModal::InstallBindings()
+{
+    return Service<WWWErrorModal>();
+}
+
+std::string WWWErrorModal::GetErrorCode(const WebRequest* failed)
+{
+    if (!failed)
+        return UnknownError;
+    const std::string status = WWWRecoverableError::FromAnswer(failed->Text()).status;
+    return status.empty() ? std::to_string(-failed->Status()) : status;
+}
+
+void WWWErrorModal::ShowCode(const std::string& code)
+{
+    if (const auto notices = TryResolve<INetworkNotices>())
+        notices->ShowUncachedNetworkErrorNotice(code);
+}
+
+}

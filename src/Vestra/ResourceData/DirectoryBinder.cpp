@@ -1,0 +1,52 @@
+#include "Vestra/ResourceData/DirectoryBinder.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Data/Files.h"
+#include "Engine/Net/Http.h"
+#include "Vestra/ResourceData/DiskLayout.h"
+#include "Vestra/ResourceData/DownloadHistoryManager.h"
+
+namespace Vestra::ResourceData
+{
+
+Routine DirectoryBinder::Bind(Partition partition)
+{
+    Log::Info("Bind[Dir] : {}:{}:{}", partition.code, partition.number, partition.url);
+    bound = std::move(partition);
+    co_await NextFrame();
+}
+
+Routine DirectoryBinder::LoadByte(std::string path, BytesCallback callback)
+{
+    if (!bound)
+        co_return;
+    const Partition partition = *bound;
+    const std::string key = DirectoryCache::CacheKey(partition, path);
+    const std::filesystem::path file = DirectoryCache::FilePath(partition, path);
+    if (DownloadHistoryManager::Exists(key, partition.version, file))
+    {
+        if (const auto bytes = Files::Read(file))
+            co_return DoReadDataCallback(callback, *bytes);
+    }
+
+    const WebRequest fetch({.url = partition.url + path});
+    co_await fetch;
+    if (!fetch.IsSucceeded())
+        co_return;
+    if (Files::Write(file, fetch.Text()))
+        DownloadHistoryManager::Save(key, partition.version);
+    DoReadDataCallback(callback, fetch.Text());
+}
+
+bool DirectoryBinder::Exists(const std::string& path) const
+{
+    return bound && Files::Exists(DirectoryCache::FilePath(*bound, path));
+}
+
+Routine DirectoryBinder::Disporse()
+{
+    Log::Info("DirectoryBinder Disporse.");
+    co_await NextFrame();
+}
+
+}

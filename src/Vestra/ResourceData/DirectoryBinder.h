@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Vestra/ResourceData/BaseBinder.h"
+
+namespace Vestra::ResourceData
+{
+
+/// Fetches each file of a folder package on first use and keeps it on disk. It reads the partition bound last.
+class DirectoryBinder : public BaseBinder
+{
+public:
+    using BaseBinder::BaseBinder;
+
+    Routine Bind(Partition partition) override;
+    int GetBindNum() const override { return 0; }
+    Routine LoadByte(std::string path, BytesCallback callback) override;
+    /// Only for files that have been fetched.
+    bool Exists(const std::string& path) const override;
+    Routine Disporse() override;
+
+private:
+    std::optional<Partition> bound;
+};
+
+}
