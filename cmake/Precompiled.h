@@ -1,5 +1,11 @@
 // System and third-party headers only: a change here rebuilds everything.
+
+// This library's stable_sort calls a function that it has itself deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <any>
 #include <array>
 #include <charconv>

@@ -1,0 +1,198 @@
+#include "Engine/Render/Bitmap.h"
+
+#include <spng.h>
+#include <turbojpeg.h>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace Engine
+{
+
+namespace
+{
+
+using Bytes = std::span<const std::uint8_t>;
+using PngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+using JpegContext = std::unique_ptr<void, decltype(&tjDestroy)>;
+
+std::uint8_t ToByte(float channel)
+{
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+}
+
+bool IsJpeg(Bytes file)
+{
+    return file.size() > 2 && file[0] == 0xFF && file[1] == 0xD8;
+}
+
+PngContext OpenPng(Bytes file)
+{
+    PngContext context(spng_ctx_new(0), spng_ctx_free);
+    spng_set_png_buffer(context.get(), file.data(), file.size());
+    return context;
+}
+
+PixelSize MeasurePng(Bytes file)
+{
+    spng_ihdr header{};
+    if (spng_get_ihdr(OpenPng(file).get(), &header) != 0)
+        return {};
+    return {static_cast<int>(header.width), static_cast<int>(header.height)};
+}
+
+PixelSize MeasureJpeg(Bytes file)
+{
+    const JpegContext context(tjInitDecompress(), tjDestroy);
+    PixelSize size;
+    int sampling = 0, colorSpace = 0;
+    if (tjDecompressHeader3(context.get(), file.data(), file.size(), &size.width, &size.height, &sampling, &colorSpace))
+        return {};
+    return size;
+}
+
+bool DecodePng(Bytes file, Bitmap& bitmap)
+{
+    return spng_decode_image(OpenPng(file).get(), bitmap.pixels.data(), bitmap.pixels.size(), SPNG_FMT_RGBA8,
+                             SPNG_DECODE_TRNS) == 0;
+}
+
+bool DecodeJpeg(Bytes file, Bitmap& bitmap)
+{
+    const JpegContext context(tjInitDecompress(), tjDestroy);
+    const int status = tjDecompress2(context.get(), file.data(), file.size(), bitmap.pixels.data(), bitmap.width, 0,
+                                     bitmap.height, TJPF_RGBA, TJFLAG_LIMITSCANS);
+    return status == 0 || tjGetErrorCode(context.get()) == TJERR_WARNING;
+}
+
+std::vector<std::uint8_t> WithoutAlpha(const std::vector<std::uint8_t>& rgba)
+{
+    std::vector<std::uint8_t> rgb(rgba.size() / 4 * 3);
+    for (std::size_t pixel = 0; pixel < rgba.size() / 4; ++pixel)
+        std::memcpy(&rgb[pixel * 3], &rgba[pixel * 4], 3);
+    return rgb;
+}
+
+}
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const
+{
+    const int left = std::max(x, other.x), right = std::min(x + width, other.x + other.width);
+    const int first = std::max(y, other.y), last = std::min(y + height, other.y + other.height);
+    return {left, first, std::max(0, right - left), std::max(0, last - first)};
+}
+
+PixelRect PixelRect::Union(const PixelRect& other) const
+{
+    if (IsEmpty() || other.IsEmpty())
+        return IsEmpty() ? other : *this;
+    const int left = std::min(x, other.x), right = std::max(x + width, other.x + other.width);
+    const int first = std::min(y, other.y), last = std::max(y + height, other.y + other.height);
+    return {left, first, right - left, last - first};
+}
+
+Bitmap::Bitmap(int width, int height, Color fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height * 4)
+{
+    if (fill == Color::Clear())
+        return;
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+            Set(x, y, fill);
+    }
+}
+
+std::optional<PixelSize> Bitmap::Measure(Bytes file)
+{
+    if (file.empty())
+        return std::nullopt;
+    const PixelSize size = IsJpeg(file) ? MeasureJpeg(file) : MeasurePng(file);
+    if (size.width < 1 || size.height < 1 || size.width > MaxSide || size.height > MaxSide)
+        return std::nullopt;
+    return size;
+}
+
+std::optional<Bitmap> Bitmap::Decode(Bytes file)
+{
+    const auto size = Measure(file);
+    if (!size)
+        return std::nullopt;
+    Bitmap bitmap(size->width, size->height);
+    if (!(IsJpeg(file) ? DecodeJpeg(file, bitmap) : DecodePng(file, bitmap)))
+        return std::nullopt;
+    return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view file)
+{
+    return Decode(AsBytes(file));
+}
+
+std::string Bitmap::EncodePng() const
+{
+    const bool isOpaque = IsOpaque();
+    const std::vector<std::uint8_t> rows = isOpaque ? WithoutAlpha(pixels) : pixels;
+    spng_ihdr header{.width = static_cast<std::uint32_t>(width),
+                     .height = static_cast<std::uint32_t>(height),
+                     .bit_depth = 8,
+                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+    if (isOpaque)
+        header.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
+
+    std::string file;
+    const auto append = [](spng_ctx*, void* out, void* bytes, std::size_t size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), size);
+        return 0;
+    };
+    const PngContext context(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    spng_set_png_stream(context.get(), append, &file);
+    spng_set_option(context.get(), SPNG_IMG_COMPRESSION_LEVEL, 3);
+    spng_set_ihdr(context.get(), &header);
+    if (const int error =
+            spng_encode_image(context.get(), rows.data(), rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE))
+        throw std::runtime_error(spng_strerror(error));
+    return file;
+}
+
+Color Bitmap::At(int x, int y) const
+{
+    const std::uint8_t* pixel = &pixels.at((static_cast<std::size_t>(y) * width + x) * 4);
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
+}
+
+void Bitmap::Set(int x, int y, Color color)
+{
+    const std::uint8_t bytes[] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    std::memcpy(&pixels.at((static_cast<std::size_t>(y) * width + x) * 4), bytes, 4);
+}
+
+Bitmap Bitmap::Crop(PixelRect region) const
+{
+    region = region.Intersection({0, 0, width, height});
+    Bitmap part(region.width, region.height);
+    for (int row = 0; row < region.height && region.width > 0; ++row)
+        std::copy_n(&pixels[((region.y + row) * width + region.x) * 4], region.width * 4,
+                    &part.pixels[row * region.width * 4]);
+    return part;
+}
+
+bool Bitmap::IsOpaque() const
+{
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4)
+    {
+        if (pixels[alpha] != 255)
+            return false;
+    }
+    return true;
+}
+
+void Bitmap::FlipRows()
+{
+    const auto row = [this](int y) { return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width * 4; };
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+}
+
+}

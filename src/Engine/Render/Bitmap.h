@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine
+{
+
+struct PixelSize
+{
+    int width = 0, height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// Whole pixels. In a picture, y counts rows from the top.
+struct PixelRect
+{
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    int Area() const { return IsEmpty() ? 0 : width * height; }
+    bool Contains(const PixelRect& other) const { return Intersection(other) == other; }
+    bool Overlaps(const PixelRect& other) const { return !Intersection(other).IsEmpty(); }
+    PixelRect Intersection(const PixelRect& other) const;
+    PixelRect Union(const PixelRect& other) const;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+inline std::span<const std::uint8_t> AsBytes(std::string_view file)
+{
+    return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
+}
+
+/// A picture in memory: RGBA with straight alpha, the top row first.
+struct Bitmap
+{
+    /// Larger pictures are refused, so that a damaged header cannot ask for gigabytes.
+    static constexpr int MaxSide = 8192;
+
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Color fill = Color::Clear());
+
+    /// Reads a PNG or JPEG file; nothing when it is neither or is damaged.
+    static std::optional<Bitmap> Decode(std::span<const std::uint8_t> file);
+    static std::optional<Bitmap> Decode(std::string_view file);
+    /// The size from the file's header alone.
+    static std::optional<PixelSize> Measure(std::span<const std::uint8_t> file);
+
+    /// The file's bytes. The alpha channel is left out when every pixel is opaque.
+    std::string EncodePng() const;
+
+    Color At(int x, int y) const;
+    void Set(int x, int y, Color color);
+    Bitmap Crop(PixelRect region) const;
+    bool IsOpaque() const;
+    void FlipRows();
+
+    bool operator==(const Bitmap&) const = default;
+};
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Render/Material.h"
+
+namespace Engine::BuiltInShaders
+{
+
+/// Shrinks a picture, keeping only what is brighter than "_Threshold", with a soft edge of width "_Knee".
+constexpr std::string_view Shrink = "Hidden/Shrink";
+/// A short blur along "_Step".
+constexpr std::string_view Soften = "Hidden/Soften";
+
+constexpr std::string_view TexturedSource = "vec4 Shade() { return Sample(uv) * tint; }";
+constexpr std::string_view SolidSource = "vec4 Shade() { return tint; }";
+
+std::vector<Shader> All();
+
+}

@@ -1,0 +1,99 @@
+#include "Engine/Render/Canvas.h"
+
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Revision.h"
+#include "Engine/Scene/Screen.h"
+
+namespace Engine
+{
+
+float CanvasScaler::PixelsPerUnit(Vec2 pixels) const
+{
+    const Vec2 ratio = pixels / referenceResolution;
+    if (mode == Mode::Expand)
+        return std::min(ratio.x, ratio.y);
+    return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
+}
+
+Ref<Canvas> Canvas::RootOf(const SceneObject& object)
+{
+    const Ref<Canvas> outer = object.Parent() ? RootOf(*object.Parent()) : nullptr;
+    return outer ? outer : object.GetComponent<Canvas>();
+}
+
+void Canvas::SetSortingOrder(int order)
+{
+    SetLook(*this, sortingOrder, order);
+    SetOverridesSorting(true);
+}
+
+void Canvas::SetOverridesSorting(bool value)
+{
+    SetLook(*this, overridesSorting, value);
+}
+
+void Canvas::SetCamera(Ref<Camera> value)
+{
+    SetLook(*this, camera, std::move(value));
+    FitToScreen();
+}
+
+void Canvas::SetScaler(const CanvasScaler& value)
+{
+    scaler = value;
+    FitToScreen();
+}
+
+bool Canvas::IsRoot() const
+{
+    return RootOf(*Owner()).Get() == this;
+}
+
+float Canvas::ScaleFactor() const
+{
+    return RootOf(*Owner())->scaler.PixelsPerUnit(PixelRect().Size());
+}
+
+Rect Canvas::PixelRect() const
+{
+    const Ref<Camera>& rootCamera = RootOf(*Owner())->camera;
+    return Rect::FromCorners({0, 0}, rootCamera ? rootCamera->Resolution() : Service<Screen>().Size());
+}
+
+void Canvas::OnCreated()
+{
+    FitToScreen();
+}
+
+void Canvas::OnEnabled()
+{
+    FitToScreen();
+}
+
+void Canvas::OnParentChanged()
+{
+    FitToScreen();
+}
+
+void Canvas::OnLateFrame()
+{
+    FitToScreen();
+}
+
+void Canvas::FitToScreen()
+{
+    const Ref<SceneObject> object = Owner();
+    if (!object || !IsRoot())
+        return;
+    const float pixelsPerUnit = ScaleFactor();
+    const float scale = pixelsPerUnit / (camera ? camera->PixelsPerUnit() : Camera::DefaultPixelsPerUnit());
+    object->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    object->SetPivot(Vec2(0.5f));
+    object->SetSizeDelta(PixelRect().Size() / pixelsPerUnit);
+    object->SetLocalScale(Vec3(scale));
+
+    const bool followsCamera = camera && camera->Owner() && !camera->Owner()->IsBelow(*object);
+    object->SetWorldPosition(followsCamera ? Vec3(Vec2(camera->Owner()->WorldPosition()), 0) : Vec3(0));
+}
+
+}

@@ -1,0 +1,21 @@
+#include "Engine/Render/CanvasGroup.h"
+
+#include "Engine/Render/Revision.h"
+
+namespace Engine
+{
+
+bool CanvasGroup::AllowsInteraction(const SceneObject& object)
+{
+    const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
+    if (group && group->IsEnabled() && !group->interactable)
+        return false;
+    return !object.Parent() || AllowsInteraction(*object.Parent());
+}
+
+void CanvasGroup::SetAlpha(float value)
+{
+    SetLook(*this, alpha, Clamp01(value));
+}
+
+}

@@ -1,0 +1,78 @@
+#include "Engine/Render/DamageTracker.h"
+
+namespace Engine
+{
+
+namespace
+{
+
+/// Every region costs a pass over the list.
+constexpr std::size_t MostRegions = 6;
+
+void AddRegion(std::vector<PixelRect>& regions, PixelRect region)
+{
+    const auto waste = [&](const PixelRect& other) {
+        return other.Overlaps(region) ? -1 : other.Union(region).Area() - other.Area() - region.Area();
+    };
+    while (!regions.empty())
+    {
+        const auto nearest = std::ranges::min_element(regions, {}, waste);
+        if (waste(*nearest) > 0 && regions.size() < MostRegions)
+            break;
+        region = region.Union(*nearest);
+        regions.erase(nearest);
+    }
+    regions.push_back(region);
+}
+
+/// Whether a change of the item at `index` lies wholly behind something later in the list.
+bool IsHidden(const std::vector<DrawItem>& items, std::size_t index, PixelRect region)
+{
+    return std::any_of(items.begin() + static_cast<std::ptrdiff_t>(index), items.end(), [&](const DrawItem& item) {
+        return item.bounds.Contains(region) && item.Cover().Contains(region);
+    });
+}
+
+}
+
+std::vector<PixelRect> DamageTracker::Advance(const DrawList& list)
+{
+    std::vector<PixelRect> regions = size == list.Size() ? Compare(list) : std::vector{list.Whole()};
+    size = list.Size();
+    shown.clear();
+    for (const DrawItem& item : list.Items())
+        shown.push_back({item.hash, item.bounds});
+    return regions;
+}
+
+std::vector<PixelRect> DamageTracker::Compare(const DrawList& list) const
+{
+    std::vector<PixelRect> regions;
+    const std::vector<DrawItem>& items = list.Items();
+
+    // Items that are in both pictures, and in the same order, leave their pixels as they were. Of the others, those
+    // behind a later item do no harm: if that item is new, it is damage itself.
+    auto next = shown.begin();
+    const auto dropUpTo = [&](auto end, std::size_t index) {
+        for (; next != end; ++next)
+        {
+            if (!IsHidden(items, index, next->bounds))
+                AddRegion(regions, next->bounds);
+        }
+    };
+    for (std::size_t index = 0; index < items.size(); ++index)
+    {
+        const auto same = std::ranges::find(next, shown.end(), items[index].hash, &Shown::hash);
+        if (same != shown.end())
+        {
+            dropUpTo(same, index);
+            ++next;
+        }
+        else if (!IsHidden(items, index + 1, items[index].bounds))
+            AddRegion(regions, items[index].bounds);
+    }
+    dropUpTo(shown.end(), items.size());
+    return regions;
+}
+
+}

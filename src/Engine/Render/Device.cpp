@@ -1,0 +1,364 @@
+#include "Engine/Render/Device.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/BuiltInShaders.h"
+#include "Engine/Render/TextureStorage.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+
+namespace Engine
+{
+
+namespace
+{
+
+constexpr const char* VertexSource = R"(#version 300 es
+layout(location = 0) in vec2 vertexPosition;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+out vec2 uv;
+out vec4 tint;
+
+void main()
+{
+    gl_Position = vec4(vertexPosition, 0.0, 1.0);
+    uv = vertexUv;
+    tint = vertexColor;
+})";
+
+constexpr const char* FragmentPrelude = R"(
+precision highp float;
+in vec2 uv;
+in vec4 tint;
+out vec4 fragment;
+uniform sampler2D _MainTex;
+
+vec4 Sample(vec2 at)
+{
+    vec4 color = texture(_MainTex, at);
+#ifdef STRAIGHT_ALPHA
+    color.rgb *= color.a;
+#endif
+    return color;
+}
+
+vec2 TexelSize()
+{
+    return 1.0 / vec2(textureSize(_MainTex, 0));
+}
+)";
+
+constexpr const char* FragmentMain = R"(
+void main()
+{
+    fragment = Shade();
+#ifdef CUT_OUT
+    if (fragment.a < 0.5)
+        discard;
+#endif
+})";
+
+std::weak_ptr<Device> windowDevice;
+
+std::shared_ptr<Device> MakeOffscreenDevice()
+{
+    const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
+    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    const EGLContext context = eglInitialize(display, nullptr, nullptr)
+                                   ? eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes)
+                                   : EGL_NO_CONTEXT;
+    if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
+        throw std::runtime_error(fmt::format("no off-screen OpenGL ES 3 context (EGL error {:#x})", eglGetError()));
+    return std::make_shared<Device>();
+}
+
+void AttachShader(GLuint program, GLenum stage, const char* source)
+{
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint isCompiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+    if (!isCompiled)
+    {
+        char message[1024] = "";
+        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+        Log::Error("a shader does not compile: {}", message);
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void SetBlend(BlendMode blend)
+{
+    if (blend == BlendMode::Replace)
+        return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    if (blend == BlendMode::Alpha)
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else if (blend == BlendMode::Additive)
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
+void SetScissor(PixelRect region)
+{
+    glScissor(region.x, region.y, region.width, region.height);
+}
+
+void SetUpVertexBuffer()
+{
+    GLuint array = 0, buffer = 0;
+    glGenVertexArrays(1, &array);
+    glBindVertexArray(array);
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const auto attribute = [](GLuint index, GLint floats, std::size_t offset) {
+        glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Device::Vertex),
+                              reinterpret_cast<void*>(offset));
+        glEnableVertexAttribArray(index);
+    };
+    attribute(0, 2, offsetof(Device::Vertex, position));
+    attribute(1, 2, offsetof(Device::Vertex, uv));
+    attribute(2, 4, offsetof(Device::Vertex, premultipliedColor));
+}
+
+std::size_t SamplerIndex(bool filters, bool repeats)
+{
+    return (filters ? 2 : 0) + (repeats ? 1 : 0);
+}
+
+void Unpremultiply(Bitmap& bitmap)
+{
+    for (std::size_t pixel = 0; pixel < bitmap.pixels.size(); pixel += 4)
+    {
+        const int alpha = bitmap.pixels[pixel + 3];
+        for (std::size_t channel = pixel; alpha != 0 && alpha != 255 && channel < pixel + 3; ++channel)
+            bitmap.pixels[channel] = static_cast<std::uint8_t>(std::min(255, bitmap.pixels[channel] * 255 / alpha));
+    }
+}
+
+}
+
+Device& Device::Current()
+{
+    if (const auto device = windowDevice.lock())
+        return *device;
+    static const std::shared_ptr<Device> offscreen = MakeOffscreenDevice();
+    return *offscreen;
+}
+
+std::shared_ptr<Device> Device::ForWindow()
+{
+    const auto device = std::make_shared<Device>();
+    windowDevice = device;
+    return device;
+}
+
+Device::Device()
+{
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    supportsBgra = extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &stencil);
+    SetUpVertexBuffer();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);
+
+    glGenSamplers(static_cast<GLsizei>(samplers.size()), samplers.data());
+    for (const bool filters : {false, true})
+    {
+        for (const bool repeats : {false, true})
+        {
+            const GLuint sampler = samplers[SamplerIndex(filters, repeats)];
+            for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+                glSamplerParameteri(sampler, filter, filters ? GL_LINEAR : GL_NEAREST);
+            for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+                glSamplerParameteri(sampler, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        }
+    }
+
+    const std::array<std::uint8_t, 4> pixel{255, 255, 255, 255};
+    white = Texture::FromRawData(1, 1, TextureFormat::Rgba32, pixel);
+}
+
+void Device::SetTarget(Texture& target, bool needsStencil)
+{
+    const PixelSize size{target.Width(), target.Height()};
+    if (needsStencil && std::exchange(stencilSize, size) != size)
+    {
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.width, size.height);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.Storage().BindAsTarget(*this),
+                           0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, needsStencil ? stencil : 0);
+    glViewport(0, 0, size.width, size.height);
+}
+
+void Device::Clear(PixelRect region, Color color)
+{
+    SetScissor(region);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Device::Draw(const Brush& brush, std::span<const Vertex> triangles)
+{
+    const Program& program = ProgramFor(brush);
+    if (!program.name)
+        return;
+    glUseProgram(program.name);
+    if (brush.material)
+        SetUniforms(program, *brush.material);
+    BindTexture(0, brush.texture, brush.filters, brush.repeats);
+    SetBlend(brush.blend);
+    SetScissor(brush.scissor);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+}
+
+void Device::BeginMask(PixelRect region)
+{
+    maskDepth = 0;
+    SetScissor(region);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+}
+
+void Device::NextMaskShape()
+{
+    glStencilFunc(GL_EQUAL, maskDepth++, 0xFF);
+}
+
+void Device::EndMask()
+{
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilFunc(GL_EQUAL, maskDepth, 0xFF);
+}
+
+void Device::RemoveMask()
+{
+    glDisable(GL_STENCIL_TEST);
+}
+
+Bitmap Device::Read(Texture& texture)
+{
+    SetTarget(texture);
+    Bitmap bitmap(texture.Width(), texture.Height());
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    bitmap.FlipRows();
+    Unpremultiply(bitmap);
+    return bitmap;
+}
+
+void Device::Present(Texture& picture, PixelRect region, PixelSize window)
+{
+    SetTarget(picture);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const PixelRect whole{0, 0, window.width, window.height};
+    if (region != whole)
+        Clear(whole, Color::Black());
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), region.x, region.y, region.x + region.width,
+                      region.y + region.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+const Device::Program& Device::ProgramFor(const Brush& brush)
+{
+    std::string key;
+    if (brush.texture && brush.texture->Storage().HasStraightAlpha())
+        key += "#define STRAIGHT_ALPHA\n";
+    if (brush.cutsOut)
+        key += "#define CUT_OUT\n";
+    const std::size_t definitions = key.size();
+    if (brush.material)
+        key += brush.material->GetShader()->source;
+    else
+        key += brush.texture ? BuiltInShaders::TexturedSource : BuiltInShaders::SolidSource;
+
+    const auto [found, isNew] = programs.try_emplace(key);
+    if (isNew)
+    {
+        found->second = Link(fmt::format("#version 300 es\n{}{}#line 1\n{}{}", key.substr(0, definitions),
+                                         FragmentPrelude, key.substr(definitions), FragmentMain));
+    }
+    return found->second;
+}
+
+Device::Program Device::Link(const std::string& fragmentSource)
+{
+    Program program{glCreateProgram()};
+    AttachShader(program.name, GL_VERTEX_SHADER, VertexSource);
+    AttachShader(program.name, GL_FRAGMENT_SHADER, fragmentSource.c_str());
+    glLinkProgram(program.name);
+    GLint isLinked = 0, uniformCount = 0;
+    glGetProgramiv(program.name, GL_LINK_STATUS, &isLinked);
+    if (!isLinked)
+    {
+        Log::Error("a shader does not link");
+        glDeleteProgram(program.name);
+        return {};
+    }
+
+    glGetProgramiv(program.name, GL_ACTIVE_UNIFORMS, &uniformCount);
+    for (GLint index = 0; index < uniformCount; ++index)
+    {
+        char name[128] = "";
+        Uniform uniform{};
+        glGetActiveUniform(program.name, index, sizeof name, nullptr, &uniform.count, &uniform.type, name);
+        uniform.location = glGetUniformLocation(program.name, name);
+        uniform.name = std::string_view(name).substr(0, std::string_view(name).find('['));
+        if (uniform.name != Material::MainTextureName)
+            program.uniforms.push_back(std::move(uniform));
+    }
+    return program;
+}
+
+void Device::SetUniforms(const Program& program, const Material& material)
+{
+    int unit = 0;
+    for (const auto& [name, location, type, count] : program.uniforms)
+    {
+        if (type == GL_INT)
+            glUniform1i(location, material.GetInt(name));
+        else if (type == GL_FLOAT && count == 1)
+            glUniform1f(location, material.GetFloat(name));
+        else if (type == GL_FLOAT)
+        {
+            std::vector<float> numbers = material.GetFloats(name);
+            numbers.resize(count);
+            glUniform1fv(location, count, numbers.data());
+        }
+        else if (type == GL_FLOAT_VEC4)
+        {
+            const Vec4 vector = material.GetVector(name);
+            glUniform4f(location, vector.x, vector.y, vector.z, vector.w);
+        }
+        else if (type == GL_SAMPLER_2D)
+        {
+            const TexturePtr texture = material.GetTexture(name);
+            glUniform1i(location, ++unit);
+            BindTexture(unit, texture.get(), true, texture && texture->wrap == TextureWrap::Repeat);
+        }
+    }
+}
+
+void Device::BindTexture(int unit, Texture* texture, bool filters, bool repeats)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    (texture ? texture : white.get())->Storage().Bind(*this);
+    glBindSampler(unit, samplers[SamplerIndex(filters, repeats)]);
+}
+
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Engine/Render/Material.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace Engine
+{
+
+/// The OpenGL ES context and what is kept in it. It belongs to the process, not to an engine instance, and is freed
+/// with its context.
+class Device : public std::enable_shared_from_this<Device>
+{
+public:
+    struct Vertex
+    {
+        Vec2 position;
+        Vec2 uv;
+        Vec4 premultipliedColor;
+    };
+
+    /// Everything that triangles must share to be drawn together.
+    struct Brush
+    {
+        Texture* texture = nullptr;
+        /// Null for the default shader.
+        const Material* material = nullptr;
+        BlendMode blend = BlendMode::Alpha;
+        bool filters = true;
+        bool repeats = false;
+        /// Leaves out the pixels that are mostly clear.
+        bool cutsOut = false;
+        PixelRect scissor;
+
+        bool operator==(const Brush&) const = default;
+    };
+
+    /// The device of the window's context; without a window, of an off-screen context made on first use.
+    static Device& Current();
+    /// Takes over the context that a window has made current, for as long as the result is held.
+    static std::shared_ptr<Device> ForWindow();
+
+    Device();
+
+    bool SupportsBgra() const { return supportsBgra; }
+
+    void SetTarget(Texture& target, bool needsStencil = false);
+    void Clear(PixelRect region, Color color);
+    void Draw(const Brush& brush, std::span<const Vertex> triangles);
+
+    /// Clears the stencil; until `EndMask`, drawing only narrows the mask, one `NextMaskShape` after the other.
+    void BeginMask(PixelRect region);
+    void NextMaskShape();
+    void EndMask();
+    void RemoveMask();
+
+    Bitmap Read(Texture& texture);
+    /// Copies a picture into a region of the window, and blackens the rest.
+    void Present(Texture& picture, PixelRect region, PixelSize window);
+
+private:
+    struct Uniform
+    {
+        std::string name;
+        int location;
+        unsigned type;
+        int count;
+    };
+
+    struct Program
+    {
+        unsigned name = 0;
+        std::vector<Uniform> uniforms;
+    };
+
+    const Program& ProgramFor(const Brush& brush);
+    static Program Link(const std::string& fragmentSource);
+    void SetUniforms(const Program& program, const Material& material);
+    void BindTexture(int unit, Texture* texture, bool filters, bool repeats);
+
+    bool supportsBgra = false;
+    unsigned framebuffer = 0;
+    unsigned stencil = 0;
+    PixelSize stencilSize;
+    int maskDepth = 0;
+    std::array<unsigned, 4> samplers{};
+    std::unordered_map<std::string, Program> programs;
+    TexturePtr white;
+};
+
+}

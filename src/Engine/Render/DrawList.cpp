@@ -1,0 +1,247 @@
+#include "Engine/Render/DrawList.h"
+
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Hasher.h"
+#include "Engine/Render/SceneSurvey.h"
+#include "Engine/Render/TextureStorage.h"
+
+namespace Engine
+{
+
+namespace
+{
+
+using Entry = SceneSurvey::Entry;
+
+constexpr float FaintestAlpha = 0.5f / 255;
+
+/// Also turns what is not a number into one.
+int ToPixel(float value)
+{
+    constexpr float Far = 1 << 14;
+    return static_cast<int>(value > -Far ? std::min(value, Far) : -Far);
+}
+
+PixelRect Between(Vec2 min, Vec2 max)
+{
+    return {ToPixel(min.x), ToPixel(min.y), ToPixel(max.x) - ToPixel(min.x), ToPixel(max.y) - ToPixel(min.y)};
+}
+
+Rect ExactBounds(const DrawItem& item)
+{
+    return ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
+}
+
+bool IsUprightRectangle(const DrawItem& item)
+{
+    const Mat4& m = item.toPixels;
+    return item.surface->isRectangle && m[0].y == 0 && m[1].x == 0 && m[0].w == 0 && m[1].w == 0;
+}
+
+DrawItem ItemFor(const Entry& entry, const std::shared_ptr<const BakedGeometry>& geometry,
+                 const BakedGeometry::Surface& surface)
+{
+    DrawItem item{.surface{geometry, &surface},
+                  .toPixels = entry.toPixels,
+                  .color = entry.drawable->GetColor() * entry.drawable->Tint(),
+                  .texture = surface.texture,
+                  .clip = Between(glm::round(entry.clip.Min()), glm::round(entry.clip.Max())),
+                  .mask = entry.mask};
+    item.color.a *= entry.groupAlpha;
+    if (geometry->snapsToPixels && item.toPixels[3].w == 1)
+        item.toPixels[3] = glm::floor(item.toPixels[3] + 0.5f);
+    item.Use(entry.drawable->GetMaterial());
+    return item;
+}
+
+/// A drawable that shows nothing masks by its rectangle alone.
+DrawItem MaskFor(const Entry& entry, PixelSize size)
+{
+    const auto& geometry = entry.drawable->Bake(entry.pixelsPerUnit);
+    DrawItem item = geometry->surfaces.empty() ? DrawItem::Filling(size, nullptr, {}, BlendMode::Alpha)
+                                               : ItemFor(entry, geometry, geometry->surfaces.front());
+    item.color = Color::White();
+    item.material = nullptr;
+    item.mask = entry.mask;
+    return item;
+}
+
+/// Spares building the geometry of list rows that have scrolled far out of their mask.
+bool IsFarOutside(const Entry& entry)
+{
+    const Rect rect = entry.drawable->Owner()->LocalRect();
+    if (rect.IsEmpty() || dynamic_cast<const WorldDrawable*>(entry.drawable))
+        return false;
+    const Vec2 margin(1334);
+    return !ProjectBounds(entry.toPixels, Vec3(rect.Min() - margin, 0), Vec3(rect.Max() + margin, 0))
+                .Overlaps(entry.clip);
+}
+
+void AddEffect(DrawList& list, PostProcessVolume& volume)
+{
+    if (volume.Strength() <= 0)
+        return;
+    const SoftCopy copy = volume.SoftCopyFor(list.Size());
+    DrawItem item =
+        DrawItem::Filling(list.Size(), copy.picture, Color::White().WithAlpha(volume.Strength()), volume.Blend());
+    item.softCopy = copy;
+    list.Add(std::move(item));
+}
+
+void AddEntry(DrawList& list, const Entry& entry)
+{
+    if (auto* volume = dynamic_cast<PostProcessVolume*>(entry.drawable))
+        return AddEffect(list, *volume);
+    if (entry.isHidden || entry.groupAlpha * entry.drawable->Alpha() < FaintestAlpha || IsFarOutside(entry))
+        return;
+    const auto& geometry = entry.drawable->Bake(entry.pixelsPerUnit);
+    for (const BakedGeometry::Surface& surface : geometry->surfaces)
+        list.Add(ItemFor(entry, geometry, surface));
+}
+
+void AddMaterial(Hasher& hasher, const Material& material)
+{
+    hasher.Add(material.Version());
+    for (const auto& [name, value] : material.AllValues())
+    {
+        if (const auto* texture = std::get_if<TexturePtr>(&value); texture && *texture)
+            hasher.Add((*texture)->Version());
+    }
+}
+
+}
+
+DrawItem DrawItem::Filling(PixelSize size, TexturePtr texture, Color color, BlendMode blend)
+{
+    const Rect area = Rect::FromCorners({0, 0}, Vec2(size.width, size.height));
+    return {.surface = std::make_shared<BakedGeometry::Surface>(nullptr, Mesh::Quad(area)),
+            .color = color,
+            .texture = std::move(texture),
+            .blend = blend,
+            .clip = {0, 0, size.width, size.height}};
+}
+
+void DrawItem::Use(const MaterialPtr& value)
+{
+    if (!value)
+        return;
+    const Shader& shader = *value->GetShader();
+    if (!texture)
+        texture = value->MainTexture();
+    uvOffset = value->MainTextureOffset();
+    blend = shader.blend;
+    if (const auto tint = shader.asPlainTint ? shader.asPlainTint(*value) : std::nullopt)
+        color = color * *tint;
+    else
+        material = value;
+}
+
+bool DrawItem::IsOpaque() const
+{
+    if (blend == BlendMode::Replace)
+        return true;
+    return blend == BlendMode::Alpha && !material && color.a >= 1 && surface->isSolid &&
+           (!texture || texture->Storage().IsOpaque());
+}
+
+PixelRect DrawItem::Cover() const
+{
+    if (mask != NoMask || softCopy || !IsUprightRectangle(*this) || !IsOpaque())
+        return {};
+    // A pixel is drawn when its centre is inside.
+    const Rect exact = ExactBounds(*this);
+    return Between(glm::ceil(exact.Min() - 0.4f), glm::floor(exact.Max() + 0.4f)).Intersection(clip);
+}
+
+bool DrawItem::IsPixelExact() const
+{
+    if (material || !texture || !IsUprightRectangle(*this))
+        return false;
+    const auto shift = [this](const Vertex& vertex) {
+        return Project(toPixels, vertex.position) - (vertex.uv + uvOffset) * texture->Size();
+    };
+    const Vec2 whole = glm::round(shift(surface->mesh.vertices[0]));
+    return std::ranges::all_of(surface->mesh.vertices,
+                               [&](const Vertex& vertex) { return glm::distance(shift(vertex), whole) < 0.01f; });
+}
+
+DrawList::DrawList(const SceneSurvey& survey)
+    : size{static_cast<int>(survey.resolution.x), static_cast<int>(survey.resolution.y)}
+{
+    for (const Entry& entry : survey.masks)
+    {
+        DrawItem shape = MaskFor(entry, size);
+        Seal(shape);
+        masks.push_back(std::move(shape));
+    }
+
+    std::vector<Camera*> cameras = survey.cameras;
+    std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+    auto nextCamera = cameras.begin();
+    const auto clearUpTo = [&](int depth) {
+        for (; nextCamera != cameras.end() && (*nextCamera)->Depth() <= depth; ++nextCamera)
+        {
+            if (const auto color = (*nextCamera)->ClearColor())
+                Add(DrawItem::Filling(size, nullptr, *color, BlendMode::Replace));
+        }
+    };
+
+    for (const Entry& entry : survey.entries)
+    {
+        clearUpTo(entry.order.depth);
+        AddEntry(*this, entry);
+    }
+    clearUpTo(std::numeric_limits<int>::max());
+}
+
+DrawList DrawList::ForCamera(Camera& camera)
+{
+    return DrawList(SceneSurvey::OfCamera(camera));
+}
+
+DrawList DrawList::ForBlit(const TexturePtr& source, PixelSize size, const MaterialPtr& material)
+{
+    DrawItem item = DrawItem::Filling(size, source, Color::White(), BlendMode::Replace);
+    item.Use(material ? material->Clone() : nullptr);
+    item.blend = BlendMode::Replace;
+    DrawList list(size);
+    list.Add(std::move(item));
+    return list;
+}
+
+void DrawList::Add(DrawItem item)
+{
+    if (item.color.a < FaintestAlpha && item.blend != BlendMode::Replace)
+        return;
+    Seal(item);
+    if (item.bounds.IsEmpty())
+        return;
+    hash = Hasher().Add(hash).Add(item.hash).Value();
+    items.push_back(std::move(item));
+}
+
+void DrawList::Seal(DrawItem& item) const
+{
+    const Rect exact = ExactBounds(item);
+    item.bounds = Between(glm::floor(exact.Min()), glm::ceil(exact.Max())).Intersection(item.clip);
+
+    Hasher hasher;
+    hasher.Add(item.surface->hash)
+        .Add(item.toPixels)
+        .Add(item.color)
+        .Add(item.uvOffset)
+        .Add(item.blend)
+        .Add(item.bounds);
+    if (item.texture)
+        hasher.Add(item.texture->Version()).Add(item.texture->filter).Add(item.texture->wrap);
+    if (item.material)
+        AddMaterial(hasher, *item.material);
+    if (item.mask != DrawItem::NoMask)
+        hasher.Add(masks[item.mask].hash);
+    // An effect looks different whenever anything before it does.
+    if (item.softCopy)
+        hasher.Add(hash).Add(item.softCopy->threshold).Add(item.softCopy->knee).Add(item.softCopy->radius);
+    item.hash = hasher.Value();
+}
+
+}

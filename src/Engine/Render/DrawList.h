@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Engine/Render/BakedGeometry.h"
+#include "Engine/Render/PostProcessVolume.h"
+
+namespace Engine
+{
+
+class Camera;
+struct SceneSurvey;
+
+/// One surface to draw. Its pixel rectangles count rows from the bottom, as the device does.
+struct DrawItem
+{
+    static constexpr int NoMask = -1;
+
+    /// A texture, or a plain colour, over a whole picture.
+    static DrawItem Filling(PixelSize size, TexturePtr texture, Color color, BlendMode blend);
+
+    /// Takes the material's shader and main texture, or the default shader where that does as well.
+    void Use(const MaterialPtr& value);
+    /// Whether nothing behind it shows through its triangles. It may have to decode the texture.
+    bool IsOpaque() const;
+    /// The pixels that it is sure to hide.
+    PixelRect Cover() const;
+    /// Whether each texel falls on exactly one pixel, so that no filtering is needed.
+    bool IsPixelExact() const;
+
+    std::shared_ptr<const BakedGeometry::Surface> surface;
+    Mat4 toPixels{1};
+    Color color;
+    TexturePtr texture;
+    Vec2 uvOffset{0};
+    /// Null for the default shader.
+    MaterialPtr material;
+    BlendMode blend = BlendMode::Alpha;
+    PixelRect clip;
+    /// The innermost stencil mask over it, as an index into the list's masks.
+    int mask = NoMask;
+    /// For an effect: `texture` is made from what has been drawn before it.
+    std::optional<SoftCopy> softCopy;
+
+    /// The pixels that it may touch.
+    PixelRect bounds;
+    /// Equal for two items that look the same.
+    std::uint64_t hash = 0;
+};
+
+/// Everything in one picture, the backmost first. It holds all it needs, whatever happens to the scene.
+class DrawList
+{
+public:
+    explicit DrawList(PixelSize size) : size(size) {}
+    explicit DrawList(const SceneSurvey& survey);
+
+    static DrawList ForCamera(Camera& camera);
+    static DrawList ForBlit(const TexturePtr& source, PixelSize size, const MaterialPtr& material);
+
+    /// An item outside its clip or without colour is left out.
+    void Add(DrawItem item);
+
+    PixelSize Size() const { return size; }
+    PixelRect Whole() const { return {0, 0, size.width, size.height}; }
+    const std::vector<DrawItem>& Items() const { return items; }
+    const std::vector<DrawItem>& Masks() const { return masks; }
+    std::uint64_t Hash() const { return hash; }
+
+private:
+    void Seal(DrawItem& item) const;
+
+    PixelSize size;
+    std::vector<DrawItem> items;
+    std::vector<DrawItem> masks;
+    std::uint64_t hash = 1;
+};
+
+}

@@ -1,0 +1,30 @@
+#include "Engine/Render/Graphics.h"
+
+#include "Engine/Render/Device.h"
+#include "Engine/Render/Renderer.h"
+
+namespace Engine::Graphics
+{
+
+void Blit(const TexturePtr& source, const TexturePtr& target, const MaterialPtr& material)
+{
+    Service<Renderer>().Defer(DrawList::ForBlit(source, {target->Width(), target->Height()}, material), target);
+}
+
+Bitmap ReadPixels(const TexturePtr& texture)
+{
+    // Through a copy, as not every format can be read directly.
+    const TexturePtr copy = Texture::Create(texture->Width(), texture->Height());
+    Blit(texture, copy);
+    Service<Renderer>().DrawDeferred();
+    return Device::Current().Read(*copy);
+}
+
+Bitmap CaptureScreen()
+{
+    Renderer& renderer = Service<Renderer>();
+    renderer.DrawFrame();
+    return Device::Current().Read(*renderer.Picture());
+}
+
+}

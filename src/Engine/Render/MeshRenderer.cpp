@@ -1,0 +1,17 @@
+#include "Engine/Render/MeshRenderer.h"
+
+namespace Engine
+{
+
+void MeshRenderer::SetMesh(Mesh value)
+{
+    mesh = std::move(value);
+    Invalidate();
+}
+
+void MeshRenderer::BuildGeometry(Geometry& geometry)
+{
+    geometry.With(nullptr) = mesh;
+}
+
+}

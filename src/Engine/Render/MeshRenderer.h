@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Engine/Render/Drawable.h"
+
+namespace Engine
+{
+
+/// Shows a mesh with its material's main texture.
+class MeshRenderer : public WorldDrawable
+{
+public:
+    const Mesh& GetMesh() const { return mesh; }
+    void SetMesh(Mesh value);
+
+protected:
+    void BuildGeometry(Geometry& geometry) override;
+
+private:
+    Mesh mesh;
+};
+
+}

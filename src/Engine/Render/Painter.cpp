@@ -1,0 +1,155 @@
+#include "Engine/Render/Painter.h"
+
+#include "Engine/Render/BuiltInShaders.h"
+#include "Engine/Render/SceneSurvey.h"
+#include "Engine/Render/TextureStorage.h"
+
+namespace Engine
+{
+
+namespace
+{
+
+/// Smaller items stay with the usual brush, which keeps batches long and shader variants few.
+constexpr int LargeArea = 200 * 200;
+
+bool IsStaleEffect(const DrawItem& item)
+{
+    return item.softCopy && item.texture->Storage().contentHash != item.hash;
+}
+
+void Pass(const TexturePtr& source, const TexturePtr& target, const MaterialPtr& material)
+{
+    const DrawList list = DrawList::ForBlit(source, {target->Width(), target->Height()}, material);
+    Painter(list, target, Color::Clear()).Paint(list.Whole());
+}
+
+Device::Brush BrushFor(const DrawItem& item, PixelRect region)
+{
+    const bool isLarge = item.bounds.Area() >= LargeArea;
+    const Texture* texture = item.texture.get();
+    return {.texture = item.texture.get(),
+            .material = item.material.get(),
+            .blend = isLarge && item.IsOpaque() ? BlendMode::Replace : item.blend,
+            .filters = texture && texture->filter != TextureFilter::Point && !(isLarge && item.IsPixelExact()),
+            .repeats = texture && (texture->wrap == TextureWrap::Repeat || item.uvOffset != Vec2(0)),
+            .scissor = item.clip.Intersection(region)};
+}
+
+}
+
+Painter::Painter(const DrawList& list, TexturePtr target, Color background)
+    : list(list), target(std::move(target)), background(background)
+{
+}
+
+bool Painter::NeedsWholePicture(const DrawList& list)
+{
+    return std::ranges::any_of(list.Items(), IsStaleEffect);
+}
+
+void Painter::Paint(PixelRect region)
+{
+    device.SetTarget(*target, !list.Masks().empty());
+    const auto cover = FindCover(region);
+    if (!cover)
+        device.Clear(region, background);
+
+    for (const DrawItem& item : std::span(list.Items()).subspan(cover.value_or(0)))
+    {
+        if (!item.bounds.Overlaps(region))
+            continue;
+        UseMask(item.mask, region);
+        if (IsStaleEffect(item))
+            MakeSoftCopy(item);
+        Queue(item, region);
+    }
+    UseMask(DrawItem::NoMask, region);
+    Flush();
+}
+
+std::optional<std::size_t> Painter::FindCover(PixelRect region) const
+{
+    const std::vector<DrawItem>& items = list.Items();
+    // An effect that must be renewed needs what lies before it, hidden or not.
+    for (auto index = static_cast<std::size_t>(std::ranges::find_if(items, IsStaleEffect) - items.begin());
+         index-- > 0;)
+    {
+        if (items[index].bounds.Contains(region) && items[index].Cover().Contains(region))
+            return index;
+    }
+    return std::nullopt;
+}
+
+void Painter::Queue(const DrawItem& item, PixelRect region, bool cutsOut)
+{
+    Device::Brush next = BrushFor(item, region);
+    next.cutsOut = cutsOut;
+    if (next != brush)
+        Flush();
+    brush = next;
+
+    const Mesh& mesh = item.surface->mesh;
+    const Vec2 toDevice = 2.0f / target->Size();
+    transformed.clear();
+    for (const Vertex& vertex : mesh.vertices)
+    {
+        const Color color = vertex.color * item.color;
+        transformed.push_back({Project(item.toPixels, vertex.position) * toDevice - 1.0f, vertex.uv + item.uvOffset,
+                               Vec4(color.r, color.g, color.b, 1) * color.a});
+    }
+    for (const std::uint32_t index : mesh.indices)
+        triangles.push_back(transformed[index]);
+}
+
+void Painter::Flush()
+{
+    if (!triangles.empty())
+        device.Draw(brush, triangles);
+    triangles.clear();
+}
+
+void Painter::UseMask(int next, PixelRect region)
+{
+    if (std::exchange(mask, next) == next)
+        return;
+    Flush();
+    if (mask == DrawItem::NoMask)
+        return device.RemoveMask();
+    device.BeginMask(region);
+    DrawMaskShapes(mask, region);
+    device.EndMask();
+}
+
+void Painter::DrawMaskShapes(int innermost, PixelRect region)
+{
+    const DrawItem& shape = list.Masks()[innermost];
+    if (shape.mask != DrawItem::NoMask)
+        DrawMaskShapes(shape.mask, region);
+    device.NextMaskShape();
+    Queue(shape, region, true);
+    Flush();
+}
+
+void Painter::MakeSoftCopy(const DrawItem& effect)
+{
+    Flush();
+    const SoftCopy& copy = *effect.softCopy;
+
+    const MaterialPtr shrink = Material::Create(BuiltInShaders::Shrink);
+    shrink->SetFloat("_Threshold", copy.threshold);
+    shrink->SetFloat("_Knee", copy.knee);
+    Pass(target, copy.picture, shrink);
+
+    const MaterialPtr soften = Material::Create(BuiltInShaders::Soften);
+    const Vec2 step = copy.radius / copy.picture->Size();
+    soften->SetVector("_Step", {step.x, 0, 0, 0});
+    Pass(copy.picture, copy.scratch, soften);
+    soften->SetVector("_Step", {0, step.y, 0, 0});
+    Pass(copy.scratch, copy.picture, soften);
+
+    copy.picture->Storage().contentHash = effect.hash;
+    device.SetTarget(*target, !list.Masks().empty());
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+
+#include <cstdint>
+
+namespace Engine
+{
+
+/// A number that no texture or material has had before.
+std::uint64_t NextVersion();
+
+/// Tells the running engine, if there is one, that the picture may have changed.
+void RequestRedraw();
+
+/// Sets a field that decides how a component looks.
+template <class T>
+void SetLook(const Component& component, T& field, std::type_identity_t<T> value)
+{
+    if (field == value)
+        return;
+    field = std::move(value);
+    if (component.IsActiveAndEnabled())
+        RequestRedraw();
+}
+
+}

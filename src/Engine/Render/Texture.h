@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Engine/Render/Bitmap.h"
+
+#include <memory>
+
+namespace Engine
+{
+
+enum class TextureFormat
+{
+    Rgba32,
+    Rgb24,
+    Alpha8,
+    PvrtcRgb4,
+    PvrtcRgba4,
+    Etc2Rgb,
+    Etc2Rgba8,
+    Etc2Rgba1
+};
+enum class TextureFilter
+{
+    Point,
+    Bilinear,
+    Trilinear
+};
+enum class TextureWrap
+{
+    Clamp,
+    Repeat
+};
+
+class Texture;
+class TextureStorage;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture to draw with. It can be handed out first and filled later: whatever shows it follows.
+/// Files are decoded, and the graphics device is touched, only when the texture is first drawn.
+/// Texture coordinates have (0, 0) at the picture's lower left corner.
+class Texture
+{
+public:
+    /// A clear texture, to be loaded, updated in parts or rendered into. `format` is `Rgba32`, `Rgb24` (which drops
+    /// the alpha of whatever is loaded) or `Alpha8` (white, with one byte of coverage a pixel).
+    static TexturePtr Create(int width = 1, int height = 1, TextureFormat format = TextureFormat::Rgba32);
+    static TexturePtr FromBitmap(Bitmap bitmap);
+    /// From a PNG or JPEG file; null when it is neither.
+    static TexturePtr FromFile(std::span<const std::uint8_t> file);
+    static TexturePtr FromFile(std::string_view file);
+    /// From texture data as a device takes it (not `Rgb24`), the bottom row first; null when there is too little of it.
+    static TexturePtr FromRawData(int width, int height, TextureFormat format, std::span<const std::uint8_t> data);
+
+    Texture(int width, int height, TextureFormat format);
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    /// Takes the picture and size of a PNG or JPEG file. False, and no change, when it is neither.
+    bool Load(std::span<const std::uint8_t> file);
+    bool Load(std::string_view file);
+    void Load(Bitmap bitmap);
+
+    /// Replaces a region of a created texture. `pixels` are its rows from the top, in the format that the texture was
+    /// created with.
+    void Update(PixelRect region, std::span<const std::uint8_t> pixels);
+    /// `Update` for a region that nothing shows yet, such as a new glyph: nothing needs redrawing.
+    void Append(PixelRect region, std::span<const std::uint8_t> pixels);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vec2 Size() const { return {width, height}; }
+    TextureFormat Format() const { return format; }
+    /// The texture coordinates of a region whose y counts from the top.
+    Rect UvOf(PixelRect region) const;
+
+    /// Changes whenever the picture does, and is never the same for two textures.
+    std::uint64_t Version() const { return version; }
+    void MarkChanged();
+
+    /// For the renderer.
+    TextureStorage& Storage() { return *storage; }
+
+    std::string name;
+    TextureFilter filter = TextureFilter::Bilinear;
+    TextureWrap wrap = TextureWrap::Clamp;
+
+private:
+    void Reset(PixelSize size);
+
+    int width, height;
+    TextureFormat format;
+    std::uint64_t version;
+    std::unique_ptr<TextureStorage> storage;
+};
+
+}

@@ -1,0 +1,200 @@
+#include "Engine/Render/TextureStorage.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Device.h"
+#include "Engine/Render/Pvrtc.h"
+
+#include <GLES3/gl3.h>
+
+#include <GLES2/gl2ext.h>
+
+#include <cstring>
+
+namespace Engine
+{
+
+namespace
+{
+
+GLenum CompressedFormat(TextureFormat format)
+{
+    switch (format)
+    {
+    case TextureFormat::Etc2Rgb: return GL_COMPRESSED_RGB8_ETC2;
+    case TextureFormat::Etc2Rgba8: return GL_COMPRESSED_RGBA8_ETC2_EAC;
+    case TextureFormat::Etc2Rgba1: return GL_COMPRESSED_RGB8_PUNCHTHROUGH_ALPHA1_ETC2;
+    default: return GL_NONE;
+    }
+}
+
+void CopyRgbRow(const std::uint8_t* from, std::uint8_t* to, int pixels)
+{
+    for (int pixel = 0; pixel < pixels; ++pixel)
+    {
+        std::memcpy(to + pixel * 4, from + pixel * 3, 3);
+        to[pixel * 4 + 3] = 255;
+    }
+}
+
+}
+
+TextureStorage::~TextureStorage()
+{
+    if (!owner.expired())
+        glDeleteTextures(1, &name);
+}
+
+void TextureStorage::SetFile(std::span<const std::uint8_t> bytes)
+{
+    data.assign(bytes.begin(), bytes.end());
+    stage = Stage::File;
+}
+
+void TextureStorage::SetRawData(std::vector<std::uint8_t> bytes)
+{
+    data = std::move(bytes);
+    stage = Stage::Raw;
+}
+
+void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> rows)
+{
+    const int sourceBytes = format == TextureFormat::Rgb24 ? 3 : BytesPerPixel();
+    if (!PixelRect{0, 0, size.width, size.height}.Contains(region) || CompressedFormat(format) != GL_NONE ||
+        rows.size() < static_cast<std::size_t>(region.Area()) * sourceBytes)
+        throw std::out_of_range("the pixels do not fit the texture");
+
+    Prepare();
+    data.resize(static_cast<std::size_t>(size.width) * size.height * BytesPerPixel());
+    stage = Stage::Ready;
+    keepsData = true;
+    isOpaque = isOpaque || (region.width == size.width && region.height == size.height && BytesPerPixel() == 4);
+
+    const std::size_t rowBytes = static_cast<std::size_t>(region.width) * sourceBytes;
+    for (int row = 0; row < region.height; ++row)
+    {
+        const std::size_t y = size.height - 1 - region.y - row;
+        std::uint8_t* target = data.data() + (y * size.width + region.x) * BytesPerPixel();
+        if (format == TextureFormat::Rgb24)
+            CopyRgbRow(rows.data() + row * rowBytes, target, region.width);
+        else
+            std::copy_n(rows.data() + row * rowBytes, rowBytes, target);
+        if (format == TextureFormat::Rgba32)
+            Premultiply({target, rowBytes});
+    }
+    dirty = dirty.Union({region.x, size.height - region.y - region.height, region.width, region.height});
+}
+
+bool TextureStorage::IsOpaque()
+{
+    Prepare();
+    return isOpaque;
+}
+
+void TextureStorage::Prepare()
+{
+    if (stage == Stage::File)
+        DecodeFile();
+    if (stage != Stage::Raw)
+        return;
+
+    stage = Stage::Ready;
+    if (format == TextureFormat::PvrtcRgb4 || format == TextureFormat::PvrtcRgba4)
+    {
+        data = Pvrtc::Decode(size.width, size.height, data);
+        format = format == TextureFormat::PvrtcRgb4 ? TextureFormat::Rgb24 : TextureFormat::Rgba32;
+    }
+
+    isOpaque = format == TextureFormat::Rgba32 || format == TextureFormat::Rgb24 || format == TextureFormat::Etc2Rgb;
+    if (format == TextureFormat::Rgba32)
+        Premultiply(data);
+    for (std::size_t alpha = 3; format == TextureFormat::Rgb24 && alpha < data.size(); alpha += 4)
+        data[alpha] = 255;
+}
+
+void TextureStorage::DecodeFile()
+{
+    std::optional<Bitmap> bitmap = Bitmap::Decode(data);
+    if (!bitmap)
+    {
+        Log::Warning("a picture of {} x {} is damaged", size.width, size.height);
+        bitmap.emplace(size.width, size.height);
+    }
+    bitmap->FlipRows();
+    SetRawData(std::move(bitmap->pixels));
+}
+
+void TextureStorage::Premultiply(std::span<std::uint8_t> rgba)
+{
+    for (std::size_t pixel = 0; pixel < rgba.size(); pixel += 4)
+    {
+        const unsigned alpha = rgba[pixel + 3];
+        if (alpha == 255)
+            continue;
+        isOpaque = false;
+        for (std::size_t channel = pixel; channel < pixel + 3; ++channel)
+            rgba[channel] = static_cast<std::uint8_t>((rgba[channel] * alpha + 127) / 255);
+    }
+}
+
+unsigned TextureStorage::Bind(Device& device)
+{
+    const bool isNew = owner.expired();
+    if (isNew)
+    {
+        glGenTextures(1, &name);
+        owner = device.weak_from_this();
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (isNew)
+        UploadWhole(device);
+    else if (!dirty.IsEmpty())
+        UploadDirtyRegion();
+    dirty = {};
+    return name;
+}
+
+unsigned TextureStorage::BindAsTarget(Device& device)
+{
+    Bind(device);
+    isOpaque = false;
+    return name;
+}
+
+void TextureStorage::UploadWhole(const Device& device)
+{
+    Prepare();
+    data.resize(data.empty() ? static_cast<std::size_t>(size.width) * size.height * BytesPerPixel() : data.size());
+
+    if (const GLenum compressed = CompressedFormat(format))
+    {
+        glCompressedTexImage2D(GL_TEXTURE_2D, 0, compressed, size.width, size.height, 0,
+                               static_cast<GLsizei>(data.size()), data.data());
+    }
+    else if (format == TextureFormat::Alpha8)
+    {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE, data.data());
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    else
+    {
+        const GLenum layout = prefersBgra && device.SupportsBgra() ? GL_BGRA_EXT : GL_RGBA;
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), size.width, size.height, 0, layout, GL_UNSIGNED_BYTE,
+                     data.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+
+    if (!keepsData)
+        data = std::vector<std::uint8_t>();
+}
+
+void TextureStorage::UploadDirtyRegion()
+{
+    const std::size_t start = (static_cast<std::size_t>(dirty.y) * size.width + dirty.x) * BytesPerPixel();
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, size.width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x, dirty.y, dirty.width, dirty.height,
+                    format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, &data[start]);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Engine/Render/Texture.h"
+
+namespace Engine
+{
+
+class Device;
+
+/// A texture's pixels on their way to the device: a file, then rows in the device's form, then the device's own copy.
+class TextureStorage
+{
+public:
+    TextureStorage(PixelSize size, TextureFormat format) : size(size), format(format) {}
+    TextureStorage(const TextureStorage&) = delete;
+    ~TextureStorage();
+
+    void SetFile(std::span<const std::uint8_t> bytes);
+    /// The bottom row first, with straight alpha.
+    void SetRawData(std::vector<std::uint8_t> bytes);
+    void Update(PixelRect region, std::span<const std::uint8_t> rows);
+
+    bool IsOpaque();
+    /// Compressed pixels cannot be premultiplied beforehand, so the shader must do it.
+    bool HasStraightAlpha() const { return format == TextureFormat::Etc2Rgba8; }
+
+    /// Brings the device's copy up to date and binds it to the active texture unit.
+    unsigned Bind(Device& device);
+    /// `Bind` for drawing into it.
+    unsigned BindAsTarget(Device& device);
+
+    /// Blue first, where the device can: software renderers fill that layout several times faster.
+    bool prefersBgra = false;
+    /// Tells what was last drawn into it.
+    std::uint64_t contentHash = 0;
+
+private:
+    enum class Stage
+    {
+        Empty,
+        File,
+        Raw,
+        Ready
+    };
+
+    void Prepare();
+    void DecodeFile();
+    void Premultiply(std::span<std::uint8_t> rgba);
+    void UploadWhole(const Device& device);
+    void UploadDirtyRegion();
+    int BytesPerPixel() const { return format == TextureFormat::Alpha8 ? 1 : 4; }
+
+    PixelSize size;
+    TextureFormat format;
+    Stage stage = Stage::Empty;
+    std::vector<std::uint8_t> data;
+    bool isOpaque = false;
+    /// Only a texture that is updated in parts keeps its data after the upload.
+    bool keepsData = false;
+    /// From the bottom row.
+    PixelRect dirty;
+    unsigned name = 0;
+    std::weak_ptr<Device> owner;
+};
+
+}
