@@ -48,7 +48,7 @@ void EngineTest::Restart()
         if (level == LogLevel::Error)
             errors.emplace_back(line);
     });
-    Service<Paths>().data = folder.Path();
+    UseDataFolder(folder.Path());
 }
 
 void EngineTest::Step(int frames)

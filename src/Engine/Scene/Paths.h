@@ -15,8 +15,11 @@ struct Paths
 
     /// Built-in files, read only.
     std::filesystem::path resources = ContentFolder() / "resources";
-    /// The player's persistent data. The host sets it.
+    /// The player's persistent data; see `UseDataFolder`.
     std::filesystem::path data;
 };
+
+/// For the host, before the app starts: sets the data folder and binds the `Preferences` kept in it.
+void UseDataFolder(const std::filesystem::path& folder);
 
 }

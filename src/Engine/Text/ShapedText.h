@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Text/RichText.h"
+
+#include <memory>
+
+namespace Engine
+{
+
+class FontFace;
+
+/// A text turned into glyphs and break points, before it is given a width. Lengths are in canvas units.
+struct ShapedText
+{
+    enum class Break
+    {
+        /// Inside a grapheme or a ligature.
+        Never,
+        /// Inside a word: only when the word is wider than the line.
+        LastResort,
+        Allowed,
+        /// After a line feed.
+        Forced,
+    };
+
+    struct Letter : RichText::Letter
+    {
+        float advance = 0;
+        Break breakBefore = Break::LastResort;
+    };
+
+    struct Glyph
+    {
+        FontFace* face = nullptr;
+        std::uint32_t id = 0;
+        /// The letter from whose pen position `offset` counts.
+        std::size_t letter = 0;
+        Vec2 offset{0};
+    };
+
+    /// Recently used texts are kept.
+    static std::shared_ptr<const ShapedText> Of(std::string_view text, const TextStyle& style);
+
+    std::vector<Letter> letters;
+    std::vector<Glyph> glyphs;
+    std::size_t byteCount = 0;
+};
+
+}
