@@ -106,33 +106,49 @@ private:
     std::vector<ALuint> spare;
 };
 
-Mixer::Mixer(Target target)
+struct Mixer::Device
 {
-    constexpr ALCint Speakers[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    constexpr ALCint Loopback[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                   ALC_STEREO_SOFT,
-                                   ALC_FORMAT_TYPE_SOFT,
-                                   ALC_SHORT_SOFT,
-                                   ALC_FREQUENCY,
-                                   LoopbackRate,
-                                   0};
-    device = target == Target::Speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
-    if (device)
-        context = alcCreateContext(device, target == Target::Speakers ? Speakers : Loopback);
-    if (context)
-        alcMakeContextCurrent(context);
-}
-
-Mixer::~Mixer()
-{
-    voices.clear();
-    if (context)
+    explicit Device(Target target)
     {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context);
+        constexpr ALCint Speakers[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+        constexpr ALCint Loopback[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                       ALC_STEREO_SOFT,
+                                       ALC_FORMAT_TYPE_SOFT,
+                                       ALC_SHORT_SOFT,
+                                       ALC_FREQUENCY,
+                                       LoopbackRate,
+                                       0};
+        handle = target == Target::Speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
+        if (handle)
+            context = alcCreateContext(handle, target == Target::Speakers ? Speakers : Loopback);
+        if (context)
+            alcMakeContextCurrent(context);
     }
-    if (device)
-        alcCloseDevice(device);
+
+    Device(const Device&) = delete;
+
+    ~Device()
+    {
+        if (context)
+        {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        if (handle)
+            alcCloseDevice(handle);
+    }
+
+    ALCdevice* handle = nullptr;
+    ALCcontext* context = nullptr;
+};
+
+Mixer::Mixer(Target target) : device(std::make_unique<Device>(target)) {}
+
+Mixer::~Mixer() = default;
+
+bool Mixer::IsOpen() const
+{
+    return device->context != nullptr;
 }
 
 bool Mixer::IsIdle() const
@@ -164,16 +180,16 @@ void Mixer::SetSuspended(bool value)
     if (!IsOpen() || std::exchange(suspended, value) == value)
         return;
     if (suspended)
-        alcDevicePauseSOFT(device);
+        alcDevicePauseSOFT(device->handle);
     else
-        alcDeviceResumeSOFT(device);
+        alcDeviceResumeSOFT(device->handle);
 }
 
 std::vector<std::int16_t> Mixer::Render(int frames)
 {
     std::vector<std::int16_t> samples(frames * 2);
     if (IsOpen())
-        alcRenderSamplesSOFT(device, samples.data(), frames);
+        alcRenderSamplesSOFT(device->handle, samples.data(), frames);
     return samples;
 }
 

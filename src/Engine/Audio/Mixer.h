@@ -6,9 +6,6 @@
 #include <list>
 #include <vector>
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace Engine
 {
 
@@ -30,7 +27,7 @@ public:
     Mixer(const Mixer&) = delete;
     ~Mixer();
 
-    bool IsOpen() const { return context != nullptr; }
+    bool IsOpen() const;
     bool IsIdle() const;
     bool IsFading() const;
 
@@ -44,10 +41,10 @@ public:
     std::vector<std::int16_t> Render(int frames);
 
 private:
+    struct Device;
     class Voice;
 
-    ALCdevice* device = nullptr;
-    ALCcontext* context = nullptr;
+    std::unique_ptr<Device> device;
     std::list<Voice> voices;
     bool suspended = false;
 };
