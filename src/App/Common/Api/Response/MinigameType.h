@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+namespace App::Common::Api
+{
+
+/// The everyday game, and one game for each kind of event.
+enum class MinigameType
+{
+    Normal,
+    ScenarioEvent,
+    CollectEvent,
+    RookieEvent,
+    PartyEvent,
+    ArchiveEvent
+};
+
+namespace MinigameTypeExention
+{
+
+constexpr bool IsNormal(MinigameType type)
+{
+    return type == MinigameType::Normal;
+}
+constexpr bool IsScenarioEvent(MinigameType type)
+{
+    return type == MinigameType::ScenarioEvent;
+}
+constexpr bool IsCollectEvent(MinigameType type)
+{
+    return type == MinigameType::CollectEvent;
+}
+constexpr bool IsRookieEvent(MinigameType type)
+{
+    return type == MinigameType::RookieEvent;
+}
+constexpr bool IsPartyEvent(MinigameType type)
+{
+    return type == MinigameType::PartyEvent;
+}
+constexpr bool IsArchiveEvent(MinigameType type)
+{
+    return type == MinigameType::ArchiveEvent;
+}
+
+// The string keys of the kind's name and of its points; empty for a value outside the enumeration.
+std::string GetNameKey(MinigameType type);
+std::string GetPointNameKey(MinigameType type);
+
+}
+
+}
