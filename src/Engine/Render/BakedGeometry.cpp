@@ -40,7 +40,8 @@ BakedGeometry::BakedGeometry(Geometry geometry) : snapsToPixels(geometry.snapsTo
     for (Geometry::Surface& surface : geometry.surfaces)
     {
         if (!surface.mesh.indices.empty())
-            surfaces.emplace_back(std::move(surface.texture), std::move(surface.mesh));
+            surfaces.emplace_back(std::move(surface.texture), std::move(surface.mesh)).hasOwnColor =
+                surface.hasOwnColor;
     }
 }
 

@@ -20,6 +20,7 @@ struct BakedGeometry
         bool isSolid;
         /// It is one upright quad, which fills its bounds.
         bool isRectangle;
+        bool hasOwnColor = false;
     };
 
     explicit BakedGeometry(Geometry geometry);

@@ -41,9 +41,11 @@ bool IsUprightRectangle(const DrawItem& item)
 DrawItem ItemFor(const Entry& entry, const std::shared_ptr<const BakedGeometry>& geometry,
                  const BakedGeometry::Surface& surface)
 {
+    const Color color =
+        surface.hasOwnColor ? Color::White().WithAlpha(entry.drawable->Alpha()) : entry.drawable->GetColor();
     DrawItem item{.surface{geometry, &surface},
                   .toPixels = entry.toPixels,
-                  .color = entry.drawable->GetColor() * entry.drawable->Tint(),
+                  .color = color * entry.drawable->Tint(),
                   .texture = surface.texture,
                   .clip = Between(glm::round(entry.clip.Min()), glm::round(entry.clip.Max())),
                   .mask = entry.mask};

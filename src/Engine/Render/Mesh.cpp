@@ -32,10 +32,10 @@ void Mesh::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c)
     indices.insert(indices.end(), {first, first + 1, first + 2});
 }
 
-Mesh& Geometry::With(const TexturePtr& texture)
+Mesh& Geometry::With(const TexturePtr& texture, bool hasOwnColor)
 {
-    if (surfaces.empty() || surfaces.back().texture != texture)
-        surfaces.push_back({texture});
+    if (surfaces.empty() || surfaces.back().texture != texture || surfaces.back().hasOwnColor != hasOwnColor)
+        surfaces.push_back({.texture = texture, .hasOwnColor = hasOwnColor});
     return surfaces.back().mesh;
 }
 

@@ -38,10 +38,12 @@ struct Geometry
         /// Null stands for the material's main texture, or else plain white.
         TexturePtr texture;
         Mesh mesh;
+        /// Only the alpha of the drawable's colour applies to it, as to a word in a colour tag.
+        bool hasOwnColor = false;
     };
 
     /// The mesh to append to for this texture: the last one, or a new one when that has another texture.
-    Mesh& With(const TexturePtr& texture);
+    Mesh& With(const TexturePtr& texture, bool hasOwnColor = false);
 
     std::vector<Surface> surfaces;
     /// Moves the object's origin onto a whole pixel, which keeps glyphs sharp.

@@ -206,10 +206,11 @@ std::size_t TextLayout::OffsetAt(Vec2 point) const
     return line->end < shaped->letters.size() ? shaped->letters[line->end].offset : shaped->byteCount;
 }
 
-void TextLayout::AddTo(Geometry& geometry, float pixelsPerUnit, Color color) const
+void TextLayout::AddTo(Geometry& geometry, float pixelsPerUnit) const
 {
     if (!(pixelsPerUnit > 0))
         return;
+    geometry.snapsToPixels = true;
     GlyphAtlas& atlas = Service<GlyphAtlas>();
     for (const ShapedText::Glyph& glyph : shaped->glyphs)
     {
@@ -228,13 +229,14 @@ void TextLayout::AddTo(Geometry& geometry, float pixelsPerUnit, Color color) con
         const Character& character = characters[glyph.letter];
         const Vec2 pen =
             glm::round((Vec2(character.cursor.x, lines[character.line].baseline) + glyph.offset * scale) * density);
-        const Color tint = look.color ? look.color->WithAlpha(look.color->a * color.a) : color;
+        const Color tint = look.color.value_or(Color::White());
         const auto corner = [&](Vec2 at) {
             Vec2 position = entry.box.Min() + entry.box.Size() * at;
             position.x += look.italic ? position.y * ItalicSlant : 0;
             return Vertex{Vec3((pen + position) / density, 0), entry.uv.Min() + entry.uv.Size() * at, tint};
         };
-        geometry.With(entry.page).AddQuad({corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+        geometry.With(entry.page, look.color.has_value())
+            .AddQuad({corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
     }
 }
 

@@ -61,8 +61,8 @@ public:
     std::size_t OffsetAt(Vec2 point) const;
 
     /// Appends one quad for each glyph that draws something, rasterised for this many screen pixels a unit.
-    /// `color` is for the glyphs outside colour tags.
-    void AddTo(Geometry& geometry, float pixelsPerUnit, Color color = Color::White()) const;
+    /// Glyphs outside colour tags are white, so that they take the colour of the drawable.
+    void AddTo(Geometry& geometry, float pixelsPerUnit) const;
 
 private:
     void Place(const TextStyle& style, Rect area);

@@ -110,7 +110,7 @@ void MoviePlayer::BuildGeometry(Geometry& geometry)
         return;
     const auto [width, height] = state->decoder->Size();
     if (!state->texture)
-        state->texture = Texture::Create();
+        state->texture = Texture::Create(width, height, TextureFormat::Rgb24);
     if (std::exchange(state->frameInTexture, state->frame) != state->frame)
         state->texture->Load(state->decoder->Decode(state->frame));
 
