@@ -1,0 +1,12 @@
+#include "Engine/UI/Button.h"
+
+namespace Engine
+{
+
+void Button::OnPointerClick(const PointerEvent&)
+{
+    if (IsInteractable())
+        clicked.Raise();
+}
+
+}
