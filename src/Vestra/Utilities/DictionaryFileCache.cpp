@@ -1,0 +1,97 @@
+#include "Vestra/Utilities/DictionaryFileCache.h"
+
+#include "Engine/Core/Container.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Data/Crypto.h"
+#include "Engine/Data/Files.h"
+#include "Engine/Data/Gzip.h"
+#include "Engine/Data/Strings.h"
+#include "Engine/Scene/Paths.h"
+
+namespace Vestra::Utilities
+{
+
+std::string GZipCompressor::Compress(std::string_view text)
+{
+    return Gzip::Compress(text);
+}
+
+std::string GZipCompressor::Decompress(std::string_view bytes)
+{
+    std::optional<std::string> text = Gzip::Decompress(bytes);
+    if (!text)
+        throw std::runtime_error("the data is not gzip");
+    return std::move(*text);
+}
+
+DictionaryFileCache::DictionaryFileCache(const std::string& fileName) : filePath(Service<Paths>().data / fileName) {}
+
+void DictionaryFileCache::Load()
+{
+    if (!Files::Exists(filePath))
+        return;
+    data.clear();
+
+    const std::optional<std::string> text = Files::Read(filePath);
+    if (!text)
+        return Log::Info("DictionaryFileCache.Load(): the file cannot be read");
+    for (const std::string& line : Strings::Split(*text, "\n", Strings::Empty::Drop))
+    {
+        if (!Deserialize(line))
+            return Log::Info("DictionaryFileCache.Load(): a line has no colon");
+    }
+}
+
+void DictionaryFileCache::Save()
+{
+    if (!isChanged)
+        return;
+
+    std::string text;
+    for (const auto& [key, value] : data)
+        text += Serialize(key, value) + '\n';
+    if (Files::Write(filePath, text))
+        isChanged = false;
+    else
+        Log::Error("DictionaryFileCache.Save(): the file cannot be written");
+}
+
+void DictionaryFileCache::SetData(std::string_view key, std::string_view val)
+{
+    std::string encoded = Crypto::ToBase64(GZipCompressor::Compress(val));
+    std::string& stored = data[Crypto::ToBase64(key)];
+    isChanged = isChanged || stored != encoded;
+    stored = std::move(encoded);
+}
+
+std::string DictionaryFileCache::GetData(std::string_view key) const
+{
+    const auto found = data.find(Crypto::ToBase64(key));
+    if (found == data.end())
+        return {};
+    try
+    {
+        return GZipCompressor::Decompress(Crypto::FromBase64(found->second).value_or(""));
+    }
+    catch (const std::runtime_error& error)
+    {
+        Log::Warning("DictionaryFileCache.GetData(): {}", error.what());
+        return {};
+    }
+}
+
+std::string DictionaryFileCache::Serialize(const std::string& key, const std::string& value)
+{
+    return fmt::format("{}:{}", key, value);
+}
+
+bool DictionaryFileCache::Deserialize(std::string_view line)
+{
+    std::vector<std::string> parts = Strings::Split(Strings::Trim(line), ":");
+    if (parts.size() < 2)
+        return false;
+    data[parts[0]] = std::move(parts[1]);
+    return true;
+}
+
+}
