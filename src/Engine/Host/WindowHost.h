@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Host/Window.h"
+
+#include <filesystem>
+
+union SDL_Event;
+
+namespace Engine
+{
+
+/// Runs an engine in a window. The mouse is the finger, Escape is the back key, and minimising is pause.
+class WindowHost
+{
+public:
+    struct Options
+    {
+        std::string title;
+        std::filesystem::path dataFolder;
+    };
+
+    /// The folder of that name in the user's data folder.
+    static std::filesystem::path UserDataFolder(std::string_view name);
+
+    explicit WindowHost(const Options& options);
+
+    /// Runs frames at the screen's target rate until the window is closed or the app asks to quit.
+    void Run();
+
+private:
+    void ConnectTextEntry();
+    void RunFrame(float seconds);
+    void FollowScreenSettings();
+    void Handle(const SDL_Event& event);
+    void HandlePointer(const SDL_Event& event);
+    void HandleWindow(int event);
+    void SetPaused(bool paused);
+    void FitScreen();
+
+    Window window;
+    Runtime runtime;
+    bool isPaused = false;
+    /// The window has lost what it showed.
+    bool isExposed = true;
+    bool isComposing = false;
+    std::optional<int> swapInterval;
+};
+
+}

@@ -1,0 +1,215 @@
+#include "Engine/Render/Renderer.h"
+
+#include "Engine/Core/Random.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/CanvasGroup.h"
+#include "Engine/Render/Masks.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/Picking.h"
+#include "Engine/Render/RenderLayers.h"
+#include "Engine/Render/RenderTest.h"
+
+namespace Engine
+{
+
+namespace
+{
+
+class RendererTest : public RenderTest
+{
+protected:
+    static Ref<Drawable> Picked(Vec2 point = {0, 0})
+    {
+        const auto hits = Picking::At(Camera::WorldToScreen({point, 0}));
+        return hits.empty() ? nullptr : hits.front().drawable;
+    }
+
+    static Ref<MeshRenderer> AddMesh(Ref<SceneObject> parent, Color color, float z)
+    {
+        const auto mesh = SceneObject::Create("Mesh", parent)->AddComponent<MeshRenderer>();
+        mesh->SetMesh(Mesh::Quad({-100, -100, 200, 200}, Mesh::WholeTexture, color));
+        mesh->Owner()->SetLocalPosition({0, 0, z});
+        return mesh;
+    }
+
+    static Bitmap DrawnAfresh()
+    {
+        Renderer fresh;
+        fresh.DrawFrame();
+        return Graphics::ReadPixels(fresh.Picture());
+    }
+};
+
+TEST_F(RendererTest, ARootCanvasFollowsTheScreenAndItsScaler)
+{
+    Service<Screen>().SetSize({1500, 3000});
+    Step();
+    EXPECT_EQ(canvas->Size(), Vec2(750, 1500));
+    EXPECT_EQ(Camera::WorldToScreen(canvas->WorldCorners()[2]), Vec2(1500, 3000));
+
+    canvas->GetComponent<Canvas>()->SetScaler({.mode = CanvasScaler::Mode::MatchWidthOrHeight, .match = 1});
+    EXPECT_NEAR(canvas->Size().y, 1334, 0.01f);
+    EXPECT_NEAR(Camera::WorldToScreen(canvas->WorldCorners()[2]).y, 3000, 0.01f);
+}
+
+TEST_F(RendererTest, DepthComesBeforeSortingOrderAndThatBeforeTheTree)
+{
+    const Ref<Patch> raised = AddPatch(AddCanvas(5, canvas), Red);
+    const Ref<Patch> later = AddPatch(canvas, Green);
+    EXPECT_THAT(Seen(), IsAbout(Red));
+    EXPECT_EQ(Picked(), raised);
+
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetDepth(1);
+    const Ref<SceneObject> front = AddCanvas(-9);
+    front->GetComponent<Canvas>()->SetCamera(camera);
+    AddPatch(front, Blue);
+    EXPECT_THAT(Seen(), IsAbout(Blue));
+
+    camera->SetEnabled(false);
+    raised->SetActive(false);
+    EXPECT_THAT(Seen(), IsAbout(Green));
+    EXPECT_EQ(Picked(), later);
+}
+
+TEST_F(RendererTest, MeshesGoFromFarToNearAndNeedACameraOnTheirOwnLayer)
+{
+    const Ref<MeshRenderer> near = AddMesh(canvas, Red, -1);
+    AddPatch(canvas, Green);
+    const Ref<MeshRenderer> far = AddMesh(canvas, Blue, 1);
+    EXPECT_THAT(Seen(), IsAbout(Red));
+    near->Owner()->SetLayer(RenderLayers::Named("Stage"));
+    EXPECT_THAT(Seen(), IsAbout(Green));
+    far->SetSortingOrder(1);
+    EXPECT_THAT(Seen(), IsAbout(Blue));
+
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetCullingMask(RenderLayers::MaskOf(RenderLayers::Named("Stage")));
+    camera->SetDepth(1);
+    camera->SetClearColor(Color::White());
+    EXPECT_THAT(Seen(), IsAbout(Red));
+    EXPECT_THAT(Seen({150, 0}), IsAbout(Color::White()));
+}
+
+TEST_F(RendererTest, ACameraWithATargetDrawsOnlyThere)
+{
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetTargetTexture(Texture::Create(64, 64));
+    const Ref<SceneObject> stage = AddCanvas(0);
+    stage->GetComponent<Canvas>()->SetCamera(camera);
+    const Ref<Patch> patch = AddPatch(stage, Red);
+    camera->Render();
+    patch->SetColor(Green);
+    EXPECT_THAT(Graphics::ReadPixels(camera->TargetTexture()).At(32, 32), IsAbout(Red));
+    EXPECT_THAT(Seen(), IsAbout(Color::Black()));
+
+    AddPatch(canvas, Color::White())->texture = camera->TargetTexture();
+    EXPECT_THAT(Seen(), IsAbout(Green));
+    patch->SetColor(Blue);
+    EXPECT_THAT(Seen(), IsAbout(Blue));
+}
+
+TEST_F(RendererTest, MasksAndGroupsHoldForTheEyeAndThePointer)
+{
+    const Ref<Patch> frame = AddPatch(canvas, Blue);
+    const Ref<Patch> inner = AddPatch(frame->Owner(), Red, {0, 0}, {600, 600});
+    const Ref<RectMask> clip = frame->Owner()->AddComponent<RectMask>();
+    EXPECT_THAT(Seen({150, 0}), IsAbout(Color::Black()));
+    EXPECT_FALSE(Picked({150, 0}));
+    EXPECT_EQ(Picked(), inner);
+
+    clip->SetEnabled(false);
+    frame->Owner()->AddComponent<Mask>()->SetShowsMaskGraphic(false);
+    frame->Owner()->SetLocalRotation({0, 0, 45});
+    EXPECT_THAT(Seen({120, 0}), IsAbout(Red));
+    EXPECT_THAT(Seen({90, 90}), IsAbout(Color::Black()));
+
+    const Ref<CanvasGroup> group = canvas->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.5f);
+    group->blocksRaycasts = false;
+    EXPECT_THAT(Seen(), IsAbout(Color{0.5f, 0, 0}));
+    EXPECT_FALSE(Picked());
+}
+
+TEST_F(RendererTest, OnlyWhatVisiblyChangedIsRedrawn)
+{
+    Renderer& renderer = Service<Renderer>();
+    const Ref<Patch> hidden = AddPatch(canvas, Blue);
+    AddPatch(canvas, Green, {0, 0}, {750, 1400});
+    const Ref<Patch> small = AddPatch(canvas, Red, {0, 0}, {50, 50});
+    EXPECT_EQ(renderer.DrawFrame(), 150 * 267);
+
+    Step();
+    small->Invalidate();
+    hidden->SetColor(Red);
+    EXPECT_EQ(renderer.DrawFrame(), 0);
+
+    small->Owner()->SetAnchoredPosition({200, 500});
+    EXPECT_THAT(renderer.DrawFrame(), testing::AllOf(testing::Ge(200), testing::Le(2 * 12 * 12)));
+}
+
+TEST_F(RendererTest, APatchedPictureEqualsOneDrawnAfresh)
+{
+    const auto somewhere = [](float reach) { return Vec2{Random::Range(-reach, reach), Random::Range(-reach, reach)}; };
+    std::vector<Ref<Patch>> patches;
+    for (int i = 0; i < 14; ++i)
+        patches.push_back(
+            AddPatch(i < 11 ? canvas : patches[0]->Owner(), Red, somewhere(200), somewhere(300) + 400.0f));
+    patches[0]->Owner()->AddComponent<Mask>();
+    const auto volume = AddCanvas(0)->AddComponent<PostProcessVolume>(Bloom{.threshold = 0.3f});
+
+    for (int round = 0; round < 200; ++round)
+    {
+        const Ref<Patch> patch = patches[Random::Range(0, 14)];
+        switch (Random::Range(0, 5))
+        {
+        case 0: patch->Owner()->SetAnchoredPosition(somewhere(300)); break;
+        case 1: patch->SetColor({Random::Value(), Random::Value(), 0, Random::Value() < 0.6f ? 1 : 0.5f}); break;
+        case 2: patch->Owner()->SetSiblingIndex(Random::Range(0, 3)); break;
+        case 3: patch->SetActive(Random::Value() < 0.7f); break;
+        default: volume->SetEnabled(Random::Value() < 0.2f);
+        }
+        const Bitmap patched = Graphics::CaptureScreen();
+        ASSERT_TRUE(patched == DrawnAfresh()) << "round " << round;
+    }
+}
+
+TEST_F(RendererTest, EffectsSpreadWhatLiesBeforeThemOnly)
+{
+    AddPatch(canvas, Color::White());
+    const auto volume = canvas->AddComponent<PostProcessVolume>(Bloom{.threshold = 0.5f});
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetDepth(1);
+    const Ref<SceneObject> front = AddCanvas(0);
+    front->GetComponent<Canvas>()->SetCamera(camera);
+    const Ref<Patch> label = AddPatch(front, Green, {0, 400});
+
+    EXPECT_GT(Seen({105, 0}).r, 0.05f);
+    EXPECT_THAT(Seen({105, 400}), IsAbout(Color::Black()));
+    label->SetColor(Blue);
+    EXPECT_LT(Service<Renderer>().DrawFrame(), 45 * 45);
+
+    volume->Set(DepthOfField{DepthOfField::BlurriestFocalLength});
+    EXPECT_LT(Seen({95, 0}).r, 0.9f);
+}
+
+TEST_F(RendererTest, ParticlesStopOnceTheLastHasGone)
+{
+    const SceneObjectPtr original = SceneObject::Make();
+    original->AddComponent<ParticleSystem>()->settings = {.burst = 5, .lifetime = 0.5f, .size = 200, .color = Red};
+    const auto particles = Instantiate(original, canvas)->GetComponent<ParticleSystem>();
+    int stops = 0;
+    particles->stopped.Add([&] { ++stops; });
+
+    StepSeconds(0.3f);
+    EXPECT_THAT(Seen(), IsAbout(Red));
+    EXPECT_EQ(stops, 0);
+    StepSeconds(1);
+    EXPECT_THAT(Seen(), IsAbout(Color::Black()));
+    EXPECT_EQ(stops, 1);
+}
+
+}
+
+}

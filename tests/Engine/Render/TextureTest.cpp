@@ -1,0 +1,104 @@
+#include "Engine/Render/RenderTest.h"
+#include "Engine/Render/SpriteRenderer.h"
+
+namespace Engine
+{
+
+namespace
+{
+
+using TextureTest = RenderTest;
+
+Bitmap RedOverBlue()
+{
+    Bitmap bitmap(1, 2, Blue);
+    bitmap.Set(0, 0, Red);
+    return bitmap;
+}
+
+TEST_F(TextureTest, PngSurvivesARoundTripAndDamagedFilesAreRefused)
+{
+    Bitmap bitmap = RedOverBlue();
+    EXPECT_EQ(Bitmap::Decode(bitmap.EncodePng()), bitmap);
+    bitmap.Set(0, 1, Green.WithAlpha(0.5f));
+    const std::string file = bitmap.EncodePng();
+    EXPECT_EQ(Bitmap::Decode(file), bitmap);
+
+    for (const std::string& damaged : {std::string(), file.substr(0, 40), std::string("\xFF\xD8\xFF junk")})
+        EXPECT_FALSE(Bitmap::Decode(damaged));
+    EXPECT_FALSE(Texture::FromFile("junk"));
+}
+
+TEST_F(TextureTest, ATextureFilledLaterShowsAtItsNewSizeAndUpright)
+{
+    const TexturePtr texture = Texture::Create();
+    texture->filter = TextureFilter::Point;
+    canvas->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Create(texture, 1));
+    EXPECT_THAT(Seen({0, 80}), IsAbout(Color::Black()));
+
+    ASSERT_TRUE(texture->Load(RedOverBlue().EncodePng()));
+    EXPECT_THAT(Seen({0, 80}), IsAbout(Red));
+    EXPECT_THAT(Seen({0, -80}), IsAbout(Blue));
+}
+
+TEST_F(TextureTest, RegionsAreUpdatedBeforeAndAfterTheUpload)
+{
+    const TexturePtr texture = Texture::Create(3, 2, TextureFormat::Alpha8);
+    const std::array<std::uint8_t, 2> coverage{255, 128};
+    texture->Append({0, 0, 1, 2}, coverage);
+    EXPECT_THAT(Graphics::ReadPixels(texture).At(0, 1), IsAbout(Color::White().WithAlpha(0.5f)));
+
+    texture->Update({1, 0, 2, 1}, coverage);
+    const Bitmap read = Graphics::ReadPixels(texture);
+    EXPECT_THAT(read.At(1, 0), IsAbout(Color::White()));
+    EXPECT_THAT(read.At(1, 1), IsAbout(Color::Clear()));
+    EXPECT_THROW(texture->Update({2, 0, 2, 1}, coverage), std::out_of_range);
+}
+
+TEST_F(TextureTest, RawFormatsAreReadAndShortDataIsRefused)
+{
+    struct Case
+    {
+        TextureFormat format;
+        std::vector<std::uint8_t> block;
+        int blocks;
+        Color expected;
+    };
+    const Case cases[] = {
+        {TextureFormat::Rgba32, {0, 255, 0, 128}, 64, Green.WithAlpha(0.5f)},
+        {TextureFormat::Etc2Rgb, {0xFF, 0, 0, 0, 0, 0, 0, 0}, 4, Red},
+        {TextureFormat::Etc2Rgba8, {128, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0}, 4, Blue.WithAlpha(0.5f)},
+        {TextureFormat::PvrtcRgb4, {0xFF, 0xFF, 0xFF, 0xFF, 0, 0xFC, 0x1F, 0x80}, 4, Blue},
+        {TextureFormat::PvrtcRgba4, {0, 0, 0, 0, 0, 0x4F, 0x1F, 0x80}, 4, Red.WithAlpha(0.53f)},
+    };
+    for (const Case& test : cases)
+    {
+        std::vector<std::uint8_t> data;
+        for (int i = 0; i < test.blocks; ++i)
+            data.insert(data.end(), test.block.begin(), test.block.end());
+        EXPECT_THAT(Graphics::ReadPixels(Texture::FromRawData(8, 8, test.format, data)).At(3, 5),
+                    IsAbout(test.expected));
+        data.pop_back();
+        EXPECT_FALSE(Texture::FromRawData(8, 8, test.format, data));
+    }
+}
+
+TEST_F(TextureTest, EachBlitUsesTheValuesThatItsMaterialHadThen)
+{
+    const TexturePtr first = Texture::Create(2, 2), second = Texture::Create(2, 2);
+    const MaterialPtr grey = Material::Create(Shader::GreyOut);
+    Graphics::Blit(Texture::FromBitmap(Bitmap(4, 4, Green)), first, grey);
+    grey->SetFloat("_Brightness", 0.5f);
+    Graphics::Blit(first, second, grey);
+    EXPECT_THAT(Graphics::ReadPixels(second).At(0, 0), IsAbout(Color{0.29f, 0.29f, 0.29f}));
+
+    const MaterialPtr blur = Material::Create(Shader::GaussianBlur);
+    blur->SetFloats("_Weights", std::array{0.5f, 0.25f});
+    blur->SetVector("_Offsets", {0, 0.5f, 0, 0});
+    Graphics::Blit(Texture::FromBitmap(RedOverBlue()), first, blur);
+    EXPECT_THAT(Graphics::ReadPixels(first).At(0, 0), IsAbout(Color{0.75f, 0, 0.25f}));
+}
+
+}
+
+}
