@@ -11,7 +11,7 @@ std::string MakeUserAgentString()
 {
     auto& device = Resolve<Platform::IDevice>();
     return fmt::format("Google/{} ({}/{}/{})", Native::AndroidVersion::GetAppVersion(), device.OperatingSystem(),
-                       device.Model(), device.ProcessorType());
+                       device.DeviceModel(), device.ProcessorType());
 }
 
 }

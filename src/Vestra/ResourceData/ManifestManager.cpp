@@ -1,5 +1,6 @@
 #include "Vestra/ResourceData/ManifestManager.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Vestra/Utilities/DictExtension.h"
 

@@ -1,5 +1,6 @@
 #include "Vestra/ResourceData/ResourceDataDownloadManager.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Data/Files.h"
 #include "Vestra/HTTPCommunication/RequestWWW.h"

@@ -1,5 +1,6 @@
 #include "App/Common/Api/ApiRequestManager.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Vestra/HTTPCommunication/RequestWWW.h"
 #include "Vestra/HTTPCommunication/ResponseCacheManager.h"

@@ -1,5 +1,6 @@
 #include "App/Common/Manager/PackageLoadImageCacheManager.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 
 namespace App::Common::Manager

@@ -1,0 +1,172 @@
+#include "App/Common/Api/Request/StoryRequests.h"
+
+#include "App/Common/Api/Request/Shorthand.h"
+
+namespace App::Common::Api
+{
+
+namespace
+{
+
+JsonObject StoryListParameter(bool isCollectionMode, const std::string& charaCd, const std::string& chapterCd = {})
+{
+    if (isCollectionMode)
+        return {{"type", "collection"}, {"chara_cd", charaCd}};
+    if (!chapterCd.empty())
+        return {{"reread_chapter_cd", chapterCd}};
+    return {};
+}
+
+// A story that was read must be delivered even if a new version came out meanwhile.
+constexpr HeaderChecks Unchecked{.appVersion = false, .resourceHash = false};
+
+}
+
+Routine StoryRequest::Request(const std::string& charaCd, Callbacks callbacks)
+{
+    return Send({.master = {{M::StoryList, {{"chara_cd", charaCd}}},
+                            M::Chara,
+                            M::Mission,
+                            M::Voice,
+                            M::Letter,
+                            M::Commu,
+                            M::StorySpecial,
+                            M::Item}},
+                std::move(callbacks));
+}
+
+Routine StoryListRequest::Request(const std::string& charaCd, const std::string& originalCharaCd, bool isCollectionMode,
+                                  Callbacks callbacks)
+{
+    return Send({.user = {{U::StoryList, StoryListParameter(isCollectionMode, charaCd)},
+                          U::LetterList,
+                          U::CardList,
+                          U::ItemList,
+                          U::StoryStatus,
+                          {U::CommuCharaStatus, {{"chara_cd", originalCharaCd}}},
+                          U::CharaListSelected}},
+                std::move(callbacks));
+}
+
+Routine StoryListRequest::RequestByChapterCd(const std::string& charaCd, bool isCollectionMode,
+                                             const std::string& chapterCd, Callbacks callbacks)
+{
+    return Send({.forced = {{U::StoryList, StoryListParameter(isCollectionMode, charaCd, chapterCd)}}},
+                std::move(callbacks));
+}
+
+Routine UserStoryListRequest::Request(const std::string& charaCd, bool isCollectionMode, Callbacks callbacks)
+{
+    return Send({.forced = {{U::StoryList, StoryListParameter(isCollectionMode, charaCd)}}}, std::move(callbacks));
+}
+
+Routine StoryValidateRequest::RequestValidateMain(const std::string& ticketCode, bool useGem, Callbacks callbacks)
+{
+    return Send({.forced = {{U::StoryValidMain, {{"ticket_cd", ticketCode}, {"pay_type", useGem ? "gem" : "ticket"}}}},
+                 .codes = {"0108", "1412"}},
+                std::move(callbacks));
+}
+
+Routine StoryValidateRequest::RequestValidateSpecial(const std::string& ticketCode, Callbacks callbacks)
+{
+    return Send({.forced = {{U::StoryValidSpecial, {{"ticket_cd", ticketCode}}}}, .codes = {"0108", "1412"}},
+                std::move(callbacks));
+}
+
+Routine StoryAnswerSceneRequest::Request(const std::string& sceneCd, int selection, Callbacks callbacks)
+{
+    return Send({.forced = {{U::StoryAnswerScene, {{"scene_cd", sceneCd}, {"selection", selection}}}, U::UserStatus}},
+                std::move(callbacks));
+}
+
+Routine StoryUnlockSpecialRequest::Request(const std::string& ticketCode, bool useGem, Callbacks callbacks)
+{
+    return Send({.forced = {{U::StoryUnlockspecial, {{"ticket_cd", ticketCode}, {"pay_type", useGem ? "gem" : "key"}}},
+                            U::UserStatus,
+                            U::ItemList,
+                            U::StoryListSpecial,
+                            U::PresentList}},
+                std::move(callbacks));
+}
+
+Routine StoryReadSpecialRequest::Request(const std::string& ticketCd, Callbacks callbacks)
+{
+    return Send({.forced = {{U::StoryReadSpecial, {{"ticket_cd", ticketCd}}},
+                            U::StoryListSpecial,
+                            U::UserCollectionBadge,
+                            U::UserBadge}},
+                std::move(callbacks));
+}
+
+Routine StoryCompleteTicketRequest::Request(const std::string& ticketCd, bool isTutorial, Callbacks callbacks)
+{
+    std::vector<UserCall> calls{{U::StoryCompleteTicket, {{"ticket_cd", ticketCd}}}, U::UserStatus, U::StoryStatus};
+    if (!isTutorial)
+        calls.insert(calls.end(), {U::PresentList, U::StillList, U::LetterList, U::ItemList, U::StoryListSpecial,
+                                   U::UserCollectionBadge, U::CardList});
+    return Send(
+        {.master = {M::Mission}, .forced = std::move(calls), .codes = {"0108", "1412", "0601"}, .checks = Unchecked},
+        std::move(callbacks));
+}
+
+Routine StoryCompleteTicketHistoryRequest::Request(const std::string& chapterCd, int ticketNo, Callbacks callbacks)
+{
+    return Send({.forced = {{U::StoryCompleteTicketHistory, {{"chapter_cd", chapterCd}, {"ticket_no", ticketNo}}},
+                            U::UserCollectionBadge}},
+                std::move(callbacks));
+}
+
+Routine StoryProgressRequest::Request(const std::string& charaCd, const std::string& collectionMode,
+                                      Callbacks callbacks)
+{
+    const UserCall list = collectionMode.empty()
+                              ? Fresh(U::StoryList)
+                              : UserCall(U::StoryList, {{"type", collectionMode}, {"chara_cd", charaCd}});
+    return Send({.master = {M::Still, M::Present, M::Card, M::Avatar, M::Item},
+                 .user = {list, U::UserStatus, U::UserEventStatus, U::LetterList},
+                 .codes = {"0108", "1412", "0601"}},
+                std::move(callbacks));
+}
+
+Routine StoryCompleteMissionRequest::Request(const std::string& missionCd, Callbacks callbacks)
+{
+    return Send(
+        {.forced = {{U::StoryCompleteMission, {{"mission_cd", missionCd}}}, U::StoryListSpecial}, .checks = Unchecked},
+        std::move(callbacks));
+}
+
+Routine StoryCompleteMissionRequest::RequestParameterMission(const std::string& missionCd, Callbacks callbacks)
+{
+    return Send({.forced = {{U::StoryCompleteMission, {{"mission_cd", missionCd}}}, U::PresentList}},
+                std::move(callbacks));
+}
+
+Routine StoryCompleteMissionRequest::RequestAvatarMission(const std::string& missionCd, int selectAvatar,
+                                                          Callbacks callbacks)
+{
+    return Send({.forced = {{U::StoryCompleteMission, {{"mission_cd", missionCd}, {"select_avatar", selectAvatar}}},
+                            U::StoryListSpecial}},
+                std::move(callbacks));
+}
+
+Routine StoryCompleteMissionRequest::RequestRouteSelectMission(const std::string& missionCd, int selectRoute,
+                                                               Callbacks callbacks)
+{
+    return Send({.forced = {{U::StoryCompleteMission, {{"mission_cd", missionCd}, {"select_route", selectRoute}}}}},
+                std::move(callbacks));
+}
+
+Routine StoryCompleteMissionRequest::RequestCompleteBonusMission(const std::string& missionCd, Callbacks callbacks)
+{
+    return Send({.forced = {{U::StoryCompleteMission, {{"mission_cd", missionCd}}}}}, std::move(callbacks));
+}
+
+Routine StoryCompleteMissionRequest::RequestEpilogueSelectMission(const std::string& missionCd, int selectEpilogue,
+                                                                  Callbacks callbacks)
+{
+    return Send({.forced = {{U::StoryCompleteMission, {{"mission_cd", missionCd}, {"select_epilog", selectEpilogue}}}},
+                 .checks = Unchecked},
+                std::move(callbacks));
+}
+
+}

@@ -1,0 +1,32 @@
+#include "App/Common/Api/Request/TutorialRequests.h"
+
+#include "App/Common/Api/Request/Shorthand.h"
+#include "App/Common/Const/Const.h"
+
+namespace App::Common::Api
+{
+
+Routine TutorialSaveRequest::Request(int tutorialId, Callbacks callbacks)
+{
+    return Send({.forced = {{U::TutorialSave, {{"tutorial_id", tutorialId}, {"adjust_id", ""}}},
+                            When(tutorialId == Const::TutorialEndId, U::UserCompensate),
+                            U::UserStatus}},
+                std::move(callbacks));
+}
+
+Routine TutorialGetFirstUseRequest::Request(Callbacks callbacks)
+{
+    return Send({.user = {U::TutorialGetfirstuse}}, std::move(callbacks));
+}
+
+Routine TutorialSaveFirstUseRequest::Request(const std::string& keyName, Callbacks callbacks)
+{
+    return Send({.forced = {{U::TutorialSavefirstuse, {{"key_name", keyName}}},
+                            U::TutorialGetfirstuse,
+                            U::PresentList,
+                            U::ItemList,
+                            U::UserStatus}},
+                std::move(callbacks));
+}
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "App/Common/Api/AbstractApiRequestBase.h"
+
+namespace App::Common::Api
+{
+
+struct TutorialSaveRequest : AbstractApiRequestBase
+{
+    Routine Request(int tutorialId, Callbacks callbacks = {});
+};
+
+struct TutorialGetFirstUseRequest : AbstractApiRequestBase
+{
+    Routine Request(Callbacks callbacks = {});
+};
+
+struct TutorialSaveFirstUseRequest : AbstractApiRequestBase
+{
+    Routine Request(const std::string& keyName, Callbacks callbacks = {});
+};
+
+}

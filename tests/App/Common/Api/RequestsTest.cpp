@@ -1,0 +1,154 @@
+#include "App/Common/Api/Request/AdvertRequests.h"
+#include "App/Common/Api/Request/AnyUserApiRequest.h"
+#include "App/Common/Api/Request/AvatarRequests.h"
+#include "App/Common/Api/Request/CardRequests.h"
+#include "App/Common/Api/Request/CharaRequests.h"
+#include "App/Common/Api/Request/CollectEventRequests.h"
+#include "App/Common/Api/Request/MinigameRequests.h"
+#include "App/Common/Api/Request/MyPageRequests.h"
+#include "App/Common/Api/Request/PurchaseRequests.h"
+#include "App/Common/Api/Request/ScenarioEventRequests.h"
+#include "App/Common/Api/Request/ShopRequests.h"
+#include "App/Common/Api/Request/SocialRequests.h"
+#include "App/Common/Api/Request/StoryRequests.h"
+#include "App/Common/Api/Request/TutorialRequests.h"
+#include "App/Common/Api/Request/UserRequests.h"
+#include "App/Common/Api/Response/ActionParameter.h"
+#include "App/Common/Api/Response/UserAvatarItem.h"
+#include "Support/NetworkTest.h"
+#include "Vestra/InAppPurchase/StoreProductReceipt.h"
+
+using namespace App;
+using namespace App::Common::Api;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace
+{
+
+using Entries = std::vector<ActionParameter::Params::UserApi>;
+
+ActionParameter ActionOf(Entries entries)
+{
+    return {.scene_params = ActionParameter::Params{.user_api_list = std::move(entries)}};
+}
+
+Vestra::InAppPurchase::StoreProductReceipt ReceiptOf(std::string store)
+{
+    return {.Store = std::move(store)};
+}
+
+struct RequestsTest : NetworkTest
+{
+    /// The request's last batch, with single quotes for legibility.
+    std::string Sent(Routine request)
+    {
+        ApiRequestManager::InstallBindings().AllRemoveCache();
+        RunToEnd(std::move(request));
+        const auto sent = TakeBatches();
+        std::string last = sent.empty() ? "" : sent.back();
+        std::ranges::replace(last, '"', '\'');
+        return last;
+    }
+};
+
+}
+
+TEST_F(RequestsTest, ArgumentsDecideTheActionsAndTheirParameters)
+{
+    using LikeList = LikeSendRequest::ListType;
+    DeckFullSaveRequest decks;
+    decks.AddDeckInfo(2, {"c", ""});
+    PartyMinigameExecRequest play;
+    play.CreateRequestData("old", 1, "", 0);
+    play.CreateRequestData("e", 2, "f", 1);
+    const UserAvatarItem item{.userItemId = 5'000'000'000, .x = 12.7f, .y = -3.9f, .reverseFlg = true};
+    const JsonObject purchase{{"paymet_token", "t"}, {"is_recovery", 1}, {"shop_item_cd", "unsent"}};
+
+    std::pair<Routine, testing::Matcher<std::string>> cases[] = {
+        {EventStoryListRequest().Request("e", "r", EventType::Partner), EndsWith("nextticket{'event_cd':'e'}")},
+        {EventStoryListRequest().Request("e", "r", EventType::Group), EndsWith("epilogue/get{'event_cd':'e'}")},
+        {CollectEventRankingRequest().Request("e", PlayEventType::Touch, 100), EndsWith("'limit':100}")},
+        {CollectEventRankingRequest().Request("e", PlayEventType::Vote, 100), EndsWith("votestatus{'event_cd':'e'}")},
+        {CollectItemUseRequest().Request("e", 3, std::nullopt), EndsWith("'item_count':3} user/eventstatus")},
+        {CollectItemUseRequest().Request("e", 3, ""),
+         EndsWith("'collect_vote_chara_cd':''} user/eventstatus collect/ranking/votestatus{'event_cd':'e'}")},
+        {TutorialSaveRequest().Request(1100), "tutorial/save{'tutorial_id':1100,'adjust_id':''} user/status"},
+        {TutorialSaveRequest().Request(9999), EndsWith("} user/compensate user/status")},
+        {MyPageLoadRequest().RequestMyPage(true), EndsWith("panelmission/info birthday/bonus")},
+        {StoryCompleteTicketRequest().Request("t", true),
+         "story/completeticket{'ticket_cd':'t'} user/status story/status"},
+        {StoryCompleteTicketRequest().Request("t", false), EndsWith("user/collectionbadge card/list")},
+        {StoryListRequest().RequestByChapterCd("1", false, "c"), "story/list{'reread_chapter_cd':'c'}"},
+        {StoryListRequest().RequestByChapterCd("1", true, "c"), "story/list{'type':'collection','chara_cd':'1'}"},
+        {StoryUnlockSpecialRequest().Request("t", false),
+         StartsWith("story/unlockspecial{'ticket_cd':'t','pay_type':'key'}")},
+        {CharaAnnounceRequest().Request(""), "chara/announce"},
+        {LoadRankingRequest().RankingRequest("f"),
+         "ranking/listnull friend/status{'friend_search_code':'f','user_status_type':0}"},
+        {LikeSendRequest().Request({"a"}, LikeList::None),
+         "friend/like/send{'friend_list':[{'friend_search_code':'a'}]} friend/like/list user/status"},
+        {LikeSendRequest().Request(std::vector<std::string>{}, LikeList::Mutual),
+         StartsWith("friend/like/send{'friend_list':[],'list_type':'mutual'}")},
+        {MinigameTopRequest().Request(MinigameType::CollectEvent, "", "e", true), EndsWith(" minigame/top")},
+        {MinigameTopRequest().Request(MinigameType::ScenarioEvent, "f", "e", true),
+         EndsWith("event/minigame/top{'event_cd':'e','friend_search_code':'f'} event/story/list{'event_cd':'e'}")},
+        {MinigameHistoryRequest().Request(MinigameType::CollectEvent, "e"), "minigame/historynull"},
+        {play.Request(),
+         StartsWith("party/minigame/exec{'event_cd':'e','deck_no':2,'friend_search_code':'f','summary_flg':1}")},
+        {AdNetworkSaveRequest().Request("a", "story", "i"),
+         "adnetwork/save{'adnetwork_cd':'a','adInfo':'i'} user/status story/list"},
+        {CardSaveRequest().Request({"a", "b"}), "card/save{'card_list':['a','b']} user/mypage"},
+        {decks.Request(2),
+         StartsWith("deck/fullsave{'deck_list':[{'deck_no':2,'card_list':[{'card_cd':'c'},{'card_cd':''}]}]}")},
+        {AvatarSaveRequest().Request("1", "", "", "mav", {item}),
+         testing::HasSubstr("[{'user_item_id':5000000000,'coordinate':{'x':12,'y':-3,'z':0,'angle':0,'reverse_flg':1,'"
+                            "hide_flg':0}}]")},
+        {ShopPreBuyPointRequest().Request("p"), EndsWith("'user_shop_condition_id':0,'shop_item_cd':null}")},
+        {ShopBuyPointRequest().Request(purchase, ReceiptOf("GooglePlay")),
+         StartsWith("shop/"
+                    "buypoint{'paymet_token':'t','purchase_data':'','signature':'','receipt':'','result':0,'receipt_"
+                    "order_id':'','is_recovery':1}")},
+        {ShopBuySubscriptionRequest().Request(purchase, ReceiptOf("AppleAppStore")),
+         StartsWith("shop/buysubscription{'tid':'','receipt':'','result':0,'billing_product_cd':''}")},
+        {UserGameStartRequest().Request(), StartsWith("user/gamestart{'corvalis_id':'error','device_id':''")},
+        {AnyUserApiRequest().Request(ActionOf({{"item/list"}, {"item/use", {{"item_count", "2"}}}})),
+         "item/list item/use{'item_count':'2'}"},
+    };
+    for (auto& [request, expected] : cases)
+        EXPECT_THAT(Sent(std::move(request)), expected);
+}
+
+TEST_F(RequestsTest, ARequestThatCannotBeBuiltEndsUnsucceeded)
+{
+    for (const char* line :
+         {"リクエストが空です。", "存在しないUserAPIです [card/mst]", "given twice", "unknown store"})
+        ExpectError(line);
+
+    AnyUserApiRequest request;
+    for (const Entries& refused :
+         {Entries{}, Entries{{"item/list"}, {"card/mst"}}, Entries{{"item/use", {{"a", "1"}, {"a", "2"}}}}})
+    {
+        Sent(request.Request(ActionOf({{"item/list"}})));
+        EXPECT_THAT(Sent(request.Request(ActionOf(refused))), IsEmpty());
+        EXPECT_FALSE(request.IsSucceeded() || Resolve<ApiRequestManager>().IsSucceeded());
+    }
+
+    bool failed = false;
+    EXPECT_THAT(Sent(ShopBuyPointRequest().Request({}, ReceiptOf("fake"), {.error = [&] { failed = true; }})),
+                IsEmpty());
+    EXPECT_TRUE(failed);
+}
+
+TEST_F(RequestsTest, OnlyASuccessfulUpgradeRaisesTheLevelUpFlag)
+{
+    Sent(CardUpgradeRequest().Request("spar", 1));
+    EXPECT_TRUE(CardUpgradeRequest::HaveAnyCardLevelUp());
+    CardUpgradeRequest::ChangeAnyCardLevelUpToFalse();
+
+    ExpectCommonErrorNotice();
+    Refuse("card/upgrade", "0999");
+    Sent(CardUpgradeRequest().Request("spar", 1));
+    EXPECT_FALSE(CardUpgradeRequest::HaveAnyCardLevelUp());
+}

@@ -1,0 +1,129 @@
+#include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/Manager/PackageLoadImageCacheManager.h"
+#include "App/Common/ResourceDataRequest/EventTexturePackages.h"
+#include "App/Common/ResourceDataRequest/SoundPackages.h"
+#include "App/Common/ResourceDataRequest/TexturePackages.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Render/Bitmap.h"
+#include "Support/ResourceTest.h"
+
+using namespace App;
+using namespace App::Common::Manager;
+using namespace App::Common::ResourceDataRequest;
+using testing::ElementsAre;
+
+namespace
+{
+
+/// Pictures are told apart by their width.
+std::string Picture(int width)
+{
+    return Bitmap(width, 1).EncodePng();
+}
+
+struct PackageDataManagerTest : ResourceTest
+{
+    PackageDataManagerTest()
+    {
+        Publish({{"PackageTextureItem", 1, {{"a.png", Picture(2)}}},
+                 {"PackageTextureTitle", 1, {{"a.png", Picture(3)}}},
+                 {"PackageTextureCollectevent",
+                  1,
+                  {{"e/common/sample_avatars/meta.json", R"({"image_count":2})"},
+                   {"e/common/sample_avatars/1.png", Picture(4)},
+                   {"e/common/sample_avatars/2.png", Picture(5)}}},
+                 {"PackageTextureStoryChara", 12000},
+                 {"PackageTextureStoryChara", 12999},
+                 {"PackageTextureStoryChara", 13000},
+                 {"PackageVoiceStory", 1},
+                 {"PackageVoiceStory", 5, {}, 1, 9},
+                 {"PackageVoiceStory", 7}});
+        Download({"PackageTextureItem", "PackageTextureTitle", "PackageTextureCollectevent"});
+    }
+
+    PackageDataManager& packages = PackageDataManager::InstallBindings();
+};
+
+}
+
+TEST_F(PackageDataManagerTest, EveryKindHasItsOwnCode)
+{
+    std::set<std::string> codes;
+    for (int kind = 0; kind < 50; ++kind)
+        codes.insert(CreatePackageDataRequest(static_cast<Package>(kind))->Code());
+    EXPECT_EQ(codes.size(), 50u);
+    EXPECT_EQ(PackageCode(Package::TexturePanelChallenge), "PackageTexturePanelmission");
+    EXPECT_EQ(PackageVoiceMinigame().GetSheetName(), "VOICE_MINIGAME");
+    EXPECT_EQ(PackageVoiceBase::CreatePackageName("VOICE_STORY_3"), "PackageVoiceStory");
+    EXPECT_EQ(PackageVoiceBase::CreatePackageName(""), "Package");
+    EXPECT_EQ(PackageTextureBanner::GetEventBannerPath("banner", "event"), "/event/common/banners/banner.png");
+    EXPECT_EQ(PackageTextureCard::GetDetailPath("1001", true), "/detail/1001_ic.jpg");
+    EXPECT_EQ(PackageTextureMypage::GetMypageBgPath(7), "/mypage_bg_0007.jpg");
+}
+
+TEST_F(PackageDataManagerTest, QueuedKindsGoAtTheNextLoadUnlessItNeedsThem)
+{
+    ExpectError("CreatePackageDataRequest : Error : None");
+    RunToEnd(packages.LoadPackageCoroutine(
+        {Package::TextureItem, Package::TextureTitle, Package::TextureItem, Package::None}));
+    const auto binder = packages.FindPackage<PackageTextureItem>()->binder;
+    const auto title = packages.FindPackage<PackageTextureTitle>();
+    packages.UnloadPackage({Package::TextureItem, Package::TextureTitle}, true);
+    EXPECT_TRUE(packages.IsLoadPackage(Package::TextureTitle));
+
+    RunToEnd(packages.LoadPackageCoroutine({Package::TextureItem}, {.isAutoUnload = true}));
+    EXPECT_EQ(packages.FindPackage<PackageTextureItem>()->binder, binder);
+    EXPECT_FALSE(packages.IsLoadPackage(Package::TextureTitle));
+    EXPECT_FALSE(title->binder->Exists("a.png"));
+
+    RunToEnd(packages.UnloadAllPackageCoroutine());
+    EXPECT_FALSE(packages.IsLoadPackage(Package::TextureItem));
+}
+
+TEST_F(PackageDataManagerTest, ALoadEndsProperlyWhenItsScreenDiesFirst)
+{
+    const auto screen = SceneObject::Create("Screen")->AddComponent<Component>();
+    screen->StartRoutine(packages.LoadPackageCoroutine({Package::TextureItem}, {.onComplete = [] { FAIL(); }}));
+    EXPECT_EQ(packages.CurrentStatus(), PackageDataManager::Status::Busy);
+    DestroyImmediate(screen->Owner());
+
+    RunToEnd(packages.LoadPackageCoroutine({Package::TextureTitle}));
+    EXPECT_TRUE(packages.FindPackage<PackageTextureItem>() && packages.FindPackage<PackageTextureTitle>());
+}
+
+TEST_F(PackageDataManagerTest, TheImageCacheSharesAPictureOnlyWithinItsPackage)
+{
+    auto& cache = Resolve<PackageLoadImageCacheManager>();
+    std::vector<TexturePtr> got(4);
+    const auto into = [&](int slot) { return [&got, slot](TexturePtr texture) { got[slot] = texture; }; };
+    packages.LoadPackage({Package::TextureItem, Package::TextureTitle});
+    cache.LoadTexture<PackageTextureItem>(into(0), "a.png");
+    cache.LoadTexture<PackageTextureItem>(into(1), "a.png");
+    cache.LoadTexture<PackageTextureTitle>(into(2), "a.png");
+    cache.LoadTexture<PackageTextureCard>(into(3), "a.png");
+    ASSERT_TRUE(StepUntil([&] { return std::ranges::count(got, nullptr) == 0; }));
+
+    EXPECT_EQ(got[0], got[1]);
+    EXPECT_THAT((std::vector{got[0]->Width(), got[2]->Width(), got[3]->Width()}), ElementsAre(2, 3, 1));
+    cache.LoadTexture<PackageTextureItem>(into(3), "a.png");
+    EXPECT_EQ(got[3], got[0]);
+}
+
+TEST_F(PackageDataManagerTest, PartitionsAndSamplesAreListedInOrder)
+{
+    RunToEnd(packages.LoadPackageCoroutine({Package::VoiceStory, Package::TextureEventCollectEvent}));
+    EXPECT_THAT(packages.GetTextureStoryCharaPartitionList("12"), ElementsAre(12000, 12999));
+    EXPECT_THAT(packages.FindPackage<PackageVoiceStory>()->GetCueSheetList(),
+                ElementsAre("VOICE_STORY", "VOICE_STORY_7"));
+
+    const auto event = packages.FindPackage<PackageTextureCollectevent>();
+    std::optional<std::vector<TexturePtr>> samples;
+    const auto keep = [&](auto read) { samples = read; };
+    RunToEnd(event->LoadPickupAvatarTexture(keep, "e"));
+    ASSERT_EQ(samples.value().size(), 2u);
+    EXPECT_EQ(samples->back()->Width(), 5);
+    RunToEnd(event->LoadPickupAvatarTexture(keep, "other"));
+    EXPECT_TRUE(samples && samples->empty());
+    RunToEnd(event->LoadPickupMainTexture(keep, "e"));
+    EXPECT_FALSE(samples);
+}

@@ -1,0 +1,84 @@
+#include "Support/TestServer.h"
+
+#include "Engine/Core/Container.h"
+#include "Engine/Net/Http.h"
+
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
+struct TestServer::State
+{
+    void Respond(const httplib::Request& request, httplib::Response& response)
+    {
+        const std::lock_guard lock(mutex);
+        log.push_back({request.path, request.target, request.body, {{request.headers.begin(), request.headers.end()}}});
+        const auto handler = handlers.find(request.path);
+        const Answer answer = handler == handlers.end() ? Answer{.status = 404} : handler->second(log.back());
+
+        response.status = answer.status;
+        for (const auto& [name, value] : answer.headers.fields)
+            response.set_header(name, value);
+        if (!answer.isCutShort)
+            return response.set_content(answer.body, "text/plain");
+        response.set_content_provider(answer.body.size(), "text/plain",
+                                      [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                          sink.write(body.data(), body.size() / 2);
+                                          return false;
+                                      });
+    }
+
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+    std::mutex mutex;
+    std::map<std::string, std::function<Answer(const Received&)>> handlers;
+    std::vector<Received> log;
+};
+
+TestServer::TestServer() : state(std::make_unique<State>())
+{
+    const auto respond = std::bind_front(&State::Respond, state.get());
+    // Idle connections would hold up the shutdown.
+    state->server.Get(".*", respond).Post(".*", respond).set_keep_alive_max_count(1).set_tcp_nodelay(true);
+    state->port = state->server.bind_to_any_port("127.0.0.1");
+    state->thread = std::thread([this] { state->server.listen_after_bind(); });
+    while (state->port > 0 && !state->server.is_running())
+        std::this_thread::yield();
+}
+
+TestServer::~TestServer()
+{
+    state->server.stop();
+    state->thread.join();
+}
+
+void TestServer::Handle(const std::string& path, std::function<Answer(const Received&)> handler)
+{
+    const std::lock_guard lock(state->mutex);
+    state->handlers[path] = std::move(handler);
+}
+
+void TestServer::Serve(const std::string& path, Answer answer)
+{
+    Handle(path, [answer](const Received&) { return answer; });
+}
+
+std::string TestServer::Url(const std::string& path) const
+{
+    return fmt::format("http://127.0.0.1:{}{}", state->port, path);
+}
+
+std::vector<TestServer::Received> TestServer::Log() const
+{
+    const std::lock_guard lock(state->mutex);
+    return state->log;
+}
+
+void FinishTransfers()
+{
+    auto* http = Engine::TryResolve<Engine::Http>();
+    while (http && http->ActiveTransfers() > 0)
+        http->Wait(std::chrono::milliseconds(20));
+}

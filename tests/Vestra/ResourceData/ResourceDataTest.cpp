@@ -1,0 +1,174 @@
+#include "Engine/Data/Crypto.h"
+#include "Engine/Data/Files.h"
+#include "Support/ResourceTest.h"
+#include "Vestra/ResourceData/DiskLayout.h"
+#include "Vestra/ResourceData/ManifestManager.h"
+#include "Vestra/ResourceData/PackageDataRequest.h"
+#include "Vestra/ResourceData/ResourceDataManager.h"
+#include "Vestra/Utilities/CustomPlayerPrefs.h"
+
+using namespace Vestra;
+using namespace Vestra::ResourceData;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+
+struct TestPackage : PackageDataRequest
+{
+    explicit TestPackage(std::string code, DecryptTypes decrypt = DecryptTypes::None)
+        : code(std::move(code)), decrypt(decrypt)
+    {
+    }
+    std::string Code() const override { return code; }
+    DecryptTypes DecryptType() const override { return decrypt; }
+    void PostRequestCallback() override { ++afterLoads; }
+
+    std::string code;
+    DecryptTypes decrypt;
+    int afterLoads = 0;
+};
+
+struct ResourceDataTest : ResourceTest
+{
+    static ResourceDataManager& Manager() { return ResourceDataManager::InstallBindings(); }
+    static Partition Find(const char* code, int number = 1)
+    {
+        return Resolve<ManifestManager>().GetPartition(code, number);
+    }
+
+    void Load(std::vector<Ref<PackageDataRequest>> packages) { RunToEnd(Manager().LoadPackage(std::move(packages))); }
+
+    std::optional<std::string> Read(const PackageDataRequest& package, const std::string& path)
+    {
+        std::optional<std::string> text;
+        RunToEnd(package.LoadString([&](const std::string& read) { text = read; }, path));
+        return text;
+    }
+};
+
+}
+
+TEST_F(ResourceDataTest, DownloadsWhatIsMissingLastPackageFirst)
+{
+    Publish({{"A", 1}, {"A", 2, {}, 1, 999'999}, {"A", 3, {}, 7, 1'000'000}, {"B", 1}});
+    Downloads().SetupDownloadPackageList({"A", "B"});
+    EXPECT_EQ(Downloads().DownloadPackageSize(), 3 * std::ssize(MakeZip({})));
+
+    EXPECT_EQ(Download({"A", "B"}), DownloadResult::Complete);
+    EXPECT_THAT(Fetched(), ElementsAre("/B/1", "/A/1", "/A/3"));
+    EXPECT_EQ(percent, 100);
+    EXPECT_TRUE(Files::Exists(folder.Path() / "419482bab18cb440f48a775253fa99c3dad5dca7" / Crypto::Sha1Hex("A") / "3" /
+                              Crypto::Sha1Hex("3")));
+    EXPECT_EQ(Utilities::CustomPlayerPrefs::GetString("ResourceDataDownloadHistory::CRI_CACHE_A_3_7"), "7");
+    EXPECT_EQ(Download({"A", "B"}), DownloadResult::Empty);
+
+    header["timestamp"] = 1'000'001;
+    RunToEnd(Downloads().UpdateManifestData());
+    Downloads().DeleteExpiredPartitions();
+    EXPECT_FALSE(Manager().ExistsPartition("A", 3));
+    EXPECT_TRUE(Manager().ExistsPartition("A", 1));
+    ResourceDataDownloadManager::DeleteAllResource();
+    EXPECT_FALSE(Manager().ExistsPartition("A", 1));
+}
+
+TEST_F(ResourceDataTest, AFailureStopsTheRunUnlessItIsExcused)
+{
+    ExpectError("Download Error.");
+    Publish({{"A"}, {"B"}, {"rookieevent"}});
+    server.Serve("/rookieevent/1", {.status = 500});
+    EXPECT_EQ(Download({"rookieevent"}), DownloadResult::Complete);
+    EXPECT_THAT(notices->shown, IsEmpty());
+
+    server.Serve("/B/1", {.body = "0123456789", .isCutShort = true});
+    EXPECT_EQ(Download({"A", "B"}), DownloadResult::Error);
+    EXPECT_EQ(Download({"A", "unknown"}), DownloadResult::Error);
+    EXPECT_THAT(notices->shown, testing::Each("-3"));
+    EXPECT_THAT(Fetched(), ElementsAre("/rookieevent/1", "/B/1"));
+    EXPECT_FALSE(Files::Exists(ArchiveCache::DstPath(Find("B"))));
+}
+
+TEST_F(ResourceDataTest, AVersionThatComesBackIsFetchedAgain)
+{
+    for (const int version : {1, 2, 1})
+    {
+        Publish({{.code = "A", .version = version}});
+        EXPECT_EQ(Download({"A"}), DownloadResult::Complete) << version;
+    }
+}
+
+TEST_F(ResourceDataTest, ReadsMountedPartitionsUntilThePackageIsUnloaded)
+{
+    Publish(
+        {{"A", 1, {{"/a", "old"}, {"a", "no slash"}, {"list", "[1]"}}}, {"A", 2, {{"/a", "new"}}}, {"A", 3}, {"B"}});
+    Download({"A", "B"});
+    Files::Write(ArchiveCache::DstPath(Find("A", 3)), "damaged");
+    TestPackage a("A"), again("A"), unknown("X"), b("B");
+    Load({&a, &unknown, &b});
+    Load({&again});
+
+    EXPECT_EQ(a.binder->GetBindNum(), 2);
+    EXPECT_EQ(again.binder, a.binder);
+    EXPECT_EQ(a.afterLoads + again.afterLoads, 1);
+    EXPECT_FALSE(b.binder);
+    EXPECT_EQ(Read(a, "/a"), "new");
+    EXPECT_EQ(Read(a, "a"), "no slash");
+    EXPECT_EQ(Read(a, "missing"), std::nullopt);
+
+    std::optional<JsonObject> dictionary = JsonObject{};
+    RunToEnd(a.LoadJsonAsDictionary([&](auto read) { dictionary = read; }, "list"));
+    EXPECT_FALSE(dictionary);
+    SpritePtr sprite;
+    RunToEnd(a.LoadSprite([&](SpritePtr read) { sprite = read; }, "missing"));
+    EXPECT_EQ(sprite->Size(), Vec2(1, 1));
+
+    RunToEnd(Manager().UnloadPackage({"A"}));
+    EXPECT_EQ(Read(a, "/a"), std::nullopt);
+    RunToEnd(Manager().LoadPackage(&a, std::vector{1}));
+    EXPECT_EQ(Read(a, "/a"), "old");
+}
+
+TEST_F(ResourceDataTest, AFolderPackageFetchesEachFileOnceForEachVersion)
+{
+    for (const int version : {1, 1, 2})
+    {
+        RunToEnd(Manager().ClearData());
+        Publish({{.code = "D", .files = {{"/a", std::to_string(version)}}, .version = version, .isFolder = true}});
+        TestPackage package("D");
+        Load({&package});
+        EXPECT_EQ(Read(package, "/a"), std::to_string(version));
+    }
+    EXPECT_THAT(Fetched(), ElementsAre("/D/1/a", "/D/1/a"));
+}
+
+TEST_F(ResourceDataTest, DataTooShortToDecryptRaisesTheNotice)
+{
+    ExpectError("could not be read");
+    Publish({{"A", 1, {{"whole", std::string(30, 'h') + "body"}, {"empty", std::string(29, 'h')}, {"short", "h"}}}});
+    Download({"A"});
+    TestPackage package("A", DecryptTypes::OnLoadDecript);
+    Load({&package});
+    EXPECT_EQ(Read(package, "whole"), "body");
+    EXPECT_EQ(Read(package, "empty"), "");
+    EXPECT_EQ(Read(package, "short"), std::nullopt);
+    EXPECT_THAT(notices->shown, ElementsAre("unreadable"));
+}
+
+TEST_F(ResourceDataTest, BundlesOfOnePathInTwoPackagesStayApart)
+{
+    ExpectError("[other]: not included in AssetBundle.");
+    Publish({{"A", 1, {{"/1", MakeZip({{"1.json", R"({"from":"A"})"}})}, {"/2", "damaged"}}},
+             {"B", 1, {{"/1", MakeZip({{"1.json", R"({"from":"B"})"}})}}}});
+    Download({"A", "B"});
+    TestPackage a("A"), b("B");
+    Load({&a, &b});
+
+    std::vector<Json> loaded;
+    const auto keep = [&](BundleAssetPtr asset) { loaded.push_back(asset->definition.at("from")); };
+    RunToEnd(a.LoadAssetBundle(keep, "/1", "other"));
+    RunToEnd(a.LoadAssetBundle(keep, "/2", "2"));
+    RunToEnd(b.LoadAssetBundle(keep, "/1", "1"));
+    RunToEnd(a.LoadAssetBundle(keep, "/1", "1"));
+    EXPECT_THAT(loaded, ElementsAre("B", "A"));
+}
