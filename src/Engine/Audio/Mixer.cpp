@@ -84,14 +84,13 @@ private:
         for (ALint done = Get(AL_BUFFERS_PROCESSED); done > 0; --done)
             alSourceUnqueueBuffers(source, 1, &spare.emplace_back());
 
-        std::array<std::int16_t, BufferFrames * 2> samples;
+        std::array<std::int16_t, BufferFrames * VorbisDecoder::Channels> samples;
         while (!spare.empty())
         {
-            const auto count =
-                decoder.Read(std::span(samples).first(BufferFrames * decoder.Channels()), playback->loop);
+            const auto count = decoder.Read(samples, playback->loop);
             if (count == 0)
                 return;
-            alBufferData(spare.back(), decoder.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+            alBufferData(spare.back(), AL_FORMAT_STEREO16, samples.data(),
                          static_cast<ALsizei>(count * sizeof samples[0]), decoder.Rate());
             alSourceQueueBuffers(source, 1, &spare.back());
             spare.pop_back();

@@ -4,71 +4,87 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <bit>
 
 namespace Engine
 {
 
-struct VorbisDecoder::Reader
+/// One pass through the file. It offers the library no seeking, with which it loses the sound of a short movie.
+class VorbisDecoder::Reader
 {
-    static std::size_t Read(void* target, std::size_t size, std::size_t count, void* source)
+public:
+    explicit Reader(std::string_view bytes) : rest(bytes)
     {
-        auto& self = *static_cast<Reader*>(source);
-        const std::size_t copied = self.bytes.View().copy(static_cast<char*>(target), size * count, self.position);
-        self.position += copied;
-        return size > 0 ? copied / size : 0;
+        if (ov_open_callbacks(this, &file, nullptr, 0, {.read_func = Supply}) == 0)
+            rate = static_cast<int>(ov_info(&file, -1)->rate);
     }
 
-    static int Seek(void* source, ogg_int64_t offset, int origin)
+    Reader(const Reader&) = delete;
+    ~Reader() { ov_clear(&file); }
+
+    /// The number of samples written; 0 at the end.
+    std::size_t Read(std::span<std::int16_t> samples)
     {
-        auto& self = *static_cast<Reader*>(source);
-        const ogg_int64_t size = std::ssize(self.bytes.View());
-        const ogg_int64_t base = origin == SEEK_END ? size : origin == SEEK_CUR ? Tell(source) : 0;
-        self.position = std::clamp<ogg_int64_t>(base + offset, 0, size);
-        return 0;
+        float** planes = nullptr;
+        long frames = rate > 0 ? OV_HOLE : 0;
+        while (frames == OV_HOLE)
+            frames = ov_read_float(&file, &planes, static_cast<int>(samples.size() / Channels), nullptr);
+        if (frames <= 0)
+            return 0;
+
+        const float* right = planes[ov_info(&file, -1)->channels > 1];
+        for (long i = 0; i < frames; ++i)
+        {
+            samples[i * Channels] = ToSample(planes[0][i]);
+            samples[i * Channels + 1] = ToSample(right[i]);
+        }
+        return frames * Channels;
     }
 
-    static long Tell(void* source) { return static_cast<long>(static_cast<Reader*>(source)->position); }
+    int rate = 0;
 
-    SharedBytes bytes;
-    std::size_t position = 0;
+private:
+    static std::int16_t ToSample(float value)
+    {
+        return static_cast<std::int16_t>(std::min(1.0f, std::max(-1.0f, value)) * 32767);
+    }
+
+    static std::size_t Supply(void* target, std::size_t size, std::size_t count, void* source)
+    {
+        std::string_view& rest = static_cast<Reader*>(source)->rest;
+        const std::size_t copied = rest.copy(static_cast<char*>(target), size * count);
+        rest.remove_prefix(copied);
+        // The library takes an empty read for a failure whenever this is set.
+        errno = 0;
+        return copied / size;
+    }
+
+    std::string_view rest;
     OggVorbis_File file{};
 };
 
-VorbisDecoder::VorbisDecoder(SharedBytes ogg) : reader(std::make_unique<Reader>(std::move(ogg)))
-{
-    if (ov_open_callbacks(reader.get(), &reader->file, nullptr, 0, {Reader::Read, Reader::Seek, nullptr, Reader::Tell}))
-        return;
-    if (const vorbis_info* info = ov_info(&reader->file, -1); info && info->channels <= 2)
-    {
-        channels = info->channels;
-        rate = static_cast<int>(info->rate);
-    }
-}
+VorbisDecoder::VorbisDecoder(SharedBytes bytes) : ogg(std::move(bytes)), reader(std::make_unique<Reader>(ogg.View())) {}
 
-VorbisDecoder::~VorbisDecoder()
+VorbisDecoder::~VorbisDecoder() = default;
+
+int VorbisDecoder::Rate() const
 {
-    ov_clear(&reader->file);
+    return reader->rate;
 }
 
 std::size_t VorbisDecoder::Read(std::span<std::int16_t> samples, bool loop)
 {
-    constexpr int SampleSize = sizeof(std::int16_t);
     std::size_t filled = 0;
-    bool justRewound = false;
-    while (IsOpen() && filled < samples.size())
+    while (filled + Channels <= samples.size())
     {
-        const auto rest = samples.subspan(filled);
-        const long bytes =
-            ov_read(&reader->file, reinterpret_cast<char*>(rest.data()), static_cast<int>(rest.size_bytes()),
-                    std::endian::native == std::endian::big, SampleSize, 1, nullptr);
-        if (bytes > 0)
+        std::size_t count = reader->Read(samples.subspan(filled));
+        if (count == 0 && loop)
         {
-            filled += bytes / SampleSize;
-            justRewound = false;
+            reader = std::make_unique<Reader>(ogg.View());
+            count = reader->Read(samples.subspan(filled));
         }
-        else if (bytes != OV_HOLE && (!loop || std::exchange(justRewound, true) || ov_raw_seek(&reader->file, 0) != 0))
+        if (count == 0)
             break;
+        filled += count;
     }
     return filled;
 }

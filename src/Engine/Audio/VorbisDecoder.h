@@ -8,28 +8,26 @@
 namespace Engine
 {
 
-/// Decodes the mono or stereo Vorbis stream of an Ogg file in memory.
+/// Decodes the mono or stereo Vorbis stream of an Ogg file in memory, always to stereo.
 class VorbisDecoder
 {
 public:
+    static constexpr int Channels = 2;
+
     explicit VorbisDecoder(SharedBytes ogg);
-    VorbisDecoder(const VorbisDecoder&) = delete;
     ~VorbisDecoder();
 
-    /// False when there is no such stream; the other operations then give nothing.
-    bool IsOpen() const { return channels > 0; }
-    int Channels() const { return channels; }
-    int Rate() const { return rate; }
+    int Rate() const;
 
     /// Fills `samples`, interleaved, and answers how many it wrote: fewer only at the end. A loop has no end.
+    /// A file without such a stream gives none.
     std::size_t Read(std::span<std::int16_t> samples, bool loop);
 
 private:
-    struct Reader;
+    class Reader;
 
+    SharedBytes ogg;
     std::unique_ptr<Reader> reader;
-    int channels = 0;
-    int rate = 0;
 };
 
 }

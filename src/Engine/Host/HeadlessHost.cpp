@@ -15,7 +15,7 @@ HeadlessHost::HeadlessHost(Options options)
 {
     runtime.random.seed(options.seed);
     runtime.clock.wallClock = [this] { return clockOrigin + runtime.clock.now; };
-    Service<Paths>().data = std::move(options.dataFolder);
+    UseDataFolder(options.dataFolder);
     Service<Input>();
 }
 

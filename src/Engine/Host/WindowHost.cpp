@@ -81,7 +81,7 @@ std::filesystem::path WindowHost::UserDataFolder(std::string_view name)
 
 WindowHost::WindowHost(const Options& options) : window(options.title)
 {
-    Service<Paths>().data = options.dataFolder;
+    UseDataFolder(options.dataFolder);
     Service<AudioOutput>().UseSpeakers();
     FitScreen();
     ConnectTextEntry();
