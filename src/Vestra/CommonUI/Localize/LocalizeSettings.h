@@ -37,6 +37,7 @@ struct LocalizeFontSetting
     struct Info
     {
         std::string Name = "Default";
+        /// "Sans" or "Serif".
         std::string Font;
     };
 
