@@ -1,5 +1,7 @@
 #include "Engine/Core/Runtime.h"
 
+#include "Engine/Core/TimeScale.h"
+
 #include <stdexcept>
 
 namespace Engine
@@ -47,6 +49,8 @@ Runtime* Runtime::TryCurrent()
 
 void Runtime::Tick(float seconds)
 {
+    if (const auto* scale = TryResolve<TimeScale>())
+        seconds *= scale->factor;
     ++clock.frame;
     clock.now += seconds;
     clock.delta = seconds;

@@ -1,0 +1,22 @@
+#include "App/Boot/Features.h"
+
+#include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/Manager/SystemSoundManager.h"
+#include "Vestra/SceneManager/DeepLinkManager.h"
+
+namespace App::Boot
+{
+
+void RegisterFeatures() {}
+
+void InstallManagers()
+{
+    // A manager is injected with those above it, so the order matters.
+    Common::Api::ApiRequestManager::InstallBindings();
+    Common::Manager::SystemSoundManager::InstallBindings();
+    Common::Manager::PackageDataManager::InstallBindings();
+    Vestra::SceneManager::DeepLinkManager::InstallBindings();
+}
+
+}
