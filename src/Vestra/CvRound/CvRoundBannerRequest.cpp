@@ -116,7 +116,7 @@ Routine CvRoundBannerRequest::DownloadRoundBannerImage(std::string url, Ref<RawI
     if (!memoryCache.contains(url))
     {
         const WebRequest request({.url = url});
-        co_await request.Wait();
+        co_await request;
         const TexturePtr texture = request.IsSucceeded() ? Texture::FromFile(request.Text()) : nullptr;
         if (!texture)
         {
