@@ -27,7 +27,7 @@ public:
     /// The callback is not called for a file that is missing, unreadable or empty.
     virtual Routine LoadByte(std::string path, BytesCallback callback) = 0;
     virtual bool Exists(const std::string& path) const = 0;
-    /// Releases all that it holds; whoever still has the binder reads nothing from then on.
+    /// Releases all that it holds; an archive binder reads nothing from then on.
     virtual Routine Disporse() = 0;
 
     /// The mounted archives, from which sounds and movies are played; null for a folder package.

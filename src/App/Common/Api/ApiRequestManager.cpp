@@ -130,7 +130,8 @@ Routine ApiRequestManager::Request(Call call)
     inFlight = exchange;
     isCompleted = false;
     const ScopeExit abandon([exchange] { exchange->isAbandoned = true; });
-    if (!exchange->IsCompleted())
+    // Even a batch that the master cache answered holds the broker until its caller can read the results.
+    if (call.master || call.user)
         co_await Until([exchange] { return exchange->IsCompleted(); });
 
     Finish(*exchange);

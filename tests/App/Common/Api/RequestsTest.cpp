@@ -16,7 +16,7 @@
 #include "App/Common/Api/Response/ActionParameter.h"
 #include "App/Common/Api/Response/UserAvatarItem.h"
 #include "Support/NetworkTest.h"
-#include "Vestra/InAppPurchase/StoreProductReceipt.h"
+#include "Vestra/InAppPurchase/Receipts.h"
 
 using namespace App;
 using namespace App::Common::Api;
@@ -34,9 +34,9 @@ ActionParameter ActionOf(Entries entries)
     return {.scene_params = ActionParameter::Params{.user_api_list = std::move(entries)}};
 }
 
-Vestra::InAppPurchase::StoreProductReceipt ReceiptOf(std::string store)
+Vestra::InAppPurchase::StoreProductReceipt ReceiptOf(const std::string& store)
 {
-    return {.Store = std::move(store)};
+    return Vestra::InAppPurchase::StoreProductReceipt(JsonObject{{"Store", store}});
 }
 
 struct RequestsTest : NetworkTest

@@ -2,7 +2,7 @@
 
 #include "App/Common/Api/Request/Shorthand.h"
 #include "Engine/Core/Log.h"
-#include "Vestra/InAppPurchase/StoreProductReceipt.h"
+#include "Vestra/InAppPurchase/Receipts.h"
 #include "Vestra/Utilities/DictExtension.h"
 
 namespace App::Common::Api
@@ -12,9 +12,6 @@ namespace
 {
 
 using Key = PurchaseRelayRequest::ParameterKey;
-
-constexpr std::string_view GooglePlay = "GooglePlay";
-constexpr std::string_view AppleAppStore = "AppleAppStore";
 
 /// Those keys of the caller's map, in that order. What is missing goes as empty text or zero.
 JsonObject Pick(const JsonObject& from, std::initializer_list<std::string_view> keys)
@@ -39,13 +36,13 @@ Routine ShopBuyPointRequest::Request(const JsonObject& requestParam, const Store
                                      Callbacks callbacks)
 {
     JsonObject relay;
-    if (productReceipt.Store == GooglePlay)
+    if (productReceipt.store == StoreProductReceipt::GooglePlay)
         relay = Pick(requestParam, {Key::PaymetToken, Key::PurchaseData, Key::Signature, Key::Receipt, Key::Result,
                                     Key::ReceiptOrderId, Key::IsRecovery});
-    else if (productReceipt.Store == AppleAppStore)
+    else if (productReceipt.store == StoreProductReceipt::AppleAppStore)
         relay = Pick(requestParam, {Key::Tid, Key::Receipt, Key::BillingProductCd, Key::Result, Key::IsRecovery});
     else
-        return RefuseStore(productReceipt.Store, std::move(callbacks));
+        return RefuseStore(productReceipt.store, std::move(callbacks));
     return Send({.forced = {{U::ShopBuyPoint, relay}, U::UserStatus, U::PresentList},
                  .codes = {"1403", "2201", "2202", "2203"}},
                 std::move(callbacks));
@@ -55,13 +52,13 @@ Routine ShopBuySubscriptionRequest::Request(const JsonObject& requestParam, cons
                                             Callbacks callbacks)
 {
     JsonObject relay;
-    if (productReceipt.Store == GooglePlay)
+    if (productReceipt.store == StoreProductReceipt::GooglePlay)
         relay = Pick(requestParam, {Key::PaymetToken, Key::PurchaseData, Key::Signature, Key::Receipt, Key::Result,
                                     Key::ReceiptOrderId});
-    else if (productReceipt.Store == AppleAppStore)
+    else if (productReceipt.store == StoreProductReceipt::AppleAppStore)
         relay = Pick(requestParam, {Key::Tid, Key::Receipt, Key::Result, Key::BillingProductCd});
     else
-        return RefuseStore(productReceipt.Store, std::move(callbacks));
+        return RefuseStore(productReceipt.store, std::move(callbacks));
     return Send({.forced = {{U::ShopBuySubscription, relay}, U::UserStatus}, .codes = {"2201", "2202", "2203", "2204"}},
                 std::move(callbacks));
 }
