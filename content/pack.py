@@ -6,7 +6,7 @@ import os
 import sys
 from pathlib import Path
 
-from packer import builtin
+from packer import builtin, game
 from packer.output import Section, pack
 from packer.recipe import ContentError
 
@@ -14,6 +14,8 @@ ROOT = Path(__file__).resolve().parent
 
 SECTIONS = [
     Section("built-in", ["art", "strings", "resources", "packer"], builtin.files),
+    Section("game", ["game", "stories", "sound", "web", "packer"], game.files),
+    Section("masters", ["masters"], lambda root: builtin.copied(root / "masters", "server/masters")),
 ]
 
 

@@ -5,7 +5,8 @@ import io
 import json
 from xml.etree import ElementTree
 
-from .raster import sprite_png
+from .paint import compose
+from .raster import png, sprite_png
 from .recipe import ContentError
 
 
@@ -24,6 +25,9 @@ def copied(folder, destination):
 
 def _sprites(folder):
     result, index = {}, {}
+    for name, (width, height, picture) in _title_sprites().items():
+        index[name] = {"atlas": "title", "width": width, "height": height, "border": [0, 0, 0, 0]}
+        result[f"resources/sprites/title/{name}.png"] = picture
     for path in sorted(folder.glob("*/*.svg")):
         name, atlas = path.stem, path.parent.name
         if name in index:
@@ -33,6 +37,13 @@ def _sprites(folder):
         result[f"resources/sprites/{atlas}/{name}.png"] = sprite_png(svg, scale)
     result["resources/sprites/index.json"] = json.dumps(index, indent=1, sort_keys=True)
     return result
+
+
+def _title_sprites():
+    return {
+        "title_background": (1050, 1400, png(compose.title_background(1050, 1400))),
+        "title_logo": (640, 360, png(compose.logo())),
+    }
 
 
 def _measure(path, svg):

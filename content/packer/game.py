@@ -1,0 +1,46 @@
+"""The sample game: what the sandbox serves, and the share of it that is built into the client."""
+
+import json
+
+from . import archive, audio, movie, packages, site, tables
+from .paint import compose
+from .raster import png
+from .world import World
+
+
+def files(root):
+    world = World(root)
+    catalogue, opening = packages.catalogue(world), _opening(world)
+    return {
+        **_under("resources", audio.built_in(world) | _pictures(world) | _tutorial_archives(catalogue)),
+        **_under("server", archive.publish(catalogue) | tables.files(world)),
+        **_under("server/web", site.files(world)),
+        "resources/movies/opening.usm": opening,
+        "server/web/movie/opening.ogv": opening,
+    }
+
+
+def _under(folder, entries):
+    return {f"{folder}/{path}": content for path, content in entries.items()}
+
+
+def _pictures(world):
+    return {"Localize/top_attention_01.png": png(compose.attention()), "Localize/world_bg.png": packages.synopsis(world)}
+
+
+def _tutorial_archives(catalogue):
+    code = "PackageTextureTutorial"
+    path = f"tutorial/{code}.cpk"
+    info = {"ArchiveInfoList": [{"PackageName": code, "ArchiveFilePathList": [path]}]}
+    return {path: archive.zipped(catalogue[code].entries), "TutorialBuiltInArchiveInfo.json": json.dumps(info)}
+
+
+def _opening(world):
+    cast = [each for each in world.suitors if each.type == "main"]
+    slides = [
+        compose.caption_slide("bg_post_day", "十封沒有寄出的信"),
+        compose.caption_slide("bg_lighthouse_night", "一座即將熄滅的燈塔"),
+        *(compose.cast_slide(pair) for pair in zip(cast[::2], cast[1::2])),
+        compose.logo_slide(),
+    ]
+    return movie.slide_show([png(slide) for slide in slides], 2, world.music["theme"])

@@ -1,0 +1,314 @@
+"""What each package holds. Sounds, and whatever the client tests for before reading, must be archives."""
+
+import json
+
+from . import audio, movie
+from .archive import Archive, Folder, single, zipped
+from .paint import compose, figure, icons, places
+from .paint.face import EXPRESSIONS
+from .paint.svg import ROSE
+from .raster import background, jpeg, png, pvr
+
+FACE_THUMBNAILS = ["story", "common", "avatar", "collection", "collect", "tutorial", "vote", "ranking",
+                   "scenario_ranking", "scenario_change_partner"]  # fmt: skip
+BUST_THUMBNAILS = ["l_co", "vote_large", "ranking_large", "chara_solo", "scenario_ranking_large",
+                   "scenario_change_partner_large"]  # fmt: skip
+RARITY_COLOURS = ["#8fb0c8", "#8fb0c8", "#6fa890", "#5c84c8", "#d9a048", "#d9688a"]
+EVENT, EVENT_TITLE = "event_1", "汐燈祭"
+
+
+def catalogue(world):
+    packages = {
+        "TextureAvatar": single(_avatars(world)),
+        "TextureBanner": single(_banners(world)),
+        "TextureCard": Folder(_cards(world)),
+        "TextureChara": Folder(_characters(world)),
+        "TextureCharaSelection": Folder(_selection(world)),
+        "TextureCharaAnnounce": Folder(_announcement(world)),
+        "TextureCollection": Folder({"/movie/thumbnail/opening.png": _banner("汐燈來信", "片頭影片", "harbour_dusk", (), 320, 180)}),
+        "TextureCollectevent": single(_collect_event()),
+        "TextureScenarioevent": Folder(_event(world)),
+        "TextureGacha": Folder(_gacha(world)),
+        "TextureItem": single(_items(world)),
+        "TextureLoginstamp": Folder({"/bg/stamp_1.jpg": background("bg_post_day"), "/bg/stamp_1_logo.png": png(compose.heading("每日郵戳"))}),
+        "TextureMission": Folder(_missions(world)),
+        "TexturePanelmission": Folder(_panels(world)),
+        "TextureShopBilling": Folder({"gem.png": _icon("gem", "#ee7fa8")}),
+        "TextureShopCombinedsale": Folder({"/sale_1/headline.png": _banner("祭典禮盒", "期間限定", "street_night"), "sale_1.png": _icon("gift", ROSE)}),
+        "TextureShopScenariosale": Folder(_scenario_sale(world)),
+        "TextureStill": Folder(_stills(world)),
+        "TextureStoryBg": Folder({f"/{name}.jpg": background(name) for name in places.NAMES}),
+        "TextureStoryChara": Archive(_story_characters(world)),
+        "TextureStoryCutin": single(_cut_ins(world)),
+        "TextureStorySpecial": Folder(_special_stories(world)),
+        "TextureTutorial": Folder(_tutorial(world)),
+        "TextureMypage": Folder(_home(world)),
+        "TextureTakeOver": Folder({"/regist_bonus.png": _banner("綁定帳號", "把回憶好好保存起來", "post_day", world.characters("1001"))}),
+        "TextureRookieevent": Folder(_event(world) | {f"{EVENT}/common/event_appeal.png": _event_banner(world)}),
+        **audio.packages(world),
+        "PrefabStoryEffect": single({"/story_effect": _story_effects()}),
+        "PrefabAvatar": Folder({f"/{row['code']}": _avatar_bundle(row) for row in world.avatars}),
+        "PrefabCard": Folder({f"/{card.code}": _animated_card(card) for card in world.cards if card.animated}),
+        "CommonData": single({"/movie/mv_harbour.usm": _harbour_movie(world)}),
+        "TexturePartyevent": single(_party_event()),
+        "TextureMinigame": Folder(_minigame()),
+        "TextureGachaAnimation": Folder(_gacha_animation()),
+        "TextureArchiveevent": Folder(_event(world) | {f"{kind}/{kind}_{EVENT}.png": _event_banner(world) for kind in ("list", "banner")}),
+        "TextureShopStory": Folder({"/banner/story_1.png": _banner("他的故事", "收藏每一封信", "bookshop_day", world.characters("2"))}),
+        "TextureAdList": Folder({"/button/sample.png": _banner("看影片領獎勵", "每天都能領取", "cafe_day")}),
+        "TextureTitle": Folder({f"title_{each.code}.png": png(compose.ribbon(f"{each.name}的知己", each.colour)) for each in world.suitors}),
+    }
+    introductions = {f"/loading_group_introduce_{each.code:0>2}.jpg": jpeg(compose.introduction(each)) for each in world.suitors}
+    return {f"Package{name}": package for name, package in packages.items()} | {"NotPackageTextureDownload": Folder(introductions)}
+
+
+def _icon(kind, colour):
+    return png(icons.icon(kind, colour))
+
+
+def _banner(title, subtitle, place, *more):
+    return png(compose.banner(title, subtitle, f"bg_{place}", *more))
+
+
+def _items(world):
+    pictures = {row["code"]: _icon(row["icon"], row["colour"]) for row in world.items}
+    rewards = {"letter_001": _icon("letter", "#fdf0dc"), "story_001": _icon("book", "#c8607e"), "still_001": _icon("photo", "#7fb4e8")}
+    files = {f"/thumbnail/{name}.png": picture for name, picture in (pictures | rewards).items()}
+    return files | {f"thumbnail/{name}.png": picture for name, picture in rewards.items()}
+
+
+def _avatars(world):
+    return {f"/{kind}/{row['code']}.png": _icon(row["icon"], row["colour"]) for row in world.avatars for kind in ("thumbnail", "material")}
+
+
+def _banners(world):
+    return {f"/banner/{row['code']}.png": _banner(row["title"], row["subtitle"], row["place"], world.characters(row["cast"]), 512, 160) for row in world.banners}
+
+
+def _detail(name, scene):
+    """Stories read a card or still from both places."""
+    return dict.fromkeys((f"/detail/{name}.jpg", f"/{name}.jpg"), jpeg(compose.illustration(scene)))
+
+
+def _cards(world):
+    files = {}
+    for card in world.cards:
+        variants = {card.code: card} | ({f"{card.code}_ic": card.changed()} if card.changed_background else {})
+        for name, scene in variants.items():
+            files |= _detail(name, scene)
+            files[f"/thumbnail/{name}.png"] = png(compose.illustration(scene, 180, 180))
+            files[f"/long/{name}.png"] = png(compose.illustration(scene, 160, 360))
+    return files
+
+
+def _stills(world):
+    files = {}
+    for still in world.stills:
+        files |= _detail(still.code, still) | {f"/thumbnail/{still.code}.png": png(compose.illustration(still, 180, 180))}
+    return files
+
+
+def _characters(world):
+    files = {}
+    prologue = {1000: "post_day", 1001: "lighthouse_dusk", 1009: "lighthouse_dusk"}
+    endings = {number: png(compose.scenery(f"bg_{place}", 600, 600)) for number, place in prologue.items()}
+    for code, each in world.cast.items():
+        face, bust, plate = png(compose.face_icon(each, 180)), png(compose.bust(each, 240, 340)), png(compose.name_plate(each))
+        files |= {f"{code}/thumbnail/{name}.png": face for name in FACE_THUMBNAILS}
+        files |= {f"{code}/thumbnail/{name}.png": bust for name in BUST_THUMBNAILS}
+        files |= {f"{code}/{name}.png": plate for name in ("name", "letter_name", "commu_level_gauge_name", "upgrade_card_mark")}
+        files[f"{code}/commu_list.png"] = png(compose.name_strip(each))
+        files |= {f"/{code}/complete_ticket/{number}.png": picture for number, picture in endings.items()}
+    random_choice = _icon("gift", ROSE)
+    return files | {f"999/thumbnail/{name}.png": random_choice for name in FACE_THUMBNAILS}
+
+
+def _selection(world):
+    files = {}
+    for each in world.suitors:
+        code = each.code
+        files[f"/{code}/select.png"] = png(compose.bust(each, 240, 340))
+        files[f"{code}/choicecharacter{code}.jpg"] = jpeg(compose.introduction(each))
+        files[f"{code}/choicecharacter_thum{code}.png"] = png(compose.face_icon(each, 180))
+        files[f"{code}/storytypechange{code}.png"] = png(compose.face_icon(each, 180))
+        files[f"{code}/outline/cleared.png"] = png(compose.name_strip(each))
+    return files
+
+
+def _story_characters(world):
+    partitions = {}
+    for each in world.cast.values():
+        files = _stand_image(each)
+        partitions[int(each.code) * 1000 + 1] = files
+        if each.original:
+            # Screens outside the story look for a later self among the original's partitions.
+            partitions[int(each.original) * 1000 + 2] = files
+    return partitions
+
+
+def _stand_image(character):
+    code, _, pose = character.image.split("_")
+    stem = f"{code}_0_{pose}"
+    frames = {f"{name}{suffix}": (name, lids) for name in EXPRESSIONS for suffix, lids in (("", 1), ("_bl", 0))}
+    frames["no_bh"] = ("no", 0.6)
+    atlas, boxes = compose.face_atlas(character, list(frames.values()))
+    place = {"spriteSourceSize": dict(zip("xywh", figure.FACE_BOX)), "sourceSize": {"w": figure.WIDTH, "h": figure.HEIGHT}}
+    index = {f"{stem}_{name}.png": {"frame": box, **place} for name, box in zip(frames, boxes)}
+    return {
+        f"{character.image}.pvr": pvr(compose.story_body(character)),
+        f"{stem}_face.pvr": pvr(atlas),
+        f"{stem}_face.json": json.dumps({"frames": index}),
+    }
+
+
+def _cut_ins(world):
+    return {"/cutin/letter.png": png(compose.letter_cut_in()), "/cutin/chara_cat.png": png(compose.bust(world.cast["1001"], 240, 260))}
+
+
+def _special_stories(world):
+    files = {}
+    for chapter in world.chapters.values():
+        if chapter.kind not in ("prologue", "main", "epilogue"):
+            each = world.cast[chapter.chara]
+            picture = _banner(chapter.title, each.full_name, f"{each.place}_day", [each], 560, 180)
+            files |= {f"/his/{name}.png": picture for name in (chapter.code, f"sp_{chapter.ticket_code(0)}")}
+    return files
+
+
+def _missions(world):
+    files = {}
+    for code, each in world.cast.items():
+        if f"{code}_a" not in world.chapters:
+            continue
+        for route, place in (("a", "beach_dusk"), ("b", "street_night")):
+            title = world.chapters[f"{code}_{route}"].title
+            files[f"/route/select/route_{code}_{route}.png"] = _banner(title, f"路線 {route.upper()}", place, [each])
+            files[f"/route/clear/{code}_{route}.png"] = _banner(title, "故事完結", place, [each], 640, 280)
+        files[f"/epilogue/epilogue_{code}.png"] = _banner(world.chapters[f"{code}_ep_a"].title, "後日談", "garden_day", [each], 640, 280)
+        files[f"/epilogue/comp_{code:0>2}.png"] = _banner(world.chapters[f"{code}_comp"].title, "完結紀念", "garden_dusk", [each], 640, 280)
+        files[f"/avatar/premiere/avatar_{code}.png"] = _banner(world.chapters[f"{code}_premium"].title, "特別故事", "harbour_night", [each])
+    return files
+
+
+def synopsis(world):
+    lines = ["外婆留下一間慢郵局，和十封沒寄出的信。", "燈塔將在汐燈祭之後熄滅。", "這個夏天，妳會把心意送到誰的手上？"]
+    return png(compose.poster("汐燈來信", lines, "bg_harbour_dusk", world.characters("2 1 3")))
+
+
+def _tutorial(world):
+    future = png(compose.poster("五年之後", ["故事的下一頁，從重逢開始。"], "bg_street_dusk", world.characters("102")))
+    return {"/ChangePartner/outline.png": synopsis(world), "/ChangePartner/prologue_2.png": synopsis(world), "/ChangePartner/prologue_3.png": future}
+
+
+def _home(world):
+    views = ("harbour_day", "street_day", "garden_day", "beach_dusk", "post_day", "harbour_night")
+    appeal = jpeg(compose.poster("禮物送到了", ["請到禮物盒領取。"], "bg_post_day", world.characters("10")))
+    return {f"/mypage_bg_{index:04}.jpg": background(f"bg_{name}") for index, name in enumerate(views)} | {"/mypage_present_appeal.jpg": appeal}
+
+
+def _minigame():
+    views = {"normal": ("street_day", "harbour_day", "garden_day"), "party": ("street_night", "harbour_night", "beach_night")}
+    return {f"/{kind}/minigame_bg_{index:02}.jpg": background(f"bg_{name}") for kind, names in views.items() for index, name in enumerate(names)}
+
+
+def _gacha(world):
+    main = png(compose.poster("汐燈之夜", ["與他相遇的瞬間，都收進卡片裡。"], "bg_harbour_night", world.characters("2 1 8")))
+    groups = {f"/gc_group/{each.code}.png": png(compose.face_icon(each, 180)) for each in world.suitors}
+    return {"/gacha_1/main.png": main, "/gacha_1/logo.png": png(compose.heading("汐燈之夜")), **groups}
+
+
+def _gacha_animation():
+    views = {"0": "lighthouse_day", "0_over4": "lighthouse_dusk", "1": "post_day", "2": "post_night"}
+    files = {f"/bg/gacha_bg_{code}.jpg": background(f"bg_{name}") for code, name in views.items()}
+    for index, colour in enumerate(RARITY_COLOURS):
+        files[f"/rarity/card_back_{index}.jpg"] = jpeg(compose.card_back(colour))
+        files[f"/rarity/avatar_back_{index}.png"] = _icon("gift", colour)
+    return files | {"/rarity/item_back.png": _icon("gift", RARITY_COLOURS[0])}
+
+
+def _panels(world):
+    states = {"": "#fdf0dc", "_on": "#ffe08a", "_off": "#c8c4cc"}
+    return {"panel_1/main.png": _event_banner(world)} | {f"panel_1{state}.png": _icon("letter", colour) for state, colour in states.items()}
+
+
+def _announcement(world):
+    picture = png(compose.name_strip(world.cast["102"]))
+    files = {f"announce_1/{name}.png": picture for name in ("title", "panels/1", "details/1")}
+    return files | {"announce_1/panels/coming_soon.png": png(compose.heading("敬請期待"))}
+
+
+def _scenario_sale(world):
+    return {"/sale_1/background.jpg": background("bg_bookshop_night"), "/sale_1/digest.png": _event_banner(world), "/sale_1/thumbnails/1.png": _icon("book", "#c8607e")}
+
+
+def _event_banner(world):
+    return _banner(EVENT_TITLE, "一年一度的點燈之夜", "street_night", world.characters("3 7"))
+
+
+def _event_basics(logo_name, top_name, home_name):
+    view = background("bg_street_night:soft")
+    return {
+        f"{EVENT}/common/{logo_name}.png": png(compose.heading(EVENT_TITLE)),
+        f"{EVENT}/scenes/mypage/{top_name}.jpg": view,
+        f"{EVENT}/scenes/mypage/{home_name}.jpg": view,
+        f"{EVENT}/common/sample_avatars/meta.json": json.dumps({"image_count": 1}),
+        f"{EVENT}/common/sample_avatars/1.png": _icon("lantern", "#ec6a52"),
+    }
+
+
+def _party_event():
+    return _event_basics("event_logo", "event_top", "event_bg")
+
+
+def _event(world):
+    return _party_event() | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}
+
+
+def _collect_event():
+    tokens = {"": "#f2b0b8", "_active": "#f2b0b8", "_inactive": "#c8c4cc"}
+    shells = {f"{EVENT}/common/collect_icon{state}.png": _icon("shell", colour) for state, colour in tokens.items()}
+    return _event_basics("collect_logo", "collect_top", "collect_mypage") | shells
+
+
+def _harbour_movie(world):
+    slides = [compose.caption_slide("bg_harbour_dusk", "日落之後"), compose.caption_slide("bg_harbour_night", "小鎮一盞一盞亮了起來")]
+    return movie.slide_show([png(slide) for slide in slides], 1.5, world.music["night"])
+
+
+def _animation(width, height, seconds, layers):
+    """`layers` is a list of (picture name, width, height, tracks)."""
+    described = [{"picture": name, "width": wide, "height": tall, "tracks": tracks} for name, wide, tall, tracks in layers]
+    return json.dumps({"width": width, "height": height, "seconds": seconds, "layers": described})
+
+
+def _swing(rest, peak, seconds):
+    """There and back, eased at both ends."""
+    shares = (0, 0.15, 0.5, 0.85, 1, 0.85, 0.5, 0.15, 0)
+    return [[seconds * index / 8, round(rest + (peak - rest) * share, 4)] for index, share in enumerate(shares)]
+
+
+def _animated_card(card):
+    behind, person, front = (png(compose.layer(body)) for body in compose.illustration_layers(card))
+    width, height = 1024, 1334
+    layers = [
+        ("behind.png", width, height, {"scale": _swing(1, 1.04, 6)}),
+        ("figure.png", width, height, {"scale": _swing(1.01, 1.025, 6), "y": _swing(0, -8, 6)}),
+        ("front.png", width, height, {"scale": _swing(1.05, 1.02, 6), "x": _swing(-10, 10, 6)}),
+        ("glint.png", 150, 150, {"x": [[0, -360]], "y": _swing(380, 440, 6), "alpha": _swing(0, 1, 6), "rotation": [[0, 0], [6, 90]]}),
+    ]
+    pictures = {"behind.png": behind, "figure.png": person, "front.png": front, "glint.png": png(compose.glint())}
+    return zipped({f"{card.code}.json": _animation(width, height, 6, layers), **pictures})
+
+
+def _avatar_bundle(row):
+    layers = [("item.png", icons.SIZE, icons.SIZE, {"rotation": _swing(-4, 4, 2)})]
+    return zipped({f"{row['code']}.json": _animation(icons.SIZE, icons.SIZE, 2, layers), "item.png": _icon(row["icon"], row["colour"])})
+
+
+def _story_effects():
+    spots = ((-220, 260, 110), (200, 340, 80), (250, 60, 130), (-180, -20, 70))
+    files = {"sparkle.png": png(compose.glint()), "heart.png": png(compose.love())}
+    for name in ("sparkle", "heart"):
+        layers = [(f"{name}.png", size, size, {"x": [[0, x]], "y": [[0, y], [2, y + size]], "alpha": _swing(0, 1, 2)}) for x, y, size in spots]
+        files[f"{name}.json"] = _animation(750, 1334, 2, layers)
+    return zipped(files)

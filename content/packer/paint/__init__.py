@@ -1,0 +1,1 @@
+"""Everything that draws: each function returns SVG mark-up."""
