@@ -89,6 +89,11 @@ void Animator::SetTrigger(std::string_view trigger)
     Play(found == clips.end() ? trigger : (*found)->name);
 }
 
+void Animator::SetBool(std::string_view name, bool value)
+{
+    SetTrigger(std::string(name) + (value ? "=true" : "=false"));
+}
+
 bool Animator::PlayAt(int index, float normalizedTime)
 {
     if (index < 0)

@@ -44,6 +44,8 @@ public:
     bool Restart();
     /// Plays the state that has this trigger or name; an unknown one is ignored.
     void SetTrigger(std::string_view trigger);
+    /// The trigger "name=true" or "name=false", for states that stand for the two values of a flag.
+    void SetBool(std::string_view name, bool value);
     /// Leaves everything as it looks now.
     void Stop() { playback->isPlaying = false; }
 

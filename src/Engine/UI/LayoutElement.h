@@ -13,8 +13,8 @@ struct LayoutRules
 {
     Vec2 min{0};
     Vec2 max{std::numeric_limits<float>::infinity()};
-    /// Its share of the room that is left along a row or column.
-    float grow = 0;
+    /// Its share of the room that is left: x in a row, y in a column.
+    Vec2 grow{0};
     /// A size along the row or column that it lies in, whichever that is.
     std::optional<float> length;
     /// Width over height: the height follows the width.

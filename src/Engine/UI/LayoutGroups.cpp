@@ -38,10 +38,10 @@ Claim ClaimOf(const SceneObject& child, Axis axis)
     if (rules.length)
         return {*rules.length, *rules.length};
     const std::optional<Extent> extent = Layout::Measure(child, axis);
-    if (rules.grow > 0)
+    if (const float grow = Along(rules.grow, axis); grow > 0)
     {
         const Extent wanted = extent.value_or(Extent());
-        return {wanted.isRigid ? Along(rules.min, axis) : wanted.min, wanted.preferred, rules.grow};
+        return {wanted.isRigid ? Along(rules.min, axis) : wanted.min, wanted.preferred, grow};
     }
     if (extent)
         return {extent->min, extent->preferred};

@@ -72,6 +72,7 @@ void FixSize(SceneObject& object, Axis axis, float size)
     LayoutElement& element = ElementOf(object);
     Unstretch(object, axis);
     element.SetFixedSize(axis, size);
+    Along(element.EditRules().grow, axis) = 0;
 }
 
 /// Centred, at the size of its content.
@@ -154,7 +155,7 @@ Node Node::Aspect(float ratio) const
 Node Node::Grow(float weight) const
 {
     LayoutRules& rules = RulesOf(*object);
-    rules.grow = weight;
+    rules.grow = Vec2(weight);
     rules.isAnchored = false;
     return *this;
 }

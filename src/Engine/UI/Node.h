@@ -68,7 +68,8 @@ public:
     Node MaxHeight(float height) const;
     /// Its height is its width over `ratio`.
     Node Aspect(float ratio) const;
-    /// In a row or column: shares the room that the others leave, by weight.
+    /// In a row or column: shares the room that the others leave, by weight. It overrides an earlier size along that
+    /// line, and a later one overrides it.
     Node Grow(float weight = 1) const;
     /// In a row or column: its own place across it.
     Node AlignSelf(Align align) const;

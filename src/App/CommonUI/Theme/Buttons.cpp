@@ -145,7 +145,10 @@ Node ArrowButton(Edge side)
 {
     const bool isLeft = side == Edge::Left;
     const Node arrow = Picture(isLeft ? "common_arrow_left" : "common_arrow_right").Size(52, 72);
-    return Unthrottled(Tappable(Stack(arrow).Size(Metrics::Touch))).Name(isLeft ? "Previous" : "Next");
+    const Node button = Unthrottled(Tappable(Stack(arrow).Size(Metrics::Touch)));
+    // At the end of the pages it fades; darkened, it would look the heavier of the two.
+    button.Get<CommonButton>()->buttonTransitionColorType = CommonButton::ButtonTransitionColorType::Light;
+    return button.Name(isLeft ? "Previous" : "Next");
 }
 
 Node MenuButton(std::string_view iconName, std::string_view key)

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Vestra/CommonUI/Views/ViewController.h"
+
+namespace Engine
+{
+class GridLayoutGroup;
+}
+
+namespace Vestra::CommonUI
+{
+
+class Badge;
+
+/// One cell for each item, arranged by a grid layout. Screens derive from `GridViewController`.
+class GridView : public CellViewController
+{
+public:
+    /// The one that the cells go into: the template's parent's, or else that on its own object.
+    Ref<GridLayoutGroup> GetGridLayoutGroup() const;
+
+protected:
+    /// The first fill fixes the number of cells: later ones hide those left over, and add none.
+    void UpdateContents();
+
+private:
+    Ref<SceneObject> CellParent() const;
+};
+
+template <class T>
+class GridViewController;
+
+template <class T>
+class GridViewCell : public ViewCell
+{
+public:
+    using Item = T;
+
+    virtual void UpdateContent(const T& itemData) = 0;
+
+    /// For subclasses; the layout sets them.
+    Ref<GridViewController<T>> viewController;
+    Ref<Badge> badge;
+};
+
+template <class T>
+class GridViewController : public GridView
+{
+public:
+    using Item = T;
+
+protected:
+    virtual const std::vector<T>& GetData() = 0;
+
+private:
+    int ItemCount() final { return static_cast<int>(GetData().size()); }
+    void ShowItem(ViewCell& cell, int index) final
+    {
+        dynamic_cast<GridViewCell<T>&>(cell).UpdateContent(GetData()[static_cast<std::size_t>(index)]);
+    }
+};
+
+/// A grid that keeps its items itself, and starts with new cells when they outnumber the old.
+template <class T>
+class DataGridView : public GridViewController<T>
+{
+public:
+    const std::vector<T>& Data() const { return data; }
+
+    void SetData(std::vector<T> items)
+    {
+        data = std::move(items);
+        if (data.size() > this->cells.size())
+            this->DestroyCells();
+        this->UpdateContents();
+    }
+
+protected:
+    const std::vector<T>& GetData() override { return data; }
+
+    std::vector<T> data;
+};
+
+}

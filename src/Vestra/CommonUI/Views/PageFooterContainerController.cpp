@@ -1,0 +1,54 @@
+#include "Vestra/CommonUI/Views/PageFooterContainerController.h"
+
+#include "Engine/Core/Stream.h"
+#include "Engine/UI/LayoutGroups.h"
+
+namespace Vestra::CommonUI
+{
+
+void PageFooterIconController::Show() const
+{
+    onIconImage->SetActive(isDisplay);
+    offIconImage->SetActive(!isDisplay);
+}
+
+void PageFooterContainerController::Init(int indexCount, int firstSelect, int activePages)
+{
+    if (indexCount < 1)
+        return;
+    indexWatch.Dispose();
+    for (const Ref<PageFooterIconController>& old : std::exchange(icons, {}))
+    {
+        old->SetActive(false);
+        Destroy(old->Owner());
+    }
+
+    activePageNum = activePages;
+    beforeIndex = -1;
+    index = firstSelect;
+    GridOptions& grid = Owner()->GetComponent<GridLayoutGroup>()->EditOptions();
+    grid.columns = indexCount;
+    for (int i = 0; i < indexCount; ++i)
+    {
+        icons.push_back(Instantiate(positionIcon, Owner())->GetComponent<PageFooterIconController>());
+        icons.back()->SetActive(true);
+        icons.back()->isDisplay = indexCount == 1;
+    }
+    if (indexCount == 1)
+        return;
+    grid.cellSize = {windowSize, Owner()->Size().y};
+    indexWatch = Watch([this] { return index; }).Subscribe(this, [this](int page) { ChangeColor(page); });
+}
+
+void PageFooterContainerController::ChangeColor(int pageIndex)
+{
+    const int count = static_cast<int>(icons.size());
+    if (count == 0 || pageIndex % count == beforeIndex)
+        return;
+    beforeIndex = pageIndex % count;
+    const int lit = activePageNum < 2 || count < activePageNum ? 1 : activePageNum;
+    for (int i = 0; i < count; ++i)
+        icons[static_cast<std::size_t>(i)]->isDisplay = i >= beforeIndex && i < beforeIndex + lit;
+}
+
+}

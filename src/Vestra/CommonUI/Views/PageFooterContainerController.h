@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Engine/Core/SceneObject.h"
+
+namespace Vestra::CommonUI
+{
+
+/// One page dot.
+class PageFooterIconController : public Component
+{
+public:
+    Ref<SceneObject> onIconImage, offIconImage;
+    /// Lit.
+    bool isDisplay = false;
+
+protected:
+    void OnStart() override { Show(); }
+    void OnLateFrame() override { Show(); }
+
+private:
+    void Show() const;
+};
+
+/// A row of page dots, in the grid layout on its own object.
+class PageFooterContainerController : public Component
+{
+public:
+    /// `activePages` consecutive dots are lit at a time.
+    void Init(int indexCount, int firstSelect, int activePages);
+    /// Marks a page now; an index past the end wraps round.
+    void ChangeColor(int pageIndex);
+
+    const std::vector<Ref<PageFooterIconController>>& Icons() const { return icons; }
+
+    /// The template of a dot.
+    Ref<SceneObject> positionIcon;
+    /// The width of a dot's cell.
+    float windowSize = 20;
+    /// The page to mark; the dots follow it.
+    int index = 0;
+
+private:
+    std::vector<Ref<PageFooterIconController>> icons;
+    Subscription indexWatch;
+    int activePageNum = 1;
+    int beforeIndex = -1;
+};
+
+}

@@ -1,0 +1,192 @@
+#include "App/CommonUI/Theme/Lists.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Support/ThemeTest.h"
+
+using namespace App;
+using testing::ElementsAre;
+
+namespace
+{
+
+/// Its item is also the height that `VariedList` gives it.
+struct NumberCell : ListViewCell<int>
+{
+    void UpdateContent(const int& number) override
+    {
+        shown = number;
+        ++updates;
+    }
+
+    int shown = -1;
+    int updates = 0;
+};
+
+Node NumberCellLayout(NumberCell&)
+{
+    return Column({.padding = 10}, Node().Height(76));
+}
+
+struct VariedList : DataListView<int>
+{
+    float CellHeightAtIndex(int index) override { return static_cast<float>(data.at(index)); }
+};
+
+struct Tile : GridViewCell<int>
+{
+    void UpdateContent(const int& number) override { shown = number; }
+
+    int shown = -1;
+};
+
+Node TileLayout(Tile&)
+{
+    return Node().Height(100);
+}
+
+struct FixedGrid : GridViewController<int>
+{
+    void Load(std::vector<int> next)
+    {
+        items = std::move(next);
+        UpdateContents();
+    }
+
+    const std::vector<int>& GetData() override { return items; }
+
+    std::vector<int> items;
+};
+
+std::vector<int> Numbers(int count)
+{
+    std::vector<int> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    return numbers;
+}
+
+class ListsTest : public ThemeTest
+{
+protected:
+    void ShowList(const Node& node) { Show(Column(node.Into(list)).Size(400, 450)); }
+
+    void ScrollTo(float position)
+    {
+        list->CachedScrollRect()->SetVerticalNormalizedPosition(position);
+        Step();
+    }
+
+    /// Every item that lies in the view has a shown cell at its place.
+    void ExpectViewCovered(const std::function<float(int)>& heightOf)
+    {
+        const float scrolled = list->CachedScrollRect()->content->AnchoredPosition().y;
+        const auto cells = list->CellsAs<NumberCell>();
+        float top = list->padding.top;
+        for (int i = 0; i < std::ssize(list->Data()); top += heightOf(i++) + list->spacingHeight)
+        {
+            if (top + heightOf(i) <= scrolled || top >= scrolled + 450)
+                continue;
+            const auto cell = std::ranges::find(cells, i, [](const auto& any) { return any->DataIndex(); });
+            ASSERT_NE(cell, cells.end()) << "item " << i << " at " << scrolled;
+            EXPECT_TRUE((*cell)->Owner()->IsActive());
+            EXPECT_EQ((*cell)->shown, list->Data()[i]);
+            EXPECT_NEAR((*cell)->Top().y, -top, 0.2f);
+        }
+    }
+
+    int Updates() const
+    {
+        int sum = 0;
+        for (const auto& cell : list->CellsAs<NumberCell>())
+            sum += cell->updates;
+        return sum;
+    }
+
+    Ref<DataListView<int>> list;
+};
+
+}
+
+TEST_F(ListsTest, PlacesItemsOfDifferentHeights)
+{
+    ShowList(Theme::List<VariedList>(NumberCellLayout, {.spacing = 4, .padding = {0, 10, 0, 6}}));
+    list->SetData({});
+    EXPECT_TRUE(list->cells.empty());
+    EXPECT_EQ(list->CachedScrollRect()->content->Size().y, 16);
+
+    list->SetData({100, 50, 80});
+    Step();
+    EXPECT_EQ(list->CachedScrollRect()->content->Size().y, 254);
+    std::vector<Rect> places;
+    for (const auto& cell : list->cells)
+        places.push_back(PlaceOf(*cell->Owner()));
+    EXPECT_THAT(places, ElementsAre(Rect{0, 10, 400, 100}, Rect{0, 114, 400, 50}, Rect{0, 168, 400, 80}));
+}
+
+TEST_F(ListsTest, ALongListBindsOnlyWhatComesIntoView)
+{
+    ShowList(Theme::List(NumberCellLayout));
+    list->SetData(Numbers(10000));
+    Step();
+    Drag({375, 600}, {0, 330});
+    for (const float position : {0.5f, 0.0f, 0.0001f, 1.0f})
+    {
+        const int before = Updates();
+        ScrollTo(position);
+        ExpectViewCovered([](int) { return 96.0f; });
+        EXPECT_LE(Updates() - before, 6);
+    }
+    EXPECT_LE(list->cells.size(), 6u);
+}
+
+TEST_F(ListsTest, LeavesNoGapWhateverItsRowsAndHowItIsScrolled)
+{
+    ShowList(Theme::List<VariedList>(NumberCellLayout));
+    std::vector<int> heights(20, 30);
+    heights.resize(40, 600);
+    list->SetData(heights);
+    const auto heightOf = [this](int i) { return static_cast<float>(list->Data()[i]); };
+
+    list->DestroyCells();
+    ScrollTo(0.5f);
+    list->SetData(heights);
+    for (int step = 100; step <= 200; ++step)
+    {
+        ScrollTo(static_cast<float>(step) / 200);
+        ExpectViewCovered(heightOf);
+    }
+
+    ScrollTo(0);
+    list->SetData({70, 200, 40});
+    Step();
+    ExpectViewCovered(heightOf);
+}
+
+TEST_F(ListsTest, CanBeFilledWhileHiddenInACopy)
+{
+    const Node original = Column(Theme::List(NumberCellLayout)).Size(400, 450).Hidden();
+    const auto copy = Instantiate(original.Get<SceneObject>(), canvas);
+    list = copy->GetComponentInChildren<DataListView<int>>();
+    list->SetData(Numbers(50));
+    copy->SetActive(true);
+    Step();
+    ExpectViewCovered([](int) { return 96.0f; });
+    EXPECT_EQ(list->CellsAs<NumberCell>().front()->viewController.Get(), list.Get());
+}
+
+TEST_F(ListsTest, AGridKeepsTheCellsOfItsFirstFill)
+{
+    Ref<FixedGrid> grid;
+    Show(Theme::CellGrid<FixedGrid>(TileLayout, {.columns = 2, .spacing = 0, .padding = 0}).Size(400).Into(grid));
+    const auto shown = [&] {
+        std::vector<int> numbers;
+        for (const auto& tile : grid->CellsAs<Tile>())
+            numbers.push_back(tile->Owner()->IsActive() ? tile->shown : -1);
+        return numbers;
+    };
+    grid->Load({1, 2, 3});
+    Step();
+    EXPECT_EQ(PlaceOf(*grid->cells[2]->Owner()), (Rect{0, 100, 200, 100}));
+    grid->Load({4});
+    EXPECT_THAT(shown(), ElementsAre(4, -1, -1));
+    grid->Load({5, 6, 7, 8});
+    EXPECT_THAT(shown(), ElementsAre(5, 6, 7));
+}
