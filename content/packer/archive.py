@@ -53,7 +53,9 @@ def zipped(entries):
     with zipfile.ZipFile(data, "w") as archive:
         for path, content in entries.items():
             is_compressed = path.endswith((".png", ".jpg", ".usm"))
-            archive.writestr(zipfile.ZipInfo(path), content, zipfile.ZIP_STORED if is_compressed else zipfile.ZIP_DEFLATED)
+            archive.writestr(
+                zipfile.ZipInfo(path), content, zipfile.ZIP_STORED if is_compressed else zipfile.ZIP_DEFLATED
+            )
     return data.getvalue()
 
 
@@ -65,7 +67,9 @@ def _manifest_entry(code, filesystem, partitions):
         version = zlib.crc32(data) >> 1
         return {"number": number, "url": f"{{base}}/{path}", "version": version, "size": len(data), "expired_at": 0}
 
-    return json.dumps({"code": code, "filesystem": filesystem, "partitions": [describe(*each) for each in partitions]}).encode()
+    return json.dumps(
+        {"code": code, "filesystem": filesystem, "partitions": [describe(*each) for each in partitions]}
+    ).encode()
 
 
 @recipe

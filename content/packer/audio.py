@@ -46,12 +46,16 @@ def _story_effects(world):
 
 
 def _voices(world, name):
-    return sheet(name, {code: voice.character.speech(voice.words) for code, voice in world.voices.items() if voice.sheet == name})
+    return sheet(
+        name, {code: voice.character.speech(voice.words) for code, voice in world.voices.items() if voice.sheet == name}
+    )
 
 
 def _home_voices(world, character):
     # The client also registers the package's plain sheet name, whichever partitions it has bound.
-    return _voices(world, f"VOICE_MYPAGE_{character.code}") | sheet("VOICE_MYPAGE", {"greeting": character.utterance(0)})
+    return _voices(world, f"VOICE_MYPAGE_{character.code}") | sheet(
+        "VOICE_MYPAGE", {"greeting": character.utterance(0)}
+    )
 
 
 def _story_voices(world):

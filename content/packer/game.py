@@ -25,7 +25,10 @@ def _under(folder, entries):
 
 
 def _pictures(world):
-    return {"Localize/top_attention_01.png": png(compose.attention()), "Localize/world_bg.png": packages.synopsis(world)}
+    return {
+        "Localize/top_attention_01.png": png(compose.attention()),
+        "Localize/world_bg.png": packages.synopsis(world),
+    }
 
 
 def _tutorial_archives(catalogue):

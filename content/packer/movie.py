@@ -29,5 +29,5 @@ def slide_show(slides, seconds_each, music):
             path.write_bytes(slide)
             inputs += ["-i", str(path)]
         graph = ["-filter_complex", ";".join(steps), "-map", "[video]", "-map", "[audio]"]
-        codecs = ["-c:v", "libtheora", "-q:v", "6", "-g", "60", "-c:a", "libvorbis", "-q:a", "2", "-bitexact"]
+        codecs = ["-c:v", "libtheora", "-q:v", "5", "-g", "100", "-c:a", "libvorbis", "-q:a", "2", "-bitexact"]
         return run([*FFMPEG, *inputs, *RAW_INPUT, "-", *graph, *codecs, "-f", "ogg", "-"], music)

@@ -7,7 +7,7 @@ from .archive import Archive, Folder, single, zipped
 from .paint import compose, figure, icons, places
 from .paint.face import EXPRESSIONS
 from .paint.svg import ROSE
-from .raster import background, jpeg, png, pvr
+from .raster import background, jpeg, png, pvr, thumbnail
 
 FACE_THUMBNAILS = ["story", "common", "avatar", "collection", "collect", "tutorial", "vote", "ranking",
                    "scenario_ranking", "scenario_change_partner"]  # fmt: skip
@@ -25,16 +25,22 @@ def catalogue(world):
         "TextureChara": Folder(_characters(world)),
         "TextureCharaSelection": Folder(_selection(world)),
         "TextureCharaAnnounce": Folder(_announcement(world)),
-        "TextureCollection": Folder({"/movie/thumbnail/opening.png": _banner("汐燈來信", "片頭影片", "harbour_dusk", (), 320, 180)}),
+        "TextureCollection": Folder(
+            {"/movie/thumbnail/opening.png": _banner("汐燈來信", "片頭影片", "harbour_dusk", (), 320, 180)}
+        ),
         "TextureCollectevent": single(_collect_event()),
         "TextureScenarioevent": Folder(_event(world)),
         "TextureGacha": Folder(_gacha(world)),
         "TextureItem": single(_items(world)),
-        "TextureLoginstamp": Folder({"/bg/stamp_1.jpg": background("bg_post_day"), "/bg/stamp_1_logo.png": png(compose.heading("每日郵戳"))}),
+        "TextureLoginstamp": Folder(
+            {"/bg/stamp_1.jpg": background("bg_post_day"), "/bg/stamp_1_logo.png": png(compose.heading("每日郵戳"))}
+        ),
         "TextureMission": Folder(_missions(world)),
         "TexturePanelmission": Folder(_panels(world)),
         "TextureShopBilling": Folder({"gem.png": _icon("gem", "#ee7fa8")}),
-        "TextureShopCombinedsale": Folder({"/sale_1/headline.png": _banner("祭典禮盒", "期間限定", "street_night"), "sale_1.png": _icon("gift", ROSE)}),
+        "TextureShopCombinedsale": Folder(
+            {"/sale_1/headline.png": _banner("祭典禮盒", "期間限定", "street_night"), "sale_1.png": _icon("gift", ROSE)}
+        ),
         "TextureShopScenariosale": Folder(_scenario_sale(world)),
         "TextureStill": Folder(_stills(world)),
         "TextureStoryBg": Folder({f"/{name}.jpg": background(name) for name in places.NAMES}),
@@ -43,7 +49,9 @@ def catalogue(world):
         "TextureStorySpecial": Folder(_special_stories(world)),
         "TextureTutorial": Folder(_tutorial(world)),
         "TextureMypage": Folder(_home(world)),
-        "TextureTakeOver": Folder({"/regist_bonus.png": _banner("綁定帳號", "把回憶好好保存起來", "post_day", world.characters("1001"))}),
+        "TextureTakeOver": Folder(
+            {"/regist_bonus.png": _banner("綁定帳號", "把回憶好好保存起來", "post_day", world.characters("1001"))}
+        ),
         "TextureRookieevent": Folder(_event(world) | {f"{EVENT}/common/event_appeal.png": _event_banner(world)}),
         **audio.packages(world),
         "PrefabStoryEffect": single({"/story_effect": _story_effects()}),
@@ -53,13 +61,23 @@ def catalogue(world):
         "TexturePartyevent": single(_party_event()),
         "TextureMinigame": Folder(_minigame()),
         "TextureGachaAnimation": Folder(_gacha_animation()),
-        "TextureArchiveevent": Folder(_event(world) | {f"{kind}/{kind}_{EVENT}.png": _event_banner(world) for kind in ("list", "banner")}),
-        "TextureShopStory": Folder({"/banner/story_1.png": _banner("他的故事", "收藏每一封信", "bookshop_day", world.characters("2"))}),
+        "TextureArchiveevent": Folder(
+            _event(world) | {f"{kind}/{kind}_{EVENT}.png": _event_banner(world) for kind in ("list", "banner")}
+        ),
+        "TextureShopStory": Folder(
+            {"/banner/story_1.png": _banner("他的故事", "收藏每一封信", "bookshop_day", world.characters("2"))}
+        ),
         "TextureAdList": Folder({"/button/sample.png": _banner("看影片領獎勵", "每天都能領取", "cafe_day")}),
-        "TextureTitle": Folder({f"title_{each.code}.png": png(compose.ribbon(f"{each.name}的知己", each.colour)) for each in world.suitors}),
+        "TextureTitle": Folder(
+            {f"title_{each.code}.png": png(compose.ribbon(f"{each.name}的知己", each.colour)) for each in world.suitors}
+        ),
     }
-    introductions = {f"/loading_group_introduce_{each.code:0>2}.jpg": jpeg(compose.introduction(each)) for each in world.suitors}
-    return {f"Package{name}": package for name, package in packages.items()} | {"NotPackageTextureDownload": Folder(introductions)}
+    introductions = {
+        f"/loading_group_introduce_{each.code:0>2}.jpg": jpeg(compose.introduction(each)) for each in world.suitors
+    }
+    return {f"Package{name}": package for name, package in packages.items()} | {
+        "NotPackageTextureDownload": Folder(introductions)
+    }
 
 
 def _icon(kind, colour):
@@ -72,22 +90,39 @@ def _banner(title, subtitle, place, *more):
 
 def _items(world):
     pictures = {row["code"]: _icon(row["icon"], row["colour"]) for row in world.items}
-    rewards = {"letter_001": _icon("letter", "#fdf0dc"), "story_001": _icon("book", "#c8607e"), "still_001": _icon("photo", "#7fb4e8")}
+    rewards = {
+        "letter_001": _icon("letter", "#fdf0dc"),
+        "story_001": _icon("book", "#c8607e"),
+        "still_001": _icon("photo", "#7fb4e8"),
+    }
     files = {f"/thumbnail/{name}.png": picture for name, picture in (pictures | rewards).items()}
     return files | {f"thumbnail/{name}.png": picture for name, picture in rewards.items()}
 
 
 def _avatars(world):
-    return {f"/{kind}/{row['code']}.png": _icon(row["icon"], row["colour"]) for row in world.avatars for kind in ("thumbnail", "material")}
+    return {
+        f"/{kind}/{row['code']}.png": _icon(row["icon"], row["colour"])
+        for row in world.avatars
+        for kind in ("thumbnail", "material")
+    }
 
 
 def _banners(world):
-    return {f"/banner/{row['code']}.png": _banner(row["title"], row["subtitle"], row["place"], world.characters(row["cast"]), 512, 160) for row in world.banners}
+    return {
+        f"/banner/{row['code']}.png": _banner(
+            row["title"], row["subtitle"], row["place"], world.characters(row["cast"]), 512, 160
+        )
+        for row in world.banners
+    }
 
 
-def _detail(name, scene):
-    """Stories read a card or still from both places."""
-    return dict.fromkeys((f"/detail/{name}.jpg", f"/{name}.jpg"), jpeg(compose.illustration(scene)))
+def _illustration(name, scene, thumbnail_sizes):
+    svg = compose.illustration(scene)
+    # Stories read a card or still from both places.
+    files = dict.fromkeys((f"/detail/{name}.jpg", f"/{name}.jpg"), jpeg(svg))
+    for folder, size in thumbnail_sizes.items():
+        files[f"/{folder}/{name}.png"] = thumbnail(png(svg), compose.thumbnail_box(scene, *size), *size)
+    return files
 
 
 def _cards(world):
@@ -95,16 +130,14 @@ def _cards(world):
     for card in world.cards:
         variants = {card.code: card} | ({f"{card.code}_ic": card.changed()} if card.changed_background else {})
         for name, scene in variants.items():
-            files |= _detail(name, scene)
-            files[f"/thumbnail/{name}.png"] = png(compose.illustration(scene, 180, 180))
-            files[f"/long/{name}.png"] = png(compose.illustration(scene, 160, 360))
+            files |= _illustration(name, scene, {"thumbnail": (180, 180), "long": (160, 360)})
     return files
 
 
 def _stills(world):
     files = {}
     for still in world.stills:
-        files |= _detail(still.code, still) | {f"/thumbnail/{still.code}.png": png(compose.illustration(still, 180, 180))}
+        files |= _illustration(still.code, still, {"thumbnail": (180, 180)})
     return files
 
 
@@ -113,10 +146,17 @@ def _characters(world):
     prologue = {1000: "post_day", 1001: "lighthouse_dusk", 1009: "lighthouse_dusk"}
     endings = {number: png(compose.scenery(f"bg_{place}", 600, 600)) for number, place in prologue.items()}
     for code, each in world.cast.items():
-        face, bust, plate = png(compose.face_icon(each, 180)), png(compose.bust(each, 240, 340)), png(compose.name_plate(each))
+        face, bust, plate = (
+            png(compose.face_icon(each, 180)),
+            png(compose.bust(each, 240, 340)),
+            png(compose.name_plate(each)),
+        )
         files |= {f"{code}/thumbnail/{name}.png": face for name in FACE_THUMBNAILS}
         files |= {f"{code}/thumbnail/{name}.png": bust for name in BUST_THUMBNAILS}
-        files |= {f"{code}/{name}.png": plate for name in ("name", "letter_name", "commu_level_gauge_name", "upgrade_card_mark")}
+        files |= {
+            f"{code}/{name}.png": plate
+            for name in ("name", "letter_name", "commu_level_gauge_name", "upgrade_card_mark")
+        }
         files[f"{code}/commu_list.png"] = png(compose.name_strip(each))
         files |= {f"/{code}/complete_ticket/{number}.png": picture for number, picture in endings.items()}
     random_choice = _icon("gift", ROSE)
@@ -152,7 +192,10 @@ def _stand_image(character):
     frames = {f"{name}{suffix}": (name, lids) for name in EXPRESSIONS for suffix, lids in (("", 1), ("_bl", 0))}
     frames["no_bh"] = ("no", 0.6)
     atlas, boxes = compose.face_atlas(character, list(frames.values()))
-    place = {"spriteSourceSize": dict(zip("xywh", figure.FACE_BOX)), "sourceSize": {"w": figure.WIDTH, "h": figure.HEIGHT}}
+    place = {
+        "spriteSourceSize": dict(zip("xywh", figure.FACE_BOX)),
+        "sourceSize": {"w": figure.WIDTH, "h": figure.HEIGHT},
+    }
     index = {f"{stem}_{name}.png": {"frame": box, **place} for name, box in zip(frames, boxes)}
     return {
         f"{character.image}.pvr": pvr(compose.story_body(character)),
@@ -162,7 +205,10 @@ def _stand_image(character):
 
 
 def _cut_ins(world):
-    return {"/cutin/letter.png": png(compose.letter_cut_in()), "/cutin/chara_cat.png": png(compose.bust(world.cast["1001"], 240, 260))}
+    return {
+        "/cutin/letter.png": png(compose.letter_cut_in()),
+        "/cutin/chara_cat.png": png(compose.bust(world.cast["1001"], 240, 260)),
+    }
 
 
 def _special_stories(world):
@@ -184,9 +230,15 @@ def _missions(world):
             title = world.chapters[f"{code}_{route}"].title
             files[f"/route/select/route_{code}_{route}.png"] = _banner(title, f"路線 {route.upper()}", place, [each])
             files[f"/route/clear/{code}_{route}.png"] = _banner(title, "故事完結", place, [each], 640, 280)
-        files[f"/epilogue/epilogue_{code}.png"] = _banner(world.chapters[f"{code}_ep_a"].title, "後日談", "garden_day", [each], 640, 280)
-        files[f"/epilogue/comp_{code:0>2}.png"] = _banner(world.chapters[f"{code}_comp"].title, "完結紀念", "garden_dusk", [each], 640, 280)
-        files[f"/avatar/premiere/avatar_{code}.png"] = _banner(world.chapters[f"{code}_premium"].title, "特別故事", "harbour_night", [each])
+        files[f"/epilogue/epilogue_{code}.png"] = _banner(
+            world.chapters[f"{code}_ep_a"].title, "後日談", "garden_day", [each], 640, 280
+        )
+        files[f"/epilogue/comp_{code:0>2}.png"] = _banner(
+            world.chapters[f"{code}_comp"].title, "完結紀念", "garden_dusk", [each], 640, 280
+        )
+        files[f"/avatar/premiere/avatar_{code}.png"] = _banner(
+            world.chapters[f"{code}_premium"].title, "特別故事", "harbour_night", [each]
+        )
     return files
 
 
@@ -197,18 +249,31 @@ def synopsis(world):
 
 def _tutorial(world):
     future = png(compose.poster("五年之後", ["故事的下一頁，從重逢開始。"], "bg_street_dusk", world.characters("102")))
-    return {"/ChangePartner/outline.png": synopsis(world), "/ChangePartner/prologue_2.png": synopsis(world), "/ChangePartner/prologue_3.png": future}
+    return {
+        "/ChangePartner/outline.png": synopsis(world),
+        "/ChangePartner/prologue_2.png": synopsis(world),
+        "/ChangePartner/prologue_3.png": future,
+    }
 
 
 def _home(world):
     views = ("harbour_day", "street_day", "garden_day", "beach_dusk", "post_day", "harbour_night")
     appeal = jpeg(compose.poster("禮物送到了", ["請到禮物盒領取。"], "bg_post_day", world.characters("10")))
-    return {f"/mypage_bg_{index:04}.jpg": background(f"bg_{name}") for index, name in enumerate(views)} | {"/mypage_present_appeal.jpg": appeal}
+    return {f"/mypage_bg_{index:04}.jpg": background(f"bg_{name}") for index, name in enumerate(views)} | {
+        "/mypage_present_appeal.jpg": appeal
+    }
 
 
 def _minigame():
-    views = {"normal": ("street_day", "harbour_day", "garden_day"), "party": ("street_night", "harbour_night", "beach_night")}
-    return {f"/{kind}/minigame_bg_{index:02}.jpg": background(f"bg_{name}") for kind, names in views.items() for index, name in enumerate(names)}
+    views = {
+        "normal": ("street_day", "harbour_day", "garden_day"),
+        "party": ("street_night", "harbour_night", "beach_night"),
+    }
+    return {
+        f"/{kind}/minigame_bg_{index:02}.jpg": background(f"bg_{name}")
+        for kind, names in views.items()
+        for index, name in enumerate(names)
+    }
 
 
 def _gacha(world):
@@ -228,7 +293,9 @@ def _gacha_animation():
 
 def _panels(world):
     states = {"": "#fdf0dc", "_on": "#ffe08a", "_off": "#c8c4cc"}
-    return {"panel_1/main.png": _event_banner(world)} | {f"panel_1{state}.png": _icon("letter", colour) for state, colour in states.items()}
+    return {"panel_1/main.png": _event_banner(world)} | {
+        f"panel_1{state}.png": _icon("letter", colour) for state, colour in states.items()
+    }
 
 
 def _announcement(world):
@@ -238,7 +305,11 @@ def _announcement(world):
 
 
 def _scenario_sale(world):
-    return {"/sale_1/background.jpg": background("bg_bookshop_night"), "/sale_1/digest.png": _event_banner(world), "/sale_1/thumbnails/1.png": _icon("book", "#c8607e")}
+    return {
+        "/sale_1/background.jpg": background("bg_bookshop_night"),
+        "/sale_1/digest.png": _event_banner(world),
+        "/sale_1/thumbnails/1.png": _icon("book", "#c8607e"),
+    }
 
 
 def _event_banner(world):
@@ -277,7 +348,9 @@ def _harbour_movie(world):
 
 def _animation(width, height, seconds, layers):
     """`layers` is a list of (picture name, width, height, tracks)."""
-    described = [{"picture": name, "width": wide, "height": tall, "tracks": tracks} for name, wide, tall, tracks in layers]
+    described = [
+        {"picture": name, "width": wide, "height": tall, "tracks": tracks} for name, wide, tall, tracks in layers
+    ]
     return json.dumps({"width": width, "height": height, "seconds": seconds, "layers": described})
 
 
@@ -294,7 +367,12 @@ def _animated_card(card):
         ("behind.png", width, height, {"scale": _swing(1, 1.04, 6)}),
         ("figure.png", width, height, {"scale": _swing(1.01, 1.025, 6), "y": _swing(0, -8, 6)}),
         ("front.png", width, height, {"scale": _swing(1.05, 1.02, 6), "x": _swing(-10, 10, 6)}),
-        ("glint.png", 150, 150, {"x": [[0, -360]], "y": _swing(380, 440, 6), "alpha": _swing(0, 1, 6), "rotation": [[0, 0], [6, 90]]}),
+        (
+            "glint.png",
+            150,
+            150,
+            {"x": [[0, -360]], "y": _swing(380, 440, 6), "alpha": _swing(0, 1, 6), "rotation": [[0, 0], [6, 90]]},
+        ),
     ]
     pictures = {"behind.png": behind, "figure.png": person, "front.png": front, "glint.png": png(compose.glint())}
     return zipped({f"{card.code}.json": _animation(width, height, 6, layers), **pictures})
@@ -302,13 +380,21 @@ def _animated_card(card):
 
 def _avatar_bundle(row):
     layers = [("item.png", icons.SIZE, icons.SIZE, {"rotation": _swing(-4, 4, 2)})]
-    return zipped({f"{row['code']}.json": _animation(icons.SIZE, icons.SIZE, 2, layers), "item.png": _icon(row["icon"], row["colour"])})
+    return zipped(
+        {
+            f"{row['code']}.json": _animation(icons.SIZE, icons.SIZE, 2, layers),
+            "item.png": _icon(row["icon"], row["colour"]),
+        }
+    )
 
 
 def _story_effects():
     spots = ((-220, 260, 110), (200, 340, 80), (250, 60, 130), (-180, -20, 70))
     files = {"sparkle.png": png(compose.glint()), "heart.png": png(compose.love())}
     for name in ("sparkle", "heart"):
-        layers = [(f"{name}.png", size, size, {"x": [[0, x]], "y": [[0, y], [2, y + size]], "alpha": _swing(0, 1, 2)}) for x, y, size in spots]
+        layers = [
+            (f"{name}.png", size, size, {"x": [[0, x]], "y": [[0, y], [2, y + size]], "alpha": _swing(0, 1, 2)})
+            for x, y, size in spots
+        ]
         files[f"{name}.json"] = _animation(750, 1334, 2, layers)
     return zipped(files)

@@ -20,6 +20,15 @@ def jpeg(svg):
     return _to_jpeg(png(svg), "null")
 
 
+@recipe
+def thumbnail(picture, box, width, height):
+    """The `box` (left, top, width, height) of an opaque picture, as a PNG of the given size."""
+    left, top, wide, tall = box
+    filters = f"crop={wide}:{tall}:{left}:{top},scale={width}:{height}:flags=lanczos"
+    options = ["-vf", filters, "-pix_fmt", "rgb24", "-pred", "mixed", "-bitexact", "-c:v", "png", "-f", "image2pipe"]
+    return run([*FFMPEG, "-i", "-", *options, "-"], picture)
+
+
 def pvr(svg):
     return _to_pvr(png(svg))
 
@@ -53,6 +62,7 @@ def _to_jpeg(picture, filters):
 
 @recipe
 def _to_pvr(picture):
+    """Raw RGBA, bottom row first."""
     width, height = struct.unpack(">II", picture[16:24])
     pixels = run([*FFMPEG, "-i", "-", "-vf", "vflip", "-pix_fmt", "rgba", "-f", "rawvideo", "-"], picture)
     return struct.pack("<4sI4s4B9I", b"PVR\3", 0, b"rgba", 8, 8, 8, 8, 0, 0, height, width, 1, 1, 1, 1, 0) + pixels

@@ -116,7 +116,14 @@ class Ticket:
         self.question["answers"].append(answer)
         self.loose_ends = [answer] if answer["answer_no"] > 1 else [answer, self.question]
         love_a, love_b = LOVE_POINTS[favours]
-        self.choices.append({"scene_cd": self.question["scene_cd"], "answer_no": answer["answer_no"], "love_a": love_a, "love_b": love_b})
+        self.choices.append(
+            {
+                "scene_cd": self.question["scene_cd"],
+                "answer_no": answer["answer_no"],
+                "love_a": love_a,
+                "love_b": love_b,
+            }
+        )
 
     def _add_scene(self, **fields):
         # Every scene names its background and cast, so that reading can resume from any of them.

@@ -17,7 +17,9 @@ def files(world):
             header, *lines = page.splitlines()
             path, _, title = header.partition(" ")
             heading = f"<h1>{title}</h1>" if title else ""
-            result[path if path.endswith(".html") else f"{path}/index.html"] = frame.substitute(title=title, style=style, body=heading + _body(lines))
+            result[path if path.endswith(".html") else f"{path}/index.html"] = frame.substitute(
+                title=title, style=style, body=heading + _body(lines)
+            )
     return result
 
 

@@ -91,13 +91,21 @@ def _opening_movie():
 
 def _catalogue(world):
     def thing(row, code_key):
-        return {code_key: row["code"], "item_name": row["name"], "description": row["description"], "image_filename": f"/thumbnail/{row['code']}"}
+        return {
+            code_key: row["code"],
+            "item_name": row["name"],
+            "description": row["description"],
+            "image_filename": f"/thumbnail/{row['code']}",
+        }
 
     return {
         "cards": [_card(world, card) for card in world.cards],
         "items": [thing(row, "item_cd") for row in world.items],
         "avatars": [thing(row, "avatar_item_cd") for row in world.avatars],
-        "banners": [{"banner_cd": row["code"], "title": row["title"], "image_filename": f"/banner/{row['code']}"} for row in world.banners],
+        "banners": [
+            {"banner_cd": row["code"], "title": row["title"], "image_filename": f"/banner/{row['code']}"}
+            for row in world.banners
+        ],
         "news": world.toml("news")["news"],
     }
 
@@ -137,5 +145,8 @@ def _chapter(world, chapter):
         "letter_cd": chapter.letter,
         "card_cd": chapter.card,
         "parent_cd": chapter.parent,
-        "tickets": [{"ticket_cd": chapter.ticket_code(index), "choices": ticket.choices} for index, ticket in enumerate(chapter.tickets)],
+        "tickets": [
+            {"ticket_cd": chapter.ticket_code(index), "choices": ticket.choices}
+            for index, ticket in enumerate(chapter.tickets)
+        ],
     }

@@ -1,6 +1,20 @@
 """The post office cat, drawn on the same sheet as the people and with the same expressions."""
 
-from .svg import GOLD, WHITE, both_sides, brush, circle, clipped, ellipse, glow, line, placed, shape, symmetric, vertical
+from .svg import (
+    GOLD,
+    WHITE,
+    both_sides,
+    brush,
+    circle,
+    clipped,
+    ellipse,
+    glow,
+    line,
+    placed,
+    shape,
+    symmetric,
+    vertical,
+)
 
 INK, FUR, GINGER = "#6b4a3c", "#fff7ea", "#eeab62"
 HEAD = symmetric("0,196 84,204! 130,150 176,128! 188,190 178,268! 200,350 176,430 96,476 0,486")
@@ -40,4 +54,10 @@ def _face(expression, lids):
     mouth = shape("-18,408! 0,402! 18,408! 0,436", "#e2808a", stroke=INK, stroke_width=3) if is_open else ""
     cheek = glow(90, 396, 30, 18, "#f2708a", expression.blush + 0.2)
     nose = shape("-11,376! 11,376! 0,390!", "#e88d94", stroke="#e88d94", stroke_width=4)
-    return placed(eye, -76, 338) + placed(eye, 76, 338) + mouth + both_sides(cheek + line("0,390 6,404 20,410 34,400", INK, 3.5)) + nose
+    return (
+        placed(eye, -76, 338)
+        + placed(eye, 76, 338)
+        + mouth
+        + both_sides(cheek + line("0,390 6,404 20,410 34,400", INK, 3.5))
+        + nose
+    )

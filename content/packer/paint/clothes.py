@@ -1,13 +1,16 @@
 """The body and what it wears. An outfit is a list of [garment, colour], from the skin outwards."""
 
 from .face import skin_line, skin_shadow
+
 from .svg import (
     GOLD, WHITE, both_sides, brush, circle, clipped, ellipse, flipped, glow, group, horizontal, line, mix, placed,
     rect, shade, shape, symmetric, tint, vertical,
 )  # fmt: skip
 
 TORSO = "0,520 62,522! 140,566 236,600! 250,720 226,880 198,1080 200,1200 212,1310! 0,1330"
-SLEEVE = "228,594! 276,622 304,700 326,860 346,1030 336,1130 286,1290 226,1396! 164,1340! 206,1230 238,1070 224,900 214,760"
+SLEEVE = (
+    "226,597! 270,622 300,700 326,860 346,1030 336,1130 286,1290 226,1396! 164,1340! 206,1230 238,1070 224,900 214,760"
+)
 SLEEVE_FOLDS = ["226,800 256,850 300,874", "240,1040 276,1030 322,1056", "236,1084 280,1078 330,1110",
                 "232,1130 268,1150 300,1200", "204,1270 240,1280 274,1306", "250,660 262,730 258,800"]  # fmt: skip
 BODY_FOLDS = ["222,790 190,860 140,900", "204,1000 176,1070 130,1120", "198,1130 160,1180 120,1200"]
@@ -56,7 +59,7 @@ def _modelling(colour):
 def _sleeves(colour):
     inner = shape("214,700! 250,860 276,1060 244,1230 214,1380! 150,1380!", shade(colour, 0.6), opacity=0.25)
     cuff = line("178,1304 214,1334 250,1354", _ink(colour), 2.4)
-    rim = brush("240,606 272,632 296,710 318,870 336,1030", tint(colour, 0.6), 11, 0.25, opacity=0.45)
+    rim = brush("238,610 266,634 292,710 318,870 336,1030", tint(colour, 0.6), 11, 0.25, opacity=0.45)
     pocket = brush("150,1326 190,1372 222,1410", "#2a1740", 14, opacity=0.5)
     return both_sides(pocket + _cloth(SLEEVE, colour, inner, _folds(SLEEVE_FOLDS, colour), cuff, rim))
 
@@ -159,7 +162,9 @@ def _apron(colour):
     pocket = _cloth("-72,880! 72,880! 68,990 0,1004 -68,990", tint(colour, 0.08))
     folds = both_sides(_folds(["150,1160 120,1300 126,1480", "60,1170 50,1280 56,1400"], colour))
     bib = symmetric("0,752 128,746! 146,940 204,1100! 226,1300 238,1540! 0,1540")
-    strap = _cloth("92,536! 122,552! 124,770! 94,770!", shade(colour, 0.1), drop=True) + _buttons(108, 776, 777, 1, GOLD, 9)
+    strap = _cloth("92,536! 122,552! 124,770! 94,770!", shade(colour, 0.1), drop=True) + _buttons(
+        108, 776, 777, 1, GOLD, 9
+    )
     belt = _cloth("-204,1096! 0,1110 204,1096! 208,1134! 0,1150 -208,1134!", shade(colour, 0.14), drop=True)
     return _cloth(bib, colour, _modelling(colour), pocket, folds, drop=True) + both_sides(strap) + belt
 
@@ -173,7 +178,9 @@ def _hoodie(colour):
 
 
 def _tie(colour):
-    stripes = "".join(line([(-50, y + 30), (50, y - 20)], tint(colour, 0.5), 4, opacity=0.6) for y in range(640, 1100, 44))
+    stripes = "".join(
+        line([(-50, y + 30), (50, y - 20)], tint(colour, 0.5), 4, opacity=0.6) for y in range(640, 1100, 44)
+    )
     blade = _cloth("-13,606! 13,606! 36,1020! 0,1070! -36,1020!", colour, stripes, drop=True)
     return blade + _cloth("-22,574! 0,566! 22,574! 13,614! -13,614!", colour)
 

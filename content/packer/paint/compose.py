@@ -4,12 +4,41 @@ import random
 
 from . import figure, outdoors
 from .indoors import envelope
+
 from .svg import (
-    GOLD, INK, IVORY, ROSE, SANS, WHITE, blurred, both_sides, brush, circle, clipped, document, ellipse, glow, group,
-    heart, horizontal, line, placed, polygon, radial, rect, shade, shape, sparkle, tag, text, tint, vertical,
-)  # fmt: skip
+    GOLD,
+    INK,
+    IVORY,
+    ROSE,
+    SANS,
+    WHITE,
+    both_sides,
+    brush,
+    circle,
+    clipped,
+    document,
+    ellipse,
+    filtered,
+    glow,
+    group,
+    heart,
+    horizontal,
+    line,
+    placed,
+    polygon,
+    radial,
+    rect,
+    shade,
+    shape,
+    sparkle,
+    tag,
+    text,
+    tint,
+    vertical,
+)
 
 GAME_TITLE = "汐燈來信"
+LIGHT_CASTS = {"day": (1, 1, 1), "dusk": (1, 0.94, 0.92), "night": (0.94, 0.92, 1)}
 MOOD_COLOURS = {"day": "#fff8e0", "dusk": "#ffc490", "night": "#a8b8ff"}
 
 
@@ -48,7 +77,7 @@ def _motes(width, height, colour, count, seed, keep_clear=None):
     dice, parts = random.Random(seed), []
     for index in range(count):
         x, y, size = dice.uniform(0, width), dice.uniform(0, height), width * dice.uniform(0.008, 0.024)
-        if keep_clear and abs(x - keep_clear[0]) < width * 0.24 and abs(y - keep_clear[1]) < width * 0.26:
+        if keep_clear and abs(x - keep_clear[0]) < width * 0.28 and abs(y - keep_clear[1]) < width * 0.36:
             continue
         if index % 3 == 0:
             parts.append(circle(x, y, size * 2.2, radial((0, colour, 0.1), (0.85, colour, 0.3), (1, colour, 0))))
@@ -79,30 +108,44 @@ def bust(character, width, height):
 
 
 def name_plate(character):
-    return document(320, 80, lettering(character.full_name, 160, 58, 52, shade(character.colour, 0.3), WHITE, letter_spacing=6))
+    return document(
+        320, 80, lettering(character.full_name, 160, 58, 52, shade(character.colour, 0.3), WHITE, letter_spacing=6)
+    )
 
 
 def name_strip(character):
     width, height = 660, 180
     veil = rect(0, 0, width, height, horizontal((0.15, IVORY, 0), (0.55, IVORY, 0.92)))
     return _rounded(
-        width, height, backdrop(character.background(), width, height), veil,
+        width,
+        height,
+        backdrop(character.background(), width, height),
+        veil,
         character.figure.portrait("sm", 130, 86, 0.44),
         text(character.role, 262, 58, 22, shade(character.colour, 0.2), SANS, "start"),
-        text(character.full_name, 260, 118, 50, INK, anchor="start", letter_spacing=6), _frame(width, height, 6),
-    )  # fmt: skip
+        text(character.full_name, 260, 118, 50, INK, anchor="start", letter_spacing=6),
+        _frame(width, height, 6),
+    )
 
 
 def introduction(character, width=750, height=1334):
-    top = height - 470
-    return document(width, height, "".join([
-        backdrop(character.background(), width, height), character.figure.portrait("sm", width / 2, 380, 1.05),
-        _motes(width, height, WHITE, 24, character.code, (width / 2, 380)),
-        rect(0, top - 120, width, 600, vertical((0, IVORY, 0), (0.26, IVORY, 0.93), (1, IVORY, 0.98))),
-        text(character.role, width / 2, top + 46, 28, shade(character.colour, 0.2), SANS, letter_spacing=6),
-        text(character.full_name, width / 2, top + 122, 66, INK, letter_spacing=12), ornament(width / 2, top + 156, 230),
-        text(f"「{character.motto}」", width / 2, top + 212, 30, INK, weight="normal"),
-    ]))  # fmt: skip
+    top = height - 430
+    return document(
+        width,
+        height,
+        "".join(
+            [
+                backdrop(character.background(), width, height),
+                character.figure.portrait("sm", width / 2, 380, 1.05),
+                _motes(width, height, WHITE, 24, character.code, (width / 2, 380)),
+                rect(0, top - 120, width, 600, vertical((0, IVORY, 0), (0.26, IVORY, 0.93), (1, IVORY, 0.98))),
+                text(character.role, width / 2, top + 46, 28, shade(character.colour, 0.2), SANS, letter_spacing=6),
+                text(character.full_name, width / 2, top + 122, 66, INK, letter_spacing=12),
+                ornament(width / 2, top + 156, 230),
+                text(f"「{character.motto}」", width / 2, top + 212, 30, INK, weight="normal"),
+            ]
+        ),
+    )
 
 
 def story_body(character):
@@ -117,7 +160,9 @@ def face_atlas(character, frames):
     cells, boxes = [], []
     for index, (expression, lids) in enumerate(frames):
         x, y = index % columns * step_x, index // columns * step_y
-        drawing = placed(character.figure.drawing(expression, lids), x + gutter + figure.WIDTH / 2 - left, y + gutter - top)
+        drawing = placed(
+            character.figure.drawing(expression, lids), x + gutter + figure.WIDTH / 2 - left, y + gutter - top
+        )
         cells.append(clipped(rect(x, y, step_x, step_y, WHITE), drawing))
         boxes.append({"x": x + gutter, "y": y + gutter, "w": width, "h": height})
     return document(columns * step_x, -(-len(frames) // columns) * step_y, "".join(cells)), boxes
@@ -129,8 +174,8 @@ ART_WIDTH, ART_HEIGHT = 768, 1000
 SHOTS = {  # where the face is, its scale and its angle
     "standing": (384, 270, 0.78, 0),
     "near": (400, 330, 1.02, -4),
-    "close": (366, 370, 1.28, 7),
-    "intimate": (400, 420, 1.55, -10),
+    "close": (366, 340, 1.18, 6),
+    "intimate": (396, 380, 1.36, -9),
 }
 
 
@@ -138,7 +183,8 @@ def illustration_layers(scene):
     """Background, figure and foreground of a card or still."""
     width, height = ART_WIDTH, ART_HEIGHT
     x, y, scale, angle = SHOTS[scene.shot]
-    mood = MOOD_COLOURS[scene.background.rpartition("_")[2]]
+    light = scene.background.rpartition("_")[2]
+    mood = MOOD_COLOURS[light]
     rich = scene.shot in ("close", "intimate")
     behind = backdrop(scene.background, width, height, soft=scene.shot != "standing")
     behind += glow(x, y, 330 * scale, 380 * scale, mood, 0.6)
@@ -150,18 +196,37 @@ def illustration_layers(scene):
     if scene.shot == "intimate":
         dice, day = random.Random(scene.code), outdoors.LIGHTS["day"]
         corners = ((20, 990, 190), (220, 1040, 130), (760, 1010, 150))
-        front += blurred(3, *(outdoors.blossoms(day, *corner, dice, count=70) for corner in corners))
-    return behind, scene.character.figure.portrait(scene.expression, x, y, scale, angle), front
+        front += "".join(outdoors.blossoms(day, *corner, dice, count=70) for corner in corners)
+    person = scene.character.figure.portrait(scene.expression, x, y, scale, angle)
+    return behind, _lit(person, light), front
 
 
-def illustration(scene, width=ART_WIDTH, height=ART_HEIGHT):
-    """The whole picture, or for a smaller size a crop round the face."""
+def _lit(drawing, light):
+    """Sets a figure into the scene: the light's own cast, and a bright rim on the side it comes from."""
+    red, green, blue = LIGHT_CASTS[light]
+    steps = (
+        tag("feColorMatrix", values=f"{red} 0 0 0 0 0 {green} 0 0 0 0 0 {blue} 0 0 0 0 0 1 0", result="cast")
+        + tag("feOffset", dx=9, dy=5)
+        + tag("feGaussianBlur", stdDeviation=4, result="shifted")
+        + tag("feFlood", flood_color=MOOD_COLOURS[light], flood_opacity=0.8)
+        + tag("feComposite", in2="shifted", operator="out")
+        + tag("feComposite", in2="cast", operator="atop")
+    )
+    return filtered(steps, drawing, margin=0.02)
+
+
+def illustration(scene):
+    return layer("".join(illustration_layers(scene)))
+
+
+def thumbnail_box(scene, width, height):
+    """The part of the illustration, round the face, that a thumbnail of this shape shows."""
     x, y, scale, _ = SHOTS[scene.shot]
     view = ART_HEIGHT if height > width else min(ART_WIDTH * height / width, 580 * scale)
     zoom = height / view
     left = min(max(x - width / zoom / 2, 0), ART_WIDTH - width / zoom)
     top = min(max(y - view * 0.45, 0), ART_HEIGHT - view)
-    return document(width, height, placed("".join(illustration_layers(scene)), -left * zoom, -top * zoom, zoom))
+    return [int(value) for value in (left, top, width / zoom, view)]
 
 
 def layer(body):
@@ -171,7 +236,15 @@ def layer(body):
 def card_back(colour, width=384, height=500):
     ground = rect(0, 0, width, height, radial((0, tint(colour, 0.35)), (1, shade(colour, 0.25))))
     rings = "".join(circle(width / 2, height / 2, radius, "none", stroke=GOLD, stroke_width=2) for radius in (112, 122))
-    return document(width, height, ground + _motes(width, height, WHITE, 30, colour) + rings + envelope(width / 2, height / 2, 1.6) + _frame(width, height, 14))
+    return document(
+        width,
+        height,
+        ground
+        + _motes(width, height, WHITE, 30, colour)
+        + rings
+        + envelope(width / 2, height / 2, 1.6)
+        + _frame(width, height, 14),
+    )
 
 
 # --- Notices
@@ -185,46 +258,91 @@ def banner(title, subtitle, background, characters=(), width=640, height=200):
     room = width - height * (0.3 + 0.62 * len(characters)) if characters else width
     size = min(height * 0.27, (room - 50) / max(len(title), 1))
     return _rounded(
-        width, height, backdrop(background, width, height, soft=bool(characters), focus=0.4),
+        width,
+        height,
+        backdrop(background, width, height, soft=bool(characters), focus=0.4),
         rect(0, 0, width, height, horizontal((0, "#2a1c50", 0.4), (0.8, "#2a1c50", 0.05))),
-        _motes(width, height, WHITE, 14, title), *reversed(faces), lettering(title, room / 2 + 8, height * 0.5, size),
+        _motes(width, height, WHITE, 8, title),
+        *reversed(faces),
+        lettering(title, room / 2 + 8, height * 0.5, size),
         ornament(room / 2 + 8, height * 0.61, room * 0.36, "#f6dfa8"),
-        lettering(subtitle, room / 2 + 8, height * 0.79, min(size * 0.5, (room - 50) / max(len(subtitle), 1)), family=SANS),
+        lettering(
+            subtitle, room / 2 + 8, height * 0.79, min(size * 0.5, (room - 50) / max(len(subtitle), 1)), family=SANS
+        ),
         _frame(width, height, 6, "#f6dfa8"),
-    )  # fmt: skip
+    )
 
 
 def poster(title, lines, background, characters=(), width=600, height=760):
     gap = width / (len(characters) + 1)
-    faces = [each.figure.portrait("sm", gap * (index + 1), height * 0.25, 0.62 - 0.06 * len(characters)) for index, each in enumerate(characters)]
+    faces = [
+        each.figure.portrait("sm", gap * (index + 1), height * 0.25, 0.62 - 0.06 * len(characters))
+        for index, each in enumerate(characters)
+    ]
     top = height - 130 - 42 * len(lines)
     return _rounded(
-        width, height, backdrop(background, width, height, soft=bool(characters)), *faces[::2], *faces[1::2],
+        width,
+        height,
+        backdrop(background, width, height, soft=bool(characters)),
+        *faces[::2],
+        *faces[1::2],
         rect(0, top - 90, width, height - top + 90, vertical((0, IVORY, 0), (0.26, IVORY, 0.95), (1, IVORY))),
-        text(title, width / 2, top + 40, 42, INK, letter_spacing=4), ornament(width / 2, top + 66, 200),
-        *(text(words, width / 2, top + 116 + 42 * index, 25, INK, SANS, weight="normal") for index, words in enumerate(lines)),
+        text(title, width / 2, top + 40, 42, INK, letter_spacing=4),
+        ornament(width / 2, top + 66, 200),
+        *(
+            text(words, width / 2, top + 116 + 42 * index, 25, INK, SANS, weight="normal")
+            for index, words in enumerate(lines)
+        ),
         _frame(width, height, 10),
-    )  # fmt: skip
+    )
 
 
 def ribbon(words, colour, width=420, height=90):
-    tails = both_sides(polygon([(width / 2 - 60, 22), (width / 2, 22), (width / 2 - 18, 52), (width / 2, 82), (width / 2 - 60, 82)], shade(colour, 0.25)))
-    band = rect(32 - width / 2, 8, width - 64, 62, vertical((0, tint(colour, 0.2)), (1, colour)), rx=6, stroke="#f6dfa8", stroke_width=3)
+    tails = both_sides(
+        polygon(
+            [(width / 2 - 60, 22), (width / 2, 22), (width / 2 - 18, 52), (width / 2, 82), (width / 2 - 60, 82)],
+            shade(colour, 0.25),
+        )
+    )
+    band = rect(
+        32 - width / 2,
+        8,
+        width - 64,
+        62,
+        vertical((0, tint(colour, 0.2)), (1, colour)),
+        rx=6,
+        stroke="#f6dfa8",
+        stroke_width=3,
+    )
     return document(width, height, placed(tails + band + text(words, 0, 51, 32, WHITE, letter_spacing=3), width / 2))
 
 
 def heading(words, width=560, height=160):
-    return document(width, height, lettering(words, width / 2, 96, min(76, 500 / len(words)), WHITE, ROSE) + ornament(width / 2, 132, 220))
+    return document(
+        width,
+        height,
+        lettering(words, width / 2, 96, min(76, 500 / len(words)), WHITE, ROSE) + ornament(width / 2, 132, 220),
+    )
 
 
 def attention():
     lines = ["本遊戲為虛構故事，", "與實際的人物、地點及團體無關。", "", "遊戲可免費遊玩，部分內容需另行購買。", "未成年人請先取得法定代理人同意。", "", "請注意遊玩時間，適度休息。"]
     words = (text(each, 375, 600 + 52 * index, 29, INK, SANS, weight="normal") for index, each in enumerate(lines))
-    return document(750, 1334, rect(0, 0, 750, 1334, IVORY) + envelope(375, 340, 1.3, -6) + text("遊玩之前", 375, 484, 48, INK, letter_spacing=8) + ornament(375, 522, 240) + "".join(words))
+    return document(
+        750,
+        1334,
+        rect(0, 0, 750, 1334, IVORY)
+        + envelope(375, 340, 1.3, -6)
+        + text("遊玩之前", 375, 484, 48, INK, letter_spacing=8)
+        + ornament(375, 522, 240)
+        + "".join(words),
+    )
 
 
 def letter_cut_in():
-    return document(460, 340, glow(230, 170, 230, 170, "#fff3c4", 0.9) + envelope(230, 170, 3.1, -8) + sparkle(396, 60, 22))
+    return document(
+        460, 340, glow(230, 170, 230, 170, "#fff3c4", 0.9) + envelope(230, 170, 3.1, -8) + sparkle(396, 60, 22)
+    )
 
 
 def glint(size=128):
@@ -244,15 +362,26 @@ def logo_drawing():
     gilded = vertical((0.2, WHITE), (0.65, "#fff0d0"), (1, "#f6c888"))
 
     def letters(fill, **attributes):
-        return "".join(text(letter, *place, fill, stroke_linejoin="round", **attributes) for letter, place in zip(GAME_TITLE, places))
+        return "".join(
+            text(letter, *place, fill, stroke_linejoin="round", **attributes)
+            for letter, place in zip(GAME_TITLE, places)
+        )
 
-    wave = brush("30,262 130,246 240,266 370,250 500,264 612,238", "#ffe6b0", 6) + brush("150,278 250,282 370,268 470,278", WHITE, 2.6)
+    wave = brush("30,262 130,246 240,266 370,250 500,264 612,238", "#ffe6b0", 6) + brush(
+        "150,278 250,282 370,268 470,278", WHITE, 2.6
+    )
     return (
-        glow(320, 190, 320, 170, "#3a2468", 0.5) + letters("#5a3470", stroke="#5a3470", stroke_width=13) + letters(gilded) + wave
+        glow(320, 190, 320, 170, "#3a2468", 0.5)
+        + letters("#5a3470", stroke="#5a3470", stroke_width=13)
+        + letters(gilded)
+        + wave
         + lettering("在燈熄滅之前，把心意送到", 320, 324, 25, WHITE, "#5a3470", letter_spacing=5)
-        + envelope(566, 66, 0.62, 16) + line("400,74 450,50 490,70 526,68", WHITE, 2.4, stroke_dasharray="2 9")
-        + sparkle(58, 84, 20) + sparkle(340, 70, 13) + sparkle(604, 200, 12)
-    )  # fmt: skip
+        + envelope(566, 66, 0.62, 16)
+        + line("400,74 450,50 490,70 526,68", WHITE, 2.4, stroke_dasharray="2 9")
+        + sparkle(58, 84, 20)
+        + sparkle(340, 70, 13)
+        + sparkle(604, 200, 12)
+    )
 
 
 def logo():
@@ -261,10 +390,25 @@ def logo():
 
 def title_background(width, height):
     dusk, dice = outdoors.LIGHTS["dusk"], random.Random(12)
-    lanterns = (outdoors.lantern(dusk, width * dice.uniform(0.1, 0.9), height * dice.uniform(0.04, 0.42), dice.uniform(0.2, 0.5), "#f2a44e") for _ in range(12))
+    lanterns = (
+        outdoors.lantern(
+            dusk, width * dice.uniform(0.1, 0.9), height * dice.uniform(0.04, 0.42), dice.uniform(0.2, 0.5), "#f2a44e"
+        )
+        for _ in range(12)
+    )
     flight = ((0.22, 0.8, 1.25, -18), (0.36, 0.7, 0.85, 12), (0.3, 0.61, 0.58, -8), (0.42, 0.54, 0.4, 20))
-    letters = (glow(width * x, height * y, 110 * size, 90 * size, "#fff0c0", 0.5) + envelope(width * x, height * y, size, angle) for x, y, size, angle in flight)
-    return document(width, height, backdrop("bg_harbour_dusk", width, height, soft=False) + group(*lanterns, *letters) + _motes(width, height, "#ffd9a0", 36, "title"))
+    letters = (
+        glow(width * x, height * y, 110 * size, 90 * size, "#fff0c0", 0.5)
+        + envelope(width * x, height * y, size, angle)
+        for x, y, size, angle in flight
+    )
+    return document(
+        width,
+        height,
+        backdrop("bg_harbour_dusk", width, height, soft=False)
+        + group(*lanterns, *letters)
+        + _motes(width, height, "#ffd9a0", 36, "title"),
+    )
 
 
 # --- Movie slides
@@ -275,7 +419,13 @@ SLIDE = (648, 1152)
 def caption_slide(background, words):
     width, height = SLIDE
     shadow = ellipse(width / 2, 900, 420, 110, radial((0, "#1c1440", 0.5), (1, "#1c1440", 0)))
-    return document(width, height, backdrop(background, width, height, soft=False) + shadow + lettering(words, width / 2, 912, 38, letter_spacing=4))
+    return document(
+        width,
+        height,
+        backdrop(background, width, height, soft=False)
+        + shadow
+        + lettering(words, width / 2, 912, 38, letter_spacing=4),
+    )
 
 
 def cast_slide(characters):
@@ -291,4 +441,6 @@ def cast_slide(characters):
 
 def logo_slide():
     width, height = SLIDE
-    return document(width, height, backdrop("bg_harbour_dusk", width, height, soft=False) + placed(logo_drawing(), 50, 260, 0.86))
+    return document(
+        width, height, backdrop("bg_harbour_dusk", width, height, soft=False) + placed(logo_drawing(), 50, 260, 0.86)
+    )

@@ -7,7 +7,7 @@ from .svg import (
     symmetric, tint, vertical,
 )  # fmt: skip
 
-OUTLINE = symmetric("0,110 92,135 123,215 124,300 117,358 99,404 58,447 20,472 0,476")
+OUTLINE = symmetric("0,110 92,135 123,215 124,300 118,358 101,406 62,447 23,469 0,473")
 EYE_X, EYE_Y = 60, 320
 
 
@@ -24,8 +24,8 @@ class Expression:
 
 EXPRESSIONS = {
     "no": Expression("calm"),
-    "sm": Expression("smile", 0.92, 3, -3, -1, 0.24),
-    "fsm": Expression("laugh", 0.95, 5, -6, -3, 0.3),
+    "sm": Expression("smile", 0.92, 3, -4, 1, 0.22),
+    "fsm": Expression("laugh", 0.95, 5, -7, 0, 0.26),
     "se": Expression("firm", 0.86, 1, 8, -3, 0.1),
     "sad": Expression("down", 0.74, 0, -9, 7, 0.14, -3),
     "sur": Expression("round", 1.22, -1, -12, -9, 0.2),
@@ -44,10 +44,9 @@ def skin_line(skin):
 def head(look, hair_shadow):
     skin = look["skin"]
     shadow, ink = skin_shadow(skin), skin_line(skin)
-    ear = (
-        shape("116,305 134,288 145,306 141,345 126,376 112,378", mix(skin, shadow, 0.5), stroke=ink, stroke_width=2)
-        + brush("126,318 135,303 136,330 124,356", ink, 3, opacity=0.6)
-    )
+    ear = shape(
+        "116,305 134,288 145,306 141,345 126,376 112,378", mix(skin, shadow, 0.5), stroke=ink, stroke_width=2
+    ) + brush("126,318 135,303 136,330 124,356", ink, 3, opacity=0.6)
     modelling = clipped(
         shape(OUTLINE, WHITE),
         shape("130,230 112,290 108,350 88,402 40,456 10,480! 140,480!", shadow, opacity=0.5),
@@ -57,7 +56,7 @@ def head(look, hair_shadow):
         both_sides(ear)
         + shape(OUTLINE, vertical((0, skin), (0.6, tint(skin, 0.2)), (1, skin)))
         + modelling
-        + both_sides(brush("124,300 117,358 99,404 58,447 20,472 -6,476", ink, 3.4, 0.6))
+        + both_sides(brush("124,300 118,358 101,406 62,447 23,469 -8,473", ink, 3.6, 0.7))
         + shape("3,338 7,366 13,383 2,391! 6,380", shadow, opacity=0.75)
         + brush("6,370 9,383 0,390", ink, 2.6, 0.6)
         + ellipse(-3, 376, 2.5, 5, WHITE, opacity=0.55)
@@ -75,7 +74,7 @@ def features(look, expression, lids):
 
 def brows(look, expression):
     inner, outer = expression.inner_brow, expression.outer_brow - look["slant"] * 0.7
-    arch = [(22, 286 + inner), (48, 277 + inner * 0.6), (80, 273 + outer * 0.7), (104, 280 + outer)]
+    arch = [(22, 282 + inner), (48, 276 + inner * 0.6), (80, 275 + outer * 0.7), (104, 283 + outer)]
     return both_sides(brush(arch, shade(look["hair"]["colour"], 0.5), 7, 0.3))
 
 
@@ -125,7 +124,7 @@ def _mouth(look, kind):
     lip = glow(0, 6, 20, 7, "#e8808a", 0.3)
     closed = {
         "calm": "-22,-1 -9,1 6,1 23,-2",
-        "smile": "-28,-6 -14,1 0,3 15,0 29,-8",
+        "smile": "-26,-5 -13,1 0,2.5 14,0.5 27,-6",
         "firm": "-20,2 -7,0 7,0 20,2",
         "down": "-19,4 -7,0 7,0 19,4",
     }

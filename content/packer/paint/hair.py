@@ -127,7 +127,12 @@ class Hair:
         for index in range(self.style["tufts"]):
             angle = -1.25 + 2.5 * (index + 0.5) / self.style["tufts"] + self._jitter(0.1)
             bend = math.copysign(0.2, angle)
-            polar = [(100, angle - bend), (150, angle - bend), (160 + self.style["flick"] * 0.5, angle), (172 + self.style["flick"], angle + bend)]
+            polar = [
+                (100, angle - bend),
+                (150, angle - bend),
+                (160 + self.style["flick"] * 0.5, angle),
+                (172 + self.style["flick"], angle + bend),
+            ]
             controls = [(r * math.sin(a) * 0.92, 240 - r * math.cos(a)) for r, a in polar]
             locks.append(self._lock(controls, 40, 0.4, loose=True))
         return locks
@@ -136,7 +141,9 @@ class Hair:
         part, strands = self.style["part"], []
         for side in (-1, 1):
             x = side * (150 + self._jitter(10))
-            strands.append(brush([(part, 84), (x * 0.45, 76), (x * 0.92, 140), (x * 1.14, 236)], self.style["colour"], 2.6))
+            strands.append(
+                brush([(part, 84), (x * 0.45, 76), (x * 0.92, 140), (x * 1.14, 236)], self.style["colour"], 2.6)
+            )
             strands.append(brush([(x * 0.5, 130), (x * 0.78, 220), (x * 0.72, 330)], self.light, 1.6, opacity=0.6))
         return "".join(strands)
 

@@ -2,6 +2,7 @@
 
 from .indoors import cup, envelope
 from .outdoors import LIGHTS, lantern, tower
+
 from .svg import (
     GOLD, WHITE, both_sides, brush, circle, clipped, document, ellipse, glow, heart, line, path, placed, polygon, rect,
     shade, shape, sparkle, tint, vertical,
@@ -33,7 +34,11 @@ def _gem(colour):
 def _coin(colour):
     anchor = line("0,-18 0,24", shade(colour, 0.35), 5) + line("-11,-8 11,-8", shade(colour, 0.35), 4)
     anchor += line("-20,8 -13,20 0,25 13,20 20,8", shade(colour, 0.35), 5) + circle(0, -22, 5, "none", **_edge(colour))
-    return circle(0, 0, 46, _gloss(colour), **_edge(colour)) + circle(0, 0, 36, "none", stroke=tint(colour, 0.7), stroke_width=3) + anchor
+    return (
+        circle(0, 0, 46, _gloss(colour), **_edge(colour))
+        + circle(0, 0, 36, "none", stroke=tint(colour, 0.7), stroke_width=3)
+        + anchor
+    )
 
 
 def _medal(colour):
@@ -49,25 +54,41 @@ def _ticket(colour):
 
 def _key(colour):
     shaft = path("M-5,-10H5V26H20V34H5V40H16V48H5V54H-5Z", _gloss(GOLD), **_edge(GOLD))
-    return placed(shaft + heart(0, -28, 29, _gloss(GOLD), stroke=shade(GOLD, 0.42), stroke_width=0.9) + heart(0, -28, 15, colour), angle=35)
+    return placed(
+        shaft + heart(0, -28, 29, _gloss(GOLD), stroke=shade(GOLD, 0.42), stroke_width=0.9) + heart(0, -28, 15, colour),
+        angle=35,
+    )
 
 
 def _bottle(colour):
     glass = "-12,-40! 12,-40! 12,-20! 36,6 30,40 0,50 -30,40 -36,6 -12,-20!"
     inside = clipped(shape(glass, WHITE), rect(-40, -4, 80, 60, _gloss(colour)))
     cork = rect(-15, -54, 30, 17, "#c9955e", rx=4, **_edge("#c9955e"))
-    return shape(glass, "#f2fafc") + inside + shape(glass, "none", **_edge(colour)) + cork + heart(0, 22, 14, WHITE) + brush("-20,-4 -28,12 -24,30", WHITE, 5)
+    return (
+        shape(glass, "#f2fafc")
+        + inside
+        + shape(glass, "none", **_edge(colour))
+        + cork
+        + heart(0, 22, 14, WHITE)
+        + brush("-20,-4 -28,12 -24,30", WHITE, 5)
+    )
 
 
 def _hourglass(colour):
-    glass = path("M-26,-42C-26,-10 -5,-8 -5,0S-26,10 -26,42H26C26,10 5,8 5,0S26,-10 26,-42Z", "#eef8fc", **_edge("#8fb4cc"))
+    glass = path(
+        "M-26,-42C-26,-10 -5,-8 -5,0S-26,10 -26,42H26C26,10 5,8 5,0S26,-10 26,-42Z", "#eef8fc", **_edge("#8fb4cc")
+    )
     sand = polygon("-17,-22 17,-22 0,-2", colour) + polygon("0,16 23,41 -23,41", colour)
-    return placed(glass + sand + "".join(rect(-34, y, 68, 10, _gloss(GOLD), rx=4, **_edge(GOLD)) for y in (-51, 41)), angle=12)
+    return placed(
+        glass + sand + "".join(rect(-34, y, 68, 10, _gloss(GOLD), rx=4, **_edge(GOLD)) for y in (-51, 41)), angle=12
+    )
 
 
 def _bread(colour):
     cuts = "".join(brush([(x - 7, -18), (x, -4), (x + 3, 10)], "#fff0cc", 8) for x in (-24, 0, 24))
-    return placed(shape("-54,8 -36,-22 0,-30 36,-22 54,8 34,28 -34,28", _gloss(colour), **_edge(colour)) + cuts, angle=-18)
+    return placed(
+        shape("-54,8 -36,-22 0,-30 36,-22 54,8 34,28 -34,28", _gloss(colour), **_edge(colour)) + cuts, angle=-18
+    )
 
 
 def _coffee(colour):
@@ -76,37 +97,62 @@ def _coffee(colour):
 
 
 def _gift(colour):
-    box = rect(-38, -10, 76, 58, _gloss(colour), rx=4, **_edge(colour)) + rect(-44, -24, 88, 20, tint(colour, 0.3), rx=4, **_edge(colour))
-    return box + rect(-7, -24, 14, 72, "#ffe6a8") + both_sides(shape("0,-25! 14,-48 32,-44 26,-28", "#ffe6a8", **_edge(GOLD)))
+    box = rect(-38, -10, 76, 58, _gloss(colour), rx=4, **_edge(colour)) + rect(
+        -44, -24, 88, 20, tint(colour, 0.3), rx=4, **_edge(colour)
+    )
+    return (
+        box
+        + rect(-7, -24, 14, 72, "#ffe6a8")
+        + both_sides(shape("0,-25! 14,-48 32,-44 26,-28", "#ffe6a8", **_edge(GOLD)))
+    )
 
 
 def _shell(colour):
     ribs = "".join(line([(0, 40), (x, -38 + x * x / 62)], shade(colour, 0.25), 2) for x in (-40, -22, 0, 22, 40))
-    return shape("0,44! -50,0 -34,-30 0,-42 34,-30 50,0", _gloss(colour), **_edge(colour)) + ribs + circle(0, 30, 14, _gloss("#e6e0f4"), **_edge("#e6e0f4"))
+    return (
+        shape("0,44! -50,0 -34,-30 0,-42 34,-30 50,0", _gloss(colour), **_edge(colour))
+        + ribs
+        + circle(0, 30, 14, _gloss("#e6e0f4"), **_edge("#e6e0f4"))
+    )
 
 
 def _book(colour):
-    cover = rect(-34, -46, 72, 92, "#fbf2dc", rx=5, **_edge(colour)) + rect(-38, -48, 70, 88, _gloss(colour), rx=5, **_edge(colour))
-    return placed(cover + rect(-24, -36, 46, 64, "none", stroke="#ffe6a8", stroke_width=2) + heart(-1, -4, 15, "#ffe6a8"), angle=8)
+    cover = rect(-34, -46, 72, 92, "#fbf2dc", rx=5, **_edge(colour)) + rect(
+        -38, -48, 70, 88, _gloss(colour), rx=5, **_edge(colour)
+    )
+    return placed(
+        cover + rect(-24, -36, 46, 64, "none", stroke="#ffe6a8", stroke_width=2) + heart(-1, -4, 15, "#ffe6a8"), angle=8
+    )
 
 
 def _photo(colour):
-    view = rect(-38, -38, 76, 62, vertical((0, colour), (1, "#ffd9a0"))) + rect(-38, 8, 76, 16, "#5c8cc0") + tower(LIGHTS["day"], 12, 14, 0.075)
+    view = (
+        rect(-38, -38, 76, 62, vertical((0, colour), (1, "#ffd9a0")))
+        + rect(-38, 8, 76, 16, "#5c8cc0")
+        + tower(LIGHTS["day"], 12, 14, 0.075)
+    )
     return placed(rect(-45, -45, 90, 92, WHITE, rx=3, **_edge("#e0d4c4")) + view, angle=-8)
 
 
 def _hat(colour):
     crown = path("M-28,8Q-30,-36 0,-36T28,8Q0,20 -28,8Z", _gloss(colour), **_edge(colour))
-    return placed(ellipse(0, 12, 56, 22, _gloss(colour), **_edge(colour)) + crown + line("-26,0 0,7 26,0", "#d9688a", 10), angle=-10)
+    return placed(
+        ellipse(0, 12, 56, 22, _gloss(colour), **_edge(colour)) + crown + line("-26,0 0,7 26,0", "#d9688a", 10),
+        angle=-10,
+    )
 
 
 def _dress(colour):
-    cloth = shape("-20,-52! -10,-52! 0,-38! 10,-52! 20,-52! 15,-12! 46,44! 0,54 -46,44! -15,-12!", _gloss(colour), **_edge(colour))
+    cloth = shape(
+        "-20,-52! -10,-52! 0,-38! 10,-52! 20,-52! 15,-12! 46,44! 0,54 -46,44! -15,-12!", _gloss(colour), **_edge(colour)
+    )
     return cloth + line("-14,-12 14,-12", WHITE, 7) + line("-40,38 0,46 40,38", WHITE, 3, stroke_dasharray="1 7")
 
 
 def _bow(colour):
-    side = polygon("4,4 36,44 20,42 14,54 -2,8", shade(colour, 0.1), **_edge(colour)) + shape("4,-8! 44,-36 52,-6 42,16 4,4!", _gloss(colour), **_edge(colour))
+    side = polygon("4,4 36,44 20,42 14,54 -2,8", shade(colour, 0.1), **_edge(colour)) + shape(
+        "4,-8! 44,-36 52,-6 42,16 4,4!", _gloss(colour), **_edge(colour)
+    )
     return both_sides(side) + rect(-10, -14, 20, 24, tint(colour, 0.2), rx=7, **_edge(colour))
 
 

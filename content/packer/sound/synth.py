@@ -28,7 +28,10 @@ VOWELS = [(730, 1090), (530, 1700), (320, 2100), (500, 850), (330, 800)]
 @recipe
 def perform(notes, loop_seconds):
     dice = random.Random(0)
-    sounds = [(int(start * RATE), _tone(name, pitch, round(length, 3)), volume) for start, length, name, pitch, volume in notes]
+    sounds = [
+        (int(start * RATE), _tone(name, pitch, round(length, 3)), volume)
+        for start, length, name, pitch, volume in notes
+    ]
     tail = RATE * 2 if loop_seconds else RATE // 5
     track = [0.0] * (max(start + len(tone) for start, tone, _ in sounds) + tail)
     for start, tone, volume in sounds:
@@ -49,11 +52,19 @@ def noise(kind):
 
 
 NOISES = {  # seconds, then filter opening and loudness over time; the long ones loop
-    "waves": (6, lambda t: 0.03 + 0.16 * math.sin(math.pi * t / 6) ** 4, lambda t: 0.3 + math.sin(math.pi * t / 6) ** 2),
+    "waves": (
+        6,
+        lambda t: 0.03 + 0.16 * math.sin(math.pi * t / 6) ** 4,
+        lambda t: 0.3 + math.sin(math.pi * t / 6) ** 2,
+    ),
     "rain": (3, lambda t: 0.55, lambda t: 1),
     "wind": (4, lambda t: 0.02 + 0.03 * math.sin(math.pi * t / 2) ** 2, lambda t: 0.4 + math.sin(math.pi * t / 4) ** 2),
     "paper": (0.5, lambda t: 0.8, lambda t: math.sin(math.tau * t) * abs(math.sin(t * 23)) ** 3),
-    "firework": (2, lambda t: 0.03 + 0.3 * (t > 0.5), lambda t: math.exp(-4 * t) + 0.12 * (t > 0.5) * (2 - t) * math.sin(t * t * 47) ** 20),
+    "firework": (
+        2,
+        lambda t: 0.03 + 0.3 * (t > 0.5),
+        lambda t: math.exp(-4 * t) + 0.12 * (t > 0.5) * (2 - t) * math.sin(t * t * 47) ** 20,
+    ),
 }
 
 
@@ -65,11 +76,16 @@ def speech(pitch, syllables):
         count = int(RATE * (0.34 if index == syllables - 1 else dice.uniform(0.13, 0.2)))
         start = pitch * dice.uniform(0.95, 1.22) * (1 - 0.12 * index / syllables)
         glide, formants = dice.uniform(-0.16, 0.1), dice.choice(VOWELS)
-        levels = [sum(1 / (1 + ((start * n - formant) / 130) ** 2) for formant in formants) / n + (n == 1) * 0.6 for n in range(1, 13)]
+        levels = [
+            sum(1 / (1 + ((start * n - formant) / 130) ** 2) for formant in formants) / n + (n == 1) * 0.6
+            for n in range(1, 13)
+        ]
         for sample in range(count):
             t = sample / count
             phase += math.tau * start * (1 + glide * t) / RATE
-            track.append(math.sin(math.pi * t) ** 0.7 * sum(level * math.sin(phase * n) for n, level in enumerate(levels, 1)))
+            track.append(
+                math.sin(math.pi * t) ** 0.7 * sum(level * math.sin(phase * n) for n, level in enumerate(levels, 1))
+            )
     return _pcm(track, 0.3)
 
 

@@ -1,0 +1,121 @@
+"""Checks a finished pack (the folder in CONTENT_DIR) for what the client would only find missing at run time."""
+
+import csv
+import functools
+import json
+import os
+import re
+import struct
+import unittest
+import zipfile
+from pathlib import Path
+
+PACK = Path(os.environ["CONTENT_DIR"])
+SERVER = PACK / "server"
+
+
+def load(path):
+    return json.loads(path.read_bytes())
+
+
+@functools.cache
+def manifest():
+    return {entry["code"]: entry for entry in load(SERVER / "manifest.json")["index"]}
+
+
+@functools.cache
+def read(package, path, character=None):
+    """A file as the client finds it, or None. `character` limits the search to his partitions."""
+    entry = manifest()[f"Package{package}"]
+    for partition in entry["partitions"]:
+        address = partition["url"].replace("{base}", str(SERVER))
+        if entry["filesystem"] == "dir":
+            return Path(address + path).read_bytes() if Path(address + path).is_file() else None
+        with zipfile.ZipFile(address) as archive:
+            if path in archive.namelist() and character in (None, str(partition["number"] // 1000)):
+                return archive.read(path)
+    return None
+
+
+def has_cue(sheet, cue):
+    names = [f"{sheet}.acb", f"{sheet}.awb"]
+    if sheet.startswith("BUILDIN_"):
+        index, bank = ((PACK / "resources/sounds" / name).read_bytes() for name in names)
+    else:
+        package = {"STORY_SE": "SEStory", "STORY_BGM": "BGMStory"}.get(sheet) or "Voice" + sheet.split("_")[1].title()
+        index, bank = (read(package, name) for name in names)
+    entry = json.loads(index)["cues"].get(cue)
+    return entry is not None and entry["seconds"] > 0 and bank.startswith(b"OggS", entry["offset"])
+
+
+class PackTest(unittest.TestCase):
+    def test_manifest_lists_every_package_with_true_sizes(self):
+        self.assertEqual(len(manifest()), 50)
+        self.assertEqual(manifest()["NotPackageTextureDownload"]["filesystem"], "dir")
+        for code, entry in manifest().items():
+            if re.search("Voice|SE|BGM|CommonData|StoryChara|TextureAvatar|Collectevent|Partyevent", code):
+                self.assertEqual(entry["filesystem"], "cri", code)
+            for partition in entry["partitions"] if entry["filesystem"] == "cri" else ():
+                self.assertEqual(
+                    Path(partition["url"].replace("{base}", str(SERVER))).stat().st_size, partition["size"]
+                )
+
+    def test_every_scene_is_reachable_and_has_its_resources(self):
+        for chapter in load(SERVER / "stories/index.json")["chapters"]:
+            for ticket in chapter["tickets"]:
+                with self.subTest(ticket["ticket_cd"]):
+                    scenes = load(SERVER / f"stories/{ticket['ticket_cd']}.json")["scenes"]
+                    targets = {link["next_scene_cd"] for scene in scenes for link in (scene, *scene["answers"])}
+                    self.assertEqual(targets, {"", *(scene["scene_cd"] for scene in scenes[1:])})
+                    for scene in scenes:
+                        self.check_pictures(scene)
+                        self.check_sounds(scene)
+
+    def check_pictures(self, scene):
+        name = scene["background"]["img_hash"]
+        kind = name.partition("_")[0]
+        places = {
+            "": [],
+            "fr": [],
+            "bg": [("TextureStoryBg", f"/{name}")],
+            "mv": [("CommonData", f"/movie/{name}")],
+            "card": [("TextureCard", f"/{name}"), ("TextureCard", f"/detail/{name}")],
+            "still": [("TextureStill", f"/{name}"), ("TextureStill", f"/detail/{name}")],
+        }[kind]
+        if "cut_in_file" in scene:
+            places.append(("TextureStoryCutin", f"/cutin/{scene['cut_in_file']}"))
+        for place in places:
+            self.assertTrue(read(*place), place)
+        for each in scene["characters"]:
+            code, _, pose = each["main_chara_img"].split("_")
+            body = read("TextureStoryChara", each["main_chara_img"] + ".pvr", each["chara_cd"])
+            height, width = struct.unpack_from("<II", body, 24)
+            self.assertEqual(len(body), 52 + 4 * width * height)
+            faces = json.loads(read("TextureStoryChara", f"{code}_0_{pose}_face.json", each["chara_cd"]))
+            self.assertIn(f"{code}_0_{pose}_{each['changed_face_img']}_bl.png", faces["frames"])
+
+    def check_sounds(self, scene):
+        sheets = {"voice_cd": scene.get("voice_sheet"), "bgm_cue": scene.get("bgm_sheet"), "se_sound_cd": "STORY_SE"}
+        for key, sheet in sheets.items():
+            self.assertTrue(key not in scene or has_cue(sheet, scene[key]), scene.get(key))
+
+    def test_every_fixed_voice_is_in_the_master_and_every_voice_in_its_sheet(self):
+        master = {voice["voice_cd"]: voice["sheet"] for voice in load(SERVER / "masters/voice.json")["voice_mst_list"]}
+        self.assertEqual([cue for cue, sheet in master.items() if not has_cue(sheet, cue)], [])
+        table = load(PACK / "resources/Common/Data/hardcode_voice_table.json")
+        self.assertEqual(len(table), 35)
+        self.assertLessEqual({cue for kind in table.values() for cues in kind.values() for cue in cues}, set(master))
+
+    def test_every_address_and_link_has_a_page(self):
+        with (PACK / "resources/stringsdata.csv").open(encoding="utf-8", newline="") as file:
+            addresses = [value for key, value in csv.reader(file) if key.endswith("_URL")]
+        for address in addresses:
+            path = re.sub(r"^(\{0\}|.*?/web/)|\?.*", "", address)
+            self.assertTrue((SERVER / "web" / path).is_file(), address)
+        for page in (SERVER / "web").rglob("*.html"):
+            for link in re.findall(r'(?:href|src)="([^":]+)"', page.read_text(encoding="utf-8")):
+                self.assertTrue((page.parent / link).is_file(), f"{link} in {page}")
+
+
+if __name__ == "__main__":
+    unittest.main()
