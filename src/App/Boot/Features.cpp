@@ -3,12 +3,16 @@
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
+#include "App/Common/UI/Frames.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
 
 namespace App::Boot
 {
 
-void RegisterFeatures() {}
+void RegisterFeatures()
+{
+    Common::UI::RegisterTemplates();
+}
 
 void InstallManagers()
 {

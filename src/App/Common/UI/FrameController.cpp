@@ -1,0 +1,165 @@
+#include "App/Common/UI/FrameController.h"
+
+#include "App/CommonUI/Theme/Style.h"
+#include "Engine/Render/Canvas.h"
+#include "Engine/Render/CanvasGroup.h"
+#include "Engine/Scene/Scenes.h"
+#include "Vestra/AppManager/VestraAppManager.h"
+#include "Vestra/CommonUI/ICommonUIManager.h"
+#include "Vestra/Utilities/CanvasGroupExtention.h"
+#include "Vestra/Utilities/SceneObjectExtension.h"
+
+namespace App::Common::UI
+{
+
+namespace Fades = Vestra::Utilities::CanvasGroupExtention;
+using Vestra::Utilities::SceneObjectExtension::DestroyAllChildren;
+
+void FrameController::OnCreated()
+{
+    baseY = baseTransform->AnchoredPosition().y;
+}
+
+void FrameController::OnStart()
+{
+    if (!IsOpen())
+        SetActive(false);
+}
+
+void FrameController::OnFrame()
+{
+    if (status != Status::Main || !screen.IsExpired())
+        return;
+    // The saved handler belongs to the screen that is gone.
+    backupBackKeyCallback.reset();
+    Hide();
+}
+
+void FrameController::SetupFrame(Action closeAction, Action openEndAction, Action closeEndAction, int order)
+{
+    SetBackKey(std::move(closeAction));
+    vestraAppManager->UnavailableBackKey();
+    openEndCallback = std::move(openEndAction);
+    closeEndCallback = std::move(closeEndAction);
+    orderInLayer = order;
+    viewCanvas->SetSortingOrder(IsOpen() ? Service<OpenFrames>().Open(*this, order) : SortOrder::OfFrame(order));
+}
+
+void FrameController::SetBackKey(Action action)
+{
+    if (!backupBackKeyCallback)
+        backupBackKeyCallback = vestraAppManager->GetBackKeyEvent();
+    vestraAppManager->SetBackKeyEvent(OrClose(std::move(action)));
+}
+
+Action FrameController::OrClose(Action action)
+{
+    return action ? action : Bind(this, &FrameController::CloseAction, Action(), FadeTime);
+}
+
+Ref<SceneObject> FrameController::SetupContent(Ref<SceneObject> viewContent)
+{
+    const SceneObjectPtr copy = (viewContent ? viewContent : contentObject)->Clone();
+    DestroyAllChildren(viewContentParentTransform);
+    content = viewContentParentTransform->AddChild(copy);
+    content->SetActive(true);
+    if (const auto group = content->GetComponent<CanvasGroup>())
+        group->SetAlpha(1);
+    content->SetLayer(Owner()->Layer(), true);
+    return content;
+}
+
+void FrameController::ShowAction()
+{
+    fade.Stop();
+    slide.Kill();
+    const Scenes& scenes = Service<Scenes>();
+    screen = closesWithScreen ? scenes.Find(scenes.ActiveName()) : nullptr;
+    viewCanvas->SetSortingOrder(Service<OpenFrames>().Open(*this, orderInLayer));
+    status = Status::FadeIn;
+    if (!viewCanvasGroup)
+    {
+        SetActive(true);
+        FinishShow();
+        return;
+    }
+
+    commonUIManager->InputNG();
+    if (!isFadeWithNoAction)
+    {
+        baseTransform->SetAnchoredPosition({baseTransform->AnchoredPosition().x, baseY + FadeActionMoveValue});
+        slide = Tweens::MoveAnchoredY(baseTransform, baseY, FadeTime).SetEase(Ease::OutQuad);
+    }
+    viewCanvasGroup->SetAlpha(0);
+    SetActive(true);
+    fade = Fades::FadeIn(viewCanvasGroup, FadeTime, this, Bind(this, &FrameController::FinishShow));
+}
+
+void FrameController::FinishShow()
+{
+    SetEnabled(true);
+    status = Status::Main;
+    vestraAppManager->AvailableBackKey();
+    commonUIManager->InputOK();
+    Invoke(openEndCallback);
+}
+
+void FrameController::CloseAction(Action action, float fadeSeconds)
+{
+    if (status != Status::Main)
+        return;
+    vestraAppManager->UnavailableBackKey();
+    // Nothing is saved when the frame was shown again without a new set-up.
+    if (auto saved = std::exchange(backupBackKeyCallback, std::nullopt))
+        vestraAppManager->SetBackKeyEvent(std::move(*saved));
+    if (action)
+        closeEndCallback = std::move(action);
+    status = Status::FadeOut;
+    onDismiss.Raise();
+    if (status != Status::FadeOut)
+        return;
+    if (viewCanvasGroup)
+        fade = Fades::FadeOut(viewCanvasGroup, fadeSeconds, this, Bind(this, &FrameController::FinishClose));
+    else
+        FinishClose();
+}
+
+void FrameController::FinishClose()
+{
+    Hide();
+    vestraAppManager->AvailableBackKey();
+    Invoke(closeEndCallback);
+}
+
+void FrameController::Hide()
+{
+    SetActive(false);
+    DestroyAllChildren(viewContentParentTransform);
+    status = Status::End;
+    OnHidden();
+}
+
+std::vector<Ref<FrameController>> OpenFrames::All() const
+{
+    auto open = frames;
+    std::erase_if(open, [](const auto& frame) { return !frame || frame->GetStatus() == FrameController::Status::End; });
+    return open;
+}
+
+int OpenFrames::Open(FrameController& frame, int orderInLayer)
+{
+    frames = All();
+    std::erase(frames, Ref(&frame));
+    const int lowest = SortOrder::OfFrame(orderInLayer);
+    const int highest = SortOrder::OfFrame(orderInLayer + 1) - 1;
+    int order = lowest;
+    for (const auto& other : frames)
+    {
+        if (const int taken = other->viewCanvas->SortingOrder(); taken >= order && taken <= highest)
+            order = std::min(taken + 1, highest);
+    }
+    frames.push_back(&frame);
+    return order;
+}
+
+}

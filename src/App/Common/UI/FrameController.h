@@ -1,0 +1,105 @@
+#pragma once
+
+#include "App/Common/Framework/Framework.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Tween.h"
+
+namespace Engine
+{
+class Canvas;
+class CanvasGroup;
+}
+
+namespace App::Common::UI
+{
+
+/// What the dialog frame and the popup frame share: the slide and fade, the input lock and the turn at the back key.
+class FrameController : public Component
+{
+public:
+    enum class Status
+    {
+        Init,
+        FadeIn,
+        Main,
+        FadeOut,
+        End
+    };
+
+    static constexpr float FadeTime = 0.4f;
+    static constexpr float FadeActionMoveValue = 30;
+
+    Status GetStatus() const { return status; }
+    /// The copy of the content template that the frame holds now.
+    Ref<SceneObject> Content() const { return content; }
+    void SetOpenEndCallback(Action action) { openEndCallback = std::move(action); }
+
+    /// Raised when a close begins.
+    Event<> onDismiss;
+
+    /// Without one the frame shows and closes at once.
+    Ref<CanvasGroup> viewCanvasGroup;
+    Ref<Canvas> viewCanvas;
+    Ref<SceneObject> baseTransform;
+    /// The content of a set-up that gives none.
+    Ref<SceneObject> contentObject;
+    Ref<SceneObject> viewContentParentTransform;
+    /// Fades in without the slide.
+    bool isFadeWithNoAction = false;
+    /// Goes away with the screen that it was opened over, even when the frame itself belongs to a resident scene.
+    bool closesWithScreen = true;
+
+protected:
+    void OnCreated() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    bool IsOpen() const { return status != Status::Init && status != Status::End; }
+    void SetupFrame(Action closeAction, Action openEndAction, Action closeEndAction, int order);
+    /// Takes the back key; an empty action closes the frame.
+    void SetBackKey(Action action);
+    Action OrClose(Action action);
+    Ref<SceneObject> SetupContent(Ref<SceneObject> viewContent);
+    void ShowAction();
+    void CloseAction(Action action, float fadeSeconds = FadeTime);
+    /// The frame has just been hidden and emptied.
+    virtual void OnHidden() {}
+
+    Inject<VestraAppManager> vestraAppManager;
+    Action closeEndCallback;
+
+private:
+    void FinishShow();
+    void FinishClose();
+    void Hide();
+
+    Inject<ICommonUIManager> commonUIManager;
+    Status status = Status::Init;
+    int orderInLayer = 0;
+    Action openEndCallback;
+    std::optional<Action> backupBackKeyCallback;
+    float baseY = 0;
+    Ref<SceneObject> content;
+    Ref<SceneObject> screen;
+    RoutineHandle fade;
+    Tween slide;
+};
+
+/// The frames on screen. Reach it with `Service<OpenFrames>()`.
+class OpenFrames
+{
+public:
+    /// In the order in which they opened.
+    std::vector<Ref<FrameController>> All() const;
+
+private:
+    friend class FrameController;
+
+    /// Gives the sorting order that puts the frame above the open ones of its own order.
+    int Open(FrameController& frame, int orderInLayer);
+
+    std::vector<Ref<FrameController>> frames;
+};
+
+}

@@ -1,0 +1,163 @@
+#include "App/Common/UI/Modeless/ModelessContent.h"
+
+#include "App/Common/Manager/CollectEventToasts.h"
+#include "App/Common/UI/Modal/CommonModalController.h"
+#include "App/Common/UI/Popup/CommonPopupController.h"
+#include "App/Navigation/CollectEvent.h"
+#include "Engine/Render/CanvasGroup.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/RawImage.h"
+#include "Engine/UI/Text.h"
+#include "Vestra/CommonUI/CommonButton.h"
+#include "Vestra/CommonUI/ICommonUIManager.h"
+#include "Vestra/CommonUI/Manager/LanguageManager.h"
+#include "Vestra/QVWebView/QVWebViewObject.h"
+
+namespace App::Common::UI
+{
+
+namespace
+{
+
+bool IsWebViewShown()
+{
+    const Scenes& scenes = Service<Scenes>();
+    const Ref<SceneObject> scene = scenes.Find(scenes.ActiveName());
+    return scene && !scene->GetComponentsInChildren<Vestra::QVWebView::QVWebViewObject>(false).empty();
+}
+
+}
+
+void AbstructModelessContent::OnCreated()
+{
+    frameButton->onClick.Add(Guard(this, [this] {
+        if (isShow)
+            OnBannerTapped();
+    }));
+    if (closeButton)
+        closeButton->onClick.Add(Bind(this, &AbstructModelessContent::OnCloseButtonPressed));
+}
+
+void AbstructModelessContent::Show(std::shared_ptr<AbstructModelessParam> param)
+{
+    if (isShow)
+        return;
+    modelessParam = std::move(param);
+    isShow = true;
+    SetActive(true);
+    modelessParam->showTimeSec = showTimeSec;
+    // Started first, so that a toast which fails to fill still ends and lets the next one come.
+    AnimationInit();
+    Init();
+}
+
+void AbstructModelessContent::AnimationInit()
+{
+    const auto raise = [param = modelessParam](Event<> AbstructModelessParam::* event) {
+        return [param, event] { (*param.*event).Raise(); };
+    };
+    const float y = Owner()->AnchoredPosition().y;
+    canvasGroup->SetAlpha(0);
+    sequence = Tweens::Sequence(this)
+                   .OnStart(raise(&AbstructModelessParam::onShowStart))
+                   .Append(Tweens::MoveAnchoredY(Owner(), y - moveDistance, moveDuration).SetEase(Ease::OutSine))
+                   .Join(Tweens::Fade(canvasGroup, 1, moveDuration).SetEase(Ease::OutSine))
+                   .AppendCallback(raise(&AbstructModelessParam::onShowEnd))
+                   .AppendInterval(modelessParam->showTimeSec)
+                   .AppendCallback(raise(&AbstructModelessParam::onHideStart))
+                   .Append(Tweens::MoveAnchoredY(Owner(), y, moveDuration).SetEase(Ease::InSine))
+                   .Join(Tweens::Fade(canvasGroup, 0, moveDuration).SetEase(Ease::InSine))
+                   .OnComplete(Bind(this, &AbstructModelessContent::OnFinish));
+}
+
+void AbstructModelessContent::OnFinish()
+{
+    std::exchange(modelessParam, nullptr)->onHideEnd.Raise();
+    SetActive(false);
+    isShow = false;
+    sequence = {};
+}
+
+void AbstructModelessContent::Hide()
+{
+    Tween(sequence).Complete();
+}
+
+void AbstructModelessContent::OnCloseButtonPressed()
+{
+    if (const auto param = modelessParam)
+        param->onClickClose.Raise();
+    Hide();
+}
+
+void AbstructModelessContent::OnFrameButtonPressed()
+{
+    if (IsWebViewShown())
+    {
+        Log::Info("Cancel Modeless Event");
+        return;
+    }
+    const auto param = modelessParam;
+    commonPopupController->Close();
+    commonModalController->Close();
+    param->onClick.Raise();
+    Hide();
+}
+
+void CommonModelessContent::Init()
+{
+    const auto& param = ParamAs<NoticeModelessParam>();
+    if (thumbnailImage)
+        thumbnailImage->SetTexture(param.thumbnail);
+    titleText->SetText(param.title);
+    titleText->SetActive(!param.title.empty());
+    messageText->SetText(param.message);
+}
+
+void CollectEventModelessContent::Init()
+{
+    CommonModelessContent::Init();
+    const auto& param = ParamAs<CollectEventModelessParam>();
+    if (!param.title.empty())
+        messageText->SetText(languageManager->Format("COLLECT_EVENT_MODELESS_MESSAGE", param.title, param.message));
+    getIcon->SetActive(param.getFlag);
+}
+
+void CollectEventModelessContent::OnBannerTapped()
+{
+    const auto* page = TryResolve<Manager::ICollectEventPage>();
+    const std::optional<std::string> eventCd = page ? page->LinkedEventCd() : std::nullopt;
+    if (!ParamAs<CollectEventModelessParam>().getFlag || !eventCd)
+    {
+        OnCloseButtonPressed();
+        return;
+    }
+    OnFrameButtonPressed();
+    commonUIManager->InputNG();
+    Navigation::CollectEventMypage::ChangeScene(*eventCd);
+}
+
+void PanelChallengeModelessContent::Init()
+{
+    const auto& param = ParamAs<PanelChallengeModelessParam>();
+    messageText->SetText(param.message);
+    countText->SetText(languageManager->Format("NUM_SEPARATOR", param.currentCount, param.clearCount));
+    countText->SetActive(!IsCleared());
+    clearIconObject->SetActive(IsCleared());
+}
+
+void PanelChallengeModelessContent::OnBannerTapped()
+{
+    if (IsCleared())
+        OnFrameButtonPressed();
+    else
+        OnCloseButtonPressed();
+}
+
+bool PanelChallengeModelessContent::IsCleared() const
+{
+    const auto& param = ParamAs<PanelChallengeModelessParam>();
+    return param.currentCount >= param.clearCount;
+}
+
+}

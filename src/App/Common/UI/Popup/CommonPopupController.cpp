@@ -1,0 +1,30 @@
+#include "App/Common/UI/Popup/CommonPopupController.h"
+
+#include "Engine/UI/Image.h"
+
+namespace App::Common::UI
+{
+
+void CommonPopupController::OnCreated()
+{
+    FrameController::OnCreated();
+    bgPanelImageAlphaBackup = bgPanelImage->Alpha();
+}
+
+void CommonPopupController::SetupBegin(PopupOptions options)
+{
+    SetupFrame(options.closeAction, options.openEndAction, options.closeEndAction, options.orderInLayer);
+}
+
+void CommonPopupController::Show(bool reShow)
+{
+    if (reShow || !IsShowing())
+        ShowAction();
+}
+
+void CommonPopupController::SetBgAlpha(float alphaValue)
+{
+    bgPanelImage->SetAlpha(alphaValue);
+}
+
+}
