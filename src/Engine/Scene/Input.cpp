@@ -35,6 +35,8 @@ void Input::Deliver(const PointerInput& event)
 
 void Input::Deliver(Key event)
 {
+    if (overlay)
+        return overlayKey.Raise(event);
     keys.push_back(event);
     key.Raise(event);
 }

@@ -72,6 +72,11 @@ public:
     Event<Key> key;
     Event<const TextInput&> text;
 
+    /// A dialog of the system that covers the whole game. While it lives, keys go to `overlayKey` alone, and the
+    /// game's input lock does not hold for the pointer.
+    Ref<Object> overlay;
+    Event<Key> overlayKey;
+
     // What a text field asks of the host. Without a host that sets them, the clipboard is private to the engine.
 
     /// Starts text entry for a field at these pixels of the screen, or stops it.

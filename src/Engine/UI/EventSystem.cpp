@@ -108,9 +108,14 @@ EventSystem::EventSystem()
 {
     Service<Input>().pointer.Add(this, [this](const PointerInput& input) { OnPointer(input); });
     Runtime::Current().On(Phase::Input).Add(this, [this] {
-        if (!isEnabled)
+        if (!IsListening())
             End(false);
     });
+}
+
+bool EventSystem::IsListening() const
+{
+    return isEnabled || Service<Input>().overlay;
 }
 
 Ref<SceneObject> EventSystem::Selected() const
@@ -162,7 +167,7 @@ std::vector<EventSystem::Control> EventSystem::Controls() const
 
 void EventSystem::OnPointer(const PointerInput& input)
 {
-    if (!isEnabled)
+    if (!IsListening())
         return End(false);
     switch (input.kind)
     {

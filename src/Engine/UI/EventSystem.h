@@ -29,6 +29,8 @@ public:
     bool IsEnabled() const { return isEnabled; }
     /// While off, nothing hears of the pointer; a press under way ends without a click.
     void SetEnabled(bool enabled) { isEnabled = enabled; }
+    /// Enabled, or serving a dialog of the system (`Input::overlay`).
+    bool IsListening() const;
 
     /// The control that was pressed last, until something else is.
     Ref<SceneObject> Selected() const;

@@ -46,6 +46,7 @@ void DesktopRewardedAds::Present(const std::optional<AdInfo>& advert)
                                   .source = "沙盒廣告",
                                   .title = "港邊麵包坊・清晨出爐",
                                   .message = "這是一則示範廣告。\n看完即可獲得獎勵，略過則沒有獎勵。",
+                                  .spriteName = "system_advert",
                                   .choices = {{"FinishAdvert", "看完廣告", Style::Primary},
                                               {"ClickAdvert", "點擊廣告並看完"},
                                               {"SkipAdvert", "略過", Style::Cancel}}},

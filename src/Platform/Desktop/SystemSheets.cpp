@@ -1,6 +1,7 @@
 #include "Platform/Desktop/SystemSheets.h"
 
 #include "Engine/Core/Runtime.h"
+#include "Platform/Desktop/SheetLayout.h"
 
 namespace Platform::Desktop
 {
@@ -20,6 +21,11 @@ void Deliver(SystemSheets::Answered answered, std::string choice)
 
 }
 
+SystemSheets::SystemSheets()
+{
+    Service<Input>().overlayKey.Add(Bind(this, &SystemSheets::OnKey));
+}
+
 void SystemSheets::Show(Sheet sheet, Answered answered)
 {
     if (!script.empty() && Offers(sheet, script.front()))
@@ -29,6 +35,8 @@ void SystemSheets::Show(Sheet sheet, Answered answered)
         return;
     }
     open.push_back({std::move(sheet), std::move(answered)});
+    if (open.size() == 1)
+        ShowCurrent();
 }
 
 bool SystemSheets::Choose(const std::string& choice)
@@ -37,7 +45,27 @@ bool SystemSheets::Choose(const std::string& choice)
         return false;
     Deliver(std::move(open.front().answered), choice);
     open.pop_front();
+    ShowCurrent();
     return true;
+}
+
+void SystemSheets::ShowCurrent()
+{
+    if (view)
+        view->SetActive(false);
+    Destroy(view);
+    view = open.empty() ? nullptr : AddLasting(SheetLayout(open.front().sheet, *this));
+    Service<Input>().overlay = view;
+}
+
+void SystemSheets::OnKey(Key key)
+{
+    if (key != Key::Back || open.empty())
+        return;
+    const std::vector<SheetChoice>& choices = open.front().sheet.choices;
+    if (const auto cancel = std::ranges::find(choices, SheetChoice::Style::Cancel, &SheetChoice::style);
+        cancel != choices.end())
+        Choose(cancel->name);
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Event.h"
+#include "Engine/Scene/Input.h"
 
 #include <deque>
 #include <string>
@@ -30,8 +30,9 @@ struct Sheet
     std::string source;
     std::string title;
     std::string message;
-    /// A PNG file to show under the message.
+    /// Shown under the message: a PNG file, or a built-in sprite.
     std::string picture;
+    std::string spriteName;
     /// The back key takes the first choice of the `Cancel` style, if there is one.
     std::vector<SheetChoice> choices;
 };
@@ -41,6 +42,8 @@ class SystemSheets : public Object
 {
 public:
     using Answered = std::function<void(const std::string& choice)>;
+
+    SystemSheets();
 
     void Show(Sheet sheet, Answered answered);
 
@@ -58,6 +61,10 @@ private:
         Answered answered;
     };
 
+    void ShowCurrent();
+    void OnKey(Key key);
+
+    Ref<SceneObject> view;
     std::deque<Request> open;
     std::deque<std::string> script;
 };

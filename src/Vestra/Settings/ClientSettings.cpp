@@ -75,6 +75,8 @@ ClientSettings Load(const std::filesystem::path& file)
     ClientSettings settings = Defaults();
     Apply(Files::Read(file), file.string(), settings);
     CheckLengths(settings.keys);
+    if (std::ranges::count(settings.HttpConfRepositoryData.ConfDatas, "production", &ConfData::ConfName) != 1)
+        throw std::runtime_error("the settings must have one endpoint set named production");
     return settings;
 }
 

@@ -83,7 +83,7 @@ void Use(ClientSettings settings);
 ClientSettings Defaults();
 
 /// The defaults, overridden key by key (a list is replaced whole) by a JSON file.
-/// Throws when the file is unreadable or a key has the wrong length.
+/// Throws when the file is unreadable, a key has the wrong length or the endpoint set "production" is missing.
 ClientSettings Load(const std::filesystem::path& file);
 
 }

@@ -24,6 +24,9 @@ std::string GetUUID(const std::string& uuid);
 std::string GenerateUUID();
 void SaveUUID(const std::string& uuid);
 
+/// Leaves the identity in place: only clearing the app's data ends it.
+inline void RemoveUUID() {}
+
 /// Logs that an identity was made, without showing it: it is all that a stranger needs to play as the player.
 void PrintUUID(const std::string& uuid);
 
