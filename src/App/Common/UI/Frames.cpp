@@ -6,7 +6,7 @@
 #include "App/Common/UI/Modeless/ModelessLaunchers.h"
 #include "App/Common/UI/Picker/PickerGroup.h"
 #include "App/Common/UI/Popup/CommonPopupController.h"
-#include "App/CommonUI/Theme/Theme.h"
+#include "App/CommonUI/Theme/Lists.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Canvas.h"
 #include "Engine/Render/CanvasGroup.h"
@@ -15,6 +15,7 @@
 #include "Vestra/CommonUI/Controller/ForemostCanvasController.h"
 #include "Vestra/CommonUI/Manager/TapEffectManager.h"
 #include "Vestra/CommonUI/Picker/CommonPicker.h"
+#include "Vestra/CommonUI/Picker/PickerListView.h"
 
 namespace App::Common::UI
 {
@@ -46,6 +47,13 @@ Node PopupLayout(CommonPopupController& c)
         .With(c.viewCanvasGroup)
         .Add(Theme::Scrim().Into(c.bgPanelImage), Stack().Into(c.baseTransform).Into(c.viewContentParentTransform))
         .Hidden();
+}
+
+Node PickerRowLayout(Vestra::CommonUI::PickerListViewCell& c)
+{
+    const Node row = Row({.padding = {Space::L, 0, Space::S, 0}}, Theme::Label().Grow().Into(c.label),
+                         Theme::Toggle({}, ToggleKind::Check));
+    return Theme::Backed(row, PanelKind::Cell).With(c.pickerIndex);
 }
 
 /// The camera only switches the layer on and off: at the common depth, its sorting order decides what is in front.
@@ -104,6 +112,11 @@ Node PickerOption(std::string_view key, bool isMultiSelect)
     const Node option = Theme::Option(key, isMultiSelect ? ToggleKind::Check : ToggleKind::Radio);
     return option.With<PickerGroupContentItem>(
         [&](PickerGroupContentItem& item) { option.Into(item.button).Into(item.checkObj); });
+}
+
+Node PickerList()
+{
+    return Theme::List<Vestra::CommonUI::PickerListViewController>(PickerRowLayout, {.spacing = 0});
 }
 
 void RegisterTemplates()

@@ -28,6 +28,9 @@ Node ResidentFrames();
 /// `Theme::Option` as a `PickerGroupContentItem`.
 Node PickerOption(std::string_view key = {}, bool isMultiSelect = false);
 
+/// A `PickerListViewController`, with a check box in each row.
+Node PickerList();
+
 /// The foremost canvas and the tap effect, which the framework loads by name. Call it before the app manager starts.
 void RegisterTemplates();
 

@@ -12,9 +12,8 @@
 #include "Engine/UI/LayoutElement.h"
 #include "Support/FakeUIManager.h"
 #include "Support/NetworkTest.h"
-#include "Support/UiTest.h"
+#include "Support/ThemeTest.h"
 #include "Vestra/AppManager/VestraAppManager.h"
-#include "Vestra/CommonUI/Localize/LocalizeManagers.h"
 
 namespace App::Common::UI
 {
@@ -23,11 +22,10 @@ namespace
 
 using testing::ElementsAre;
 
-struct FramesTest : UiTest
+struct FramesTest : ThemeTest
 {
     FramesTest()
     {
-        Vestra::CommonUI::LocalizeTextColorManager::InstallBindings();
         app.SetBackKeyEvent(Note("screen"));
         Show(Stack(ResidentFrames(), ListPicker().Into(picker)));
     }

@@ -4,15 +4,15 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/UI/LayoutElement.h"
-#include "Support/UiTest.h"
+#include "Support/ThemeTest.h"
 #include "Vestra/CommonUI/ActionLinkText.h"
 #include "Vestra/CommonUI/Controller/ForemostCanvasController.h"
 #include "Vestra/CommonUI/Effects/GaussianBlur.h"
-#include "Vestra/CommonUI/Localize/LocalizeManagers.h"
 #include "Vestra/CommonUI/Manager/TapEffectManager.h"
 #include "Vestra/CommonUI/Modal.h"
 #include "Vestra/CommonUI/NumberDisplay/NumberDisplayView.h"
 #include "Vestra/CommonUI/Picker/CommonPicker.h"
+#include "Vestra/CommonUI/Picker/PickerListView.h"
 #include "Vestra/CommonUI/SizeFitters.h"
 #include "Vestra/CommonUI/Toggle.h"
 #include "Vestra/Sounds/ISoundManager.h"
@@ -32,14 +32,9 @@ struct Clicks : Vestra::Sounds::ISoundManager
     std::vector<bool> heard;
 };
 
-struct WidgetsTest : UiTest
+struct WidgetsTest : ThemeTest
 {
-    WidgetsTest()
-    {
-        Widgets::LocalizeTextColorManager::InstallBindings();
-        LanguageManager::InstallBindings();
-        Common::UI::RegisterTemplates();
-    }
+    WidgetsTest() { Common::UI::RegisterTemplates(); }
 
     template <class T>
     Ref<T> Show(const Node& node)
@@ -191,6 +186,21 @@ TEST_F(WidgetsTest, APickerGroupSelectsSeveralOrOne)
     EXPECT_FALSE(items[0]->checkObj->onObject->IsActive());
     Tap(items[1]->Owner());
     EXPECT_EQ(group->Index(), 1);
+}
+
+TEST_F(WidgetsTest, APickerListCentresARowAndReportsItsToggle)
+{
+    const auto list = Show<Widgets::PickerListViewController>(Common::UI::PickerList());
+    list->LoadData(std::vector<Widgets::PickerListData>(100, {"row"}));
+    list->Centering(50);
+    Step();
+    const auto cells = list->CellsAs<Widgets::PickerListViewCell>();
+    const auto cell = std::ranges::find(cells, 50, [](auto& each) { return each->DataIndex(); });
+    ASSERT_NE(cell, cells.end());
+    EXPECT_NEAR(CenterOf(*(*cell)->Owner()).y, 667, 10);
+    (*cell)->onClickSelect.Add([this](int index, const std::string&, bool isOn) { count = isOn ? index : -1; });
+    Tap((*cell)->Owner()->Find("Toggle"));
+    EXPECT_EQ(count, 50);
 }
 
 TEST_F(WidgetsTest, TheForemostAndTapCamerasRunOnlyWhileNeeded)
