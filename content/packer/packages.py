@@ -90,6 +90,14 @@ def _banner(title, subtitle, place, *more):
 
 def _items(world):
     pictures = {row["code"]: _icon(row["icon"], row["colour"]) for row in world.items}
+    # The names under which the client asks for these without looking in the item table.
+    pictures |= {
+        "freegem_001": pictures["gem"],
+        "gold_001": pictures["gold"],
+        "archive_entry_001": pictures["nml_archive_entry_001_001"],
+        "gacha_decide4_medal": _icon("medal", "#b9c4dc"),
+        "gacha_decide5_medal": _icon("medal", "#ee8fa8"),
+    }
     rewards = {
         "letter_001": _icon("letter", "#fdf0dc"),
         "story_001": _icon("book", "#c8607e"),

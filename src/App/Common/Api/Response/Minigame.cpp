@@ -3,6 +3,7 @@
 #include "App/Common/Api/Response/DeckFields.h"
 #include "App/Common/Api/Response/Lookup.h"
 #include "App/Common/Api/Response/MinigameFields.h"
+#include "Vestra/Utilities/UnixTime.h"
 
 namespace App::Common::Api
 {
@@ -50,6 +51,16 @@ void MinigameStart::ResultInfo::OnAfterDeserialize()
 {
     isGood = status == "good";
     isExcellent = !isGood;
+}
+
+DateTime MinigameHistory::History::Timestamp() const
+{
+    return Vestra::Utilities::UnixTime::FromUnixTime(timestamp);
+}
+
+DateTime MinigameHistory::HistoryInfo::Date() const
+{
+    return Vestra::Utilities::UnixTime::FromUnixTime(date);
 }
 
 void MinigameHistory::HistoryInfo::OnAfterDeserialize()

@@ -3,6 +3,7 @@
 #include "App/Common/Api/Response/CommuAddPoint.h"
 #include "App/Common/Api/Response/Deck.h"
 #include "App/Common/Api/Response/MinigameType.h"
+#include "Engine/Data/DateTime.h"
 #include "Engine/Data/Record.h"
 
 #include <cstdint>
@@ -239,6 +240,7 @@ struct MinigameHistory
         std::int64_t after_party_stamina_point = 0;
         std::int64_t consumed_party_stamina_point = 0;
 
+        DateTime Timestamp() const;
         std::int64_t BeforeGold() const { return after_gold - add_gold; }
         std::int64_t BeforeMinigameP() const { return after_minigame_p - add_minigame_p; }
         std::int64_t BeforeEventMinigameP() const { return after_event_minigame_p - add_event_minigame_p; }
@@ -256,6 +258,7 @@ struct MinigameHistory
         std::int64_t date = 0;
         std::vector<History> histories;
 
+        DateTime Date() const;
         void OnAfterDeserialize();
     };
 

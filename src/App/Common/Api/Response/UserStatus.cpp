@@ -1,6 +1,7 @@
 #include "App/Common/Api/Response/UserStatus.h"
 
 #include "App/Common/Api/Response/StatusObserver.h"
+#include "App/Common/Utility/TimeLog.h"
 #include "Engine/Core/Container.h"
 #include "Engine/Data/RecordFields.h"
 
@@ -9,10 +10,11 @@ namespace App::Common::Api
 namespace
 {
 
-void PublishStatus(const std::string& charaCd, [[maybe_unused]] int tutorialId)
+void PublishStatus(const std::string& charaCd, int tutorialId)
 {
     if (auto* observer = TryResolve<ISelectedCharaObserver>())
         observer->SetSelectedCharaCd(charaCd);
+    Utility::TimeLog::CurrentCircumstances().tutorialId = tutorialId;
 }
 
 }

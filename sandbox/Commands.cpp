@@ -1,0 +1,140 @@
+#include "sandbox/Commands.h"
+
+#include "Engine/Data/Numbers.h"
+#include "Engine/Data/Strings.h"
+
+namespace Sandbox
+{
+namespace
+{
+
+constexpr char Help[] = R"(clock [SECONDS | +SECONDS]        show, set or advance the time
+fail ACTION CODE [TIMES]          refuse the next batches that carry the action
+drop|stall|truncate WHAT [TIMES]  spoil the next requests for an action, or a part of a path
+release | clear                   end the stalls | forget all faults
+maintenance on|off
+version [VERSION]                 the store's version; none clears it
+hash master|resource              announce new content
+player new|veteran                start the latest player afresh
+call ACTION [JSON]                send an action as the latest player
+last ACTION | log                 the latest parameters | every request)";
+
+class Words
+{
+public:
+    explicit Words(std::string_view line) : words(Strings::Split(line, " ", Strings::Empty::Drop)) {}
+
+    bool Ended() const { return next == words.size(); }
+
+    std::string Take()
+    {
+        if (Ended())
+            throw std::invalid_argument("A word is missing; try \"help\"");
+        return words[next++];
+    }
+
+    std::string Rest() { return Strings::Join({words.begin() + std::exchange(next, words.size()), words.end()}, " "); }
+
+    int Times() { return Ended() ? 1 : static_cast<int>(Number(Take())); }
+
+    bool Choose(std::string_view yes, std::string_view no)
+    {
+        const std::string word = Take();
+        if (word != yes && word != no)
+            throw std::invalid_argument(fmt::format("Expected {} or {}", yes, no));
+        return word == yes;
+    }
+
+    static std::int64_t Number(const std::string& word)
+    {
+        if (const auto number = ParseLong(word))
+            return *number;
+        throw std::invalid_argument("Not a number: " + word);
+    }
+
+private:
+    std::vector<std::string> words;
+    std::size_t next = 0;
+};
+
+std::string Clock(Game& game, const std::string& time)
+{
+    if (time.starts_with('+'))
+        game.AdvanceClock(Words::Number(time));
+    else if (!time.empty())
+        game.SetClock(Words::Number(time));
+    return std::to_string(game.Now());
+}
+
+std::string CallAction(Game& game, Words& words)
+{
+    const std::string action = words.Take();
+    const auto data = ParseJson(words.Ended() ? "{}" : words.Rest());
+    if (!data || !data->is_object())
+        throw std::invalid_argument("The parameters must be a JSON object");
+    return WriteJson(game.Answer(Api::User, game.LastIdentity(), {{action, data->get_object()}}));
+}
+
+std::string Describe(const std::vector<LoggedRequest>& requests)
+{
+    std::vector<std::string> lines;
+    for (const LoggedRequest& request : requests)
+        lines.push_back(
+            fmt::format("{:>4} {}", request.status,
+                        request.action.empty() ? request.path : request.action + " " + WriteJson(request.data)));
+    return Strings::Join(lines, "\n");
+}
+
+void Change(Server& server, const std::string& command, Words& words)
+{
+    static const std::map<std::string, Fault> faults{
+        {"drop", Fault::Drop}, {"stall", Fault::Stall}, {"truncate", Fault::Truncate}};
+    Game& game = server.World();
+    if (faults.contains(command))
+    {
+        const std::string target = words.Take();
+        server.Inject(faults.at(command), target, words.Times());
+    }
+    else if (command == "fail")
+    {
+        const std::string action = words.Take();
+        const std::string code = words.Take();
+        game.Fail(action, code, words.Times());
+    }
+    else if (command == "release")
+        server.ReleaseStalls();
+    else if (command == "clear")
+        server.ClearFaults();
+    else if (command == "maintenance")
+        server.SetMaintenance(words.Choose("on", "off"));
+    else if (command == "version")
+        server.SetStoreVersion(words.Rest());
+    else if (command == "hash")
+        words.Choose("master", "resource") ? game.RenewMasterHash() : game.RenewResourceHash();
+    else if (command == "player")
+        game.MakePlayer(game.LastIdentity(), words.Choose("new", "veteran") ? Preset::New : Preset::Veteran);
+    else
+        throw std::invalid_argument("Unknown command: " + command);
+}
+
+}
+
+std::string RunCommand(Server& server, std::string_view line)
+{
+    Words words(line);
+    const std::string command = words.Take();
+    if (command == "help")
+        return Help;
+    if (command == "clock")
+        return Clock(server.World(), words.Rest());
+    if (command == "call")
+        return CallAction(server.World(), words);
+    if (command == "last")
+        return WriteJson(server.Last(words.Take()));
+    if (command == "log")
+        return Describe(server.Requests());
+    Change(server, command, words);
+    return "ok";
+}
+
+}

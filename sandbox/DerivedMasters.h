@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sandbox/Masters.h"
+
+// The tables that follow from the packed catalogue and stories, with the rules that the handlers share with them.
+namespace Sandbox
+{
+
+namespace Rules
+{
+constexpr int GemsPerTicket = 10;
+constexpr int GemsPerKey = 30;
+/// The point-of-view story opens once this ticket of its chapter is read.
+constexpr int PovTicketNo = 3;
+constexpr int CardLevels = 4;
+constexpr int SparsPerLevel = 2;
+
+/// The love points, both gauges together, that earn the chapter's letter and card.
+inline std::int64_t LoveForGifts(Row chapter)
+{
+    return 5 * chapter.Int("story_num");
+}
+inline std::int64_t CharmOf(Row card, int level)
+{
+    return card.Int("parameter") + 10 * card.Int("rarity") * level;
+}
+}
+
+/// Adds the card and special-story tables, and completes those of items, avatars, presents and missions.
+void DeriveMasters(const Masters& masters, std::map<std::string, Json>& tables);
+
+JsonObject StoryListOf(const Masters& masters, const std::string& charaCd);
+
+/// Counted from 1; empty beyond the chapter's end.
+std::string TicketOf(Row chapter, int ticketNo);
+/// The point-of-view or premium story beside a chapter.
+Row SideStoryOf(const Masters& masters, Row chapter);
+
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "sandbox/Call.h"
+
+// Paying and granting, for every handler. A payment that cannot be made refuses the batch.
+namespace Sandbox
+{
+
+namespace ItemCd
+{
+constexpr char Gem[] = "freegem_001_001";
+constexpr char Gold[] = "gold_001_001";
+constexpr char StoryTicket[] = "nml_story_ticket_001_001";
+constexpr char LimitedStoryTicket[] = "nml_story_ticket_001_002";
+constexpr char Key[] = "nml_heart_key_001_001";
+constexpr char Spar[] = "upgrade_card_001";
+constexpr char Closet[] = "cex_001_001";
+constexpr char ArchiveEntry[] = "nml_archive_entry_001_001";
+}
+
+/// Free gems go first.
+void PayGems(Call& call, std::int64_t gems);
+void PayGold(Call& call, std::int64_t gold);
+void PayItem(Call& call, const std::string& itemCd, std::int64_t count);
+
+/// Gems and gold count as items here.
+std::int64_t CountOf(const Player& player, const std::string& itemCd);
+void GrantItem(Call& call, const std::string& itemCd, std::int64_t count);
+/// A duplicate raises the card's level, or at the top level turns into gold.
+void GrantCard(Call& call, const std::string& cardCd);
+std::int64_t GrantAvatar(Call& call, const std::string& avatarItemCd);
+/// False when the code is empty or the player has it already.
+bool Keep(Call& call, std::map<std::string, Keepsake>& collection, const std::string& code);
+
+/// Gives what a row of the present table holds, at once.
+void Grant(Call& call, const std::string& presentCd);
+/// Puts it in the present box instead.
+void SendPresent(Call& call, const std::string& presentCd);
+/// Gives whatever a bonus row names: a present, letter, still, special story or title, singly or in lists.
+void GrantBonus(Call& call, Row bonus);
+
+/// Uses up nothing: applies what that many of the item do. Gives the changed values under the keys of "item/use".
+JsonObject ApplyItem(Call& call, Row item, std::int64_t count);
+void AddLove(Call& call, std::int64_t a, std::int64_t b);
+std::int64_t AvatarPoints(const Call& call);
+
+/// The key in `Player::counts` of something that starts afresh each day.
+std::string DailyKey(const Call& call, std::string_view what);
+/// Counts towards the challenge panels whose "counts" is this word.
+void AdvancePanels(Call& call, std::string_view what);
+
+}

@@ -1,0 +1,232 @@
+#include "sandbox/Game.h"
+
+#include "Engine/Data/Record.h"
+#include "sandbox/Handlers/Handlers.h"
+#include "sandbox/Presets.h"
+
+namespace Sandbox
+{
+namespace
+{
+
+JsonObject Result(const Action& action, JsonObject data)
+{
+    return {{"action", action.name}, {"data", std::move(data)}};
+}
+
+}
+
+std::filesystem::path PackedContent()
+{
+    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return (programs / "../../content/server").lexically_normal();
+}
+
+Game::Game(Options given, const std::string& baseUrl)
+    : options(std::move(given)), masters(options.content, baseUrl, Now()), store(options.database),
+      handlers(AllHandlers())
+{
+}
+
+JsonObject Game::Answer(Api api, const std::string& identity, const std::vector<Action>& actions)
+{
+    const std::scoped_lock lock(mutex);
+    const auto refuse = [this](std::string_view status, std::string_view message) {
+        JsonObject header = Header(status);
+        header.insert({{"error_name", "Refused"},
+                       {"error_msg", message},
+                       {"timestamp", Now()},
+                       {"timezone_offset", TimeZoneOffset}});
+        return JsonObject{{"header", header}, {"response", JsonArray()}};
+    };
+    try
+    {
+        Require(!actions.empty());
+        RefuseIfAsked(actions);
+        return api == Api::Master ? AnswerMasters(actions) : AnswerUser(identity, actions);
+    }
+    catch (const Refusal& refusal)
+    {
+        return refuse(refusal.status, refusal.what());
+    }
+    catch (const std::exception& error)
+    {
+        return refuse(Status::Broken, error.what());
+    }
+}
+
+void Game::RefuseIfAsked(const std::vector<Action>& actions)
+{
+    for (Failure& failure : failures)
+        if (failure.times > 0 && std::ranges::count(actions, failure.action, &Action::name) > 0)
+        {
+            --failure.times;
+            throw Refusal(failure.status, "伺服器暫時無法處理這項請求。");
+        }
+}
+
+JsonObject Game::AnswerMasters(const std::vector<Action>& actions)
+{
+    JsonArray results;
+    for (const Action& action : actions)
+    {
+        const Json data = action.data;
+        std::optional<JsonObject> result = masters.Answer(action.name, Row(data));
+        if (!result)
+            throw Refusal(Status::UnknownAction,
+                          fmt::format("The sandbox has no master {} {}", action.name, WriteJson(data)));
+        results.push_back(Result(action, std::move(*result)));
+    }
+    // The client takes its cache times from master answers too, so these must not let stale results back in.
+    JsonObject header = Header("200");
+    header.insert({{"user_cache_at_per_all", allChangedAt}, {"user_cache_at_per_user", anyChangedAt}});
+    return {{"header", header}, {"response", std::move(results)}};
+}
+
+JsonObject Game::AnswerUser(const std::string& identity, const std::vector<Action>& actions)
+{
+    JsonArray results;
+    const Player player = Change(identity, [&](Call& call) {
+        lastIdentity = identity;
+        for (const Action& action : actions)
+        {
+            const auto handler = handlers.find(action.name);
+            if (handler == handlers.end())
+                throw Refusal(Status::UnknownAction, "The sandbox has no handler for " + action.name);
+            const Json data = action.data;
+            call.data = Row(data);
+            results.push_back(Result(action, handler->second(call)));
+        }
+    });
+
+    JsonObject header = Header("200");
+    header.insert({{"timestamp", Now()},
+                   {"timezone_offset", TimeZoneOffset},
+                   {"in_tutorial", Flag(player.tutorialId != Tutorial::End)},
+                   {"stamina_max_schedule", player.stamina.SecondsUntilFull(Now())},
+                   {"sp_max_schedule", 0},
+                   {"user_cache_at_per_all", allChangedAt},
+                   {"user_cache_at_per_user", player.changedAt}});
+    return {{"header", header}, {"response", std::move(results)}};
+}
+
+JsonObject Game::Header(std::string_view status) const
+{
+    return {{"status", status},
+            {"master_hash", fmt::format("{}-{}", masters.MasterHash(), masterRenewals)},
+            {"resource_hash", fmt::format("{}-{}", masters.ResourceHash(), resourceRenewals)}};
+}
+
+Player Game::Change(const std::string& identity, const std::function<void(Call&)>& change)
+{
+    Require(!identity.empty(), Status::NoIdentity, "無法辨識這台裝置。");
+    Store::Transaction transaction(store);
+    std::optional<Player> found = store.Find(Store::DeviceKey(identity));
+    Player player = found ? std::move(*found) : Create(identity, options.preset);
+    const Json before = WriteRecord(player);
+
+    Call call{player, masters, store, Now()};
+    for (Gauge* gauge : {&player.stamina, &player.partyStamina, &player.freeTickets})
+        gauge->Refill(call.now);
+    change(call);
+
+    if (WriteRecord(player) != before)
+    {
+        player.changedAt = anyChangedAt = CacheTime();
+        store.Save(player);
+    }
+    transaction.Commit();
+    return player;
+}
+
+Player Game::Create(const std::string& identity, Preset preset)
+{
+    Player player{.id = store.NewPlayerId(),
+                  .account = {.identity = identity},
+                  .createdAt = Now(),
+                  .changedAt = anyChangedAt = CacheTime()};
+    Call call{player, masters, store, Now()};
+    MakeNewcomer(call);
+    if (preset == Preset::Veteran)
+        MakeVeteran(call, handlers);
+    store.Save(player);
+    store.Link(Store::DeviceKey(identity), player);
+    return player;
+}
+
+void Game::MakePlayer(const std::string& identity, Preset preset)
+{
+    const std::scoped_lock lock(mutex);
+    Store::Transaction transaction(store);
+    Create(identity, preset);
+    transaction.Commit();
+}
+
+Player Game::PlayerOf(const std::string& identity)
+{
+    const std::scoped_lock lock(mutex);
+    return Change(identity, [](Call&) {});
+}
+
+void Game::Edit(const std::string& identity, const std::function<void(Call&)>& change)
+{
+    const std::scoped_lock lock(mutex);
+    Change(identity, change);
+}
+
+std::string Game::LastIdentity() const
+{
+    const std::scoped_lock lock(mutex);
+    return lastIdentity;
+}
+
+Time Game::Now() const
+{
+    const std::scoped_lock lock(mutex);
+    return options.frozenAt.value_or(std::time(nullptr)) + clockOffset;
+}
+
+/// No earlier than any time stamp given out so far, even when the clock was set back.
+Time Game::CacheTime()
+{
+    return latestTime = std::max(latestTime, Now());
+}
+
+void Game::SetClock(Time now)
+{
+    const std::scoped_lock lock(mutex);
+    AdvanceClock(now - Now());
+}
+
+void Game::AdvanceClock(Time seconds)
+{
+    const std::scoped_lock lock(mutex);
+    allChangedAt = CacheTime();
+    clockOffset += seconds;
+}
+
+void Game::Fail(std::string action, std::string status, int times)
+{
+    const std::scoped_lock lock(mutex);
+    failures.push_back({std::move(action), std::move(status), times});
+}
+
+void Game::ClearFailures()
+{
+    const std::scoped_lock lock(mutex);
+    failures.clear();
+}
+
+void Game::RenewMasterHash()
+{
+    const std::scoped_lock lock(mutex);
+    ++masterRenewals;
+}
+
+void Game::RenewResourceHash()
+{
+    const std::scoped_lock lock(mutex);
+    ++resourceRenewals;
+}
+
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "sandbox/Call.h"
+
+#include <mutex>
+
+namespace Sandbox
+{
+
+enum class Preset
+{
+    New,
+    /// Tutorial done and all hints seen; in the middle of character 1's first chapter, with cards, items and gems.
+    Veteran,
+};
+
+/// Where `./dev pack` leaves the server's content, seen from the running program.
+std::filesystem::path PackedContent();
+
+struct Options
+{
+    std::filesystem::path content = PackedContent();
+    std::filesystem::path database;          ///< Empty keeps the players in memory.
+    int port = 0;                            ///< 0 picks a free one.
+    std::string secret = "hL7tQx2Vb9Rm4KcW"; ///< The key of the identities in requests, as in the client's settings.
+    Preset preset = Preset::New;             ///< What an unknown identity starts as.
+    std::optional<Time> frozenAt;            ///< With this, the clock moves only when it is told to.
+};
+
+enum class Api
+{
+    Master,
+    User
+};
+
+struct Action
+{
+    std::string name;
+    JsonObject data;
+};
+
+/// The game behind the HTTP server: batches in, answers out. Any thread may call it.
+class Game
+{
+public:
+    Game(Options options, const std::string& baseUrl);
+
+    /// The whole answer to a batch, header included. A refusal has a status other than "200" and changes nothing.
+    JsonObject Answer(Api api, const std::string& identity, const std::vector<Action>& actions);
+
+    /// Gives the identity a fresh player, in place of any that it had.
+    void MakePlayer(const std::string& identity, Preset preset);
+    Player PlayerOf(const std::string& identity);
+    /// Changes a player as a handler would; Economy.h has the helpers.
+    void Edit(const std::string& identity, const std::function<void(Call&)>& change);
+    std::string LastIdentity() const;
+
+    Time Now() const;
+    void SetClock(Time now);
+    void AdvanceClock(Time seconds);
+
+    /// Refuses the next batches that carry the action.
+    void Fail(std::string action, std::string status, int times = 1);
+    void ClearFailures();
+    void RenewMasterHash();
+    void RenewResourceHash();
+
+    const Masters& Tables() const { return masters; }
+
+private:
+    struct Failure
+    {
+        std::string action;
+        std::string status;
+        int times;
+    };
+
+    JsonObject AnswerMasters(const std::vector<Action>& actions);
+    JsonObject AnswerUser(const std::string& identity, const std::vector<Action>& actions);
+    void RefuseIfAsked(const std::vector<Action>& actions);
+    JsonObject Header(std::string_view status) const;
+    Player Create(const std::string& identity, Preset preset);
+    /// One transaction over the identity's player, who is given back as saved.
+    Player Change(const std::string& identity, const std::function<void(Call&)>& change);
+    Time CacheTime();
+
+    mutable std::recursive_mutex mutex;
+    Options options;
+    Time clockOffset = 0;
+    Time latestTime = 0;
+    Time allChangedAt = 0;
+    Time anyChangedAt = 0; ///< The latest change to any player.
+    int masterRenewals = 0;
+    int resourceRenewals = 0;
+    std::string lastIdentity;
+    std::vector<Failure> failures;
+    Masters masters;
+    Store store;
+    Handlers handlers;
+};
+
+}

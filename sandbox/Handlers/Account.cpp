@@ -1,0 +1,168 @@
+#include "Engine/Data/Crypto.h"
+#include "Engine/Data/Strings.h"
+#include "sandbox/Economy.h"
+#include "sandbox/Handlers/Handlers.h"
+
+#include <openssl/evp.h>
+
+namespace Sandbox
+{
+namespace
+{
+
+constexpr char TakeOverBonus[] = "gems_50";
+constexpr int HashRounds = 10'000;
+
+struct SignInService
+{
+    const char* name;
+    const char* idKey;
+    int status;
+};
+
+constexpr SignInService Services[] = {{"facebook", "fbid", 1}, {"google", "googleid", 2}, {"apple", "appleid", 3}};
+
+std::string HashOf(const std::string& password, const std::string& salt)
+{
+    std::string hash(32, '\0');
+    if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                           HashRounds, EVP_sha256(), static_cast<int>(hash.size()),
+                           reinterpret_cast<unsigned char*>(hash.data())))
+        throw std::runtime_error("Cannot hash a password");
+    return Crypto::ToHex(hash);
+}
+
+JsonObject Reserve(Call& call)
+{
+    Account& account = call.player.account;
+    if (account.takeOverId.empty())
+    {
+        account.takeOverId = Strings::ToUpper(Crypto::ToHex(Crypto::RandomBytes(5)));
+        call.store.Link("takeover/" + account.takeOverId, call.player);
+    }
+    return {{"take_over_id", account.takeOverId}, {"password_flg", Flag(!account.passwordHash.empty())}};
+}
+
+JsonObject SavePassword(Call& call)
+{
+    Account& account = call.player.account;
+    const std::string password = call.data.Text("password");
+    Require(!account.takeOverId.empty() && call.data.Text("take_over_id") == account.takeOverId);
+    if (password.empty() || password != call.data.Text("password_confirm"))
+        return {{"flg", 0}, {"message", "兩次輸入的密碼不一致。"}};
+
+    JsonArray presents;
+    if (account.passwordHash.empty())
+    {
+        SendPresent(call, TakeOverBonus);
+        presents.push_back(JsonObject{{"present_item_cd", TakeOverBonus}});
+        AdvancePanels(call, "takeover");
+    }
+    account.passwordSalt = Crypto::ToHex(Crypto::RandomBytes(16));
+    account.passwordHash = HashOf(password, account.passwordSalt);
+    return {{"flg", 1}, {"message", ""}, {"present_list", presents}};
+}
+
+std::optional<Player> AccountToTakeOver(Call& call)
+{
+    std::optional<Player> owner = call.store.Find("takeover/" + call.data.Text("take_over_id"));
+    if (owner && owner->account.passwordHash != HashOf(call.data.Text("password"), owner->account.passwordSalt))
+        owner.reset();
+    return owner;
+}
+
+JsonObject Confirm(Call& call)
+{
+    const std::optional<Player> owner = AccountToTakeOver(call);
+    if (!owner)
+        return {{"flg", 0}, {"message", "引繼代碼或密碼不正確。"}};
+    return {{"flg", 1}, {"message", ""}, {"nickname", owner->nickname}};
+}
+
+/// The account moves to this device; its old device starts afresh.
+JsonObject TakeOver(Call& call)
+{
+    std::optional<Player> owner = AccountToTakeOver(call);
+    Require(owner.has_value(), Status::BadParameter, "引繼代碼或密碼不正確。");
+    const std::string identity = call.player.account.identity;
+    if (owner->id != call.player.id)
+    {
+        // The account that is left behind gets an identity of its own, so that its sign-in still leads to it.
+        call.player.account.identity = Strings::ToUpper(Crypto::NewGuid());
+        call.store.Link(Store::DeviceKey(call.player.account.identity), call.player);
+        call.store.Save(call.player);
+
+        call.store.Unlink(Store::DeviceKey(std::exchange(owner->account.identity, identity)));
+        call.store.Link(Store::DeviceKey(identity), *owner);
+        call.player = std::move(*owner);
+    }
+    return {{"flg", 1}, {"message", ""}};
+}
+
+std::string SignInKey(std::string_view service, std::string_view id)
+{
+    return fmt::format("signin/{}/{}", Strings::ToLower(service), id);
+}
+
+JsonObject SignInStatus(Call& call)
+{
+    const Account& account = call.player.account;
+    const auto* service = std::ranges::find(Services, account.signInService, &SignInService::name);
+    return {{"email", account.signInEmail}, {"status", service == std::end(Services) ? 0 : service->status}};
+}
+
+JsonObject CheckSignIn(Call& call)
+{
+    const auto owner = call.store.Find(SignInKey(call.data.Text("platform"), call.data.Text("suid")));
+    if (!owner)
+        return {{"valid", false}};
+    return {{"valid", true},
+            {"platform", owner->account.signInService},
+            {"name", owner->nickname},
+            {"email", owner->account.signInEmail}};
+}
+
+JsonObject SignOut(Call& call)
+{
+    Account& account = call.player.account;
+    const bool wasBound = !account.signInId.empty();
+    call.store.Unlink(SignInKey(account.signInService, account.signInId));
+    account.signInService = account.signInId = account.signInEmail = "";
+    return {{"uuid", account.identity}, {"logout", wasBound}};
+}
+
+/// A known sign-in gives the identity of its account; a new one is bound to this account.
+JsonObject SignIn(Call& call, const SignInService& service)
+{
+    const std::string id = call.data.Text(service.idKey);
+    Require(!id.empty());
+    if (const auto owner = call.store.Find(SignInKey(service.name, id)))
+        return {{"valid", true}, {"uuid", owner->account.identity}};
+
+    SignOut(call);
+    Account& account = call.player.account;
+    account.signInService = service.name;
+    account.signInId = id;
+    account.signInEmail = call.data.Text("email");
+    call.store.Link(SignInKey(service.name, id), call.player);
+    return {{"valid", true}, {"uuid", account.identity}};
+}
+
+}
+
+Handlers AccountHandlers()
+{
+    Handlers handlers{{"takeover/reserve", Reserve}, {"takeover/save", SavePassword}, {"takeover/confirm", Confirm},
+                      {"takeover/exec", TakeOver},   {"oauth/status", SignInStatus},  {"oauth/snscheck", CheckSignIn}};
+    for (const SignInService& service : Services)
+    {
+        handlers[fmt::format("oauth/{}/login", service.name)] = [&service](Call& call) {
+            return SignIn(call, service);
+        };
+        handlers[fmt::format("oauth/{}/logout", service.name)] = SignOut;
+    }
+    return handlers;
+}
+
+}

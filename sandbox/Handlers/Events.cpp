@@ -1,0 +1,319 @@
+#include "sandbox/Handlers/Events.h"
+
+#include "sandbox/Economy.h"
+#include "sandbox/Handlers/Handlers.h"
+
+// Entering the five kinds of event, the player's status in them, and their bonuses.
+namespace Sandbox
+{
+namespace
+{
+
+constexpr int NotEntered = -1;
+constexpr Time RookieDays = 14;
+constexpr char Closed[] = "活動已經結束了。";
+
+/// The event that the action names. Its pages stay open for as long as its ranking does.
+Row NamedEvent(const Call& call, const EventKind& kind)
+{
+    const Row event = call.masters.Table(kind.name).Find(kind.list, "event_cd", call.data.Text("event_cd"));
+    Require(event && event.Int("started_at") <= call.now && call.now <= event.Int("ranking_ended_at"),
+            kind.closedStatus, Closed);
+    return event;
+}
+
+EventEntry EntryOf(const Call& call, const EventKind& kind, Row event)
+{
+    EventEntry entry = Peek(call.player.events, KeyOf(kind, event));
+    if (entry.feverEnd < call.now)
+        entry.feverCd.clear();
+    return entry;
+}
+
+Time EntryTime(const EventEntry& entry)
+{
+    return entry.enteredAt > 0 ? entry.enteredAt : NotEntered;
+}
+
+Time FeverLeft(const Call& call, const EventEntry& entry)
+{
+    return std::max<Time>(0, entry.feverEnd - call.now);
+}
+
+Time ArchiveEnd(const Call& call, const EventEntry& entry)
+{
+    return entry.enteredAt + call.masters.Table("archive").Int("active_time");
+}
+
+JsonObject Enter(Call& call, const EventKind& kind)
+{
+    const Row event = NamedEvent(call, kind);
+    Require(call.now <= event.Int("ended_at"), kind.closedStatus, Closed);
+    if (EventEntry& entry = call.player.events[KeyOf(kind, event)]; entry.enteredAt == 0)
+        entry.enteredAt = call.now;
+    return {};
+}
+
+JsonObject EnterArchive(Call& call)
+{
+    const Row cost = call.masters.Table("archive")["entry_cost"];
+    EventEntry& entry = call.player.events[KeyOf(ArchiveEvent, NamedEvent(call, ArchiveEvent))];
+    Require(call.now > ArchiveEnd(call, entry), "4003", "已經在參加這個活動了。");
+    if (call.data.Text("entry_type") == "item")
+        PayItem(call, ItemCd::ArchiveEntry, cost.Int("item"));
+    else
+        PayGold(call, cost.Int("gold"));
+    entry.enteredAt = call.now;
+    return {};
+}
+
+JsonObject StoryEventStatus(Call& call, const EventKind& kind)
+{
+    const Row event = NamedEvent(call, kind);
+    const EventEntry entry = EntryOf(call, kind, event);
+    const Row chara = event.Find("event_chara", "event_route_cd", entry.routeCd);
+    return {{"entry_flg", Flag(entry.enteredAt > 0)},
+            {"chara_cd", chara.Text("chara_cd")},
+            {"event_chara_cd", chara.Text("event_chara_cd")},
+            {"event_route_cd", entry.routeCd},
+            {"user_status", Flag(bool(chara))},
+            {"fever_cd", entry.feverCd},
+            {"fever_time", FeverLeft(call, entry)},
+            {"fever_end_time", entry.feverEnd},
+            {"total_event_p", entry.points},
+            {"event_p", entry.points},
+            {"route_type", "0"},
+            {"story_status", "0"},
+            {"stamina_point", call.player.stamina.value}};
+}
+
+JsonObject RookieStatus(Call& call)
+{
+    const Time start = call.player.createdAt;
+    const EventEntry entry = EntryOf(call, RookieEvent, NamedEvent(call, RookieEvent));
+    JsonObject status = StoryEventStatus(call, RookieEvent);
+    status.insert({{"started_at", start},
+                   {"tutorial_ended_at", start},
+                   {"entry_at", EntryTime(entry)},
+                   {"entry_ended_at", start + RookieDays * Day},
+                   {"ended_at", std::max(start, entry.enteredAt) + RookieDays * Day}});
+    return status;
+}
+
+JsonObject ChooseChara(Call& call, const EventKind& kind)
+{
+    const std::string routeCd = call.data.Text("event_route_cd");
+    Require(bool(NamedEvent(call, kind).Find("event_chara", "event_route_cd", routeCd)));
+    EnteredEvent(call, kind).routeCd = routeCd;
+    return {{"bonus_list", JsonArray()}};
+}
+
+/// Grants the bonuses that the points have reached, and gives their codes.
+JsonArray ReceiveBonuses(Call& call, const std::string& entryKey, const std::vector<Row>& bonuses,
+                         std::string_view codeKey, std::string_view pointsKey)
+{
+    JsonArray codes;
+    EventEntry& entry = call.player.events[entryKey];
+    for (const Row bonus : bonuses)
+        if (entry.enteredAt > 0 && bonus[pointsKey] && bonus.Int(pointsKey) <= entry.points &&
+            AddOnce(entry.receivedBonuses, bonus.Text(codeKey)))
+        {
+            GrantBonus(call, bonus);
+            codes.emplace_back(bonus.Text(codeKey));
+        }
+    return codes;
+}
+
+JsonObject StoryEventBonuses(Call& call, const EventKind& kind)
+{
+    const Row event = NamedEvent(call, kind);
+    return {{"bonus_list",
+             ReceiveBonuses(call, KeyOf(kind, event), event.List("bonus_list"), "event_bonus_cd", "event_point")}};
+}
+
+JsonObject SpecialItems(Call& call, const EventKind& kind)
+{
+    const Row event = NamedEvent(call, kind);
+    const Codes received = EntryOf(call, kind, event).receivedBonuses;
+    return {{"special_item_list", ListOf(event.List("bonus_list"), [&](Row bonus) {
+                 return JsonObject{{"special_item_cd", bonus.Text("event_bonus_cd")},
+                                   {"get_flg", Flag(Has(received, bonus.Text("event_bonus_cd")))}};
+             })}};
+}
+
+JsonObject ArchiveList(Call& call)
+{
+    JsonObject active{{"event_cd", ""}, {"ended_at", 0}};
+    JsonArray events;
+    for (const Row event : RunningEvents(call, ArchiveEvent))
+    {
+        events.push_back(JsonObject{{"event_cd", event.Text("event_cd")}, {"favorite_flg", 0}});
+        if (const Time end = ArchiveEnd(call, EntryOf(call, ArchiveEvent, event)); call.now <= end)
+            active = {{"event_cd", event.Text("event_cd")}, {"ended_at", end}};
+    }
+    return {{"gold", call.player.gold},
+            {"item", CountOf(call.player, ItemCd::ArchiveEntry)},
+            {"active_event", active},
+            {"event_list", events}};
+}
+
+JsonObject CollectStatus(Call& call)
+{
+    const Row event = NamedEvent(call, CollectEvent);
+    const EventEntry entry = EntryOf(call, CollectEvent, event);
+    const int inFever = Flag(!entry.feverCd.empty());
+    const JsonObject fever{{"fever_cd", entry.feverCd},
+                           {"fever_time", std::to_string(FeverLeft(call, entry))},
+                           {"fever_end_time", entry.feverEnd},
+                           {"minigame_active_flg", inFever},
+                           {"story_active_flg", inFever}};
+    return {{"tutorial_end_flg", Flag(entry.enteredAt > 0)},
+            {"entry_at", entry.enteredAt},
+            {"fever_info", fever},
+            {"total_get_collect_count", entry.points},
+            {"mypage_disp_chara_cd", event.List("mypage_chara_list").at(0).Text("chara_cd")}};
+}
+
+/// The items gained on an occasion since the client last asked.
+JsonObject CollectItemInfo(Call& call)
+{
+    const std::vector<Row> events = RunningEvents(call, CollectEvent);
+    if (events.empty())
+        return {{"acquisition_list", JsonArray()}};
+    const Row event = events.front();
+    JsonArray acquisitions;
+    if (const auto gained = call.player.counts.extract("collect/" + call.data.Text("type")))
+        acquisitions.push_back(
+            JsonObject{{"title", event.Text("title")},
+                       {"acquisition_text", fmt::format("獲得了 {} {}{}", gained.mapped(), event.Text("unit"),
+                                                        event.Text("collect_item_name"))},
+                       {"get_flg", true}});
+    return {
+        {"item_cd", event.Text("item_cd")}, {"event_cd", event.Text("event_cd")}, {"acquisition_list", acquisitions}};
+}
+
+JsonObject PartyStatus(Call& call)
+{
+    const Row event = NamedEvent(call, PartyEvent);
+    const EventEntry entry = EntryOf(call, PartyEvent, event);
+    const auto levelsGained = std::ranges::count_if(
+        event.List("level_list"), [&](Row level) { return level.Int("required_party_point") <= entry.points; });
+    return {{"joined_flg", Flag(entry.enteredAt > 0)},
+            {"joined_time", entry.enteredAt},
+            {"party_stamina_point", call.player.partyStamina.value},
+            {"total_party_point", entry.points},
+            {"party_level", 1 + levelsGained},
+            {"fever_cd", entry.feverCd},
+            {"fever_time", FeverLeft(call, entry)},
+            {"fever_end_time", entry.feverEnd}};
+}
+
+JsonObject PartyBonuses(Call& call)
+{
+    const Row event = NamedEvent(call, PartyEvent);
+    return {{"party_bonus_cds", ReceiveBonuses(call, KeyOf(PartyEvent, event), event["bonus_list"].List("bonus"),
+                                               "party_bonus_cd", "party_point")}};
+}
+
+/// Opening the party's page joins it.
+JsonObject JoinParty(Call& call)
+{
+    if (call.now <= NamedEvent(call, PartyEvent).Int("ended_at"))
+        Enter(call, PartyEvent);
+    return PartyBonuses(call);
+}
+
+JsonArray Entries(const Call& call, const EventKind& kind)
+{
+    return ListOf(RunningEvents(call, kind), [&](Row event) {
+        const EventEntry entry = EntryOf(call, kind, event);
+        JsonObject row{{"event_cd", event.Text("event_cd")}};
+        if (&kind == &PartyEvent)
+            row.insert({{"joined_at", EntryTime(entry)},
+                        {"party_point", entry.points},
+                        {"party_stamina_point", call.player.partyStamina.value}});
+        else if (&kind == &CollectEvent)
+            row.insert({{"entry_at", entry.enteredAt}, {"collect_event_parameter", entry.points}});
+        else
+            row.insert(
+                {{"entry_at", EntryTime(entry)},
+                 {"event_parameter", entry.points},
+                 {"event_chara_cd", event.Find("event_chara", "event_route_cd", entry.routeCd).Text("event_chara_cd")},
+                 {"partner_event_parameter", -1},
+                 {"required_parameter_mission_parameter", -1},
+                 {"started_at", event.Int("started_at")},
+                 {"ended_at", event.Int("ended_at")}});
+        return row;
+    });
+}
+
+JsonObject AllEntries(Call& call)
+{
+    return {{"scenario", Entries(call, ScenarioEvent)},
+            {"collect", Entries(call, CollectEvent)},
+            {"rookie", Entries(call, RookieEvent)},
+            {"party", Entries(call, PartyEvent)},
+            {"archive", Entries(call, ArchiveEvent)}};
+}
+
+}
+
+std::vector<Row> RunningEvents(const Call& call, const EventKind& kind)
+{
+    std::vector<Row> events = call.masters.Table(kind.name).List(kind.list);
+    std::erase_if(events,
+                  [&](Row event) { return call.now < event.Int("started_at") || call.now > event.Int("ended_at"); });
+    return events;
+}
+
+std::string KeyOf(const EventKind& kind, Row event)
+{
+    return fmt::format("{}/{}", kind.name, event.Text("event_cd"));
+}
+
+EventEntry& EnteredEvent(Call& call, const EventKind& kind)
+{
+    for (const Row event : RunningEvents(call, kind))
+        if (EntryOf(call, kind, event).enteredAt > 0)
+            return call.player.events[KeyOf(kind, event)];
+    throw Refusal(kind.closedStatus, "目前沒有參加中的活動。");
+}
+
+void GiveCollectItems(Call& call, const std::string& occasion)
+{
+    for (const Row event : RunningEvents(call, CollectEvent))
+        if (const EventEntry entry = EntryOf(call, CollectEvent, event); entry.enteredAt > 0)
+        {
+            const auto items =
+                static_cast<int>(event["get_collect_item_conf"].Int(occasion)) * (entry.feverCd.empty() ? 1 : 2);
+            call.player.events[KeyOf(CollectEvent, event)].points += items;
+            call.player.counts["collect/" + occasion] += items;
+        }
+}
+
+Handlers EventHandlers()
+{
+    Handlers handlers{{"user/eventstatus", AllEntries},       {"rookie/user/status", RookieStatus},
+                      {"archive/user/entry", EnterArchive},   {"archive/event/list", ArchiveList},
+                      {"collect/user/status", CollectStatus}, {"collect/item/info", CollectItemInfo},
+                      {"party/user/status", PartyStatus},     {"party/user/mypage", JoinParty},
+                      {"party/bonus/receive", PartyBonuses}};
+    // An action named above keeps its own handler.
+    const auto add = [&](const EventKind& kind, std::string_view action,
+                         JsonObject (*handler)(Call&, const EventKind&)) {
+        handlers.emplace(fmt::format("{}/{}", kind.name, action),
+                         [&kind, handler](Call& call) { return handler(call, kind); });
+    };
+    add(CollectEvent, "user/entry", Enter);
+    for (const EventKind* kind : {&ScenarioEvent, &RookieEvent, &ArchiveEvent})
+    {
+        add(*kind, "user/status", StoryEventStatus);
+        add(*kind, "user/entry", Enter);
+        add(*kind, "chara/change", ChooseChara);
+        add(*kind, "bonus/receive", StoryEventBonuses);
+        add(*kind, "bonus/specialitem", SpecialItems);
+    }
+    return handlers;
+}
+
+}

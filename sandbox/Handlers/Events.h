@@ -1,0 +1,30 @@
+#pragma once
+
+#include "sandbox/Call.h"
+
+namespace Sandbox
+{
+
+struct EventKind
+{
+    const char* name; ///< Its table, and the first word of its actions.
+    const char* list;
+    const char* closedStatus;
+    const char* feverCategory = "none";
+};
+
+inline constexpr EventKind ScenarioEvent{"event", "event_mst_list", "3001", "nml_fever_001"};
+inline constexpr EventKind CollectEvent{"collect", "collect_mst_list", "3101", "nml_fever_002"};
+inline constexpr EventKind RookieEvent{"rookie", "event_mst_list", "3501"};
+inline constexpr EventKind PartyEvent{"party", "party_mst_list", "3901", "nml_fever_003"};
+inline constexpr EventKind ArchiveEvent{"archive", "event_mst_list", "4001"};
+
+std::vector<Row> RunningEvents(const Call& call, const EventKind& kind);
+/// Into `Player::events`.
+std::string KeyOf(const EventKind& kind, Row event);
+/// The player's part in the kind's running event. Refuses when there is none.
+EventEntry& EnteredEvent(Call& call, const EventKind& kind);
+/// Gives a player who is in a collect event its items for an occasion such as "story".
+void GiveCollectItems(Call& call, const std::string& occasion);
+
+}

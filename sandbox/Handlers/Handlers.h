@@ -1,0 +1,40 @@
+#pragma once
+
+#include "sandbox/Call.h"
+
+// One source file a feature. A new feature adds its function here and to `AllHandlers`.
+namespace Sandbox
+{
+
+Handlers AccountHandlers();
+Handlers AdvertHandlers();
+Handlers CardHandlers();
+Handlers CollectionHandlers();
+Handlers CommuHandlers();
+Handlers EventHandlers();
+Handlers NewsHandlers();
+Handlers PresentHandlers();
+Handlers ShopHandlers();
+Handlers SideStoryHandlers();
+Handlers StatusHandlers();
+Handlers StoryHandlers();
+Handlers StoryStatusHandlers();
+Handlers TutorialHandlers();
+
+inline Handlers AllHandlers()
+{
+    Handlers all;
+    for (const auto feature : {AccountHandlers, AdvertHandlers, CardHandlers, CollectionHandlers, CommuHandlers,
+                               EventHandlers, NewsHandlers, PresentHandlers, ShopHandlers, SideStoryHandlers,
+                               StatusHandlers, StoryHandlers, StoryStatusHandlers, TutorialHandlers})
+        all.merge(feature());
+    return all;
+}
+
+/// For an action that only tells the server something of no use to the sandbox.
+inline JsonObject Acknowledge(Call&)
+{
+    return {};
+}
+
+}

@@ -1,0 +1,80 @@
+#include "sandbox/Handlers/Handlers.h"
+
+namespace Sandbox
+{
+namespace
+{
+
+std::string ReadKey(std::int64_t id)
+{
+    return fmt::format("news/{}", id);
+}
+
+/// One post a day, the first of the catalogue today.
+JsonArray Posts(const Call& call)
+{
+    JsonArray posts;
+    for (const Row source : call.masters.Table("catalog").List("news"))
+    {
+        JsonObject post = source.Object();
+        post.insert({{"code", fmt::format("news_{}", source.Int("id"))},
+                     {"started_at", call.masters.Today() - std::ssize(posts) * Day},
+                     {"ended_at", 0},
+                     {"readed", Peek(call.player.counts, ReadKey(source.Int("id")))}});
+        if (const std::string category = call.data.Text("category");
+            category.empty() || category == source.Text("category"))
+            posts.push_back(post);
+    }
+    return posts;
+}
+
+JsonObject List(Call& call)
+{
+    const JsonArray posts = Posts(call);
+    const std::int64_t total = std::ssize(posts);
+    const std::int64_t limit = call.data.Int("limit") > 0 ? std::min<std::int64_t>(call.data.Int("limit"), 100) : 20;
+    const std::int64_t first =
+        std::min(total, (std::clamp<std::int64_t>(call.data.Int("page"), 1, total + 1) - 1) * limit);
+    const JsonObject meta{
+        {"max_page", (total + limit - 1) / limit},
+        {"unread_number", std::ranges::count(posts, 0, [](const Json& post) { return Row(post).Int("readed"); })}};
+    return {{"data",
+             JsonObject{{"meta", meta},
+                        {"posts", JsonArray(posts.begin() + first, posts.begin() + std::min(total, first + limit))}}}};
+}
+
+JsonObject Read(Call& call)
+{
+    call.player.counts[ReadKey(call.data.Int("id"))] = 1;
+    return {};
+}
+
+JsonObject PrivateList(Call& call)
+{
+    return {{"posts", ListOf(call.masters.Table("private_news").List("posts"), [&](Row source) {
+                 JsonObject post = source.Object();
+                 post.insert(
+                     {{"started_at", call.player.createdAt},
+                      {"read_flg", Peek(call.player.counts, "private_news/" + source.Text("private_news_cd"))}});
+                 return post;
+             })}};
+}
+
+JsonObject PrivateRead(Call& call)
+{
+    call.player.counts["private_news/" + call.data.Text("private_news_cd")] = 1;
+    return {};
+}
+
+}
+
+Handlers NewsHandlers()
+{
+    return {{"news/list", List},
+            {"news/read", Read},
+            {"privatenews/list", PrivateList},
+            {"privatenews/read", PrivateRead},
+            {"banner/list", [](Call& call) { return call.masters.Table("banner").Object(); }}};
+}
+
+}

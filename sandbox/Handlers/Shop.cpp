@@ -1,0 +1,167 @@
+#include "sandbox/Economy.h"
+#include "sandbox/Handlers/Events.h"
+#include "sandbox/Handlers/Handlers.h"
+
+namespace Sandbox
+{
+namespace
+{
+
+constexpr int WithGold = 2;
+constexpr int Unchanged = -1;
+
+JsonObject ItemList(Call& call)
+{
+    return {{"item_list", ListOf(call.player.items, [](const auto& item) {
+                 return JsonObject{{"item_cd", item.first}, {"item_count", item.second}};
+             })}};
+}
+
+JsonObject UseItem(Call& call)
+{
+    const std::string itemCd = call.data.Text("item_cd");
+    const std::int64_t count = call.data.Int("item_count");
+    PayItem(call, itemCd, count);
+    JsonObject result = ApplyItem(call, call.masters.Item(itemCd), count);
+    AdvancePanels(call, "item");
+    result.insert({{"item_cd", itemCd}, {"item_count", CountOf(call.player, itemCd)}});
+    for (const char* key :
+         {"remaining_ticket_count", "minigame_p", "gacha_point", "love_p_a", "love_p_b", "stamina_point",
+          "party_stamina_point", "clothes_max", "scenario_event_parameter", "scenario_event_partner_parameter",
+          "rookie_event_minigame_p", "archive_event_parameter", "party_point"})
+        result.emplace(key, Unchanged);
+    return result;
+}
+
+std::string BoughtKey(const Call& call, Row offer)
+{
+    const std::string key = "bought/" + offer.Text("shop_item_cd");
+    return offer.Text("constraint_type") == "daily" ? DailyKey(call, key) : key;
+}
+
+JsonObject Limits(Call& call)
+{
+    JsonArray limits;
+    for (const Row offer : call.masters.Table("shop_item").List("shop_item_list"))
+        if (offer.Int("limit_count") > 0)
+            limits.push_back(JsonObject{{"shop_item_cd", offer.Text("shop_item_cd")},
+                                        {"constraint_type", offer.Text("constraint_type")},
+                                        {"buy_count", Peek(call.player.counts, BoughtKey(call, offer))},
+                                        {"buy_limit", offer.Int("limit_count")}});
+    return {{"shop_list", limits}};
+}
+
+void PayFor(Call& call, Row offer, std::int64_t count, bool withGold)
+{
+    const std::int64_t price = offer.Int(withGold ? "gold_price" : "point_price");
+    Require(price > 0, "1401", "目前沒有販售這項商品。");
+    withGold ? PayGold(call, price * count) : PayGems(call, price * count);
+}
+
+void BuyItem(Call& call, Row offer, std::int64_t count, bool withGold)
+{
+    Require(offer && offer.Int("start") <= call.now, "1401", "目前沒有販售這項商品。");
+    Require(offer.Int("end") == 0 || call.now <= offer.Int("end"), "1402", "販售期間已經結束。");
+    Require(count >= 1 && count <= offer.Int("one_time_limit_count"), "1403", "超過單次可購買的數量。");
+    const std::int64_t bought = call.player.counts[BoughtKey(call, offer)] += count;
+    Require(offer.Int("limit_count") == 0 || bought <= offer.Int("limit_count"), "1403", "已達購買上限。");
+    PayFor(call, offer, count, withGold);
+
+    const Row item = call.masters.Item(offer.Text("item_cd"));
+    const std::int64_t pieces = count * offer.Int("item_count");
+    if (item.Text("category_type") == "collect")
+        EnteredEvent(call, CollectEvent).points += static_cast<int>(pieces);
+    else if (offer.Int("immediate_use_flg") != 1)
+        GrantItem(call, offer.Text("item_cd"), pieces);
+    else
+        try
+        {
+            ApplyItem(call, item, pieces);
+        }
+        catch (Refusal& refusal)
+        {
+            if (refusal.status == "1208") // The shop has a code of its own for full stamina.
+                refusal.status = "1419";
+            throw;
+        }
+}
+
+std::int64_t BuyAvatar(Call& call, Row avatar, bool withGold)
+{
+    if (call.data.Int("buy_closet_flg") == 1)
+        BuyItem(call, call.masters.Table("shop_item").Find("shop_item_list", "item_cd", ItemCd::Closet), 1, false);
+    Require(std::ssize(call.player.avatars) < call.player.closetSize, "1020", "衣櫥已經滿了。");
+    PayFor(call, avatar, 1, withGold);
+    return GrantAvatar(call, avatar.Text("avatar_item_cd"));
+}
+
+/// The event's points when the purchase changed them.
+int ChangedPoints(const Call& call, const Player& before, const EventKind& kind)
+{
+    for (const Row event : RunningEvents(call, kind))
+        if (const int points = Peek(call.player.events, KeyOf(kind, event)).points;
+            points != Peek(before.events, KeyOf(kind, event)).points)
+            return points;
+    return Unchanged;
+}
+
+JsonObject Buy(Call& call)
+{
+    const Player before = call.player;
+    const std::string code = call.data.Text("shop_item_cd");
+    const bool withGold = call.data.Int("buy_type") == WithGold;
+    const Row avatar = call.masters.Table("avatar").Find("avatar_mst_list", "shop_item_cd", code);
+    const Row offer = avatar ? avatar : call.masters.Table("shop_item").Find("shop_item_list", "shop_item_cd", code);
+    std::int64_t avatarId = 0;
+    if (avatar)
+        avatarId = BuyAvatar(call, avatar, withGold);
+    else
+        BuyItem(call, offer, call.data.Int("buy_count"), withGold);
+
+    const Player& player = call.player;
+    const Reading reading = Peek(player.stories, player.partner).reading;
+    return {{"point", player.Gems()},
+            {"point_free", player.freeGems},
+            {"point_purchased", player.paidGems},
+            {"gold", player.gold},
+            {"item_cd", offer.Text("item_cd")},
+            {"item_count", CountOf(player, offer.Text("item_cd"))},
+            {"user_avatar_id", avatarId},
+            {"avatar_p", AvatarPoints(call)},
+            {"minigame_p", player.minigamePoints},
+            {"stamina_p", player.stamina.value},
+            {"love_p1", reading.loveA},
+            {"love_p2", reading.loveB},
+            {"room_avatar_max", player.closetSize},
+            {"room_coordinate_max", player.outfitSlots},
+            {"scenario_event_parameter", ChangedPoints(call, before, ScenarioEvent)},
+            {"collect_event_parameter", ChangedPoints(call, before, CollectEvent)},
+            {"rookie_event_parameter", ChangedPoints(call, before, RookieEvent)},
+            {"party_point", ChangedPoints(call, before, PartyEvent)},
+            {"party_stamina_point", player.partyStamina.value}};
+}
+
+JsonObject AvatarList(Call& call)
+{
+    const JsonArray owned = ListOf(call.player.avatars, [](const Avatar& avatar) {
+        return JsonObject{{"user_item_id", avatar.id}, {"avatar_item_cd", avatar.code}, {"created_at", avatar.at}};
+    });
+    return {{"room_max", call.player.closetSize},
+            {"selected_chara", call.player.partner},
+            {"avatar_p", AvatarPoints(call)},
+            {"have_avatar_list", owned}};
+}
+
+}
+
+Handlers ShopHandlers()
+{
+    return {{"item/list", ItemList},
+            {"item/use", UseItem},
+            {"shop/getlimititem", Limits},
+            {"shop/buyitem", Buy},
+            {"avatar/list", AvatarList},
+            {"shop/item", [](Call& call) { return call.masters.Table("shop_item").Object(); }}};
+}
+
+}

@@ -1,0 +1,150 @@
+#include "Engine/Data/DateTime.h"
+#include "sandbox/Economy.h"
+#include "sandbox/Handlers/Commu.h"
+#include "sandbox/Handlers/Events.h"
+#include "sandbox/Handlers/Handlers.h"
+#include "sandbox/Handlers/Story.h"
+
+namespace Sandbox
+{
+namespace
+{
+
+constexpr char BirthdayPresent[] = "gems_50";
+
+std::string ContactIdentity(const Player& player)
+{
+    return "contact-" + player.SearchCode();
+}
+
+JsonObject ShortStatus(Call& call)
+{
+    const Player& player = call.player;
+    return {{"chara_cd", player.partner},
+            {"gold", player.gold},
+            {"point", player.Gems()},
+            {"point_free", player.freeGems},
+            {"point_purchased", player.paidGems},
+            {"minigame_p", player.minigamePoints},
+            {"mission_minigame_p_base", 0},
+            {"avatar_p", AvatarPoints(call)},
+            {"stamina_point", player.stamina.value},
+            {"remain_tickets", player.freeTickets.value},
+            {"card_cd", player.homeCards.empty() ? "" : player.homeCards.front()},
+            {"friend_search_code", player.SearchCode()},
+            {"nickname", player.nickname},
+            {"birthday", player.birthday},
+            {"tutorial_id", player.tutorialId}};
+}
+
+JsonObject FullStatus(Call& call)
+{
+    const Player& player = call.player;
+    const Story story = Peek(player.stories, player.partner);
+    const StoryStage stage = StageOf(call);
+    JsonObject status = ShortStatus(call);
+    status.insert(
+        {{"love_p_a", story.reading.loveA},
+         {"love_p_b", story.reading.loveB},
+         {"clear_count", story.clearCount},
+         {"max_follow_count", 50},
+         {"max_follower_count", 50},
+         {"avatar_count", player.avatars.size()},
+         {"room_avatar_max", player.closetSize},
+         {"room_coordinate_max", player.outfitSlots},
+         {"introduction", player.introduction},
+         {"route", RouteCode(story.reading)},
+         {"avatar_chara_cd", "0"},
+         {"story_status", static_cast<int>(stage)},
+         {"all_routes_clear_flg", Flag(story.clearedRoutes.size() > 1)},
+         {"created_at", player.createdAt},
+         {"reset_tickets_range", player.freeTickets.secondsPerPoint},
+         {"reset_tickets_at", player.freeTickets.since},
+         {"contactus_identity", ContactIdentity(player)},
+         {"subscription",
+          JsonObject{{"subscription_flg", 0}, {"daily_enable_show_flg", -1}, {"subscription_enable_show_flg", -1}}},
+         {"init_story_flg", Flag(stage == StoryStage::NotSelected)},
+         {"is_epilog_unread_flg", Flag(stage == StoryStage::RouteEnded || stage == StoryStage::Epilogue)},
+         {"deck_card_max", 2}});
+    return status;
+}
+
+std::int64_t Unread(const auto& collection)
+{
+    return std::ranges::count_if(collection, [](const auto& entry) { return !entry.second.read; });
+}
+
+JsonObject Badges(Call& call)
+{
+    const Player& player = call.player;
+    return {{"present", std::ranges::count(player.presents, 0, &Present::receivedAt)},
+            {"story_ticket", player.freeTickets.value},
+            {"event_flg", Flag(!RunningEvents(call, ScenarioEvent).empty())},
+            {"collection", Unread(player.letters) + Unread(player.stills) + Unread(player.specialStories) +
+                               Unread(player.cards) + Unread(player.titles)},
+            {"commu_bonus", WaitingCommuBonuses(call)}};
+}
+
+/// The panels that moved on since the client last asked.
+JsonObject PanelNews(Call& call)
+{
+    JsonArray news;
+    for (const Row board : call.masters.Table("panelmission").List("panelmission_mst_list"))
+        for (const Row panel : board.List("panels"))
+        {
+            const std::string key = "panel/" + panel.Text("panelmission_panel_cd");
+            const std::int64_t count = Peek(call.player.counts, key);
+            if (count == Peek(call.player.counts, key + "/told"))
+                continue;
+            call.player.counts[key + "/told"] = count;
+            news.push_back(JsonObject{{"panel_text", panel.Text("name")},
+                                      {"user_panel_condition_count", count},
+                                      {"need_count", panel["condition_info"].Int("need_count")}});
+        }
+    return {{"panel_list", news}};
+}
+
+JsonObject SaveIntroduction(Call& call)
+{
+    call.player.introduction = call.data.Text("introduction");
+    return {};
+}
+
+JsonObject SaveBirthday(Call& call)
+{
+    call.player.birthday = call.data.Text("birthday");
+    return {};
+}
+
+JsonObject BirthdayBonus(Call& call)
+{
+    const DateTime today = DateTime::FromUnixSeconds(call.now + TimeZoneOffset);
+    const bool isDue = call.player.birthday == fmt::format("{:02}{:02}", today.Month(), today.Day()) &&
+                       call.player.counts[fmt::format("birthday/{}", today.Year())]++ == 0;
+    if (isDue)
+        SendPresent(call, BirthdayPresent);
+    return {{"bonus_list", JsonArray(isDue ? 1 : 0, JsonObject{{"present_item_cd", BirthdayPresent}})}};
+}
+
+}
+
+Handlers StatusHandlers()
+{
+    return {
+        {"user/status", FullStatus},
+        {"user/statusmin", ShortStatus},
+        {"user/badge", Badges},
+        {"user/access", Acknowledge},
+        {"user/compensate", Acknowledge},
+        {"user/saveintroduction", SaveIntroduction},
+        {"user/savebirthday", SaveBirthday},
+        {"birthday/bonus", BirthdayBonus},
+        {"panelmission/info", PanelNews},
+        {"user/contactus", [](Call& call) { return JsonObject{{"contactus_identity", ContactIdentity(call.player)}}; }},
+        {"user/mypage", [](Call& call) { return JsonObject{{"card_list", ListOf(call.player.homeCards)}}; }},
+        {"pelliro/idfa", [](Call&) { return JsonObject{{"validate", 1}}; }},
+        {"pelliro/purchaseinfo",
+         [](Call& call) { return JsonObject{{"purchase_cash", Peek(call.player.counts, "cash")}}; }}};
+}
+
+}

@@ -1,0 +1,73 @@
+#include "Engine/Data/Unicode.h"
+#include "sandbox/DerivedMasters.h"
+#include "sandbox/Economy.h"
+#include "sandbox/Handlers/Handlers.h"
+#include "sandbox/Handlers/Story.h"
+
+namespace Sandbox
+{
+namespace
+{
+
+constexpr int LongestName = 6;
+
+JsonObject GameStart(Call& call)
+{
+    const Time lastStart = std::exchange(call.player.lastStart, call.now);
+    const Row chapter = NextPrologue(call);
+    return {{"tutorial_id", call.player.tutorialId},  {"first_login_flg", Flag(DayOf(lastStart) != DayOf(call.now))},
+            {"init_user_flg", Flag(lastStart == 0)},  {"friend_search_code", call.player.SearchCode()},
+            {"next_ticket_cd", TicketOf(chapter, 1)}, {"next_ticket_chapter_cd", chapter.Text("chapter_cd")}};
+}
+
+JsonObject SaveName(Call& call)
+{
+    const std::string name = call.data.Text("name");
+    Require(!name.empty(), "0201", "請輸入名字。");
+    Require(Unicode::Utf16Length(name) <= LongestName, "0202", "名字太長了。");
+    Require(name.find("管理員") == std::string::npos, "0203", "這個名字無法使用。");
+    call.player.nickname = name;
+    return {};
+}
+
+JsonObject SaveProgress(Call& call)
+{
+    const std::int64_t id = call.data.Int("tutorial_id");
+    Require(id == Tutorial::PrologueSkipped || id == Tutorial::End);
+    call.player.tutorialId = std::max(call.player.tutorialId, static_cast<int>(id));
+    return {};
+}
+
+JsonObject FirstUses(Call& call)
+{
+    return {{"key_name_list", ListOf(call.player.firstUses)}};
+}
+
+JsonObject SaveFirstUse(Call& call)
+{
+    const std::string key = call.data.Text("key_name");
+    const Row gift = call.masters.Table("first_use").Find("gifts", "key", key);
+    JsonArray presents;
+    if (AddOnce(call.player.firstUses, key) && gift)
+    {
+        const std::string itemCd = gift.Text("item_cd");
+        const std::int64_t before = CountOf(call.player, itemCd);
+        GrantItem(call, itemCd, gift.Int("count"));
+        presents.push_back(
+            JsonObject{{"key", key}, {"item_cd", itemCd}, {"before", before}, {"after", CountOf(call.player, itemCd)}});
+    }
+    return {{"present_list", presents}};
+}
+
+}
+
+Handlers TutorialHandlers()
+{
+    return {{"user/gamestart", GameStart},
+            {"user/savename", SaveName},
+            {"tutorial/save", SaveProgress},
+            {"tutorial/getfirstuse", FirstUses},
+            {"tutorial/savefirstuse", SaveFirstUse}};
+}
+
+}

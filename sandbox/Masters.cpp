@@ -1,0 +1,140 @@
+#include "sandbox/Masters.h"
+
+#include "Engine/Data/Crypto.h"
+#include "Engine/Data/Files.h"
+#include "Engine/Data/Numbers.h"
+#include "Engine/Data/Strings.h"
+#include "sandbox/DerivedMasters.h"
+
+namespace Sandbox
+{
+namespace
+{
+
+/// Each is answered by the table of its name, without "/mst" and with underscores for slashes.
+const std::set<std::string> TableActions{"adnetwork/applovin/mst",
+                                         "adnetwork/tips/mst",
+                                         "archive/mst",
+                                         "avatar/mst",
+                                         "card/mst",
+                                         "card/skill",
+                                         "chara/mst",
+                                         "collect/mst",
+                                         "commu/mst",
+                                         "event/minigame/mst",
+                                         "event/mst",
+                                         "exchange/mst",
+                                         "item/mst",
+                                         "letter/mst",
+                                         "loading/tips/mst",
+                                         "mission/mst",
+                                         "movie/mst",
+                                         "panelmission/mst",
+                                         "party/mst",
+                                         "present/mst",
+                                         "rookie/minigame/mst",
+                                         "rookie/mst",
+                                         "shop/combinedsale",
+                                         "shop/item",
+                                         "shop/story",
+                                         "sns/mst",
+                                         "still/mst",
+                                         "story/special",
+                                         "title/mst",
+                                         "voice/mst"};
+
+constexpr std::string_view TodayWord = "today";
+
+}
+
+Masters::Masters(std::filesystem::path folder, std::string url, Time now)
+    : content(std::move(folder)), baseUrl(std::move(url)), today(DayOf(now) * Day - TimeZoneOffset)
+{
+    tables["manifest"] = Load(content / "manifest.json");
+    tables["catalog"] = Load(content / "catalog.json");
+    tables["chapters"] = Load(content / "stories/index.json");
+    for (const auto& file : std::filesystem::directory_iterator(content / "masters"))
+        if (file.path().extension() == ".json")
+            tables[file.path().stem()] = Load(file.path());
+    DeriveMasters(*this, tables);
+
+    std::string everything;
+    for (const auto& [name, table] : tables)
+        everything += WriteJson(table);
+    masterHash = Crypto::Sha1Hex(everything);
+    // From the file as packed: a new port is no reason to send the player back to the title.
+    resourceHash = Crypto::Sha1Hex(Files::Read(content / "manifest.json").value_or(""));
+}
+
+Json Masters::Load(const std::filesystem::path& file) const
+{
+    std::optional<Json> json = ParseJson(Files::Read(file).value_or(""));
+    if (!json)
+        throw std::runtime_error(file.string() + " is missing or is not JSON; run ./dev pack");
+    Resolve(*json);
+    return std::move(*json);
+}
+
+void Masters::Resolve(Json& json) const
+{
+    if (JsonObject* object = json.if_object())
+        for (auto& member : *object)
+            Resolve(member.value());
+    else if (JsonArray* array = json.if_array())
+        for (Json& element : *array)
+            Resolve(element);
+    else if (json.is_string())
+    {
+        const std::string_view text = json.get_string();
+        if (const auto days = text.starts_with(TodayWord) ? ParseInt(text.substr(TodayWord.size())) : std::nullopt)
+            json = today + *days * Day;
+        else if (Strings::Contains(text, "{base}"))
+            json = Strings::Replace(Strings::Replace(text, "{base}/", "{base}"), "{base}", baseUrl + "/");
+    }
+}
+
+Row Masters::Table(const std::string& name) const
+{
+    const auto table = tables.find(name);
+    return table == tables.end() ? Row() : Row(table->second);
+}
+
+std::optional<JsonObject> Masters::Answer(const std::string& action, Row data) const
+{
+    if (action == "manifest/resource")
+        return Table("manifest").Object();
+    if (action == "story/ticket")
+        return Ticket(data.Text("ticket_cd"));
+    if (action == "story/list")
+        return StoryListOf(*this, data.Text("chara_cd"));
+    const Row table =
+        TableActions.contains(action) ? Table(Strings::Replace(Strings::Replace(action, "/mst", ""), "/", "_")) : Row();
+    return table ? std::optional(table.Object()) : std::nullopt;
+}
+
+std::optional<JsonObject> Masters::Ticket(const std::string& ticketCd) const
+{
+    if (!ChapterOfTicket(ticketCd))
+        return std::nullopt;
+    return Load(content / "stories" / (ticketCd + ".json")).as_object();
+}
+
+std::vector<Row> Masters::Chapters(std::string_view kind, std::string_view charaCd) const
+{
+    std::vector<Row> chapters = Table("chapters").List("chapters");
+    std::erase_if(chapters, [&](Row chapter) {
+        return chapter.Text("kind") != kind || (!charaCd.empty() && chapter.Text("chara_cd") != charaCd);
+    });
+    std::ranges::stable_sort(chapters, {}, [](Row chapter) { return chapter.Int("story_num"); });
+    return chapters;
+}
+
+Row Masters::ChapterOfTicket(std::string_view ticketCd) const
+{
+    for (const Row chapter : Table("chapters").List("chapters"))
+        if (chapter.Find("tickets", "ticket_cd", ticketCd))
+            return chapter;
+    return {};
+}
+
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "sandbox/Player.h"
+
+#include <filesystem>
+
+namespace Sandbox
+{
+
+/// The packed tables, read once. In their texts "{base}" stands for the server's address, and a whole text such as
+/// "today+14" for that many days from the start of the day on which the server started.
+class Masters
+{
+public:
+    Masters(std::filesystem::path content, std::string baseUrl, Time now);
+
+    /// masters/<name>.json, or "catalog", "chapters" or "manifest".
+    Row Table(const std::string& name) const;
+    /// The result of a master action; none for an action or ticket that does not exist.
+    std::optional<JsonObject> Answer(const std::string& action, Row data) const;
+    const std::string& MasterHash() const { return masterHash; }
+    const std::string& ResourceHash() const { return resourceHash; }
+    Time Today() const { return today; }
+
+    Row Chara(std::string_view code) const { return Table("chara").Find("chara_mst_list", "chara_cd", code); }
+    Row Item(std::string_view code) const { return Table("item").Find("item_mst_list", "item_cd", code); }
+    Row Card(std::string_view code) const { return Table("card").Find("card_mst_list", "card_cd", code); }
+    Row Avatar(std::string_view code) const { return Table("avatar").Find("avatar_mst_list", "avatar_item_cd", code); }
+    Row Present(std::string_view code) const { return Table("present").Find("present_mst_list", "present_cd", code); }
+    Row Chapter(std::string_view code) const { return Table("chapters").Find("chapters", "chapter_cd", code); }
+    Row SpecialStory(std::string_view code) const
+    {
+        return Table("story_special").Find("story_special_list", "special_story_cd", code);
+    }
+    /// The chapters of one kind, in order; of one character, when given.
+    std::vector<Row> Chapters(std::string_view kind, std::string_view charaCd = {}) const;
+    Row ChapterOfTicket(std::string_view ticketCd) const;
+
+private:
+    Json Load(const std::filesystem::path& file) const;
+    void Resolve(Json& json) const;
+    std::optional<JsonObject> Ticket(const std::string& ticketCd) const;
+
+    std::filesystem::path content;
+    std::string baseUrl;
+    Time today;
+    std::map<std::string, Json> tables;
+    std::string masterHash;
+    std::string resourceHash;
+};
+
+}

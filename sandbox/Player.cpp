@@ -1,0 +1,56 @@
+#include "sandbox/Player.h"
+
+#include "Engine/Data/RecordFields.h"
+
+namespace Sandbox
+{
+
+void Gauge::Refill(Time now)
+{
+    const Time gained = std::min<Time>((now - since) / secondsPerPoint, full - value);
+    if (gained <= 0)
+        return;
+    value += static_cast<int>(gained);
+    since += gained * secondsPerPoint;
+}
+
+void Gauge::Spend(int points, Time now)
+{
+    if (value >= full)
+        since = now;
+    value -= points;
+}
+
+Time Gauge::SecondsUntilFull(Time now) const
+{
+    return value >= full ? 0 : since + Time(full - value) * secondsPerPoint - now;
+}
+
+std::string Player::SearchCode() const
+{
+    return std::to_string(100'200'300 + id);
+}
+
+BOOST_DESCRIBE_STRUCT(Gauge, (), (value, since))
+BOOST_DESCRIBE_STRUCT(Keepsake, (), (id, at, read))
+BOOST_DESCRIBE_STRUCT(Card, (), (at, read, level, receivedLevels))
+BOOST_DESCRIBE_STRUCT(Avatar, (), (id, code, at))
+BOOST_DESCRIBE_STRUCT(Present, (), (id, code, at, receivedAt))
+BOOST_DESCRIBE_STRUCT(Answer, (), (sceneCd, number))
+BOOST_DESCRIBE_STRUCT(Reading, (),
+                      (chapterCd, ticketNo, route, loveA, loveB, missionCd, payWithGems, finished, answers))
+BOOST_DESCRIBE_STRUCT(Story, (), (reading, clearCount, clearedRoutes, epilogueRoutes, readChapters, clearedMissions))
+BOOST_DESCRIBE_STRUCT(Commu, (), (points, shownLevel, limitBreakCd, receivedBonuses))
+BOOST_DESCRIBE_STRUCT(EventEntry, (), (enteredAt, routeCd, points, feverCd, feverEnd, receivedBonuses))
+BOOST_DESCRIBE_STRUCT(Account, (),
+                      (identity, takeOverId, passwordSalt, passwordHash, signInService, signInId, signInEmail))
+BOOST_DESCRIBE_STRUCT(Player, (),
+                      (id, account, createdAt, changedAt, lastStart, lastSerial, tutorialId, firstUses, nickname,
+                       birthday, introduction, partner, gold, freeGems, paidGems, minigamePoints, stamina, partyStamina,
+                       freeTickets, closetSize, outfitSlots, items, cards, homeCards, avatars, presents, letters,
+                       stills, specialStories, titles, stories, commu, events, counts))
+
+}
+
+RECORD_READER(Sandbox::Player);
+RECORD_WRITER(Sandbox::Player);

@@ -1,0 +1,208 @@
+#pragma once
+
+#include "sandbox/Row.h"
+
+#include <map>
+
+// Everything that the sandbox knows of a player. A new field also goes into the lists in Player.cpp.
+namespace Sandbox
+{
+
+/// Unix seconds.
+using Time = std::int64_t;
+using Codes = std::vector<std::string>;
+
+constexpr Time Day = 86400;
+constexpr Time TimeZoneOffset = 8 * 3600;
+
+/// The number of the local calendar day.
+constexpr std::int64_t DayOf(Time time)
+{
+    return (time + TimeZoneOffset) / Day;
+}
+
+namespace Tutorial
+{
+constexpr int Start = 1;
+constexpr int FirstChapterRead = 1000;
+constexpr int PrologueEnd = 1099;
+constexpr int PrologueSkipped = 1100;
+constexpr int PartnerChosen = 1101;
+constexpr int End = 9999;
+}
+
+/// Something that fills up again with time.
+struct Gauge
+{
+    int full = 0;
+    int secondsPerPoint = 1;
+    int value = full; ///< Items may push it beyond `full`.
+    Time since = 0;   ///< When the point that is now filling began.
+
+    void Refill(Time now);
+    void Spend(int points, Time now);
+    Time SecondsUntilFull(Time now) const;
+};
+
+/// A letter, still, special story or title in the collection.
+struct Keepsake
+{
+    std::int64_t id = 0;
+    Time at = 0;
+    bool read = false;
+};
+
+struct Card
+{
+    Time at = 0;
+    bool read = false;
+    int level = 0;
+    std::vector<int> receivedLevels;
+};
+
+struct Avatar
+{
+    std::int64_t id = 0;
+    std::string code;
+    Time at = 0;
+};
+
+struct Present
+{
+    std::int64_t id = 0;
+    std::string code;
+    Time at = 0;
+    Time receivedAt = 0; ///< 0 while it is in the box.
+};
+
+struct Answer
+{
+    std::string sceneCd;
+    int number = 0;
+};
+
+/// One reading of a character's main story, from its first chapter.
+struct Reading
+{
+    std::string chapterCd; ///< Empty before the character was first chosen.
+    int ticketNo = 1;
+    std::string route;
+    int loveA = 0;
+    int loveB = 0;
+    std::string missionCd; ///< The story waits until it is cleared.
+    bool payWithGems = false;
+    bool finished = false;
+    std::map<std::string, Answer> answers; ///< By ticket.
+};
+
+struct Story
+{
+    Reading reading;
+    int clearCount = 0;
+    Codes clearedRoutes;
+    Codes epilogueRoutes; ///< Whose epilogue was read.
+    Codes readChapters;
+    std::map<std::string, std::string> clearedMissions; ///< "n" for normal, "p" for premium.
+};
+
+struct Commu
+{
+    int points = 0;
+    int shownLevel = 1;
+    std::string limitBreakCd;
+    Codes receivedBonuses;
+};
+
+struct EventEntry
+{
+    Time enteredAt = 0;
+    std::string routeCd;
+    int points = 0;
+    std::string feverCd;
+    Time feverEnd = 0;
+    Codes receivedBonuses;
+};
+
+struct Account
+{
+    std::string identity; ///< Of the device that holds the account.
+    std::string takeOverId;
+    std::string passwordSalt;
+    std::string passwordHash;
+    std::string signInService;
+    std::string signInId;
+    std::string signInEmail;
+};
+
+struct Player
+{
+    std::int64_t id = 0;
+    Account account;
+    Time createdAt = 0;
+    Time changedAt = 0;
+    Time lastStart = 0;
+    std::int64_t lastSerial = 0;
+
+    int tutorialId = Tutorial::Start;
+    Codes firstUses;
+    std::string nickname;
+    std::string birthday;
+    std::string introduction;
+    std::string partner = "1001";
+
+    std::int64_t gold = 0;
+    std::int64_t freeGems = 0;
+    std::int64_t paidGems = 0;
+    std::int64_t minigamePoints = 0;
+    Gauge stamina{.full = 100, .secondsPerPoint = 180};
+    Gauge partyStamina{.full = 100, .secondsPerPoint = 180};
+    Gauge freeTickets{.full = 5, .secondsPerPoint = 4 * 3600};
+    int closetSize = 20;
+    int outfitSlots = 3;
+
+    std::map<std::string, std::int64_t> items;
+    std::map<std::string, Card> cards;
+    Codes homeCards;
+    std::vector<Avatar> avatars;
+    std::vector<Present> presents;
+    std::map<std::string, Keepsake> letters;
+    std::map<std::string, Keepsake> stills;
+    std::map<std::string, Keepsake> specialStories;
+    std::map<std::string, Keepsake> titles;
+
+    std::map<std::string, Story> stories;     ///< By character.
+    std::map<std::string, Commu> commu;       ///< By character.
+    std::map<std::string, EventEntry> events; ///< By "kind/code".
+    /// Whatever only needs counting, by a key such as "news/3" or "bought/SIC_KEY".
+    std::map<std::string, std::int64_t> counts;
+
+    std::int64_t Gems() const { return freeGems + paidGems; }
+    std::string SearchCode() const;
+    std::int64_t NewSerial() { return ++lastSerial; }
+};
+
+/// The entry, or an empty one. Unlike `map[key]` it leaves the player unchanged.
+template <class T>
+T Peek(const std::map<std::string, T>& map, const std::string& key)
+{
+    const auto found = map.find(key);
+    return found == map.end() ? T{} : found->second;
+}
+
+template <class T>
+bool Has(const std::vector<T>& list, const std::type_identity_t<T>& value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+/// False when it was there already.
+template <class T>
+bool AddOnce(std::vector<T>& list, const std::type_identity_t<T>& value)
+{
+    if (Has(list, value))
+        return false;
+    list.push_back(value);
+    return true;
+}
+
+}

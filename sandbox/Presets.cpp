@@ -1,0 +1,77 @@
+#include "sandbox/Presets.h"
+
+#include "sandbox/DerivedMasters.h"
+#include "sandbox/Economy.h"
+#include "sandbox/Handlers/Events.h"
+
+namespace Sandbox
+{
+namespace
+{
+
+constexpr int TicketsRead = 3;
+
+void Stock(Call& call)
+{
+    call.player.freeGems = 1200;
+    call.player.paidGems = 300;
+    call.player.gold = 25'000;
+    call.player.minigamePoints = 860;
+    call.player.stamina.Spend(40, call.now);
+    call.player.partyStamina.Spend(60, call.now);
+    for (const Row item : call.masters.Table("item").List("item_mst_list"))
+        if (item.Int("veteran_count") > 0)
+            GrantItem(call, item.Text("item_cd"), item.Int("veteran_count"));
+    for (const char* card :
+         {"card_1_5", "card_1_5", "card_2_5", "card_3_4", "card_5_3", "card_6_2", "card_8_4", "card_9_3"})
+        GrantCard(call, card);
+    GrantAvatar(call, "avatar_hat");
+    Keep(call, call.player.letters, "letter_5_1");
+    Keep(call, call.player.stills, "still_5_1");
+    SendPresent(call, "gems_50");
+}
+
+}
+
+void MakeNewcomer(Call& call)
+{
+    call.player.freeGems = 50;
+    call.player.gold = 1000;
+}
+
+void MakeVeteran(Call& call, const Handlers& handlers)
+{
+    const auto act = [&](const char* action, JsonObject parameters = {}) {
+        const Json data = std::move(parameters);
+        call.data = Row(data);
+        handlers.at(action)(call);
+        call.data = {};
+    };
+    const auto read = [&](const std::string& ticketCd) { act("story/completeticket", {{"ticket_cd", ticketCd}}); };
+
+    act("user/gamestart");
+    act("user/savename", {{"name", "小晴"}});
+    for (const Row chapter : call.masters.Chapters("prologue"))
+        read(TicketOf(chapter, 1));
+    act("chara/save", {{"chara_cd", "1"}});
+    act("tutorial/save", {{"tutorial_id", Tutorial::End}});
+    for (int ticketNo = 1; ticketNo <= TicketsRead; ++ticketNo)
+        read(TicketOf(call.masters.Chapter("1_common"), ticketNo));
+    for (const Row key : call.masters.Table("first_use").List("keys"))
+        AddOnce(call.player.firstUses, key.Text());
+
+    call.player.birthday = "0715";
+    call.player.stories["1"].clearedMissions["avatar_1"] = "p";
+    // Rewards to collect, a level-up to be shown, and a room at its level cap.
+    call.player.commu["1"] = {.points = 70, .shownLevel = 4};
+    call.player.commu["2"] = {.points = 25, .shownLevel = 1};
+    call.player.commu["3"] = {.points = 180, .shownLevel = 10};
+    for (const EventKind* kind : {&ScenarioEvent, &CollectEvent, &RookieEvent, &PartyEvent, &ArchiveEvent})
+        for (const Row event : RunningEvents(call, *kind))
+            call.player.events[KeyOf(*kind, event)] = {.enteredAt = call.now, .routeCd = "route_1"};
+    Stock(call);
+    act("panelmission/info");
+    act("title/info");
+}
+
+}

@@ -1,0 +1,401 @@
+#include "sandbox/Server.h"
+
+#include "Engine/Data/Crypto.h"
+#include "Engine/Data/Files.h"
+#include "Engine/Data/Url.h"
+
+#include <httplib.h>
+#include <poll.h>
+
+#include <thread>
+
+namespace Sandbox
+{
+namespace
+{
+
+constexpr char Loopback[] = "127.0.0.1";
+constexpr char UserPath[] = "/api/user/api/";
+constexpr char MasterPath[] = "/api/master/api/";
+constexpr char JsonType[] = "application/json";
+constexpr int Threads = 16;
+constexpr int SocketTimeoutSeconds = 5;
+constexpr int EncryptedIdentity = 2;
+
+struct Reply
+{
+    int status = 200;
+    std::string body;
+    std::string type = JsonType;
+};
+
+struct PendingFault
+{
+    Fault fault;
+    std::string target;
+    int times;
+};
+
+/// Serves one request a connection and lets its handler reach the socket, which the faults need.
+class OneShotServer : public httplib::Server
+{
+public:
+    static inline thread_local socket_t connection = INVALID_SOCKET;
+
+    int Bind(int port)
+    {
+        set_tcp_nodelay(true);
+        set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+        const int bound = port == 0 ? bind_to_any_port(Loopback) : bind_to_port(Loopback, port) ? port : -1;
+        if (bound < 0)
+            throw std::runtime_error(fmt::format("The sandbox cannot listen on port {}", port));
+        ::listen(svr_sock_, SOMAXCONN); // The library's own backlog is too short for parallel downloads.
+        return bound;
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        connection = socket;
+        httplib::detail::process_client_socket(socket, SocketTimeoutSeconds, 0, SocketTimeoutSeconds, 0,
+                                               [this](httplib::Stream& stream) {
+                                                   bool closed = false;
+                                                   return process_request(stream, true, closed, nullptr);
+                                               });
+        return ::close(socket) == 0;
+    }
+};
+
+std::string TypeOf(const std::filesystem::path& file)
+{
+    static const std::map<std::filesystem::path, std::string> types{{".html", "text/html; charset=utf-8"},
+                                                                    {".css", "text/css"},
+                                                                    {".js", "text/javascript"},
+                                                                    {".json", JsonType},
+                                                                    {".png", "image/png"},
+                                                                    {".jpg", "image/jpeg"}};
+    const auto type = types.find(file.extension());
+    return type == types.end() ? "application/octet-stream" : type->second;
+}
+
+/// Empty when the header has none, or one that does not decrypt.
+std::string IdentityOf(Row header, const std::string& secret)
+{
+    if (header.Int("request_encrypt_type") != EncryptedIdentity)
+        return header.Text("uuid");
+    try
+    {
+        return Crypto::AesDecrypt(Crypto::FromBase64(header.Text("uuid")).value_or(""), secret,
+                                  Crypto::FromBase64(header.Text("iv")).value_or(""));
+    }
+    catch (const Crypto::Error&)
+    {
+        return "";
+    }
+}
+
+JsonObject Masked(JsonObject data)
+{
+    for (auto& member : data)
+        if (member.key().starts_with("password"))
+            member.value() = "***";
+    return data;
+}
+
+void Send(httplib::Response& response, Reply reply, bool truncated)
+{
+    if (reply.status != 200) // Otherwise the library chooses, so that a range gets 206.
+        response.status = reply.status;
+    if (reply.body.empty())
+        return;
+    // Unlike a plain body, a provider's is never compressed.
+    const std::size_t size = reply.body.size();
+    response.set_content_provider(
+        size, reply.type,
+        [body = std::move(reply.body), truncated](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            if (offset >= body.size())
+                return false;
+            length = std::min(length, body.size() - offset);
+            return sink.write(body.data() + offset, truncated ? length / 2 : length) && !truncated;
+        });
+}
+
+}
+
+struct Server::Listener
+{
+    Server& server;
+    std::filesystem::path content;
+    OneShotServer http;
+    std::thread thread;
+    std::atomic<int> stalled = 0;
+    std::atomic<int> releases = 0;
+    std::atomic<bool> stopping = false;
+
+    std::mutex mutex; // Guards what follows.
+    std::vector<PendingFault> faults;
+    std::vector<std::shared_ptr<LoggedRequest>> requests;
+    bool maintenance = false;
+    std::string storeVersion;
+
+    void Start()
+    {
+        http.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(Threads).release(); };
+        http.Get(".*", [this](const auto& request, auto& response) { Get(request, response); });
+        http.Post(UserPath, [this](const auto& request, auto& response) { Post(Api::User, request, response); });
+        http.Post(MasterPath, [this](const auto& request, auto& response) { Post(Api::Master, request, response); });
+        thread = std::thread([this] { http.listen_after_bind(); });
+        while (!http.is_running())
+            std::this_thread::yield();
+    }
+
+    void Stop()
+    {
+        stopping = true;
+        http.stop();
+        thread.join();
+    }
+
+    void Get(const httplib::Request& request, httplib::Response& response)
+    {
+        Serve({{.path = request.path}}, response, [&](std::string& status) {
+            Reply reply = Document(request);
+            status = std::to_string(reply.status);
+            return reply;
+        });
+    }
+
+    void Post(Api api, const httplib::Request& request, httplib::Response& response)
+    {
+        const Json envelope = ParseJson(request.body).value_or(Json());
+        const std::string identity = IdentityOf(Row(envelope)["header"], server.secret);
+        std::vector<Action> actions;
+        std::vector<LoggedRequest> entries;
+        for (const Row action : Row(envelope).List("requests"))
+        {
+            actions.push_back({action.Text("action"), action["data"].Object()});
+            entries.push_back({request.path, actions.back().name, Masked(actions.back().data), identity,
+                               request.get_header_value("X-QV-Scene")});
+        }
+
+        Serve(std::move(entries), response, [&](std::string& status) {
+            const Json answer = AnnounceService(response) ? Json(JsonObject{{"header", JsonObject{{"status", "503"}}}})
+                                                          : Json(server.World().Answer(api, identity, actions));
+            status = Row(answer)["header"].Text("status");
+            return Reply{status == "200" || status == "503" ? 200 : 400, WriteJson(answer)};
+        });
+    }
+
+    /// Logs the request and answers it, unless a fault gets in the way.
+    void Serve(std::vector<LoggedRequest> entries, httplib::Response& response,
+               const std::function<Reply(std::string& status)>& answer)
+    {
+        const int releasesBefore = releases;
+        const std::optional<Fault> fault = TakeFault(entries);
+        const auto logged = Remember(std::move(entries));
+        if (fault == Fault::Drop || (fault == Fault::Stall && !WaitForRelease(releasesBefore)))
+        {
+            ::shutdown(OneShotServer::connection, SHUT_RDWR);
+            return;
+        }
+
+        std::string status;
+        Send(response, answer(status), fault == Fault::Truncate);
+        const std::scoped_lock lock(mutex);
+        for (const auto& entry : logged)
+            entry->status = status;
+    }
+
+    std::vector<std::shared_ptr<LoggedRequest>> Remember(std::vector<LoggedRequest> entries)
+    {
+        const std::scoped_lock lock(mutex);
+        std::vector<std::shared_ptr<LoggedRequest>> logged;
+        for (LoggedRequest& entry : entries)
+            logged.push_back(requests.emplace_back(std::make_shared<LoggedRequest>(std::move(entry))));
+        return logged;
+    }
+
+    std::optional<Fault> TakeFault(const std::vector<LoggedRequest>& entries)
+    {
+        const std::scoped_lock lock(mutex);
+        for (PendingFault& pending : faults)
+            for (const LoggedRequest& entry : entries)
+                if (pending.times > 0 &&
+                    (entry.action == pending.target || entry.path.find(pending.target) != std::string::npos))
+                {
+                    --pending.times;
+                    return pending.fault;
+                }
+        return std::nullopt;
+    }
+
+    /// False when the client has gone or the server stops.
+    bool WaitForRelease(int releasesBefore)
+    {
+        ++stalled;
+        pollfd peer{.fd = OneShotServer::connection, .events = POLLRDHUP};
+        while (releases == releasesBefore && !stopping && peer.revents == 0)
+            ::poll(&peer, 1, 2);
+        --stalled;
+        return releases != releasesBefore;
+    }
+
+    /// Sets the version and maintenance headers. True during maintenance.
+    bool AnnounceService(httplib::Response& response)
+    {
+        const std::scoped_lock lock(mutex);
+        response.set_header("Mainte-Mode", maintenance ? "true" : "false");
+        if (maintenance)
+        {
+            response.set_header("Mainte-Title", Url::Escape("維護中"));
+            response.set_header("Mainte-Message", Url::Escape("小鎮正在整修燈塔，請稍後再來。"));
+        }
+        if (!storeVersion.empty())
+        {
+            response.set_header("Binary-Version", storeVersion);
+            response.set_header("Binary-Url", server.url + "/web/");
+        }
+        return maintenance;
+    }
+
+    Reply Document(const httplib::Request& request)
+    {
+        const std::string& url = server.url;
+        if (request.path == "/accesspoint")
+            return {.body = WriteJson(JsonObject{{"body", JsonObject{{"dir", ""},
+                                                                     {"api", url + "/api/"},
+                                                                     {"usr", url + UserPath},
+                                                                     {"mst", url + MasterPath},
+                                                                     {"web", url + "/web/"},
+                                                                     {"res", url + "/userdata/"}}}})};
+        if (request.path == "/serverlist")
+        {
+            const JsonArray servers(1, JsonObject{{"version", request.get_param_value("ver")},
+                                                  {"apiUrl", url + "/api/"},
+                                                  {"userdataUrl", url + "/userdata/"}});
+            return {.body = WriteJson(JsonObject{{"google", servers}, {"apple", servers}})};
+        }
+        if (const Row document = server.World().Tables().Table("promotion")[request.path])
+            return {.body = WriteJson(document.Object())};
+        return File(request.path);
+    }
+
+    Reply File(const std::string& path) const
+    {
+        auto file = Files::Below(content, path);
+        std::error_code ignored;
+        if (file && std::filesystem::is_directory(*file, ignored))
+            *file /= "index.html";
+        auto bytes = file ? Files::Read(*file) : std::nullopt;
+        if (!bytes)
+            return {404, "Not found: " + path, "text/plain"};
+        return {.body = std::move(*bytes), .type = TypeOf(*file)};
+    }
+};
+
+Server::Server(Options options) : secret(options.secret), listener(std::make_unique<Listener>(*this, options.content))
+{
+    url = fmt::format("http://{}:{}", Loopback, listener->http.Bind(options.port));
+    game = std::make_unique<Game>(std::move(options), url);
+    listener->Start();
+}
+
+Server::~Server()
+{
+    listener->Stop();
+}
+
+JsonObject Server::ClientSettings() const
+{
+    const JsonObject endpoints{{"ConfName", "production"},
+                               {"ApiUrl", url + "/api/"},
+                               {"UserApiUrl", url + UserPath},
+                               {"MasterApiUrl", url + MasterPath},
+                               {"WebviewSiteUrl", url + "/web/"},
+                               {"UserdataSiteUrl", url + "/userdata/"},
+                               {"AccessPointCheckUrl", url + "/accesspoint"},
+                               {"ServerListCheckUrl", url + "/serverlist"},
+                               {"EncryptType", EncryptedIdentity},
+                               {"Dri", 1},
+                               {"Secret", secret}};
+    return {{"HttpConfRepositoryData", JsonObject{{"ConfDatas", JsonArray(1, endpoints)}}},
+            {"contactUrl", url + "/web/contact.html?"},
+            {"contactusUrl", url + "/web/contact.html?id={0}"},
+            {"contactusMinorityUrl", url + "/web/contact-minor.html"},
+            {"contactusDeleteAccountUrl", url + "/web/delete-account.html?id={0}"}};
+}
+
+void Server::Inject(Fault fault, std::string target, int times)
+{
+    const std::scoped_lock lock(listener->mutex);
+    listener->faults.push_back({fault, std::move(target), times});
+}
+
+void Server::ClearFaults()
+{
+    game->ClearFailures();
+    const std::scoped_lock lock(listener->mutex);
+    listener->faults.clear();
+    ReleaseStalls();
+}
+
+void Server::ReleaseStalls()
+{
+    ++listener->releases;
+}
+
+int Server::StalledCount() const
+{
+    return listener->stalled;
+}
+
+void Server::SetMaintenance(bool on)
+{
+    const std::scoped_lock lock(listener->mutex);
+    listener->maintenance = on;
+}
+
+void Server::SetStoreVersion(std::string version)
+{
+    const std::scoped_lock lock(listener->mutex);
+    listener->storeVersion = std::move(version);
+}
+
+std::vector<LoggedRequest> Server::Requests() const
+{
+    const std::scoped_lock lock(listener->mutex);
+    std::vector<LoggedRequest> copies;
+    for (const auto& request : listener->requests)
+        copies.push_back(*request);
+    return copies;
+}
+
+JsonObject Server::Last(std::string_view action) const
+{
+    const auto requests = Requests();
+    const auto last = std::ranges::find(requests.rbegin(), requests.rend(), action, &LoggedRequest::action);
+    if (last == requests.rend())
+        throw std::runtime_error(fmt::format("The client never sent {}", action));
+    return last->data;
+}
+
+int Server::Count(std::string_view action) const
+{
+    return static_cast<int>(std::ranges::count(Requests(), action, &LoggedRequest::action));
+}
+
+std::string Server::LastIdentity() const
+{
+    return game->LastIdentity();
+}
+
+void Server::ClearRequests()
+{
+    const std::scoped_lock lock(listener->mutex);
+    listener->requests.clear();
+}
+
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "sandbox/Game.h"
+
+#include <memory>
+
+namespace Sandbox
+{
+
+enum class Fault
+{
+    Drop,     ///< The connection closes before the request has any effect.
+    Stall,    ///< Nothing happens until `ReleaseStalls`, or until the client gives up.
+    Truncate, ///< The request takes effect, but only half of the answer arrives.
+};
+
+/// One action of a batch, or one fetched address.
+struct LoggedRequest
+{
+    std::string path;
+    std::string action; ///< Empty for a GET.
+    JsonObject data;    ///< Passwords are masked.
+    std::string identity;
+    std::string scene;
+    std::string status; ///< The batch's status or the HTTP status; empty while unanswered.
+};
+
+/// The stand-in game server. It listens on loopback from construction to destruction; any thread may control it.
+class Server
+{
+public:
+    /// Throws when the content cannot be read or the port is taken.
+    explicit Server(Options options = {});
+    ~Server();
+
+    /// Without a trailing slash.
+    const std::string& Url() const { return url; }
+    /// Settings that point the client here, to lay over its own.
+    JsonObject ClientSettings() const;
+    /// The players, the clock, the hashes and refusals on demand.
+    Game& World() { return *game; }
+
+    /// Spoils the next requests that carry the action `target`, or whose path contains it.
+    void Inject(Fault fault, std::string target, int times = 1);
+    /// Forgets the faults and refusals that are still to come, and releases the stalls.
+    void ClearFaults();
+    void ReleaseStalls();
+    /// How many transfers are being held up on purpose right now.
+    int StalledCount() const;
+
+    void SetMaintenance(bool on);
+    /// The version that the store is said to offer; empty for none.
+    void SetStoreVersion(std::string version);
+
+    std::vector<LoggedRequest> Requests() const;
+    /// The parameters of the action's latest request. Throws when it was never sent.
+    JsonObject Last(std::string_view action) const;
+    int Count(std::string_view action) const;
+    /// Of the latest user batch.
+    std::string LastIdentity() const;
+    void ClearRequests();
+
+private:
+    struct Listener;
+
+    std::string url;
+    std::string secret;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<Listener> listener;
+};
+
+}

@@ -1,0 +1,259 @@
+#include "sandbox/Game.h"
+
+#include "Support/EngineTest.h"
+#include "sandbox/Economy.h"
+
+namespace Sandbox
+{
+namespace
+{
+
+constexpr Time Noon = 1'800'000'000;
+
+class SandboxGame : public testing::Test
+{
+protected:
+    Json Send(const std::string& action, JsonObject data = {})
+    {
+        return game.Answer(Api::User, device, {{action, std::move(data)}});
+    }
+
+    JsonObject Do(const std::string& action, JsonObject data = {})
+    {
+        const Json answer = Send(action, std::move(data));
+        EXPECT_EQ(Row(answer)["header"].Text("status"), "200") << action << " " << WriteJson(answer);
+        const auto results = Row(answer).List("response");
+        return results.empty() ? JsonObject() : results[0]["data"].Object();
+    }
+
+    std::string StatusOf(const std::string& action, JsonObject data = {})
+    {
+        const Json answer = Send(action, std::move(data));
+        return Row(answer)["header"].Text("status");
+    }
+
+    JsonObject Read(const std::string& ticketCd, const char* payType = "ticket")
+    {
+        Do("story/validmain", {{"ticket_cd", ticketCd}, {"pay_type", payType}});
+        return Do("story/completeticket", {{"ticket_cd", ticketCd}});
+    }
+
+    JsonObject ReadChapter(const std::string& chapterCd, int from = 1)
+    {
+        JsonObject result;
+        for (int ticketNo = from; ticketNo <= 5; ++ticketNo)
+            result = Read(fmt::format("{}_{}", chapterCd, ticketNo), "gem");
+        return result;
+    }
+
+    Player Me() { return game.PlayerOf(device); }
+
+    std::string device = "DEVICE-A";
+    Game game{{.preset = Preset::Veteran, .frozenAt = Noon}, "http://here"};
+};
+
+TEST_F(SandboxGame, ANewPlayerIsLedThroughThePrologue)
+{
+    game.MakePlayer(device, Preset::New);
+    EXPECT_EQ(Do("user/gamestart")["init_user_flg"], 1);
+    EXPECT_EQ(Do("user/gamestart")["init_user_flg"], 0);
+    EXPECT_EQ(StatusOf("story/completeticket", {{"ticket_cd", "prologue_2_1"}}), "0601");
+
+    EXPECT_EQ(Do("story/completeticket", {{"ticket_cd", "prologue_1_1"}})["next_ticket_cd"], "prologue_2_1");
+    EXPECT_EQ(Me().tutorialId, 1000);
+    EXPECT_EQ(Do("story/completeticket", {{"ticket_cd", "prologue_2_1"}})["next_ticket_cd"], "");
+    EXPECT_EQ(Do("user/gamestart")["tutorial_id"], 1099);
+    EXPECT_EQ(Do("chara/save", {{"chara_cd", "102"}})["current_tutorial_id"], 1101);
+    EXPECT_EQ(Do("story/list")["ticket_cd"], "102_common_1");
+}
+
+TEST_F(SandboxGame, ATicketIsPaidOnceAtItsEndCheapestKindFirst)
+{
+    game.Edit(device, [](Call& call) {
+        call.player.freeTickets = {.full = 5, .value = 1, .since = call.now};
+        call.player.items = {{ItemCd::LimitedStoryTicket, 1}, {ItemCd::StoryTicket, 1}};
+    });
+    Do("chara/save", {{"chara_cd", "3"}});
+    Do("story/validmain", {{"ticket_cd", "3_common_1"}});
+    EXPECT_EQ(Read("3_common_1")["use_ticket_item_count"], -1);
+    EXPECT_EQ(Read("3_common_2")["use_gem_count"], -1);
+    EXPECT_EQ(CountOf(Me(), ItemCd::StoryTicket), 1);
+    Read("3_common_3");
+    EXPECT_EQ(StatusOf("story/validmain", {{"ticket_cd", "3_common_4"}}), "0108");
+
+    const auto gems = Me().Gems();
+    EXPECT_EQ(Read("3_common_4", "gem")["use_gem_count"], 10);
+    EXPECT_EQ(Me().Gems(), gems - 10);
+    game.AdvanceClock(4 * 3600);
+    EXPECT_EQ(Read("3_common_5")["letter_cd"], "letter_3_1");
+    EXPECT_EQ(Do("user/status")["init_story_flg"], 1);
+}
+
+TEST_F(SandboxGame, BothRoutesAndEpiloguesOpenTheCompleteStory)
+{
+    JsonObject last;
+    for (const std::string route : {"a", "b"})
+    {
+        Do("chara/save", {{"chara_cd", "1"}, {"reset_flg", 1}});
+        ReadChapter("1_common");
+        EXPECT_EQ(Do("story/list")["mission_cd"], "route_1");
+        const JsonObject choice{{"mission_cd", "route_1"}, {"select_route", route == "a" ? 0 : 1}};
+        if (route == "b")
+        {
+            EXPECT_NE(StatusOf("story/completemission", choice), "200");
+            Do("item/use", {{"item_cd", "nml_love_p_002_001"}, {"item_count", 2}});
+        }
+        Do("story/completemission", choice);
+        EXPECT_EQ(ReadChapter("1_" + route)["route_appeal_name"], Json("1_" + route));
+        Do("story/completemission", {{"mission_cd", "epilogue_1"}, {"select_epilog", 1}});
+        last = ReadChapter("1_ep_" + route);
+    }
+    EXPECT_EQ(last["mission_list"].at(0).at("mission_cd"), "complete_1");
+    EXPECT_EQ(Do("story/completemission", {{"mission_cd", "complete_1"}})["comp_story_ticket_cd"], "1_comp_1");
+    Do("story/validspecial", {{"ticket_cd", "1_comp_1"}});
+}
+
+TEST_F(SandboxGame, AnAnswerCountsOnceHoweverOftenItIsSent)
+{
+    const Row choice = game.Tables().Chapter("1_common").List("tickets")[3].List("choices")[1];
+    for (int i = 0; i < 2; ++i)
+        Do("story/answerscene", {{"scene_cd", choice.Text("scene_cd")}, {"selection", choice.Int("answer_no")}});
+    EXPECT_EQ(Do("story/list")["selection_id"], choice.Int("answer_no"));
+    EXPECT_EQ(Read("1_common_4")["add_love_p_b"], choice.Int("love_b"));
+}
+
+TEST_F(SandboxGame, APovStoryIsBoughtOnce)
+{
+    const JsonObject pov{{"ticket_cd", "1_pov_1"}, {"pay_type", "key"}};
+    EXPECT_NE(StatusOf("story/validspecial", pov), "200");
+    Do("story/unlockspecial", pov);
+    Do("story/validspecial", pov);
+    EXPECT_NE(StatusOf("story/unlockspecial", pov), "200");
+    EXPECT_EQ(CountOf(Me(), ItemCd::Key), 1);
+}
+
+TEST_F(SandboxGame, ARefusalRollsBackTheWholeBatch)
+{
+    const Json answer = game.Answer(Api::User, device, {{"user/savename", {{"name", "阿海"}}}, {"no/such", {}}});
+    EXPECT_EQ(Row(answer)["header"].Text("status"), Status::UnknownAction);
+    EXPECT_EQ(Me().nickname, "小晴");
+}
+
+TEST_F(SandboxGame, OnlyAChangeRaisesTheCacheTime)
+{
+    const auto cacheTime = [&](const char* action, JsonObject data = {}) {
+        const Json answer = Send(action, std::move(data));
+        return Row(answer)["header"].Int("user_cache_at_per_user");
+    };
+    Me();
+    game.AdvanceClock(5);
+    for (const char* action :
+         {"user/status", "user/badge", "user/eventstatus", "story/list", "story/status", "commu/chara/list",
+          "card/list", "news/list", "adnetwork/list", "user/collectionbadge", "title/info", "panelmission/info"})
+        EXPECT_EQ(cacheTime(action), Noon) << action;
+    game.SetClock(Noon - 100);
+    EXPECT_EQ(cacheTime("news/read", {{"id", 1}}), Noon + 5);
+}
+
+TEST_F(SandboxGame, PurchasesAreCheckedAndPaid)
+{
+    const auto buy = [&](const char* code, int count, int type) {
+        return StatusOf("shop/buyitem", {{"shop_item_cd", code}, {"buy_count", count}, {"buy_type", type}});
+    };
+    const Player before = Me();
+    EXPECT_EQ(buy("SIC_STORY_TICKET_GOLD", 2, 2), "200");
+    EXPECT_EQ(buy("SIC_STORY_TICKET_GOLD", 1, 2), "1403");
+    EXPECT_EQ(buy("SIC_STORY_TICKET", -1, 1), "1403");
+    EXPECT_EQ(buy("SIC_STORY_TICKET", 1, 2), "1401");
+    EXPECT_EQ(buy("SIC_RECOVER_HP100", 9, 1), "200");
+    EXPECT_EQ(buy("SIC_RECOVER_HP100", 1, 1), "1419");
+    EXPECT_EQ(Me().gold, before.gold - 4000);
+    EXPECT_EQ(Me().Gems(), before.Gems() - 90);
+
+    game.Edit(device, [](Call& call) { call.player.closetSize = 1; });
+    EXPECT_EQ(buy("SIC_DRESS", 1, 1), "1020");
+    EXPECT_EQ(
+        Do("shop/buyitem", {{"shop_item_cd", "SIC_DRESS"}, {"buy_type", 1}, {"buy_closet_flg", 1}})["room_avatar_max"],
+        6);
+    game.AdvanceClock(Day);
+    EXPECT_EQ(buy("SIC_STORY_TICKET_GOLD", 1, 2), "200");
+}
+
+TEST_F(SandboxGame, EveryItemWithAnEffectCanBeUsedAndEveryPresentGranted)
+{
+    for (const Row item : game.Tables().Table("item").List("item_mst_list"))
+        if (item.Int("item_effect") != 0 && item.Int("veteran_count") > 0)
+            Do("item/use", {{"item_cd", item.Text("item_cd")}, {"item_count", 1}});
+    game.Edit(device, [](Call& call) {
+        for (const Row present : call.masters.Table("present").List("present_mst_list"))
+            Grant(call, present.Text("present_cd"));
+    });
+}
+
+TEST_F(SandboxGame, EventBonusesArriveOnceWhileTheEventIsOpen)
+{
+    const JsonObject event{{"event_cd", "event_1"}};
+    Do("item/use", {{"item_cd", "nml_event_minigame_p_001_001"}, {"item_count", 3}});
+    EXPECT_EQ(Do("event/bonus/receive", event)["bonus_list"].as_array().size(), 2u);
+    EXPECT_TRUE(Do("event/bonus/receive", event)["bonus_list"].as_array().empty());
+    EXPECT_TRUE(Me().cards.contains("card_7_4"));
+    for (const char* kind : {"event", "rookie", "archive", "collect", "party"})
+        Do(fmt::format("{}/user/status", kind), event);
+    game.AdvanceClock(30 * Day);
+    EXPECT_EQ(StatusOf("event/user/status", event), "3001");
+    EXPECT_EQ(StatusOf("collect/user/status", event), "3101");
+}
+
+TEST_F(SandboxGame, AdvertsRunOutForTheDay)
+{
+    for (int i = 0; i < 3; ++i)
+        Do("adnetwork/save", {{"adnetwork_cd", "advert_minigame"}});
+    EXPECT_EQ(Me().stamina.value, 150);
+    EXPECT_EQ(Do("adnetwork/get", {{"type", "minigame"}})["adnetwork_cd"], "");
+    EXPECT_EQ(StatusOf("adnetwork/save", {{"adnetwork_cd", "advert_minigame"}}), "3203");
+}
+
+TEST_F(SandboxGame, CommuRewardsAndLimitBreaksNeedTheirLevel)
+{
+    const auto receive = [&](const char* code) {
+        return StatusOf("commu/bonus/receive",
+                        {{"bonus_list", JsonArray(1, JsonObject{{"commu_chara_bonus_cd", code}})}});
+    };
+    EXPECT_EQ(receive("commu_1_4"), "200");
+    EXPECT_NE(receive("commu_1_4"), "200");
+    EXPECT_NE(receive("commu_1_6"), "200");
+    EXPECT_NE(StatusOf("commu/chara/limitbreak", {{"chara_cd", "1"}}), "200");
+    EXPECT_EQ(Do("commu/chara/limitbreak", {{"chara_cd", "3"}})["story_ticket_cd"], "3_commu_1");
+    EXPECT_NE(StatusOf("commu/chara/limitbreak", {{"chara_cd", "3"}}), "200");
+}
+
+TEST_F(SandboxGame, ATakeOverMovesTheAccountAndItsSignIn)
+{
+    const Json id = Do("takeover/reserve")["take_over_id"];
+    EXPECT_EQ(
+        Do("takeover/save", {{"take_over_id", id}, {"password", "tide1234"}, {"password_confirm", "tide1234"}})["flg"],
+        1);
+    Do("oauth/google/login", {{"googleid", "g1"}});
+    const std::int64_t account = Me().id;
+
+    device = "DEVICE-B";
+    EXPECT_EQ(Do("takeover/confirm", {{"take_over_id", id}, {"password", "wrong"}})["flg"], 0);
+    EXPECT_NE(StatusOf("takeover/exec", {{"take_over_id", id}, {"password", ""}}), "200");
+    Do("takeover/exec", {{"take_over_id", id}, {"password", "tide1234"}});
+    EXPECT_EQ(Me().id, account);
+
+    device = "DEVICE-A";
+    EXPECT_NE(Me().id, account);
+    EXPECT_EQ(Do("oauth/google/login", {{"googleid", "g1"}})["uuid"], "DEVICE-B");
+}
+
+TEST_F(SandboxGame, PlayersOutliveTheServer)
+{
+    const TemporaryFolder folder;
+    const Options options{.database = folder.Path() / "players.db"};
+    Game(options, "").Answer(Api::User, device, {{"user/savename", {{"name", "阿海"}}}});
+    EXPECT_EQ(Game(options, "").PlayerOf(device).nickname, "阿海");
+}
+
+}
+}

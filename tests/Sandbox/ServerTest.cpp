@@ -1,0 +1,96 @@
+#include "sandbox/Server.h"
+
+#include "Engine/Data/Crypto.h"
+#include "sandbox/Commands.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+
+namespace Sandbox
+{
+namespace
+{
+
+class SandboxServer : public testing::Test
+{
+protected:
+    httplib::Result Get(const std::string& path) { return httplib::Client(server.Url()).Get(path); }
+
+    httplib::Result Post(const char* action, JsonObject data = {}, const char* api = "user")
+    {
+        const std::string vector = "0123456789abcdef";
+        const JsonObject header{{"uuid", Crypto::ToBase64(Crypto::AesEncrypt("ME", Options().secret, vector))},
+                                {"request_encrypt_type", 2},
+                                {"iv", Crypto::ToBase64(vector)}};
+        const JsonObject envelope{{"header", header},
+                                  {"requests", JsonArray(1, JsonObject{{"action", action}, {"data", data}})}};
+        return httplib::Client(server.Url())
+            .Post(fmt::format("/api/{}/api/", api), WriteJson(envelope), "application/json");
+    }
+
+    Server server;
+};
+
+TEST_F(SandboxServer, LogsBatchesUnderTheDecryptedIdentityWithoutPasswords)
+{
+    EXPECT_EQ(Post("takeover/confirm", {{"take_over_id", "X"}, {"password", "tide1234"}})->status, 200);
+    EXPECT_EQ(server.LastIdentity(), "ME");
+    EXPECT_EQ(server.Last("takeover/confirm")["take_over_id"], "X");
+    EXPECT_EQ(RunCommand(server, "log").find("tide1234"), std::string::npos);
+    EXPECT_EQ(httplib::Client(server.Url()).Post("/api/user/api/", "{", "application/json")->status, 400);
+}
+
+TEST_F(SandboxServer, ServesThePackagesOfItsManifestAndNothingOutsideItsFolder)
+{
+    const Json answer = ParseJson(Post("manifest/resource", {}, "master")->body).value();
+    const Row partition =
+        Row(answer).List("response")[0]["data"].Find("index", "code", "PackageTextureItem").List("partitions").at(0);
+    ASSERT_TRUE(partition.Text("url").starts_with(server.Url()));
+    EXPECT_EQ(std::ssize(Get(partition.Text("url").substr(server.Url().size()))->body), partition.Int("size"));
+    EXPECT_EQ(Get("/web//terms_of_service/")->status, 200);
+    EXPECT_EQ(Get("/promotion/event/get/now.json?t=1")->status, 200);
+    EXPECT_EQ(Get("/../resources/stringsdata.csv")->status, 404);
+    EXPECT_EQ(Post("story/ticket", {{"ticket_cd", "../catalog"}}, "master")->status, 400);
+}
+
+TEST_F(SandboxServer, ADroppedRequestHasNoEffectButATruncatedOneHas)
+{
+    server.Inject(Fault::Drop, "user/savename");
+    EXPECT_FALSE(Post("user/savename", {{"name", "一"}}));
+    EXPECT_EQ(server.World().PlayerOf("ME").nickname, "");
+    RunCommand(server, "truncate /api/");
+    EXPECT_FALSE(Post("user/savename", {{"name", "二"}}));
+    EXPECT_EQ(server.World().PlayerOf("ME").nickname, "二");
+
+    RunCommand(server, "fail user/status 0108");
+    EXPECT_EQ(Post("user/status")->status, 400);
+    EXPECT_EQ(Post("user/status")->status, 200);
+}
+
+TEST_F(SandboxServer, AStallLastsUntilItIsReleased)
+{
+    server.Inject(Fault::Stall, "accesspoint");
+    auto stalled = std::async(std::launch::async, [&] { return Get("/accesspoint"); });
+    while (server.StalledCount() == 0)
+        std::this_thread::yield();
+    EXPECT_EQ(Post("user/access")->status, 200);
+    server.ReleaseStalls();
+    EXPECT_EQ(stalled.get()->status, 200);
+    EXPECT_EQ(server.StalledCount(), 0);
+}
+
+TEST_F(SandboxServer, MaintenanceAndNewVersionsComeAsHeaders)
+{
+    RunCommand(server, "version 9.0.0");
+    RunCommand(server, "maintenance on");
+    const auto answer = Post("user/savename", {{"name", "一"}});
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->get_header_value("Mainte-Mode"), "true");
+    EXPECT_EQ(answer->get_header_value("Binary-Version"), "9.0.0");
+    EXPECT_EQ(server.World().PlayerOf("ME").nickname, "");
+}
+
+}
+}
