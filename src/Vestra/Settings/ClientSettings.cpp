@@ -15,9 +15,10 @@ BOOST_DESCRIBE_STRUCT(EndpointSets, (), (ConfDatas))
 BOOST_DESCRIBE_STRUCT(AppIdentity, (), (packageName, versionName, versionCode))
 BOOST_DESCRIBE_STRUCT(Keys, (), (preferenceFile, identity, identityVector, cvRoundApp, text, minors, minorsVector))
 BOOST_DESCRIBE_STRUCT(SubscriptionProducts, (), (ProductNameAppleSubscription, ProductNameGooglePlaySubscription))
+BOOST_DESCRIBE_STRUCT(AdvertisingKeys, (), (attributionAppToken, mediationAppKey, eventTokens))
 BOOST_DESCRIBE_STRUCT(ClientSettings, (),
                       (HttpConfRepositoryData, contactUrl, contactusUrl, contactusMinorityUrl,
-                       contactusDeleteAccountUrl, app, keys, googleWebClientId, SubscriptionTier))
+                       contactusDeleteAccountUrl, app, keys, advertising, googleWebClientId, SubscriptionTier))
 
 namespace
 {

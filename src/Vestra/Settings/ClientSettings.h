@@ -3,6 +3,7 @@
 #include "Engine/Core/Namespaces.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,15 @@ struct SubscriptionProducts
     std::string ProductNameGooglePlaySubscription;
 };
 
+/// What the attribution and the rewarded-video services issue.
+struct AdvertisingKeys
+{
+    std::string attributionAppToken;
+    std::string mediationAppKey;
+    /// By the event's analytics name.
+    std::map<std::string, std::string> eventTokens;
+};
+
 /// Every address and key of the client. The defaults are the built-in resource "client-settings.json".
 struct ClientSettings
 {
@@ -72,6 +82,7 @@ struct ClientSettings
     std::string contactusDeleteAccountUrl;
     AppIdentity app;
     Keys keys;
+    AdvertisingKeys advertising;
     std::string googleWebClientId;
     SubscriptionProducts SubscriptionTier;
 };
