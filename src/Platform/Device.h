@@ -27,6 +27,8 @@ public:
     virtual std::string ProcessorType() const = 0;
     virtual bool IsInternetReachable() const = 0;
 
+    virtual void Vibrate() = 0;
+
     /// Hands the heap's free pages back to the system.
     virtual void ReturnFreeMemory() = 0;
     virtual std::string CaptureStackTrace() const = 0;

@@ -83,7 +83,8 @@ void Canvas::OnLateFrame()
 void Canvas::FitToScreen()
 {
     const Ref<SceneObject> object = Owner();
-    if (!object || !IsRoot())
+    // A template may yet be put inside another canvas.
+    if (!object || object->IsDormant() || !IsRoot())
         return;
     const float pixelsPerUnit = ScaleFactor();
     const float scale = pixelsPerUnit / (camera ? camera->PixelsPerUnit() : Camera::DefaultPixelsPerUnit());

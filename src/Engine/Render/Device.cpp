@@ -281,6 +281,8 @@ const Device::Program& Device::ProgramFor(const Brush& brush)
         key += "#define STRAIGHT_ALPHA\n";
     if (brush.cutsOut)
         key += "#define CUT_OUT\n";
+    if (brush.material && brush.material->GetShader()->definitions)
+        key += brush.material->GetShader()->definitions(*brush.material);
     const std::size_t definitions = key.size();
     if (brush.material)
         key += brush.material->GetShader()->source;

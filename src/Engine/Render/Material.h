@@ -43,6 +43,9 @@ struct Shader
 
     BlendMode blend = BlendMode::Alpha;
 
+    /// Lines of `#define` that switch on the costly parts of the source which the material's values need.
+    std::function<std::string(const Material&)> definitions;
+
     /// Gives a new material its first values.
     std::function<void(Material&)> setDefaults;
 

@@ -32,7 +32,7 @@ void PostProcessVolume::Set(Profile value)
 float PostProcessVolume::Strength() const
 {
     if (const Bloom* bloom = Get<Bloom>())
-        return bloom->intensity;
+        return bloom->threshold * (1 - bloom->softKnee) >= 1 ? 0 : bloom->intensity;
     return Clamp01(BlurAmount(*Get<DepthOfField>()) * 3);
 }
 

@@ -101,8 +101,7 @@ void Texture::Reset(PixelSize size)
 {
     width = size.width;
     height = size.height;
-    if (format != TextureFormat::Rgb24)
-        format = TextureFormat::Rgba32;
+    format = TextureFormat::Rgba32;
     storage = std::make_unique<TextureStorage>(size, format);
     MarkChanged();
 }

@@ -40,8 +40,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 class Texture
 {
 public:
-    /// A clear texture, to be loaded, updated in parts or rendered into. `format` is `Rgba32`, `Rgb24` (which drops
-    /// the alpha of whatever is loaded) or `Alpha8` (white, with one byte of coverage a pixel).
+    /// A clear texture, to be loaded, updated in parts or rendered into. `format` is `Rgba32`, `Rgb24`
+    /// or `Alpha8` (white, with one byte of coverage a pixel).
     static TexturePtr Create(int width = 1, int height = 1, TextureFormat format = TextureFormat::Rgba32);
     static TexturePtr FromBitmap(Bitmap bitmap);
     /// From a PNG or JPEG file; null when it is neither.
@@ -54,7 +54,7 @@ public:
     Texture(const Texture&) = delete;
     ~Texture();
 
-    /// Takes the picture and size of a PNG or JPEG file. False, and no change, when it is neither.
+    /// Takes the picture, size and format of a PNG or JPEG file. False, and no change, when it is neither.
     bool Load(std::span<const std::uint8_t> file);
     bool Load(std::string_view file);
     void Load(Bitmap bitmap);

@@ -17,12 +17,15 @@ public:
     std::string ProcessorType() const override;
     bool IsInternetReachable() const override { return isInternetReachable; }
 
+    void Vibrate() override { ++vibrations; }
     void ReturnFreeMemory() override;
     std::string CaptureStackTrace() const override;
 
     PackageInfo package;
     int apiLevel = 35;
     bool isInternetReachable = true;
+    /// A desktop has no motor: they are only counted.
+    int vibrations = 0;
 };
 
 }

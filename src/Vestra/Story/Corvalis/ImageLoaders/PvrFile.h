@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Engine/Render/Texture.h"
+
+namespace Vestra::Story::Corvalis
+{
+
+/// The first level of a version 3 PVR file; null when the file is too short for what its header says.
+TexturePtr ReadPvrTexture(std::string_view file);
+
+}

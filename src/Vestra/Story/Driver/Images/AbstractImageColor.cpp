@@ -1,0 +1,96 @@
+#include "Vestra/Story/Driver/Images/AbstractImageColor.h"
+
+namespace Vestra::Story::Driver
+{
+
+void AbstractImageColor::Apply(const ColorProperty& next)
+{
+    property = next;
+    SetRealOpacity(next.opacity);
+    SetRealBrightness(next.brightness);
+    SetRealChangeColor(next.changeColorFlag, next.changeColorRatio);
+    if (next.saturationFlag)
+        SetRealSaturation(next.saturationColor, next.saturationRatio);
+    else
+        UnsetRealSaturation();
+    SetRealOutlineColor(next.outlineFlag, next.outlineColor, next.outlineSize, next.outlineRatio);
+}
+
+void AbstractImageColor::SetRealOpacity(float opacity)
+{
+    for (const MaterialPtr& material : materials)
+        material->SetFloat("_Opaque", opacity);
+}
+
+void AbstractImageColor::SetRealBrightness(float brightness)
+{
+    for (const MaterialPtr& material : materials)
+        material->SetFloat("_Brightness", brightness);
+}
+
+void AbstractImageColor::SetRealChangeColor(int flag, float ratio)
+{
+    for (const MaterialPtr& material : materials)
+    {
+        material->SetInt("_ChangeColorFlag", flag);
+        material->SetFloat("_ChangeColorRatio", ratio);
+    }
+}
+
+void AbstractImageColor::SetRealSaturation(Color color, float ratio)
+{
+    for (const MaterialPtr& material : materials)
+    {
+        material->SetInt("_SaturationFlag", 1);
+        material->SetColor("_SaturationColor", color);
+        material->SetFloat("_SaturationRatio", ratio);
+    }
+}
+
+void AbstractImageColor::UnsetRealSaturation()
+{
+    for (const MaterialPtr& material : materials)
+        material->SetInt("_SaturationFlag", 0);
+}
+
+void AbstractImageColor::SetTextureOffset(Vec2 offset)
+{
+    for (const MaterialPtr& material : materials)
+        material->SetMainTextureOffset(offset);
+}
+
+void GenericImageAttribute::SetRealOutlineColor(int flag, Color color, int size, float ratio)
+{
+    Material& material = *materials.front();
+    material.SetInt("_ChangeOutlineColorFlag", flag);
+    material.SetColor("_ChangeOutlineColor", color);
+    material.SetInt("_OutlineSize", size);
+    material.SetFloat("_ChangeOutlineColorRatio", ratio);
+}
+
+void GenericImageAttribute::UnsetRealOutlineColor()
+{
+    SetRealOutlineColor(0, Color::White(), materials.front()->GetInt("_OutlineSize"), 0);
+}
+
+CharacterImageAttribute::CharacterImageAttribute(MaterialPtr body, MaterialPtr face, MaterialPtr back,
+                                                 MaterialPtr front)
+    : AbstractImageColor({std::move(body), face, std::move(back), std::move(front)})
+{
+    std::erase(materials, nullptr);
+    if (face)
+        face->SetInt("_AlphaBinarization", 1);
+}
+
+void CharacterImageAttribute::SetRealOutlineColor(int flag, Color color, int size, float ratio)
+{
+    for (const MaterialPtr& material : materials)
+    {
+        material->SetInt("_OutlineFlag", flag);
+        material->SetColor("_OutlineColor", color);
+        material->SetInt("_OutlineSize", size);
+        material->SetFloat("_OutlineRatio", ratio);
+    }
+}
+
+}

@@ -1,0 +1,231 @@
+#include "Vestra/Story/Driver/Images/CharacterImage2D.h"
+
+#include "Engine/Animation/Animator.h"
+
+namespace Vestra::Story::Driver
+{
+
+namespace
+{
+
+/// A row for each distance, a column for each size.
+using DistanceTable = float[5][5];
+
+constexpr DistanceTable DistanceScaleTable = {
+    {0.77f, 0.77f, 0.77f, 0.77f, 0.77f}, // None
+    {0.77f, 0.95f, 0.95f, 0.95f, 0.77f}, // Medium
+    {0.539f, 0.6f, 0.6f, 0.6f, 0.539f},  // Long
+    {1.463f, 2, 2, 2, 1.11704f},         // Short
+    {1, 1, 1, 1, 1},                     // Diff1
+};
+
+constexpr DistanceTable DistanceSizeTableY = {
+    {0, 0, 0, 0, 0},               // None
+    {-100, -330, -344, -346, -20}, // Medium
+    {-154, -154, -154, -154, -30}, // Long
+    {0, -1100, -1230, -1390, -80}, // Short
+    {-100, -350, -350, -350, -20}, // Diff1
+};
+
+float LookUp(const DistanceTable& table, int distance, CharacterSize size)
+{
+    const bool isKnown = distance >= 0 && distance <= static_cast<int>(CharacterDistance::Diff1);
+    return table[isKnown ? distance : 0][static_cast<int>(size)];
+}
+
+void ShowWholeTexture(CharacterRenderer& part)
+{
+    part.SetUvRect(Rect::FromCorners({0, 0}, part.baseTexture->Size()));
+}
+
+Vec4 AsVector(Rect rect)
+{
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+}
+
+CharacterSize CharacterImage2D::GetCharacterSize(std::string_view sizeCd)
+{
+    constexpr std::array Codes{CharacterSizeCdNone, CharacterSizeCdS, CharacterSizeCdM, CharacterSizeCdL,
+                               CharacterSizeCdSp};
+    const auto found = std::ranges::find(Codes, sizeCd);
+    return found == Codes.end() ? CharacterSize::None : static_cast<CharacterSize>(found - Codes.begin());
+}
+
+float CharacterImage2D::GetCharacterDistanceScale(int distance, CharacterSize size)
+{
+    return LookUp(DistanceScaleTable, distance, size);
+}
+
+Vec2 CharacterImage2D::GetCharacterPosition(int distance, CharacterSize size)
+{
+    return {0, LookUp(DistanceSizeTableY, distance, size)};
+}
+
+void CharacterImage2D::Init(const CharacterTextures& textures,
+                            std::optional<std::vector<FaceExpression>> faceExpressions, std::string_view sizeCd,
+                            int distance)
+{
+    if (faceExpressions)
+        expressions = std::move(*faceExpressions);
+    SetMaterial(textures);
+    characterSize = GetCharacterSize(sizeCd);
+    SetCharacterDistance(distance);
+    SetUpRect();
+    SetUpAnimator();
+    progress.reset();
+}
+
+std::vector<Ref<CharacterRenderer>> CharacterImage2D::Parts() const
+{
+    std::vector parts{body, face, bodyBack, bodyFront};
+    std::erase(parts, nullptr);
+    return parts;
+}
+
+void CharacterImage2D::SetMaterial(const CharacterTextures& textures)
+{
+    body->InitializeShader(textures.body);
+    face->InitializeShader(textures.face);
+    bodyBack->InitializeShader(textures.back);
+    bodyFront->InitializeShader(textures.front);
+    bodyBack->SetActive(textures.back != nullptr);
+    bodyFront->SetActive(textures.front != nullptr);
+    attribute.emplace(body->GetMaterial(), face->GetMaterial(), bodyBack->GetMaterial(), bodyFront->GetMaterial());
+}
+
+void CharacterImage2D::SetUpAnimator()
+{
+    if (const Ref<Animator> animator = Owner()->GetComponent<Animator>())
+        animator->SetEnabled(false);
+}
+
+void CharacterImage2D::SetCharacterDistance(int distance)
+{
+    scale = GetCharacterDistanceScale(distance, characterSize);
+    for (const Ref<CharacterRenderer>& part : Parts())
+        part->scale = scale;
+    Owner()->SetAnchoredPosition(GetCharacterPosition(distance, characterSize));
+}
+
+void CharacterImage2D::SetUpRect()
+{
+    if (!body->baseTexture)
+        return;
+    SetUpBodyRect();
+    SetUpFaceRect();
+    SetTextureOffset({0, 0});
+}
+
+void CharacterImage2D::SetUpBodyRect()
+{
+    ShowWholeTexture(*body);
+    const Vec2 size = body->GetSizeOfImageOnScreen();
+    for (const auto& [part, rate] : {std::pair(bodyBack, BodyBackOffsetYRate), {bodyFront, BodyFrontOffsetYRate}})
+    {
+        if (!part->baseTexture)
+            continue;
+        ShowWholeTexture(*part);
+        part->Owner()->SetLocalY(size.y * rate);
+    }
+    rect = {size.x * Owner()->Pivot().x - size.x / 2, -size.y / 2, size.x, size.y};
+}
+
+void CharacterImage2D::SetUpFaceRect()
+{
+    if (expressions.empty())
+        return;
+    const Rect opened = expressions.front().openedUv, original = expressions.front().originalRect;
+    face->SetUvRect(opened);
+    face->Owner()->SetLocalX((original.x + opened.width / 2 - original.width / 2) * scale);
+    face->Owner()->SetLocalY((original.height / 2 - (original.y + opened.height / 2)) * scale);
+    CoverBodyWithFace();
+}
+
+void CharacterImage2D::CoverBodyWithFace()
+{
+    const Vec2 bodySize = body->GetSizeOfImageOnScreen(), faceSize = face->GetSizeOfImageOnScreen();
+    const Vec2 lowerLeft = Vec2(face->Owner()->LocalPosition()) + (bodySize - faceSize) / 2.0f;
+    const Rect area = Rect::FromCorners(lowerLeft / bodySize, (lowerLeft + faceSize) / bodySize);
+    Material& material = *body->GetMaterial();
+    material.SetTexture("_CoverTex", area.IsEmpty() ? nullptr : face->baseTexture);
+    material.SetVector("_CoverArea", AsVector(area));
+    material.SetVector("_CoverUv", AsVector(face->GetTextureUvs()));
+}
+
+void CharacterImage2D::SetExpression(std::string_view name)
+{
+    const auto found = std::ranges::find(expressions, name, &FaceExpression::name);
+    if (found == expressions.end())
+        return;
+    expressionAnimation.emplace(*found, face, expressionTransitionSeconds);
+    expressionAnimation->SetTransition(expressionTransitionSeconds, isUseImageBlend);
+}
+
+void CharacterImage2D::SetEyeBlinkState(EyeBlinkState state)
+{
+    if (state == EyeBlinkState::None)
+        return;
+    eyeBlinkState = state;
+    if (expressionAnimation)
+        expressionAnimation->SetState(state);
+}
+
+void CharacterImage2D::SetNumLettersInterruptActionParameter(int letters, std::string name, EyeBlinkState state)
+{
+    if (letters >= 1 && !name.empty())
+        progress = {letters, std::move(name), state};
+}
+
+void CharacterImage2D::LettersProgressionAction(int letters)
+{
+    if (!progress || letters < progress->numLetters)
+        return;
+    const PendingChange change = *std::exchange(progress, std::nullopt);
+    SetExpression(change.expressionName);
+    SetEyeBlinkState(change.eyeBlinkState);
+}
+
+void CharacterImage2D::OnFrame()
+{
+    if (eyeBlinkState == EyeBlinkState::Blink && expressionAnimation)
+        expressionAnimation->Update();
+}
+
+void CharacterImage2D::SetColorProperty(const ColorProperty& property)
+{
+    ColorProperty shown = property;
+    if (!enableColorConversion)
+    {
+        shown = property.WithoutConversion();
+        shown.outlineSize = 0;
+    }
+    if (attribute)
+        attribute->Apply(shown);
+}
+
+void CharacterImage2D::SetSortingOrder(int order)
+{
+    for (const Ref<CharacterRenderer>& part : Parts())
+        part->SetSortingOrder(order);
+}
+
+void CharacterImage2D::SetTextureOffset(Vec2 offset)
+{
+    if (attribute)
+        attribute->SetTextureOffset(offset);
+}
+
+void CharacterImage2D::Clear()
+{
+    Hide();
+    for (const Ref<CharacterRenderer>& part : Parts())
+        part->Dispose();
+    body = face = bodyBack = bodyFront = nullptr;
+    expressionAnimation.reset();
+    attribute.reset();
+    Destroy(Owner());
+}
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Render/Texture.h"
+#include "Vestra/Story/Driver/Images/INovelImage.h"
+
+namespace Vestra::Story::Driver::CreateRawImageFromBytesService
+{
+
+/// From a PNG or JPEG file; a clear 2 x 2 texture when it is neither.
+TexturePtr CreateTexture(std::string_view bytes, TextureFormat format);
+
+/// A hidden image in the active scene. A height of 0 keeps that of the picture.
+Ref<INovelImage> Create(const std::string& imageName, TexturePtr texture, float preferedHeight);
+Ref<INovelImage> Create(const std::string& imageName, std::string_view bytes, TextureFormat format,
+                        float preferedHeight);
+Ref<INovelImage> CreateRawImage(SceneObject& object, TexturePtr texture, float preferedHeight);
+
+}
