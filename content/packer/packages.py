@@ -102,6 +102,7 @@ def _items(world):
         "letter_001": _icon("letter", "#fdf0dc"),
         "story_001": _icon("book", "#c8607e"),
         "still_001": _icon("photo", "#7fb4e8"),
+        "title_001": _icon("medal", "#e8b84f"),
     }
     files = {f"/thumbnail/{name}.png": picture for name, picture in (pictures | rewards).items()}
     return files | {f"thumbnail/{name}.png": picture for name, picture in rewards.items()}

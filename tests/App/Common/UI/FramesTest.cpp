@@ -10,7 +10,7 @@
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/LayoutElement.h"
-#include "Support/FakeUIManager.h"
+#include "Support/FakeCommonUI.h"
 #include "Support/NetworkTest.h"
 #include "Support/ThemeTest.h"
 #include "Vestra/AppManager/VestraAppManager.h"
@@ -57,7 +57,7 @@ struct FramesTest : ThemeTest
         return VestraAppManager::InstallBindings();
     }
 
-    FakeUIManager& ui = runtime->container.Emplace<ICommonUIManager, FakeUIManager>();
+    FakeCommonUI& ui = runtime->container.Emplace<ICommonUIManager, FakeCommonUI>();
     VestraAppManager& app = StartApp();
     Inject<CommonModalController> frame;
     Inject<CommonPopupController> popup;
