@@ -9,6 +9,7 @@
 #include "Engine/Render/Canvas.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Support/FakeCommonUI.h"
 #include "Support/NetworkTest.h"
