@@ -201,7 +201,9 @@ void Game::SetClock(Time now)
 void Game::AdvanceClock(Time seconds)
 {
     const std::scoped_lock lock(mutex);
-    allChangedAt = CacheTime();
+    const Time latest = CacheTime();
+    if (seconds < 0 || DayOf(Now() + seconds) != DayOf(Now()))
+        allChangedAt = latest;
     clockOffset += seconds;
 }
 

@@ -56,6 +56,7 @@ public:
     std::string LastIdentity() const;
 
     Time Now() const;
+    /// Going back, or on to another day, outdates every client's cached results.
     void SetClock(Time now);
     void AdvanceClock(Time seconds);
 
