@@ -1,0 +1,52 @@
+#pragma once
+
+#include "App/Common/StoryPlayer/StoryPlayerControllerBase.h"
+
+namespace App::Common::StoryPlayer
+{
+
+/// Plays a ticket over whatever screen is open. The screen holds a template of it,
+///
+///     .Template(c.commonStoryPlayer, CommonStoryPlayerController::Make())
+///
+/// and plays a copy, which it leaves alone after `Play`:
+///
+///     const auto player = Instantiate(commonStoryPlayer);
+///     player->SetUIMode(UIMode::Collection);
+///     player->Play(ticketCd, Owner(), Bind(this, &Example::OnStoryEnded));
+///
+/// The copy calls back with the screen covered, and then destroys itself; the opener fades in again.
+class CommonStoryPlayerController : public StoryPlayerControllerBase
+{
+public:
+    static Node Make();
+
+    /// The option that is taken without asking.
+    void SetSelectionId(int id) { selectionId = id; }
+    /// Whether the story waits at its choice until the server has the answer.
+    void SetRequestAnswer(bool isOn) { isRequestAnswer = isOn; }
+
+    /// `onEnd` also runs when the story cannot start, and in place of a missing `onReturn`.
+    void Play(std::string ticketCd, Action onEnd, Action onReturn = {});
+    /// Hides an object meanwhile, which stops the routines that run on it.
+    void Play(std::string ticketCd, Ref<SceneObject> objectToHide, Action onEnd, Action onReturn = {});
+    void EndPlayStory(Action callback);
+
+protected:
+    std::string GetTicketCode() const override { return ticketCode; }
+    CommandProviderPtr GetCommandProviderFromTicket(const TicketPtr& ticket) override;
+    void ReturnToTop() override;
+    void GoToFinishReadingScene() override;
+
+private:
+    std::string ticketCode;
+    int selectionId = 0;
+    bool isRequestAnswer = false;
+};
+
+}
+
+namespace App
+{
+using Common::StoryPlayer::CommonStoryPlayerController;
+}
