@@ -1,25 +1,14 @@
 #pragma once
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Data/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-/// A folder that is deleted with this object.
-class TemporaryFolder
-{
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
+using Engine::TemporaryFolder;
 
 /// A running engine with its own data folder. Any error line that the test does not expect fails it.
 class EngineTest : public testing::Test

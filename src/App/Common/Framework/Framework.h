@@ -61,6 +61,17 @@ struct PopupOptions;
 struct ShowOptions;
 }
 
+namespace App::Common::Api
+{
+class ApiRequestManager;
+}
+
+namespace App::Common::Manager
+{
+class PackageDataManager;
+class SystemSoundManager;
+}
+
 namespace App::Common::UI
 {
 class CommonModalController;
@@ -79,7 +90,12 @@ namespace App::CommonUI::Theme
 namespace App
 {
 
+namespace Api = Common::Api;
 namespace Theme = CommonUI::Theme;
+
+using Common::Api::ApiRequestManager;
+using Common::Manager::PackageDataManager;
+using Common::Manager::SystemSoundManager;
 
 using Vestra::AppManager::VestraAppManager;
 using Vestra::SceneManager::AppSceneManager;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Playtest
+{
+
+struct MonkeyOptions
+{
+    std::uint32_t seed = 1;
+    int steps = 1000;
+    /// The sandbox drops, stalls and refuses requests now and then.
+    bool faults = false;
+};
+
+/// Plays at random. On an unexpected error line, or input that stays blocked, it prints what replays the failure and
+/// answers false.
+bool RunMonkey(const MonkeyOptions& options);
+
+}

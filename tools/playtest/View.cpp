@@ -1,0 +1,142 @@
+#include "tools/playtest/View.h"
+
+#include "App/Common/Api/ApiRequestManager.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Data/Strings.h"
+#include "Engine/Net/Http.h"
+#include "Engine/Render/Picking.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Scene/Screen.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Text.h"
+#include "Vestra/CommonUI/ICommonModalController.h"
+#include "Vestra/CommonUI/ICommonPopupController.h"
+
+namespace Playtest::View
+{
+
+namespace
+{
+
+std::string TextOf(const SceneObject& object)
+{
+    std::vector<std::string> parts;
+    for (const Ref<Text>& text : object.GetComponentsInChildren<Text>(false))
+    {
+        if (std::string plain = text->PlainText(); !plain.empty())
+            parts.push_back(std::move(plain));
+    }
+    return Strings::Join(parts, " ");
+}
+
+/// Whether the names of `query` occur in `path` in order, the last one last.
+bool RunsThrough(const std::string& path, std::string_view query)
+{
+    const auto names = Strings::Split(path, "/");
+    const auto wanted = Strings::Split(query, "/");
+    auto name = names.begin();
+    for (const auto& next : wanted)
+    {
+        name = std::find(name, names.end(), next);
+        if (name++ == names.end())
+            return false;
+    }
+    return names.back() == wanted.back();
+}
+
+template <class Frame>
+void AddShowing(std::vector<std::string>& paths)
+{
+    for (const Ref<Frame>& frame : Runtime::Current().Root().GetComponentsInChildren<Frame>(false))
+    {
+        if (frame->IsShowing())
+            paths.push_back(frame.template As<Component>()->Owner()->Path());
+    }
+}
+
+}
+
+std::string Scene()
+{
+    return Service<Scenes>().ActiveName();
+}
+
+bool TakesInput()
+{
+    return Service<EventSystem>().IsListening();
+}
+
+bool IsLoading()
+{
+    const Http* http = TryResolve<Http>();
+    const auto* api = TryResolve<App::Common::Api::ApiRequestManager>();
+    return (http && http->ActiveTransfers() > 0) || (api && api->IsBusy()) || Service<Scenes>().HasPendingWork();
+}
+
+std::vector<Control> Controls()
+{
+    std::vector<Control> controls;
+    for (const EventSystem::Control& found : Service<EventSystem>().Controls())
+    {
+        const Vec2 corner = FlipY({found.rect.x, found.rect.Max().y});
+        controls.push_back({.object = found.object,
+                            .path = found.object->Path(),
+                            .text = TextOf(*found.object),
+                            .rect = {corner.x, corner.y, found.rect.width, found.rect.height},
+                            .point = FlipY(found.point)});
+    }
+    std::ranges::stable_sort(controls, {}, [](const Control& c) { return std::pair(std::round(c.rect.y), c.rect.x); });
+
+    std::map<std::string, int> repeats;
+    for (Control& control : controls)
+    {
+        if (const int index = repeats[control.path]++; index > 0)
+            control.path += fmt::format("[{}]", index);
+    }
+    return controls;
+}
+
+std::optional<Control> FindControl(std::string_view query)
+{
+    const std::vector<Control> controls = Controls();
+    const std::function<bool(const Control&)> tests[] = {
+        [&](const Control& c) { return ('/' + c.path).ends_with('/' + std::string(query)); },
+        [&](const Control& c) { return RunsThrough(c.path, query); },
+        [&](const Control& c) { return c.text == query; },
+        [&](const Control& c) { return Strings::Contains(c.text, query); },
+    };
+    for (const auto& test : tests)
+    {
+        if (const auto found = std::ranges::find_if(controls, test); found != controls.end())
+            return *found;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Texts()
+{
+    std::vector<std::string> texts;
+    for (const Placement& placement : Picking::All())
+    {
+        const Ref<Text> text = placement.drawable.As<Text>();
+        if (text && placement.alpha > 0 && !text->PlainText().empty())
+            texts.push_back(text->PlainText());
+    }
+    std::ranges::reverse(texts);
+    return texts;
+}
+
+std::vector<std::string> Dialogs()
+{
+    std::vector<std::string> paths;
+    AddShowing<Vestra::CommonUI::ICommonModalController>(paths);
+    AddShowing<Vestra::CommonUI::ICommonPopupController>(paths);
+    return paths;
+}
+
+Vec2 FlipY(Vec2 point)
+{
+    return {point.x, Service<Screen>().Size().y - point.y};
+}
+
+}

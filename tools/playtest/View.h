@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Core/SceneObject.h"
+
+/// What a player sees of the running client.
+namespace Playtest
+{
+
+using namespace Engine;
+
+struct Control
+{
+    Ref<SceneObject> object;
+    /// Unique among the controls of one moment: repeats get "[1]", "[2]" ..., from the top left.
+    std::string path;
+    std::string text;
+    /// Pixels of the picture, from its top left.
+    Rect rect;
+    /// Where a tap reaches it, in the same pixels.
+    Vec2 point;
+};
+
+namespace View
+{
+
+/// The scene loaded last.
+std::string Scene();
+bool TakesInput();
+/// Whether a request, download or scene load is under way.
+bool IsLoading();
+
+/// Those that a tap would reach, were input taken; from the top left.
+std::vector<Control> Controls();
+/// By the end of its path, by some of the names along its path ("Dialog/Yes"), or else by its text.
+std::optional<Control> FindControl(std::string_view query);
+std::vector<std::string> Texts();
+/// The paths of the open dialogs and popups.
+std::vector<std::string> Dialogs();
+
+/// Between the picture's pixels and the engine's, whose y points up.
+Vec2 FlipY(Vec2 point);
+
+}
+
+}
