@@ -3,6 +3,8 @@
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
+#include "App/Common/Tutorial/TutorialBuiltInArchiveInfo.h"
+#include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "App/Common/UI/Frames.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
 
@@ -19,7 +21,9 @@ void InstallManagers()
     // A manager is injected with those above it, so the order matters.
     Common::Api::ApiRequestManager::InstallBindings();
     Common::Manager::SystemSoundManager::InstallBindings();
+    Common::Tutorial::TutorialBuiltInArchiveInfo::InstallBindings();
     Common::Manager::PackageDataManager::InstallBindings();
+    Common::Tutorial::TutorialFirstInfoManager::InstallBindings();
     Vestra::SceneManager::DeepLinkManager::InstallBindings();
 }
 

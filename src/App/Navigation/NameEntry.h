@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Engine/Core/Namespaces.h"
+
+namespace App::Navigation::NameEntry
+{
+
+/// Without a fade: the caller has covered the screen.
+void ChangeScene();
+
+}
