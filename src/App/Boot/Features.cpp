@@ -1,11 +1,15 @@
 #include "App/Boot/Features.h"
 
 #include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Manager/LocalNotificationManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/Manager/RemoteConfigManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
 #include "App/Common/Tutorial/TutorialBuiltInArchiveInfo.h"
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
+#include "App/Common/Manager/UserBadgeManager.h"
 #include "App/Common/UI/Frames.h"
+#include "App/CommonScene/CommonScene.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
 
 namespace App::Boot
@@ -14,6 +18,7 @@ namespace App::Boot
 void RegisterFeatures()
 {
     Common::UI::RegisterTemplates();
+    CommonScene::Register();
 }
 
 void InstallManagers()
@@ -23,7 +28,10 @@ void InstallManagers()
     Common::Manager::SystemSoundManager::InstallBindings();
     Common::Tutorial::TutorialBuiltInArchiveInfo::InstallBindings();
     Common::Manager::PackageDataManager::InstallBindings();
+    Common::Manager::LocalNotificationManager::InstallBindings();
     Common::Tutorial::TutorialFirstInfoManager::InstallBindings();
+    Common::Manager::UserBadgeManager::InstallBindings();
+    Common::Manager::RemoteConfigManager::InstallBindings();
     Vestra::SceneManager::DeepLinkManager::InstallBindings();
 }
 

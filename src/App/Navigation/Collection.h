@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Engine/Core/Namespaces.h"
+
+namespace App::Navigation::Collection
+{
+
+void ChangeScene();
+
+}

@@ -1,0 +1,28 @@
+#include "App/Navigation/PresentBox.h"
+
+#include "App/Navigation/Navigation.h"
+
+namespace App::Navigation::PresentBox
+{
+
+void ChangeScene(int tab)
+{
+    Open(SceneConst::Name::PresentBoxScene, {.argument = SceneParam{tab}, .blocksInput = false});
+}
+
+void ChangeSceneAndSwitchItem()
+{
+    ChangeScene(0);
+}
+
+void ChangeSceneAndSwitchCard()
+{
+    ChangeScene(1);
+}
+
+void ChangeSceneAndSwitchAvatar()
+{
+    ChangeScene(2);
+}
+
+}
