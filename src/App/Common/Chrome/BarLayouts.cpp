@@ -41,7 +41,7 @@ Node TabLayout(FooterItem& c, std::string_view icon, std::string_view key)
         button.tintDisableColor = false;
         label.Into(button.buttonText);
     });
-    return Marked(tab, {-16, -10}).Into(c.button).Into(c.badge).Grow().Width(0);
+    return Marked(tab, {-16, -10}).Into(c.button).Into(c.badge).Grow();
 }
 
 Node TutorialArrow()
