@@ -10,6 +10,7 @@
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "App/Common/UI/Frames.h"
 #include "App/CommonScene/CommonScene.h"
+#include "App/Movie/Register.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
 
 namespace App::Boot
@@ -19,6 +20,7 @@ void RegisterFeatures()
 {
     Common::UI::RegisterTemplates();
     CommonScene::Register();
+    Movie::Register();
 }
 
 void InstallManagers()
