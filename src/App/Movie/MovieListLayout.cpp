@@ -12,11 +12,9 @@ namespace
 
 Node CellLayout(MovieListCell& c)
 {
-    const Node poster =
-        Stack(Box(Palette::Ink), RawPicture().Into(c.thumbnailImage), Glyph("glyph_play", 64, Color::White()))
-            .Aspect(16.0f / 9);
-    return CellButton(Column({.spacing = Space::S, .padding = Space::S}, poster,
-                             Body({}, {.singleLine = true}).Into(c.titleText)))
+    const Node poster = Stack(Box(Palette::Ink), RawPicture().Into(c.thumbnailImage)).Aspect(16.0f / 9);
+    const Node caption = Row({.spacing = Space::S}, Glyph("glyph_play", 28), Label().Grow().Into(c.titleText));
+    return CellButton(Column({.spacing = Space::S, .padding = Space::S}, poster, caption))
         .Name("Movie")
         .OnClick(Bind(&c, &MovieListCell::OnPress));
 }
