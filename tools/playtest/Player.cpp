@@ -110,7 +110,8 @@ Vec2 Player::AimAt(std::string_view control)
 {
     std::optional<Control> last;
     Until(fmt::format("the control '{}'", control), [&] {
-        const auto before = std::exchange(last, View::TakesInput() ? View::FindControl(control) : std::nullopt);
+        const bool isReady = View::TakesInput() && !View::IsDialogMoving();
+        const auto before = std::exchange(last, isReady ? View::FindControl(control) : std::nullopt);
         // One that pulses for ever is tapped all the same: its middle stays put.
         return last && before && glm::distance(last->point, before->point) < 3 && !IsThrottled(*last);
     });
@@ -188,7 +189,7 @@ void Player::Settle()
     constexpr int QuietFrames = 8;
     int quiet = 0;
     Until("input to be taken", [&] {
-        quiet = View::TakesInput() && !View::IsLoading() ? quiet + 1 : 0;
+        quiet = View::TakesInput() && !View::IsLoading() && !View::IsDialogMoving() ? quiet + 1 : 0;
         return quiet > QuietFrames;
     });
 }

@@ -1,6 +1,7 @@
 #include "tools/playtest/View.h"
 
 #include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/UI/FrameController.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Data/Strings.h"
 #include "Engine/Net/Http.h"
@@ -71,6 +72,14 @@ bool IsLoading()
     const Http* http = TryResolve<Http>();
     const auto* api = TryResolve<App::Common::Api::ApiRequestManager>();
     return (http && http->ActiveTransfers() > 0) || (api && api->IsBusy()) || Service<Scenes>().HasPendingWork();
+}
+
+bool IsDialogMoving()
+{
+    using App::Common::UI::FrameController;
+    return std::ranges::any_of(Service<App::Common::UI::OpenFrames>().All(), [](const Ref<FrameController>& frame) {
+        return frame->GetStatus() != FrameController::Status::Main;
+    });
 }
 
 std::vector<Control> Controls()

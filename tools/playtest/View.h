@@ -28,6 +28,8 @@ std::string Scene();
 bool TakesInput();
 /// Whether a request, download or scene load is under way.
 bool IsLoading();
+/// Whether a dialog or popup is opening or closing.
+bool IsDialogMoving();
 
 /// Those that a tap would reach, were input taken; from the top left.
 std::vector<Control> Controls();
