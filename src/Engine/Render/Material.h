@@ -16,7 +16,8 @@ enum class BlendMode
 {
     Alpha,
     Additive,
-    Multiply,
+    /// Brightens like `Additive`, but never burns out to white.
+    Screen,
     Replace
 };
 

@@ -54,7 +54,7 @@ public:
 
     /// For the renderer: how strongly the soft copy is drawn, how, and what it is.
     float Strength() const;
-    BlendMode Blend() const { return Get<Bloom>() ? BlendMode::Additive : BlendMode::Alpha; }
+    BlendMode Blend() const { return Get<Bloom>() ? BlendMode::Screen : BlendMode::Alpha; }
     SoftCopy SoftCopyFor(PixelSize picture);
 
 protected:

@@ -4,23 +4,11 @@
 #include "Engine/Render/Drawable.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Scene/Screen.h"
+#include "Support/ColorMatchers.h"
 #include "Support/EngineTest.h"
 
 namespace Engine
 {
-
-constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
-
-inline void PrintTo(const Color& color, std::ostream* out)
-{
-    *out << fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", color.r, color.g, color.b, color.a);
-}
-
-MATCHER_P(IsAbout, expected, testing::PrintToString(expected))
-{
-    const Color off = arg - expected;
-    return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < 0.03f;
-}
 
 /// Fills its object's rectangle.
 class Patch : public Drawable

@@ -44,7 +44,7 @@ std::vector<PostEffectInfo> MakePostEffectTemplates(SceneObject& holder)
     constexpr float Sharp = DepthOfField::SharpFocalLength, Blurred = DepthOfField::BlurriestFocalLength,
                     AtOnce = 0.01f;
     return {
-        {"bloom", Hold<PostEffectBloomController>(holder, Bloom{.intensity = 0.85f, .softKnee = 0},
+        {"bloom", Hold<PostEffectBloomController>(holder, Bloom{.intensity = 1.3f, .softKnee = 0},
                                                   {Glow("Default", 0, 0), Glow("WeakFadeIn", 0, Weak),
                                                    Glow("WeakFadeOut", Weak, 0), Glow("FadeIn", 0, Middle),
                                                    Glow("FadeOut", Middle, 0), Glow("StrongFadeIn", 0, Strong),
