@@ -4,7 +4,7 @@
 @title 舞台巡禮 各種機關
 @title 汐燈鎮 港口 fr_place
 @bg harbour_day
-@back base_color=#1C1440
+@back base_color=1C1440
 %NAME%，歡迎來到<ruby=ㄒㄧˋㄉㄥ>汐燈</ruby>鎮。\n<b>粗體</b>、<i>斜體</i>、<size=40>大字</size>、<color=#D9688A>顏色</color>，100%%。
 
 # Characters

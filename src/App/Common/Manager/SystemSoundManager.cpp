@@ -26,6 +26,7 @@ SystemSoundManager& SystemSoundManager::InstallBindings()
         return *installed;
     const auto manager = std::make_shared<SystemSoundManager>();
     Container::Current().Bind<ISoundManager>(manager);
+    Container::Current().Bind<IVoicePlayer>(manager);
     return Container::Current().Bind<SystemSoundManager>(manager);
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Core/Container.h"
 #include "Engine/Core/Event.h"
 #include "Vestra/Sounds/ISoundManager.h"
+#include "Vestra/Sounds/IVoicePlayer.h"
 #include "Vestra/Sounds/SoundTypes.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ namespace App::Common::Manager
 {
 
 /// The music, effects, button clicks and voices of the screens, by their codes in the built-in cue sheets.
-class SystemSoundManager : public Vestra::Sounds::ISoundManager
+class SystemSoundManager : public Vestra::Sounds::ISoundManager, public Vestra::Sounds::IVoicePlayer
 {
 public:
     /// Takes the code of the voice that ended.
@@ -41,6 +42,10 @@ public:
     /// Stops the last voice, whose callback is then never called. Make the callback with `Bind` or `Guard`.
     void PlayVoice(const Api::VoiceMst::Voice& voice, VoiceCallback onPlayEnd = {});
     void PlayVoice(std::string voiceCd, std::string_view soundName, VoiceCallback onPlayEnd = {});
+    void PlaySheetVoice(std::string_view cueSheet, std::string_view voiceName) override
+    {
+        PlayVoice(std::string(cueSheet), voiceName);
+    }
     /// Without a code, every voice.
     void StopVoice(std::string_view soundCode = {}, bool stopImidiately = false);
 

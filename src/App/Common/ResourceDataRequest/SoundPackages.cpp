@@ -4,6 +4,7 @@
 #include "Engine/Core/Stream.h"
 #include "Engine/Data/Strings.h"
 #include "Engine/Scene/Scenes.h"
+#include "Vestra/Movie/MoviePath.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
 
 namespace App::Common::ResourceDataRequest
@@ -63,7 +64,7 @@ void PackageBGMBuildin::PostRequestCallback()
 
 std::string PackageCommonData::GetMoviePath(const std::string& fileName)
 {
-    return fmt::format("/movie/{}.usm", fileName);
+    return Vestra::Movie::GetMoviePath(fileName);
 }
 
 }

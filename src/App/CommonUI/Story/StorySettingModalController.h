@@ -1,0 +1,58 @@
+#pragma once
+
+#include "App/Common/Api/Response/Voice.h"
+#include "App/Common/Framework/Framework.h"
+#include "Engine/Core/Component.h"
+#include "Vestra/Story/Driver/SystemDialogs/IStorySettingModal.h"
+
+namespace App::Common::Api
+{
+class ApiRequestManager;
+}
+
+namespace App::Common::Manager
+{
+class SystemSoundManager;
+}
+
+namespace App::CommonUI
+{
+class SwitchToggle;
+}
+
+namespace App::CommonUI::Story
+{
+
+/// The story's settings: volumes, text speed, the backlog and the way out.
+class StorySettingModalController : public Component, public Vestra::Story::Driver::IStorySettingModal
+{
+public:
+    void Init(Ref<Vestra::Story::Driver::NovelContext> novelContext, Action returnCallback,
+              Action textLogCallback) override;
+
+    void OnClickReturnButton() const;
+    void OnClickTextLogButton() const;
+    void OnClickCloseButton() const;
+    void OnChangeBgmVolume() const;
+    void OnChangeSeVolume() const;
+    void OnVChangeVoiceVolume() const;
+    void OnChangeTextSpeed() const;
+
+    Ref<Slider> bgmVolume, seVolume, voiceVolume, textSpeed;
+    /// Its objects are in the order of `SkipButtonType`.
+    Ref<SwitchToggle> skipButtonToggle;
+    /// Speaks for a player who has no partner yet.
+    std::string defaultVoiceCharaCd = "1";
+
+private:
+    void ChooseSampleVoice();
+
+    Inject<ICommonModalController> commonModalController;
+    Inject<Common::Manager::SystemSoundManager> systemSoundManager;
+    Inject<Common::Api::ApiRequestManager> apiRequestManager;
+    Ref<Vestra::Story::Driver::NovelContext> context;
+    Action returnButtonCallback, textLogButtonCallback;
+    std::optional<Common::Api::VoiceMst::Voice> voice;
+};
+
+}
