@@ -17,10 +17,9 @@ constexpr float FadeSeconds = 0.25f;
 Node LastLine(DefaultSelectItemController& c)
 {
     const Node text = StoryText(ReaderMetrics::LetterSize).Into(c.message);
-    const Node speaker = Row({.spacing = 2}, NamePlate(c.nameWindow),
-                             VoiceButton()
-                                 .OnClick(Bind(&c, &DefaultSelectItemController::OnClickPlayVoiceButton))
-                                 .Into(c.voiceButton));
+    const Node speaker =
+        Row({.spacing = 2}, NamePlate(c.nameWindow),
+            VoiceButton().OnClick(Bind(&c, &DefaultSelectItemController::OnClickPlayVoiceButton)).Into(c.voiceButton));
     return Theme::Backed(Column({.padding = {ReaderMetrics::TextInset, 52, ReaderMetrics::TextInset, 42}}, text),
                          "reader_window")
         .MinHeight(150)

@@ -14,7 +14,8 @@ constexpr std::string_view ChineseClosers = "，；：．～";
 
 Node RubyLabel(float letterSize)
 {
-    const Node label = Theme::Body({}, {.size = std::floor(letterSize / 2), .color = Palette::Bronze, .singleLine = true});
+    const Node label =
+        Theme::Body({}, {.size = std::floor(letterSize / 2), .color = Palette::Bronze, .singleLine = true});
     label.Get<CommonText>()->EditStyle().minSize = 0;
     return label.Name("Ruby").Size(letterSize, 0).Anchor(Corner::Bottom);
 }

@@ -36,9 +36,12 @@ Clip WindowState(std::string name, float seconds, Property property, std::vector
 void AddWindowStates(Animator& animator)
 {
     animator.Add(WindowState("Idle", 0.1f, Property::Scale, {{0, 1}}))
-        .Add(WindowState("Scale", 0.45f, Property::Scale, {{0, 1}, {0.1f, 1.07f}, {0.22f, 0.98f}, {0.33f, 1.02f}, {0.45f, 1}}))
-        .Add(WindowState("Rot", 0.5f, Property::Rotation, {{0, 0}, {0.08f, 2.5f}, {0.2f, -2}, {0.31f, 1.2f}, {0.41f, -0.6f}, {0.5f, 0}}))
-        .Add(WindowState("UpDown", 0.45f, Property::OffsetY, {{0, 0}, {0.07f, 18}, {0.17f, -12}, {0.27f, 8}, {0.36f, -4}, {0.45f, 0}}));
+        .Add(WindowState("Scale", 0.45f, Property::Scale,
+                         {{0, 1}, {0.1f, 1.07f}, {0.22f, 0.98f}, {0.33f, 1.02f}, {0.45f, 1}}))
+        .Add(WindowState("Rot", 0.5f, Property::Rotation,
+                         {{0, 0}, {0.08f, 2.5f}, {0.2f, -2}, {0.31f, 1.2f}, {0.41f, -0.6f}, {0.5f, 0}}))
+        .Add(WindowState("UpDown", 0.45f, Property::OffsetY,
+                         {{0, 0}, {0.07f, 18}, {0.17f, -12}, {0.27f, 8}, {0.36f, -4}, {0.45f, 0}}));
 }
 
 Node WindowLayout(Driver::NovelWindow& window)
@@ -102,8 +105,9 @@ Node Controls(NovelUiController& ui, StoryDriver& driver)
 Node VoiceIcons(NovelUiController& ui)
 {
     const Node speaking = Stack(Picture("reader_voice_on").Size(64), Theme::Glyph("glyph_voice", 28, Color::White()));
-    return Stack(speaking.Name("Speaking").Hidden().Into(ui.voicePlayIcon),
-                 VoiceButton().Hidden().OnClick(Bind(&ui, &NovelUiController::OnClickReplayVoice)).Into(ui.voiceWaitIcon))
+    return Stack(
+               speaking.Name("Speaking").Hidden().Into(ui.voicePlayIcon),
+               VoiceButton().Hidden().OnClick(Bind(&ui, &NovelUiController::OnClickReplayVoice)).Into(ui.voiceWaitIcon))
         .Size(64);
 }
 
@@ -126,8 +130,7 @@ Node TopButtons(NovelUiController& ui, StoryDriver& driver)
     const auto skip = [&](std::string name, auto handler) {
         return Control("SKIP", "glyph_skip").Name(std::move(name)).Hidden().OnClick(Bind(&driver, handler));
     };
-    return Row({.spacing = Space::M},
-               skip("Skip", &StoryDriver::OnClickImmediateReturnButton).Into(ui.skipButton),
+    return Row({.spacing = Space::M}, skip("Skip", &StoryDriver::OnClickImmediateReturnButton).Into(ui.skipButton),
                skip("RereadSkip", &StoryDriver::OnClickImmediateReturnButton).Into(ui.rereadSkipButton),
                skip("MovieSkip", &StoryDriver::OnClickMovieSkipButton).Into(ui.movieSkipButton),
                Control("STORY_READER_MENU", "glyph_menu")

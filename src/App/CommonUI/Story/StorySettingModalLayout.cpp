@@ -42,16 +42,18 @@ Node WayOut(Controller& c)
 
 Node SettingLayout(Controller& c)
 {
-    const Node sliders = Column(
-        SliderRow({"Bgm", "STORY_READER_BGM"}, c.bgmVolume, Bind(&c, &Controller::OnChangeBgmVolume)),
-        SliderRow({"Se", "STORY_READER_SE"}, c.seVolume, Bind(&c, &Controller::OnChangeSeVolume)),
-        SliderRow({"Voice", "STORY_READER_VOICE"}, c.voiceVolume, Bind(&c, &Controller::OnVChangeVoiceVolume)),
-        SliderRow({"TextSpeed", "STORY_READER_TEXT_SPEED", 1, 5}, c.textSpeed, Bind(&c, &Controller::OnChangeTextSpeed)));
+    const Node sliders =
+        Column(SliderRow({"Bgm", "STORY_READER_BGM"}, c.bgmVolume, Bind(&c, &Controller::OnChangeBgmVolume)),
+               SliderRow({"Se", "STORY_READER_SE"}, c.seVolume, Bind(&c, &Controller::OnChangeSeVolume)),
+               SliderRow({"Voice", "STORY_READER_VOICE"}, c.voiceVolume, Bind(&c, &Controller::OnVChangeVoiceVolume)),
+               SliderRow({"TextSpeed", "STORY_READER_TEXT_SPEED", 1, 5}, c.textSpeed,
+                         Bind(&c, &Controller::OnChangeTextSpeed)));
     const Node textLog = Theme::Button("STORY_READER_LOG", {.kind = ButtonKind::Sub, .icon = "glyph_log"});
-    return Column({.spacing = Space::S}, sliders,
-                  Row({.spacing = Space::M, .justify = Justify::Center},
-                      textLog.Name("TextLog").OnClick(Bind(&c, &Controller::OnClickTextLogButton)), WayOut(c)),
-                  Theme::Button("STORY_READER_RESUME").Name("Resume").OnClick(Bind(&c, &Controller::OnClickCloseButton)))
+    return Column(
+               {.spacing = Space::S}, sliders,
+               Row({.spacing = Space::M, .justify = Justify::Center},
+                   textLog.Name("TextLog").OnClick(Bind(&c, &Controller::OnClickTextLogButton)), WayOut(c)),
+               Theme::Button("STORY_READER_RESUME").Name("Resume").OnClick(Bind(&c, &Controller::OnClickCloseButton)))
         .Name("StorySettings");
 }
 

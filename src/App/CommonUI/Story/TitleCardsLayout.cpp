@@ -46,17 +46,17 @@ Node ChapterLayout(TitleView& c)
                               TitleLine(c.mainTitle, "Main", 56, Palette::Ink, 11),
                               Picture("common_divider").Width(480).Name("Ornament"),
                               TitleLine(c.subTitle, "Sub", 32, Palette::Bronze, 19));
-    const Node card = Node().Fill().Add(Theme::BackdropPicture(Backdrop::Paper), words.Width(640).Anchor(Corner::Center, {0, 70}));
+    const Node card =
+        Node().Fill().Add(Theme::BackdropPicture(Backdrop::Paper), words.Width(640).Anchor(Corner::Center, {0, 70}));
     return Animated(c, card);
 }
 
 /// A band across the picture, for a change of place.
 Node PlaceLayout(TitleView& c)
 {
-    const Node words = Column({.spacing = Space::S, .padding = {60, 34}},
-                              TitleLine(c.mainTitle, "Main", 44, Palette::Ivory, 14),
-                              Picture("common_divider").Width(360).Name("Ornament"),
-                              TitleLine(c.subTitle, "Sub", 28, Palette::Line, 22));
+    const Node words = Column(
+        {.spacing = Space::S, .padding = {60, 34}}, TitleLine(c.mainTitle, "Main", 44, Palette::Ivory, 14),
+        Picture("common_divider").Width(360).Name("Ornament"), TitleLine(c.subTitle, "Sub", 28, Palette::Line, 22));
     const Node band = Theme::Backed(words, "reader_band").Width(750).Anchor(Corner::Center, {0, 120});
     return Animated(c, Node().Fill().Add(band));
 }

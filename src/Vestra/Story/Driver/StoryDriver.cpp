@@ -54,7 +54,8 @@ void StoryDriver::OnPointerClick()
 
 void StoryDriver::OpenSettingModal()
 {
-    commonModalController->SetupBegin(ButtonLayout::None, languageManager->LocalizeText(LocalizeKey::StorySettingTitle));
+    commonModalController->SetupBegin(ButtonLayout::None,
+                                      languageManager->LocalizeText(LocalizeKey::StorySettingTitle));
     const auto settings =
         commonModalController->SetupViewContent<IStorySettingModal>(ModalSize::Middle, context->settingModalPrefab);
     if (!settings)

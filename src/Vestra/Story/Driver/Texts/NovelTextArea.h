@@ -30,7 +30,7 @@ public:
 template <class Target>
 void PlaceRubies(Target& target, std::span<NovelLetter> letters)
 {
-    for (int index = 0; NovelLetter& letter : letters)
+    for (int index = 0; NovelLetter & letter : letters)
     {
         NovelLetterAttribute& attribute = letter.attribute;
         if (!attribute.rubyText.empty() && !attribute.isViewRuby)

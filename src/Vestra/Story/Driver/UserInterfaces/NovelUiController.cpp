@@ -208,7 +208,9 @@ Routine NovelUiController::MonitorVoice(std::string voiceName)
 {
     voiceWaitIcon->SetActive(false);
     playVoiceName = std::move(voiceName);
-    const auto isHeard = [this] { return context->soundSystem->IsPlaying(Sounds::SoundChannelKind::Voice, playVoiceName); };
+    const auto isHeard = [this] {
+        return context->soundSystem->IsPlaying(Sounds::SoundChannelKind::Voice, playVoiceName);
+    };
     const double deadline = Time::Now() + VoiceStartTimeout;
     co_await Until([=] { return isHeard() || Time::HasReached(deadline); });
     co_await While(isHeard);

@@ -64,8 +64,8 @@ void AddTransition(Commands& commands, Effect effect)
     case Effect::BlendFadeOut: return commands.Add(Async<FadeEffect>(FrontBg, 1, 0, BlendFadeSeconds));
     case Effect::SlowZoomOut:
         for (const std::string& layer : {Bg, FrontBg})
-            commands.Add(
-                Async<SaturationEffect>(layer, SaturationEffect::Argument{Color::White(), Linear(), 0, 1, SlowZoomOut}));
+            commands.Add(Async<SaturationEffect>(
+                layer, SaturationEffect::Argument{Color::White(), Linear(), 0, 1, SlowZoomOut}));
     }
 }
 
