@@ -97,6 +97,14 @@ bool Url::IsWeb(std::string_view address)
     return url && (url->scheme == "http" || url->scheme == "https") && !url->host.empty();
 }
 
+std::string Url::OriginOf(std::string_view address)
+{
+    if (!IsWeb(address))
+        return {};
+    const Url url = *Parse(address);
+    return url.scheme + "://" + url.host + ":" + std::to_string(url.port.value_or(url.scheme == "https" ? 443 : 80));
+}
+
 std::string Url::Resolve(std::string_view base, std::string_view link)
 {
     const auto page = Parse(base);

@@ -25,6 +25,8 @@ struct Url
     static std::optional<Url> Parse(std::string_view address);
     /// An http or https address with a host.
     static bool IsWeb(std::string_view address);
+    /// "scheme://host:port" of a web address, with the port always given; empty for any other.
+    static std::string OriginOf(std::string_view address);
     /// The address that a link on the page `base` leads to.
     static std::string Resolve(std::string_view base, std::string_view link);
 

@@ -81,6 +81,13 @@ public:
         return sent;
     }
 
+    std::string FinalUrl() const
+    {
+        const char* url = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
+        return url ? url : request.url;
+    }
+
     const HttpRequest request;
     bool done = false;
     bool networkError = false;
@@ -211,6 +218,11 @@ bool WebRequest::IsHttpError() const
 const std::string& WebRequest::Url() const
 {
     return transfer->request.url;
+}
+
+std::string WebRequest::FinalUrl() const
+{
+    return transfer->FinalUrl();
 }
 
 int WebRequest::Status() const

@@ -47,6 +47,8 @@ public:
     bool IsSucceeded() const { return IsDone() && !IsNetworkError() && !IsHttpError(); }
 
     const std::string& Url() const;
+    /// Where the redirects have led.
+    std::string FinalUrl() const;
     /// Zero without an answer.
     int Status() const;
     /// Empty unless one of the two errors holds.

@@ -7,6 +7,7 @@
 #include "Platform/Desktop/DesktopSharing.h"
 #include "Platform/Desktop/DesktopSignIn.h"
 #include "Platform/Desktop/DesktopStore.h"
+#include "Platform/Desktop/DesktopWebViews.h"
 #include "Platform/Desktop/Recorder.h"
 
 namespace Platform::Desktop
@@ -31,6 +32,7 @@ void Install(const Options& options)
     BindAs<IBrowser, IClipboard, IShareSheet>(std::make_shared<DesktopSharing>(options.opensSystemBrowser));
     BindAs<IStore>(std::make_shared<DesktopStore>(options.package.packageName));
     BindAs<IRewardedAds>(std::make_shared<DesktopRewardedAds>());
+    BindAs<IWebViews>(std::make_shared<DesktopWebViews>());
     BindAs<IAppleSignIn>(std::make_shared<DesktopAppleSignIn>());
     BindAs<IFacebookSignIn>(std::make_shared<DesktopFacebookSignIn>());
     BindAs<IGoogleSignIn>(std::make_shared<DesktopGoogleSignIn>());

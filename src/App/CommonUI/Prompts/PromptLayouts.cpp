@@ -41,7 +41,7 @@ Node StoreReviewModalController::Make()
 Node PresentAppealModal::Make()
 {
     return Build<PresentAppealModal>([](PresentAppealModal& c) {
-        return Node().Template(c.modalContent, Build(PictureLayout, RawPicture().Size(560, 560)));
+        return Node().Template(c.modalContent, Build(PictureLayout, RawPicture().Size(510, 646)));
     });
 }
 

@@ -1,0 +1,199 @@
+#include "Platform/Desktop/Web/WebViewController.h"
+
+#include "Engine/Data/Url.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Canvas.h"
+#include "Engine/Scene/Screen.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Platform/Browser.h"
+#include "Platform/Desktop/Web/BuiltInSources.h"
+#include "Platform/Desktop/Web/PageLayout.h"
+
+namespace Platform::Desktop::Web
+{
+
+namespace
+{
+
+/// Over the game, under the system's sheets.
+constexpr int CameraDepth = 50;
+
+/// None for a file that is no page.
+std::optional<std::string> HtmlOf(const WebRequest& request)
+{
+    const std::string type = request.Headers().Get("Content-Type");
+    if (type.empty() || type.starts_with("text/") || type.starts_with("application/xhtml"))
+        return request.Text();
+    if (type.starts_with("image/"))
+        return fmt::format(R"(<img style="width: 100%" src="{}">)", EscapeHtml(request.FinalUrl()));
+    return std::nullopt;
+}
+
+}
+
+Node WebViewController::Make(const WebViewOptions& options, Ref<IWebViewListener> listener)
+{
+    return Build<WebViewController>([&](WebViewController& c) {
+        c.options = options;
+        c.listener = listener;
+        Ref<Camera> camera;
+        const Node root = Node().Name("WebView").With(camera);
+        camera->SetDepth(CameraDepth);
+
+        const Node scroll = ScrollView(Node()).Into(c.scroll);
+        c.scroll->movementType = ScrollRect::MovementType::Clamped;
+        const Node frame = Box(options.transparent ? Color::Clear() : Color::White()).Add(scroll).Hidden().Into(c.frame);
+        return root.Add(Node().With<Canvas>([&](Canvas& canvas) { canvas.SetCamera(camera); }).Add(frame));
+    });
+}
+
+void WebViewController::SetMargins(const WebViewMargins& margins)
+{
+    // As fractions, they still hold when the window is resized.
+    const Vec2 screen = Service<Screen>().Size();
+    frame->SetAnchors(Vec2(margins.left, margins.bottom) / screen, 1.0f - Vec2(margins.right, margins.top) / screen);
+}
+
+void WebViewController::LoadURL(const std::string& url)
+{
+    constexpr std::string_view scheme = IWebView::ScriptScheme;
+    if (!url.starts_with(scheme))
+        Visit({url});
+    else if (*page)
+        (*page)->Evaluate(url.substr(scheme.size()));
+}
+
+void WebViewController::LoadHTML(const std::string& html, const std::string& baseUrl)
+{
+    Visit({baseUrl.empty() ? "about:blank" : baseUrl, html});
+}
+
+bool WebViewController::CanGo(int steps) const
+{
+    return historyIndex + steps >= 0 && historyIndex + steps < std::ssize(history);
+}
+
+void WebViewController::Go(int steps)
+{
+    if (CanGo(steps))
+        Visit(history[historyIndex + steps], historyIndex + steps);
+}
+
+void WebViewController::Visit(HistoryEntry entry, std::optional<int> placeInHistory)
+{
+    loading.Stop();
+    loading = StartRoutine(Load(std::move(entry), placeInHistory));
+}
+
+Routine WebViewController::Load(HistoryEntry entry, std::optional<int> placeInHistory)
+{
+    std::optional<std::string> html = entry.html, error;
+    if (html)
+        co_await NextFrame();
+    else
+    {
+        const WebRequest request({.url = entry.url, .headers = Headers()});
+        co_await NextFrame();
+        co_await request;
+        if (request.IsSucceeded())
+        {
+            entry.url = request.FinalUrl();
+            html = HtmlOf(request);
+        }
+        else
+            error = request.Error();
+    }
+
+    if (!html && !error)
+    {
+        Resolve<IBrowser>().OpenURL(entry.url);
+        co_return;
+    }
+
+    Remember(entry, placeInHistory);
+    Show(entry.url, error ? fmt::format(fmt::runtime(ErrorPage), EscapeHtml(*error)) : *html);
+    if (error)
+    {
+        if (listener)
+            listener->CallOnError(*error);
+        co_return;
+    }
+
+    while (!(*page)->FinishLoading())
+        co_await NextFrame();
+    if (listener)
+        listener->CallOnLoaded(entry.url);
+}
+
+void WebViewController::Remember(HistoryEntry entry, std::optional<int> placeInHistory)
+{
+    if (placeInHistory)
+    {
+        historyIndex = *placeInHistory;
+        return;
+    }
+    history.resize(historyIndex + 1);
+    // Loading the same address again is a reload.
+    if (history.empty() || entry.html || history.back().url != entry.url)
+        history.push_back(std::move(entry));
+    historyIndex = static_cast<int>(history.size()) - 1;
+}
+
+/// Messages that the last page has left go with it, so that none seems to come from this one.
+void WebViewController::Show(const std::string& url, const std::string& html)
+{
+    page = std::make_unique<Page>(url, html, Headers());
+    shown.reset();
+    RefreshLayout();
+    scroll->StopMovement();
+    scroll->content->SetAnchoredPosition(Vec2(0));
+}
+
+HttpHeaders WebViewController::Headers() const
+{
+    return options.userAgent ? HttpHeaders{{{"User-Agent", *options.userAgent}}} : HttpHeaders();
+}
+
+void WebViewController::RefreshLayout()
+{
+    Page& current = **page;
+    const Shown wanted{current.dom.Revision(), current.resources.ArrivedCount(), frame->Size()};
+    if (std::exchange(shown, wanted) == wanted)
+        return;
+
+    const Node content = LayOutPage(current, wanted.size, Bind(this, &WebViewController::OnClick)).Dock(Edge::Top);
+    content->SetAnchoredPosition(scroll->content->AnchoredPosition());
+    DestroyImmediate(scroll->content);
+    scroll->content = scroll->viewport->AddChild(content);
+}
+
+void WebViewController::OnClick(Dom::Id element)
+{
+    (*page)->Click(element);
+}
+
+void WebViewController::DeliverMessages()
+{
+    for (const std::string& message : std::exchange((*page)->messages, {}))
+    {
+        if (listener && IsActiveAndEnabled())
+            listener->CallFromJS(message);
+    }
+}
+
+void WebViewController::OnFrame()
+{
+    if (!*page)
+        return;
+    RefreshLayout();
+    if (const auto url = std::exchange((*page)->navigation, std::nullopt))
+    {
+        if (Url::IsWeb(*url))
+            Visit({*url});
+        else
+            Log::Warning("A page's link was not followed: it is neither http nor https.");
+    }
+    DeliverMessages();
+}
+
+}

@@ -1,0 +1,147 @@
+#include "Engine/UI/Text.h"
+#include "Platform/Desktop/Desktop.h"
+#include "Platform/Desktop/DesktopSharing.h"
+#include "Platform/WebView.h"
+#include "Support/TestServer.h"
+#include "Support/UiTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Platform;
+using testing::ElementsAre;
+
+namespace
+{
+
+struct Listener : Object, IWebViewListener
+{
+    void CallFromJS(const std::string& message) override { heard.push_back(message); }
+    void CallOnLoaded(const std::string& url) override { heard.push_back("loaded " + url.substr(url.rfind('/'))); }
+    void CallOnError(const std::string&) override { heard.emplace_back("error"); }
+    void SetKeyboardVisible(const std::string&) override {}
+
+    std::vector<std::string> heard;
+};
+
+struct DesktopWebViewTest : UiTest
+{
+    DesktopWebViewTest()
+    {
+        Desktop::Install();
+        view = Resolve<IWebViews>().Create({.userAgent = "Game"}, &listener);
+        view->SetMargins({50, 100, 300, 634});
+        view->SetVisibility(true);
+    }
+
+    void Serve(const std::string& path, const std::string& body, const std::string& type = "text/html")
+    {
+        server.Serve(path, {200, body, {{{"Content-Type", type}}}});
+    }
+
+    /// What the listener hears until everything is quiet.
+    std::vector<std::string> Settle()
+    {
+        for (int frame = 0; frame < 8; ++frame)
+        {
+            FinishTransfers();
+            Step();
+        }
+        return std::exchange(listener.heard, {});
+    }
+
+    std::vector<std::string> Open(const std::string& path)
+    {
+        view->LoadURL(server.Url(path));
+        return Settle();
+    }
+
+    std::vector<std::string> Click(const std::string& name)
+    {
+        Tap(runtime->Root().FindDescendant(name));
+        return Settle();
+    }
+
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& text : runtime->Root().GetComponentsInChildren<Text>(false))
+            lines.push_back(text->GetText());
+        return lines;
+    }
+
+    TestServer server;
+    Listener listener;
+    std::unique_ptr<IWebView> view;
+};
+
+}
+
+TEST_F(DesktopWebViewTest, FollowsLinksAndKeepsTheirHistory)
+{
+    Serve("/a", R"(<p>See <a href="moved">the next</a></p><p><a href="file:///etc/passwd">local</a></p><a href="/film">film</a>)");
+    server.Serve("/moved", {302, "", {{{"Location", "/b"}}}});
+    Serve("/b", "<a href='/missing'>lost</a>");
+    Serve("/film", "OggS", "video/ogg");
+
+    EXPECT_THAT(Open("/a"), ElementsAre("loaded /a"));
+    EXPECT_EQ(server.Log().back().headers.Get("User-Agent"), "Game");
+    EXPECT_THAT(Click("local"), ElementsAre());
+    EXPECT_THAT(Click("film"), ElementsAre());
+    EXPECT_THAT(Resolve<Desktop::DesktopSharing>().openedAddresses, ElementsAre(server.Url("/film")));
+    EXPECT_FALSE(view->CanGoBack());
+
+    EXPECT_THAT(Click("the next"), ElementsAre("loaded /b"));
+    EXPECT_EQ(view->CurrentUrl(), server.Url("/b"));
+    EXPECT_THAT(Click("lost"), ElementsAre("error"));
+
+    view->GoBack();
+    EXPECT_THAT(Settle(), ElementsAre("loaded /b"));
+    EXPECT_TRUE(view->CanGoBack());
+    EXPECT_TRUE(view->CanGoForward());
+
+    view.reset();
+    Step();
+    EXPECT_THAT(Lines(), ElementsAre());
+}
+
+TEST_F(DesktopWebViewTest, ScriptsChangeThePageAndTalkToTheApp)
+{
+    Serve("/site.js", "function send(text) { AppBridge.postMessage(text); }", "text/javascript");
+    Serve("/page", R"html(<script src="site.js"></script><script>not a script</script><div id="content"></div>
+        <script>document.addEventListener('DOMContentLoaded', function () { send('ready'); });</script>)html");
+    EXPECT_THAT(Open("/page"), testing::UnorderedElementsAre("ready", "loaded /page"));
+
+    view->LoadURL(R"js(javascript:localStorage.setItem('who', '小晴😀');
+        document.getElementById('content').innerHTML =
+            '<a href="/away" onclick="send(localStorage.getItem(\'who\')); return false">1 &lt; 2</a>';)js");
+    Settle();
+    EXPECT_THAT(Lines(), ElementsAre("1 < 2"));
+    EXPECT_THAT(Click("1 < 2"), ElementsAre("小晴😀"));
+
+    view->LoadHTML("<script>AppBridge.postMessage(localStorage.getItem('who'))</script>", "http://other.example/x");
+    EXPECT_THAT(Settle(), testing::Contains("null"));
+}
+
+TEST_F(DesktopWebViewTest, WrapsChineseInsideItsMarginsWithoutLeadingPunctuation)
+{
+    Serve("/style.css", "body { margin: 0; font-size: 40px }", "text/css");
+    Serve("/page", R"(<link rel="stylesheet" href="style.css">一二三四五。六七)");
+    Open("/page");
+    EXPECT_THAT(Lines(), ElementsAre("一二三四", "五。六七"));
+
+    view->SetVisibility(false);
+    EXPECT_THAT(Lines(), ElementsAre());
+}
+
+TEST_F(DesktopWebViewTest, SurvivesHostilePages)
+{
+    std::string deep;
+    for (int level = 0; level < 3000; ++level)
+        deep += "<div>";
+    Serve("/loop.css", "@import url(loop.css);", "text/css");
+    Serve("/page", deep + R"(<link rel="stylesheet" href="loop.css"><img src="loop.css">)");
+    EXPECT_THAT(Open("/page"), ElementsAre("loaded /page"));
+
+    view->LoadURL("javascript:__host('innerHTML=', 99999, 'x'); __host('parent', -1); (function f() { f(); f(); })()");
+    EXPECT_THAT(Settle(), ElementsAre());
+}
