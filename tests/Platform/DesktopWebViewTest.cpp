@@ -78,7 +78,9 @@ struct DesktopWebViewTest : UiTest
 
 TEST_F(DesktopWebViewTest, FollowsLinksAndKeepsTheirHistory)
 {
-    Serve("/a", R"(<p>See <a href="moved">the next</a></p><p><a href="file:///etc/passwd">local</a></p><a href="/film">film</a>)");
+    Serve(
+        "/a",
+        R"(<p>See <a href="moved">the next</a></p><p><a href="file:///etc/passwd">local</a></p><a href="/film">film</a>)");
     server.Serve("/moved", {302, "", {{{"Location", "/b"}}}});
     Serve("/b", "<a href='/missing'>lost</a>");
     Serve("/film", "OggS", "video/ogg");

@@ -21,7 +21,7 @@ struct TestServer::State
         for (const auto& [name, value] : answer.headers.fields)
             response.set_header(name, value);
         if (!answer.isCutShort)
-            return response.set_content(answer.body, "text/plain");
+            return response.set_content(answer.body, answer.headers.Find("Content-Type").value_or("text/plain"));
         response.set_content_provider(answer.body.size(), "text/plain",
                                       [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
                                           sink.write(body.data(), body.size() / 2);

@@ -1,6 +1,7 @@
 #include "tools/playtest/Lobby.h"
 
 #include "App/Boot/Features.h"
+#include "App/Common/Advertising/AdUtility.h"
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Api/Request/UserRequests.h"
 #include "App/Common/Api/Response/LoadingTips.h"
@@ -8,9 +9,11 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Endpoint/EndpointCheckers.h"
 #include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/Voice/HardCodeVoice.h"
 #include "App/CommonUI/Theme/Theme.h"
 #include "Engine/Scene/Scenes.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
+#include "Vestra/HTTPCommunication/WWWClientConf.h"
 #include "Vestra/ResourceData/ManifestManager.h"
 #include "Vestra/ResourceData/ResourceDataDownloadManager.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
@@ -44,6 +47,7 @@ private:
         co_await Call(Common::Endpoint::ServerListChecker::Check);
         co_await StartGame();
         co_await Download();
+        co_await HardCodeVoice::Initialize();
 
         ui->HideHeaderFooter();
         co_await ui->FadeInAndWait();
@@ -62,6 +66,7 @@ private:
     {
         co_await Api::TitleRequest().Request();
         ui->SetLoadingDisplayTipsInfo(api->Get<Api::LoadingTipsMst>());
+        AdUtility::Initialize(Resolve<Vestra::HTTPCommunication::WWWClientConf>());
         co_await Api::UserGameStartRequest().Request();
         co_await Api::UserStatusRequest().Request();
         Vestra::User::UserConfig::SetPlayerName(api->Get<Api::UserStatus>().nickname);

@@ -18,7 +18,8 @@ constexpr int MaxDepth = 100;
 
 bool IsVoid(std::string_view tag)
 {
-    static constexpr std::string_view tags[] = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track", "wbr"};
+    static constexpr std::string_view tags[] = {"area",  "base", "br",   "col",    "embed", "hr", "img",
+                                                "input", "link", "meta", "source", "track", "wbr"};
     return std::ranges::count(tags, tag) > 0;
 }
 

@@ -114,7 +114,8 @@ Page::Answer Page::AnswerScript(const ScriptEngine::Arguments& arguments)
     return std::nullopt;
 }
 
-Page::Answer Page::AnswerAboutElement(const std::string& operation, Dom::Id id, const std::string& first, const std::string& second)
+Page::Answer Page::AnswerAboutElement(const std::string& operation, Dom::Id id, const std::string& first,
+                                      const std::string& second)
 {
     if (operation == "innerHTML")
         return dom.InnerHtml(id);

@@ -42,7 +42,8 @@ private:
     bool RunScripts();
     void Follow(const std::string& link);
     Answer AnswerScript(const ScriptEngine::Arguments& arguments);
-    Answer AnswerAboutElement(const std::string& operation, Dom::Id id, const std::string& first, const std::string& second);
+    Answer AnswerAboutElement(const std::string& operation, Dom::Id id, const std::string& first,
+                              const std::string& second);
     Answer FindElement(const std::string& name) const;
 
     std::string url;

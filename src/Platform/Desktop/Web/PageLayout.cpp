@@ -34,7 +34,9 @@ Color ColorOf(litehtml::web_color color)
 
 Node Placed(const Node& node, const Area& area)
 {
-    return node.Size(Vec2(area.width, area.height) * Zoom).Anchor(Corner::TopLeft, Vec2(area.x, -area.y) * Zoom).Overlay();
+    return node.Size(Vec2(area.width, area.height) * Zoom)
+        .Anchor(Corner::TopLeft, Vec2(area.x, -area.y) * Zoom)
+        .Overlay();
 }
 
 /// Measures and draws for the HTML engine. What it draws becomes children of `root`.
@@ -53,7 +55,8 @@ public:
             label.SetStyle(font->style);
             label.SetText(text);
             label.SetColor(color);
-        }), area);
+        }),
+            area);
         if (font->decoration & litehtml::font_decoration_underline)
             Add(Box(color), {area.x, area.bottom() - 1, area.width, 1});
         if (font->decoration & litehtml::font_decoration_linethrough)
@@ -102,7 +105,8 @@ private:
 
     // Text
 
-    litehtml::uint_ptr create_font(const char* family, int size, int weight, litehtml::font_style slant, unsigned decoration, litehtml::font_metrics* metrics) override
+    litehtml::uint_ptr create_font(const char* family, int size, int weight, litehtml::font_style slant,
+                                   unsigned decoration, litehtml::font_metrics* metrics) override
     {
         const std::string name = Strings::Replace(Strings::ToLower(family), "sans-serif", "");
         const auto height = static_cast<float>(std::clamp(size, 1, MaxFontSize));
@@ -133,10 +137,12 @@ private:
         return static_cast<int>(std::round(TextLayout::PreferredWidth(visible, fonts.at(font - 1).style) / Zoom));
     }
 
-    void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr handle, litehtml::web_color color, const Area& area) override
+    void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr handle, litehtml::web_color color,
+                   const Area& area) override
     {
         const Font* font = &fonts.at(handle - 1);
-        if (run && run->font == font && run->color == ColorOf(color) && run->area.y == area.y && run->area.right() == area.x)
+        if (run && run->font == font && run->color == ColorOf(color) && run->area.y == area.y &&
+            run->area.right() == area.x)
         {
             run->text += text;
             run->area.width += area.width;
@@ -147,7 +153,8 @@ private:
     }
 
     /// Chinese has no spaces: a word is whatever lies between two places where a line may break.
-    void split_text(const char* text, const std::function<void(const char*)>& onWord, const std::function<void(const char*)>& onSpace) override
+    void split_text(const char* text, const std::function<void(const char*)>& onWord,
+                    const std::function<void(const char*)>& onSpace) override
     {
         UErrorCode status = U_ZERO_ERROR;
         const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text, -1, &status));
@@ -155,7 +162,8 @@ private:
             lineBreaks.reset(icu::BreakIterator::createLineInstance(icu::Locale::getTraditionalChinese(), status));
         lineBreaks->setText(source.getAlias(), status);
 
-        for (int begin = 0, end = lineBreaks->next(); end != icu::BreakIterator::DONE; begin = end, end = lineBreaks->next())
+        for (int begin = 0, end = lineBreaks->next(); end != icu::BreakIterator::DONE;
+             begin = end, end = lineBreaks->next())
         {
             const std::string piece(text + begin, text + end);
             std::string word;
@@ -206,7 +214,8 @@ private:
     void draw_background(litehtml::uint_ptr, const litehtml::background_paint& paint) override
     {
         Fill(paint.clip_box, paint.color);
-        const TexturePtr picture = paint.image.empty() ? nullptr : PictureAt(paint.image.c_str(), paint.baseurl.c_str());
+        const TexturePtr picture =
+            paint.image.empty() ? nullptr : PictureAt(paint.image.c_str(), paint.baseurl.c_str());
         if (!picture)
             return;
         set_clip(paint.clip_box, {}, true, true);
@@ -268,7 +277,11 @@ private:
         culture = "TW";
     }
 
-    litehtml::element::ptr create_element(const char*, const litehtml::string_map&, const litehtml::document::ptr&) override { return nullptr; }
+    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
+                                          const litehtml::document::ptr&) override
+    {
+        return nullptr;
+    }
     void set_caption(const char*) override {}
     void set_base_url(const char*) override {}
     void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
@@ -304,7 +317,8 @@ void CollectAreas(const litehtml::element& element, std::vector<Area>& areas)
         areas.push_back(area);
 }
 
-void AddControls(const Node& root, const Dom& dom, const litehtml::element& element, const std::function<void(Dom::Id)>& onClick)
+void AddControls(const Node& root, const Dom& dom, const litehtml::element& element,
+                 const std::function<void(Dom::Id)>& onClick)
 {
     if (!element.is_visible())
         return;
@@ -314,7 +328,9 @@ void AddControls(const Node& root, const Dom& dom, const litehtml::element& elem
         std::vector<Area> areas;
         CollectAreas(element, areas);
         for (const Area& area : areas)
-            root.Add(Placed(Node().Name(name.empty() ? Strings::Trim(dom.Text(*id)) : name).OnClick(std::bind_front(onClick, *id)), area));
+            root.Add(Placed(
+                Node().Name(name.empty() ? Strings::Trim(dom.Text(*id)) : name).OnClick(std::bind_front(onClick, *id)),
+                area));
     }
     for (int index = 0; index < static_cast<int>(element.get_children_count()); ++index)
         AddControls(root, dom, *element.get_child(index), onClick);
@@ -325,7 +341,8 @@ Color BackgroundOf(litehtml::element& root)
 {
     const litehtml::web_color none(0, 0, 0, 0);
     const auto body = root.select_one("body");
-    return ColorOf(root.get_color("background-color", false, body ? body->get_color("background-color", false, none) : none));
+    return ColorOf(
+        root.get_color("background-color", false, body ? body->get_color("background-color", false, none) : none));
 }
 
 }
@@ -344,7 +361,8 @@ Node LayOutPage(Page& page, Vec2 viewSize, const std::function<void(Dom::Id)>& o
     document->draw(0, 0, 0, &whole);
     painter.FlushText();
     AddControls(root, page.dom, *document->root(), onClick);
-    return root.Tint(BackgroundOf(*document->root())).Height(std::max(viewSize.y, static_cast<float>(whole.height) * Zoom));
+    return root.Tint(BackgroundOf(*document->root()))
+        .Height(std::max(viewSize.y, static_cast<float>(whole.height) * Zoom));
 }
 
 }

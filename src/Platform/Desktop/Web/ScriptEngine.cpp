@@ -41,7 +41,8 @@ std::string TextAt(duk_context* context, duk_idx_t index)
 
 }
 
-ScriptEngine::ScriptEngine(Host host) : host(std::move(host)), context(duk_create_heap(nullptr, nullptr, nullptr, this, nullptr))
+ScriptEngine::ScriptEngine(Host host)
+    : host(std::move(host)), context(duk_create_heap(nullptr, nullptr, nullptr, this, nullptr))
 {
     duk_push_c_function(context, CallHost, std::tuple_size_v<Arguments>);
     duk_put_global_string(context, "__host");

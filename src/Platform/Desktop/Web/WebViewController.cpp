@@ -42,7 +42,8 @@ Node WebViewController::Make(const WebViewOptions& options, Ref<IWebViewListener
 
         const Node scroll = ScrollView(Node()).Into(c.scroll);
         c.scroll->movementType = ScrollRect::MovementType::Clamped;
-        const Node frame = Box(options.transparent ? Color::Clear() : Color::White()).Add(scroll).Hidden().Into(c.frame);
+        const Node frame =
+            Box(options.transparent ? Color::Clear() : Color::White()).Add(scroll).Hidden().Into(c.frame);
         return root.Add(Node().With<Canvas>([&](Canvas& canvas) { canvas.SetCamera(camera); }).Add(frame));
     });
 }
