@@ -104,11 +104,6 @@ void SetBlend(BlendMode blend)
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE);
 }
 
-void SetScissor(PixelRect region)
-{
-    glScissor(region.x, region.y, region.width, region.height);
-}
-
 void SetUpVertexBuffer()
 {
     GLuint array = 0, buffer = 0;
@@ -200,6 +195,13 @@ void Device::SetTarget(Texture& target, bool needsStencil)
                            0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, needsStencil ? stencil : 0);
     glViewport(0, 0, size.width, size.height);
+    flippedHeight = target.Storage().isLikeWindow ? std::optional(size.height) : std::nullopt;
+}
+
+void Device::SetScissor(PixelRect region) const
+{
+    const int y = flippedHeight ? *flippedHeight - region.y - region.height : region.y;
+    glScissor(region.x, y, region.width, region.height);
 }
 
 void Device::Clear(PixelRect region, Color color)
@@ -256,7 +258,8 @@ Bitmap Device::Read(Texture& texture)
     SetTarget(texture);
     Bitmap bitmap(texture.Width(), texture.Height());
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    bitmap.FlipRows();
+    if (!flippedHeight)
+        bitmap.FlipRows();
     Unpremultiply(bitmap);
     return bitmap;
 }
@@ -265,11 +268,13 @@ void Device::Present(Texture& picture, PixelRect region, PixelSize window)
 {
     SetTarget(picture);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const PixelRect whole{0, 0, window.width, window.height};
-    if (region != whole)
-        Clear(whole, Color::Black());
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), region.x, region.y, region.x + region.width,
+    if (region != PixelRect{0, 0, window.width, window.height})
+    {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, picture.Height(), picture.Width(), 0, region.x, region.y, region.x + region.width,
                       region.y + region.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
 }

@@ -56,7 +56,7 @@ public:
     void RemoveMask();
 
     Bitmap Read(Texture& texture);
-    /// Copies a picture into a region of the window, and blackens the rest.
+    /// Copies a picture that is laid out like a window into a region of the window, and blackens the rest.
     void Present(Texture& picture, PixelRect region, PixelSize window);
 
 private:
@@ -76,11 +76,14 @@ private:
 
     const Program& ProgramFor(const Brush& brush);
     static Program Link(const std::string& fragmentSource);
+    void SetScissor(PixelRect region) const;
     void SetUniforms(const Program& program, const Material& material);
     void BindTexture(int unit, Texture* texture, bool filters, bool repeats);
 
     bool supportsBgra = false;
     unsigned framebuffer = 0;
+    /// The target's height, when its top row comes first.
+    std::optional<int> flippedHeight;
     unsigned stencil = 0;
     PixelSize stencilSize;
     int maskDepth = 0;

@@ -91,11 +91,16 @@ void Painter::Queue(const DrawItem& item, PixelRect region, bool cutsOut)
 
     const Mesh& mesh = item.surface->mesh;
     const Vec2 toDevice = 2.0f / target->Size();
+    const bool flipsTarget = target->Storage().isLikeWindow;
+    const bool flipsTexture = item.texture && item.texture->Storage().isLikeWindow;
     transformed.clear();
     for (const Vertex& vertex : mesh.vertices)
     {
         const Color color = vertex.color * item.color;
-        transformed.push_back({Project(item.toPixels, vertex.position) * toDevice - 1.0f, vertex.uv + item.uvOffset,
+        const Vec2 position = Project(item.toPixels, vertex.position) * toDevice - 1.0f;
+        const Vec2 uv = vertex.uv + item.uvOffset;
+        transformed.push_back({{position.x, flipsTarget ? -position.y : position.y},
+                               {uv.x, flipsTexture ? 1 - uv.y : uv.y},
                                Vec4(color.r, color.g, color.b, 1) * color.a});
     }
     for (const std::uint32_t index : mesh.indices)

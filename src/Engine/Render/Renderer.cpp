@@ -45,7 +45,7 @@ int Renderer::DrawFrame()
     if (!picture || picture->Size() != Vec2(list.Size().width, list.Size().height))
     {
         picture = Texture::Create(list.Size().width, list.Size().height);
-        picture->Storage().prefersBgra = true;
+        picture->Storage().isLikeWindow = true;
     }
 
     std::vector<PixelRect> regions = damage.Advance(list);

@@ -178,7 +178,7 @@ void TextureStorage::UploadWhole(const Device& device)
     }
     else
     {
-        const GLenum layout = prefersBgra && device.SupportsBgra() ? GL_BGRA_EXT : GL_RGBA;
+        const GLenum layout = isLikeWindow && device.SupportsBgra() ? GL_BGRA_EXT : GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), size.width, size.height, 0, layout, GL_UNSIGNED_BYTE,
                      data.data());
     }

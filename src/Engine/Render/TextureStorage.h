@@ -29,8 +29,9 @@ public:
     /// `Bind` for drawing into it.
     unsigned BindAsTarget(Device& device);
 
-    /// Blue first, where the device can: software renderers fill that layout several times faster.
-    bool prefersBgra = false;
+    /// Laid out as a window is, the top row first and blue first where the device can. A software renderer then fills
+    /// it several times faster, and shows it by a plain copy.
+    bool isLikeWindow = false;
     /// Tells what was last drawn into it.
     std::uint64_t contentHash = 0;
 
