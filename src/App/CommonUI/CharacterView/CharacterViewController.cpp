@@ -84,11 +84,13 @@ Routine CharacterViewController::Load(RoutineHandle earlier, int request, std::s
         co_await earlier;
 
     // A view that is hidden or destroyed meanwhile must not leave those partitions in the next load's way.
-    ScopeExit abandoned(Bind(Ref(packageDataManager.Get()),
-                             [](PackageDataManager& packages) { packages.UnloadPackage({Package::TextureStoryChara}); }));
+    ScopeExit abandoned(Bind(Ref(packageDataManager.Get()), [](PackageDataManager& packages) {
+        packages.UnloadPackage({Package::TextureStoryChara});
+    }));
     co_await packageDataManager->LoadPackageCoroutine(Package::TextureStoryChara,
                                                       packageDataManager->GetTextureStoryCharaPartitionList(charaCd));
-    characterImageLoaderFactory->SetPackageDataRequest(packageDataManager->FindPackage(Package::TextureStoryChara), true);
+    characterImageLoaderFactory->SetPackageDataRequest(packageDataManager->FindPackage(Package::TextureStoryChara),
+                                                       true);
     const auto loader =
         characterImageLoaderFactory->Create(info.imageName, options.distance, options.size, characterImageParent);
     loader->Load();

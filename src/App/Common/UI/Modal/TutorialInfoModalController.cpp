@@ -64,7 +64,9 @@ void TutorialInfoModalController::SetUpToShow(const TutorialPage& page, Action b
 void TutorialInfoModalController::SetUpToShowCloseButton(const TutorialPage& page, const std::string& voiceSheet,
                                                          Action buttonAction, const std::string& buttonText)
 {
-    const auto close = [this](Action action) { return Bind(this, &TutorialInfoModalController::ForAwardClose, action); };
+    const auto close = [this](Action action) {
+        return Bind(this, &TutorialInfoModalController::ForAwardClose, action);
+    };
     frame->SetupBegin(ButtonLayout::OneP1, page.title, {.showCloseButton = true, .closeAction = close({})});
     packageDataManager->AddVoicesToCueSheet<PackageVoiceMypage>(voiceSheet);
     SetUpPage(page, voiceSheet, Portrait::Common);

@@ -18,9 +18,10 @@ constexpr char PopupMessageSubscription[] = "TOKUSHOHO_POPUP_MESSAGE_SUBSCRIPTIO
 Node ContentLayout(TokushohoPopupContentItem& c, Action close)
 {
     const Node message = Theme::Paragraph({}, {.size = 26, .align = TextAnchor::MiddleLeft}).Into(c.messageText);
-    return Theme::PopupPanel(Theme::Heading().Into(c.titleText), Theme::Divider(),
-                             Theme::ScrollArea(Column(message.MinHeight(480))).Height(480),
-                             Theme::Button("CLOSE", ButtonKind::Negative).Name("CloseNotice").OnClick(std::move(close)));
+    return Theme::PopupPanel(
+        Theme::Heading().Into(c.titleText), Theme::Divider(),
+        Theme::ScrollArea(Column(message.MinHeight(480))).Height(480),
+        Theme::Button("CLOSE", ButtonKind::Negative).Name("CloseNotice").OnClick(std::move(close)));
 }
 
 Node NoticeLayout(TokushohoPopupController& c)
