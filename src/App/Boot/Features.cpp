@@ -11,6 +11,8 @@
 #include "App/Common/UI/Frames.h"
 #include "App/CommonScene/CommonScene.h"
 #include "App/Movie/Register.h"
+#include "App/PrologueStory/Register.h"
+#include "App/StoryScene/Register.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
 
 namespace App::Boot
@@ -21,6 +23,8 @@ void RegisterFeatures()
     Common::UI::RegisterTemplates();
     CommonScene::Register();
     Movie::Register();
+    PrologueStory::Register();
+    StoryScene::Register();
 }
 
 void InstallManagers()

@@ -11,11 +11,6 @@
 #include "App/StoryScene/StoryModes.h"
 #include "Engine/Core/Component.h"
 
-namespace App::Common::Api
-{
-class ApiRequestManager;
-}
-
 namespace App::Common::Chrome
 {
 class HeaderController;
@@ -48,14 +43,14 @@ public:
                                   SceneArgument parameter);
 
     // Read once, when the scene opens.
-    Common::Api::StoryListMst storyListMst;
-    Common::Api::CharaMst charaMst;
-    Common::Api::MissionMst missionMst;
-    Common::Api::VoiceMst voiceMst;
-    Common::Api::LetterMst letterMst;
-    Common::Api::StorySpecialMst storySpecialMst;
-    Common::Api::CommuMst commuMst;
-    Common::Api::ItemMst itemMst;
+    Api::StoryListMst storyListMst;
+    Api::CharaMst charaMst;
+    Api::MissionMst missionMst;
+    Api::VoiceMst voiceMst;
+    Api::LetterMst letterMst;
+    Api::StorySpecialMst storySpecialMst;
+    Api::CommuMst commuMst;
+    Api::ItemMst itemMst;
 
     Ref<SceneObject> parentTransform;
     Ref<Common::StoryPlayer::CommonStoryPlayerController> commonStoryPlayer;
@@ -74,7 +69,7 @@ private:
 
     Inject<AppSceneManager> appSceneManager;
     Inject<ICommonUIManager> commonUIManager;
-    Inject<Common::Api::ApiRequestManager> apiRequestManager;
+    Inject<ApiRequestManager> apiRequestManager;
     Inject<VestraAppManager> vestraAppManager;
     Inject<Common::Chrome::HeaderController> headerController;
     Ref<SceneObject> screenObject;

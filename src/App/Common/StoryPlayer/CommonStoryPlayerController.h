@@ -1,6 +1,12 @@
 #pragma once
 
+#include "App/Common/StoryPlayer/ChoiceAnswer.h"
 #include "App/Common/StoryPlayer/StoryPlayerControllerBase.h"
+
+namespace Engine
+{
+class Camera;
+}
 
 namespace App::Common::StoryPlayer
 {
@@ -30,16 +36,27 @@ public:
     void Play(std::string ticketCd, Action onEnd, Action onReturn = {});
     /// Hides an object meanwhile, which stops the routines that run on it.
     void Play(std::string ticketCd, Ref<SceneObject> objectToHide, Action onEnd, Action onReturn = {});
+    /// Only the first way out counts.
     void EndPlayStory(Action callback);
 
 protected:
     std::string GetTicketCode() const override { return ticketCode; }
     CommandProviderPtr GetCommandProviderFromTicket(const TicketPtr& ticket) override;
-    void ReturnToTop() override;
-    void GoToFinishReadingScene() override;
+    void ReturnToTop() override { EndPlayStory(onReturnOfPlayStory); }
+    void GoToFinishReadingScene() override { EndPlayStory(onEndOfPlayStory); }
+    void AbortByError() override { EndPlayStory(onEndOfPlayStory); }
 
 private:
+    bool RequestAnswerScene(const SelectItemParam& choice);
+    Routine FadeOutAndCompleteCallback(Action callback);
+
     std::string ticketCode;
+    Ref<SceneObject> disableObject;
+    Action onEndOfPlayStory;
+    Action onReturnOfPlayStory;
+    Ref<Camera> mainCamera;
+    ChoiceAnswer answerSceneApi;
+    bool isClosing = false;
     int selectionId = 0;
     bool isRequestAnswer = false;
 };

@@ -26,3 +26,8 @@ std::vector<const StorySceneData*> FilterScenes(const StoryTicket& ticket, const
 void UpdateContext(const StorySceneData& scene, SceneResumeContext& context);
 
 }
+
+namespace App
+{
+namespace ResumeSceneService = Common::StoryPlayer::ResumeSceneService;
+}

@@ -1,0 +1,63 @@
+#include "App/CommonUI/StoryComplete/StoryCompleteHeader.h"
+
+#include "App/CommonUI/Theme/Theme.h"
+
+namespace App::CommonUI
+{
+
+namespace
+{
+
+struct Emblem
+{
+    std::string_view key;
+    Color color;
+};
+
+Node Emblems(Ref<SwitchToggle>& slot)
+{
+    // By `StoryCompleteType`.
+    const Emblem emblems[] = {
+        {"STORY_EMBLEM_COMMON", Palette::Bronze},     {"STORY_EMBLEM_ROUTE_A", Palette::Rose},
+        {"STORY_EMBLEM_ROUTE_B", Palette::Sea},       {"STORY_EMBLEM_SPECIAL", Palette::Gold},
+        {"STORY_EMBLEM_EVENT", Palette::Bronze},      {"STORY_EMBLEM_EVENT_NORMAL", Palette::Sea},
+        {"STORY_EMBLEM_EVENT_SECRET", Palette::Rose}, {"STORY_EMBLEM_EVENT_PREMIUM", Palette::Gold},
+        {"STORY_EMBLEM_EVENT", Palette::Sea},         {"STORY_EMBLEM_CARD", Palette::Rose}};
+
+    const Node row = Row({.justify = Justify::Center}).With(slot);
+    for (const Emblem& emblem : emblems)
+        row.Add(Theme::Tag(emblem.key, emblem.color).Hidden().Into(slot->toggles));
+    return row;
+}
+
+Node HeaderLayout(StoryCompleteHeader& c)
+{
+    return Theme::Backed(
+        Column({.spacing = Space::XS, .padding = {Space::L, Space::M}}, Emblems(c.titleToggle),
+               Theme::Title({}, {.singleLine = true}).Into(c.titleText),
+               Theme::Heading({}, {.color = Palette::Bronze, .singleLine = true}).Into(c.subTitleText)),
+        PanelKind::Glass);
+}
+
+}
+
+Node StoryCompleteHeader::Make()
+{
+    return Build(HeaderLayout);
+}
+
+void StoryCompleteHeader::Setup(StoryCompleteType type, const std::string& mainTitle, const std::string& subTitle)
+{
+    if (titleText)
+        titleText->SetText(mainTitle);
+    if (subTitleText)
+    {
+        subTitleText->SetText(subTitle);
+        subTitleText->SetActive(!subTitle.empty());
+    }
+    if (titleToggle)
+        titleToggle->SetIndex(static_cast<int>(type));
+    isReady = true;
+}
+
+}
