@@ -1,6 +1,9 @@
 #include "App/Boot/Features.h"
 
 #include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Events/CollectEventManager.h"
+#include "App/Common/Events/CommonEventManager.h"
+#include "App/Common/Events/PartyEventManager.h"
 #include "App/Common/Manager/LocalNotificationManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/RemoteConfigManager.h"
@@ -36,7 +39,10 @@ void InstallManagers()
     Common::Manager::PackageDataManager::InstallBindings();
     Common::Manager::LocalNotificationManager::InstallBindings();
     Common::Tutorial::TutorialFirstInfoManager::InstallBindings();
+    Common::Events::CollectEventManager::InstallBindings();
     Common::Manager::UserBadgeManager::InstallBindings();
+    Common::Events::CommonEventManager::InstallBindings();
+    Common::Events::PartyEventManager::InstallBindings();
     Common::Manager::RemoteConfigManager::InstallBindings();
     Vestra::SceneManager::DeepLinkManager::InstallBindings();
 }

@@ -8,8 +8,8 @@ namespace App::Navigation::Minigame
 
 void ChangeScene(MinigameSceneParameter param, bool isAddScene)
 {
-    Open(SceneConst::Name::MinigameTopScene,
-         {.argument = SceneParam{std::move(param)}, .isAddScene = isAddScene, .blocksInput = false});
+    const SceneParam top{{param.initialDeckNo, std::move(param.friendSearchCode), param.minigameType}};
+    Open(SceneConst::Name::MinigameTopScene, {.argument = top, .isAddScene = isAddScene, .blocksInput = false});
     Common::Utility::TimeLog::Begin(Common::Utility::TimeLog::EventKey::MinigameTop);
 }
 

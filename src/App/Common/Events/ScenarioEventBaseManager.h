@@ -1,0 +1,108 @@
+#pragma once
+
+#include "App/Common/Api/Response/EventMst.h"
+#include "App/Common/Api/Response/EventUser.h"
+#include "App/Common/Const/EventKind.h"
+#include "App/Common/Events/EventManager.h"
+
+namespace App::Common::Events
+{
+
+/// What scenario, rookie and archive events share. Screens reach it through `CommonEventManager`.
+/// Until a request has found its event, every look-up gives nothing.
+class ScenarioEventBaseManager : public EventManager
+{
+public:
+    using EventRecord = Api::EventMst::ScenarioEvent;
+    using Bonus = EventRecord::Bonus;
+    using Chapter = EventRecord::Story::Chapter;
+    using Endname = EventRecord::Endname;
+    using EventChara = EventRecord::EventChara;
+    using SceneSettingInfo = EventRecord::SceneSettingInfo;
+
+    /// The faces of an ending icon.
+    enum class EndingIconType
+    {
+        IconRouteA,
+        IconRouteB,
+        IconRouteC,
+        IconVs,
+        IconNotClear
+    };
+
+    virtual Routine RequestEventMst() = 0;
+    Routine Request() { return Request(eventCd); }
+    /// Fetches the master and the player's status. An event that the master lacks is a failure, and not active.
+    virtual Routine Request(std::string requestedCd) = 0;
+    /// For the event's own screens, which are left through the not-in-period message when the master lacks the event.
+    /// The home page must not use it: that is where the message leads.
+    Routine RequestOrLeave(std::string requestedCd);
+    /// For the error of a screen's own request: shows the not-in-period message if that is what it says.
+    void OnRecoverableError(const OptionalError& error = {}) { ShowEndedMessageFor(error, NotInPeriodStatus()); }
+
+    std::vector<EventRecord> ActiveEventList() const;
+    virtual std::vector<EventRecord> ActiveEventRankingList() const;
+    virtual bool IsAnyEventActive() const { return !ActiveEventRankingList().empty(); }
+    bool IsEventActive() const override { return scenarioEvent && scenarioEvent->IsActive(Now()); }
+    /// Whether the event still exists for anybody, whatever the player's own window.
+    virtual bool IsEventMstActive() const { return IsEventActive() || IsEventRankingActive(); }
+    bool IsEventEntry() const { return IsEventActive() && eventUserStatus && eventUserStatus->IsEntry(); }
+    bool IsEventRankingActive() const { return scenarioEvent && scenarioEvent->IsRankingActive(Now()); }
+    bool IsEventRankingCountingActive() const { return scenarioEvent && scenarioEvent->IsRankingCountingActive(Now()); }
+
+    std::vector<Chapter> CurrentStoryChapters() const;
+    std::optional<Chapter> CurrentStoryChapter() const;
+    std::vector<SceneSettingInfo> GetCurrentSceneSettingInfo(int nextTicletNo) const;
+    /// What the home page shows before the player has entered.
+    std::vector<SceneSettingInfo> GetNoEntrySettingInfo() const;
+    void PlaySceneBgm(std::string_view sceneCd, const std::string& defaultBgmSoundCd) const;
+    std::string DisplayRank() const;
+    std::string GetNormalCharaCdByEventCharaCd(std::string_view eventCharaCd) const;
+    Held<Endname> GetRouteEndName(std::string_view eventRouteCd, Api::EventStoryList::Route route) const;
+    Held<Endname> GetRouteEndName(std::string_view eventRouteCd, std::string_view eventCharaCd) const;
+    bool IsRouteC() const;
+
+    /// Rebuilds `scenarioEventBonusPopupDataList`.
+    Routine SetupBonusPopup(std::vector<Bonus> bonusListData, BonusMastersPtr masters);
+    Routine GeneratePopupItem(PageCallback callback, Bonus bonus, BonusMastersPtr masters) const;
+
+    Held<Api::EventMst> eventMst;
+    Held<Api::EventUserStatus> eventUserStatus;
+    Held<EventRecord> scenarioEvent;
+    std::string selectRouteCd;
+    std::string selectEventCharaCd;
+    Held<EventChara> selectEventChara;
+    /// The two rivals of a versus event; in any other, the same character.
+    Held<EventChara> selectRouteAEventCharaData;
+    Held<EventChara> selectRouteBEventCharaData;
+    bool isVersus = false;
+    bool isLovePoint = false;
+    /// The player has yet to choose a partner, so the event's home page must not open.
+    bool isNotTransitionMypage = false;
+    /// What the last partner change won, for the event's home page to show.
+    std::vector<std::string> eventBonusCdList;
+    std::vector<ScenarioEventBonusPopupData> scenarioEventBonusPopupDataList;
+
+protected:
+    static constexpr char NotPeriodEventErrorTitle[] = "SCENARIO_EVENT_NOT_PERIOD_EVENT_ERROR_TITLE";
+
+    virtual std::string_view NotInPeriodStatus() const = 0;
+    /// For the kinds that fall back on their own home page while it lasts, and on the game's after that.
+    static EndedMessage HomePageMessage(bool hasEventPage);
+    void GoToHomePage(bool hasEventPage, EventKind kind) const;
+
+    /// Makes `requestedCd` the current event, once `eventMst` and `eventUserStatus` have been read.
+    void ApplyStatus(std::string requestedCd);
+
+private:
+    void SelectRouteAndPartner();
+    std::vector<SceneSettingInfo> SceneSettingsAt(std::string_view eventRouteCd, std::string_view progress) const;
+    template <class Test>
+    Held<Endname> FindEndName(Test test) const;
+    /// The ending that an end bonus is named after.
+    std::optional<std::string> EndingOf(const Bonus& bonus) const;
+
+    bool wasEventMissing = false;
+};
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace App::Navigation::PartyEventMypage
+{
+
+struct SceneParam
+{
+    std::string eventCd;
+    /// The bonuses that joining has just paid.
+    std::vector<std::string> partyBonusCds;
+    bool isFirstTransition = false;
+};
+
+void ChangeScene(std::string eventCd, std::vector<std::string> partyBonusCds = {}, bool isFirstTransition = false);
+
+}
