@@ -12,6 +12,7 @@ Handlers CardHandlers();
 Handlers CollectionHandlers();
 Handlers CommuHandlers();
 Handlers EventHandlers();
+Handlers LoginStampHandlers();
 Handlers NewsHandlers();
 Handlers PresentHandlers();
 Handlers ShopHandlers();
@@ -25,7 +26,7 @@ inline Handlers AllHandlers()
 {
     Handlers all;
     for (const auto feature : {AccountHandlers, AdvertHandlers, CardHandlers, CollectionHandlers, CommuHandlers,
-                               EventHandlers, NewsHandlers, PresentHandlers, ShopHandlers, SideStoryHandlers,
+                               EventHandlers, LoginStampHandlers, NewsHandlers, PresentHandlers, ShopHandlers, SideStoryHandlers,
                                StatusHandlers, StoryHandlers, StoryStatusHandlers, TutorialHandlers})
         all.merge(feature());
     return all;

@@ -6,6 +6,7 @@
 #include "App/CommonScene/CommonUIManager.h"
 #include "App/CommonScene/ConnectingDisplayController.h"
 #include "App/CommonScene/LoadingDisplayController.h"
+#include "App/CommonScene/MenuModalController.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Scenes.h"
 
@@ -19,9 +20,11 @@ namespace
 Node CommonSceneLayout(CommonUIManager& c)
 {
     c.freePointThumbnail = Sprite::Find("story_icon_ticket_point")->texture;
-    return Node().Add(Build(Common::Chrome::HeaderLayout).Into(c.header),
-                      Build(Common::Chrome::FooterLayout).Into(c.footer),
-                      Build(LoadingDisplayLayout).Into(c.loadingDisplay),
+    const Node header = Build(Common::Chrome::HeaderLayout).Into(c.header);
+    const Node footer = Build(Common::Chrome::FooterLayout).Into(c.footer);
+    const Node menu = Build(MenuLayout);
+    c.header->menuRequested.Wire(Bind(menu.Get<MenuModalController>(), &MenuModalController::Show));
+    return Node().Add(header, footer, menu, Build(LoadingDisplayLayout).Into(c.loadingDisplay),
                       Build(ConnectingDisplayLayout).Into(c.connectingDisplay), Common::UI::ResidentFrames());
 }
 

@@ -31,14 +31,14 @@ Node Marked(const Node& button, Vec2 offset)
 
 Node TabLayout(FooterItem& c, std::string_view icon, std::string_view key)
 {
-    const Node picture = Theme::Icon(icon, 82);
+    const Node picture = Theme::Icon(icon, 82).Into(c.icon);
     const Node label = Theme::Body(key, {.size = 22, .bold = true, .singleLine = true, .preset = "Option"});
     const Node highlight = Picture("common_footer_select").Fill({0, 2, 0, 0}).Overlay().Into(c.selectIcon);
     const Node tab = Column({.padding = {Space::S, Space::S}, .justify = Justify::Center}, highlight, picture, label);
     Theme::Tappable(tab).With<CommonButton>([&](CommonButton& button) {
         button.SetTargetGraphic(picture.Get<Graphic>());
         button.buttonTimeSpan = CommonButton::ButtonTimeSpan::ThreeSeconds;
-        button.tintDisableColor = false;
+        button.buttonTransitionColorType = CommonButton::ButtonTransitionColorType::Light;
         label.Into(button.buttonText);
     });
     return Marked(tab, {-16, -10}).Into(c.button).Into(c.badge).Grow();

@@ -15,6 +15,8 @@ namespace App::Common::Chrome
 void FooterItem::SetSelected(bool isSelected)
 {
     button->SelectButton(isSelected);
+    // The button greys the picture of an unselected tab, which would read as locked.
+    icon->SetColor(Color::White());
     selectIcon->SetActive(isSelected);
 }
 

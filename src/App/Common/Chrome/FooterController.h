@@ -13,6 +13,7 @@ public:
 
     Ref<CommonButton> button;
     Ref<Badge> badge;
+    Ref<Image> icon;
     Ref<SceneObject> selectIcon;
 };
 

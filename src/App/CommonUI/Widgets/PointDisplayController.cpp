@@ -31,7 +31,7 @@ Node PointDisplayLayout(PointDisplayController& c)
 {
     const Node row =
         Row({.spacing = Space::S, .padding = {Space::M, 0}}, Theme::Icon("common_icon_dia").Into(c.iconDiaObject),
-            Theme::Icon("common_icon_gold").Hidden().Into(c.iconGoldObject),
+            Theme::Icon("common_icon_point").Hidden().Into(c.iconGoldObject),
             Theme::Caption({}, {.singleLine = true}).Into(c.typeText), Theme::Value().Grow().Into(c.pointValueText),
             Theme::IconButton("glyph_plus").Size(64).Name("Purchase").Hidden().Into(c.purchaseButton));
     return Theme::Backed(row, PanelKind::Inset).Height(76).MinWidth(240);

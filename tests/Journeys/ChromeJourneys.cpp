@@ -1,0 +1,233 @@
+#include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Api/Request/MyPageRequests.h"
+#include "App/Common/Api/Response/UserStatus.h"
+#include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/Manager/UserBadgeManager.h"
+#include "App/Common/UI/Modal/TutorialInfoModalController.h"
+#include "App/Common/UI/Popup/TokushohoPopupController.h"
+#include "App/Common/UI/UI.h"
+#include "App/CommonScene/MenuModalController.h"
+#include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/LoginBonus/LoginBonusController.h"
+#include "Engine/Scene/Application.h"
+#include "Journeys/Journey.h"
+#include "Platform/Desktop/Recorder.h"
+#include "Vestra/AppManager/VestraAppManager.h"
+#include "Vestra/Sounds/MiddlewareManager.h"
+#include "Vestra/Story/Corvalis/Models/TicketProgression.h"
+#include "Vestra/Story/Driver/Images/CharacterImage2D.h"
+
+using namespace App;
+using CommonScene::MenuModalController;
+using LoginBonus::LoginBonusController;
+
+namespace
+{
+
+struct ChromeJourney : Journey
+{
+    void OpenMenu()
+    {
+        player.Open("MovieListScene");
+        player.Tap("HeaderMenu");
+        player.Settle();
+    }
+
+    void Run(Routine routine)
+    {
+        const RoutineHandle handle = Resolve<ApiRequestManager>().StartRoutine(std::move(routine));
+        player.Until("the routine's end", [&] { return !handle.IsRunning(); });
+    }
+
+    static bool IsMenuOpen() { return Resolve<MenuModalController>().IsOpen(); }
+};
+
+TEST_F(ChromeJourney, AMenuLinkChangesTheSceneAndTheMenuGoesWithTheOldOne)
+{
+    OpenMenu();
+    EXPECT_EQ(Resolve<MenuModalController>().presentBoxBadge->BadgeNum(), 1);
+    player.Tap("Menu/Movie");
+    EXPECT_TRUE(IsMenuOpen());
+    player.Until("the menu to go", [] { return !IsMenuOpen(); });
+    player.Until("MovieListScene");
+    EXPECT_TRUE(player.CanTap("HeaderMenu"));
+}
+
+TEST_F(ChromeJourney, ClosingTheMenuTwiceKeepsTheScreensBackKey)
+{
+    int backs = 0;
+    player.Open("MovieListScene");
+    Resolve<VestraAppManager>().SetBackKeyEvent([&] { ++backs; });
+    player.Tap("HeaderMenu");
+    player.Settle();
+    player.Back();
+    Resolve<MenuModalController>().Close(true);
+    player.Wait(1.2);
+    EXPECT_FALSE(IsMenuOpen());
+    player.Back();
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(ChromeJourney, ThePartnerStaysWhileAStoryIsSuspended)
+{
+    using namespace Vestra::Story::Corvalis;
+    OpenMenu();
+    TicketProgression(StoryKind::Normal, "chapter", "ticket", "scene", 1).Save();
+    player.Tap("Menu/ChangePartner");
+    player.UntilText("讀到一半");
+    EXPECT_TRUE(IsMenuOpen());
+}
+
+TEST_F(ChromeJourney, TheMenuShowsOnlyStampedCardsAndLeavesTheScreensPackages)
+{
+    OpenMenu();
+    player.Tap("Menu/LoginStamps");
+    Api::LoginstampGetRequest cards;
+    Run(cards.Request());
+    player.Tap("Menu/LoginStamps");
+    player.Settle();
+    EXPECT_FALSE(Resolve<MenuModalController>().IsLoginBonusConfShow());
+
+    Api::LoginstampSaveRequest stamp;
+    Run(stamp.Request("stamp_1"));
+    auto& packages = Resolve<PackageDataManager>();
+    Run(packages.LoadPackageCoroutine({Package::TextureItem}));
+    player.Tap("Menu/LoginStamps");
+    player.UntilText("金幣×500");
+    EXPECT_FALSE(player.CanTap("LoginBonus"));
+    player.Tap("LoginBonus");
+    player.UntilControl("Menu/Close");
+    EXPECT_FALSE(Resolve<MenuModalController>().IsLoginBonusConfShow());
+
+    Run(packages.LoadPackageCoroutine({Package::TextureChara}, {.isAutoUnload = true}));
+    EXPECT_TRUE(packages.IsLoadPackage(Package::TextureItem));
+    EXPECT_FALSE(packages.IsLoadPackage(Package::TextureLoginStamp));
+}
+
+TEST(LoginBonus, TodayWrapsRoundTheCard)
+{
+    const struct
+    {
+        int panels, loginCount;
+        bool isConfMode;
+        int today;
+    } cases[] = {{7, 0, false, 1}, {7, 13, false, 7}, {7, 14, false, 1}, {7, 1, true, 1}, {7, 0, true, 0}, {0, 3, false, 0}};
+    for (const auto& [panels, loginCount, isConfMode, today] : cases)
+    {
+        LoginBonusController::LoginStamp stamp{.login_count = loginCount};
+        stamp.panels.resize(panels);
+        EXPECT_EQ(LoginBonusController::TodayNo(stamp, isConfMode), today) << panels << ' ' << loginCount;
+    }
+}
+
+TEST_F(ChromeJourney, AStampCardWithoutPanelsOrRecordsStillOpensAndCloses)
+{
+    using Stamp = LoginBonusController::LoginStamp;
+    const Stamp unknown{.cd = "stamp_1",
+                        .panels = {{.no = 1, .voice_cd = "gone", .item_type = "letter", .letter_cd = "gone"},
+                                   {.no = 2, .item_type = "other"}}};
+    player.LogIn();
+    for (const Stamp& stamp : {Stamp{.cd = "stamp_1"}, unknown})
+    {
+        bool isClosed = false;
+        const auto screen = player.Place<LoginBonusController>(LoginBonusController::Make());
+        Run(screen->InitAndShow(std::make_shared<LoginBonus::LoginBonusMasters>(), stamp, [&] { isClosed = true; }, false));
+        player.UntilControl("LoginBonus");
+        player.Back();
+        EXPECT_TRUE(isClosed);
+    }
+}
+
+TEST_F(ChromeJourney, OneRetryResendsEveryWaitingCallAndPutsTheLockBack)
+{
+    player.LogIn();
+    auto& ui = Resolve<ICommonUIManager>();
+    for (const bool wasInput : {true, false})
+    {
+        int answers = 0;
+        wasInput ? ui.InputOK() : ui.InputNG();
+        server.Inject(Sandbox::Fault::Drop, "user/badge", 3);
+        for (int i = 0; i < 3; ++i)
+            UserBadgeManager::Instance().RefreshRequest(nullptr, [&] { ++answers; });
+        player.Tap("重試");
+        player.Until("all three answers", [&] { return answers == 3; });
+        EXPECT_EQ(ui.IsInput(), wasInput);
+    }
+}
+
+TEST_F(ChromeJourney, BadgesAreCompensatedEveryFiveMinutesAtMost)
+{
+    player.LogIn();
+    auto& badges = UserBadgeManager::Instance();
+    for (const auto& [seconds, compensations] : {std::pair(0, 1), {298, 1}, {4, 2}})
+    {
+        player.Host().SkipTime(seconds);
+        Run(badges.Pull());
+        EXPECT_EQ(server.Count("user/compensate"), compensations);
+    }
+
+    badges.UserBadgeUpdate({.friend_ = 2, .friend_count = 1, .not_read_message_count = 3, .event_flg = 2});
+    EXPECT_EQ(badges.friendTotal.Get(), 6);
+    EXPECT_FALSE(badges.eventFlg.Get());
+}
+
+TEST_F(ChromeJourney, ThePartnerCallsALapsedPlayerBack)
+{
+    player.LogIn();
+    auto& pending = dynamic_cast<Platform::Desktop::Recorder&>(Resolve<Platform::ILocalNotifications>()).notifications;
+    Resolve<ApiRequestManager>().Get<Api::UserStatus>();
+    player.Host().SetPaused(true);
+    for (const int id : {100, 101, 102, 103})
+        EXPECT_THAT(pending.at(id).message, testing::StartsWith("江予澄"));
+    player.Host().SetPaused(false);
+    EXPECT_FALSE(pending.contains(100));
+}
+
+TEST_F(ChromeJourney, ATutorialPageSpeaksAndRunsOnlyThePressedButtonsAction)
+{
+    player.LogIn();
+    std::string pressed;
+    const auto dialog = player.Place<TutorialInfoModalController>(TutorialInfoModalController::Make());
+    Run(dialog->Init());
+    dialog->SetUpToShowTwoButton({"title", "text", "1", "1_select_1"}, [&] { pressed += "yes"; }, "yes",
+                                 [&] { pressed += "no"; }, "no");
+    player.Step(3);
+    auto& sound = Resolve<Vestra::Sounds::MiddlewareManager>().Sound();
+    EXPECT_TRUE(sound.IsPlaying(Vestra::Sounds::SoundChannelKind::Voice));
+    player.Tap("Left/Negative");
+    EXPECT_EQ(pressed, "");
+    player.Wait(1);
+    EXPECT_EQ(pressed, "no");
+    EXPECT_FALSE(sound.IsSoundAvailable("VOICE_COMMON/1_select_1"));
+}
+
+TEST_F(ChromeJourney, ThePurchaseNoticeChangesItsTextInPlace)
+{
+    player.LogIn();
+    const auto notice = player.Place<TokushohoPopupController>(TokushohoPopupController::Make());
+    notice->SetupToShow();
+    player.UntilControl("CloseNotice");
+    notice->SetupToShow(TokushohoPopupController::TokushohoType::Subscription);
+    player.UntilText("自動續訂");
+    player.Tap("CloseNotice");
+    player.Wait(1);
+    EXPECT_FALSE(notice->commonPopupController->IsShowing());
+}
+
+TEST_F(ChromeJourney, TheCharacterViewEndsOnTheLastImageAskedFor)
+{
+    using Vestra::Story::Driver::CharacterImage2D;
+    player.LogIn();
+    const auto view = player.Place<CharacterViewController>(Theme::Layer().Add(CharacterView()));
+    view->Show("1");
+    view->ShowCustomCode("2", "2_1_2_sm");
+    player.Until("the image", [&] { return view->IsReady(); });
+    player.Step();
+    const auto images = view->Owner()->GetComponentsInChildren<CharacterImage2D>();
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0]->Name(), "2_1_2");
+    EXPECT_EQ(images[0]->ExpressionName(), "sm");
+    EXPECT_FALSE(Resolve<PackageDataManager>().IsLoadPackage(Package::TextureStoryChara));
+}
+
+}

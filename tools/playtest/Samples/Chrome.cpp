@@ -1,0 +1,119 @@
+#include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Api/Request/MyPageRequests.h"
+#include "App/Common/Api/Response/LoadingTips.h"
+#include "App/Common/Chrome/FooterController.h"
+#include "App/Common/Const/SceneConst.h"
+#include "App/Common/UI/Modal/TutorialInfoModalController.h"
+#include "App/Common/UI/Popup/TokushohoPopupController.h"
+#include "App/Common/UI/UI.h"
+#include "App/CommonUI/Widgets/PointDisplayController.h"
+#include "App/LoginBonus/LoginBonusController.h"
+#include "tools/playtest/Samples.h"
+
+using namespace App;
+using namespace Playtest;
+
+namespace
+{
+
+void ShowCover(Player& player, Api::LoadingTipsMst tips)
+{
+    player.LogIn();
+    Resolve<ICommonUIManager>().SetLoadingDisplayTipsInfo(std::move(tips));
+    Resolve<ICommonUIManager>().FadeOut();
+    player.Wait(1.2);
+}
+
+void ShowTutorial(Player& player, const std::function<void(TutorialInfoModalController&, const TutorialPage&)>& show)
+{
+    player.LogIn();
+    const auto dialog = player.Place<TutorialInfoModalController>(TutorialInfoModalController::Make());
+    const TutorialPage page{"關於交流", "每讀完一段故事，我們之間就會更親近一些。\n有空的時候，記得來找我說說話。", "1", "1_select_1"};
+    dialog->StartRoutine(dialog->Init([=] { show(*dialog, page); }));
+    player.Settle();
+}
+
+Routine StampToday(Ref<LoginBonus::LoginBonusController> screen, int loginCount)
+{
+    auto& api = Resolve<ApiRequestManager>();
+    Api::LoginstampGetRequest cards;
+    co_await cards.Request();
+    auto card = api.Get<Api::LoginStampGet>().loginstamp_mst_list.at(0);
+    card.login_count = loginCount;
+    Api::LoginBonusMasterRequest masters;
+    co_await masters.Request();
+    co_await screen->InitAndShow(LoginBonus::LoginBonusMasters::Read(api), card, {}, false);
+}
+
+void ShowLoginBonus(Player& player, int loginCount)
+{
+    player.LogIn();
+    const auto screen = player.Place<LoginBonus::LoginBonusController>(LoginBonus::LoginBonusController::Make());
+    Resolve<ApiRequestManager>().StartRoutine(StampToday(screen, loginCount));
+    player.UntilControl("LoginBonus");
+}
+
+const SampleList samples{
+    Shot("ChromeLoadingClock", [](Player& player) { ShowCover(player, {}); }),
+    Shot("ChromeLoadingTip",
+         [](Player& player) {
+             ShowCover(player, {{{.tips_detail_list = {{"icon_partner", "選項會改變他的心意，\n也會改變故事的去向。"}}}}});
+         }),
+    Shot("ChromeConnecting",
+         [](Player& player) {
+             player.Open(SceneConst::Name::MovieListScene);
+             Resolve<ICommonUIManager>().ShowConnectingDisplay(true);
+             player.Wait(1);
+         }),
+    Shot("ChromeFooterTutorial",
+         [](Player& player) {
+             player.Open(SceneConst::Name::MovieListScene);
+             auto& footer = Resolve<FooterController>();
+             footer.SetUp(FooterTab::MyPage);
+             footer.SetInteractable({FooterTab::Gacha});
+             footer.footerGachaTutorialArrow->SetActive(true);
+             player.Wait(0.5);
+         }),
+    Shot("ChromeMenu",
+         [](Player& player) {
+             player.Open(SceneConst::Name::MovieListScene);
+             player.Tap("HeaderMenu");
+             player.Settle();
+         }),
+    Shot("ChromePointDisplay",
+         [](Player& player) {
+             player.LogIn();
+             using Type = PointDisplayController::PointType;
+             std::vector<Ref<PointDisplayController>> displays;
+             const auto display = [&] { return PointDisplay().Into(displays); };
+             player.Place(Theme::Screen(Backdrop::Boutique, Column(Theme::Panel().Add(display(), display(), display()))));
+             displays[0]->Init(1250, Type::Free);
+             displays[1]->Init(300, Type::Paid, [] {});
+             displays[2]->Init(1234567, Type::Gold);
+             player.Settle();
+         }),
+    Shot("TutorialInfo",
+         [](Player& player) { ShowTutorial(player, [](auto& dialog, auto& page) { dialog.SetUpToShow(page, {}); }); }),
+    Shot("TutorialInfoTwoButtons",
+         [](Player& player) {
+             ShowTutorial(player, [](auto& dialog, auto& page) {
+                 dialog.SetUpToShowTwoButton(page, {}, "查看說明", {}, "關閉");
+             });
+         }),
+    Shot("TutorialInfoVoice",
+         [](Player& player) {
+             ShowTutorial(player, [](auto& dialog, auto&) {
+                 dialog.SetUpToShowCloseButton({"語音", "只要燈還亮著，妳就不會迷路。", "1", "1_home_1"}, "VOICE_MYPAGE_1", {});
+             });
+         }),
+    Shot("PurchaseNotice",
+         [](Player& player) {
+             player.LogIn();
+             player.Place<TokushohoPopupController>(TokushohoPopupController::Make())->SetupToShow();
+             player.Settle();
+         }),
+    Shot("LoginBonus", [](Player& player) { ShowLoginBonus(player, 2); }),
+    Shot("LoginBonusLastDay", [](Player& player) { ShowLoginBonus(player, 13); }),
+};
+
+}
