@@ -126,6 +126,7 @@ TEST_F(ChromeJourney, AStampCardWithoutPanelsOrRecordsStillOpensAndCloses)
     const Stamp unknown{.cd = "stamp_1",
                         .panels = {{.no = 1, .voice_cd = "gone", .item_type = "letter", .letter_cd = "gone"},
                                    {.no = 2, .item_type = "other"}}};
+    player.AllowError("VoiceCd:gone");
     player.LogIn();
     for (const Stamp& stamp : {Stamp{.cd = "stamp_1"}, unknown})
     {
@@ -140,6 +141,7 @@ TEST_F(ChromeJourney, AStampCardWithoutPanelsOrRecordsStillOpensAndCloses)
 
 TEST_F(ChromeJourney, OneRetryResendsEveryWaitingCallAndPutsTheLockBack)
 {
+    player.AllowError("API Call Error3");
     player.LogIn();
     auto& ui = Resolve<ICommonUIManager>();
     for (const bool wasInput : {true, false})

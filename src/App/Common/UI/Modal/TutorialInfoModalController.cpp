@@ -4,6 +4,7 @@
 #include "App/Common/ResourceDataRequest/SoundPackages.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
+#include "Vestra/Sounds/MiddlewareCueInfo.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
 
 namespace App::Common::UI
@@ -90,7 +91,7 @@ void TutorialInfoModalController::SetUpToShowTwoButton(const TutorialPage& page,
 void TutorialInfoModalController::SetUpPage(const TutorialPage& page, std::string_view voiceSheet, Portrait portrait)
 {
     voiceTagName = page.voiceCd;
-    voiceSheetAndCue = MiddlewareSoundSubSystem::GetVoiceSheetAndCue(voiceSheet, page.voiceCd);
+    voiceSheetAndCue = Vestra::Sounds::MiddlewareCueInfo::CreateCueInfoName(voiceSheet, page.voiceCd);
 
     const auto view = frame->SetupViewContent(ModalSize::Middle, modalContent);
     view->mainText->SetText(page.text);
