@@ -26,8 +26,8 @@ inline Handlers AllHandlers()
 {
     Handlers all;
     for (const auto feature : {AccountHandlers, AdvertHandlers, CardHandlers, CollectionHandlers, CommuHandlers,
-                               EventHandlers, LoginStampHandlers, NewsHandlers, PresentHandlers, ShopHandlers, SideStoryHandlers,
-                               StatusHandlers, StoryHandlers, StoryStatusHandlers, TutorialHandlers})
+                               EventHandlers, LoginStampHandlers, NewsHandlers, PresentHandlers, ShopHandlers,
+                               SideStoryHandlers, StatusHandlers, StoryHandlers, StoryStatusHandlers, TutorialHandlers})
         all.merge(feature());
     return all;
 }

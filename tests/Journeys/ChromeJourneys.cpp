@@ -111,7 +111,8 @@ TEST(LoginBonus, TodayWrapsRoundTheCard)
         int panels, loginCount;
         bool isConfMode;
         int today;
-    } cases[] = {{7, 0, false, 1}, {7, 13, false, 7}, {7, 14, false, 1}, {7, 1, true, 1}, {7, 0, true, 0}, {0, 3, false, 0}};
+    } cases[] = {{7, 0, false, 1}, {7, 13, false, 7}, {7, 14, false, 1},
+                 {7, 1, true, 1},  {7, 0, true, 0},   {0, 3, false, 0}};
     for (const auto& [panels, loginCount, isConfMode, today] : cases)
     {
         LoginBonusController::LoginStamp stamp{.login_count = loginCount};
@@ -132,7 +133,8 @@ TEST_F(ChromeJourney, AStampCardWithoutPanelsOrRecordsStillOpensAndCloses)
     {
         bool isClosed = false;
         const auto screen = player.Place<LoginBonusController>(LoginBonusController::Make());
-        Run(screen->InitAndShow(std::make_shared<LoginBonus::LoginBonusMasters>(), stamp, [&] { isClosed = true; }, false));
+        Run(screen->InitAndShow(
+            std::make_shared<LoginBonus::LoginBonusMasters>(), stamp, [&] { isClosed = true; }, false));
         player.UntilControl("LoginBonus");
         player.Back();
         EXPECT_TRUE(isClosed);
@@ -191,8 +193,8 @@ TEST_F(ChromeJourney, ATutorialPageSpeaksAndRunsOnlyThePressedButtonsAction)
     std::string pressed;
     const auto dialog = player.Place<TutorialInfoModalController>(TutorialInfoModalController::Make());
     Run(dialog->Init());
-    dialog->SetUpToShowTwoButton({"title", "text", "1", "1_select_1"}, [&] { pressed += "yes"; }, "yes",
-                                 [&] { pressed += "no"; }, "no");
+    dialog->SetUpToShowTwoButton(
+        {"title", "text", "1", "1_select_1"}, [&] { pressed += "yes"; }, "yes", [&] { pressed += "no"; }, "no");
     player.Step(3);
     auto& sound = Resolve<Vestra::Sounds::MiddlewareManager>().Sound();
     EXPECT_TRUE(sound.IsPlaying(Vestra::Sounds::SoundChannelKind::Voice));

@@ -45,7 +45,8 @@ Node Links(MenuModalController& c)
 
         Link("Card", "icon_card", "MENU_CARD", [] { Card::ChangeScene(); }),
         Link("ItemBox", "icon_item", "MENU_ITEM_BOX", [] { ItemBox::ChangeScene(); }),
-        Link("PresentBox", "icon_present", "MENU_PRESENT_BOX", [] { PresentBox::ChangeScene(); }).Into(c.presentBoxBadge),
+        Link("PresentBox", "icon_present", "MENU_PRESENT_BOX", [] { PresentBox::ChangeScene(); })
+            .Into(c.presentBoxBadge),
         Link("PanelChallenge", "icon_panel", "MENU_PANEL_CHALLENGE", [] { PanelChallenge::ChangeScene(); })
             .Into(c.panelChallengeBadge),
 
@@ -67,9 +68,8 @@ Node MenuLayout(MenuModalController& c)
     const Node story = Theme::Button("MENU_STORY", {.size = ButtonSize::Large, .icon = "icon_story"})
                            .Name("Story")
                            .OnClick(Bind(&c, &MenuModalController::OnTouchStoryListButton));
-    const Node close = Theme::Button("CLOSE", ButtonKind::Negative)
-                           .Name("Close")
-                           .OnClick(Bind(&c, &MenuModalController::Close, true));
+    const Node close =
+        Theme::Button("CLOSE", ButtonKind::Negative).Name("Close").OnClick(Bind(&c, &MenuModalController::Close, true));
     return Theme::Layer(SortOrder::Menu)
         .Name("Menu")
         .With(c.canvasGroup)

@@ -45,13 +45,15 @@ Node FallingStamp()
 
 Node CellLayout(LoginBonusItem& c)
 {
-    const Node item = Column({.padding = {Space::S, 8}, .justify = Justify::SpaceBetween},
-                             Theme::Caption({}, {.size = 22, .color = Palette::Bronze, .bold = true}).Into(c.dayText),
-                             FittedPicture(RawImage::Fit::Contain).Size(96).Into(c.itemImage),
-                             Theme::Caption({}, {.size = 22, .color = Palette::Ink, .bold = true}).Height(30).Into(c.countText));
+    const Node item =
+        Column({.padding = {Space::S, 8}, .justify = Justify::SpaceBetween},
+               Theme::Caption({}, {.size = 22, .color = Palette::Bronze, .bold = true}).Into(c.dayText),
+               FittedPicture(RawImage::Fit::Contain).Size(96).Into(c.itemImage),
+               Theme::Caption({}, {.size = 22, .color = Palette::Ink, .bold = true}).Height(30).Into(c.countText));
     const Node loop = Column({.spacing = Space::S, .justify = Justify::Center}, Theme::Glyph("glyph_refresh", 56),
                              Theme::Caption("LOGIN_BONUS_LOOP", {.size = TypeSize::Tiny}));
-    const Node next = Theme::Backed(Stack(Theme::Tag("LOGIN_BONUS_NEXT").Anchor(Corner::Top, {0, 28})), PanelKind::Selected);
+    const Node next =
+        Theme::Backed(Stack(Theme::Tag("LOGIN_BONUS_NEXT").Anchor(Corner::Top, {0, 28})), PanelKind::Selected);
     return Theme::Backed(Stack(next.Hidden().Into(c.nextObject), item.Into(c.itemObject), loop.Into(c.loopGuidObject),
                                Stamp().Into(c.getIconObject), FallingStamp().Into(c.getIconAnimation)),
                          PanelKind::Cell)
@@ -78,8 +80,9 @@ Node Sheet(LoginBonusController& c)
 {
     const Node days = Grid({.columns = 4, .cellSize = CellSize, .spacing = Space::S, .padding = {0, TagRoom, 0, 0}});
     const float height = SheetRows * (CellSize.y + Space::S) + TagRoom;
-    return Theme::Backed(Column({.padding = {32, 12, 32, 26}}, Theme::ScrollArea(days.Into(c.itemPanelParent)).Height(height)),
-                         PanelKind::Ornate);
+    return Theme::Backed(
+        Column({.padding = {32, 12, 32, 26}}, Theme::ScrollArea(days.Into(c.itemPanelParent)).Height(height)),
+        PanelKind::Ornate);
 }
 
 Node LoginBonusLayout(LoginBonusController& c)
@@ -93,10 +96,10 @@ Node LoginBonusLayout(LoginBonusController& c)
         Row({.spacing = Space::S, .align = Align::End}, Today(c), balloon.Grow().Hidden().Into(c.characterBalloon)),
         Sheet(c), hint.Into(c.fadeHideObjectList));
 
-    const Node screen = Stack(Box(Palette::Blush),
-                              FittedPicture(RawImage::Fit::Cover).Into(c.bgImage),
-                              CharacterView().Size(0).Anchor(Corner::Center, {130, -20}).Into(c.characterViewController),
-                              Theme::ScreenArea({.header = false, .footer = false}).Add(content));
+    const Node screen =
+        Stack(Box(Palette::Blush), FittedPicture(RawImage::Fit::Cover).Into(c.bgImage),
+              CharacterView().Size(0).Anchor(Corner::Center, {130, -20}).Into(c.characterViewController),
+              Theme::ScreenArea({.header = false, .footer = false}).Add(content));
     screen.Name("LoginBonus").Blocking().With(c.touchButton).OnClick(Bind(&c, &LoginBonusController::Close));
     c.touchButton->SetTransition(Selectable::Transition::None);
     c.touchButton->tintDisableColor = true;

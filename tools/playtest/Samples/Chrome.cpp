@@ -28,7 +28,8 @@ void ShowTutorial(Player& player, const std::function<void(TutorialInfoModalCont
 {
     player.LogIn();
     const auto dialog = player.Place<TutorialInfoModalController>(TutorialInfoModalController::Make());
-    const TutorialPage page{"關於交流", "每讀完一段故事，我們之間就會更親近一些。\n有空的時候，記得來找我說說話。", "1", "1_select_1"};
+    const TutorialPage page{"關於交流", "每讀完一段故事，我們之間就會更親近一些。\n有空的時候，記得來找我說說話。", "1",
+                            "1_select_1"};
     dialog->StartRoutine(dialog->Init([=] { show(*dialog, page); }));
     player.Settle();
 }
@@ -57,7 +58,8 @@ const SampleList samples{
     Shot("ChromeLoadingClock", [](Player& player) { ShowCover(player, {}); }),
     Shot("ChromeLoadingTip",
          [](Player& player) {
-             ShowCover(player, {{{.tips_detail_list = {{"icon_partner", "選項會改變他的心意，\n也會改變故事的去向。"}}}}});
+             ShowCover(player,
+                       {{{.tips_detail_list = {{"icon_partner", "選項會改變他的心意，\n也會改變故事的去向。"}}}}});
          }),
     Shot("ChromeConnecting",
          [](Player& player) {
@@ -86,7 +88,8 @@ const SampleList samples{
              using Type = PointDisplayController::PointType;
              std::vector<Ref<PointDisplayController>> displays;
              const auto display = [&] { return PointDisplay().Into(displays); };
-             player.Place(Theme::Screen(Backdrop::Boutique, Column(Theme::Panel().Add(display(), display(), display()))));
+             player.Place(
+                 Theme::Screen(Backdrop::Boutique, Column(Theme::Panel().Add(display(), display(), display()))));
              displays[0]->Init(1250, Type::Free);
              displays[1]->Init(300, Type::Paid, [] {});
              displays[2]->Init(1234567, Type::Gold);
@@ -103,7 +106,8 @@ const SampleList samples{
     Shot("TutorialInfoVoice",
          [](Player& player) {
              ShowTutorial(player, [](auto& dialog, auto&) {
-                 dialog.SetUpToShowCloseButton({"語音", "只要燈還亮著，妳就不會迷路。", "1", "1_home_1"}, "VOICE_MYPAGE_1", {});
+                 dialog.SetUpToShowCloseButton({"語音", "只要燈還亮著，妳就不會迷路。", "1", "1_home_1"},
+                                               "VOICE_MYPAGE_1", {});
              });
          }),
     Shot("PurchaseNotice",
