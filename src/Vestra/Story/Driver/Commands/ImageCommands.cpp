@@ -130,6 +130,9 @@ void ImageCommand::Update(NovelContext&)
     if (const auto image = loader->Loaded())
     {
         layer->SetImage(image);
+        // What the last picture faded or whitened to is not for this one.
+        if (const auto colored = layer.As<IColorOperationLayer>())
+            colored->ResetColor();
         SetupLayer(*image);
     }
     loader->DestroySelf();
@@ -139,7 +142,11 @@ void ImageCommand::SetupLayer(INovelImage& image) const
 {
     image.EnableColorConversion(param.enableColorConversion);
     if (param.isCutin)
+    {
         Place(layer, layer->Parent(), param.position, static_cast<float>(param.zIndex));
+        // No effect need follow that would show it.
+        layer->Show();
+    }
     SetBrightnessAndStopScroll(layer, param.brightness);
 }
 

@@ -137,6 +137,9 @@ EffectPtr CreateMainEffect(const Character& character, const std::string& layer)
     case Hide: return std::make_unique<FadeEffect>(layer, 1, 0, 0);
     case FadeIn: return std::make_unique<FadeEffect>(layer, 0, 1, CharaFadeSeconds);
     case FadeOut: return std::make_unique<FadeEffect>(layer, 1, 0, CharaFadeSeconds);
+    // They do not zoom, but one who enters with them must still be seen.
+    case ZoomIn:
+    case ZoomOut: return std::make_unique<FadeEffect>(layer);
     case Jump:
         return std::make_unique<MoveEffect>(layer, ImagePosition::NormalizedPosition(0, 0.1f, 0), JumpDuration,
                                             EaseSemiCircle());

@@ -1,0 +1,303 @@
+#include "App/Common/Manager/PackageDataManager.h"
+#include "Engine/Scene/Screen.h"
+#include "Engine/UI/Slider.h"
+#include "Journeys/Journey.h"
+#include "Vestra/Sounds/ISoundSubSystem.h"
+#include "Vestra/Story/Corvalis/ImageLoaders/CharacterImageLoader.h"
+#include "Vestra/Story/Driver/Images/CharacterImage2D.h"
+#include "Vestra/User/UserConfig.h"
+#include "tools/playtest/Rehearsal.h"
+
+using namespace Playtest;
+using namespace Vestra::Story::Driver;
+using namespace testing;
+using Vestra::Sounds::SoundChannelKind;
+
+namespace
+{
+
+/// What one picture layer shows, in words; nothing when it is unseen.
+std::string Describe(const NovelContext& context, const std::string& layerName)
+{
+    const auto image = context.layerManager->GetLayer<IImageLayer>(layerName)->GetImage();
+    const ColorProperty color = context.layerManager->GetLayer<IColorOperationLayer>(layerName)->GetProperty();
+    if (!image || !image.As<Component>()->Owner()->IsActive() || color.opacity == 0)
+        return {};
+    const auto round = [](Vec3 v) { return fmt::format("{} {}", std::lround(v.x), std::lround(v.y)); };
+    const auto character = image.As<CharacterImage2D>();
+    const bool hasOutline = color.outlineFlag > 0 && color.outlineRatio > 0 && color.outlineColor.a > 0.01f;
+    return fmt::format("{}: {} {} at {} scale {} turn {} opacity {:.2f} colour {} white {:.2f} outline {}; ", layerName,
+                       image->Name(), character ? character->ExpressionName() : "", round(image->GetPosition()),
+                       round(image->GetScale() * 100.0f), std::lround(image->GetRotation().z), color.opacity,
+                       color.changeColorFlag, color.saturationFlag ? color.saturationRatio : 0, hasOutline);
+}
+
+std::string DescribeStage(const NovelContext& context)
+{
+    std::string stage;
+    for (const char* layer : {"bg", "frontBg", "left", "center", "right", "cutin"})
+        stage += Describe(context, layer);
+    return stage;
+}
+
+/// Scenes without codes follow one another.
+JsonObject Ticket(std::string_view scenesJson)
+{
+    JsonArray scenes = ParseJson(fmt::format("[{}]", scenesJson)).value().as_array();
+    for (int number = 1; Json& scene : scenes)
+    {
+        scene.as_object().emplace("scene_cd", std::to_string(number));
+        scene.as_object().emplace("next_scene_cd", std::to_string(++number));
+    }
+    return {{"ticket_cd", "t"}, {"story_chapter_cd", "c"}, {"next_ticket_cd", "end"}, {"scenes", scenes}};
+}
+
+constexpr std::string_view Conversation = R"(
+    {"story_text": "%NAME%，今天的海風很舒服，要不要一起去燈塔走走？", "name_window_text": "予澄",
+     "voice_sheet": "VOICE_STORY", "voice_cd": "1_story_1"},
+    {"story_text": "要去<ruby=ㄋㄚˇ>哪</ruby>裡？", "selection_view_flg": 1, "answers": [
+        {"answer_no": 1, "answer_word": "燈塔", "next_scene_cd": "3"},
+        {"answer_no": 2, "answer_word": "%NAME%的家", "next_scene_cd": "4"}]},
+    {"story_text": "去了燈塔。", "next_scene_cd": ""},
+    {"story_text": "回了家。"})";
+
+class Reader : public Journey
+{
+protected:
+    /// The stage as each scene of the showcase leaves it.
+    std::map<std::string, std::string> PlayShowcase(const std::function<void(Rehearsal&)>& read)
+    {
+        Rehearsal story(player, Rehearsal::Record("showcase_1"));
+        std::map<std::string, std::string> stages;
+        std::string line;
+        const auto note = [&] { stages[line] = DescribeStage(story.driver->Context()); };
+        story.ticket->onFinished.Add(note);
+        story.ticket->onSceneStart.Add([&](const auto& scene) {
+            note();
+            line = scene.code + " " + scene.speech.text;
+        });
+        read(story);
+        EXPECT_TRUE(story.ticket->IsFinished());
+        DestroyImmediate(story.host);
+        return stages;
+    }
+
+    void TurnPage(Rehearsal& story)
+    {
+        story.UntilPageIsComplete();
+        player.Tap(Rehearsal::OnStage);
+        player.Step(2);
+    }
+};
+
+}
+
+TEST_F(Reader, TheShowcaseLeavesTheSameStagesUntouchedAndTappedThrough)
+{
+    const auto untouched = PlayShowcase([&](Rehearsal& story) {
+        story.ticket->ReserveChoice(1);
+        player.Tap("Auto");
+        player.Until("the end", [&] { return story.ticket->IsFinished(); }, 900);
+    });
+    const auto tapped = PlayShowcase([](Rehearsal& story) { story.TapTo(); });
+
+    ASSERT_GT(untouched.size(), 130u);
+    ASSERT_EQ(untouched.size(), tapped.size());
+    for (const auto& [line, stage] : untouched)
+    {
+        EXPECT_EQ(stage, tapped.at(line)) << line;
+        if (line.ends_with("信出現。") || line.ends_with("信從右邊來。"))
+            EXPECT_THAT(stage, HasSubstr("cutin: ")) << line;
+    }
+}
+
+TEST_F(Reader, ATapCompletesTheLineAndTheNextTurnsThePage)
+{
+    Rehearsal story(player, Ticket(Conversation));
+    player.UntilText("小晴，今");
+    EXPECT_TRUE(player.Sees("予澄"));
+    EXPECT_FALSE(player.Sees("走走？"));
+
+    player.Tap(Rehearsal::OnStage);
+    player.Step();
+    EXPECT_TRUE(player.Sees("走走？"));
+    EXPECT_TRUE(story.IsPageComplete());
+
+    // The replay button comes when the voice has ended.
+    player.Tap("Voice");
+    EXPECT_TRUE(story.driver->Context().soundSystem->IsPlaying(SoundChannelKind::Voice, "VOICE_STORY/1_story_1"));
+    EXPECT_EQ(*story.sceneCode, "1");
+
+    player.Tap(Rehearsal::OnStage);
+    player.UntilText("ㄋㄚˇ");
+    EXPECT_FALSE(player.Sees("予澄"));
+}
+
+TEST_F(Reader, AChoiceIsMarkedThenConfirmedAndHoldsTheStoryUntilItIsAccepted)
+{
+    Rehearsal story(player, Ticket(Conversation));
+    std::vector<int> offered;
+    story.ticket->onSelectItem = [&](const auto& option) {
+        offered.push_back(option.id);
+        return offered.size() == 3;
+    };
+    TurnPage(story);
+    TurnPage(story);
+
+    player.UntilControl("小晴的家");
+    EXPECT_FALSE(player.CanTap("Choice3"));
+    EXPECT_FALSE(player.CanTap("Confirm"));
+    player.Tap("Choice1");
+    story.Choose(2);
+    player.UntilText("回了家。");
+    EXPECT_THAT(offered, ElementsAre(2, 2, 2));
+}
+
+TEST_F(Reader, ATapFirstShowsTheWindowThenStopsAutoOrSkipping)
+{
+    Rehearsal story(player, Ticket(Conversation));
+    NovelContext& context = story.driver->Context();
+    player.Tap("HideWindow");
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("予澄"));
+    player.Tap(Rehearsal::OnStage);
+    EXPECT_TRUE(player.Sees("予澄"));
+    EXPECT_FALSE(player.Sees("走走？"));
+
+    player.Tap("Auto");
+    EXPECT_EQ(Service<Screen>().sleepTimeout, Screen::NeverSleep);
+    player.Tap(Rehearsal::OnStage);
+    EXPECT_FALSE(context.autoPagingMode);
+    EXPECT_NE(Service<Screen>().sleepTimeout, Screen::NeverSleep);
+
+    player.Tap("FastForward");
+    player.Until("the choice", [&] { return story.IsChoosing(); }, 1);
+    player.Wait(1);
+    EXPECT_EQ(*story.sceneCode, "2");
+}
+
+TEST_F(Reader, TheSettingsStopTheStoryAndLeadToTheBacklogAndOut)
+{
+    Rehearsal story(player, Ticket(Conversation));
+    NovelContext& context = story.driver->Context();
+    bool hasLeft = false;
+    story.driver->SetReturnAction([&] { hasLeft = true; });
+    TurnPage(story);
+    player.Tap("Settings");
+    player.Wait(2);
+    EXPECT_FALSE(story.IsPageComplete());
+
+    const Rect speed = player.UntilControl("TextSpeed").rect;
+    player.Tap({speed.Max().x - 4, speed.Center().y});
+    EXPECT_EQ(context.speed, TextSpeed::VeryFast);
+    EXPECT_EQ(Vestra::User::UserConfig::GetStoryTextSpeed(), 5);
+    const Rect music = player.UntilControl("Bgm").rect;
+    player.Tap({music.x + 4, music.Center().y});
+    EXPECT_EQ(context.soundSystem->Volume().Bgm(), 0);
+
+    player.Tap("TextLog");
+    player.UntilText("小晴，今天");
+    context.soundSystem->Stop(SoundChannelKind::Voice, true);
+    player.Tap("Row/Voice");
+    EXPECT_TRUE(context.soundSystem->IsPlaying(SoundChannelKind::Voice));
+    player.Tap("Back");
+    player.Tap("Resume");
+
+    TurnPage(story);
+    ASSERT_TRUE(story.IsChoosing());
+    player.Tap("Settings");
+    player.Tap("Return");
+    player.Until("the way out", [&] { return hasLeft; });
+    EXPECT_FALSE(story.IsChoosing());
+}
+
+TEST_F(Reader, SkippingAMovieAsksFirst)
+{
+    Rehearsal story(player, Ticket(R"({"background": {"img_hash": "mv_harbour.usm"}})"), UIMode::Movie);
+    int skips = 0;
+    story.driver->SetImmediateReturnAction([&] { ++skips; });
+    player.Tap("MovieSkip");
+    EXPECT_FALSE(player.CanTap("Settings"));
+    player.Tap("Left/Negative");
+    player.Wait(1);
+    EXPECT_EQ(skips, 0);
+    player.Tap("MovieSkip");
+    player.Tap("Right/Positive");
+    player.Until("the skip", [&] { return skips == 1; });
+    player.Until("the page to turn by itself", [&] { return story.ticket->IsFinished(); });
+}
+
+TEST_F(Reader, DamagedTicketsPlayToTheirEndUntouched)
+{
+    const std::vector<std::string> damages{
+        R"("characters": [{"position_type": 1, "chara_cd": "999", "main_chara_img": "999_1_1"}])",
+        R"("characters": [{"position_type": 2, "chara_cd": "1", "main_chara_img": "x"}])",
+        R"("characters": [{"position_type": 9, "chara_cd": "1", "main_chara_img": "1_1_1", "chara_effect": 99}])",
+        R"("characters": [{"position_type": 1, "chara_cd": "77", "main_chara_img": "1_1_1", "main_chara_position": 9,
+            "changed_face_img": "none", "special_effect": -4, "z_order": 2147483647, "progress_num_letters": -1}])",
+        R"("next_scene_cd": "nowhere")",
+        R"("background": {"img_hash": "bg_missing.jpg", "effect": 3, "base_color": "red", "scroll_y": 1e30})",
+        R"("background": {"img_hash": "bg_cafe_day.jpg", "effect": 44, "init_position": "up", "move_direction": "in"})",
+        R"("background": {"img_hash": "mv_missing.usm"})",
+        R"("background": {"img_hash": "fr_missing.png"})",
+        R"("cut_in_file": "missing.png", "cut_in_effect": 5)",
+        R"("voice_sheet": "VOICE_STORY", "voice_cd": "missing", "bgm_effect": 1, "se_effect": 1)",
+        R"("voice_sheet": "NO_SHEET", "voice_cd": "1", "bgm_effect": 3, "bgm_delay": -1, "se_effect": 3)",
+        R"("textwindow_shake_flg": 9, "shake": 99, "flash_type": -2)",
+        R"("textwindow_shake_flg": -1, "anim_1_effect_cd": "missing", "particle": "x", "weather": "y")",
+        R"("post": "bloom", "post_effect": 99, "view_mode": "nothing", "view_mode_effect": 1, "zooms": [{}])",
+        R"("selection_view_flg": 1)",
+        R"("name_window_text": "<size=x><color=#>%NAME</ruby>")",
+        R"("name_window_text": "<size=99999>大<size=-5>小</size><size=0>零")",
+    };
+    player.AllowError("扉絵IDが見つからない");
+    player.AllowError("missing");
+    for (const std::string& damage : damages)
+    {
+        SCOPED_TRACE(damage);
+        Rehearsal story(player, Ticket(fmt::format(R"({{"story_text": "前"}},
+            {{"story_text": "</ruby><ruby=讀>壞<b><size=99999>了</i>> 𠮷<color", "auto_play": 0.1, {}}})",
+                                                   damage)));
+        story.driver->Context().autoPagingMode = true;
+        player.Until("the damage", [&] { return *story.sceneCode == "2"; }, 3);
+        player.Until("the end", [&] { return story.ticket->IsFinished(); }, 3);
+        player.Screenshot();
+        DestroyImmediate(story.host);
+    }
+}
+
+TEST_F(Reader, ACharacterWhosePictureIsCutShortIsLeftOut)
+{
+    struct CutShort : Vestra::ResourceData::BaseBinder
+    {
+        using BaseBinder::BaseBinder;
+        Routine Bind(Vestra::ResourceData::Partition) override { co_return; }
+        Routine Disporse() override { co_return; }
+        int GetBindNum() const override { return 1; }
+        bool Exists(const std::string&) const override { return true; }
+        Routine LoadByte(std::string, Vestra::ResourceData::BytesCallback callback) override
+        {
+            callback(std::string(60, '\x10'));
+            co_return;
+        }
+    };
+
+    Rehearsal story(player, Ticket(R"({"story_text": "誰？",
+        "characters": [{"position_type": 1, "chara_cd": "1", "main_chara_img": "1_1_1"}]})"));
+    Resolve<App::Common::Manager::PackageDataManager>().FindPackage(App::Package::TextureStoryChara)->binder =
+        std::make_shared<CutShort>(Vestra::ResourceData::DecryptTypes::None);
+    story.UntilPageIsComplete();
+    EXPECT_EQ(DescribeStage(story.driver->Context()), "");
+}
+
+TEST_F(Reader, ScenesThatLeadInACircleNeverHoldAFrame)
+{
+    Rehearsal story(player, Ticket(R"({"next_scene_cd": "1", "auto_play": 0.001})"));
+    int starts = 0;
+    story.ticket->onSceneStart.Add([&](const auto&) { ++starts; });
+    player.Step(10);
+    EXPECT_EQ(starts, 10);
+    story.driver->AbortEventHandler();
+    player.Step(2);
+    EXPECT_EQ(starts, 10);
+}

@@ -1,0 +1,113 @@
+#include "tools/playtest/Rehearsal.h"
+#include "tools/playtest/Samples.h"
+
+using namespace Playtest;
+
+namespace
+{
+
+/// The showcase from the scene whose line begins so, or from the one before when that sets something up.
+void JumpTo(Rehearsal& story, std::string_view line, int lead = 0)
+{
+    const auto& scenes = story.ticket->Scenes();
+    const auto found = std::ranges::find_if(scenes, [&](auto& scene) { return scene.speech.text.starts_with(line); });
+    if (found == scenes.end())
+        throw Failure("the showcase has no line " + std::string(line));
+    story.ticket->SetSceneCode((found - lead)->code);
+    story.TapTo(found->code);
+}
+
+struct Moment
+{
+    std::string name;
+    std::string_view line;
+    /// Into the scene; by default, when its page is complete.
+    double seconds = 0;
+    int lead = 0;
+};
+
+Sample Stage(const Moment& moment)
+{
+    return Shot("Reader" + moment.name, [moment](Player& player) {
+        Rehearsal story(player, Rehearsal::Record("showcase_1"));
+        JumpTo(story, moment.line, moment.lead);
+        if (moment.seconds > 0)
+            player.Wait(moment.seconds);
+        else
+            story.UntilPageIsComplete();
+    });
+}
+
+Sample Card(std::string name, std::string sceneCode)
+{
+    return Shot(std::move(name), [sceneCode](Player& player) {
+        Rehearsal story(player, Rehearsal::Record("showcase_1"));
+        JumpTo(story, "平常");
+        story.UntilPageIsComplete();
+        story.ticket->SetSceneCode(sceneCode);
+        story.TapTo(sceneCode);
+        player.Wait(1.5);
+    });
+}
+
+void OpenSettings(Player& player)
+{
+    Rehearsal story(player, Rehearsal::Record("showcase_1"));
+    JumpTo(story, "認真", 4);
+    story.UntilPageIsComplete();
+    player.Tap("Settings");
+    player.Settle();
+}
+
+const SampleList samples{
+    Card("ReaderChapterTitle", "1"),
+    Card("ReaderPlaceTitle", "2"),
+    Stage({"Ruby", "%NAME%"}),
+    Stage({"Speech", "微笑"}),
+    Stage({"LongLine", "鎮上的人說"}),
+    Stage({"CloseUp", "近景"}),
+    Stage({"Aura", "光暈亮起", 2}),
+    Stage({"Outline", "黃色輪廓亮起"}),
+    Stage({"Cast", "三個人"}),
+    Stage({"Blend", "慢慢疊上", 0.8, 1}),
+    Stage({"Still", "劇照"}),
+    Stage({"Card", "卡片"}),
+    Stage({"Rain", "下雨", 3}),
+    Stage({"Petals", "花瓣", 3}),
+    Stage({"Animation", "動畫特效", 1}),
+    Stage({"Sepia", "泛黃"}),
+    Stage({"Negative", "負片"}),
+    Stage({"Bloom", "柔光 5", 2}),
+    Stage({"DepthOfField", "景深 1", 2}),
+    Stage({"Cinemascope", "電影黑邊 1", 2}),
+    Stage({"Dream", "夢境", 2}),
+    Stage({"Eyelid", "眼簾 1", 0.6}),
+    Stage({"CutIn", "信出現"}),
+    Stage({"CharacterCutIn", "角色的插圖"}),
+    Shot("ReaderMovie",
+         [](Player& player) {
+             Rehearsal story(player, Rehearsal::Record("showcase_1"), Vestra::Story::Driver::UIMode::Movie);
+             const auto& scenes = story.ticket->Scenes();
+             story.ticket->SetSceneCode(std::ranges::find_if(scenes, [](auto& s) { return !!s.movieFileData; })->code);
+             player.Wait(1.5);
+         }),
+    Shot("ReaderChoice",
+         [](Player& player) {
+             Rehearsal story(player, Rehearsal::Record("showcase_1"));
+             JumpTo(story, "喵？");
+             story.UntilPageIsComplete();
+             player.Tap(Rehearsal::OnStage);
+             player.Tap("Choice2");
+             player.Wait(0.3);
+         }),
+    Shot("ReaderSettings", OpenSettings),
+    Shot("ReaderBacklog",
+         [](Player& player) {
+             OpenSettings(player);
+             player.Tap("TextLog");
+             player.UntilControl("Back");
+             player.Settle();
+         }),
+};
+
+}
