@@ -6,7 +6,7 @@ from . import audio, movie
 from .archive import Archive, Folder, single, zipped
 from .paint import compose, figure, icons, places
 from .paint.face import EXPRESSIONS
-from .paint.svg import ROSE
+from .paint.svg import ROSE, document
 from .raster import background, jpeg, png, pvr, thumbnail
 
 FACE_THUMBNAILS = ["story", "common", "avatar", "collection", "collect", "tutorial", "vote", "ranking",
@@ -216,7 +216,8 @@ def _stand_image(character):
 def _cut_ins(world):
     return {
         "/cutin/letter.png": png(compose.letter_cut_in()),
-        "/cutin/chara_cat.png": png(compose.bust(world.cast["1001"], 240, 260)),
+        # A character's cut-in is centred behind the message window, so its lower part is left empty.
+        "/cutin/chara_cat.png": png(document(240, 780, compose.bust(world.cast["1001"], 240, 260))),
     }
 
 

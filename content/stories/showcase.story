@@ -89,7 +89,7 @@
 @actor special_effect=7 main_chara_position=2
 遠處的光暈消失。
 @cast 知言 以陽 予澄
-@actor z_order=2
+@actor z_order=-2
 知言 sm：三個人同台，我站最前面。
 
 # Backgrounds

@@ -1,9 +1,7 @@
 #include "App/Common/Manager/PackageDataManager.h"
 #include "Engine/Scene/Screen.h"
-#include "Engine/UI/Slider.h"
 #include "Journeys/Journey.h"
 #include "Vestra/Sounds/ISoundSubSystem.h"
-#include "Vestra/Story/Corvalis/ImageLoaders/CharacterImageLoader.h"
 #include "Vestra/Story/Driver/Images/CharacterImage2D.h"
 #include "Vestra/User/UserConfig.h"
 #include "tools/playtest/Rehearsal.h"
@@ -25,7 +23,7 @@ std::string Describe(const NovelContext& context, const std::string& layerName)
         return {};
     const auto round = [](Vec3 v) { return fmt::format("{} {}", std::lround(v.x), std::lround(v.y)); };
     const auto character = image.As<CharacterImage2D>();
-    const bool hasOutline = color.outlineFlag > 0 && color.outlineRatio > 0 && color.outlineColor.a > 0.01f;
+    const bool hasOutline = color.outlineFlag > 0 && color.outlineColor.a > 0.01f;
     return fmt::format("{}: {} {} at {} scale {} turn {} opacity {:.2f} colour {} white {:.2f} outline {}; ", layerName,
                        image->Name(), character ? character->ExpressionName() : "", round(image->GetPosition()),
                        round(image->GetScale() * 100.0f), std::lround(image->GetRotation().z), color.opacity,
@@ -44,7 +42,7 @@ std::string DescribeStage(const NovelContext& context)
 JsonObject Ticket(std::string_view scenesJson)
 {
     JsonArray scenes = ParseJson(fmt::format("[{}]", scenesJson)).value().as_array();
-    for (int number = 1; Json& scene : scenes)
+    for (int number = 1; Json & scene : scenes)
     {
         scene.as_object().emplace("scene_cd", std::to_string(number));
         scene.as_object().emplace("next_scene_cd", std::to_string(++number));
@@ -209,6 +207,22 @@ TEST_F(Reader, TheSettingsStopTheStoryAndLeadToTheBacklogAndOut)
     player.Tap("Return");
     player.Until("the way out", [&] { return hasLeft; });
     EXPECT_FALSE(story.IsChoosing());
+}
+
+TEST_F(Reader, TheWindowShakesAndComesToRest)
+{
+    Rehearsal story(player, Ticket(R"({"story_text": "一"}, {"story_text": "二", "textwindow_shake_flg": 1},
+        {"story_text": "三", "textwindow_shake_flg": 2}, {"story_text": "四", "textwindow_shake_flg": 3})"));
+    story.UntilPageIsComplete();
+    const Ref<SceneObject> body = story.host->FindDescendant("MessageWindow")->Find("Body");
+    const Rect rest = body->WorldBounds();
+    for (int shake = 1; shake <= 3; ++shake)
+    {
+        TurnPage(story);
+        EXPECT_NE(body->WorldBounds(), rest) << shake;
+        player.Wait(1);
+        EXPECT_EQ(body->WorldBounds(), rest) << shake;
+    }
 }
 
 TEST_F(Reader, SkippingAMovieAsksFirst)

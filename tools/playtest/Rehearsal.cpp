@@ -31,8 +31,10 @@ Routine LoadResources()
     using enum Package;
     auto& packages = Resolve<PackageDataManager>();
     co_await packages.LoadPackageCoroutine({TextureStoryBg, TextureStoryChara, TextureStoryCutin, TextureCard,
-                                            TextureStill, PrefabStoryEffect, VoiceStory, BGMStory, SEStory, CommonData});
-    for (const auto& [sheet, kind] : {std::pair("VOICE_STORY", VoiceStory), {"STORY_BGM", BGMStory}, {"STORY_SE", SEStory}})
+                                            TextureStill, PrefabStoryEffect, VoiceStory, BGMStory, SEStory,
+                                            CommonData});
+    for (const auto& [sheet, kind] :
+         {std::pair("VOICE_STORY", VoiceStory), {"STORY_BGM", BGMStory}, {"STORY_SE", SEStory}})
         Vestra::Sounds::MiddlewareManager::Instance().Sound().AddCueSheet(sheet, packages.FindPackage(kind)->binder);
     co_await Api::CharaMstRequest().Request();
 }
@@ -45,7 +47,8 @@ void AddLoaders(SceneObject& host, NovelContext& context)
     const auto characters = host.AddComponent<CharacterImageLoaderFactory>();
     characters->SetPackageDataRequest(find(TextureStoryChara), false);
     const auto pictures = host.AddComponent<RawImageLoaderFactory>();
-    pictures->SetPackageDataRequest({find(TextureStoryBg), find(TextureCard), find(TextureStill), find(TextureStoryCutin)});
+    pictures->SetPackageDataRequest(
+        {find(TextureStoryBg), find(TextureCard), find(TextureStill), find(TextureStoryCutin)});
     const auto animations = host.AddComponent<ClipAnimationLoaderFactory>();
     animations->SetPackageDataRequest(find(PrefabStoryEffect));
     animations->SetEffectMaster({{"sparkle", "sparkle"}, {"heart", "heart"}});

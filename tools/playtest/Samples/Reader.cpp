@@ -46,7 +46,7 @@ Sample Card(std::string name, std::string sceneCode)
         story.UntilPageIsComplete();
         story.ticket->SetSceneCode(sceneCode);
         story.TapTo(sceneCode);
-        player.Wait(1.5);
+        player.Wait(0.8);
     });
 }
 
@@ -69,19 +69,19 @@ const SampleList samples{
     Stage({"Aura", "光暈亮起", 2}),
     Stage({"Outline", "黃色輪廓亮起"}),
     Stage({"Cast", "三個人"}),
-    Stage({"Blend", "慢慢疊上", 0.8, 1}),
+    Stage({"Blend", "慢慢疊上", 0.1, 1}),
     Stage({"Still", "劇照"}),
     Stage({"Card", "卡片"}),
     Stage({"Rain", "下雨", 3}),
     Stage({"Petals", "花瓣", 3}),
-    Stage({"Animation", "動畫特效", 1}),
+    Stage({"Animation", "動畫特效", 0.4}),
     Stage({"Sepia", "泛黃"}),
     Stage({"Negative", "負片"}),
     Stage({"Bloom", "柔光 5", 2}),
     Stage({"DepthOfField", "景深 1", 2}),
     Stage({"Cinemascope", "電影黑邊 1", 2}),
     Stage({"Dream", "夢境", 2}),
-    Stage({"Eyelid", "眼簾 1", 0.6}),
+    Stage({"Eyelid", "眼簾 1", 0.4}),
     Stage({"CutIn", "信出現"}),
     Stage({"CharacterCutIn", "角色的插圖"}),
     Shot("ReaderMovie",

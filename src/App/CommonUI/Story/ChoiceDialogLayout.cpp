@@ -28,7 +28,7 @@ Node LastLine(DefaultSelectItemController& c)
 
 Node Choice(int number)
 {
-    const Node label = Theme::Body({}, {.size = 30, .preset = "Tab"});
+    const Node label = Theme::Body({}, {.size = 30, .preset = "Choice"});
     const Node plate =
         Theme::Backed(Column({.padding = {70, 20, 70, 24}, .justify = Justify::Center}, label), "reader_choice_off");
     return plate.Name("Choice" + std::to_string(number))

@@ -21,7 +21,7 @@ struct Setting
 /// It moves in whole steps, so that a drag plays the sample sound once a step.
 Node SliderRow(const Setting& setting, Ref<Slider>& slot, Action onChange)
 {
-    const Node slider = Theme::Slider().Name(setting.name).Height(72).Grow().Into(slot);
+    const Node slider = Theme::Slider().Name(setting.name).Grow().Into(slot);
     slot->SetRange(setting.min, setting.max);
     slot->SetWholeNumbers(true);
     slot->valueChanged.Wire([onChange](float) { onChange(); });
@@ -42,12 +42,12 @@ Node WayOut(Controller& c)
 
 Node SettingLayout(Controller& c)
 {
-    const Node sliders =
-        Column(SliderRow({"Bgm", "STORY_READER_BGM"}, c.bgmVolume, Bind(&c, &Controller::OnChangeBgmVolume)),
-               SliderRow({"Se", "STORY_READER_SE"}, c.seVolume, Bind(&c, &Controller::OnChangeSeVolume)),
-               SliderRow({"Voice", "STORY_READER_VOICE"}, c.voiceVolume, Bind(&c, &Controller::OnVChangeVoiceVolume)),
-               SliderRow({"TextSpeed", "STORY_READER_TEXT_SPEED", 1, 5}, c.textSpeed,
-                         Bind(&c, &Controller::OnChangeTextSpeed)));
+    const Node sliders = Column(
+        {.spacing = -20}, SliderRow({"Bgm", "STORY_READER_BGM"}, c.bgmVolume, Bind(&c, &Controller::OnChangeBgmVolume)),
+        SliderRow({"Se", "STORY_READER_SE"}, c.seVolume, Bind(&c, &Controller::OnChangeSeVolume)),
+        SliderRow({"Voice", "STORY_READER_VOICE"}, c.voiceVolume, Bind(&c, &Controller::OnVChangeVoiceVolume)),
+        SliderRow({"TextSpeed", "STORY_READER_TEXT_SPEED", 1, 5}, c.textSpeed,
+                  Bind(&c, &Controller::OnChangeTextSpeed)));
     const Node textLog = Theme::Button("STORY_READER_LOG", {.kind = ButtonKind::Sub, .icon = "glyph_log"});
     return Column(
                {.spacing = Space::S}, sliders,

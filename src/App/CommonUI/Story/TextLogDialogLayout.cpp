@@ -20,7 +20,7 @@ Node RowLayout(StoryTextLogCell& c)
                   Row({.padding = {0, Space::M, 0, 0}}, name).Into(c.nameAreaObj), Spacer(20),
                   text.AlignSelf(Align::Start))
         .Name("Row")
-        .Add(voice.Anchor(Corner::TopRight, {-Space::S, -6}));
+        .Add(voice.Anchor(Corner::TopRight, {-Space::XS, -6}));
 }
 
 Node TextLogLayout(StoryTextLogModalController& c)

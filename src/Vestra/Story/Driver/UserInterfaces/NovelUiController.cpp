@@ -242,6 +242,8 @@ void NovelUiController::ShowTitleText(const std::string& kind, const std::string
         return;
     }
     titleView = Instantiate(info->view, Owner());
+    // Behind the buttons.
+    titleView->Owner()->SetAsFirstSibling();
     titleView->SetTitleText(mainTitle, subTitle);
 }
 
