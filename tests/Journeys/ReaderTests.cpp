@@ -214,7 +214,7 @@ TEST_F(Reader, TheWindowShakesAndComesToRest)
     Rehearsal story(player, Ticket(R"({"story_text": "一"}, {"story_text": "二", "textwindow_shake_flg": 1},
         {"story_text": "三", "textwindow_shake_flg": 2}, {"story_text": "四", "textwindow_shake_flg": 3})"));
     story.UntilPageIsComplete();
-    const Ref<SceneObject> body = story.host->FindDescendant("MessageWindow")->Find("Body");
+    const auto body = story.host->FindDescendant("MessageWindow")->Find("Body");
     const Rect rest = body->WorldBounds();
     for (int shake = 1; shake <= 3; ++shake)
     {
