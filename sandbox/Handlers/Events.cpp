@@ -108,6 +108,49 @@ JsonObject ChooseChara(Call& call, const EventKind& kind)
     return {{"bonus_list", JsonArray()}};
 }
 
+/// An event's story is its character's common chapter, read for free and over and over.
+struct EventStory
+{
+    EventStory(Call& call, const EventKind& kind)
+        : ticketsRead(call.player.counts[KeyOf(kind, NamedEvent(call, kind)) + "/tickets"])
+    {
+        const Row chara =
+            NamedEvent(call, kind).Find("event_chara", "event_route_cd", EnteredEvent(call, kind).routeCd);
+        tickets = call.masters.Chapter(chara.Text("chara_cd") + "_common").List("tickets");
+        Require(!tickets.empty());
+    }
+
+    std::int64_t TicketNo() const { return ticketsRead % std::ssize(tickets) + 1; }
+    std::string TicketCd() const { return tickets[TicketNo() - 1].Text("ticket_cd"); }
+
+    std::int64_t& ticketsRead;
+    std::vector<Row> tickets;
+};
+
+JsonObject NextEventTicket(Call& call, const EventKind& kind)
+{
+    const EventStory story(call, kind);
+    return {{"ticket_cd", story.TicketCd()}, {"ticket_order_no", story.TicketNo()}};
+}
+
+JsonObject ValidateEventTicket(Call& call, const EventKind& kind)
+{
+    return {{"readable_flg", Flag(EventStory(call, kind).TicketCd() == call.data.Text("ticket_cd"))}};
+}
+
+JsonObject CompleteEventTicket(Call& call, const EventKind& kind)
+{
+    const EventStory story(call, kind);
+    Require(story.TicketCd() == call.data.Text("ticket_cd"));
+    const std::int64_t ticketNo = story.TicketNo();
+    ++story.ticketsRead;
+    return {{"chapter_order_no", 1},
+            {"ticket_order_no", ticketNo},
+            {"last_ticket_order_no", story.tickets.size()},
+            {"next_ticket_cd", story.TicketCd()},
+            {"route_end", Flag(story.TicketNo() == 1)}};
+}
+
 /// Grants the bonuses that the points have reached, and gives their codes.
 JsonArray ReceiveBonuses(Call& call, const std::string& entryKey, const std::vector<Row>& bonuses,
                          std::string_view codeKey, std::string_view pointsKey)
@@ -310,6 +353,9 @@ Handlers EventHandlers()
         add(*kind, "user/status", StoryEventStatus);
         add(*kind, "user/entry", Enter);
         add(*kind, "chara/change", ChooseChara);
+        add(*kind, "story/nextticket", NextEventTicket);
+        add(*kind, "story/valid", ValidateEventTicket);
+        add(*kind, "story/completeticket", CompleteEventTicket);
         add(*kind, "bonus/receive", StoryEventBonuses);
         add(*kind, "bonus/specialitem", SpecialItems);
     }

@@ -94,10 +94,7 @@ Routine PrologueStoryCompleteController::OnClickGotoNextSceneButton()
     ui->InputNG();
     co_await ui->FadeOutAndWait();
     if (IsNextChapterBegun())
-    {
         ShowResumeDialog();
-        ui->InputOK();
-    }
     else if (next.ticketCode.empty())
         sceneController->ChangeCharacterSelect([screen = Owner()] { Destroy(screen); });
     else
@@ -106,10 +103,11 @@ Routine PrologueStoryCompleteController::OnClickGotoNextSceneButton()
 
 void PrologueStoryCompleteController::ShowResumeDialog()
 {
-    textModal->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText("RESUME_STORY_TITLE"));
+    // There is nothing behind it to go back to, so the back key resumes.
+    const Action resume = Bind(this, &PrologueStoryCompleteController::OnClickResumeButton);
+    textModal->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText("RESUME_STORY_TITLE"), {.closeAction = resume});
     textModal->SetupViewContent(ModalSize::Small, language->LocalizeText("RESUME_STORY_MESSAGE"));
-    textModal->SetupPositiveButton(ButtonPos::Left, language->LocalizeText("RESUME_READ_BUTTON"),
-                                   Bind(this, &PrologueStoryCompleteController::OnClickResumeButton));
+    textModal->SetupPositiveButton(ButtonPos::Left, language->LocalizeText("RESUME_READ_BUTTON"), resume);
     textModal->SetupPositiveButton(ButtonPos::Right, language->LocalizeText("RESUME_READ_FROM_TOP_BUTTON"),
                                    Bind(this, &PrologueStoryCompleteController::OnClickFromTopButton));
     textModal->Show();

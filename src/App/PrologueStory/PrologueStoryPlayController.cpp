@@ -16,7 +16,13 @@ void PrologueStoryPlayController::Setup(Ref<PrologueStorySceneController> scene,
 {
     sceneController = std::move(scene);
     chapter = std::move(chapterToPlay);
+}
+
+void PrologueStoryPlayController::OnStart()
+{
     SetSkipButtonType(SkipButtonType::Skip);
+    StoryPlayerControllerBase::OnStart();
+    storyDriver->SetCancellableReturnAction(Bind(this, &PrologueStoryPlayController::ReturnToTop));
 }
 
 CommandProviderPtr PrologueStoryPlayController::GetCommandProviderFromTicket(const TicketPtr& ticket)

@@ -13,6 +13,7 @@ public:
     void Setup(Ref<PrologueStorySceneController> scene, Chapter chapterToPlay);
 
 protected:
+    void OnStart() override;
     std::string GetTicketCode() const override { return chapter.ticketCode; }
     CommandProviderPtr GetCommandProviderFromTicket(const TicketPtr& ticket) override;
     void ReturnToTop() override { sceneController->ShowSkipConfirmation(); }

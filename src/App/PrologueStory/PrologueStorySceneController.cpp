@@ -47,13 +47,11 @@ void PrologueStorySceneController::ShowUsageGuide()
     textModal->SetupPositiveButton(ButtonPos::Right, language->LocalizeText("PROLOGUE_READ_BUTTON"),
                                    CloseThen(Bind(this, &PrologueStorySceneController::TakeNextStep)));
     textModal->Show();
-    ui->InputOK();
 }
 
 void PrologueStorySceneController::ShowSkipConfirmation(Action onCancel)
 {
-    textModal->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText("PROLOGUE_SKIP_TITLE"),
-                          {.closeAction = CloseThen(onCancel)});
+    textModal->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText("PROLOGUE_SKIP_TITLE"));
     textModal->SetupViewContent(ModalSize::Middle, language->LocalizeText("PROLOGUE_SKIP_MESSAGE"));
     textModal->SetupNegativeButton(ButtonPos::Left, language->LocalizeText("CANCEL"), CloseThen(onCancel));
     textModal->SetupPositiveButton(ButtonPos::Right, language->LocalizeText("YES"),

@@ -170,7 +170,6 @@ void StoryPlayerControllerBase::ShowRefusal(const std::string& message, Action l
         ModalSize::Small, languageManager->LocalizeText("STORY_COMPLETE_REFUSED_TITLE"),
         message.empty() ? languageManager->LocalizeText("STORY_COMPLETE_REFUSED_MESSAGE") : message,
         languageManager->LocalizeText("OK"), Guard(this, onClosed));
-    commonUIManager->InputOK();
 }
 
 void StoryPlayerControllerBase::GoToFinishReadingSceneInner()

@@ -35,6 +35,8 @@ public:
     void SetCommandProvider(std::shared_ptr<ICommandProvider> provider) const;
     /// For the settings dialog's way out.
     void SetReturnAction(Action callback);
+    /// For a way out that asks first: an open choice stays, as the reader may read on.
+    void SetCancellableReturnAction(Action callback) { returnCallback = std::move(callback); }
     /// For the skip buttons.
     void SetImmediateReturnAction(Action callback) { immediateReturnCallback = std::move(callback); }
 

@@ -1,0 +1,18 @@
+#include "App/Navigation/ScenarioEventStory.h"
+
+#include "App/Navigation/Navigation.h"
+
+namespace App::Navigation
+{
+
+void ScenarioEventMission::ChangeScene(SceneParam param)
+{
+    Open(SceneConst::Name::ScenarioEventMissionScene, {.argument = std::move(param)});
+}
+
+void ScenarioEventStoryComplete::ChangeScene(SceneParam param)
+{
+    Open(SceneConst::Name::ScenarioEventStoryCompleteScene, {.argument = std::move(param), .blocksInput = false});
+}
+
+}
