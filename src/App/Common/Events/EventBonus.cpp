@@ -17,7 +17,11 @@ namespace
 template <class Loader>
 Routine LoadThumbnail(PictureTarget target, std::string code)
 {
-    if (const auto package = Resolve<PackageDataManager>().FindPackage<Loader>())
+    // No package can be found while any other is being loaded.
+    const auto& packages = Resolve<PackageDataManager>();
+    while (packages.CurrentStatus() == PackageDataManager::Status::Busy)
+        co_await NextFrame();
+    if (const auto package = packages.FindPackage<Loader>())
         co_await package->LoadThumbnail(std::move(target), code);
 }
 

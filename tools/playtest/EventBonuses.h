@@ -1,0 +1,30 @@
+#pragma once
+
+#include "App/Common/Events/EventBonus.h"
+#include "tools/playtest/Player.h"
+
+/// Does what a screen does before it shows event bonuses, for the gallery and the journeys.
+namespace Playtest::EventBonuses
+{
+
+using Pages = std::vector<App::Common::Events::EventBonusPopupData>;
+
+/// The code of every kind's running event.
+inline constexpr char EventCd[] = "event_1";
+
+/// Runs a routine to its end.
+void Await(Player& player, Routine routine);
+/// Logs in, loads the rewards' pictures and fetches their masters.
+App::Common::Events::BonusMastersPtr Prepare(Player& player);
+
+// Each gives the player that many points, receives the bonuses from the server and builds their pages.
+Pages ReceiveScenario(Player& player, int points);
+Pages ReceiveParty(Player& player, int points);
+/// The pages of every bonus of the collect event.
+Pages AllOfCollect(Player& player);
+/// The page of a bonus that gives a card with stories.
+Pages StoryCard(Player& player);
+
+void Show(Player& player, Pages pages, Action onFinished = {});
+
+}
