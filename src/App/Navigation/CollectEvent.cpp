@@ -18,3 +18,43 @@ void ChangeScene(std::string eventCd, bool isFirstTransition)
 }
 
 }
+
+namespace App::Navigation::CollectEventRanking
+{
+
+void ChangeScene(std::optional<SceneParam> param)
+{
+    Open(SceneConst::Name::CollectEventRankingScene, {.argument = param ? SceneArgument(*param) : SceneArgument()});
+}
+
+}
+
+namespace App::Navigation::CollectEventBonusList
+{
+
+void ChangeScene()
+{
+    Open(SceneConst::Name::CollectEventBonusListScene);
+}
+
+}
+
+namespace App::Navigation::CollectEventVoteLp
+{
+
+void ChangeScene(std::string eventCd)
+{
+    Open(SceneConst::Name::CollectEventVoteLpScene, {.argument = SceneParam{std::move(eventCd)}, .blocksInput = false});
+}
+
+}
+
+namespace App::Navigation::CollectEventVoteRanking
+{
+
+void ChangeScene(std::string eventCd)
+{
+    Open(SceneConst::Name::CollectEventVoteRankingScene, {.argument = SceneParam{std::move(eventCd)}});
+}
+
+}

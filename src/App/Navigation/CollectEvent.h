@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace App::Navigation::CollectEventMypage
@@ -12,5 +13,48 @@ struct SceneParam
 };
 
 void ChangeScene(std::string eventCd, bool isFirstTransition = false);
+
+}
+
+namespace App::Navigation::CollectEventRanking
+{
+
+struct SceneParam
+{
+    int tabIndex = 0;
+};
+
+void ChangeScene(std::optional<SceneParam> param = {});
+
+}
+
+namespace App::Navigation::CollectEventBonusList
+{
+
+void ChangeScene();
+
+}
+
+namespace App::Navigation::CollectEventVoteLp
+{
+
+struct SceneParam
+{
+    std::string eventCd;
+};
+
+void ChangeScene(std::string eventCd);
+
+}
+
+namespace App::Navigation::CollectEventVoteRanking
+{
+
+struct SceneParam
+{
+    std::string eventCd;
+};
+
+void ChangeScene(std::string eventCd);
 
 }

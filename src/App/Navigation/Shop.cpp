@@ -11,3 +11,48 @@ void ChangeScene()
 }
 
 }
+
+namespace App::Navigation::StoryShop
+{
+
+void ChangeScene(std::string category)
+{
+    Open(SceneConst::Name::StoryShopScene, {.argument = SceneParam{std::move(category)}});
+}
+
+void ChangeScene(const StoryShopSceneParameter& parameter)
+{
+    Open(SceneConst::Name::StoryShopScene, {.argument = SceneParam{parameter.category, parameter.filterCharaCdList}, .onFadedOut = [] { AppSceneManager::Instance().DeleteLastSceneHistory(); }});
+}
+
+}
+
+namespace App::Navigation::Combinedsale
+{
+
+void ChangeScene(SceneParam param)
+{
+    Open(SceneConst::Name::CombinedSaleShopScene, {.argument = std::move(param), .blocksInput = false});
+}
+
+}
+
+namespace App::Navigation::ScenarioSale
+{
+
+void ChangeScene(SceneParam param)
+{
+    Open(SceneConst::Name::ScenarioSaleScene, {.argument = std::move(param)});
+}
+
+}
+
+namespace App::Navigation::ExchangeShop
+{
+
+void ChangeScene(std::string exchangeCd, std::string itemCd)
+{
+    Open(SceneConst::Name::ExchangeShopScene, {.argument = SceneParam{std::move(exchangeCd), std::move(itemCd)}, .blocksInput = false});
+}
+
+}
