@@ -1,7 +1,7 @@
 #include "App/BasicWebview/Register.h"
 
-#include "App/Common/Const/SceneConst.h"
 #include "App/BasicWebview/BasicWebviewController.h"
+#include "App/Common/Const/SceneConst.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Node.h"
 

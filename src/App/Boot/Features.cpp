@@ -1,5 +1,7 @@
 #include "App/Boot/Features.h"
 
+#include "App/BasicWebview/Register.h"
+#include "App/Common/Actions/ActionRunner.h"
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/Events/CommonEventManager.h"
@@ -25,6 +27,7 @@ void RegisterFeatures()
 {
     Common::UI::RegisterTemplates();
     CommonScene::Register();
+    BasicWebview::Register();
     Movie::Register();
     PrologueStory::Register();
     StoryScene::Register();
@@ -44,6 +47,7 @@ void InstallManagers()
     Common::Events::CommonEventManager::InstallBindings();
     Common::Events::PartyEventManager::InstallBindings();
     Common::Manager::RemoteConfigManager::InstallBindings();
+    ActionRunner::InstallBindings();
     Vestra::SceneManager::DeepLinkManager::InstallBindings();
 }
 

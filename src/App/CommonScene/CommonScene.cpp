@@ -7,6 +7,8 @@
 #include "App/CommonScene/ConnectingDisplayController.h"
 #include "App/CommonScene/LoadingDisplayController.h"
 #include "App/CommonScene/MenuModalController.h"
+#include "App/CommonUI/EventTop/EventTopPopupController.h"
+#include "App/CommonUI/News/NewsPopupController.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Scenes.h"
 
@@ -24,7 +26,15 @@ Node CommonSceneLayout(CommonUIManager& c)
     const Node footer = Build(Common::Chrome::FooterLayout).Into(c.footer);
     const Node menu = Build(MenuLayout);
     c.header->menuRequested.Wire(Bind(menu.Get<MenuModalController>(), &MenuModalController::Show));
-    return Node().Add(header, footer, menu, Build(LoadingDisplayLayout).Into(c.loadingDisplay),
+
+    const Node news = NewsPopupController::Make();
+    const Node eventTop = EventTopPopupController::Make();
+    menu.Get<MenuModalController>()->newsRequested.Wire(
+        Bind(news.Get<NewsPopupController>(), &NewsPopupController::Show, nullptr, nullptr));
+    c.footer->eventTopRequested.Wire(
+        Bind(eventTop.Get<EventTopPopupController>(), &EventTopPopupController::Show, nullptr, nullptr));
+
+    return Node().Add(header, footer, menu, news, eventTop, Build(LoadingDisplayLayout).Into(c.loadingDisplay),
                       Build(ConnectingDisplayLayout).Into(c.connectingDisplay), Common::UI::ResidentFrames());
 }
 

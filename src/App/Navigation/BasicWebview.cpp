@@ -2,17 +2,20 @@
 
 #include "App/Common/Api/Response/UserStatus.h"
 #include "App/Common/Const/Const.h"
+#include "App/Navigation/Navigation.h"
 #include "Engine/Data/Format.h"
 #include "Engine/Data/Url.h"
 #include "Vestra/CommonUI/Manager/LanguageManager.h"
-#include "App/Navigation/Navigation.h"
 
 namespace App::Navigation::BasicWebview
 {
 
 void ChangeScene(SceneParam param, bool saveHistory)
 {
-    Open(SceneConst::Name::BasicWebviewScene, {.argument = std::move(param), .isAddScene = saveHistory, .blocksInput = false, .residentOrder = ResidentOrder::Transient});
+    Open(SceneConst::Name::BasicWebviewScene, {.argument = std::move(param),
+                                               .isAddScene = saveHistory,
+                                               .blocksInput = false,
+                                               .residentOrder = ResidentOrder::Transient});
 }
 
 void ChangeSceneToContactUS(Action onPressBackButton, const Common::Api::UserContactUs& contact)

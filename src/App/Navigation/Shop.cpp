@@ -22,7 +22,9 @@ void ChangeScene(std::string category)
 
 void ChangeScene(const StoryShopSceneParameter& parameter)
 {
-    Open(SceneConst::Name::StoryShopScene, {.argument = SceneParam{parameter.category, parameter.filterCharaCdList}, .onFadedOut = [] { AppSceneManager::Instance().DeleteLastSceneHistory(); }});
+    Open(SceneConst::Name::StoryShopScene,
+         {.argument = SceneParam{parameter.category, parameter.filterCharaCdList},
+          .onFadedOut = [] { AppSceneManager::Instance().DeleteLastSceneHistory(); }});
 }
 
 }
@@ -52,7 +54,8 @@ namespace App::Navigation::ExchangeShop
 
 void ChangeScene(std::string exchangeCd, std::string itemCd)
 {
-    Open(SceneConst::Name::ExchangeShopScene, {.argument = SceneParam{std::move(exchangeCd), std::move(itemCd)}, .blocksInput = false});
+    Open(SceneConst::Name::ExchangeShopScene,
+         {.argument = SceneParam{std::move(exchangeCd), std::move(itemCd)}, .blocksInput = false});
 }
 
 }

@@ -49,12 +49,15 @@ struct Entry
 
 void OpenGacha(Call call)
 {
-    Gacha::ChangeScene({.tabIndex = static_cast<int>(call.Params().tab), .gachaCode = call.Params().gacha_cd, .isSpecialBackButton = true});
+    Gacha::ChangeScene({.tabIndex = static_cast<int>(call.Params().tab),
+                        .gachaCode = call.Params().gacha_cd,
+                        .isSpecialBackButton = true});
 }
 
 void PlayStory(Call call)
 {
-    SimpleStoryPlayer::ChangeScene(call.Params().code, Bind(&Resolve<HeaderController>(), &HeaderController::DefaultBack));
+    SimpleStoryPlayer::ChangeScene(call.Params().code,
+                                   Bind(&Resolve<HeaderController>(), &HeaderController::DefaultBack));
 }
 
 template <EventKind Kind>
@@ -160,7 +163,8 @@ class DeepLinkActions : public Vestra::SceneManager::IDeepLinkActions
 public:
     void Run(const std::string& sceneName, const JsonObject& sceneParams, Ref<Component> caller) override
     {
-        const auto parameter = ReadRecord<Parameter>(JsonObject{{"scene_name", sceneName}, {"scene_params", sceneParams}});
+        const auto parameter =
+            ReadRecord<Parameter>(JsonObject{{"scene_name", sceneName}, {"scene_params", sceneParams}});
         Perform({.parameter = parameter, .caller = caller}, {});
     }
 };
@@ -172,13 +176,15 @@ void Run(const Parameter& parameter, Ref<Component> caller, Action runEndCallbac
     Perform({.parameter = parameter, .caller = caller, .isTrusted = true}, std::move(runEndCallback));
 }
 
-void RunWithWebview(const std::string& message, Ref<QVWebViewObject> webView, Ref<Component> caller, Action runEndCallback)
+void RunWithWebview(const std::string& message, Ref<QVWebViewObject> webView, Ref<Component> caller,
+                    Action runEndCallback)
 {
     const std::optional<Parameter> parameter = ParseMessage(message);
     if (!parameter)
         return Log::Error("A page sent a message that is no action record.");
     webView->SetVisibility(parameter->visible == 1);
-    Perform({.parameter = *parameter, .caller = caller, .sender = webView, .isTrusted = ShowsOwnSite(*webView)}, std::move(runEndCallback));
+    Perform({.parameter = *parameter, .caller = caller, .sender = webView, .isTrusted = ShowsOwnSite(*webView)},
+            std::move(runEndCallback));
 }
 
 bool IsInDoNotCloseModalsList(std::string_view actionName)

@@ -24,7 +24,8 @@ using Parameter = Api::ActionParameter;
 /// For a record from the server. The action's routines run on `caller`.
 void Run(const Parameter& parameter, Ref<Component> caller, Action runEndCallback = {});
 /// For a message from the page in `webView`. Only pages of the configured sites may use the API.
-void RunWithWebview(const std::string& message, Ref<QVWebViewObject> webView, Ref<Component> caller, Action runEndCallback = {});
+void RunWithWebview(const std::string& message, Ref<QVWebViewObject> webView, Ref<Component> caller,
+                    Action runEndCallback = {});
 
 /// True for the actions that leave the player where they are.
 bool IsInDoNotCloseModalsList(std::string_view actionName);

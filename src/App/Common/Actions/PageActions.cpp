@@ -37,7 +37,8 @@ void CallPage(QVWebViewObject& webView, const std::string& callback, const std::
         Log::Error("A page's callback was not called: it is not the name of a function.");
 }
 
-void DeliverResults(QVWebViewObject& webView, const Api::ActionParameter& parameter, const Api::AnyUserApiRequest& request)
+void DeliverResults(QVWebViewObject& webView, const Api::ActionParameter& parameter,
+                    const Api::AnyUserApiRequest& request)
 {
     const auto& results = request.ResultList();
     for (const auto& entry : parameter.scene_params.user_api_list)
@@ -87,7 +88,8 @@ bool ShowsOwnSite(const QVWebViewObject& webView)
 {
     const auto& conf = Resolve<WWWClientConf>();
     const std::string origin = Url::OriginOf(webView.CurrentUrl());
-    return !origin.empty() && (origin == Url::OriginOf(conf.webviewSiteUrl) || origin == Url::OriginOf(conf.userdataSiteUrl));
+    return !origin.empty() &&
+           (origin == Url::OriginOf(conf.webviewSiteUrl) || origin == Url::OriginOf(conf.userdataSiteUrl));
 }
 
 void AnyAction(const ActionCall& call)
@@ -117,9 +119,11 @@ void RoundAction(const ActionCall& call)
 {
     const auto& conf = Resolve<WWWClientConf>();
     Navigation::BasicWebview::ChangeScene({
-        .url = fmt::format("{}round/appgl/{}/index.html?_ts={}", conf.webviewSiteUrl, Url::EscapeData(call.Params().code), Vestra::Utilities::UnixTime::Now()),
+        .url = fmt::format("{}round/appgl/{}/index.html?_ts={}", conf.webviewSiteUrl,
+                           Url::EscapeData(call.Params().code), Vestra::Utilities::UnixTime::Now()),
         .title = call.Params().title,
-        .javascript = PageScripts::StorePlatform() + PageScripts::StoreFriendSearchCode() + PageScripts::StoreItem("_api_url", conf.apiUrl),
+        .javascript = PageScripts::StorePlatform() + PageScripts::StoreFriendSearchCode() +
+                      PageScripts::StoreItem("_api_url", conf.apiUrl),
         .onPressBackButton = BackHandlerOf(static_cast<RoundBackID>(call.Params().back_id)),
     });
 }

@@ -23,7 +23,8 @@ bool IsIdentifier(std::string_view name)
 std::string Quote(std::string_view text)
 {
     // Scripts count the line and paragraph separators as line breaks.
-    constexpr std::pair<const char*, const char*> escapes[] = {{"\\", "\\\\"}, {"'", "\\'"}, {"\n", "\\n"}, {"\r", "\\r"}, {"\u2028", "\\u2028"}, {"\u2029", "\\u2029"}};
+    constexpr std::pair<const char*, const char*> escapes[] = {
+        {"\\", "\\\\"}, {"'", "\\'"}, {"\n", "\\n"}, {"\r", "\\r"}, {"\u2028", "\\u2028"}, {"\u2029", "\\u2029"}};
     std::string escaped(text);
     for (const auto& [from, to] : escapes)
         escaped = Strings::Replace(escaped, from, to);

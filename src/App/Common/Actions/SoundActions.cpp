@@ -2,6 +2,7 @@
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
 #include "Vestra/ResourceData/PackageDataRequest.h"
+#include "Vestra/Sounds/MiddlewareCueInfo.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
 
 namespace App::Common::Actions
@@ -25,10 +26,10 @@ MiddlewareSoundSubSystem& Sound()
 Package VoicePackageNamed(std::string_view name)
 {
     static const std::map<std::string_view, Package> packages{
-        {"PackageVoiceAvatar", Package::VoiceAvatar},     {"PackageVoiceCommon", Package::VoiceCommon},
-        {"PackageVoiceCommu", Package::VoiceCommu},       {"PackageVoiceEvent", Package::VoiceEvent},
-        {"PackageVoiceGacha", Package::VoiceGacha},       {"PackageVoiceMinigame", Package::VoiceMinigame},
-        {"PackageVoiceMypage", Package::VoiceMypage},     {"PackageVoiceStory", Package::VoiceStory},
+        {"PackageVoiceAvatar", Package::VoiceAvatar}, {"PackageVoiceCommon", Package::VoiceCommon},
+        {"PackageVoiceCommu", Package::VoiceCommu},   {"PackageVoiceEvent", Package::VoiceEvent},
+        {"PackageVoiceGacha", Package::VoiceGacha},   {"PackageVoiceMinigame", Package::VoiceMinigame},
+        {"PackageVoiceMypage", Package::VoiceMypage}, {"PackageVoiceStory", Package::VoiceStory},
     };
     return packages.contains(name) ? packages.at(name) : Package::VoiceCommon;
 }
@@ -70,7 +71,7 @@ void VoiceAction(const ActionCall& call)
     const auto& params = call.Params();
     if (params.sheet.empty() || params.code.empty())
         return;
-    const std::string soundName = MiddlewareSoundSubSystem::GetVoiceSheetAndCue(params.sheet, params.code);
+    const std::string soundName = MiddlewareCueInfo::CreateCueInfoName(params.sheet, params.code);
     if (Sound().IsSoundAvailable(soundName))
         return PlayVoice(soundName);
     // No voice package has these sheets: replacing one would silence it for the rest of the run.

@@ -13,7 +13,8 @@ namespace App::Common::Sns
 {
 
 // The master's "situation" holds these names.
-BOOST_DEFINE_ENUM_CLASS(Situation, GachaResultSceneLowRarity, GachaResultSceneHighRarity, MyProfileScene, FriendSearchScene, AvatarTopScene, CollectionCardStoryComplete)
+BOOST_DEFINE_ENUM_CLASS(Situation, GachaResultSceneLowRarity, GachaResultSceneHighRarity, MyProfileScene,
+                        FriendSearchScene, AvatarTopScene, CollectionCardStoryComplete)
 
 enum class ReplaceKey
 {

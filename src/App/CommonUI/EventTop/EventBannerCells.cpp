@@ -39,7 +39,8 @@ std::string EventBannerCell::SecondText() const
         return banner.text;
     if (banner.limit < 1)
         return language->LocalizeText("EVENT_TOP_BANNER_TEXT_DEFAULT");
-    return Vestra::Utilities::UnixTime::DateTimeToFormat(banner.limit, language->LocalizeText("NEWS_EVENT_LIMIT_FORMAT"));
+    return Vestra::Utilities::UnixTime::DateTimeToFormat(banner.limit,
+                                                         language->LocalizeText("NEWS_EVENT_LIMIT_FORMAT"));
 }
 
 void EventBannerCell::OnPressContents()
@@ -71,7 +72,9 @@ Routine RoundBannerCell::InitForCvRoundBanner(bool enableTavrellFlg, std::string
     if (result)
     {
         co_await request->DownloadRoundBannerImage(result->imageURL, roundImage);
-        const Params params{.code = result->code, .back_id = static_cast<int>(Common::Actions::RoundBackID::Mypage), .title = language->LocalizeText("ROUND_TITLE")};
+        const Params params{.code = result->code,
+                            .back_id = static_cast<int>(Common::Actions::RoundBackID::Mypage),
+                            .title = language->LocalizeText("ROUND_TITLE")};
         roundText->SetText(result->roundText);
         button->onClick.Add(Bind(this, &RoundBannerCell::RunAfterClosing, Api::ActionParameter{"round", params}));
         isCvRoundBanner = true;

@@ -8,7 +8,9 @@ namespace App::CommonUI::EventTop
 {
 
 // The server's category codes are these names.
-BOOST_DEFINE_ENUM_CLASS(Category, None, chara_release, important, scenario_event, collect_event, party_event, gacha, scenario_sale, combinedsale, archive_event, event_ranking, collect_ranking, party_ranking, loginstamp, tavrell, other, rookie_event, collaboration)
+BOOST_DEFINE_ENUM_CLASS(Category, None, chara_release, important, scenario_event, collect_event, party_event, gacha,
+                        scenario_sale, combinedsale, archive_event, event_ranking, collect_ranking, party_ranking,
+                        loginstamp, tavrell, other, rookie_event, collaboration)
 
 namespace EventTopConst
 {

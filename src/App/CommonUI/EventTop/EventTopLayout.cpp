@@ -11,13 +11,16 @@ constexpr float BannerAspect = 512.0f / 160;
 
 Node CategoryLayout(EventBannerCategory& c)
 {
-    return Row({.spacing = Space::S, .padding = {Space::XS, Space::M, 0, 0}}, Theme::Glyph("glyph_star", 26, Palette::Gold),
+    return Row({.spacing = Space::S, .padding = {Space::XS, Space::M, 0, 0}},
+               Theme::Glyph("glyph_star", 26, Palette::Gold),
                Theme::Label({}, {.color = Palette::Bronze, .bold = true}).Into(c.category), Theme::Rule().Grow());
 }
 
 Node BannerButton(Ref<RawImage>& image, const Node& caption)
 {
-    return Theme::CellButton(Column({.spacing = Space::S, .padding = {Space::M, Space::M, Space::M, 20}}, RawPicture().Aspect(BannerAspect).Into(image), caption)).Name("Banner");
+    return Theme::CellButton(Column({.spacing = Space::S, .padding = {Space::M, Space::M, Space::M, 20}},
+                                    RawPicture().Aspect(BannerAspect).Into(image), caption))
+        .Name("Banner");
 }
 
 Node BannerLayout(EventBannerCell& c)
@@ -35,10 +38,11 @@ Node RoundBannerLayout(RoundBannerCell& c, Ref<CommonPopupController> frame)
 
 Node ContentLayout(EventTopPopupContent& c, Ref<CommonPopupController> frame)
 {
-    return Theme::PopupPanel(Theme::SectionTitle("EVENT_TOP_TITLE"),
-                             Theme::ScrollArea(Column({.spacing = Space::S}).Into(c.content)).Height(900).Into(c.scrollTransform),
-                             Column().Into(c.bottom),
-                             Theme::CloseButton().Name("CloseEventTop").Anchor(Corner::TopRight, {14, 14}).Into(c.closeButton))
+    return Theme::PopupPanel(
+               Theme::SectionTitle("EVENT_TOP_TITLE"),
+               Theme::ScrollArea(Column({.spacing = Space::S}).Into(c.content)).Height(900).Into(c.scrollTransform),
+               Column().Into(c.bottom),
+               Theme::CloseButton().Name("CloseEventTop").Anchor(Corner::TopRight, {14, 14}).Into(c.closeButton))
         .Name("EventTop")
         .Template(c.bannerCell, Build(BannerLayout))
         .Template(c.eventBannerCategory, Build(CategoryLayout))

@@ -13,7 +13,8 @@ bool EventTopPopupContent::IsCloseBanner(const BannerInfo& banner)
     return !ActionRunner::IsInDoNotCloseModalsList(banner.action_runner_info.scene_name);
 }
 
-Routine EventTopPopupContent::Init(std::vector<Api::BannerList::BannerCategory> eventTopList, Ref<EventTopPopupController> controller)
+Routine EventTopPopupContent::Init(std::vector<Api::BannerList::BannerCategory> eventTopList,
+                                   Ref<EventTopPopupController> controller)
 {
     for (const auto& category : eventTopList)
     {

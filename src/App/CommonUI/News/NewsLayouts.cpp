@@ -28,7 +28,9 @@ Node OneOf(const std::vector<Node>& looks)
 
 Node HeadingLayout(NoticeHeading& c)
 {
-    const Node category = OneOf({Theme::Tag("NEWS_TAB_EVENT", Palette::Rose), Theme::Tag("NEWS_TAB_IMPORTANT", Palette::Bronze), Theme::Tag("NEWS_TAB_INFORMATION", Palette::Sea)});
+    const Node category =
+        OneOf({Theme::Tag("NEWS_TAB_EVENT", Palette::Rose), Theme::Tag("NEWS_TAB_IMPORTANT", Palette::Bronze),
+               Theme::Tag("NEWS_TAB_INFORMATION", Palette::Sea)});
     return Row({.spacing = Space::M}, category.Into(c.categoryIcon),
                Theme::Label({}, {.size = TypeSize::Caption, .color = Palette::Muted}).Into(c.dateText),
                Picture("common_tag_new").Into(c.newMark), Spacer())
@@ -48,9 +50,11 @@ Node TitleLayout(NoticeTitle& c, NoticeCell::TitleType type)
 Node CellLayout(NoticeCell& c)
 {
     using enum NoticeCell::TitleType;
-    const Node title = OneOf({Build(TitleLayout, OnlyText), Build(TitleLayout, BannerText), Build(TitleLayout, OnlyBanner)});
+    const Node title =
+        OneOf({Build(TitleLayout, OnlyText), Build(TitleLayout, BannerText), Build(TitleLayout, OnlyBanner)});
     const Node text = Column({.spacing = Space::S}, Build(HeadingLayout).Into(c.heading), title.Into(c.titleSwitch));
-    return Theme::CellButton(Row({.spacing = Space::S, .padding = {22, Space::M, 12, 22}}, text.Grow(), Theme::Glyph("glyph_next", 28)))
+    return Theme::CellButton(Row({.spacing = Space::S, .padding = {22, Space::M, 12, 22}}, text.Grow(),
+                                 Theme::Glyph("glyph_next", 28)))
         .Name("Notice")
         .Into(c.detailButton);
 }
@@ -69,7 +73,10 @@ Node CloseButtonRow(Ref<CommonButton>& button)
 Node PopupLayout(NewsPopupContent& c)
 {
     using Category = Api::NewsList::NewsType;
-    constexpr std::pair<const char*, const char*> tabs[] = {{"NEWS_TAB_ALL", ""}, {"NEWS_TAB_EVENT", Category::Event}, {"NEWS_TAB_IMPORTANT", Category::Important}, {"NEWS_TAB_INFORMATION", Category::Information}};
+    constexpr std::pair<const char*, const char*> tabs[] = {{"NEWS_TAB_ALL", ""},
+                                                            {"NEWS_TAB_EVENT", Category::Event},
+                                                            {"NEWS_TAB_IMPORTANT", Category::Important},
+                                                            {"NEWS_TAB_INFORMATION", Category::Information}};
 
     const Node tabBar = Row({.spacing = Space::XS}).With(c.tabs);
     const Node pages = Stack().Height(ListHeight);
@@ -82,9 +89,10 @@ Node PopupLayout(NewsPopupContent& c)
         pages.Add(list);
     }
 
-    return Theme::PopupPanel(Theme::SectionTitle("NEWS_POPUP_TITLE"), tabBar, pages,
-                             Theme::Toggle("NEWS_NO_DISPLAY_TODAY", ToggleKind::Check).Name("NotToday").Into(c.noDisplayToday),
-                             CloseButtonRow(c.closeButton))
+    return Theme::PopupPanel(
+               Theme::SectionTitle("NEWS_POPUP_TITLE"), tabBar, pages,
+               Theme::Toggle("NEWS_NO_DISPLAY_TODAY", ToggleKind::Check).Name("NotToday").Into(c.noDisplayToday),
+               CloseButtonRow(c.closeButton))
         .Name("News")
         .Template(c.cellTemplate, Build(CellLayout));
 }
@@ -92,7 +100,8 @@ Node PopupLayout(NewsPopupContent& c)
 Node Article(Ref<NoticeHeading>& heading, Ref<CommonText>& title, const Node& body)
 {
     return Theme::DialogContent(Build(HeadingLayout).Into(heading),
-                                Theme::Heading({}, {.align = TextAnchor::MiddleLeft}).Into(title), Theme::Divider(), body.Grow())
+                                Theme::Heading({}, {.align = TextAnchor::MiddleLeft}).Into(title), Theme::Divider(),
+                                body.Grow())
         .Name("Article")
         .Grow();
 }
@@ -119,7 +128,8 @@ Node PrivateDialogLayout(PrivateNewsModalController& c)
 
 Node PrivatePopupLayout(PrivateNewsPopupContent& c)
 {
-    return Theme::PopupPanel(Theme::SectionTitle("PRIVATE_NEWS_POPUP_TITLE"), NoticeList(c.list, c.emptyText).Height(ListHeight), CloseButtonRow(c.closeButton))
+    return Theme::PopupPanel(Theme::SectionTitle("PRIVATE_NEWS_POPUP_TITLE"),
+                             NoticeList(c.list, c.emptyText).Height(ListHeight), CloseButtonRow(c.closeButton))
         .Name("PrivateNews")
         .Template(c.cellTemplate, Build(CellLayout));
 }
@@ -129,14 +139,18 @@ Node PrivatePopupLayout(PrivateNewsPopupContent& c)
 Node NewsPopupController::Make()
 {
     return Build<NewsPopupController>([](NewsPopupController& c) {
-        return Node().Template(c.contentTemplate, Build(PopupLayout)).Add(PopupFrame().Into(c.frame), Build(ArticleDialogLayout).Into(c.article));
+        return Node()
+            .Template(c.contentTemplate, Build(PopupLayout))
+            .Add(PopupFrame().Into(c.frame), Build(ArticleDialogLayout).Into(c.article));
     });
 }
 
 Node PrivateNewsPopupController::Make()
 {
     return Build<PrivateNewsPopupController>([](PrivateNewsPopupController& c) {
-        return Node().Template(c.contentTemplate, Build(PrivatePopupLayout)).Add(Build(PrivateDialogLayout).Into(c.modal));
+        return Node()
+            .Template(c.contentTemplate, Build(PrivatePopupLayout))
+            .Add(Build(PrivateDialogLayout).Into(c.modal));
     });
 }
 

@@ -77,7 +77,8 @@ void NewsModalController::OnMessageFromPage(const std::string& message)
 void NewsModalController::OnLoaded()
 {
     const std::string html = PageScripts::Quote(WriteJson(JsonArray{Json(body)}));
-    content->webView->EvaluateJS(fmt::format("{}(JSON.parse({}));{}{}", FillFunction, html, PageScripts::StorePlatform(), PageScripts::StoreFriendSearchCode()));
+    content->webView->EvaluateJS(fmt::format("{}(JSON.parse({}));{}{}", FillFunction, html,
+                                             PageScripts::StorePlatform(), PageScripts::StoreFriendSearchCode()));
 }
 
 void NewsModalController::Close()

@@ -26,7 +26,8 @@ void NewsPopupContent::Init(const std::vector<Post>& posts, const std::function<
         for (const Post& post : posts)
         {
             if (page.category.empty() || page.category == post.category)
-                cells.emplace_back(Instantiate(cellTemplate, page.list))->Init(post, std::bind_front(onClickPost, post.id));
+                cells.emplace_back(Instantiate(cellTemplate, page.list))
+                    ->Init(post, std::bind_front(onClickPost, post.id));
         }
         page.emptyText->SetActive(page.list->ChildCount() == 0);
     }
@@ -46,7 +47,7 @@ void NewsPopupContent::HideNewMarks(int postId)
 void NewsPopupContent::SaveNoDisplayToday()
 {
     auto& preferences = Resolve<Preferences>();
-    if (noDisplayToday->IsOn())
+    if (noDisplayToday->isOnFlag)
         preferences.SetString(TimeKey, std::to_string(api->Timestamp()));
     else
         preferences.DeleteKey(TimeKey);

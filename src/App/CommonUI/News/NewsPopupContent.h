@@ -13,7 +13,8 @@ namespace App::CommonUI::News
 class NewsPopupContent : public Component
 {
 public:
-    // Preferences, each a server time: when the player asked not to see the popup again that day, and its first showing.
+    // Preferences, each a server time: when the player asked not to see the popup again that day, and its first
+    // showing.
     static constexpr char TimeKey[] = "NoDispTime";
     static constexpr char FirstNewsDisplayKey[] = "FirstNewsDisplay";
     static constexpr int DayChangeTime = 0;

@@ -21,7 +21,9 @@ Routine NewsPopupController::FetchList()
 {
     Api::NewsPopupRequest request;
     co_await request.Request(Limit, Page);
-    newsList = request.IsSucceeded() ? api->GetUserClassData<Api::NewsList>() : std::nullopt;
+    newsList.reset();
+    if (const auto news = api->Get<Api::NewsData>(); request.IsSucceeded() && news.data)
+        newsList = *news.data.OrNull();
 }
 
 Routine NewsPopupController::Show(Action endCallback, CloseCallback closeCallback)
@@ -41,7 +43,8 @@ Routine NewsPopupController::Show(Action endCallback, CloseCallback closeCallbac
     frame->Show();
 
     auto& preferences = Resolve<Preferences>();
-    content->noDisplayToday->SetIsOn(preferences.HasKey(NewsPopupContent::TimeKey) && !NewsPopupContent::IsChangeDate(api->Timestamp()));
+    content->noDisplayToday->ChangeView(preferences.HasKey(NewsPopupContent::TimeKey) &&
+                                        !NewsPopupContent::IsChangeDate(api->Timestamp()));
     if (!preferences.HasKey(NewsPopupContent::FirstNewsDisplayKey))
     {
         preferences.SetString(NewsPopupContent::FirstNewsDisplayKey, std::to_string(api->Timestamp()));

@@ -74,7 +74,8 @@ void NoticeCell::OnStart()
         image->SetActive(true);
     };
     // Not on the cell, whose routines end when another tab is chosen.
-    packages->StartRoutine(banners->LoadBannerByBannerCd(std::function<void(TexturePtr)>(Guard(image, show)), bannerCd));
+    packages->StartRoutine(
+        banners->LoadBannerByBannerCd(std::function<void(TexturePtr)>(Guard(image, show)), bannerCd));
 }
 
 bool NoticeCell::IsNew() const

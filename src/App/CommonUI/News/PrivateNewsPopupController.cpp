@@ -41,7 +41,8 @@ void PrivateNewsModalController::Show(const PrivatePost& post, bool isNew)
     if (!post.ReadFlg())
         StartRoutine(Api::PrivateNewsReadRequest().Request(post.private_news_cd));
 
-    frame->SetupBegin(ButtonLayout::None, "", {.showCloseButton = true, .orderInLayer = NewsModalController::OrderInLayer});
+    frame->SetupBegin(ButtonLayout::None, "",
+                      {.showCloseButton = true, .orderInLayer = NewsModalController::OrderInLayer});
     const auto content = frame->SetupViewContent(ModalSize::Large, contentTemplate);
     content->heading->Init(post, isNew);
     content->title->SetText(post.title);

@@ -4,6 +4,7 @@
 #include "App/Common/ResourceDataRequest/SoundPackages.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
+#include "Vestra/Sounds/MiddlewareCueInfo.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
 
 namespace App::CommonUI::Prompts
@@ -58,7 +59,7 @@ void StoreReviewModalController::CallVoice()
     sound.Stop(SoundChannelKind::Voice);
     sound.completionDelegate.Clear();
     voiceEnd = sound.completionDelegate.Add(Bind(this, &StoreReviewModalController::OnVoicePlayEnd));
-    sound.Play(SoundChannelKind::Voice, sound.GetVoiceSheetAndCue(VoiceSheet, voiceTagName));
+    sound.Play(SoundChannelKind::Voice, MiddlewareCueInfo::CreateCueInfoName(VoiceSheet, voiceTagName));
 }
 
 void StoreReviewModalController::OnVoicePlayEnd(const std::string& tag)

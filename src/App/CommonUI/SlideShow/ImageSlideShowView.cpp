@@ -53,7 +53,8 @@ Routine ImageSlideShowView::Slide()
     displayFrontImage->SetAlpha(0);
     while (true)
     {
-        for (float elapsed = Time::Delta(); !std::exchange(isSkip, false) && elapsed < drawTime; elapsed += Time::Delta())
+        for (float elapsed = Time::Delta(); !std::exchange(isSkip, false) && elapsed < drawTime;
+             elapsed += Time::Delta())
             co_await NextFrame();
         if (isStop)
             co_return;

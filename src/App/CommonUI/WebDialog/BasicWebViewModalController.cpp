@@ -25,7 +25,10 @@ Node ContentLayout(BasicWebViewModalContent& c)
 Node BasicWebViewModalController::Make()
 {
     return Build<BasicWebViewModalController>([](BasicWebViewModalController& c) {
-        return Node().Name("WebDialog").Template(c.basicWebViewModalContent, Build(ContentLayout)).Add(ModalFrame().Into(c.frame));
+        return Node()
+            .Name("WebDialog")
+            .Template(c.basicWebViewModalContent, Build(ContentLayout))
+            .Add(ModalFrame().Into(c.frame));
     });
 }
 
@@ -50,7 +53,8 @@ void BasicWebViewModalController::Show()
 
 void BasicWebViewModalController::ShowSitePage(std::string_view urlKey, std::string_view titleKey, Action onCloseEnd)
 {
-    Initialize(language->Format(urlKey, Resolve<WWWClientConf>().webviewSiteUrl), language->LocalizeText(titleKey), std::move(onCloseEnd));
+    Initialize(language->Format(urlKey, Resolve<WWWClientConf>().webviewSiteUrl), language->LocalizeText(titleKey),
+               std::move(onCloseEnd));
     Show();
 }
 
