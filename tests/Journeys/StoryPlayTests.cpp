@@ -148,6 +148,7 @@ TEST_F(StoryPlay, ExplainsTheFirstChoiceOnce)
     ReadUntilChoice(player);
     player.UntilText("關於選項");
     player.Tap("Center/Positive");
+    player.Tap("Close");
     player.UntilControl("Choice1");
     EXPECT_THAT(server.Saved().firstUses, ElementsAre("storyChoicesFlg"));
     ReadToEnd(player);
@@ -182,6 +183,16 @@ TEST_F(StoryPlay, AMissionThatHoldsTheStoryUpOpensItsScene)
     EXPECT_EQ(server.Count("story/completeticket"), 0);
     EXPECT_TRUE(SaveCompleteTicketResult::Load("1_common", 4));
     EXPECT_FALSE(SaveCompleteTicketResult::Load("1_common", 5));
+}
+
+TEST_F(StoryPlay, ClearingBothRoutesOpensTheLastStoryOnTheWay)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.stories["1"].epilogueRoutes = {"a", "b"}; });
+    KeepResult({.mission_list = {{"complete_1"}}});
+    Play();
+    ReadToEnd(player);
+    EXPECT_EQ(UntilNextMode().sceneParam->result->CompStoryTicketCd, "1_comp_1");
+    EXPECT_EQ(server.Count("story/completemission"), 1);
 }
 
 TEST_F(StoryPlay, AnEndingPlaysBeforeTheCompletionScreen)

@@ -19,6 +19,8 @@ namespace App::PrologueStory
 namespace
 {
 constexpr char CompleteTicketCharaImagePath[] = "/{0}/complete_ticket/{1}.png";
+constexpr int PrologueTutorialIdAdjust = 999;
+constexpr int PrologueTutorialEndId = 1099;
 constexpr int PrologueTutorialEndCount = 10;
 constexpr int PrologueTutorialEndImageCount = 1009;
 const std::vector<Package> PackageList{Package::TextureChara};
@@ -26,12 +28,13 @@ const std::vector<Package> PackageList{Package::TextureChara};
 
 int ChaptersRead(int tutorialId)
 {
-    return tutorialId == TutorialId::End ? PrologueTutorialEndCount : std::max(tutorialId - TutorialId::Adjust, 1);
+    return tutorialId == PrologueTutorialEndId ? PrologueTutorialEndCount
+                                               : std::max(tutorialId - PrologueTutorialIdAdjust, 1);
 }
 
 int CompleteImageNumber(int tutorialId)
 {
-    return tutorialId == TutorialId::End ? PrologueTutorialEndImageCount : tutorialId;
+    return tutorialId == PrologueTutorialEndId ? PrologueTutorialEndImageCount : tutorialId;
 }
 
 void PrologueStoryCompleteController::Setup(Ref<PrologueStorySceneController> scene, Chapter nextChapter)

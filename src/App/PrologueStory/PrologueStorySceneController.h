@@ -14,8 +14,6 @@ class PrologueStoryPlayController;
 namespace TutorialId
 {
 inline constexpr int FirstChapter = 1;
-inline constexpr int Adjust = 999;
-inline constexpr int End = 1099;
 inline constexpr int Skipped = 1100;
 }
 

@@ -5,11 +5,11 @@
 #include "App/Common/StoryPlayer/ResumeSceneService.h"
 #include "App/Common/UI/Modal/TutorialInfoModalController.h"
 #include "App/Common/UI/UI.h"
+#include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/Navigation/Mission.h"
 #include "App/Navigation/MyPage.h"
 #include "App/StoryScene/SaveCompleteTicketResult.h"
 #include "App/StoryScene/StorySceneController.h"
-#include "Vestra/HTTPCommunication/WWWClientConf.h"
 #include "Vestra/Story/Corvalis/Models/StoryTicket.h"
 #include "Vestra/Story/Driver/StoryDriver.h"
 
@@ -38,7 +38,8 @@ bool IsShownOnCompletion(MissionGroupCd type)
 Node StoryPlaySceneController::Make()
 {
     return Build<StoryPlaySceneController>([](StoryPlaySceneController& c) {
-        return StoryPlayerLayout(c).Add(TutorialInfoModalController::Make().Into(c.tutorialInfoModal));
+        return StoryPlayerLayout(c).Add(TutorialInfoModalController::Make().Into(c.tutorialInfoModal),
+                                        BasicWebViewModalController::Make().Into(c.webViewModal));
     });
 }
 
@@ -88,7 +89,9 @@ Routine StoryPlaySceneController::ShowChoicesTutorial()
 
 void StoryPlaySceneController::ShowChoicesGuide()
 {
-    StartRoutine(SaveChoicesTutorial());
+    commonUIManager->InputNG();
+    webViewModal->ShowSitePage(UrlConst::Name::TutorialStoryChoiceUrl, TutorialModalTitle,
+                               Bind(this, &StoryPlaySceneController::SaveChoicesTutorial));
 }
 
 Routine StoryPlaySceneController::SaveChoicesTutorial()
