@@ -2,6 +2,7 @@
 
 #include "App/BasicWebview/Register.h"
 #include "App/Common/Actions/ActionRunner.h"
+#include "App/Collection/Register.h"
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/Events/CommonEventManager.h"
@@ -28,6 +29,7 @@ void RegisterFeatures()
     Common::UI::RegisterTemplates();
     CommonScene::Register();
     BasicWebview::Register();
+    Collection::Register();
     Movie::Register();
     PrologueStory::Register();
     StoryScene::Register();

@@ -11,3 +11,13 @@ void ChangeScene()
 }
 
 }
+
+namespace App::Navigation::CollectionLetter
+{
+
+void ChangeScene(std::string charaCd)
+{
+    Open(SceneConst::Name::CollectionLetterScene, {.argument = std::move(charaCd)});
+}
+
+}
