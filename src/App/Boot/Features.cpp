@@ -1,8 +1,8 @@
 #include "App/Boot/Features.h"
 
 #include "App/BasicWebview/Register.h"
-#include "App/Common/Actions/ActionRunner.h"
 #include "App/Collection/Register.h"
+#include "App/Common/Actions/ActionRunner.h"
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/Events/CommonEventManager.h"

@@ -8,8 +8,8 @@
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
 #include "Engine/UI/Layout.h"
-#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/LayoutGroups.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "Vestra/Utilities/ScrollRectUtil.h"
 
@@ -178,7 +178,8 @@ void CollectionLetterSceneController::ScrollTo(float position)
 
 Ref<LetterSelectItem> CollectionLetterSceneController::FindItem(std::string_view letterCd) const
 {
-    const auto found = std::ranges::find_if(selectItemList, [&](const auto& item) { return item->master.cd == letterCd; });
+    const auto found =
+        std::ranges::find_if(selectItemList, [&](const auto& item) { return item->master.cd == letterCd; });
     return found == selectItemList.end() ? Ref<LetterSelectItem>() : *found;
 }
 

@@ -1,7 +1,7 @@
 #include "App/Collection/Register.h"
 
-#include "App/Common/Const/SceneConst.h"
 #include "App/Collection/CollectionLetterSceneController.h"
+#include "App/Common/Const/SceneConst.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Node.h"
 

@@ -21,13 +21,15 @@ void OpenLetters(Player& player)
 }
 
 const SampleList samples{
-    SceneSample(SceneConst::Name::CollectionLetterScene, [] { Navigation::CollectionLetter::ChangeScene("1"); }, OpenLetters),
-    Shot("LetterPopup", [](Player& player) {
-        OpenLetters(player);
-        player.Tap("Letter");
-        player.UntilControl("CloseLetter");
-        player.Settle();
-    }),
+    SceneSample(
+        SceneConst::Name::CollectionLetterScene, [] { Navigation::CollectionLetter::ChangeScene("1"); }, OpenLetters),
+    Shot("LetterPopup",
+         [](Player& player) {
+             OpenLetters(player);
+             player.Tap("Letter");
+             player.UntilControl("CloseLetter");
+             player.Settle();
+         }),
 };
 
 }

@@ -21,8 +21,8 @@ Node LevelHeart(CommuLevelGauge& c)
 Node GaugeLayout(CommuLevelGauge& c)
 {
     const Node name = RawPicture().With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Contain); });
-    const Node full = Backed(Stack(Body("COMMU_GAUGE_MAX", {.size = 18, .bold = true, .onPicture = true})),
-                             "common_gauge_gold");
+    const Node full =
+        Backed(Stack(Body("COMMU_GAUGE_MAX", {.size = 18, .bold = true, .onPicture = true})), "common_gauge_gold");
     const Node required = Row({.spacing = Space::S, .justify = Justify::End}, Caption("COMMU_GAUGE_REQUIRED"),
                               Value({}, {.color = Palette::Rose}).Into(c.commuRequiredText));
     return Row({.spacing = Space::M}, LevelHeart(c),
