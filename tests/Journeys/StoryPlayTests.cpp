@@ -224,6 +224,37 @@ TEST_F(StoryPlay, ASideStoryKeepsItsChoicesAndLeavesNoResumePoint)
     EXPECT_FALSE(TicketProgression::Load());
 }
 
+TEST_F(StoryPlay, APovStoryLeftInTheCollectionCountsAsRead)
+{
+    Play();
+    const auto mainStory = player.Find<StoryPlayerControllerBase>();
+    player.Find<StorySceneController>()->ChangeMode(
+        StorySceneId::PovStoryPlay,
+        MainSceneData{.storyKind = StoryKind::Pov, .ticketCode = "1_pov_1", .isCollectionMode = true});
+    player.Until("the switch", [&] { return !mainStory; });
+    LeaveStory(player);
+
+    const NextMode& next = UntilNextMode();
+    EXPECT_EQ(next.id, StorySceneId::PovCompleteTicket);
+    EXPECT_TRUE(next.sceneParam->isCollectionMode);
+}
+
+TEST_F(StoryPlay, ARereadTakesTheEarlierChoiceWithoutAsking)
+{
+    const Completion skipped;
+    const auto reread = player.Place<CommonStoryPlayerController>(CommonStoryPlayerController::Make().Hidden());
+    reread->SetUIMode(UIMode::Reread);
+    reread->SetSelectionId(2);
+    reread->Play("1_common_4", [skipped] { skipped.Complete(); });
+    reread->SetActive(true);
+
+    ReadUntilText(player, "一起？", /*option=*/1);
+    player.Tap("RereadSkip");
+    player.Until("the callback", [&] { return skipped.IsDone(); });
+    EXPECT_EQ(server.Count("story/answerscene"), 0);
+    EXPECT_FALSE(TicketProgression::Load());
+}
+
 TEST_F(StoryPlay, AFailedLoadLeavesTheSceneToTheErrorNotice)
 {
     AllowServerErrors();

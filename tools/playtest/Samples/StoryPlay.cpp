@@ -16,6 +16,14 @@ void OpenPrologue(Player& player, int tutorialId)
     player.Open(SceneConst::Name::PrologueStoryScene);
 }
 
+void PlayCurrentTicket(Player& player)
+{
+    player.LogIn();
+    Navigation::Story::ChangeToPlayScene(
+        {.charaCode = "1", .chapterCode = "1_common", .ticketCode = "1_common_4", .ticketNoInChapter = 4});
+    UntilReading(player);
+}
+
 void PlayCommuStory()
 {
     Navigation::SimpleStoryPlayer::ChangeScene("1_commu_1", [] { Navigation::Story::ChangeScene(); });
@@ -45,12 +53,15 @@ const SampleList samples{
              TicketProgression(StoryKind::Prologue, "prologue_1", "prologue_1_1", "5", 1).Save();
              OpenPrologue(player, Sandbox::Tutorial::Start);
          }),
+    Shot("StoryPlayMode",
+         [](Player& player) {
+             PlayCurrentTicket(player);
+             player.Wait(3);
+         }),
     Shot("StoryChoiceTutorialDialog",
          [](Player& player) {
              player.server.Edit([](Sandbox::Call& call) { call.player.firstUses.clear(); });
-             player.LogIn();
-             Navigation::Story::ChangeToPlayScene(
-                 {.charaCode = "1", .chapterCode = "1_common", .ticketCode = "1_common_4", .ticketNoInChapter = 4});
+             PlayCurrentTicket(player);
              ReadUntilChoice(player);
              player.UntilControl("Center/Positive");
              player.Settle();
