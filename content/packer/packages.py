@@ -268,7 +268,8 @@ def _tutorial(world):
 
 def _home(world):
     views = ("harbour_day", "street_day", "garden_day", "beach_dusk", "post_day", "harbour_night")
-    appeal = jpeg(compose.poster("禮物送到了", ["請到禮物盒領取。"], "bg_post_day", world.characters("10")))
+    poster = compose.poster("禮物送到了", ["請到禮物盒領取。"], "bg_post_day", world.characters("10"))
+    appeal = jpeg(poster.replace(' rx="14"', "", 1))  # Round corners would turn black.
     return {f"/mypage_bg_{index:04}.jpg": background(f"bg_{name}") for index, name in enumerate(views)} | {
         "/mypage_present_appeal.jpg": appeal
     }

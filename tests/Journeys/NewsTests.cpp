@@ -126,3 +126,15 @@ TEST_F(Journey, EventBannersCloseTheirPopupOnlyWhenTheyLeave)
     player.Until("the story", [] { return View::Scene() == "SimpleStoryPlayerScene"; });
     EXPECT_THAT(View::Dialogs(), IsEmpty());
 }
+
+TEST_F(Journey, APageOpenedFromUnderTwoDialogsCanBeLeftByItsHeader)
+{
+    player.Open("MovieListScene");
+    player.Tap("FooterEvent");
+    player.Tap("慢郵局今天也營業中");
+    player.Tap("查看居民證");
+    player.Until("BasicWebviewScene");
+    player.Tap("HeaderBack");
+    player.Until("MovieListScene");
+    EXPECT_THAT(View::Dialogs(), IsEmpty());
+}

@@ -135,6 +135,17 @@ TEST_F(DesktopWebViewTest, WrapsChineseInsideItsMarginsWithoutLeadingPunctuation
     EXPECT_THAT(Lines(), ElementsAre());
 }
 
+TEST_F(DesktopWebViewTest, ADragScrollsThePageAndFollowsNoLink)
+{
+    Serve("/page", R"(<a id="link" href="/away" style="display: block; height: 900px">long</a>)");
+    Open("/page");
+    const auto link = runtime->Root().FindDescendant("link");
+    const float before = link->WorldPosition().y;
+    Drag({250, 800}, {0, 200});
+    EXPECT_THAT(Settle(), ElementsAre());
+    EXPECT_GT(link->WorldPosition().y, before + 150);
+}
+
 TEST_F(DesktopWebViewTest, SurvivesHostilePages)
 {
     std::string deep;

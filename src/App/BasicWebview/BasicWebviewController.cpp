@@ -2,10 +2,10 @@
 
 #include "App/Common/Actions/PageScripts.h"
 #include "App/Common/Chrome/HeaderController.h"
+#include "App/Common/UI/UI.h"
 #include "App/Navigation/BasicWebview.h"
 #include "Engine/Render/Canvas.h"
 #include "Vestra/AppManager/VestraAppManager.h"
-#include "Vestra/CommonUI/ICommonUIManager.h"
 #include "Vestra/HTTPCommunication/CustomUserAgent.h"
 #include "Vestra/QVWebView/QVWebViewObject.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
@@ -13,8 +13,31 @@
 namespace App::BasicWebview
 {
 
+namespace
+{
+
+/// The screen below stays loaded, and its dialogs would lie between the page and the header. They go as they would
+/// with that screen: without their callbacks.
+void DismissDialogs()
+{
+    auto frames = Service<Common::UI::OpenFrames>().All();
+    std::ranges::reverse(frames);
+    for (const auto& frame : frames)
+    {
+        if (!frame->closesWithScreen)
+            continue;
+        if (const auto modal = frame.As<ICommonModalController>())
+            modal->Close([] {});
+        else if (const auto popup = frame.As<ICommonPopupController>())
+            popup->Close([] {});
+    }
+}
+
+}
+
 void BasicWebviewController::OnStart()
 {
+    DismissDialogs();
     const auto param = sceneManager->GetArgumentOrDefault<Navigation::BasicWebview::SceneParam>();
 
     std::optional<std::string> userAgent;

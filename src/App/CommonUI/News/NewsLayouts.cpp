@@ -99,9 +99,9 @@ Node PopupLayout(NewsPopupContent& c)
 
 Node Article(Ref<NoticeHeading>& heading, Ref<CommonText>& title, const Node& body)
 {
-    return Theme::DialogContent(Build(HeadingLayout).Into(heading),
-                                Theme::Heading({}, {.align = TextAnchor::MiddleLeft}).Into(title), Theme::Divider(),
-                                body.Grow())
+    return Column({.spacing = Space::M, .padding = {Space::S, Space::L, Space::S, Space::S}},
+                  Build(HeadingLayout).Into(heading), Theme::Heading({}, {.align = TextAnchor::MiddleLeft}).Into(title),
+                  Theme::Divider(), body.Grow())
         .Name("Article")
         .Grow();
 }
