@@ -43,12 +43,13 @@ BOOST_DESCRIBE_STRUCT(Story, (), (reading, clearCount, clearedRoutes, epilogueRo
 BOOST_DESCRIBE_STRUCT(Commu, (), (points, shownLevel, limitBreakCd, receivedBonuses))
 BOOST_DESCRIBE_STRUCT(EventEntry, (), (enteredAt, routeCd, points, feverCd, feverEnd, receivedBonuses))
 BOOST_DESCRIBE_STRUCT(Account, (),
-                      (identity, takeOverId, passwordSalt, passwordHash, signInService, signInId, signInEmail))
+                      (identity, takeOverId, passwordSalt, passwordHash, signInService, signInId, signInEmail,
+                       banReason))
 BOOST_DESCRIBE_STRUCT(Player, (),
-                      (id, account, createdAt, changedAt, lastStart, lastSerial, tutorialId, firstUses, nickname,
-                       birthday, introduction, partner, gold, freeGems, paidGems, minigamePoints, stamina, partyStamina,
-                       freeTickets, closetSize, outfitSlots, items, cards, homeCards, avatars, presents, letters,
-                       stills, specialStories, titles, stories, commu, events, counts))
+                      (id, account, createdAt, changedAt, lastStart, lastSerial, tutorialId, firstUses, heldDraw,
+                       nickname, birthday, introduction, partner, gold, freeGems, paidGems, minigamePoints, stamina,
+                       partyStamina, freeTickets, closetSize, outfitSlots, items, cards, homeCards, avatars, presents,
+                       letters, stills, specialStories, titles, stories, commu, events, counts))
 
 }
 

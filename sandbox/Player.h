@@ -132,6 +132,7 @@ struct Account
     std::string signInService;
     std::string signInId;
     std::string signInEmail;
+    std::string banReason; ///< Empty unless the account is suspended.
 };
 
 struct Player
@@ -145,6 +146,7 @@ struct Player
 
     int tutorialId = Tutorial::Start;
     Codes firstUses;
+    Codes heldDraw; ///< The presents of a draw that is still to be decided.
     std::string nickname;
     std::string birthday;
     std::string introduction;

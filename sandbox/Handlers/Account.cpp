@@ -72,11 +72,16 @@ std::optional<Player> AccountToTakeOver(Call& call)
     return owner;
 }
 
+JsonObject WrongPassword()
+{
+    return {{"flg", 0}, {"message", "繼承代碼或密碼不正確。"}};
+}
+
 JsonObject Confirm(Call& call)
 {
     const std::optional<Player> owner = AccountToTakeOver(call);
     if (!owner)
-        return {{"flg", 0}, {"message", "引繼代碼或密碼不正確。"}};
+        return WrongPassword();
     return {{"flg", 1}, {"message", ""}, {"nickname", owner->nickname}};
 }
 
@@ -84,7 +89,8 @@ JsonObject Confirm(Call& call)
 JsonObject TakeOver(Call& call)
 {
     std::optional<Player> owner = AccountToTakeOver(call);
-    Require(owner.has_value(), Status::BadParameter, "引繼代碼或密碼不正確。");
+    if (!owner)
+        return WrongPassword();
     const std::string identity = call.player.account.identity;
     if (owner->id != call.player.id)
     {
@@ -132,13 +138,14 @@ JsonObject SignOut(Call& call)
     return {{"uuid", account.identity}, {"logout", wasBound}};
 }
 
-/// A known sign-in gives the identity of its account; a new one is bound to this account.
+/// A known sign-in gives the identity of its account, and is "valid" only for that account; a new one is bound to this
+/// account.
 JsonObject SignIn(Call& call, const SignInService& service)
 {
     const std::string id = call.data.Text(service.idKey);
     Require(!id.empty());
     if (const auto owner = call.store.Find(SignInKey(service.name, id)))
-        return {{"valid", true}, {"uuid", owner->account.identity}};
+        return {{"valid", owner->id == call.player.id}, {"uuid", owner->account.identity}};
 
     SignOut(call);
     Account& account = call.player.account;

@@ -15,9 +15,19 @@ JsonObject GameStart(Call& call)
 {
     const Time lastStart = std::exchange(call.player.lastStart, call.now);
     const Row chapter = NextPrologue(call);
-    return {{"tutorial_id", call.player.tutorialId},  {"first_login_flg", Flag(DayOf(lastStart) != DayOf(call.now))},
-            {"init_user_flg", Flag(lastStart == 0)},  {"friend_search_code", call.player.SearchCode()},
-            {"next_ticket_cd", TicketOf(chapter, 1)}, {"next_ticket_chapter_cd", chapter.Text("chapter_cd")}};
+    JsonObject answer{
+        {"tutorial_id", call.player.tutorialId},  {"first_login_flg", Flag(DayOf(lastStart) != DayOf(call.now))},
+        {"init_user_flg", Flag(lastStart == 0)},  {"friend_search_code", call.player.SearchCode()},
+        {"next_ticket_cd", TicketOf(chapter, 1)}, {"next_ticket_chapter_cd", chapter.Text("chapter_cd")}};
+
+    if (const std::string& reason = call.player.account.banReason; !reason.empty())
+        answer["banned"] = JsonObject{{"notice_title", "帳號已停權"}, {"notice_message", reason}};
+    JsonArray held;
+    for (const std::string& code : call.player.heldDraw)
+        held.push_back(JsonObject{{"hit_present_cd", code}, {"give_present_cd", code}});
+    if (!held.empty())
+        answer["hold_gacha_result"] = JsonObject{{"gacha_cd", "gacha_1"}, {"present_list", held}, {"period_flg", true}};
+    return answer;
 }
 
 JsonObject SaveName(Call& call)

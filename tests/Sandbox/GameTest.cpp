@@ -238,7 +238,7 @@ TEST_F(SandboxGame, ATakeOverMovesTheAccountAndItsSignIn)
 
     device = "DEVICE-B";
     EXPECT_EQ(Do("takeover/confirm", {{"take_over_id", id}, {"password", "wrong"}})["flg"], 0);
-    EXPECT_NE(StatusOf("takeover/exec", {{"take_over_id", id}, {"password", ""}}), "200");
+    EXPECT_EQ(Do("takeover/exec", {{"take_over_id", id}, {"password", ""}})["flg"], 0);
     Do("takeover/exec", {{"take_over_id", id}, {"password", "tide1234"}});
     EXPECT_EQ(Me().id, account);
 

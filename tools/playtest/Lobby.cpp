@@ -9,6 +9,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Endpoint/EndpointCheckers.h"
 #include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/Tutorial/TutorialUtility.h"
 #include "App/Common/Voice/HardCodeVoice.h"
 #include "App/CommonUI/Theme/Theme.h"
 #include "Engine/Scene/Scenes.h"
@@ -69,12 +70,14 @@ private:
         AdUtility::Initialize(Resolve<Vestra::HTTPCommunication::WWWClientConf>());
         co_await Api::UserGameStartRequest().Request();
         co_await Api::UserStatusRequest().Request();
+        Vestra::User::UserConfig::SetFriendSearchCode(api->Get<Api::UserStatus>().friend_search_code);
         Vestra::User::UserConfig::SetPlayerName(api->Get<Api::UserStatus>().nickname);
         Vestra::Utilities::UnixTime::SetTimeZoneOffset(api->TimeZoneOffset());
     }
 
     Routine Download()
     {
+        Service<TutorialUtility>().useOnlyBuildInResource = false;
         auto& downloads = Resolve<ResourceDataDownloadManager>();
         co_await downloads.UpdateManifestData();
         std::vector<std::string> archives;

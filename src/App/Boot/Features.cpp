@@ -1,5 +1,6 @@
 #include "App/Boot/Features.h"
 
+#include "App/AccountBinding/Register.h"
 #include "App/BasicWebview/Register.h"
 #include "App/Collection/Register.h"
 #include "App/Common/Actions/ActionRunner.h"
@@ -16,9 +17,15 @@
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "App/Common/UI/Frames.h"
 #include "App/CommonScene/CommonScene.h"
+#include "App/Downloading/Register.h"
 #include "App/Movie/Register.h"
+#include "App/NameEntry/Register.h"
+#include "App/OpeningMovie/Register.h"
 #include "App/PrologueStory/Register.h"
 #include "App/StoryScene/Register.h"
+#include "App/TakeOver/Register.h"
+#include "App/ThirdPartyLogin/Register.h"
+#include "App/Title/Register.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
 
 namespace App::Boot
@@ -28,6 +35,13 @@ void RegisterFeatures()
 {
     Common::UI::RegisterTemplates();
     CommonScene::Register();
+    Title::Register();
+    Downloading::Register();
+    OpeningMovie::Register();
+    NameEntry::Register();
+    TakeOver::Register();
+    AccountBinding::Register();
+    ThirdPartyLogin::Register();
     BasicWebview::Register();
     Collection::Register();
     Movie::Register();

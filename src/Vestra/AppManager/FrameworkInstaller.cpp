@@ -18,17 +18,12 @@ namespace Vestra::AppManager
 namespace
 {
 
-/// A package may have put its own sheet in the place of a built-in one.
 void ReturnToBuiltInSounds()
 {
     auto& sound = Sounds::MiddlewareManager::Instance().Sound();
     sound.Stop(Sounds::SoundChannelKind::Bgm);
     sound.Stop(Sounds::SoundChannelKind::Se);
-    for (const char* sheet : {"BUILDIN_SE", "BUILDIN_BGM"})
-    {
-        sound.RemoveCueSheet(sheet);
-        sound.AddCueSheet(sheet);
-    }
+    sound.RestoreBuiltInCueSheets();
 }
 
 }

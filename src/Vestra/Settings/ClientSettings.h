@@ -84,6 +84,8 @@ struct ClientSettings
     Keys keys;
     AdvertisingKeys advertising;
     std::string googleWebClientId;
+    /// Addresses under it mean nothing to their owner, and are not shown.
+    std::string appleRelayMailDomain;
     SubscriptionProducts SubscriptionTier;
 };
 

@@ -90,6 +90,15 @@ void MiddlewareSoundSubSystem::RemoveCueSheet(const std::string& cueSheetName)
     MiddlewareSoundSetting::RemoveCueSheet(cueSheetName);
 }
 
+void MiddlewareSoundSubSystem::RestoreBuiltInCueSheets()
+{
+    for (const char* sheet : {"BUILDIN_SE", "BUILDIN_BGM"})
+    {
+        RemoveCueSheet(sheet);
+        AddCueSheet(sheet);
+    }
+}
+
 void MiddlewareSoundSubSystem::RemoveAllCueSheet()
 {
     MiddlewareSoundSetting::RemoveAllCueSheet();

@@ -39,6 +39,8 @@ public:
     void RemoveCueSheet(const std::string& cueSheetName);
     /// All but the built-in ones.
     void RemoveAllCueSheet();
+    /// Takes the effects and the music back from any package that has put its own sheets in their place.
+    void RestoreBuiltInCueSheets();
 
     /// Of the cues that the kind's channels play now.
     void SetVolume(SoundChannelKind channelKind, float value);

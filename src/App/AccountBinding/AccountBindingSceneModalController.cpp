@@ -1,0 +1,59 @@
+#include "App/AccountBinding/AccountBindingSceneModalController.h"
+
+#include "App/Common/UI/UI.h"
+#include "App/Navigation/Title.h"
+
+namespace App::AccountBinding
+{
+
+void AccountBindingSceneModalController::ShowConfirm(const std::string& email, Action onYes, Action onNo)
+{
+    emailText->SetText(email);
+    frame->SetupBegin(ButtonLayout::TwoN1P1,
+                      languageManager->LocalizeText("MY_PROFILE_ACCOUNT_BINDING_CONFIRM_MODAL_TITLE"));
+    frame->SetupViewContent(ModalSize::Middle, confirmContent);
+    frame->SetupNegativeButton(ButtonPos::Left, languageManager->LocalizeText("NO"), Guard(this, [this, onNo] {
+                                   onNo();
+                                   frame->Close();
+                               }));
+    frame->SetupPositiveButton(ButtonPos::Right, languageManager->LocalizeText("YES"), Guard(this, [this, onYes] {
+                                   // After "no" the frame is closing, and would drop the action.
+                                   if (frame->GetStatus() != CommonModalController::Status::Main)
+                                       return;
+                                   commonUIManager->InputNG();
+                                   frame->Close(onYes);
+                               }));
+    frame->Show();
+}
+
+void AccountBindingSceneModalController::ShowSuccess(Common::Account::BindingType type)
+{
+    ShowFinish(
+        ModalSize::Middle, "MY_PROFILE_ACCOUNT_BINDING_FINISH_SUCCESSED_MODAL_TITLE",
+        languageManager->Format("MY_PROFILE_ACCOUNT_BINDING_FINISH_SUCCESSED_MODAL_DESCRIPTION", ServiceName(type)),
+        Navigation::Title::Return);
+}
+
+void AccountBindingSceneModalController::ShowFailure()
+{
+    ShowFinish(ModalSize::Small, "MY_PROFILE_ACCOUNT_BINDING_FINISH_FAILED_MODAL_TITLE",
+               languageManager->LocalizeText("MY_PROFILE_ACCOUNT_BINDING_FINISH_FAILED_MODAL_DESCRIPTION"));
+}
+
+void AccountBindingSceneModalController::ShowLoginFailed()
+{
+    ShowFinish(ModalSize::Small, "MY_PROFILE_ACCOUNT_BINDING_LOGIN_FAILED_MODAL_TITLE",
+               languageManager->LocalizeText("MY_PROFILE_ACCOUNT_BINDING_LOGIN_FAILED_MODAL_DESCRIPTION"));
+}
+
+void AccountBindingSceneModalController::ShowFinish(ModalSize size, std::string_view titleKey,
+                                                    const std::string& message, Action onClosed)
+{
+    finishText->SetText(message);
+    frame->SetupBegin(ButtonLayout::None, languageManager->LocalizeText(titleKey),
+                      {.showCloseButton = true, .closeEndAction = std::move(onClosed)});
+    frame->SetupViewContent(size, finishContent);
+    frame->Show();
+}
+
+}

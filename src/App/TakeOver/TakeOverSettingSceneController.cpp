@@ -1,0 +1,117 @@
+#include "App/TakeOver/TakeOverSettingSceneController.h"
+
+#include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Api/Request/AccountRequests.h"
+#include "App/Common/Api/Response/Account.h"
+#include "App/Common/Chrome/FooterController.h"
+#include "App/Common/Chrome/HeaderController.h"
+#include "App/Common/Const/BgmSoundCd.h"
+#include "App/Common/Manager/SystemSoundManager.h"
+#include "App/Common/UI/Modeless/ModelessLaunchers.h"
+#include "App/Common/UI/UI.h"
+#include "Engine/UI/InputField.h"
+#include "Vestra/SceneManager/AppSceneManager.h"
+
+namespace App::TakeOver
+{
+
+bool IsValidTakeOverPassword(std::string_view password)
+{
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    return password.size() >= 4 && password.size() <= 8 && std::ranges::all_of(password, isLetterOrDigit);
+}
+
+Routine TakeOverSettingSceneController::Initialize()
+{
+    status = Status::Initalize;
+    commonUIManager->InputNG();
+    co_await appSceneManager->UnloadScenes();
+
+    Api::TakeOverReserveRequest request;
+    co_await request.Request();
+    if (!request.IsSucceeded())
+    {
+        status = Status::End;
+        co_return;
+    }
+    const auto reserve = apiRequestManager->Get<Api::TakeOverReserve>();
+    takeOverId = reserve.take_over_id;
+    idText->SetText(takeOverId);
+    ShowSettingStatus(reserve.PasswordFlg());
+
+    Resolve<HeaderController>().SetUpHeaderUI(languageManager->LocalizeText("TAKE_OVER_SETTING_TITLE"));
+    Resolve<FooterController>().SetUp(FooterTab::None);
+    commonUIManager->ShowHeaderFooter({}, {.isFooterBgShow = false});
+
+    status = Status::Select;
+    systemSoundManager->PlayBgm(BgmSoundCd::TakeOver);
+    co_await commonUIManager->FadeInAndWait();
+    if (reserve.PasswordFlg())
+        commonUIManager->InputOK();
+    else
+        co_await registBonusModal->Show();
+}
+
+void TakeOverSettingSceneController::ShowSettingStatus(bool isRegistered)
+{
+    statusText->SetText(languageManager->LocalizeText(isRegistered ? "TAKE_OVER_SETTING_PASSWORD_REGIST_MESSAGE"
+                                                                   : "TAKE_OVER_SETTING_PASSWORD_UNREGIST_MESSAGE"));
+    statusText->SetColor(isRegistered ? Palette::Sea : Palette::Warning);
+}
+
+void TakeOverSettingSceneController::OnClickIdCopy()
+{
+    if (status == Status::Select && !textModal->IsShowing())
+        CopyTakeOverId(takeOverId);
+}
+
+/// It always ends in a dialog or a notice, which releases input.
+Routine TakeOverSettingSceneController::OnClickRegist()
+{
+    if (status != Status::Select || textModal->IsShowing())
+        co_return;
+    commonUIManager->InputNG();
+
+    const std::string password = passwordField->GetText();
+    if (!IsValidTakeOverPassword(password))
+        ShowRegistError(languageManager->LocalizeText("TAKE_OVER_SETTING_REGIST_ERROR_MODAL_MESSAGE_ILLEGAL"));
+    else if (password != passwordConfirmField->GetText())
+        ShowRegistError(languageManager->LocalizeText("TAKE_OVER_SETTING_REGIST_ERROR_MODAL_MESSAGE_UNMATCH"));
+    else
+        co_await SavePassword(password);
+
+    passwordField->SetText("");
+    passwordConfirmField->SetText("");
+}
+
+Routine TakeOverSettingSceneController::SavePassword(std::string password)
+{
+    Api::TakeOverSaveRequest request;
+    co_await request.Request(takeOverId, password, password);
+    if (!request.IsSucceeded())
+    {
+        status = Status::End;
+        co_return;
+    }
+
+    const auto answer = apiRequestManager->Get<Api::TakeOverSave>();
+    if (!answer.Flg())
+    {
+        ShowRegistError(languageManager->HasKey(answer.message) ? languageManager->LocalizeText(answer.message)
+                                                                : answer.message);
+        co_return;
+    }
+    StartRoutine(Resolve<PanelChallengeModelessController>().Launch());
+    ShowSettingStatus(true);
+    registFinishModal->Show(takeOverId);
+}
+
+void TakeOverSettingSceneController::ShowRegistError(const std::string& message)
+{
+    textModal->ShowMessage(ModalSize::Small,
+                           languageManager->LocalizeText("TAKE_OVER_SETTING_REGIST_ERROR_MODAL_TITLE"), message);
+}
+
+}

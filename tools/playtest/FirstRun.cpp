@@ -1,0 +1,38 @@
+#include "tools/playtest/FirstRun.h"
+
+#include "App/Title/TitleScene.h"
+#include "Vestra/User/UserConfig.h"
+
+namespace Playtest
+{
+
+void UntilTitle(Player& player)
+{
+    using Status = App::Title::TitleScene::Status;
+    const auto isAt = [&](Status status) {
+        const auto title = player.Find<App::Title::TitleScene>();
+        return title && title->CurrentStatus() == status;
+    };
+
+    player.Until("the terms or the title", [&] { return isAt(Status::TermsOfService) || isAt(Status::Title); });
+    if (isAt(Status::TermsOfService))
+        player.Tap("Center/Positive");
+    player.Until("the title", [&] { return isAt(Status::Title); });
+}
+
+void UntilDownloadConfirm(Player& player)
+{
+    UntilTitle(player);
+    player.Tap("Start");
+    player.UntilControl("Right/Positive");
+}
+
+void UntilDownloaded(Player& player)
+{
+    Vestra::User::UserConfig::SetOpeningMoviePlayedFlg(true);
+    UntilDownloadConfirm(player);
+    player.Tap("Right/Positive");
+    player.UntilControl("Next");
+}
+
+}
