@@ -68,14 +68,13 @@ TEST_F(FirstRun, LeadsThroughThePrologueAndBackToTheTitle)
 {
     player.Tap("Attention");
     player.Tap("同意");
-    player.Wait(0.5);
+    player.Until("the title call", [] { return IsPlaying(SoundChannelKind::Voice); });
+    EXPECT_FALSE(IsPlaying(SoundChannelKind::Bgm));
     UntilTitle(player);
     EXPECT_TRUE(player.Sees(server.Saved().SearchCode()));
     EXPECT_FALSE(player.CanTap("Movie"));
     EXPECT_FALSE(player.CanTap("ReDownload"));
     EXPECT_THAT(Resolve<Platform::Desktop::Recorder>().pushTopics, ElementsAre("gl_data", "gl", "android_TW_1.0.0"));
-    EXPECT_TRUE(IsPlaying(SoundChannelKind::Voice));
-    EXPECT_FALSE(IsPlaying(SoundChannelKind::Bgm));
     player.Until("the title's music", [] { return IsPlaying(SoundChannelKind::Bgm); });
 
     player.Tap("Start");
@@ -319,7 +318,9 @@ TEST_F(FirstRun, WithoutATitleCallTheMusicStartsAtOnce)
     player.Step(3);
     Service<Paths>().resources = builtIn;
 
-    UntilTitle(player);
+    player.Tap("同意");
+    player.Until("the fade-in", [&] { return TitleStatus() == Title::TitleScene::Status::ShowTitle; });
+    player.Step(2);
     EXPECT_FALSE(IsPlaying(SoundChannelKind::Voice));
     EXPECT_TRUE(IsPlaying(SoundChannelKind::Bgm));
 }

@@ -41,7 +41,8 @@ Node AccountBindingLayout(AccountBindingSceneController& c)
                      Theme::Caption("ACCOUNT_BINDING_APPLE_SUPPORTED").Into(c.appleBindingSupport),
                      Theme::Caption("ACCOUNT_BINDING_APPLE_NOT_SUPPORTED").Into(c.appleBindingNotSupport),
                      Theme::Paragraph("ACCOUNT_BINDING_ATTENTION_NOT_BINDED", {.size = 22, .color = Palette::Muted})
-                         .Into(c.attentionText));
+                         .Into(c.attentionText),
+                     Spacer(Space::XS));
     return Theme::Screen(Backdrop::Harbour, Column({.justify = Justify::Center}, panel))
         .Add(Build(ModalLayout).Into(c.modal));
 }

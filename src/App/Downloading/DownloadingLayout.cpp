@@ -65,8 +65,7 @@ Node GaugeLayout(DownloadingSceneController::LoadingGauge& gauge, bool onPicture
 Node Bar(DownloadingSceneController& c)
 {
     const Node movie = Theme::IconButton("glyph_movie").Name("Movie").Into(c.movieButton);
-    const Node next =
-        Theme::Button("DOWNLOAD_NEXT_BUTTON", {.size = ButtonSize::Large}).Name("Next").Into(c.nextButton);
+    const Node next = Theme::Button("DOWNLOAD_NEXT_BUTTON").Width(420).Name("Next").Into(c.nextButton);
     return Row({.spacing = Space::L, .padding = {Space::L, 0}, .justify = Justify::Center},
                GaugeLayout(c.loadingGauge, false).Grow().Hidden().Into(c.loadingGauge.object),
                movie.Hidden().OnClick(Bind(&c, &DownloadingSceneController::OnClickMovieButton)),

@@ -78,6 +78,8 @@ Node TitleGroup(TitleScene& c)
 {
     const Node harbour = RawPicture().Fill().Into(c.background);
     c.background->SetFit(RawImage::Fit::Cover);
+    // The picture is wider than the screen; the lighthouse is on its left.
+    c.background->SetUvRect({0, 0, 0.86f, 1});
 
     const Node info = Theme::Caption({}, {.size = TypeSize::Tiny, .align = TextAnchor::UpperLeft, .onPicture = true});
     return Stack(harbour,

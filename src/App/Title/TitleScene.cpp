@@ -446,6 +446,8 @@ void TitleScene::OnClickMovieButton()
     currentStatus = Status::End;
     vestraAppManager->UnavailableBackKey();
     StopTitleCall();
+    // The title stays loaded below the movie, where drawing it would only cost frames.
+    commonUIManager->FadeOut(Bind(titleGroup, &SceneObject::SetActive, false));
     Navigation::Title::OpeningMovie(ReturnFromMovie);
 }
 

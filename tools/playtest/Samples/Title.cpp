@@ -20,6 +20,8 @@ void ShowTitle(Player& player)
     Vestra::User::UserConfig::SetOpeningMoviePlayedFlg(true);
     Navigation::Title::Return();
     UntilTitle(player);
+    // Until the prompt has faded out and in again.
+    player.Wait(2);
 }
 
 /// Holds the download up part of the way.
