@@ -11,7 +11,12 @@
 namespace Engine
 {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel
+{
+    Info,
+    Warning,
+    Error
+};
 
 namespace Log
 {
