@@ -79,7 +79,7 @@ void FreeTicketCoolDownModalController::Setup(int currentCoolTime)
     SetupButtons();
     instantiatedContent = commonModalController->SetupViewContent(ModalSize::Middle, baseContentObject);
     ShowCoolTime(currentCoolTime);
-    Watch([ui = Ref<ICommonUIManager>(commonUIManager)] {
+    Watch([ui = commonUIManager] {
         return ui->CurrentCoolTime();
     }).Subscribe(instantiatedContent, Bind(this, &Self::ShowCoolTime));
     instantiatedContent->adHintText->SetText(
