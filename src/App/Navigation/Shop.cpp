@@ -59,3 +59,23 @@ void ChangeScene(std::string exchangeCd, std::string itemCd)
 }
 
 }
+
+namespace App::Navigation::GemShop
+{
+
+void ChangeScene()
+{
+    Open(SceneConst::Name::GemShopScene, {.blocksInput = false});
+}
+
+}
+
+namespace App::Navigation::ItemShop
+{
+
+void ChangeScene()
+{
+    Open(SceneConst::Name::ItemShopScene, {.blocksInput = false});
+}
+
+}

@@ -77,3 +77,17 @@ struct SceneParam
 void ChangeScene(std::string exchangeCd = {}, std::string itemCd = {});
 
 }
+
+namespace App::Navigation::GemShop
+{
+
+void ChangeScene();
+
+}
+
+namespace App::Navigation::ItemShop
+{
+
+void ChangeScene();
+
+}

@@ -4,9 +4,7 @@
 #include "App/Common/Const/UrlConst.h"
 #include "App/Common/UI/UI.h"
 #include "App/StoryScene/StoryDialogs.h"
-#include "Vestra/HTTPCommunication/WWWClientConf.h"
 #include "Vestra/User/UserConfig.h"
-#include "Vestra/Utilities/UnixTime.h"
 
 namespace App::StoryScene::StoryConst
 {
@@ -35,8 +33,9 @@ std::string Localize(std::string_view key)
 Routine Introduce(Ref<TutorialInfoModalController> modal, Introduction introduction, Action onNext)
 {
     co_await modal->Init();
-    modal->SetUpToShow({Localize(introduction.title), Localize(introduction.message), introduction.charaCd, introduction.voiceCd},
-                       onNext);
+    modal->SetUpToShow(
+        {Localize(introduction.title), Localize(introduction.message), introduction.charaCd, introduction.voiceCd},
+        onNext);
 }
 
 void OfferGuidePage(Ref<Component> host, const FirstTutorial& tutorial, const Action& onEnd)
@@ -70,10 +69,7 @@ void ShowIntroduction(Ref<Component> host, const Introduction& introduction, Act
 
 void ShowGuidePage(Ref<Component> host, const GuidePage& page, Action onCloseEnd)
 {
-    const std::string& site = Resolve<Vestra::HTTPCommunication::WWWClientConf>().webviewSiteUrl;
-    const auto webView = StoryDialogs::Of(*host).webViewModal;
-    webView->Initialize(LanguageManager::Instance().Format(page.url, site), Localize(page.title), std::move(onCloseEnd));
-    webView->Show();
+    StoryDialogs::Of(*host).webViewModal->ShowSitePage(page.url, page.title, std::move(onCloseEnd));
 }
 
 void ShowFirstTutorial(Ref<Component> host, const FirstTutorial& tutorial, Action onEnd)
@@ -98,10 +94,11 @@ void SendReadLetter(Ref<Component> host, Letter letter)
 
 void ShowLetterModal(Ref<Component> host, const Letter& letter)
 {
-    namespace UnixTime = Vestra::Utilities::UnixTime;
-    const std::string date = UnixTime::ToCalendarDateTimeString(UnixTime::FromUnixTime(letter.receiptDate));
-    StoryDialogs::Of(*host).letterPopup->Show(letter.letterTitle, date, Vestra::User::UserConfig::GetPlayerName(),
-                                              letter.letterText, letter.charaCd);
+    StoryDialogs::Of(*host).letterPopup->Show({.title = letter.letterTitle,
+                                               .date = LetterDetail::DateText(letter.receiptDate),
+                                               .userName = Vestra::User::UserConfig::GetPlayerName(),
+                                               .message = letter.letterText,
+                                               .charaCd = letter.charaCd});
 }
 
 }

@@ -3,6 +3,8 @@
 #include "App/Common/Framework/Framework.h"
 #include "App/Common/UI/Modal/TutorialInfoModalController.h"
 #include "App/Common/UI/Popup/TokushohoPopupController.h"
+#include "App/CommonUI/Letter/LetterDetailPopupController.h"
+#include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "Engine/Core/SceneObject.h"
 
 namespace App::StoryScene
@@ -17,6 +19,8 @@ public:
 
     Ref<TutorialInfoModalController> tutorialInfoModal;
     Ref<TokushohoPopupController> tokushohoPopup;
+    Ref<BasicWebViewModalController> webViewModal;
+    Ref<LetterDetailPopupController> letterPopup;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/StoryPlayer/CommonStoryPlayerController.h"
 #include "App/StoryScene/Register.h"
+#include "App/StoryScene/StoryList/StoryListSceneController.h"
 #include "App/StoryScene/StoryPlay/SimpleStoryPlayController.h"
 #include "App/StoryScene/StoryPlay/SimpleStoryPlayerSceneController.h"
 #include "App/StoryScene/StoryPlay/StoryPlaySceneController.h"
@@ -23,6 +24,7 @@ std::vector<StoryScenePrefabInfo> ModeTable()
 {
     using enum StorySceneId;
     return {
+        {ChapterSelect, StoryListSceneController::Make},
         {PlayStory, StoryPlaySceneController::Make, false},
 
         SimplePlayMode(PovStoryPlay, PovCompleteTicket),
@@ -34,7 +36,7 @@ std::vector<StoryScenePrefabInfo> ModeTable()
 Node StorySceneLayout(StorySceneController& c)
 {
     c.prefabs = ModeTable();
-    return Node()
+    return ConfirmModalController::AddTo(Node())
         .Add(Node().Into(c.parentTransform))
         .Template(c.commonStoryPlayer, CommonStoryPlayerController::Make());
 }

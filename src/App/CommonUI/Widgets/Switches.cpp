@@ -42,6 +42,14 @@ void ClearAwardIcon::SetClearCount(int count)
         iconImage->SetSpriteName(Format("common_chara_root_{0}", award));
 }
 
+Node Switch(Ref<SwitchToggle>& slot, const std::vector<Node>& looks)
+{
+    const Node stack = Stack().With(slot);
+    for (const Node& look : looks)
+        stack.Add(look.Hidden(!slot->toggles.empty()).Into(slot->toggles));
+    return stack;
+}
+
 Node ClearAward(float size)
 {
     const Node icon = Theme::AtlasPicture("rarity").Size(size).Hidden();

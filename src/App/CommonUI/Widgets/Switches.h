@@ -25,6 +25,9 @@ private:
     int index = 0;
 };
 
+/// A `SwitchToggle` over those looks, which shows the first.
+Node Switch(Ref<SwitchToggle>& slot, const std::vector<Node>& looks);
+
 class FollowStatusIcon : public Component
 {
 public:

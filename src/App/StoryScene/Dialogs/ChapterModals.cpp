@@ -49,7 +49,8 @@ std::string CompleteBonusConfirmModal::ShowPresent(const Api::PresentMst::Presen
         LoadIcon<PackageTextureCard>(card->card_cd, host);
         return card->name;
     }
-    if (const auto* avatar = present.type == Type::Avatar ? masters.avatarMst.GetByAvatarItemCd(present.avatar_item_cd) : nullptr)
+    if (const auto* avatar =
+            present.type == Type::Avatar ? masters.avatarMst.GetByAvatarItemCd(present.avatar_item_cd) : nullptr)
     {
         LoadIcon<PackageTextureAvatar>(avatar->avatar_item_cd, host);
         return avatar->item_name;

@@ -40,7 +40,8 @@ public:
     static Node Make();
 
     /// `host` loads the picture.
-    void Initialize(const UserChapterStatus& status, const IMissionInfo& bonus, const Masters& masters, Component& host);
+    void Initialize(const UserChapterStatus& status, const IMissionInfo& bonus, const Masters& masters,
+                    Component& host);
 
     Ref<RawImage> iconImage;
     Ref<CommonText> itemNameText;

@@ -30,15 +30,28 @@ struct CostDialog
 };
 
 constexpr CostDialog CostDialogs[]{
-    {.result = CostResult::NotEnough, .reply = Reply::Purchase, .label = "STORY_LIST_GOTO_SHOP", .advertLayout = ButtonLayout::TwoP2OneN1},
+    {.result = CostResult::NotEnough,
+     .reply = Reply::Purchase,
+     .label = "STORY_LIST_GOTO_SHOP",
+     .advertLayout = ButtonLayout::TwoP2OneN1},
     {.result = CostResult::FreeTicket, .icon = SpriteIcon::FreeTicketPoint},
     {.result = CostResult::Ticket, .icon = SpriteIcon::Ticket, .advertLayout = ButtonLayout::TwoP2OneN1},
     {.result = CostResult::LimitedTicket, .icon = SpriteIcon::Ticket, .advertLayout = ButtonLayout::TwoN1P1TextOneP2},
-    {.result = CostResult::Point, .reply = Reply::PlayByPoint, .icon = SpriteIcon::Dia, .advertLayout = ButtonLayout::OneP1TwoN1P1TextOneP2},
+    {.result = CostResult::Point,
+     .reply = Reply::PlayByPoint,
+     .icon = SpriteIcon::Dia,
+     .advertLayout = ButtonLayout::OneP1TwoN1P1TextOneP2},
     {.result = CostResult::Key, .reply = Reply::PlayByKey, .icon = SpriteIcon::Key, .isFit = false},
     {.result = CostResult::ReplayPov, .label = "STORY_LIST_CONFIRM_REPLAY_POV_BUTTON", .isFit = false},
-    {.result = CostResult::NotEnoughPointForPov, .reply = Reply::Purchase, .label = "STORY_LIST_CONFIRM_PURCHASE_POINT_BUTTON", .size = ModalSize::Large, .isFit = false},
-    {.result = CostResult::PointSubstitutionForKey, .reply = Reply::PlayByPoint, .icon = SpriteIcon::Dia, .size = ModalSize::Large},
+    {.result = CostResult::NotEnoughPointForPov,
+     .reply = Reply::Purchase,
+     .label = "STORY_LIST_CONFIRM_PURCHASE_POINT_BUTTON",
+     .size = ModalSize::Large,
+     .isFit = false},
+    {.result = CostResult::PointSubstitutionForKey,
+     .reply = Reply::PlayByPoint,
+     .icon = SpriteIcon::Dia,
+     .size = ModalSize::Large},
     {.result = CostResult::Premium, .size = ModalSize::Small, .isFit = false},
 };
 
@@ -57,7 +70,8 @@ std::string PriceText(CostResult result, const Chapter::Need& cost)
     switch (result)
     {
     case CostResult::FreeTicket:
-        return std::to_string(cost.ticket.count) + LanguageManager::Instance().LocalizeText("STORY_READ_COST_FREE_COUNT");
+        return std::to_string(cost.ticket.count) +
+               LanguageManager::Instance().LocalizeText("STORY_READ_COST_FREE_COUNT");
     case CostResult::Point: return std::to_string(cost.ticket.point);
     case CostResult::Key: return std::to_string(cost.key.count);
     case CostResult::PointSubstitutionForKey: return std::to_string(cost.key.RequiredPoint());
@@ -103,7 +117,8 @@ void ConfirmModalController::OpenAutoType(ReadConfirmation request)
 Routine ConfirmModalController::OpenAfterTutorial(ReadConfirmation request)
 {
     ui->InputNG();
-    co_await firstInfo->ShowCheck(request.letter ? FirstTutorialType::StoryListLetter : FirstTutorialType::StoryListCard);
+    co_await firstInfo->ShowCheck(request.letter ? FirstTutorialType::StoryListLetter
+                                                 : FirstTutorialType::StoryListCard);
     const Action open = Bind(this, &Self::OpenModal, request);
     if (!firstInfo->IsWillShow())
         open();
@@ -124,9 +139,12 @@ void ConfirmModalController::OpenModal(ReadConfirmation request)
         ShowCostDialog(request, false);
 }
 
-void ConfirmModalController::OpenPremium(const UserChapterStatus& status, StoryHoldings holdings, ConfirmCallback callback)
+void ConfirmModalController::OpenPremium(const UserChapterStatus& status, StoryHoldings holdings,
+                                         ConfirmCallback callback)
 {
-    ShowCostDialog({.chapterStatus = status, .holdings = holdings, .result = CostResult::Premium, .callback = std::move(callback)}, false);
+    ShowCostDialog(
+        {.chapterStatus = status, .holdings = holdings, .result = CostResult::Premium, .callback = std::move(callback)},
+        false);
 }
 
 Routine ConfirmModalController::OpenAfterAdvertCheck(ReadConfirmation request)
@@ -190,7 +208,8 @@ void ConfirmModalController::OpenResume(const UserChapterStatus& status, StoryHo
     data.epilogueTitle = status.master.title;
     frame->SetupBegin(ButtonLayout::TwoP2, "", {.showCloseButton = true});
     frame->SetupViewContent(ModalSize::Middle, storyListResumeModal)->Open(data);
-    frame->SetupPositiveButton(ButtonPos::Left, language->LocalizeText("RESUME_READ_BUTTON"), Answer(callback, Reply::Resume));
+    frame->SetupPositiveButton(ButtonPos::Left, language->LocalizeText("RESUME_READ_BUTTON"),
+                               Answer(callback, Reply::Resume));
     frame->SetupPositiveButton(ButtonPos::Right, language->LocalizeText("RESUME_READ_FROM_TOP_BUTTON"),
                                Answer(callback, Reply::ResumeFromTop));
     frame->Show();

@@ -140,9 +140,11 @@ void StoryListResumeModal::OnOpen(const ConfirmModalData& data)
     if (result == CostResult::PremiumResume)
         chapterGaugeObject->SetActive(false);
     else if (result == CostResult::Epilogue)
-        progressChapter->Setup(data.chapterToggleText, data.routeTypeRoute, data.sceneNo, false, {}, data.epilogueTitle);
+        progressChapter->Setup(data.chapterToggleText, data.routeTypeRoute, data.sceneNo, false, {},
+                               data.epilogueTitle);
     else
-        progressChapter->Setup(data.chapterToggleText, data.routeTypeRoute, data.sceneNo, false, data.missionOrderNoList);
+        progressChapter->Setup(data.chapterToggleText, data.routeTypeRoute, data.sceneNo, false,
+                               data.missionOrderNoList);
 
     if (result != CostResult::Mission && result != CostResult::EventRouteMission)
         messageText->SetText(language->LocalizeText("RESUME_STORY_MESSAGE"));

@@ -38,9 +38,7 @@ Node Message(ConfirmModalBase& c)
 
 Node CostRow(StoryListPlayModal& c)
 {
-    const Node currency = Stack().With(c.costToggle);
-    currency.Add(Icon("story_icon_ticket_point").Into(c.costToggle->toggles),
-                 Icon("common_icon_dia").Hidden().Into(c.costToggle->toggles));
+    const Node currency = CommonUI::Switch(c.costToggle, {Icon("story_icon_ticket_point"), Icon("common_icon_dia")});
     return ValueRow(Label({}, {.size = 26, .color = Palette::Muted}).Into(c.costUsageText),
                     Row({.spacing = Space::S}, currency, Value().Into(c.itemAmountText)))
         .Into(c.costRow);
@@ -50,8 +48,8 @@ Node PlayModalLayout(StoryListPlayModal& c)
 {
     return DialogContent(Progress(c), RawPicture().Size(560, 180).Into(c.povBanner), Message(c),
                          Body({}, {.size = TypeSize::Caption, .color = Palette::Warning}).Into(c.routeWarningText),
-                         ItemInfo::Make().Into(c.itemInfo),
-                         LovePointGauge::Make().Width(560).Into(c.lovePointGauge), CostRow(c), Holdings(c));
+                         ItemInfo::Make().Into(c.itemInfo), LovePointGauge::Make().Width(560).Into(c.lovePointGauge),
+                         CostRow(c), Holdings(c));
 }
 
 Node ResumeModalLayout(StoryListResumeModal& c)
@@ -61,14 +59,15 @@ Node ResumeModalLayout(StoryListResumeModal& c)
 
 Node Announcement(AnnouncementPanel& c, const Node& button)
 {
-    return Panel(PanelKind::Selected,
-                 Row({.spacing = Space::M}, Thumbnail(116).Into(c.thumbnailImage),
-                     Heading({}, {.size = 26, .align = TextAnchor::MiddleLeft, .bold = false}).Grow().Into(c.serifText)),
-                 Row({.spacing = Space::S},
-                     Paragraph({}, {.size = TypeSize::Caption, .color = Palette::Rose, .bold = true})
-                         .Grow()
-                         .Into(c.requiredLovePointText),
-                     button));
+    return Panel(
+        PanelKind::Selected,
+        Row({.spacing = Space::M}, Thumbnail(116).Into(c.thumbnailImage),
+            Heading({}, {.size = 26, .align = TextAnchor::MiddleLeft, .bold = false}).Grow().Into(c.serifText)),
+        Row({.spacing = Space::S},
+            Paragraph({}, {.size = TypeSize::Caption, .color = Palette::Rose, .bold = true})
+                .Grow()
+                .Into(c.requiredLovePointText),
+            button));
 }
 
 Node ItemInfoLayout(ItemInfo& c)
@@ -86,8 +85,8 @@ Node LetterInfoLayout(LetterInfo& c)
 
 Node RereadLayout(RereadConfirmModal& c)
 {
-    return DialogContent(Icon("icon_story", 150), ChapterToggle::Make().Into(c.chapterToggle), Heading().Into(c.titleText),
-                         Divider(), Body({}, {.size = 26}).Into(c.messageText));
+    return DialogContent(Icon("icon_story", 150), ChapterToggle::Make().Into(c.chapterToggle),
+                         Heading().Into(c.titleText), Divider(), Body({}, {.size = 26}).Into(c.messageText));
 }
 
 Node CompleteBonusLayout(CompleteBonusConfirmModal& c)
@@ -96,6 +95,16 @@ Node CompleteBonusLayout(CompleteBonusConfirmModal& c)
                          Body().Into(c.messageText));
 }
 
+}
+
+Node StoryDialogs::AddTo(const Node& host)
+{
+    return host.With<StoryDialogs>([&](StoryDialogs& c) {
+        host.Add(TutorialInfoModalController::Make().Into(c.tutorialInfoModal),
+                 TokushohoPopupController::Make().Into(c.tokushohoPopup),
+                 BasicWebViewModalController::Make().Into(c.webViewModal),
+                 LetterDetailPopupController::Make().Into(c.letterPopup));
+    });
 }
 
 Node ConfirmModalController::AddTo(const Node& host)
@@ -107,16 +116,34 @@ Node ConfirmModalController::AddTo(const Node& host)
     });
 }
 
-Node StoryListPlayModal::Make() { return Build(PlayModalLayout); }
+Node StoryListPlayModal::Make()
+{
+    return Build(PlayModalLayout);
+}
 
-Node StoryListResumeModal::Make() { return Build(ResumeModalLayout); }
+Node StoryListResumeModal::Make()
+{
+    return Build(ResumeModalLayout);
+}
 
-Node ItemInfo::Make() { return Build(ItemInfoLayout); }
+Node ItemInfo::Make()
+{
+    return Build(ItemInfoLayout);
+}
 
-Node LetterInfo::Make() { return Build(LetterInfoLayout); }
+Node LetterInfo::Make()
+{
+    return Build(LetterInfoLayout);
+}
 
-Node RereadConfirmModal::Make() { return Build(RereadLayout); }
+Node RereadConfirmModal::Make()
+{
+    return Build(RereadLayout);
+}
 
-Node CompleteBonusConfirmModal::Make() { return Build(CompleteBonusLayout); }
+Node CompleteBonusConfirmModal::Make()
+{
+    return Build(CompleteBonusLayout);
+}
 
 }

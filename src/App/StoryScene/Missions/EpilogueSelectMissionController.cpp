@@ -25,12 +25,20 @@ struct RouteLook
     Look off, on;
 };
 
-constexpr RouteLook LookA{"ROUTE_A", "STORY_LIST_EPILOGUE_SELECT_A_CLEAR", "STORY_LIST_EPILOGUE_SELECT_A_NOT_CLEAR",
+constexpr RouteLook LookA{"ROUTE_A",
+                          "STORY_LIST_EPILOGUE_SELECT_A_CLEAR",
+                          "STORY_LIST_EPILOGUE_SELECT_A_NOT_CLEAR",
                           "STORY_LIST_EPILOGUE_SELECT_GIVE_UP_MESSAGE_A",
-                          "STORY_LIST_EPILOGUE_SELECT_GIVE_UP_CONFIRM_MESSAGE_A", Look::AOff, Look::AOn};
-constexpr RouteLook LookB{"ROUTE_B", "STORY_LIST_EPILOGUE_SELECT_B_CLEAR", "STORY_LIST_EPILOGUE_SELECT_B_NOT_CLEAR",
+                          "STORY_LIST_EPILOGUE_SELECT_GIVE_UP_CONFIRM_MESSAGE_A",
+                          Look::AOff,
+                          Look::AOn};
+constexpr RouteLook LookB{"ROUTE_B",
+                          "STORY_LIST_EPILOGUE_SELECT_B_CLEAR",
+                          "STORY_LIST_EPILOGUE_SELECT_B_NOT_CLEAR",
                           "STORY_LIST_EPILOGUE_SELECT_GIVE_UP_MESSAGE_B",
-                          "STORY_LIST_EPILOGUE_SELECT_GIVE_UP_CONFIRM_MESSAGE_B", Look::BOff, Look::BOn};
+                          "STORY_LIST_EPILOGUE_SELECT_GIVE_UP_CONFIRM_MESSAGE_B",
+                          Look::BOff,
+                          Look::BOn};
 
 /// Null for a player on neither route.
 const RouteLook* LookOf(RouteType::Route route)
@@ -103,7 +111,8 @@ void EpilogueSelectMissionController::ShowGiveUpConfirm()
         giveUpMessageText->SetText(language->Format(look->giveUpConfirm, charaName));
     giveUpCharaMessageText->SetText(language->LocalizeText("STORY_LIST_EPILOGUE_SELECT_GIVE_UP_CONFIRM_CHARA_MESSAGE"));
     giveUpAlertText->SetText(language->LocalizeText("STORY_LIST_EPILOGUE_SELECT_GIVE_UP_CONFIRM_ALERT"));
-    ShowGiveUpDialog("STORY_LIST_EPILOGUE_SELECT_GIVE_UP_CONFIRM_TITLE", "CANCEL", Bind(this, &Self::OnGiveUpConfirmed));
+    ShowGiveUpDialog("STORY_LIST_EPILOGUE_SELECT_GIVE_UP_CONFIRM_TITLE", "CANCEL",
+                     Bind(this, &Self::OnGiveUpConfirmed));
 }
 
 void EpilogueSelectMissionController::ShowGiveUpDialog(std::string_view titleKey, std::string_view negativeKey,
@@ -111,7 +120,8 @@ void EpilogueSelectMissionController::ShowGiveUpDialog(std::string_view titleKey
 {
     frame->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText(titleKey));
     frame->SetupViewContent(ModalSize::Middle, giveUpObj);
-    frame->SetupNegativeButton(ButtonPos::Left, language->LocalizeText(negativeKey), CloseThen(Bind(this, &Self::Show)));
+    frame->SetupNegativeButton(ButtonPos::Left, language->LocalizeText(negativeKey),
+                               CloseThen(Bind(this, &Self::Show)));
     frame->SetupPositiveButton(ButtonPos::Right, language->LocalizeText("STORY_LIST_EPILOGUE_SELECT_GIVE_UP_BUTTON"),
                                std::move(onGiveUp));
     frame->Show();

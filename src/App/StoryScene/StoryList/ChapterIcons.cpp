@@ -12,7 +12,8 @@ void MissionIcon::SetMission(const UserChapterStatus& status)
     if (!isShown)
         return;
     const auto& record = status.clearMission;
-    const bool isCleared = record && (type == MissionGroupCd::Parameter || record->IsClearNormal() || record->IsClearPremium());
+    const bool isCleared =
+        record && (type == MissionGroupCd::Parameter || record->IsClearNormal() || record->IsClearPremium());
     SetImageMissionState(type, status.isMissionActive, isCleared, status.isPremiumStoryAvailable);
 }
 

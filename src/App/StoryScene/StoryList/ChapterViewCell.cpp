@@ -17,7 +17,8 @@ void ChapterViewCell::UpdateContent(ChapterCellItem value)
     progressGauge->SetCurrentPosition(status.progression, item.isSelectingRoute);
     SetupIcons();
     rereadMark->SetActive(status.isReread);
-    centerToggle->SetIndex(status.IsEpilogue() || status.IsCompEpilogue() ? static_cast<int>(status.ChapterRoute()) : 0);
+    centerToggle->SetIndex(status.IsEpilogue() || status.IsCompEpilogue() ? static_cast<int>(status.ChapterRoute())
+                                                                          : 0);
     for (const auto& text : centerTextList)
         text->SetText(status.master.title);
     allGuardCollider->SetActive(!status.isEnabled);
@@ -42,7 +43,8 @@ void ChapterViewCell::SetupIcons()
 
     // They have different parents, so no row can close the gaps between them.
     Vec2 place = IconMargin;
-    for (const auto& icon : {completeBonusIcon->Owner(), itemIcon->Owner(), povStoryIcon->Owner(), missionIcon->Owner()})
+    for (const auto& icon :
+         {completeBonusIcon->Owner(), itemIcon->Owner(), povStoryIcon->Owner(), missionIcon->Owner()})
     {
         icon->SetAnchoredPosition(place);
         place.x -= icon->IsActive() ? IconWidth : 0;

@@ -167,7 +167,8 @@ void StoryListControllerBase::SetupBars()
     if (IsCollectionMode())
         header->SetUpHeaderUI(language->LocalizeText(GetCollectionModeTitleKey()));
     else
-        header->SetUpHeaderUI(language->LocalizeText("STORY_LIST_TITLE"), {.helpCb = Bind(this, &Self::ShowHelp, Action())});
+        header->SetUpHeaderUI(language->LocalizeText("STORY_LIST_TITLE"),
+                              {.helpCb = Bind(this, &Self::ShowHelp, Action())});
     footer->SetUp(FooterTab::None);
 }
 
@@ -311,7 +312,8 @@ ItemAnnouncements StoryListControllerBase::AnnouncementsOf(const UserChapterStat
     return {status, userStoryList, missionMst, faceImage, Bind(this, &Self::FindVoice)};
 }
 
-std::optional<Api::VoiceMst::Voice> StoryListControllerBase::FindVoice(HardCodeVoiceKind kind, const std::string& speakerCd)
+std::optional<Api::VoiceMst::Voice> StoryListControllerBase::FindVoice(HardCodeVoiceKind kind,
+                                                                       const std::string& speakerCd)
 {
     std::optional<Api::VoiceMst::Voice> voice = HardCodeVoice::FindVoice(kind, speakerCd);
     if (voice)

@@ -188,8 +188,8 @@ private:
     Inject<CommonModalController> frame;
     Inject<TutorialFirstInfoManager> firstInfo;
 
-    std::vector<Package> loadPackageList{Package::TextureChara, Package::VoiceStory,  Package::VoiceCommon,
-                                         Package::TextureCard,  Package::TextureAvatar, Package::TextureItem,
+    std::vector<Package> loadPackageList{Package::TextureChara,       Package::VoiceStory,    Package::VoiceCommon,
+                                         Package::TextureCard,        Package::TextureAvatar, Package::TextureItem,
                                          Package::TextureStorySpecial};
     std::vector<Ref<ChapterViewCell>> listChapterViewCell;
     TexturePtr faceImage;

@@ -65,12 +65,12 @@ Node MissionIconLayout(MissionIcon& c, Action onPremium)
     constexpr const char* Key = "STORY_LIST_ICON_MISSION";
     const auto pending = [] { return Mark("glyph_alert", Palette::Rose); };
     const auto cleared = [] { return Mark("glyph_check", Palette::Sea); };
-    return IconSlot(c.iconToggle,
-                    {Dimmed("icon_mission", Key), IconLook("icon_mission", Key, pending()),
-                     IconLook("icon_mission", Key, cleared()), Dimmed("icon_avatar", Key),
-                     IconLook("icon_avatar", Key, pending()), IconLook("icon_avatar", Key, cleared()),
-                     IconButtonLook(IconLook("icon_avatar", "STORY_LIST_ICON_PREMIUM", Mark("glyph_star", Palette::Gold)),
-                                    "Premium", std::move(onPremium))});
+    return IconSlot(c.iconToggle, {Dimmed("icon_mission", Key), IconLook("icon_mission", Key, pending()),
+                                   IconLook("icon_mission", Key, cleared()), Dimmed("icon_avatar", Key),
+                                   IconLook("icon_avatar", Key, pending()), IconLook("icon_avatar", Key, cleared()),
+                                   IconButtonLook(IconLook("icon_avatar", "STORY_LIST_ICON_PREMIUM",
+                                                           Mark("glyph_star", Palette::Gold)),
+                                                  "Premium", std::move(onPremium))});
 }
 
 Node ItemIconLayout(ItemIcon& c, Action onLetter, Action onCard)
@@ -114,7 +114,8 @@ Node Emblem(Route route, float size)
 Node EpilogueLine(Route route)
 {
     const char* key = route == Route::Comp ? "STORY_LIST_COMP_CAPTION" : "STORY_LIST_EPILOGUE_CAPTION";
-    return Row({.spacing = Space::S}, Emblem(route, 44), Label(key, {.size = TypeSize::Caption, .color = Palette::Muted}));
+    return Row({.spacing = Space::S}, Emblem(route, 44),
+               Label(key, {.size = TypeSize::Caption, .color = Palette::Muted}));
 }
 
 Node CellFace(ChapterViewCell& c)
@@ -123,30 +124,34 @@ Node CellFace(ChapterViewCell& c)
     const Node heading = Row({.spacing = Space::S}, ChapterToggle::Make().Into(c.chapterToggle),
                              title.Grow().Into(c.centerTextList), Picture("common_tag_new").Height(34).Into(c.newMark),
                              Tag("STORY_LIST_REREAD_MARK", Palette::Sea).Into(c.rereadMark));
-    const Node centre = CommonUI::Switch(c.centerToggle,
-                                         {StoryProgressGauge::Make().Into(c.progressGauge), EpilogueLine(Route::RouteA),
+    const Node centre =
+        CommonUI::Switch(c.centerToggle, {StoryProgressGauge::Make().Into(c.progressGauge), EpilogueLine(Route::RouteA),
                                           EpilogueLine(Route::RouteB), EpilogueLine(Route::Comp)});
-    return Column({.spacing = Space::L, .padding = {22, 20, 22, 0}}, heading, centre.Size(300, 48).AlignSelf(Align::Start));
+    return Column({.spacing = Space::L, .padding = {22, 20, 22, 0}}, heading,
+                  centre.Size(300, 48).AlignSelf(Align::Start));
 }
 
 Node ChapterCellLayout(ChapterViewCell& c, List& list)
 {
-    const Node card = CellButton(Stack(CommonUI::Switch(c.selectToggle, {Node(), Backed(Stack(), PanelKind::Selected)}), CellFace(c)))
-                          .Name("Chapter")
-                          .OnClick(Bind(&c, &ChapterViewCell::StorySelected))
-                          .Into(c.cellButton);
+    const Node card =
+        CellButton(Stack(CommonUI::Switch(c.selectToggle, {Node(), Backed(Stack(), PanelKind::Selected)}), CellFace(c)))
+            .Name("Chapter")
+            .OnClick(Bind(&c, &ChapterViewCell::StorySelected))
+            .Into(c.cellButton);
     // The list picks the sound, as a blocked chapter has another.
     c.cellButton->playSoundType = CommonButton::SePlayType::None;
     c.disableMaterial = Material::Create(Shader::GreyOut);
 
-    const Node greyable = Stack(
-        card, Build(MissionIconLayout, Report(list, c, &List::OnPremiumStory)).Into(c.missionIcon),
-        Build(ItemIconLayout, Report(list, c, &List::ReadLetter), Report(list, c, &List::ShowCardDetail)).Into(c.itemIcon),
-        Build(PovIconLayout, Report(list, c, &List::OnPov)).Into(c.povStoryIcon),
-        Build(BonusIconLayout, Report(list, c, &List::OnCompleteBonus)).Into(c.completeBonusIcon));
-    const Node guard = Backed(Stack(Glyph("glyph_lock", 34, Palette::Faint).Anchor(Corner::TopRight, {-24, -24})), "shape_round")
-                           .Tint(Palette::Ivory.WithAlpha(0.4f))
-                           .Blocking();
+    const Node greyable =
+        Stack(card, Build(MissionIconLayout, Report(list, c, &List::OnPremiumStory)).Into(c.missionIcon),
+              Build(ItemIconLayout, Report(list, c, &List::ReadLetter), Report(list, c, &List::ShowCardDetail))
+                  .Into(c.itemIcon),
+              Build(PovIconLayout, Report(list, c, &List::OnPov)).Into(c.povStoryIcon),
+              Build(BonusIconLayout, Report(list, c, &List::OnCompleteBonus)).Into(c.completeBonusIcon));
+    const Node guard =
+        Backed(Stack(Glyph("glyph_lock", 34, Palette::Faint).Anchor(Corner::TopRight, {-24, -24})), "shape_round")
+            .Tint(Palette::Ivory.WithAlpha(0.4f))
+            .Blocking();
     return Stack(greyable.Into(c.disableTarget), guard.Into(c.allGuardCollider)).Height(CellHeight);
 }
 
@@ -167,26 +172,33 @@ Node NamePlate(List& c)
     const auto plate = [](std::string_view captionKey, const Node& name) {
         return Column(Label(captionKey, {.size = TypeSize::Caption, .bold = true, .onPicture = true}), name);
     };
-    return CommonUI::Switch(
-        c.nameSwitchToggle,
-        {plate("STORY_LIST_PARTNER_CAPTION", RawPicture().Size(320, 80).Into(c.nameTagImage)),
-         plate("STORY_LIST_COLLECTION_CAPTION",
-               Title({}, {.align = TextAnchor::MiddleLeft, .singleLine = true, .onPicture = true}).Height(80).Into(c.nameText))});
+    return CommonUI::Switch(c.nameSwitchToggle,
+                            {plate("STORY_LIST_PARTNER_CAPTION", RawPicture().Size(320, 80).Into(c.nameTagImage)),
+                             plate("STORY_LIST_COLLECTION_CAPTION",
+                                   Title({}, {.align = TextAnchor::MiddleLeft, .singleLine = true, .onPicture = true})
+                                       .Height(80)
+                                       .Into(c.nameText))});
 }
 
 Node Preview(List& c)
 {
-    return Panel(PanelKind::Glass,
-                 Row(ChapterToggle::Make().Into(c.chapterToggle)),
-                 Heading({}, {.size = 25, .align = TextAnchor::UpperLeft, .bold = false}).Height(112).Into(c.prologueText))
-        .Add(IconButton("glyph_voice").Name("Voice").Anchor(Corner::TopRight, {8, 26}).Overlay().Into(c.voiceButtonList));
+    return Panel(PanelKind::Glass, Row(ChapterToggle::Make().Into(c.chapterToggle)),
+                 Heading({}, {.size = 25, .align = TextAnchor::UpperLeft, .bold = false})
+                     .Height(112)
+                     .Into(c.prologueText))
+        .Add(IconButton("glyph_voice")
+                 .Name("Voice")
+                 .Anchor(Corner::TopRight, {8, 26})
+                 .Overlay()
+                 .Into(c.voiceButtonList));
 }
 
 Node Hero(List& c)
 {
     const Node words = Column({.spacing = Space::S, .justify = Justify::End}, NamePlate(c), Spacer(), Preview(c),
                               Backed(Stack({.padding = {Space::S, Space::S, Space::M, Space::S}},
-                                           LovePointGauge::Make().Into(c.lovePointGauge)), PanelKind::Glass));
+                                           LovePointGauge::Make().Into(c.lovePointGauge)),
+                                     PanelKind::Glass));
     const Node portrait = Unthrottled(Tappable(Node())).Name("Portrait").Grow().Into(c.voiceButtonList);
     return Row({.padding = {Metrics::ScreenMargin, Space::M, Metrics::ScreenMargin, Space::S}, .align = Align::Stretch},
                words.Width(390), portrait)

@@ -43,7 +43,8 @@ void StoryListControllerBase::ShowConfirmDialog(const UserChapterStatus& status)
 
 bool StoryListControllerBase::IsStoryBlockedByMission() const
 {
-    return missionInfo && (missionInfo->type == MissionGroupCd::Avatar || missionInfo->type == MissionGroupCd::Parameter);
+    return missionInfo &&
+           (missionInfo->type == MissionGroupCd::Avatar || missionInfo->type == MissionGroupCd::Parameter);
 }
 
 void StoryListControllerBase::OpenReadDialog(const UserChapterStatus& status, std::string decidingRoute)
@@ -115,7 +116,9 @@ Routine StoryListControllerBase::SelectEpilogue()
     if (!request.IsSucceeded())
         co_return ui->InputOK();
     MoveToChosenChapter();
-    TicketProgression(StoryKind::Epilogue, userStoryList.chapter_cd, userStoryList.ticket_cd, "", userStoryList.ticket_no).Save();
+    TicketProgression(StoryKind::Epilogue, userStoryList.chapter_cd, userStoryList.ticket_cd, "",
+                      userStoryList.ticket_no)
+        .Save();
     AdUtility::TrackLevelStart(userStoryList.ticket_cd);
     GotoEpiloguePlayScene(userStoryList.ticket_cd, "");
 }
@@ -156,7 +159,8 @@ void StoryListControllerBase::RecoverableErrorEvent(const Api::WWWRecoverableErr
 {
     if (error.status == NoTicketStatus)
         textModal->ShowMessage(ModalSize::Small, language->LocalizeText("STORY_LIST_READ_ERROR_STORY_TICKET_TITLE"),
-                               language->LocalizeText("STORY_LIST_READ_ERROR_STORY_TICKET_MESSAGE"), Guard(this, [this] {
+                               language->LocalizeText("STORY_LIST_READ_ERROR_STORY_TICKET_MESSAGE"),
+                               Guard(this, [this] {
                                    api->RemoveCache(Api::UserApi::UserStatus);
                                    Navigation::Story::ChangeScene();
                                }));
@@ -187,7 +191,8 @@ bool StoryListControllerBase::OpenResumeDialog(const TicketProgression& progress
     switch (progress.kind)
     {
     case StoryKind::Normal:
-        return progress.ticketCode == userStoryList.ticket_cd && offer(VerifyNormalStoryPlayable(*status), &Self::OnResume);
+        return progress.ticketCode == userStoryList.ticket_cd &&
+               offer(VerifyNormalStoryPlayable(*status), &Self::OnResume);
     case StoryKind::Epilogue: return offer(CostResult::Epilogue, &Self::OnResumeEpilogue);
     case StoryKind::Pov: return offer(VerifyPovStoryPlayable(*status), &Self::OnResumePov);
     default: return false;
@@ -201,7 +206,8 @@ std::string StoryListControllerBase::SceneToResume(ConfirmModalResult answer, co
 
 void StoryListControllerBase::OnResume(TicketProgression progress, ConfirmModalResult answer)
 {
-    StartRoutine(PlayStory(GetResumeResult(userStoryList), progress.ticketCode, SceneToResume(answer, progress), userStoryList.route));
+    StartRoutine(PlayStory(GetResumeResult(userStoryList), progress.ticketCode, SceneToResume(answer, progress),
+                           userStoryList.route));
 }
 
 void StoryListControllerBase::OnResumePov(TicketProgression progress, ConfirmModalResult answer)

@@ -190,7 +190,8 @@ bool StoryListSceneController::IsRouteSelectable(const UserChapterStatus& status
         return false;
     if (RouteType::IsRouteA(status.ChapterRouteType()))
         return userStoryList.love_p1 >= missionInfo->conditions.a_parameter;
-    return RouteType::IsRouteB(status.ChapterRouteType()) && userStoryList.love_p2 >= missionInfo->conditions.b_parameter;
+    return RouteType::IsRouteB(status.ChapterRouteType()) &&
+           userStoryList.love_p2 >= missionInfo->conditions.b_parameter;
 }
 
 CostResult StoryListSceneController::VerifyNormalStoryPlayable(const UserChapterStatus& status) const
@@ -247,7 +248,8 @@ bool StoryListSceneController::ShowPremiumStoryResume(const TicketProgression& p
     const UserChapterStatus* status = FindStatus(progress.chapterCode);
     if (!status || (progress.kind != StoryKind::MissionPremium && progress.kind != StoryKind::MissionNormal))
         return false;
-    modalController->OpenResume(*status, Holdings(), CostResult::PremiumResume, Bind(this, &Self::OnResumeSpecial, progress));
+    modalController->OpenResume(*status, Holdings(), CostResult::PremiumResume,
+                                Bind(this, &Self::OnResumeSpecial, progress));
     return true;
 }
 

@@ -1,6 +1,5 @@
 // What a chapter offers besides its next ticket: side stories, rereading and gifts.
 #include "App/Common/Advertising/AdUtility.h"
-#include "App/Common/Api/Request/MasterRequests.h"
 #include "App/Common/Api/Request/StoryRequests.h"
 #include "App/Common/Api/Response/Lookup.h"
 #include "App/Common/Const/BgmSoundCd.h"
@@ -27,12 +26,15 @@ std::vector<std::string> StoryListControllerBase::NotReceivedCommuStoryTicketCds
     std::vector<std::string> tickets;
     for (const Chapter& chapter : storyListMst.story_list_list)
     {
-        const auto* story = room && chapter.sub.IsVisible() ? storySpecialMst.GetByTicketCd(chapter.sub.ticket_cd) : nullptr;
+        const auto* story =
+            room && chapter.sub.IsVisible() ? storySpecialMst.GetByTicketCd(chapter.sub.ticket_cd) : nullptr;
         const auto* bonus =
-            story ? Api::FindBy(room->bonus_list, &Api::CommuMst::Bonus::special_story_cd, story->special_story_cd) : nullptr;
+            story ? Api::FindBy(room->bonus_list, &Api::CommuMst::Bonus::special_story_cd, story->special_story_cd)
+                  : nullptr;
         if (!bonus)
             continue;
-        const auto* earned = Api::FindBy(roomStatus.bonus_list, &Api::CommuCharaStatus::Bonus::commu_chara_bonus_cd, bonus->bonus_item_cd);
+        const auto* earned = Api::FindBy(roomStatus.bonus_list, &Api::CommuCharaStatus::Bonus::commu_chara_bonus_cd,
+                                         bonus->bonus_item_cd);
         if (!earned || !earned->ReceiveFlg())
             tickets.push_back(chapter.sub.ticket_cd);
     }
@@ -42,12 +44,12 @@ std::vector<std::string> StoryListControllerBase::NotReceivedCommuStoryTicketCds
 Routine StoryListControllerBase::OnPov(Ref<ChapterViewCell> cell)
 {
     constexpr const char* Title = "POV_END_TUTORIAL_MODAL_TITLE";
-    constexpr StoryConst::FirstTutorial Tutorial{
-        .type = FirstTutorialType::StoryListHisStory,
-        .introduction = {Title, "POV_END_TUTORIAL_MODAL_MESSAGE_01", TutorialInfoModalCharaCd, TutorialInfoModalVoiceCd},
-        .offer = "POV_END_TUTORIAL_MODAL_MESSAGE_02",
-        .offerSize = ModalSize::Middle,
-        .page = {UrlConst::Name::TutorialStoryPovUrl, Title}};
+    constexpr StoryConst::FirstTutorial Tutorial{.type = FirstTutorialType::StoryListHisStory,
+                                                 .introduction = {Title, "POV_END_TUTORIAL_MODAL_MESSAGE_01",
+                                                                  TutorialInfoModalCharaCd, TutorialInfoModalVoiceCd},
+                                                 .offer = "POV_END_TUTORIAL_MODAL_MESSAGE_02",
+                                                 .offerSize = ModalSize::Middle,
+                                                 .page = {UrlConst::Name::TutorialStoryPovUrl, Title}};
 
     ui->InputNG();
     co_await firstInfo->ShowCheck(Tutorial.type);
@@ -141,7 +143,8 @@ void StoryListControllerBase::PlaySideStory(std::string ticketCode, Action enter
 void StoryListControllerBase::OnReread(const UserChapterStatus& status)
 {
     frame->SetupBegin(ButtonLayout::TwoN1P1, "");
-    frame->SetupViewContent(ModalSize::Middle, rereadConfirmModal)->Initialize(status.ChapterRoute(), status.StoryNum());
+    frame->SetupViewContent(ModalSize::Middle, rereadConfirmModal)
+        ->Initialize(status.ChapterRoute(), status.StoryNum());
     frame->SetupPositiveButton(ButtonPos::Right, language->LocalizeText("REREAD_CONFIRM_MODAL_YES"),
                                Guard(this, [this, chapter = status.master] {
                                    ui->InputNG();
@@ -232,8 +235,7 @@ Routine StoryListControllerBase::CompleteBonusRequest(Ref<ChapterViewCell> cell)
 
 void StoryListControllerBase::ShowCardModal(const std::string& cardCd)
 {
-    ui->InputNG();
-    StoryDialogs::Of(*this).cardDetailPopup->SetupToShow(cardCd, {}, Guard(this, [this] { ui->ShowHeaderFooter(); }));
+    Log::Info("Card {}", cardCd);
 }
 
 }

@@ -60,6 +60,11 @@ Routine UserStoryListRequest::Request(const std::string& charaCd, bool isCollect
     return Send({.forced = {{U::StoryList, StoryListParameter(isCollectionMode, charaCd)}}}, std::move(callbacks));
 }
 
+Routine StoryBonusMstRequest::Request(Callbacks callbacks)
+{
+    return Send({.master = {M::Present, M::Card, M::Avatar}}, std::move(callbacks));
+}
+
 Routine StoryValidateRequest::RequestValidateMain(const std::string& ticketCode, bool useGem, Callbacks callbacks)
 {
     return Send({.forced = {{U::StoryValidMain, {{"ticket_cd", ticketCode}, {"pay_type", useGem ? "gem" : "ticket"}}}},

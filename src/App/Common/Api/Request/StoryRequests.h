@@ -23,6 +23,12 @@ struct UserStoryListRequest : AbstractApiRequestBase
     Routine Request(const std::string& charaCd, bool isCollectionMode, Callbacks callbacks = {});
 };
 
+/// The masters that name a chapter's completion bonus.
+struct StoryBonusMstRequest : AbstractApiRequestBase
+{
+    Routine Request(Callbacks callbacks = {});
+};
+
 struct StoryValidateRequest : AbstractApiRequestBase
 {
     Routine RequestValidateMain(const std::string& ticketCode, bool useGem, Callbacks callbacks = {});
