@@ -93,7 +93,7 @@ TEST_F(ChromeJourney, TheMenuShowsOnlyStampedCardsAndLeavesTheScreensPackages)
     auto& packages = Resolve<PackageDataManager>();
     Run(packages.LoadPackageCoroutine({Package::TextureItem}));
     player.Tap("Menu/LoginStamps");
-    player.UntilText("金幣×500");
+    player.UntilText("金幣+500");
     EXPECT_FALSE(player.CanTap("LoginBonus"));
     player.Tap("LoginBonus");
     player.UntilControl("Menu/Close");

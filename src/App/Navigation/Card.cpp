@@ -11,3 +11,13 @@ void ChangeScene()
 }
 
 }
+
+namespace App::Navigation::CardAward
+{
+
+void ChangeScene(std::string cardCd)
+{
+    Open(SceneConst::Name::CardAwardScene, {.argument = SceneParam{std::move(cardCd)}});
+}
+
+}

@@ -2,9 +2,23 @@
 
 #include "Engine/Core/Namespaces.h"
 
+#include <string>
+
 namespace App::Navigation::Card
 {
 
 void ChangeScene();
+
+}
+
+namespace App::Navigation::CardAward
+{
+
+struct SceneParam
+{
+    std::string cardCd;
+};
+
+void ChangeScene(std::string cardCd);
 
 }
