@@ -38,6 +38,8 @@ void PrologueStorySceneController::TakeNextStep()
 
 void PrologueStorySceneController::ShowUsageGuide()
 {
+    // The cover stays behind the guide, but nothing is loading.
+    ui->ShowLoadingDisplay({}, LoadingDisplayOption::Disable);
     textModal->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText("PROLOGUE_USAGE_GUIDE_TITLE"));
     textModal->SetupViewContent(ModalSize::Small, language->LocalizeText("PROLOGUE_USAGE_GUIDE_MESSAGE"));
     const Action showAgain = Bind(this, &PrologueStorySceneController::ShowUsageGuide);

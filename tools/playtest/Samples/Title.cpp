@@ -73,6 +73,11 @@ const SampleList samples{
     SceneSample(
         Name::DownloadingScene, [] { Navigation::Downloading::ChangeScene(); },
         [](Player& player) { StartDownload(player, false); }),
+    Shot("DownloadingWithoutNextScene",
+         [](Player& player) {
+             player.Open(Name::DownloadingScene);
+             player.UntilText("未完待續");
+         }),
     Shot("DownloadingConfirm", UntilDownloadConfirm),
     Shot("DownloadingMovie", [](Player& player) { StartDownload(player, true); }),
     Shot("DownloadingComplete",
