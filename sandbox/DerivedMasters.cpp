@@ -110,11 +110,13 @@ void DeriveSpecialStories(const Masters& masters, std::map<std::string, Json>& t
             JsonObject voice = chapter["voice"].Object();
             voice["visible"] = voice.contains("voice_cd") ? 1 : 0;
             const bool hasPresent = chapter.Text("kind") == "his" || chapter.Text("kind") == "epicmp";
+            // The client takes an epilogue for finished when it completes this ticket.
+            const int ticketNo = chapter.Text("kind") == "epilogue" ? static_cast<int>(chapter.List("tickets").size()) : 1;
             stories.push_back(
                 JsonObject{{"special_story_cd", chapter.Text("chapter_cd")},
                            {"chapter_cd", chapter.Text("chapter_cd")},
                            {"route", chapter.Text("route_type")},
-                           {"ticket_cd", TicketOf(chapter, 1)},
+                           {"ticket_cd", TicketOf(chapter, ticketNo)},
                            {"chara_cd", chapter.Text("chara_cd")},
                            {"present_list", JsonArray(hasPresent ? 1 : 0, JsonObject{{"present_cd", "avatar_ribbon"}})},
                            {"type", kind.type},

@@ -45,10 +45,12 @@ def _story_effects(world):
     return sheet("STORY_SE", chimes | noises | {"cat": world.cast["1001"].utterance(0)})
 
 
+def _lines(world, name):
+    return {code: voice.character.speech(voice.words) for code, voice in world.voices.items() if voice.sheet == name}
+
+
 def _voices(world, name):
-    return sheet(
-        name, {code: voice.character.speech(voice.words) for code, voice in world.voices.items() if voice.sheet == name}
-    )
+    return sheet(name, _lines(world, name))
 
 
 def _home_voices(world, character):
@@ -59,7 +61,7 @@ def _home_voices(world, character):
 
 
 def _story_voices(world):
-    cues = {}
+    cues = {(1, "VOICE_STORY"): _lines(world, "VOICE_STORY")}
     for each in world.cast.values():
         own = {each.story_cue(length): each.utterance(length) for length in range(len(SYLLABLES))}
         cues.setdefault((each.story_partition(), each.story_sheet()), {}).update(own)

@@ -158,12 +158,6 @@ JsonArray Opened(const std::string& missionCd, const char* group)
     return JsonArray(1, JsonObject{{"mission_cd", missionCd}, {"mission_group_cd", group}});
 }
 
-void AppealRoute(const Call& call, const std::string& route, JsonObject& result)
-{
-    result["route_appeal_name"] = call.player.partner + "_" + route;
-    result["comp_appeal_name"] = call.player.partner + (route == "a" ? "_b" : "_a");
-}
-
 void EndCommonChapter(Call& call, JsonObject& result)
 {
     Reading& reading = PartnerStory(call).reading;
@@ -192,7 +186,6 @@ void EndRoute(Call& call, JsonObject& result)
     }
     story.reading.missionCd = "epilogue_" + call.player.partner;
     result["mission_list"] = Opened(story.reading.missionCd, "21");
-    AppealRoute(call, story.reading.route, result);
 }
 
 void EndEpilogue(Call& call, JsonObject& result)
@@ -202,7 +195,11 @@ void EndEpilogue(Call& call, JsonObject& result)
     Keep(call, call.player.specialStories, story.reading.chapterCd);
     if (AddOnce(story.epilogueRoutes, story.reading.route) && story.epilogueRoutes.size() == 2)
         result["mission_list"] = Opened("complete_" + call.player.partner, "47");
-    AppealRoute(call, story.reading.route, result);
+
+    // With both routes cleared the client advertises the complete story instead of the other route.
+    if (story.clearedRoutes.size() < 2)
+        result["route_appeal_name"] = call.player.partner + "_" + story.reading.route;
+    result["comp_appeal_name"] = call.player.partner + (story.reading.route == "a" ? "_b" : "_a");
 }
 
 JsonObject CompleteMain(Call& call, Row chapter)

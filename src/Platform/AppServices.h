@@ -3,6 +3,7 @@
 #include "Engine/Core/Namespaces.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The small hosted services of the platform. Answers arrive on the frame loop.
@@ -60,6 +61,12 @@ public:
     virtual ~IStoreReview() = default;
 
     virtual void RequestReview() = 0;
+
+    /// The in-app review in two steps. The first answers what the second needs, or nothing after an error.
+    virtual void RequestReviewFlow(std::function<void(const std::optional<std::string>& reviewInfo)> done) = 0;
+    virtual void LaunchReviewFlow(const std::string& reviewInfo, std::function<void(bool isLaunched)> done) = 0;
+    /// This app's page in the store's own app. It does nothing on a device without one.
+    virtual void OpenStorePage() = 0;
 };
 
 }

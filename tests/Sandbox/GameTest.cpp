@@ -104,9 +104,10 @@ TEST_F(SandboxGame, BothRoutesAndEpiloguesOpenTheCompleteStory)
             Do("item/use", {{"item_cd", "nml_love_p_002_001"}, {"item_count", 2}});
         }
         Do("story/completemission", choice);
-        EXPECT_EQ(ReadChapter("1_" + route)["route_appeal_name"], Json("1_" + route));
+        EXPECT_EQ(ReadChapter("1_" + route)["mission_list"].at(0).at("mission_cd"), "epilogue_1");
         Do("story/completemission", {{"mission_cd", "epilogue_1"}, {"select_epilog", 1}});
         last = ReadChapter("1_ep_" + route);
+        EXPECT_EQ(last.contains("route_appeal_name"), route == "a");
     }
     EXPECT_EQ(last["mission_list"].at(0).at("mission_cd"), "complete_1");
     EXPECT_EQ(Do("story/completemission", {{"mission_cd", "complete_1"}})["comp_story_ticket_cd"], "1_comp_1");

@@ -6,6 +6,8 @@
 #include "App/StoryScene/StoryPlay/SimpleStoryPlayerSceneController.h"
 #include "App/StoryScene/StoryPlay/StoryPlaySceneController.h"
 #include "App/StoryScene/StorySceneController.h"
+#include "App/StoryScene/TicketComplete/SpecialStoryCompleteControllers.h"
+#include "App/StoryScene/TicketComplete/StoryCompleteController.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Node.h"
 
@@ -30,6 +32,11 @@ std::vector<StoryScenePrefabInfo> ModeTable()
         SimplePlayMode(PovStoryPlay, PovCompleteTicket),
         SimplePlayMode(PremiumStoryPlay, PremiumStoryComplete),
         SimplePlayMode(CompEpilogueStoryPlay, CompEpilogueStoryComplete),
+
+        {CompleteTicket, StoryCompleteController::Make},
+        {PovCompleteTicket, PovStoryCompleteController::Make},
+        {PremiumStoryComplete, PremiumStoryCompleteController::Make},
+        {CompEpilogueStoryComplete, CompEpilogueStoryCompleteController::Make},
     };
 }
 

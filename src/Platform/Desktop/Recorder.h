@@ -47,9 +47,17 @@ public:
     bool GetBooleanValue(const std::string& key) const override;
     void Request(std::function<void(const AdvertisingIdentifier&)> done) override;
     void RequestReview() override { ++reviewRequests; }
+    void RequestReviewFlow(std::function<void(const std::optional<std::string>&)> done) override { done(reviewInfo); }
+    void LaunchReviewFlow(const std::string&, std::function<void(bool)> done) override
+    {
+        RequestReview();
+        done(true);
+    }
+    void OpenStorePage() override { ++storePageVisits; }
 
     // What it answers
     std::string dependencyStatus = Available;
+    std::optional<std::string> reviewInfo = "review";
     std::map<std::string, bool> remoteFlags;
     AdvertisingIdentifier advertisingId{.identifier = "00000000-0000-0000-0000-000000000000"};
 
@@ -64,6 +72,7 @@ public:
     std::deque<std::string> crashExceptions;
     bool hasDefaultApp = false;
     int reviewRequests = 0;
+    int storePageVisits = 0;
 };
 
 }

@@ -1,8 +1,8 @@
 #include "App/Common/Animation/TweenAnimations.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
+#include "App/CommonUI/Widgets/Showcase.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Render/ParticleSystem.h"
 
 namespace App::CommonUI::EventBonus
 {
@@ -12,25 +12,9 @@ namespace
 
 using Common::Animation::AlphaAnimation;
 
-constexpr Color Shine = Color::Rgb(0xF4C95F);
+constexpr Color Shine = Showcase::Shine;
 
-Node Sparkles()
-{
-    return Node().With<ParticleSystem>([](ParticleSystem& particles) {
-        particles.settings = {.shape = ParticleShape::Sparkle,
-                              .burst = 18,
-                              .lifetime = {0.9f, 1.5f},
-                              .speed = {320, 620},
-                              .drag = 2.5f,
-                              .size = {44, 84},
-                              .endScale = 0.4f,
-                              .spin = {-120, 120},
-                              .color = Shine,
-                              .otherColor = Color::Rgb(0xF58FB0)};
-    });
-}
-
-Node Showcase(EventBonusPopupContentItem& c)
+Node Stage(EventBonusPopupContentItem& c)
 {
     const Node glow = Picture("shape_glow").Tint(Shine).Size(390).Alpha(0.35f).With(c.alphaAnimation);
     c.alphaAnimation->playAutomatically = false;
@@ -40,7 +24,7 @@ Node Showcase(EventBonusPopupContentItem& c)
     const Node storyMark = Theme::Tag("EVENT_BONUS_STORY_MARK").Anchor(Corner::TopRight, {28, 16});
     const Node reward = Stack(Theme::Thumbnail(220).Into(c.itemImage), storyMark.Into(c.storyIconObject));
     return Stack(glow.Overlay(), Picture("shape_rays").Tint(Shine).Size(390).Name("Rays").Overlay(),
-                 reward.Size(220).Name("Reward"), Sparkles().Hidden().Into(c.fadeHideObjectList))
+                 reward.Size(220).Name("Reward"), Showcase::Sparkles().Hidden().Into(c.fadeHideObjectList))
         .Height(340);
 }
 
@@ -57,7 +41,7 @@ Node PageLayout(EventBonusPopupContentItem& c)
     const Node hint = Theme::Caption("EVENT_BONUS_TAP_TO_CONTINUE", {.singleLine = true, .onPicture = true});
     const Node count = Theme::Ribbon().Into(c.collectBonusMessage).Into(c.collectBonusMessageObject);
     const Node panel = Theme::PopupPanel(Theme::Heading({}, {.color = Palette::Rose}).Into(c.getBonusTitle), count,
-                                         Showcase(c), Theme::Heading().Into(c.itemName), Theme::Divider(),
+                                         Stage(c), Theme::Heading().Into(c.itemName), Theme::Divider(),
                                          Theme::Body({}, {.color = Palette::Muted}).Into(c.descriptionText),
                                          hint.Anchor(Corner::Bottom, {0, -70}).Hidden().Into(c.fadeHideObjectList));
 
