@@ -111,7 +111,8 @@ void DeriveSpecialStories(const Masters& masters, std::map<std::string, Json>& t
             voice["visible"] = voice.contains("voice_cd") ? 1 : 0;
             const bool hasPresent = chapter.Text("kind") == "his" || chapter.Text("kind") == "epicmp";
             // The client takes an epilogue for finished when it completes this ticket.
-            const int ticketNo = chapter.Text("kind") == "epilogue" ? static_cast<int>(chapter.List("tickets").size()) : 1;
+            const int ticketNo =
+                chapter.Text("kind") == "epilogue" ? static_cast<int>(chapter.List("tickets").size()) : 1;
             stories.push_back(
                 JsonObject{{"special_story_cd", chapter.Text("chapter_cd")},
                            {"chapter_cd", chapter.Text("chapter_cd")},

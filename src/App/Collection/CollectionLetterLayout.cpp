@@ -58,9 +58,10 @@ Node LetterBox(Scene& c)
 Node CollectionLetterLayout(Scene& c)
 {
     const Node nameTag = RawPicture().Size(320, 80).AlignSelf(Align::Start).Into(c.nameTagImage);
+    const Node figure = CharacterView().Size(750, 1334).Anchor(Corner::Center, {90, 150}).Scale(0.8f, 0.8f);
     return MainLayer()
         .Add(
-            Build(Backdrops).Into(c.selectCharaBg), CharacterView().Into(c.characterViewController),
+            Build(Backdrops).Into(c.selectCharaBg), figure.Into(c.characterViewController),
             ScreenArea().Add(Column({.spacing = Space::S, .justify = Justify::End}, nameTag, LetterBox(c).Height(600))),
             LetterDetailPopupController::Make().Into(c.letterDetailPopup))
         .Template(c.selectItemBase, Build(CellLayout));

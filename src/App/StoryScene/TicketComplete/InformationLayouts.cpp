@@ -23,14 +23,15 @@ Node Framed(Ref<RawImage>& slot, Vec2 size)
 {
     constexpr float Mat = 16;
     const Node picture = RawPicture().With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); });
-    return Stack(Box(Palette::Cream).Fill(Mat), picture.Fill(Mat - 1).Into(slot), Picture("story_complete_frame").Fill())
+    return Stack(Box(Palette::Cream).Fill(Mat), picture.Fill(Mat - 1).Into(slot),
+                 Picture("story_complete_frame").Fill())
         .Size(size + 2 * Mat);
 }
 
 /// Keeps a showcase's light clear of the texts round it.
 Node Spotlit(const Node& reward, float height)
 {
-    return Showcase::Make(reward, height + 110).Height(height);
+    return Showcase::Make(reward, height + 70).Height(height);
 }
 
 Node VoiceMark()
@@ -45,11 +46,15 @@ Node VoiceMark()
 Node Serif(VoicedView& c, const Node& mark = VoiceMark())
 {
     const Node line = Heading({}, {.size = 26, .align = TextAnchor::MiddleLeft, .bold = false}).Into(c.serifText);
+    const Node tail =
+        Picture("common_balloon_tail").Size(30, 20).Anchor(Corner::Left, {-19, 0}).Pivot(Vec2(0.5f)).Rotate(-90);
     const Node balloon = Backed(Row({.padding = {Space::L, Space::M}}, line.Grow()), PanelKind::Balloon)
                              .MinHeight(96)
-                             .Add(Picture("common_balloon_tail").Anchor(Corner::Left, {-26, 0}).Rotate(-90).Overlay());
+                             .Add(tail.Overlay());
     return Row({.spacing = Space::L},
-               Tappable(Framed(c.charaImage, Vec2(96)).Add(mark)).Name("Face").OnClick(Bind(&c, &VoicedView::PlayVoice)),
+               Tappable(Framed(c.charaImage, Vec2(96)).Add(mark))
+                   .Name("Face")
+                   .OnClick(Bind(&c, &VoicedView::PlayVoice)),
                balloon.Grow())
         .Hidden()
         .Into(c.voiceArea);
@@ -69,6 +74,12 @@ Node Keepsake(std::string_view titleKey, const Node& picture, Ref<CommonText>& n
 Node Poster(PictureView& c)
 {
     return Spotlit(Framed(c.image, {576, 252}), 350);
+}
+
+/// For a page with a gauge: it takes the room that is left.
+Node SmallEmblem(std::string_view spriteName)
+{
+    return Showcase::Make(Picture(spriteName).Size(250, 200), 320).Grow();
 }
 
 Node LoveWell(Ref<LovePointGauge>& gauge)
@@ -127,22 +138,20 @@ Node LetterLayout(LetterView& c)
 
 Node CommuPointLayout(CommuPointAddView& c)
 {
-    return Page(Ribbon("STORY_COMPLETE_COMMU_TITLE"), Emblem("story_complete_tea"),
+    return Page(Ribbon("STORY_COMPLETE_COMMU_TITLE"), SmallEmblem("story_complete_tea"),
                 Heading({}, RewardName).Into(c.messageText),
                 Panel(PanelKind::Inset, CommuLevelGauge::Make().Into(c.commuLevelGauge)));
 }
 
 Node LovePointLayout(LovePointView& c)
 {
-    // The emblem gives way to his line.
-    const Node hearts = Showcase::Make(Picture("story_complete_hearts").Size(240, 192), 340).Grow();
-    return Page(Ribbon("STORY_COMPLETE_LOVE_TITLE"), hearts, Heading({}, RewardName).Into(c.resultText),
-                LoveWell(c.parameterGauge), Serif(c));
+    return Page(Ribbon("STORY_COMPLETE_LOVE_TITLE"), SmallEmblem("story_complete_hearts"),
+                Heading({}, RewardName).Into(c.resultText), LoveWell(c.parameterGauge), Serif(c));
 }
 
 Node RouteLayout(RouteView& c)
 {
-    return Page(Ribbon("STORY_COMPLETE_ROUTE_TITLE"), Emblem("story_complete_signpost"),
+    return Page(Ribbon("STORY_COMPLETE_ROUTE_TITLE"), SmallEmblem("story_complete_signpost"),
                 Heading({}, RewardName).Into(c.messageText), LoveWell(c.lovePointGuage));
 }
 

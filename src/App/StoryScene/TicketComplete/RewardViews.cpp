@@ -101,9 +101,7 @@ void CardView::SetCardCode(const std::string& code)
     LoadPicture(&PackageTextureCard::LoadThumbnail, cardCode);
 }
 
-void CardView::ShowCardDetail()
-{
-}
+void CardView::ShowCardDetail() {}
 
 void LetterView::SetLetterView(std::optional<Letter> received)
 {

@@ -24,6 +24,7 @@ Routine SpecialStoryCompleteController::Initialize()
     sceneContext->SetController(storySceneController);
     co_await sceneContext->Initialize();
 
+    ui->HideHeader();
     ui->ShowFooter();
     footer->SetActiveBg(false);
     storyCompleteHeader->Setup(StoryCompleteType::NormalPremium, sceneContext->GetCharaFullName().value_or(""),

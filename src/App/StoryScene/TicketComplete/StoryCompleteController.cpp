@@ -54,6 +54,7 @@ Routine StoryCompleteController::Initialize()
     }
     TrackCompletion();
 
+    ui->HideHeader();
     ui->ShowFooter();
     footer->SetActiveBg(false);
     viewController->Setup(completeTicketResult, storySceneController);
@@ -192,10 +193,10 @@ void StoryCompleteController::OnConfirm(ConfirmModalResult result)
 
 void StoryCompleteController::GotoTitleModal()
 {
-    textModal->ShowMessageOneButton(
-        ModalSize::Small, "", language->LocalizeText("STORY_COMPLETE_CHANGE_DATE_MESSAGE"),
-        language->LocalizeText("STORY_COMPLETE_CHANGE_DATE_BUTTON"),
-        Guard(this, [this] { sceneManager->AdditiveScene(SceneConst::Name::TitleScene, false); }));
+    textModal->ShowMessageOneButton(ModalSize::Small, "", language->LocalizeText("STORY_COMPLETE_CHANGE_DATE_MESSAGE"),
+                                    language->LocalizeText("STORY_COMPLETE_CHANGE_DATE_BUTTON"), Guard(this, [this] {
+                                        sceneManager->AdditiveScene(SceneConst::Name::TitleScene, false);
+                                    }));
 }
 
 Routine StoryCompleteController::PlayStory(bool useGem)

@@ -62,18 +62,11 @@ Routine StoryCompleteTutorials::ShowTutorials(Api::StoryCompleteTicket result)
 
 void StoryCompleteTutorials::ShowOffer(Offer offer, Action onAccept)
 {
-    const auto answer = [&](Action then) { return Bind(this, &Tutorials::OnOfferAnswered, offer.type, then); };
-    textModal->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText(offer.title));
-    textModal->SetupViewContent(offer.size, language->LocalizeText(offer.message));
-    textModal->SetupNegativeButton(ButtonPos::Left, language->LocalizeText(offer.decline),
-                                   answer(Bind(this, &Tutorials::ReleaseInput)));
-    textModal->SetupPositiveButton(ButtonPos::Right, language->LocalizeText(offer.accept), answer(onAccept));
-    textModal->Show();
-}
-
-void StoryCompleteTutorials::OnOfferAnswered(FirstTutorialType type, const Action& then)
-{
-    textModal->Close(Bind(this, &Tutorials::SaveThen, type, then));
+    textModal->ShowMessageTwoButton(offer.size, language->LocalizeText(offer.title),
+                                    language->LocalizeText(offer.message), language->LocalizeText(offer.accept),
+                                    language->LocalizeText(offer.decline),
+                                    Bind(this, &Tutorials::SaveThen, offer.type, std::move(onAccept)),
+                                    Bind(this, &Tutorials::SaveThen, offer.type, Action([this] { ReleaseInput(); })));
 }
 
 Routine StoryCompleteTutorials::SaveThen(FirstTutorialType type, Action then)

@@ -32,7 +32,6 @@ private:
 
     /// `onAccept` runs with input blocked.
     void ShowOffer(Offer offer, Action onAccept);
-    void OnOfferAnswered(FirstTutorialType type, const Action& then);
     Routine SaveThen(FirstTutorialType type, Action then);
     void ReleaseInput();
 

@@ -93,7 +93,8 @@ Node SpecialScreen(Backdrop backdrop, PageFunction page)
     return Build<Controller>([&](Controller& c) {
         const Node model = Node().With(c.sceneContext);
         const Node sheet = Sheet(page(c), Heading({}, {.size = 30}).Into(c.leadText));
-        return CompletionScreen(backdrop, c.storyCompleteHeader, Column({.justify = Justify::Center}, sheet.Height(820)),
+        return CompletionScreen(backdrop, c.storyCompleteHeader,
+                                Column({.justify = Justify::Center}, sheet.Height(820)),
                                 NextButton().Into(c.nextButton).OnClick(Bind(&c, &Controller::OnClickNext)))
             .Add(model);
     });
@@ -130,9 +131,8 @@ Node PremiumStoryCompleteController::Make()
 
 Node CompEpilogueStoryCompleteController::Make()
 {
-    return SpecialScreen<CompEpilogueStoryCompleteController>(Backdrop::Festival, [](auto&) {
-        return Farewell("story_complete_book", "STORY_COMPLETE_COMP_FAREWELL");
-    });
+    return SpecialScreen<CompEpilogueStoryCompleteController>(
+        Backdrop::Festival, [](auto&) { return Farewell("story_complete_book", "STORY_COMPLETE_COMP_FAREWELL"); });
 }
 
 }

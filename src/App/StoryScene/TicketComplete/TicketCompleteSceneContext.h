@@ -69,7 +69,10 @@ public:
 
     static ItemData ItemOf(const Present& present);
     std::optional<std::string> GetItemName(const ItemData& item) const;
-    std::optional<std::string> GetItemNameOfPresent(const Present& present) const { return GetItemName(ItemOf(present)); }
+    std::optional<std::string> GetItemNameOfPresent(const Present& present) const
+    {
+        return GetItemName(ItemOf(present));
+    }
     const Present* FindItemByPresentItemCode(std::string_view code) const;
     Package GetPresentPackage(std::string_view presentItemCode) const;
     std::optional<std::string> FindStillName(std::string_view stillCode) const;

@@ -13,10 +13,17 @@ namespace App::Common::Api
 /// The two love gauges as the story scenes show them.
 struct LovePoint
 {
+    static constexpr int MaximumGain = 4;
+
     int B = 0;
     int GainB = 0;
     int A = 0;
     int GainA = 0;
+
+    int Total() const { return A + B; }
+    int TotalGain() const { return GainA + GainB; }
+    bool IsGained() const { return GainA != 0 || GainB != 0; }
+    bool IsGainedMaximumlly() const { return GainA >= MaximumGain && GainB >= MaximumGain; }
 };
 
 struct StoryCompleteMission
