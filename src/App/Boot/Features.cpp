@@ -17,6 +17,7 @@
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "App/Common/UI/Frames.h"
 #include "App/CommonScene/CommonScene.h"
+#include "App/Commu/Register.h"
 #include "App/Downloading/Register.h"
 #include "App/Movie/Register.h"
 #include "App/NameEntry/Register.h"
@@ -44,6 +45,7 @@ void RegisterFeatures()
     ThirdPartyLogin::Register();
     BasicWebview::Register();
     Collection::Register();
+    Commu::Register();
     Movie::Register();
     PrologueStory::Register();
     StoryScene::Register();

@@ -42,9 +42,13 @@ private:
     Tween counting;
 };
 
+/// The heart that bears a level's number, 132 square.
+Node CommuLevelHeart(Ref<CommonText>& levelText);
+
 }
 
 namespace App
 {
 using CommonUI::CommuLevelGauge;
+using CommonUI::CommuLevelHeart;
 }

@@ -11,11 +11,8 @@ namespace
 
 Node LevelHeart(CommuLevelGauge& c)
 {
-    const Node level = Column({.spacing = -10, .padding = {24, 0, 24, 16}, .justify = Justify::Center},
-                              Body("COMMU_GAUGE_LEVEL", {.size = TypeSize::Tiny, .onPicture = true}),
-                              Title({}, {.size = 42, .singleLine = true, .onPicture = true}).Into(c.commuLevelText));
     const Node levelUp = Tag("COMMU_GAUGE_LEVEL_UP", Palette::Gold).Anchor(Corner::Top, {0, 22}).Overlay();
-    return Stack(Picture("commu_gauge_heart").Size(132), level, levelUp.Hidden().Into(c.levelUp)).Size(132);
+    return CommuLevelHeart(c.commuLevelText).Add(levelUp.Hidden().Into(c.levelUp));
 }
 
 Node GaugeLayout(CommuLevelGauge& c)
@@ -32,6 +29,14 @@ Node GaugeLayout(CommuLevelGauge& c)
                    .Grow());
 }
 
+}
+
+Node CommuLevelHeart(Ref<CommonText>& levelText)
+{
+    const Node level = Column({.spacing = -10, .padding = {24, 0, 24, 16}, .justify = Justify::Center},
+                              Body("COMMU_GAUGE_LEVEL", {.size = TypeSize::Tiny, .onPicture = true}),
+                              Title({}, {.size = 42, .singleLine = true, .onPicture = true}).Into(levelText));
+    return Stack(Picture("commu_gauge_heart").Size(132), level).Size(132);
 }
 
 Node CommuLevelGauge::Make()
