@@ -44,8 +44,7 @@ Node Showcase(CommuPopupContent& c, const Node& prize)
 /// A tap anywhere closes it.
 Node Popup(CommuPopupContent& c, const Node& panel)
 {
-    panel.Add(Divider(), Body().Into(c.descriptionText),
-              Caption("COMMU_ROOM_POPUP_TAP", {.size = TypeSize::Tiny}));
+    panel.Add(Divider(), Body().Into(c.descriptionText), Caption("COMMU_ROOM_POPUP_TAP", {.size = TypeSize::Tiny}));
     const Node popup = Stack(panel, Tappable(Node()).Name("Continue").Into(c.button)).With(c.simpleAnimation);
     c.simpleAnimation->Add(Clip(CommuPopupContent::AnimationName, 3)
                                .Track("Prize", Property::Scale, {{0, 0.4f}, {0.6f, 1, Ease::OutBack}})
@@ -67,9 +66,8 @@ Node CompleteLimitbreakLayout(CommuCompleteLimitbreakPopupContent& c)
 
 Node RequiredItemLayout(CommuConfirmLimitbreakRequiredItemContent& c)
 {
-    const Node counts =
-        Row({.spacing = Space::M}, Value().Into(c.countText), Glyph("glyph_arrow", 28, Palette::Gold),
-            Value({}, {.color = Palette::Rose}).Into(c.afterCountText));
+    const Node counts = Row({.spacing = Space::M}, Value().Into(c.countText), Glyph("glyph_arrow", 28, Palette::Gold),
+                            Value({}, {.color = Palette::Rose}).Into(c.afterCountText));
     const Node texts = Column({.spacing = Space::S}, Label({}, {.bold = true}).Into(c.nameText),
                               ValueRow("COMMU_ROOM_LIMITBREAK_CONFIRM_MODAL_OWNED", counts));
     return Backed(Row({.spacing = Space::M, .padding = Space::M}, Thumbnail(124).Into(c.thumbnail), texts.Grow()),
@@ -100,7 +98,9 @@ Node CommuCompleteLimitbreakPopupController::Make()
 Node CommuConfirmLimitbreakModalController::Make()
 {
     return Build<CommuConfirmLimitbreakModalController>([](CommuConfirmLimitbreakModalController& c) {
-        return Node().Template(c.content, Build(ConfirmLimitbreakLayout)).Template(c.rowBase, Build(RequiredItemLayout));
+        return Node()
+            .Template(c.content, Build(ConfirmLimitbreakLayout))
+            .Template(c.rowBase, Build(RequiredItemLayout));
     });
 }
 

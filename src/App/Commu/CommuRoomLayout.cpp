@@ -38,16 +38,15 @@ Node RewardCellLayout(CommuRoomRewardCellItem& c)
     const Node level = Row(Label("COMMU_GAUGE_LEVEL", {.size = 18, .color = Palette::Bronze, .bold = true}),
                            Label({}, {.size = 24, .color = Palette::Bronze, .bold = true}).Into(c.levelText));
     const Node received = Stack(RewardTexts(c.receivedTexts, Palette::Muted), Seal("glyph_check", Palette::Gold));
-    const Node canReceive =
-        Stack(Picture("commu_reward_waiting"), RewardTexts(c.canReceiveTexts, Palette::Rose),
-              Tag("COMMU_ROOM_BONUS_CAN_RECEIVE").Height(28).Anchor(Corner::BottomLeft, {8, 6}));
+    const Node canReceive = Stack(Picture("commu_reward_waiting"), RewardTexts(c.canReceiveTexts, Palette::Rose),
+                                  Tag("COMMU_ROOM_BONUS_CAN_RECEIVE").Height(28).Anchor(Corner::BottomLeft, {8, 6}));
     const Node mask = Stack(Picture("shape_round_small").Tint(Color::Rgb(0xF1E4DC, 0.5f)).Fill(3),
                             Seal("glyph_lock", Palette::Muted));
     const Node notRelease = Tag("COMMU_ROOM_BONUS_NOT_RELEASE", Palette::Night).Height(28);
 
     const Node picture = Thumbnail(RewardPictureSize).Anchor(Corner::Left, {12, 0}).Into(c.thumbnailImage);
-    const Node cell = Stack(picture, CommonUI::Switch(c.switchToggle, {received, canReceive}), level.Anchor(Corner::TopLeft, {106, -13}),
-                            mask.Hidden().Into(c.maskObject),
+    const Node cell = Stack(picture, CommonUI::Switch(c.switchToggle, {received, canReceive}),
+                            level.Anchor(Corner::TopLeft, {106, -13}), mask.Hidden().Into(c.maskObject),
                             notRelease.Anchor(Corner::BottomRight, {-8, 4}).Hidden().Into(c.notReleaseObject));
     return CellButton(cell).Height(RewardHeight).Into(c.button);
 }
@@ -92,10 +91,9 @@ Node Limitbreak(CommuRoomSceneController& c)
 
 Node Relationship(CommuRoomSceneController& c)
 {
-    const Node mood =
-        Row({.spacing = Space::M, .justify = Justify::Center}, Picture("common_flourish_left"),
-            Heading({}, {.size = 30, .color = Palette::Rose, .singleLine = true}).Into(c.mentalText),
-            Picture("common_flourish_right"));
+    const Node mood = Row({.spacing = Space::M, .justify = Justify::Center}, Picture("common_flourish_left"),
+                          Heading({}, {.size = 30, .color = Palette::Rose, .singleLine = true}).Into(c.mentalText),
+                          Picture("common_flourish_right"));
     const Node level =
         Row({.spacing = Space::M}, CommuLevelGauge::Make().Grow().Into(c.commuLevelGauge), Limitbreak(c));
     return Backed(Column({.spacing = Space::S, .padding = {26, 20, 26, 26}}, mood, level), PanelKind::Plain);
@@ -125,7 +123,8 @@ Node CommuRoomLayout(CommuRoomSceneController& c)
         .Add(CommuBonusGetPopupController::Make().Into(c.bonusGetPopup),
              CommuConfirmLimitbreakModalController::Make().Into(c.confirmLimitbreakModal),
              CommuCompleteLimitbreakPopupController::Make().Into(c.completeLimitbreakPopup),
-             ItemDetailModalController::Make().Into(c.itemDetailModal), CardDetailPopupController::Make().Into(c.cardDetailPopup),
+             ItemDetailModalController::Make().Into(c.itemDetailModal),
+             CardDetailPopupController::Make().Into(c.cardDetailPopup),
              LetterDetailPopupController::Make().Into(c.letterPopup),
              BasicWebViewModalController::Make().Into(c.webViewModal))
         .With(c.howToGetDialog)

@@ -224,12 +224,9 @@ void CommuRoomSceneController::OnClickReward(const RewardRow& row)
     ui->InputNG();
     switch (row.type)
     {
-    case Received:
-        return OpenReceived(row);
-    case CannotReceive:
-        return CannotReceiveClickAction(row.bonus.level);
-    case CanReceive:
-        StartRoutine(CanReceiveClickAction(row));
+    case Received: return OpenReceived(row);
+    case CannotReceive: return CannotReceiveClickAction(row.bonus.level);
+    case CanReceive: StartRoutine(CanReceiveClickAction(row));
     }
 }
 
@@ -280,11 +277,10 @@ void CommuRoomSceneController::OpenReceived(const RewardRow& row)
         break;
     case Card:
         // The card's story leaves the room active, which must not talk over it.
-        cardDetailPopup->SetupToShow(code, {.onStartOfPlayStory = Bind(messages, &CommuRoomMessages::Stop), .onEndOfPlayStory = Guard(this, [this] { ui->ShowHeaderFooter(); })});
+        cardDetailPopup->SetupToShow(code, {.onStartOfPlayStory = Bind(messages, &CommuRoomMessages::Stop),
+                                            .onEndOfPlayStory = Guard(this, [this] { ui->ShowHeaderFooter(); })});
         break;
-    case Letter:
-        StartRoutine(OpenLetter(*masters.letter.GetByLetterCd(code)));
-        break;
+    case Letter: StartRoutine(OpenLetter(*masters.letter.GetByLetterCd(code))); break;
     case PovStory:
     case CommuStory:
         if (row.reward.isNotRelease)

@@ -55,7 +55,6 @@ const SampleList samples{
          }),
     SceneSample(CommuRoomScene, [] { Navigation::Commu::ChangeToRoomScene("1"); }),
     InRoom("CommuRoomAtCap", "3", {}, ReceiveAll),
-    InRoom("CommuTmp8", "8", {}),
     InRoom("CommuRoomHelp", "1", {"HeaderHelp"}),
     InRoom("CommuBonusGet", "1", {"Reward2"}),
     InRoom("CommuCannotReceive", "1", {"Reward6"}),
