@@ -1,3 +1,4 @@
+#include "App/Common/Api/Request/MyPageRequests.h"
 #include "App/Common/Manager/SystemSoundManager.h"
 #include "App/Common/UI/UI.h"
 #include "App/Commu/CommuRoomSceneController.h"
@@ -166,6 +167,24 @@ TEST_F(CommuJourney, MessagesFollowTenSecondsAfterEachVoiceAndWrap)
     player.Until("CommuListScene");
     player.Wait(0.5);
     EXPECT_FALSE(IsPlaying(SoundChannelKind::Voice));
+}
+
+TEST_F(CommuJourney, MessagesGoOnSilentlyUnderTheLoginStamps)
+{
+    Enter("1");
+    Api::LoginstampSaveRequest stamp;
+    Room().StartRoutine(stamp.Request("stamp_1"));
+    player.Tap("HeaderMenu");
+    player.Tap("Menu/LoginStamps");
+    player.UntilControl("LoginBonus");
+    for (int round = 0; round < 2; ++round)
+    {
+        player.Until("the next message", [&, shown = Message()] { return Message() != shown; });
+        EXPECT_FALSE(IsPlaying(SoundChannelKind::Voice));
+    }
+
+    player.Tap("LoginBonus");
+    player.Until("a voice", [] { return IsPlaying(SoundChannelKind::Voice); });
 }
 
 TEST_F(CommuJourney, ALimitBreakCostsItsItemsAndRaisesTheCap)
