@@ -3,6 +3,7 @@
 #include "App/Common/Framework/Framework.h"
 #include "App/Common/UI/Modal/TutorialInfoModalController.h"
 #include "App/Common/UI/Popup/TokushohoPopupController.h"
+#include "App/CommonUI/CardPopups/CardDetailPopupController.h"
 #include "App/CommonUI/Letter/LetterDetailPopupController.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "Engine/Core/SceneObject.h"
@@ -21,6 +22,7 @@ public:
     Ref<TokushohoPopupController> tokushohoPopup;
     Ref<BasicWebViewModalController> webViewModal;
     Ref<LetterDetailPopupController> letterPopup;
+    Ref<CardDetailPopupController> cardDetailPopup;
 };
 
 }

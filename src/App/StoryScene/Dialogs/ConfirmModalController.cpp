@@ -171,7 +171,9 @@ void ConfirmModalController::ShowCostDialog(const ReadConfirmation& request, boo
     const ModalSize rewardSize = isAdvertOffered ? ModalSize::LargePlus : ModalSize::Large;
     SetupCostButtons(request, isAdvertOffered);
     frame->SetupViewContent(hasReward ? rewardSize : dialog.size, storyListPlayModal)->Open(data);
-    frame->Show({.isFit = dialog.isFit && !hasReward});
+    // Above the legal notice and the speed-up button together, the full size would not fit the display.
+    const bool isCrowded = isAdvertOffered && dialog.reply == Reply::PlayByPoint;
+    frame->Show({.isFit = isCrowded || (dialog.isFit && !hasReward)});
 }
 
 void ConfirmModalController::SetupCostButtons(const ReadConfirmation& request, bool isAdvertOffered)

@@ -46,7 +46,7 @@ Node CostRow(StoryListPlayModal& c)
 
 Node PlayModalLayout(StoryListPlayModal& c)
 {
-    return DialogContent(Progress(c), RawPicture().Size(560, 180).Into(c.povBanner), Message(c),
+    return DialogContent(Spacer(0), Progress(c), RawPicture().Size(560, 180).Into(c.povBanner), Message(c),
                          Body({}, {.size = TypeSize::Caption, .color = Palette::Warning}).Into(c.routeWarningText),
                          ItemInfo::Make().Into(c.itemInfo), LovePointGauge::Make().Width(560).Into(c.lovePointGauge),
                          CostRow(c), Holdings(c));
@@ -103,7 +103,7 @@ Node StoryDialogs::AddTo(const Node& host)
         host.Add(TutorialInfoModalController::Make().Into(c.tutorialInfoModal),
                  TokushohoPopupController::Make().Into(c.tokushohoPopup),
                  BasicWebViewModalController::Make().Into(c.webViewModal),
-                 LetterDetailPopupController::Make().Into(c.letterPopup));
+                 LetterDetailPopupController::Make().Into(c.letterPopup), CardDetailPopupController::Make().Into(c.cardDetailPopup));
     });
 }
 

@@ -149,8 +149,8 @@ Node ChapterCellLayout(ChapterViewCell& c, List& list)
               Build(PovIconLayout, Report(list, c, &List::OnPov)).Into(c.povStoryIcon),
               Build(BonusIconLayout, Report(list, c, &List::OnCompleteBonus)).Into(c.completeBonusIcon));
     const Node guard =
-        Backed(Stack(Glyph("glyph_lock", 34, Palette::Faint).Anchor(Corner::TopRight, {-24, -24})), "shape_round")
-            .Tint(Palette::Ivory.WithAlpha(0.4f))
+        Backed(Stack(Mark("glyph_lock", Palette::Ink.WithAlpha(0.7f)).Anchor(Corner::TopLeft, {8, -8})), "shape_round")
+            .Tint(Color::Rgb(0xFDEEE0, 0.45f))
             .Blocking();
     return Stack(greyable.Into(c.disableTarget), guard.Into(c.allGuardCollider)).Height(CellHeight);
 }
@@ -170,12 +170,12 @@ Node RouteHeaderLayout(RouteViewCell& c)
 Node NamePlate(List& c)
 {
     const auto plate = [](std::string_view captionKey, const Node& name) {
-        return Column(Label(captionKey, {.size = TypeSize::Caption, .bold = true, .onPicture = true}), name);
+        return Column(Heading(captionKey, {.size = TypeSize::Caption, .color = Palette::Night, .singleLine = true}), name);
     };
     return CommonUI::Switch(c.nameSwitchToggle,
                             {plate("STORY_LIST_PARTNER_CAPTION", RawPicture().Size(320, 80).Into(c.nameTagImage)),
                              plate("STORY_LIST_COLLECTION_CAPTION",
-                                   Title({}, {.align = TextAnchor::MiddleLeft, .singleLine = true, .onPicture = true})
+                                   Title({}, {.color = Palette::Night, .singleLine = true})
                                        .Height(80)
                                        .Into(c.nameText))});
 }
@@ -195,7 +195,7 @@ Node Preview(List& c)
 
 Node Hero(List& c)
 {
-    const Node words = Column({.spacing = Space::S, .justify = Justify::End}, NamePlate(c), Spacer(), Preview(c),
+    const Node words = Column({.spacing = Space::S, .padding = {0, Space::M, 0, 0}}, NamePlate(c), Spacer(), Preview(c),
                               Backed(Stack({.padding = {Space::S, Space::S, Space::M, Space::S}},
                                            LovePointGauge::Make().Into(c.lovePointGauge)),
                                      PanelKind::Glass));
@@ -220,7 +220,7 @@ Node Sheet(List& c)
 
 Node StoryListLayout(List& c)
 {
-    const Node figure = CharacterView().Size(0).Anchor(Corner::Top, {200, -740}).Into(c.characterViewController);
+    const Node figure = CharacterView().Size(0).Anchor(Corner::Top, {196, -440}).Into(c.characterViewController);
     return MainLayer()
         .Add(BackdropPicture(Backdrop::Dusk),
              ScreenArea({.footer = false, .padding = 0}).Add(figure, Column(Hero(c), Sheet(c).Grow())),

@@ -235,7 +235,8 @@ Routine StoryListControllerBase::CompleteBonusRequest(Ref<ChapterViewCell> cell)
 
 void StoryListControllerBase::ShowCardModal(const std::string& cardCd)
 {
-    Log::Info("Card {}", cardCd);
+    ui->InputNG();
+    StoryDialogs::Of(*this).cardDetailPopup->SetupToShow(cardCd, {.onEndOfPlayStory = Guard(this, [this] { ui->ShowHeaderFooter(); })});
 }
 
 }

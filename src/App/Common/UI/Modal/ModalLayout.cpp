@@ -24,6 +24,13 @@ constexpr float SideMargin = (Metrics::DialogWidth - Metrics::DialogContentWidth
 /// Of the side margin, the part that scrolls: room for badges and shadows.
 constexpr float SheetMargin = 10;
 
+/// The topmost row holds the legal notice, which must not compete with the answer below it.
+enum class Rank
+{
+    Main,
+    Minor
+};
+
 Node TitleBar(CommonModalController& c)
 {
     return Stack(Picture("common_title").Into(c.titleBackgroundImage),
@@ -52,11 +59,13 @@ Node IconLine(Ref<AtlasImage>& icon, const Node& label)
     return Row({.spacing = 6, .justify = Justify::Center}, Theme::Icon({}, 38).Into(icon).Hidden(), label);
 }
 
-Node PositiveButton(ModalButtonItem& item)
+Node PositiveButton(ModalButtonItem& item, Rank rank)
 {
-    const Node line1 = Theme::ButtonLabel({}, ButtonKind::Positive, TypeSize::Tiny).Into(item.positiveButtonLine1);
-    const Node line2 = Theme::ButtonLabel({}, ButtonKind::Positive, 30).Into(item.positiveButtonLine2);
-    const Node button = Theme::ButtonPlate(Column({.spacing = -3}, line1, IconLine(item.positiveButtonIcon, line2)));
+    const bool isMinor = rank == Rank::Minor;
+    const ButtonKind kind = isMinor ? ButtonKind::Sub : ButtonKind::Positive;
+    const Node line1 = Theme::ButtonLabel({}, kind, TypeSize::Tiny).Into(item.positiveButtonLine1);
+    const Node line2 = Theme::ButtonLabel({}, kind, isMinor ? TypeSize::Caption : 30).Into(item.positiveButtonLine2);
+    const Node button = Theme::ButtonPlate(Column({.spacing = -3}, line1, IconLine(item.positiveButtonIcon, line2)), kind, isMinor ? ButtonSize::Small : ButtonSize::Medium);
     button.Into(item.positiveButton);
     line1.Into(item.positiveButton->buttonText);
     line2.Into(item.positiveButton->buttonText2);
@@ -72,20 +81,20 @@ Node SpeedUpButton(ModalButtonItem& item)
     return button;
 }
 
-Node ButtonSlotLayout(ModalButtonItem& item)
+Node ButtonSlotLayout(ModalButtonItem& item, Rank rank)
 {
     const Node ads = Theme::Button("MODAL_WATCH_ADS_BUTTON", {.kind = ButtonKind::Ads, .icon = "glyph_movie"});
     const Node adsOff = Theme::Button("MODAL_WATCH_ADS_LIMITED_BUTTON", ButtonKind::Negative);
-    return Stack(PositiveButton(item).Name("Positive").Hidden(),
+    return Stack(PositiveButton(item, rank).Name("Positive").Hidden(),
                  Theme::Button({}, ButtonKind::Negative).Name("Negative").Into(item.negativeButton).Hidden(),
                  SpeedUpButton(item).Name("SpeedUp").Hidden(), ads.Name("WatchAds").Into(item.watchAdsButton).Hidden(),
                  adsOff.Name("WatchAdsOff").Into(item.watchAdsOffButton).Hidden())
         .Size(280, ButtonRowHeight);
 }
 
-Node Slot(const char* name, Ref<ModalButtonItem>& slot)
+Node Slot(const char* name, Ref<ModalButtonItem>& slot, Rank rank = Rank::Main)
 {
-    return Build(ButtonSlotLayout).Name(name).Into(slot);
+    return Build(ButtonSlotLayout, rank).Name(name).Into(slot);
 }
 
 template <NodeChild... Slots>
@@ -104,7 +113,7 @@ Node ModalLayout(CommonModalController& c)
 {
     const Node buttons =
         Column(TextLine(c.buttonAreaTextLine0Layout, c.line0ButtonAreaTextItem),
-               ButtonRow(c.buttonAreaLine0Layout, Slot("Line0Center", c.line0CenterButtonItem)),
+               ButtonRow(c.buttonAreaLine0Layout, Slot("Line0Center", c.line0CenterButtonItem, Rank::Minor)),
                ButtonRow(c.buttonAreaLine1Layout, Slot("Left", c.leftButtonItem), Slot("Right", c.rightButtonItem)),
                TextLine(c.buttonAreaTextLineLayout, c.buttonAreaTextItem),
                ButtonRow(c.buttonAreaLine2Layout, Slot("Center", c.centerButtonItem)));
