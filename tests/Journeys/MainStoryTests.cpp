@@ -131,7 +131,7 @@ TEST_F(MainStory, TheEpilogueIsChosenResumedAndReadUntilANewPartnerIsDue)
     EXPECT_EQ(server.Count("story/validmain"), 0);
 
     Service<Scenes>().Register(Name::ChangePartnerScene, [] { return Node(); });
-    Vestra::User::UserConfig::SetStoreReviewModalShowFlg(true);
+    Vestra::User::UserConfig::SetStoreReviewModalShowedFlg(true);
     ReadOnToTheLastTicket();
     ReadThrough([] { return Service<Scenes>().IsLoaded(Name::ChangePartnerScene); });
     EXPECT_TRUE(Reading().finished);

@@ -183,7 +183,7 @@ TEST_F(StoryList, TheFirstPointOfViewStoryIsBoughtWithTheTutorialsKey)
     EXPECT_EQ(Sandbox::CountOf(server.Saved(), Sandbox::ItemCd::Key), 0);
 }
 
-TEST_F(StoryList, APointOfViewStoryBoughtWithGemsIsFreeAfterwards)
+TEST_F(StoryList, APointOfViewStoryBoughtWithGemsIsResumedAndReadAgainForFree)
 {
     SetPurse(player, {.gems = 35});
     TapInStoryList(player, "Pov");
@@ -191,7 +191,11 @@ TEST_F(StoryList, APointOfViewStoryBoughtWithGemsIsFreeAfterwards)
     UntilReading(player);
     EXPECT_EQ(server.Saved().Gems(), 5);
 
-    TicketProgression::Remove();
+    player.Restart();
+    Open();
+    player.Tap("從頭開始");
+    ReadToEnd(player);
+    player.UntilControl("Next");
     TapInStoryList(player, "Pov");
     player.Tap("再讀一次");
     UntilReading(player);
@@ -251,7 +255,10 @@ TEST_F(StoryList, ARereadWithoutTicketsComesBackToTheList)
 TEST_F(StoryList, AReadChapterHandsOutItsBonusAndShowsItsGifts)
 {
     StartOnRouteA();
-    server.Edit([](Sandbox::Call& call) { Sandbox::Keep(call, call.player.letters, "letter_1_2"); Sandbox::GrantCard(call, "card_1_3"); });
+    server.Edit([](Sandbox::Call& call) {
+        Sandbox::Keep(call, call.player.letters, "letter_1_2");
+        Sandbox::GrantCard(call, "card_1_3");
+    });
     const auto presents = server.Saved().presents.size();
     TapInStoryList(player, "Bonus");
     player.Tap("Center/Positive");

@@ -33,12 +33,15 @@ void SetReading(Player& player, const Sandbox::Reading& reading)
 
 void AwaitRouteChoice(Player& player, int loveA, int loveB)
 {
-    SetReading(player, {.chapterCd = "1_common", .ticketNo = 5, .loveA = loveA, .loveB = loveB, .missionCd = "route_1"});
+    SetReading(player,
+               {.chapterCd = "1_common", .ticketNo = 5, .loveA = loveA, .loveB = loveB, .missionCd = "route_1"});
 }
 
 void AwaitEpilogueChoice(Player& player, int loveA, int loveB)
 {
-    SetReading(player, {.chapterCd = "1_a", .ticketNo = 5, .route = "a", .loveA = loveA, .loveB = loveB, .missionCd = "epilogue_1"});
+    SetReading(
+        player,
+        {.chapterCd = "1_a", .ticketNo = 5, .route = "a", .loveA = loveA, .loveB = loveB, .missionCd = "epilogue_1"});
 }
 
 void ForgetFirstUse(Player& player, const std::string& keyName)

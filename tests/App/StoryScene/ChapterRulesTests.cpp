@@ -87,7 +87,8 @@ TEST(StoryCost, APointOfViewStoryTakesKeysThenGemsAndIsFreeOnceBought)
     for (const auto& [visible, list, expected] : cases)
     {
         const Chapter chapter = ChapterWith(fmt::format(
-            R"("need": {{"key": {{"count": 3, "point": 10}}}}, "sub": {{"chapter_cd": "pov"}}, "pov": {{"visible": {}}})", visible));
+            R"("need": {{"key": {{"count": 3, "point": 10}}}}, "sub": {{"chapter_cd": "pov"}}, "pov": {{"visible": {}}})",
+            visible));
         EXPECT_EQ(VerifyStoryCostService::VerifyForPovStory(chapter, ContextOf(list).userStoryList), expected) << list;
     }
 }
@@ -107,17 +108,22 @@ TEST(ChapterStates, TheMainListFollowsTheReadingAndItsPendingChoice)
 
 TEST(ChapterStates, TheCollectionShowsEveryReadingSoFar)
 {
-    const std::string clearedA = R"("clear_chara_list": [{"chara_cd": "1", "route": "a"}, {"chara_cd": "2", "route": "b"}])";
+    const std::string clearedA =
+        R"("clear_chara_list": [{"chara_cd": "1", "route": "a"}, {"chara_cd": "2", "route": "b"}])";
     const std::tuple<std::string, Api::StoryStatus::CharaInfo, const char*> cases[]{
         {"", {}, "c1:3N* c2:0 a3:0 a4:0 b3:0 b4:0 ea:1 eb:1 ec:1"},
         {R"("chapter_cd": "b4", "route": "b")", {}, "c1:6EC c2:6EC a3:0 a4:0 b3:6EC b4:3EN* ea:1 eb:1 ec:1"},
-        {R"("chapter_cd": "c1", "clear_count": 1, )" + clearedA, {.clear_a_max_flg = 1},
+        {R"("chapter_cd": "c1", "clear_count": 1, )" + clearedA,
+         {.clear_a_max_flg = 1},
          "c1:6E* c2:6E a3:6EC a4:6EC b3:0 b4:0 ea:1EC eb:1 ec:1"},
-        {R"("chapter_cd": "c1", "clear_count": 2, )" + clearedA, {.clear_a_max_flg = 1, .clear_b_max_flg = 1},
+        {R"("chapter_cd": "c1", "clear_count": 2, )" + clearedA,
+         {.clear_a_max_flg = 1, .clear_b_max_flg = 1},
          "c1:6EC* c2:6EC a3:6EC a4:6EC b3:0 b4:0 ea:1EC eb:1EC ec:1EC"},
     };
     for (const auto& [list, info, expected] : cases)
-        EXPECT_EQ(Summary(CreateUserChapterStatusListService::CreateList(Story(), ContextOf(list, true), &info)), expected) << list;
+        EXPECT_EQ(Summary(CreateUserChapterStatusListService::CreateList(Story(), ContextOf(list, true), &info)),
+                  expected)
+            << list;
 }
 
 TEST(ChapterStates, PointOfView)
@@ -148,8 +154,10 @@ TEST(ChapterStates, PointOfView)
     };
     for (const Case& c : cases)
     {
-        const Chapter chapter = ChapterWith(fmt::format(R"("route_type": "{}", "sub": {{"chapter_cd": "pov", "ticket_cd": "t"}},
-            "pov": {{"visible": 1, "need_count": {}, "open_ticket_num": {}}})", c.route, c.needCount, c.openTicket));
+        const Chapter chapter =
+            ChapterWith(fmt::format(R"("route_type": "{}", "sub": {{"chapter_cd": "pov", "ticket_cd": "t"}},
+            "pov": {{"visible": 1, "need_count": {}, "open_ticket_num": {}}})",
+                                    c.route, c.needCount, c.openTicket));
         ChapterContext context = ContextOf(c.list, c.isCollection);
         context.notReceivedCommuTickets = {c.waitsInCommu ? "t" : "other"};
         EXPECT_EQ(GetPovStatus(chapter, context, c.isEnabled, c.isCleared), c.expected) << &c - cases;
@@ -160,7 +168,8 @@ TEST(ChapterStates, PointOfView)
 TEST(ChapterStates, AReadingThatTheServerHasCountedAlreadyDoesNotUnlockEarly)
 {
     using Stage = Api::UserStatus::StoryStatusType;
-    const Chapters chapters{ChapterWith(R"("main_chapter_cd": "c1", "story_num": 1, "pov": {"visible": 1, "need_count": 2})")};
+    const Chapters chapters{
+        ChapterWith(R"("main_chapter_cd": "c1", "story_num": 1, "pov": {"visible": 1, "need_count": 2})")};
     const std::tuple<Stage, bool, PovStatus> cases[]{{Stage::Nml, false, PovStatus::CanBuy},
                                                      {Stage::Ned, false, PovStatus::Locked},
                                                      {Stage::Ned, true, PovStatus::CanBuy},
@@ -169,7 +178,8 @@ TEST(ChapterStates, AReadingThatTheServerHasCountedAlreadyDoesNotUnlockEarly)
     {
         const Api::UserStatus status{.chara_cd = "1", .story_status = stage};
         const ChapterContext context = ContextOf(R"("chapter_cd": "c1", "clear_count": 2)", isCollection);
-        EXPECT_EQ(CreateUserChapterStatusListService::CreateList(chapters, context, nullptr, &status).at(0).pov, expected);
+        EXPECT_EQ(CreateUserChapterStatusListService::CreateList(chapters, context, nullptr, &status).at(0).pov,
+                  expected);
     }
 }
 

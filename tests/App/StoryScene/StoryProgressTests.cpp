@@ -11,8 +11,8 @@ TEST_F(StoryGauges, ThePointersShowHowFarAChapterIsRead)
 {
     // The digits are the pointers' looks: inactive, active, current, and the same three with a love mission.
     const std::tuple<int, bool, std::vector<int>, const char*, float> cases[]{
-        {3, false, {}, "11200", 0.5f}, {3, true, {}, "11100", 0.5f},  {3, false, {1, 3, 4}, "41530", 0.5f},
-        {6, false, {}, "11111", 1},    {0, false, {}, "00000", 0},    {-1, false, {}, "00000", 0},
+        {3, false, {}, "11200", 0.5f}, {3, true, {}, "11100", 0.5f}, {3, false, {1, 3, 4}, "41530", 0.5f},
+        {6, false, {}, "11111", 1},    {0, false, {}, "00000", 0},   {-1, false, {}, "00000", 0},
     };
     const Node node = StoryProgressGauge::Make();
     const auto gauge = node.Get<StoryProgressGauge>();

@@ -88,7 +88,8 @@ const SampleList samples{
     ListShot("StoryPremium", onRouteA, {"Premium"}),
     ListShot("StoryReread", onRouteA, {"1_common/Chapter"}),
     ListShot("StoryChapterBonus", onRouteA, {"1_common/Bonus"}),
-    ListShot("StoryMissionNotice", At({.chapterCd = "1_common", .ticketNo = 3, .missionCd = "parameter_1"}), {"Chapter"}),
+    ListShot("StoryMissionNotice", At({.chapterCd = "1_common", .ticketNo = 3, .missionCd = "parameter_1"}),
+             {"Chapter"}),
     ListShot("StoryResume",
              [](Player& player) {
                  player.LogIn();

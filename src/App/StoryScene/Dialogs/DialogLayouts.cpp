@@ -103,7 +103,8 @@ Node StoryDialogs::AddTo(const Node& host)
         host.Add(TutorialInfoModalController::Make().Into(c.tutorialInfoModal),
                  TokushohoPopupController::Make().Into(c.tokushohoPopup),
                  BasicWebViewModalController::Make().Into(c.webViewModal),
-                 LetterDetailPopupController::Make().Into(c.letterPopup), CardDetailPopupController::Make().Into(c.cardDetailPopup));
+                 LetterDetailPopupController::Make().Into(c.letterPopup),
+                 CardDetailPopupController::Make().Into(c.cardDetailPopup));
     });
 }
 

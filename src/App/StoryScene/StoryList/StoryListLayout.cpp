@@ -170,14 +170,14 @@ Node RouteHeaderLayout(RouteViewCell& c)
 Node NamePlate(List& c)
 {
     const auto plate = [](std::string_view captionKey, const Node& name) {
-        return Column(Heading(captionKey, {.size = TypeSize::Caption, .color = Palette::Night, .singleLine = true}), name);
+        return Column(Heading(captionKey, {.size = TypeSize::Caption, .color = Palette::Night, .singleLine = true}),
+                      name);
     };
-    return CommonUI::Switch(c.nameSwitchToggle,
-                            {plate("STORY_LIST_PARTNER_CAPTION", RawPicture().Size(320, 80).Into(c.nameTagImage)),
-                             plate("STORY_LIST_COLLECTION_CAPTION",
-                                   Title({}, {.color = Palette::Night, .singleLine = true})
-                                       .Height(80)
-                                       .Into(c.nameText))});
+    return CommonUI::Switch(
+        c.nameSwitchToggle,
+        {plate("STORY_LIST_PARTNER_CAPTION", RawPicture().Size(320, 80).Into(c.nameTagImage)),
+         plate("STORY_LIST_COLLECTION_CAPTION",
+               Title({}, {.color = Palette::Night, .singleLine = true}).Height(80).Into(c.nameText))});
 }
 
 Node Preview(List& c)

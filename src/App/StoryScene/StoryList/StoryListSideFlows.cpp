@@ -236,7 +236,8 @@ Routine StoryListControllerBase::CompleteBonusRequest(Ref<ChapterViewCell> cell)
 void StoryListControllerBase::ShowCardModal(const std::string& cardCd)
 {
     ui->InputNG();
-    StoryDialogs::Of(*this).cardDetailPopup->SetupToShow(cardCd, {.onEndOfPlayStory = Guard(this, [this] { ui->ShowHeaderFooter(); })});
+    StoryDialogs::Of(*this).cardDetailPopup->SetupToShow(
+        cardCd, {.onEndOfPlayStory = Guard(this, [this] { ui->ShowHeaderFooter(); })});
 }
 
 }

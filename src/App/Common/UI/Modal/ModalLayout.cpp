@@ -65,7 +65,8 @@ Node PositiveButton(ModalButtonItem& item, Rank rank)
     const ButtonKind kind = isMinor ? ButtonKind::Sub : ButtonKind::Positive;
     const Node line1 = Theme::ButtonLabel({}, kind, TypeSize::Tiny).Into(item.positiveButtonLine1);
     const Node line2 = Theme::ButtonLabel({}, kind, isMinor ? TypeSize::Caption : 30).Into(item.positiveButtonLine2);
-    const Node button = Theme::ButtonPlate(Column({.spacing = -3}, line1, IconLine(item.positiveButtonIcon, line2)), kind, isMinor ? ButtonSize::Small : ButtonSize::Medium);
+    const Node button = Theme::ButtonPlate(Column({.spacing = -3}, line1, IconLine(item.positiveButtonIcon, line2)),
+                                           kind, isMinor ? ButtonSize::Small : ButtonSize::Medium);
     button.Into(item.positiveButton);
     line1.Into(item.positiveButton->buttonText);
     line2.Into(item.positiveButton->buttonText2);
