@@ -183,7 +183,7 @@ TEST_F(StoryList, TheFirstPointOfViewStoryIsBoughtWithTheTutorialsKey)
     EXPECT_EQ(Sandbox::CountOf(server.Saved(), Sandbox::ItemCd::Key), 0);
 }
 
-TEST_F(StoryList, APointOfViewStoryBoughtWithGemsIsResumedAndReadAgainForFree)
+TEST_F(StoryList, APointOfViewStoryBoughtWithGemsIsReadAgainAndResumedForFree)
 {
     SetPurse(player, {.gems = 35});
     TapInStoryList(player, "Pov");
@@ -191,14 +191,15 @@ TEST_F(StoryList, APointOfViewStoryBoughtWithGemsIsResumedAndReadAgainForFree)
     UntilReading(player);
     EXPECT_EQ(server.Saved().Gems(), 5);
 
-    player.Restart();
+    TapInStoryList(player, "Pov");
+    player.Tap("再讀一次");
+    UntilReading(player);
+
+    TicketProgression(StoryKind::Pov, "1_common", "1_pov_1", "", 4).Save();
     Open();
     player.Tap("從頭開始");
     ReadToEnd(player);
     player.UntilControl("Next");
-    TapInStoryList(player, "Pov");
-    player.Tap("再讀一次");
-    UntilReading(player);
     EXPECT_EQ(server.Count("story/unlockspecial"), 1);
 }
 
