@@ -1,4 +1,5 @@
-#include "Engine/Host/WindowHost.h"
+#include "App/Boot/GameWindow.h"
+#include "Engine/Core/Heap.h"
 #include "tools/playtest/Drive.h"
 #include "tools/playtest/Gallery.h"
 #include "tools/playtest/Lobby.h"
@@ -50,7 +51,7 @@ bool RunInWindow(Choices choices)
         choices.data = WindowHost::UserDataFolder("harbourlight-sandbox") / choices.player;
     const Action enter = choices.scene.empty() ? Action() : EntryOf(choices.scene);
     LocalServer server({.database = choices.Database()});
-    WindowHost host({.title = "Harbourlight", .dataFolder = choices.data});
+    WindowHost host(App::Boot::GameWindow(choices.data));
     server.StartClient(choices.ThePreset(), {.opensSystemBrowser = true});
     if (enter)
         Runtime::Current().StartRoutine(OpenAfter(Lobby::ReplaceTitle(), enter));
@@ -75,6 +76,7 @@ bool Drive(const Choices& choices)
 
 int main(int argc, char** argv)
 {
+    Heap::Prepare();
     CLI::App app("Plays the client against the sandbox.");
     app.require_subcommand(1);
     Choices choices;

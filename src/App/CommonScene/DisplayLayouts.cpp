@@ -11,8 +11,6 @@ namespace App::CommonScene
 namespace
 {
 
-constexpr Color CoverColor = Color::Rgb(0xFDF3EF);
-
 Node Playing(const Node& node, const Clip& clip)
 {
     return node.With<Animator>([&](Animator& animator) { animator.Add(clip); });

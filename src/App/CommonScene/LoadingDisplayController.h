@@ -7,6 +7,9 @@
 namespace App::CommonScene
 {
 
+/// What screens fade to.
+constexpr Color CoverColor = Color::Rgb(0xFDF3EF);
+
 class LoadingTipsView : public Component
 {
 public:

@@ -23,18 +23,16 @@ Node Shortcut(const std::string& name, std::string_view glyph, std::string_view 
     return Theme::Tappable(Column({.spacing = Space::XS}, plate, label)).Width(150).Name(name);
 }
 
+/// One gust as the title appears. Petals that fell for ever would keep the whole picture being redrawn.
 Node Petals()
 {
     return Node().Size(0).With<ParticleSystem>([](ParticleSystem& particles) {
         particles.SetColor(Color::Rgb(0xFFD9E2, 0.85f));
         particles.settings = {.shape = ParticleShape::Petal,
-                              .loop = true,
-                              .prewarm = true,
-                              .duration = 10,
-                              .rate = 1,
-                              .box = {1000, 0, 0},
-                              .offset = {200, 720, 0},
-                              .lifetime = 17,
+                              .burst = 18,
+                              .box = {800, 1200, 0},
+                              .offset = {60, 120, 0},
+                              .lifetime = {1.8f, 2.8f},
                               .direction = {245, 262},
                               .speed = {85, 125},
                               .sway = 30,
@@ -49,11 +47,11 @@ Node StartPrompt(TitleScene& c)
     const Node words =
         Row({.spacing = Space::M, .justify = Justify::Center}, Theme::Glyph("shape_sparkle", 26, Palette::Blush),
             Theme::Heading("TITLE_TAP_TO_START", {.size = 38, .singleLine = true, .onPicture = true}),
-            Theme::Glyph("shape_sparkle", 26, Palette::Blush));
+            Theme::Glyph("shape_sparkle", 26, Palette::Blush))
+            .With(c.startButtonCanvasGroup);
     return Stack(Picture("shape_band").Tint(Color::Rgb(0x3A2456, 0.62f)).Fill(), words,
                  TapArea("Start").Into(c.startButton).OnClick(Bind(&c, &TitleScene::OnStartButton)))
-        .Size(660, 96)
-        .With(c.startButtonCanvasGroup);
+        .Size(660, 96);
 }
 
 Node Shortcuts(TitleScene& c)

@@ -1,5 +1,6 @@
 #include "Engine/Animation/Animator.h"
 
+#include "Engine/Core/Ambient.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/CanvasGroup.h"
@@ -163,6 +164,7 @@ void Animator::OnLateFrame()
     if (hasEnded)
         playback->time = clip.length;
 
+    const AmbientScope ambient(clip.loops);
     Sample();
     RunCues();
     if (hasEnded && playback->serial == serial && !Play(clip.next))

@@ -1,5 +1,6 @@
 #include "Engine/Core/Tween.h"
 
+#include "Engine/Core/Ambient.h"
 #include "Engine/Core/Runtime.h"
 
 #include <limits>
@@ -173,6 +174,7 @@ private:
             return;
         try
         {
+            const AmbientScope ambient(tween.loops == Tween::Forever);
             tween.Seek(tween.position + Time::Delta(), true);
         }
         catch (const std::exception& error)

@@ -1,5 +1,6 @@
 #include "Engine/Host/HeadlessHost.h"
 
+#include "Engine/Core/Heap.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Scene/Application.h"
@@ -13,6 +14,7 @@ namespace Engine
 HeadlessHost::HeadlessHost(Options options)
     : patience(options.patience), clockOrigin(options.startTime.value_or(std::floor(Time::UnixSeconds())))
 {
+    Heap::Prepare();
     runtime.random.seed(options.seed);
     runtime.clock.wallClock = [this] { return clockOrigin + runtime.clock.now; };
     UseDataFolder(options.dataFolder);

@@ -1,7 +1,6 @@
 #include "Engine/Host/Window.h"
 
 #include "Engine/Render/Canvas.h"
-#include "Engine/Render/Device.h"
 
 #include <SDL.h>
 
@@ -31,18 +30,11 @@ glm::ivec2 FirstSize()
     return glm::round(Shape * (static_cast<float>(display.h) * RoomForFrame / Shape.y));
 }
 
-SDL_Window* Open(const std::string& title)
+SDL_Window* Open(const std::string& title, std::uint32_t flags)
 {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-
     const glm::ivec2 size = FirstSize();
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                            flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 }
@@ -61,12 +53,15 @@ Window::Video::~Video()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const std::string& title)
-    : window(Checked(Open(title), "open a window"), SDL_DestroyWindow),
-      context(Checked(SDL_GL_CreateContext(window.get()), "start OpenGL ES 3"), SDL_GL_DeleteContext),
-      device(Device::ForWindow())
+Window::Window(const std::string& title, const LaunchPicture& launchPicture)
+    : copiesPixels(CopyingPresenter::IsBetter()),
+      window(Checked(Open(title, copiesPixels ? 0 : SwappingPresenter::PrepareWindow()), "open a window"),
+             SDL_DestroyWindow),
+      presenter(copiesPixels ? CopyingPresenter::Make(*window) : SwappingPresenter::Make(*window))
 {
     SDL_SetWindowMinimumSize(window.get(), static_cast<int>(Shape.x / 4), static_cast<int>(Shape.y / 4));
+    const PixelRect area = PictureArea();
+    presenter->ShowEarly(launchPicture.logo, launchPicture.background, area, static_cast<float>(area.width) / Shape.x);
 }
 
 Window::~Window() = default;
@@ -74,7 +69,7 @@ Window::~Window() = default;
 PixelSize Window::Pixels() const
 {
     PixelSize size;
-    SDL_GL_GetDrawableSize(window.get(), &size.width, &size.height);
+    SDL_GetWindowSizeInPixels(window.get(), &size.width, &size.height);
     return size;
 }
 
@@ -104,12 +99,6 @@ Vec2 Window::ToWindow(Vec2 picturePoint) const
     const PixelRect area = PictureArea();
     const Vec2 pixel = picturePoint + Vec2(area.x, area.y);
     return Vec2(pixel.x, static_cast<float>(Pixels().height) - pixel.y) / PixelsPerPoint();
-}
-
-void Window::Show(Texture& picture)
-{
-    device->Present(picture, PictureArea(), Pixels());
-    SDL_GL_SwapWindow(window.get());
 }
 
 }

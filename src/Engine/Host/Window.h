@@ -1,20 +1,17 @@
 #pragma once
 
-#include "Engine/Render/Texture.h"
-
-struct SDL_Window;
+#include "Engine/Host/LaunchPicture.h"
+#include "Engine/Host/Presenter.h"
 
 namespace Engine
 {
-
-class Device;
 
 /// A resizable window with a graphics context. The picture keeps its portrait shape in the middle of it.
 class Window
 {
 public:
     /// Throws when there is no display or no OpenGL ES 3.
-    explicit Window(const std::string& title);
+    Window(const std::string& title, const LaunchPicture& launchPicture);
     Window(const Window&) = delete;
     ~Window();
 
@@ -24,7 +21,13 @@ public:
     Vec2 ToPicture(Vec2 windowPoint) const;
     Vec2 ToWindow(Vec2 picturePoint) const;
 
-    void Show(Texture& picture);
+    void Show(Texture& picture) { presenter->Show(picture, PictureArea()); }
+    /// `Show` for a picture that has changed only in these regions.
+    void Update(Texture& picture, std::span<const PixelRect> regions)
+    {
+        presenter->Update(picture, PictureArea(), regions);
+    }
+    void SetVerticalSync(int interval) { presenter->SetVerticalSync(interval); }
 
 private:
     struct Video
@@ -39,9 +42,9 @@ private:
     float PixelsPerPoint() const;
 
     Video video;
+    bool copiesPixels;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
-    std::unique_ptr<void, void (*)(void*)> context;
-    std::shared_ptr<Device> device;
+    std::unique_ptr<Presenter> presenter;
 };
 
 }

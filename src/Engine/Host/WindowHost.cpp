@@ -79,12 +79,13 @@ std::filesystem::path WindowHost::UserDataFolder(std::string_view name)
     return std::filesystem::path(home ? home : ".") / ".local/share" / name;
 }
 
-WindowHost::WindowHost(const Options& options) : window(options.title)
+WindowHost::WindowHost(const Options& options) : window(options.title, options.launchPicture)
 {
     UseDataFolder(options.dataFolder);
     Service<AudioOutput>().UseSpeakers();
     FitScreen();
     ConnectTextEntry();
+    options.launchPicture.FadeAway();
 }
 
 void WindowHost::ConnectTextEntry()
@@ -107,6 +108,10 @@ void WindowHost::ConnectTextEntry()
 
 void WindowHost::Run()
 {
+    // Without a graphics device, this ends the run instead of failing every frame.
+    runtime.Tick(FrameLength().count());
+    Draw();
+
     Application& application = Service<Application>();
     const auto frameLength = [] { return std::chrono::duration_cast<SteadyClock::duration>(FrameLength()); };
     auto due = SteadyClock::now();
@@ -136,19 +141,27 @@ void WindowHost::RunFrame(float seconds)
 {
     runtime.Tick(seconds);
     FollowScreenSettings();
-    CatchAndLog("drawing", [this] {
-        Renderer& renderer = Service<Renderer>();
-        if (renderer.DrawFrame() > 0 || isExposed)
-            window.Show(*renderer.Picture());
-    });
-    isExposed = false;
+    if (pacer.IsDue(seconds) || isExposed)
+        CatchAndLog("drawing", [this] { Draw(); });
+}
+
+void WindowHost::Draw()
+{
+    Renderer& renderer = Service<Renderer>();
+    const int pixels = renderer.DrawFrame();
+    Texture& picture = *renderer.Picture();
+    if (std::exchange(isExposed, false))
+        window.Show(picture);
+    else if (pixels > 0)
+        window.Update(picture, renderer.Redrawn());
+    pacer.OnDrawn(static_cast<float>(pixels) / static_cast<float>(picture.Width() * picture.Height()));
 }
 
 void WindowHost::FollowScreenSettings()
 {
     const Screen& screen = Service<Screen>();
     if (std::exchange(swapInterval, screen.verticalSync) != screen.verticalSync)
-        SDL_GL_SetSwapInterval(screen.verticalSync);
+        window.SetVerticalSync(screen.verticalSync);
     if (screen.sleepTimeout == Screen::NeverSleep)
         SDL_DisableScreenSaver();
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Host/DrawPacer.h"
 #include "Engine/Host/Window.h"
 
 #include <filesystem>
@@ -18,6 +19,7 @@ public:
     {
         std::string title;
         std::filesystem::path dataFolder;
+        LaunchPicture launchPicture;
     };
 
     /// The folder of that name in the user's data folder.
@@ -31,6 +33,7 @@ public:
 private:
     void ConnectTextEntry();
     void RunFrame(float seconds);
+    void Draw();
     void FollowScreenSettings();
     void Handle(const SDL_Event& event);
     void HandlePointer(const SDL_Event& event);
@@ -40,6 +43,7 @@ private:
 
     Window window;
     Runtime runtime;
+    DrawPacer pacer;
     bool isPaused = false;
     /// The window has lost what it showed.
     bool isExposed = true;

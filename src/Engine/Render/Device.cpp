@@ -8,6 +8,8 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include <GLES2/gl2ext.h>
+
 namespace Engine
 {
 
@@ -62,13 +64,20 @@ void main()
 
 std::weak_ptr<Device> windowDevice;
 
+EGLDisplay OffscreenDisplay()
+{
+    static const EGLDisplay initialized = [] {
+        const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
+        return eglInitialize(display, nullptr, nullptr) ? display : EGL_NO_DISPLAY;
+    }();
+    return initialized;
+}
+
 std::shared_ptr<Device> MakeOffscreenDevice()
 {
-    const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
+    const EGLDisplay display = OffscreenDisplay();
     const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-    const EGLContext context = eglInitialize(display, nullptr, nullptr)
-                                   ? eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes)
-                                   : EGL_NO_CONTEXT;
+    const EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
     if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
         throw std::runtime_error(fmt::format("no off-screen OpenGL ES 3 context (EGL error {:#x})", eglGetError()));
     return std::make_shared<Device>();
@@ -151,6 +160,11 @@ std::shared_ptr<Device> Device::ForWindow()
     const auto device = std::make_shared<Device>();
     windowDevice = device;
     return device;
+}
+
+void Device::LoadOffscreenDriver()
+{
+    OffscreenDisplay();
 }
 
 Device::Device()
@@ -262,6 +276,15 @@ Bitmap Device::Read(Texture& texture)
         bitmap.FlipRows();
     Unpremultiply(bitmap);
     return bitmap;
+}
+
+void Device::ReadLikeWindow(Texture& picture, PixelRect region, std::uint32_t* rows, int stride)
+{
+    SetTarget(picture);
+    glPixelStorei(GL_PACK_ROW_LENGTH, stride);
+    glReadPixels(region.x, picture.Height() - region.y - region.height, region.width, region.height, GL_BGRA_EXT,
+                 GL_UNSIGNED_BYTE, rows);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
 }
 
 void Device::Present(Texture& picture, PixelRect region, PixelSize window)

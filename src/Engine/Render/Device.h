@@ -41,6 +41,9 @@ public:
     /// Takes over the context that a window has made current, for as long as the result is held.
     static std::shared_ptr<Device> ForWindow();
 
+    /// Does the slow part of making the off-screen context ahead of time, on any thread.
+    static void LoadOffscreenDriver();
+
     Device();
 
     bool SupportsBgra() const { return supportsBgra; }
@@ -56,6 +59,8 @@ public:
     void RemoveMask();
 
     Bitmap Read(Texture& texture);
+    /// Copies a region of a picture that is laid out like a window, in that layout, to rows `stride` pixels apart.
+    void ReadLikeWindow(Texture& picture, PixelRect region, std::uint32_t* rows, int stride);
     /// Copies a picture that is laid out like a window into a region of the window, and blackens the rest.
     void Present(Texture& picture, PixelRect region, PixelSize window);
 

@@ -32,6 +32,7 @@ void RefreshTarget(Camera& camera)
 
 int Renderer::DrawFrame()
 {
+    redrawn.clear();
     const Runtime& runtime = Runtime::Current();
     if (std::exchange(drawnRevision, runtime.Revision()) == runtime.Revision())
         return 0;
@@ -48,12 +49,12 @@ int Renderer::DrawFrame()
         picture->Storage().isLikeWindow = true;
     }
 
-    std::vector<PixelRect> regions = damage.Advance(list);
-    if (!regions.empty() && Painter::NeedsWholePicture(list))
-        regions = {list.Whole()};
+    redrawn = damage.Advance(list);
+    if (!redrawn.empty() && Painter::NeedsWholePicture(list))
+        redrawn = {list.Whole()};
 
     int pixels = 0;
-    for (const PixelRect& region : regions)
+    for (const PixelRect& region : redrawn)
     {
         Painter(list, picture, Color::Black()).Paint(region);
         pixels += region.Area();

@@ -11,6 +11,8 @@ class Renderer
 public:
     /// Brings the picture up to date, and gives the number of its pixels that were redrawn.
     int DrawFrame();
+    /// The regions that the last `DrawFrame` changed, with rows counted from the bottom.
+    const std::vector<PixelRect>& Redrawn() const { return redrawn; }
     /// Null before the first frame.
     const TexturePtr& Picture() const { return picture; }
 
@@ -27,6 +29,7 @@ private:
 
     TexturePtr picture;
     DamageTracker damage;
+    std::vector<PixelRect> redrawn;
     std::uint64_t drawnRevision = 0;
     std::vector<Deferred> deferred;
 };

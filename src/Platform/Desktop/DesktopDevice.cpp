@@ -1,5 +1,7 @@
 #include "Platform/Desktop/DesktopDevice.h"
 
+#include "Engine/Core/Heap.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -7,7 +9,6 @@
 #include <span>
 
 #include <execinfo.h>
-#include <malloc.h>
 #include <sys/utsname.h>
 
 namespace Platform::Desktop
@@ -38,7 +39,7 @@ std::string DesktopDevice::ProcessorType() const
 
 void DesktopDevice::ReturnFreeMemory()
 {
-    malloc_trim(0);
+    Heap::Trim();
 }
 
 std::string DesktopDevice::CaptureStackTrace() const

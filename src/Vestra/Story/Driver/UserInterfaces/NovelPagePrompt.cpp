@@ -1,5 +1,6 @@
 #include "Vestra/Story/Driver/UserInterfaces/NovelPagePrompt.h"
 
+#include "Engine/Core/Ambient.h"
 #include "Engine/Core/Clock.h"
 
 #include <numbers>
@@ -15,6 +16,7 @@ PromptBounce::PromptBounce(Ref<SceneObject> prompt, float width, float speed)
 void PromptBounce::Update()
 {
     constexpr float Turn = 2 * std::numbers::pi_v<float>;
+    const AmbientScope ambient;
     prompt->SetLocalPosition(origin + Vec3(0, width * (std::cos(rad) - 1), 0));
     rad = std::fmod(rad + Time::Delta() * Turn / speed, Turn);
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Engine/Core/Namespaces.h"
+
+/// Pictures and master tables come and go by the megabyte, and fetching their memory from the system a small page at
+/// a time can cost more than decoding them.
+namespace Engine::Heap
+{
+
+/// Makes the process keep the blocks that it frees, and grow by huge pages. The earlier it is called, the better.
+void Prepare();
+/// Hands the free pages back to the system.
+void Trim();
+
+}

@@ -1,0 +1,188 @@
+#include "tools/bench/Inside.h"
+
+#include "App/Common/Api/Response/Card.h"
+#include "App/Common/Const/SceneConst.h"
+#include "App/Common/StoryPlayer/StoryPlayerControllerBase.h"
+#include "App/CommonUI/Theme/Lists.h"
+#include "App/Navigation/Story.h"
+#include "Engine/Data/Files.h"
+#include "Engine/UI/Text.h"
+#include "Vestra/HTTPCommunication/Response.h"
+#include "Vestra/Story/Corvalis/Models/StoryTicket.h"
+#include "tools/bench/Process.h"
+#include "tools/playtest/Reading.h"
+
+#include <unistd.h>
+
+namespace Bench
+{
+
+namespace
+{
+
+using namespace App;
+using namespace Playtest;
+namespace Theme = App::CommonUI::Theme;
+
+double CpuMilliseconds()
+{
+    return 1000 * SecondsOn(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// The logic of each frame that the action runs.
+std::vector<double> TimeFrames(const Action& action)
+{
+    std::vector<double> frames;
+    double start = 0;
+    Runtime& runtime = Runtime::Current();
+    const Subscription begin = runtime.On(Phase::Begin).Add([&] { start = CpuMilliseconds(); });
+    const Subscription end = runtime.On(Phase::Layout).Add([&] { frames.push_back(CpuMilliseconds() - start); });
+    const ScopeExit stop([&] {
+        begin.Dispose();
+        end.Dispose();
+    });
+    action();
+    return frames;
+}
+
+std::vector<double> TimeStory(Player& player)
+{
+    Navigation::Story::ChangeToPlayScene(
+        {.charaCode = "1", .chapterCode = "1_common", .ticketCode = "1_common_4", .ticketNoInChapter = 4});
+    UntilReading(player);
+    const TicketPtr ticket = player.Find<StoryPlayerControllerBase>()->Ticket();
+    const auto lingerUnlessOver = [&] {
+        player.Wait(0.5);
+        return ticket->IsFinished();
+    };
+    return TimeFrames([&] { ReadUntil(player, "the ticket's end", lingerUnlessOver); });
+}
+
+class RowCell : public ListViewCell<int>
+{
+public:
+    void UpdateContent(const int& number) override
+    {
+        title->SetText(fmt::format("第{}封信", number));
+        preview->SetText(fmt::format("寄放了{}天，等到燈塔亮起的那一晚才送出去。", number));
+    }
+
+    Ref<Text> title, preview;
+};
+
+Node RowLayout(RowCell& c)
+{
+    const Node texts = Column({}, Theme::Heading().Into(c.title), Theme::Caption().Into(c.preview)).Grow();
+    return Theme::CellButton(Row({.spacing = Space::M, .padding = Space::S}, Theme::Icon("icon_story", 96), texts))
+        .Height(140);
+}
+
+/// Flings up and down within the first hundred rows, so that lists of any length do the same.
+std::vector<double> TimeList(Player& player, int rows)
+{
+    Ref<DataListView<int>> list;
+    const auto screen = player.Place(Theme::Screen(Theme::Backdrop::Garden, Theme::List(RowLayout).Into(list)));
+    std::vector<int> numbers(rows);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    list->SetData(std::move(numbers));
+    player.Step();
+
+    const Vec2 low{375, 900}, high{375, 500};
+    const std::vector<double> frames = TimeFrames([&] {
+        for (int fling = 0; fling < 12; ++fling)
+        {
+            fling < 6 ? player.Drag(low, high) : player.Drag(high, low);
+            player.Step(15);
+        }
+    });
+    Destroy(screen);
+    player.Step();
+    return frames;
+}
+
+double Mean(const std::vector<double>& samples)
+{
+    return std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size());
+}
+
+/// The sandbox's card master, with its cards repeated.
+std::string LargeMasterAnswer()
+{
+    constexpr std::size_t Bytes = 5 << 20;
+    Sandbox::Server server;
+    JsonObject answer = server.World().Answer(Sandbox::Api::Master, "", {{"card/mst"}});
+    JsonArray& cards = answer["response"].at(0).at("data").at("card_mst_list").as_array();
+    const JsonArray originals = cards;
+    for (std::size_t copies = Bytes / WriteJson(originals).size(); copies > 0; --copies)
+        cards.insert(cards.end(), originals.begin(), originals.end());
+    return WriteJson(answer);
+}
+
+}
+
+JsonObject MeasureFrames()
+{
+    LocalServer server;
+    Player player(server, {});
+    player.LogIn();
+
+    // By turns, so that a change of the machine's pace meets both lengths.
+    std::vector<double> ratios, scrolled;
+    for (int round = 0; round < 15; ++round)
+    {
+        const std::vector<double> few = TimeList(player, 100), many = TimeList(player, 10'000);
+        ratios.push_back(Mean(many) / Mean(few));
+        scrolled.insert(scrolled.end(), many.begin(), many.end());
+    }
+    const std::vector<double> read = TimeStory(player);
+
+    const double story = Percentile(read, 0.99), list = Percentile(scrolled, 0.99);
+    fmt::print(stderr, "frame logic: story {:.3f} ms ({} frames), list {:.3f} ms ({} frames)\n", story, read.size(),
+               list, scrolled.size());
+    return {{"frame_logic_ms", std::max(story, list)}, {"list_ratio", Percentile(ratios, 0.5)}};
+}
+
+JsonObject MeasureGrowth()
+{
+    namespace Name = SceneConst::Name;
+    const std::array<std::string, 5> scenes{Name::StoryScene, Name::CommuRoomScene, Name::MovieListScene,
+                                            Name::CollectionLetterScene, Name::BasicWebviewScene};
+    LocalServer server;
+    Player player(server, {});
+    const auto residentAfter = [&](std::size_t changes) {
+        for (std::size_t change = 0; change < changes; ++change)
+        {
+            player.Open(scenes[change % scenes.size()]);
+            player.Screenshot();
+            server.ClearRequests();
+        }
+        return Megabytes(getpid(), "VmRSS");
+    };
+    const double early = residentAfter(20);
+    return {{"rss_growth_mb", residentAfter(180) - early}};
+}
+
+JsonObject MeasureMasterRead()
+{
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "answer.json";
+    Files::Write(file, LargeMasterAnswer());
+    std::vector<double> reads(5);
+    for (double& read : reads)
+        read = std::stod(Process({Sibling("bench"), "--read-master", file}).ReadLine());
+    return {{"master_read_ms", Percentile(reads, 0.5)}};
+}
+
+double ReadMaster(const std::filesystem::path& answer)
+{
+    const std::string text = Files::Read(answer).value();
+    const double start = CpuMilliseconds();
+    const auto body = Vestra::HTTPCommunication::ResponseBody::Parse(text).value();
+    const auto master = ReadRecord<App::Common::Api::CardMst>(*body.response.at(0).data);
+    const double end = CpuMilliseconds();
+    if (master.card_mst_list.empty())
+        throw Failure("the master has no cards");
+    return end - start;
+}
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Data/Json.h"
+
+#include <filesystem>
+
+/// Figures that are taken in this process, without a window. Times are processor time.
+namespace Bench
+{
+
+Engine::JsonObject MeasureFrames();
+Engine::JsonObject MeasureGrowth();
+Engine::JsonObject MeasureMasterRead();
+
+/// One of the reads that `MeasureMasterRead` leaves to fresh processes, in milliseconds.
+double ReadMaster(const std::filesystem::path& answer);
+
+}

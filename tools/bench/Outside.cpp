@@ -1,0 +1,231 @@
+#include "tools/bench/Outside.h"
+
+#include "Engine/Data/Files.h"
+#include "tools/bench/Display.h"
+#include "tools/playtest/FirstRun.h"
+#include "tools/playtest/Reading.h"
+
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace Bench
+{
+
+namespace
+{
+
+using namespace Playtest;
+using Path = std::filesystem::path;
+
+constexpr int Starts = 5;
+constexpr PixelRect MiddleOfScreen{175, 647, 400, 40};
+constexpr PixelRect TitleLogo{175, 220, 400, 80};
+/// Without the corner where the prompt bounces.
+constexpr PixelRect MessageText{40, 1020, 620, 240};
+const Vec2 ClearOfButtons{20, 500};
+
+/// A piece of a screen to know it by, and where to tap it.
+struct Landmark
+{
+    Landmark() = default;
+
+    Landmark(Player& player, std::string control, std::optional<PixelRect> where = {}) : name(std::move(control))
+    {
+        player.UntilControl(name);
+        player.Wait(1);
+        point = player.UntilControl(name).point;
+        region = where.value_or(PixelRect{static_cast<int>(point.x) - 100, static_cast<int>(point.y) - 20, 200, 40});
+        look = player.Screenshot().Crop(region);
+    }
+
+    bool IsOn(const Display& display) const
+    {
+        constexpr std::size_t MeanTolerance = 4;
+        const Bitmap seen = display.Look(region);
+        const auto distance = [](int a, int b) { return static_cast<std::size_t>(std::abs(a - b)); };
+        return std::transform_reduce(seen.pixels.begin(), seen.pixels.end(), look.pixels.begin(), std::size_t(),
+                                     std::plus(), distance) < MeanTolerance * seen.pixels.size();
+    }
+
+    std::string name;
+    Vec2 point{0};
+    PixelRect region;
+    Bitmap look;
+};
+
+/// What a rehearsal without a window has found out about the way through the game.
+struct Route
+{
+    std::string port;
+    Landmark notice, title, begin, choice, confirm, end;
+};
+
+/// Leaves in `device` a player who has downloaded everything and stands before the prologue.
+Route Rehearse(const Path& device)
+{
+    const TemporaryFolder folder;
+    LocalServer server({.database = folder.Path() / "sandbox.sqlite"});
+    Files::Write(folder.Path() / "settings.json", WriteJson(server.ClientSettings()));
+    Route route{.port = server.Url().substr(server.Url().rfind(':') + 1)};
+
+    Player player(server, {.preset = Preset::New, .dataFolder = folder.Path() / "data"});
+    UntilDownloaded(player);
+    for (const char* control : {"Next", "Center/Positive", "Right/Positive", "開始故事"})
+        player.Tap(control);
+    player.UntilControl("開始閱讀");
+    player.Restart();
+    route.notice = Landmark(player, "Attention", MiddleOfScreen);
+    UntilTitle(player);
+    player.Wait(3);
+    route.title = Landmark(player, "Start", TitleLogo);
+    player.Tap("Start");
+    route.begin = Landmark(player, "開始閱讀");
+    std::filesystem::copy(folder.Path(), device, std::filesystem::copy_options::recursive);
+
+    player.Tap("開始閱讀");
+    ReadUntilChoice(player);
+    route.choice = Landmark(player, "Choice1");
+    player.Tap("Choice1");
+    route.confirm = Landmark(player, "Confirm");
+    ReadToEnd(player);
+    route.end = Landmark(player, "Next");
+    return route;
+}
+
+double Now()
+{
+    return SecondsOn(CLOCK_MONOTONIC);
+}
+
+void Until(std::string_view what, const std::function<bool()>& condition, std::chrono::milliseconds pause = 3ms)
+{
+    for (const double deadline = Now() + 180; !condition(); std::this_thread::sleep_for(pause))
+    {
+        if (Now() > deadline)
+            throw Failure(fmt::format("waited in vain for {} in the client's window", what));
+    }
+}
+
+bool IsBlank(const Bitmap& picture)
+{
+    return picture == Bitmap(picture.width, picture.height, picture.At(0, 0));
+}
+
+/// One run of the client.
+class Client
+{
+public:
+    Client(const Display& display, const Path& device)
+        : display(display),
+          process({Sibling("harbourlight"), "--config", device / "settings.json", "--data", device / "data"})
+    {
+    }
+
+    /// These give the seconds since the process was started.
+    double UntilPicture() const
+    {
+        Until("a picture", [&] { return !IsBlank(display.Look(MiddleOfScreen)); });
+        return Now() - startedAt;
+    }
+
+    double UntilSeen(const Landmark& landmark) const
+    {
+        Until(landmark.name, [&] { return landmark.IsOn(display); });
+        return Now() - startedAt;
+    }
+
+    void Tap(const Landmark& landmark) const
+    {
+        UntilSeen(landmark);
+        std::this_thread::sleep_for(600ms);
+        display.Click(landmark.point);
+    }
+
+    /// A hasty reader: the next line is asked for as soon as one has been typed.
+    void ReadUntil(const Landmark& landmark) const
+    {
+        Bitmap text;
+        const auto tapIfTyped = [&] {
+            if (landmark.IsOn(display))
+                return true;
+            if (const Bitmap before = std::exchange(text, display.Look(MessageText)); before == text)
+                display.Click(ClearOfButtons);
+            return false;
+        };
+        Until(landmark.name, tapIfTyped, 150ms);
+    }
+
+    double CpuPercentDuring(const Action& action) const
+    {
+        const double cpu = process.CpuSeconds(), start = Now();
+        action();
+        return 100 * (process.CpuSeconds() - cpu) / (Now() - start);
+    }
+
+    double CpuPercentAtRest() const
+    {
+        std::this_thread::sleep_for(3s);
+        return CpuPercentDuring([] { std::this_thread::sleep_for(5s); });
+    }
+
+    double PeakMegabytes() const { return Megabytes(process.Id(), "VmHWM"); }
+
+private:
+    const Display& display;
+    double startedAt = Now();
+    Process process;
+};
+
+double MeasureStart(const Display& display, const Path& device, const Route& route)
+{
+    std::vector<double> toPicture, toNotice;
+    for (int start = 0; start < Starts; ++start)
+    {
+        {
+            const Client client(display, device);
+            toPicture.push_back(client.UntilPicture());
+            toNotice.push_back(client.UntilSeen(route.notice));
+        }
+        Until("the end", [&] { return IsBlank(display.Look(MiddleOfScreen)); });
+    }
+    fmt::print(stderr, "start: first picture {:.3f} s, opening notice faded in {:.3f} s\n", Percentile(toPicture, 0.5),
+               Percentile(toNotice, 0.5));
+    return Percentile(toPicture, 0.5);
+}
+
+}
+
+JsonObject MeasureClient()
+{
+    const TemporaryFolder folder;
+    const Path& device = folder.Path();
+    const Route route = Rehearse(device);
+
+    // Cached answers name the server's address, so it must stay the same.
+    Process sandbox({Sibling("sandbox"), "--port", route.port, "--database", device / "sandbox.sqlite"});
+    sandbox.ReadLine();
+    const Display display;
+    const double start = MeasureStart(display, device, route);
+
+    const Client client(display, device);
+    client.UntilSeen(route.title);
+    const double title = client.CpuPercentAtRest();
+    client.Tap(route.title);
+    client.Tap(route.begin);
+    const double reading = client.CpuPercentDuring([&] { client.ReadUntil(route.choice); });
+    client.Tap(route.choice);
+    client.Tap(route.confirm);
+    const double line = client.CpuPercentAtRest();
+    client.ReadUntil(route.end);
+    const double result = client.CpuPercentAtRest();
+
+    fmt::print(stderr, "at rest: title {:.2f} %, a line that waits for a tap {:.2f} %, the ticket's result {:.2f} %\n",
+               title, line, result);
+    return {{"start_s", start},
+            {"reading_cpu_percent", reading},
+            {"still_cpu_percent", std::max({title, line, result})},
+            {"peak_rss_mb", client.PeakMegabytes()}};
+}
+
+}
