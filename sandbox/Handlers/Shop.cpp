@@ -159,6 +159,7 @@ Handlers ShopHandlers()
     return {{"item/list", ItemList},
             {"item/use", UseItem},
             {"shop/getlimititem", Limits},
+            {"shop/listcombinedsale", [](Call&) { return JsonObject{{"combinedsale_list", JsonArray()}}; }},
             {"shop/buyitem", Buy},
             {"avatar/list", AvatarList},
             {"shop/item", [](Call& call) { return call.masters.Table("shop_item").Object(); }}};

@@ -208,7 +208,7 @@ void CardDetailPopupContentItem::ShowDetails(bool isShown)
 
 void CardDetailPopupContentItem::ChangeCardIllust()
 {
-    if (tweenSequence.IsActive())
+    if (tweenSequence.IsActive() || !IsFrameAtRest())
         return;
     commonUIManager->InputNG();
     const Vec3 scale = tweenRect->LocalScale();
@@ -227,6 +227,8 @@ void CardDetailPopupContentItem::ShowIllust(bool isChanged)
 
 void CardDetailPopupContentItem::PlayStory(const std::string& ticketCd, Ref<SceneObject> disableObject)
 {
+    if (!IsFrameAtRest())
+        return;
     commonUIManager->InputNG();
     commonUIManager->FadeOut(Guard(this, [this, ticketCd, disableObject] {
         disableObject->SetActive(false);

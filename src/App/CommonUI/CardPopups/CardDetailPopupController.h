@@ -10,7 +10,7 @@ class UseSparPopupController;
 
 struct CardDetailActions
 {
-    /// Both run with the screen covered or fading in; the story hides the header and the footer.
+    /// Runs with the screen covered.
     Action onStartOfPlayStory;
     Action onEndOfPlayStory;
     /// Replaces the closing: the host then calls `Close`.

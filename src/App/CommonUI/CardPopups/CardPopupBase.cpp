@@ -85,6 +85,11 @@ void CardPopupBase::CompleteSetup()
     commonUIManager->InputOK();
 }
 
+bool CardPopupContent::IsFrameAtRest() const
+{
+    return Owner()->GetComponentInParent<CommonPopupController>()->GetStatus() == CommonPopupController::Status::Main;
+}
+
 void CardPopupContent::CloseFrame(Action next) const
 {
     Owner()->GetComponentInParent<CommonPopupController>()->Close(std::move(next));

@@ -78,6 +78,8 @@ protected:
     Inject<ApiRequestManager> apiRequestManager;
     CloseRequest onClose;
 
+    /// Taps also arrive while the frame fades. What starts then could neither close it nor outlive it.
+    bool IsFrameAtRest() const;
     /// Closes the frame directly: the controller's close-end action does not run.
     void CloseFrame(Action next) const;
 };

@@ -8,6 +8,7 @@
 #include "App/CommonUI/Cards/CardAnimationRenderController.h"
 #include "App/CommonUI/Cards/CardThumbnail.h"
 #include "App/CommonUI/Cards/RarityFrame.h"
+#include "App/CommonUI/Widgets/Showcase.h"
 #include "App/CommonUI/Widgets/Switches.h"
 
 namespace App::CommonUI::CardPopups
@@ -45,7 +46,7 @@ Node Illustration(Detail& c)
     c.unacquiredMaterial = Material::Create(Shader::GreyOut);
     c.unacquiredMaterial->SetFloat("_Brightness", 0.55f);
 
-    const Node frame = RarityFrame::Make(ArtSize.x + 24).Fill(-12).Overlay().Into(c.rarityFrame);
+    const Node frame = RarityFrame::Make(ArtSize.x + 32).Fill(-16).Overlay().Into(c.rarityFrame);
     const Node art = Theme::Unthrottled(Theme::Tappable(Stack(picture, frame.Into(c.scalingHideObjectList))));
     art.Name("Illustration").Into(c.cardButton).OnClick(Bind(&c, &Detail::OnClickCardImage));
     c.cardButton->SetTransition(Selectable::Transition::None);
@@ -145,10 +146,9 @@ Node ResultRow(LevelUp::TitleParameter& block)
 
 Node LevelUpLayout(LevelUp& c)
 {
-    const Node picture = Stack(Picture("shape_rays").Size(380).Tint(Palette::Gold.WithAlpha(0.5f)).Overlay(),
-                               Theme::Thumbnail(210).Into(c.thumbnailRawImage));
+    const Node picture = Showcase::Make(Theme::Thumbnail(210).Into(c.thumbnailRawImage), 330);
     const Node award = Theme::Button("CARD_LEVELUP_GO_AWARD_BUTTON").Name("Award").Into(c.goAwardButton);
-    return Theme::PopupPanel(Theme::Ribbon().Into(c.titleText), picture.Height(270),
+    return Theme::PopupPanel(Theme::Ribbon().Into(c.titleText), picture.Height(300),
                              Column({.spacing = Space::S}, ResultRow(c.cardLevelTitleParameter),
                                     ResultRow(c.cardCharmTitleParameter)),
                              Theme::Body().Into(c.messageText), ButtonRow().Add(award).Into(c.buttonGroup),

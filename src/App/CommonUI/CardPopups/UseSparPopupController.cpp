@@ -108,8 +108,7 @@ void UseSparPopupContentItem::OnGoGacha()
 
 Routine UseSparPopupContentItem::OnConfirm(std::string cardItemCd, int usedCount)
 {
-    // A frame that is opening would drop the close that follows, and one that is closing would lose the answer.
-    if (Owner()->GetComponentInParent<CommonPopupController>()->GetStatus() != CommonPopupController::Status::Main)
+    if (!IsFrameAtRest())
         co_return;
 
     commonUIManager->InputNG();

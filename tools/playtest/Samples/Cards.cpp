@@ -1,0 +1,166 @@
+#include "App/Common/Api/Request/CardRequests.h"
+#include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/ResourceDataRequest/TexturePackages.h"
+#include "App/Common/UI/UI.h"
+#include "App/CommonUI/Cards/CardThumbnail.h"
+#include "App/CommonUI/CharaPicker/CharaPickerModalController.h"
+#include "App/CommonUI/GemPresentList/GemPresentListModalController.h"
+#include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
+#include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
+#include "tools/playtest/CardDialogs.h"
+#include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/Samples.h"
+
+using namespace App;
+using namespace Playtest;
+using Common::ResourceDataRequest::PackageTextureCard;
+using EventBonuses::Await;
+using EventBonuses::Prepare;
+
+namespace
+{
+
+TexturePtr PictureOf(Player& player, Package kind, const std::string& path)
+{
+    TexturePtr picture;
+    Await(player, Resolve<PackageDataManager>().FindPackage(kind)->LoadTexture(picture, path));
+    return picture;
+}
+
+TexturePtr ItemPicture(Player& player, const std::string& imageFilename)
+{
+    return PictureOf(player, Package::TextureItem, imageFilename + ".png");
+}
+
+template <class Dialog>
+Ref<Dialog> Place(Player& player)
+{
+    return player.Place<Dialog>(Dialog::Make());
+}
+
+void ShowDetail(Player& player, const std::string& cardCd, int level, int spars = 6)
+{
+    OwnCard(player, cardCd, level, spars);
+    OpenCardDetail(player, cardCd);
+}
+
+void ShowSpar(Player& player, int spars)
+{
+    ShowDetail(player, "card_2_5", 1, spars);
+    TapThrough(player, "UseSpar", "每升一級需要");
+}
+
+void ShowThumbnails(Player& player)
+{
+    const auto masters = Prepare(player);
+    Await(player, Api::CardListRequest().Request());
+    const Node grid = Grid({.columns = 4, .spacing = Space::M});
+    player.Place(Theme::Screen(Backdrop::Garden, Column(Theme::Panel(grid))));
+    const auto owned = Resolve<ApiRequestManager>().Get<Api::CardList>();
+    for (const char* code : {"card_1_5", "card_2_5", "card_3_4", "card_5_3", "card_6_2", "card_8_4", "card_8_5"})
+    {
+        const auto view = grid->AddChild(ViewCardBase::Make(Vec2(140)))->GetComponent<ViewCardBase>();
+        const auto* card = masters->cardMst.GetByCardCd(code);
+        view->Set(PictureOf(player, Package::TextureCard, PackageTextureCard::GetThumbnailPath(code)), card,
+                  owned.GetByCardCd(code), {.noActiveSkillIcon = card->rarity < 5});
+        view->SetGrayOut(!owned.GetByCardCd(code));
+    }
+    player.Settle();
+}
+
+void ShowCardReward(Player& player)
+{
+    const auto masters = Prepare(player);
+    Api::BetaRequest skills;
+    skills.SetRequestData({Api::MasterApiOf<Api::CardSkill>}, {});
+    Await(player, skills.Request());
+    const auto skill = Resolve<ApiRequestManager>().Get<Api::CardSkill>();
+    const auto dialog = Place<ItemDetailModalController>(player);
+    dialog->Init(PictureOf(player, Package::TextureCard, PackageTextureCard::GetLongThumbnailPath("card_2_5")),
+                 *masters->cardMst.GetByCardCd("card_2_5"), ItemPicture(player, "/thumbnail/gacha_medal"), &skill, 0);
+    dialog->Show();
+    player.Settle();
+}
+
+void ShowAvatarReward(Player& player)
+{
+    const auto masters = Prepare(player);
+    const auto& avatar = *masters->avatarMst.GetByAvatarItemCd("avatar_hat");
+    const auto dialog = Place<ItemDetailModalController>(player);
+    dialog->Init(PictureOf(player, Package::TextureAvatar, "/thumbnail/avatar_hat.png"), avatar, 0);
+    dialog->Show();
+    player.Settle();
+}
+
+void ShowItemReward(Player& player)
+{
+    const auto masters = Prepare(player);
+    const auto& item = *masters->itemMst.GetByItemCd("upgrade_card_001");
+    const auto dialog = Place<ItemDetailModalController>(player);
+    dialog->Init(ItemPicture(player, item.image_filename), item, 3);
+    dialog->Show();
+    player.Settle();
+}
+
+void ShowGemPresents(Player& player)
+{
+    const auto masters = Prepare(player);
+    std::vector<GemPresent> presents;
+    for (const auto& present : masters->presentMst.present_mst_list)
+    {
+        if (const auto* item = masters->itemMst.GetByItemCd(present.item_cd); item && presents.size() < 6)
+            presents.push_back(
+                {present, item->item_name, item->description, ItemPicture(player, item->image_filename)});
+    }
+    const auto dialog = Place<GemPresentListModalController>(player);
+    dialog->GemPresentListModalInit("寶石 500 顆", presents);
+    dialog->Show();
+    player.Settle();
+}
+
+const SampleList samples{
+    Shot("CardDetailAnimated", [](Player& player) { ShowDetail(player, "card_1_5", 2); }),
+    Shot("CardDetailAtLimit", [](Player& player) { ShowDetail(player, "card_2_5", 4); }),
+    Shot("CardDetailNotOwned", [](Player& player) { OpenCardDetail(player, "card_8_5"); }),
+    Shot("CardDetailZoomed",
+         [](Player& player) {
+             ShowDetail(player, "card_3_4", 0);
+             player.Tap("Zoom");
+             player.Wait(0.6);
+         }),
+    Shot("CardSpar", [](Player& player) { ShowSpar(player, 6); }),
+    Shot("CardSparShortage", [](Player& player) { ShowSpar(player, 1); }),
+    Shot("CardSparPicker",
+         [](Player& player) {
+             ShowSpar(player, 6);
+             TapThrough(player, "Pick", "選擇使用數量");
+         }),
+    Shot("CardLevelUp",
+         [](Player& player) {
+             ShowSpar(player, 6);
+             TapThrough(player, "Confirm", "升級成功");
+         }),
+    Shot("CardThumbnails", ShowThumbnails),
+    Shot("CardSimpleDetail",
+         [](Player& player) {
+             const auto masters = Prepare(player);
+             Place<CardSimpleDetailModalController>(player)->Show(*masters->cardMst.GetByCardCd("card_1_5"), 1375,
+                                                                  true);
+             player.Settle();
+         }),
+    Shot("CardCharaPicker",
+         [](Player& player) {
+             const auto masters = Prepare(player);
+             const auto picker = Place<CharaPickerModalController>(player);
+             picker->Initialize(masters->charaMst);
+             picker->SetupMultiSelect("篩選角色", std::vector{2, 8}, {});
+             picker->Show();
+             player.Settle();
+         }),
+    Shot("RewardDetailCard", ShowCardReward),
+    Shot("RewardDetailAvatar", ShowAvatarReward),
+    Shot("RewardDetailItem", ShowItemReward),
+    Shot("GemPresentList", ShowGemPresents),
+};
+
+}
