@@ -1,5 +1,6 @@
 #include "App/CommonUI/StoryComplete/StoryCompleteHeader.h"
 
+#include "App/CommonUI/StoryWidgets/StoryProgress.h"
 #include "App/CommonUI/Theme/Theme.h"
 
 namespace App::CommonUI
@@ -18,8 +19,8 @@ Node Emblems(Ref<SwitchToggle>& slot)
 {
     // By `StoryCompleteType`.
     const Emblem emblems[] = {
-        {"STORY_EMBLEM_COMMON", Palette::Bronze},     {"STORY_EMBLEM_ROUTE_A", Palette::Rose},
-        {"STORY_EMBLEM_ROUTE_B", Palette::Sea},       {"STORY_EMBLEM_SPECIAL", Palette::Gold},
+        {"STORY_EMBLEM_COMMON", Palette::Bronze},     {"ROUTE_A", ColorOf(RouteType::Route::RouteA)},
+        {"ROUTE_B", ColorOf(RouteType::Route::RouteB)},       {"STORY_EMBLEM_SPECIAL", Palette::Gold},
         {"STORY_EMBLEM_EVENT", Palette::Bronze},      {"STORY_EMBLEM_EVENT_NORMAL", Palette::Sea},
         {"STORY_EMBLEM_EVENT_SECRET", Palette::Rose}, {"STORY_EMBLEM_EVENT_PREMIUM", Palette::Gold},
         {"STORY_EMBLEM_EVENT", Palette::Sea},         {"STORY_EMBLEM_CARD", Palette::Rose}};

@@ -79,7 +79,7 @@ Node Poster(PictureView& c)
 /// For a page with a gauge: it takes the room that is left.
 Node SmallEmblem(std::string_view spriteName)
 {
-    return Showcase::Make(Picture(spriteName).Size(250, 200), 320).Grow();
+    return Showcase::Make(Picture(spriteName).Size(225, 180).Overlay(), 290).Grow();
 }
 
 Node LoveWell(Ref<LovePointGauge>& gauge)
@@ -186,7 +186,7 @@ Node OutlineLayout(OutlineView& c)
         return Tappable(Framed(button.thumbnailImage, Vec2(180)).Add(VoiceMark())).Name("Face").Into(button.button);
     });
     return Page(Ribbon().Into(c.captionText), face.Into(c.faceButton), Spacer(Space::S), Divider(),
-                Heading({}, {.size = 30, .bold = false}).Into(c.outlineText), Divider());
+                Heading({}, {.size = 30, .bold = false}).Into(c.outlineText));
 }
 
 Node CharaVoiceLayout(CharaVoiceView& c)

@@ -4,6 +4,7 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/StoryWidgets/RouteType.h"
 #include "App/StoryScene/StoryConst.h"
+#include "App/StoryScene/StoryDialogs.h"
 
 namespace App::StoryScene
 {

@@ -24,9 +24,7 @@ Routine SpecialStoryCompleteController::Initialize()
     sceneContext->SetController(storySceneController);
     co_await sceneContext->Initialize();
 
-    ui->HideHeader();
-    ui->ShowFooter();
-    footer->SetActiveBg(false);
+    ShowCompletionChrome();
     storyCompleteHeader->Setup(StoryCompleteType::NormalPremium, sceneContext->GetCharaFullName().value_or(""),
                                texts.subTitleKey.empty() ? "" : language->LocalizeText(texts.subTitleKey));
     leadText->SetText(language->Format(texts.leadKey, story->title));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "App/Common/Chrome/FooterController.h"
 #include "App/CommonUI/StoryComplete/StoryCompleteHeader.h"
 #include "App/StoryScene/TicketComplete/RewardViews.h"
 
@@ -49,7 +48,6 @@ private:
     Inject<ApiRequestManager> api;
     Inject<SystemSoundManager> sound;
     Inject<LanguageManager> language;
-    Inject<FooterController> footer;
     Texts texts;
 };
 

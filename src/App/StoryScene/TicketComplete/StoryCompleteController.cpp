@@ -54,9 +54,7 @@ Routine StoryCompleteController::Initialize()
     }
     TrackCompletion();
 
-    ui->HideHeader();
-    ui->ShowFooter();
-    footer->SetActiveBg(false);
+    ShowCompletionChrome();
     viewController->Setup(completeTicketResult, storySceneController);
     co_await tutorials->ShowTutorials(completeTicketResult);
     co_await While([this] { return viewController->IsBusy(); });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/UI/Modeless/ModelessLaunchers.h"
 #include "App/StoryScene/Dialogs/ConfirmModals.h"
@@ -46,7 +45,6 @@ private:
     Inject<AppSceneManager> sceneManager;
     Inject<ApiRequestManager> api;
     Inject<SystemSoundManager> sound;
-    Inject<FooterController> footer;
     Inject<LanguageManager> language;
     Inject<TextModalController> textModal;
     Inject<CollectEventManager> collectEvent;

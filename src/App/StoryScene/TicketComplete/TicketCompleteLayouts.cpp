@@ -125,7 +125,7 @@ Node PovStoryCompleteController::Make()
 Node PremiumStoryCompleteController::Make()
 {
     return SpecialScreen<PremiumStoryCompleteController>(Backdrop::Boutique, [](PremiumStoryCompleteController& c) {
-        return Stack(MakeView(c.premiumView, c.sceneContext, PremiumLayout, "PREMIUM_END_TITLE"));
+        return Stack(MakeView(c.premiumView, c.sceneContext, PremiumLayout, "STORY_COMPLETE_PREMIUM_TITLE"));
     });
 }
 

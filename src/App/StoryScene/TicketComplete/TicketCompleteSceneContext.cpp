@@ -5,6 +5,8 @@
 #include "App/Common/ResourceDataRequest/SoundPackages.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/Voice/HardCodeVoice.h"
+#include "App/Common/Chrome/FooterController.h"
+#include "Vestra/CommonUI/ICommonUIManager.h"
 #include "Engine/Data/Numbers.h"
 
 namespace App::StoryScene
@@ -53,6 +55,13 @@ std::vector<Package> PackagesFor(const TicketCompleteSummary& s, const std::vect
     addIf(s.gotPovStory, Package::TextureStorySpecial);
     addIf(s.isStoryEnd || s.isRouteAppealName || s.isBothRouteClear || s.isEpilogueMission, Package::TextureMission);
     return packages;
+}
+
+void ShowCompletionChrome()
+{
+    Resolve<ICommonUIManager>().HideHeader();
+    Resolve<ICommonUIManager>().ShowFooter();
+    Resolve<FooterController>().SetActiveBg(false);
 }
 
 void TicketCompleteSceneContext::AddPackagesForReward(const Api::StoryCompleteTicket& result)

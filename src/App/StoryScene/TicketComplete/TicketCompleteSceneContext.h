@@ -53,6 +53,9 @@ struct TicketCompleteSummary
 /// `rewardPackages` hold the pictures of the items to be shown, and may name `None` or one package twice.
 std::vector<Package> PackagesFor(const TicketCompleteSummary& summary, const std::vector<Package>& rewardPackages);
 
+/// No header, and the footer without its background.
+void ShowCompletionChrome();
+
 /// The names, pictures and voices of a completion screen. It gives up what it loaded when the screen goes.
 class TicketCompleteSceneContext : public Component, public TicketCompleteSummary
 {
