@@ -36,7 +36,7 @@ protected:
                                               .ticketNoInChapter = reading.ticketNo,
                                               .route = reading.route});
         ReadToEnd(player);
-        player.UntilControl("Next");
+        player.UntilText("讀完了");
     }
 
     /// Each press must bring up the next of these, the first being on screen already.
@@ -51,10 +51,11 @@ protected:
         }
     }
 
-    void UntilVoice(std::string_view cue)
+    void UntilVoice(const std::string& cue)
     {
         auto& sound = Vestra::Sounds::MiddlewareManager::Instance().Sound();
-        player.Until(cue, [&] { return sound.IsPlaying(Vestra::Sounds::SoundChannelKind::Voice, cue); }, 5);
+        player.Until(
+            cue, [&] { return sound.IsPlaying(Vestra::Sounds::SoundChannelKind::Voice, "VOICE_STORY/" + cue); }, 5);
     }
 
     void LeaveForChapterList()
@@ -134,7 +135,7 @@ TEST_F(StoryComplete, AChapterEndsWithItsLetterAndCard)
     player.Tap("CardDetail");
     player.Settle();
     EXPECT_FALSE(player.CanTap("Next"));
-    player.Back();
+    player.Tap("Close");
 
     PageTo(player, "今日天氣");
     player.Tap("Other");
@@ -265,9 +266,9 @@ TEST_F(StoryComplete, AJustBoughtPovStoryPagesThroughThePresentsThatItCanName)
     const auto shell = player.Find<StorySceneController>();
     for (SpecialStory& story : shell->storySpecialMst.story_special_list)
         story.present_list = {{"avatar_ribbon"}, {"card_1_2"}, {"gems_50"}};
-    shell->ChangeMode(
-        StorySceneId::PovCompleteTicket,
-        TicketCompleteSceneParam{.kind = StoryKind::Pov, .charaCode = "1", .ticketCode = "1_pov_1", .isJustPurchased = true});
+    shell->ChangeMode(StorySceneId::PovCompleteTicket,
+                      TicketCompleteSceneParam{
+                          .kind = StoryKind::Pov, .charaCode = "1", .ticketCode = "1_pov_1", .isJustPurchased = true});
 
     UntilVoice("1_pov_present");
     ExpectPages({"玫瑰蝴蝶結", "寶石"}, "回到章節列表");
@@ -281,7 +282,8 @@ TEST_F(StoryComplete, AJustBoughtPovStoryPagesThroughThePresentsThatItCanName)
 
 TEST_F(StoryComplete, AReplayFromTheCollectionGivesNothingAndReturnsThere)
 {
-    ShowCompletion(player, {.kind = StoryKind::Pov, .charaCode = "1", .ticketCode = "1_pov_1", .isCollectionMode = true});
+    ShowCompletion(player,
+                   {.kind = StoryKind::Pov, .charaCode = "1", .ticketCode = "1_pov_1", .isCollectionMode = true});
     EXPECT_FALSE(player.Sees("禮物"));
     player.Tap("回到攻略紀錄");
     player.UntilText("本篇攻略");
@@ -298,7 +300,11 @@ TEST_F(StoryComplete, TheCommuGaugeShowsProgressAndTheCap)
         const char* level;
         const char* required;
         std::optional<float> fill;
-    } cases[]{{20, "2", "20", 0.0f}, {35, "2", "5", 0.75f}, {185, "10", "0", {}}, {205, "11", "15", 0.25f}, {999, "15", "0", {}}};
+    } cases[]{{20, "2", "20", 0.0f},
+              {35, "2", "5", 0.75f},
+              {185, "10", "0", {}},
+              {205, "11", "15", 0.25f},
+              {999, "15", "0", {}}};
     for (const auto& [points, level, required, fill] : cases)
     {
         gauge->SetGauge(master, "standard", points, false, "1", "", 0);

@@ -3,6 +3,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "App/StoryScene/StorySceneController.h"
+#include "tools/playtest/StoryStates.h"
 
 namespace Playtest
 {
@@ -59,10 +60,8 @@ void PageTo(Player& player, std::string_view text)
 void ForgetCompletionTutorials(Player& player)
 {
     using enum FirstTutorialType;
-    player.server.Edit([](Sandbox::Call& call) {
-        for (const FirstTutorialType type : {CompleteTicketParameter, CompleteTicketChapter, Review})
-            std::erase(call.player.firstUses, TutorialFirstInfoManager::KeyName(type));
-    });
+    for (const FirstTutorialType type : {CompleteTicketParameter, CompleteTicketChapter, Review})
+        ForgetFirstUse(player, TutorialFirstInfoManager::KeyName(type));
 }
 
 }

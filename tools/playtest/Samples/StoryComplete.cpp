@@ -108,7 +108,11 @@ const SampleList samples{
          }),
     Page("LovePoints", [](auto&, Result& r) { r.LovePointData = {.B = 9, .GainB = 3, .A = 5, .GainA = 1}; }),
     Page("LovePointsAtBest", [](auto&, Result& r) { r.LovePointData = {.B = 12, .GainB = 4, .A = 8, .GainA = 4}; }),
-    Page("RoutesOpen", [](auto&, Result& r) { r.mission_list = {{"route_1", "17"}}; r.border_love_p_a = r.border_love_p_b = 6; }),
+    Page("RoutesOpen",
+         [](auto&, Result& r) {
+             r.mission_list = {{"route_1", "17"}};
+             r.border_love_p_a = r.border_love_p_b = 6;
+         }),
     Page("EpilogueAppeal", [](auto&, Result& r) { r.mission_list = {{"epilogue_1", "21"}}; }),
     Page("Outline",
          [](auto&, Result& r) {

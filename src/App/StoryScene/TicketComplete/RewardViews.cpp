@@ -102,7 +102,11 @@ void CardView::SetCardCode(const std::string& code)
     LoadPicture(&PackageTextureCard::LoadThumbnail, cardCode);
 }
 
-void CardView::ShowCardDetail() {}
+void CardView::ShowCardDetail()
+{
+    ui->InputNG();
+    StoryDialogs::Of(*this).cardDetailPopup->SetupToShow(cardCode, {.onEndOfPlayStory = ShowCompletionChrome});
+}
 
 void LetterView::SetLetterView(std::optional<Letter> received)
 {

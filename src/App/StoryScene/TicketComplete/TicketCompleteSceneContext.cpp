@@ -1,13 +1,13 @@
 #include "App/StoryScene/TicketComplete/TicketCompleteSceneContext.h"
 
 #include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Manager/SystemSoundManager.h"
 #include "App/Common/ResourceDataRequest/SoundPackages.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/Voice/HardCodeVoice.h"
-#include "App/Common/Chrome/FooterController.h"
-#include "Vestra/CommonUI/ICommonUIManager.h"
 #include "Engine/Data/Numbers.h"
+#include "Vestra/CommonUI/ICommonUIManager.h"
 
 namespace App::StoryScene
 {
