@@ -95,13 +95,15 @@ std::int64_t BuyAvatar(Call& call, Row avatar, bool withGold)
     return GrantAvatar(call, avatar.Text("avatar_item_cd"));
 }
 
-/// The event's points when the purchase changed them.
+/// The event's points when the purchase changed them. A collect event reports those from before it.
 int ChangedPoints(const Call& call, const Player& before, const EventKind& kind)
 {
     for (const Row event : RunningEvents(call, kind))
-        if (const int points = Peek(call.player.events, KeyOf(kind, event)).points;
-            points != Peek(before.events, KeyOf(kind, event)).points)
-            return points;
+    {
+        const int was = Peek(before.events, KeyOf(kind, event)).points;
+        if (const int points = Peek(call.player.events, KeyOf(kind, event)).points; points != was)
+            return &kind == &CollectEvent ? was : points;
+    }
     return Unchanged;
 }
 
@@ -152,6 +154,12 @@ JsonObject AvatarList(Call& call)
             {"have_avatar_list", owned}};
 }
 
+JsonObject SavedOutfits(Call& call)
+{
+    constexpr int MostSlots = 10;
+    return {{"room_coordinate_max", call.player.outfitSlots}, {"limit_coordinate_max", MostSlots}};
+}
+
 }
 
 Handlers ShopHandlers()
@@ -162,6 +170,7 @@ Handlers ShopHandlers()
             {"shop/listcombinedsale", [](Call&) { return JsonObject{{"combinedsale_list", JsonArray()}}; }},
             {"shop/buyitem", Buy},
             {"avatar/list", AvatarList},
+            {"avatar/favorite/list", SavedOutfits},
             {"shop/item", [](Call& call) { return call.masters.Table("shop_item").Object(); }}};
 }
 

@@ -10,6 +10,12 @@ void ChangeScene()
     Open(SceneConst::Name::CardTopScene);
 }
 
+void ChangeToLevelUpScene(bool isAddScene, std::optional<Minigame::MinigameSceneParameter> param)
+{
+    const SceneArgument argument = param ? SceneArgument(std::move(*param)) : SceneArgument();
+    Open(SceneConst::Name::CardLevelUpScene, {.argument = argument, .isAddScene = isAddScene, .blocksInput = false});
+}
+
 }
 
 namespace App::Navigation::CardAward

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Namespaces.h"
+#include "App/Navigation/Minigame.h"
 
 #include <string>
 
@@ -8,6 +8,8 @@ namespace App::Navigation::Card
 {
 
 void ChangeScene();
+/// The scene does not read the parameter; the history keeps it.
+void ChangeToLevelUpScene(bool isAddScene = true, std::optional<Minigame::MinigameSceneParameter> param = {});
 
 }
 

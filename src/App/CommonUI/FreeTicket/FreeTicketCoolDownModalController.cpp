@@ -1,5 +1,6 @@
 #include "App/CommonUI/FreeTicket/FreeTicketCoolDownModalController.h"
 
+#include "App/Common/Advertising/AdErrorMessage.h"
 #include "App/Common/Advertising/AdUtility.h"
 #include "App/Common/Api/Request/AdvertRequests.h"
 #include "App/Common/Api/Request/ItemRequests.h"
@@ -19,20 +20,6 @@ namespace
 
 using Self = FreeTicketCoolDownModalController;
 constexpr const char* AdvertType = Api::AdNetworkAppLovinMst::Type::Story;
-
-const char* AdErrorKey(int errorCode)
-{
-    switch (errorCode)
-    {
-    case 0: return "REWARDED_ADVERTISEMENT_ERROR_AD_DISPLAY_NOT_COMPLETE";
-    case 509:
-    case 1023: return "REWARDED_ADVERTISEMENT_ERROR_AD_NO_FILL";
-    case 520: return "REWARDED_ADVERTISEMENT_ERROR_NO_INTERNET_CONNECTION";
-    case 524: return "REWARDED_ADVERTISEMENT_ERROR_AD_LIMITED_TOTAL";
-    case 526: return "REWARDED_ADVERTISEMENT_ERROR_AD_LIMITED_TODAY";
-    default: return "REWARDED_ADVERTISEMENT_ERROR_UNKNOWN_ERROR";
-    }
-}
 
 }
 
@@ -161,7 +148,7 @@ void FreeTicketCoolDownModalController::OnClose()
 void FreeTicketCoolDownModalController::OnRewardedAdFailedToDisplayEvent(const std::string&, int errorCode)
 {
     systemSoundManager->RestoreBgm();
-    RewardedAdErrorModal(languageManager->Format(AdErrorKey(errorCode), errorCode));
+    RewardedAdErrorModal(Common::Advertising::AdErrorMessage(errorCode));
 }
 
 Routine FreeTicketCoolDownModalController::OnRewardedAdReceivedRewardEvent(std::string, std::string, std::string adInfo)

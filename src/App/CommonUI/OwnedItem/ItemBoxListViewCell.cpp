@@ -1,0 +1,36 @@
+#include "App/CommonUI/OwnedItem/ItemBoxListViewCell.h"
+
+#include "App/CommonUI/Theme/Lists.h"
+#include "Engine/Data/Strings.h"
+
+namespace App::CommonUI::OwnedItem
+{
+
+void ItemBoxListViewCell::UpdateContent(const ItemBoxUserItem& item)
+{
+    if (!Owner()->IsActive())
+        return;
+    detail->Setup({item.itemOfItemMst, item.itemOfItemList, item.thumbnailTexture});
+    attentionText->SetText(Strings::Join(item.attentions, "\n"));
+    attentionText->SetActive(!item.attentions.empty());
+    line->SetActive(!item.attentions.empty());
+    if (!item.isDisabled)
+        detail->itemUseButton->onClick.Set([item] { item.OnButton(); });
+    detail->itemUseButton->SetInteractable(!item.isDisabled);
+}
+
+Node ItemBoxCellLayout(ItemBoxListViewCell& c)
+{
+    const Node attention = Theme::Caption({}, {.size = 23, .color = Palette::Warning});
+    const Node column = Column({.spacing = Space::S, .padding = {Space::L, Space::M}, .justify = Justify::Center},
+                               ItemDialog::ItemDetailContent::Make().Into(c.detail), Theme::Rule().Into(c.line),
+                               attention.Into(c.attentionText));
+    return Theme::Backed(column, PanelKind::Cell).Height(ItemBoxConfig::StandardCellHight);
+}
+
+Node OwnedItemList::Make()
+{
+    return Theme::List<OwnedItemList>(ItemBoxCellLayout);
+}
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "App/CommonUI/ItemDialog/ItemContents.h"
+#include "App/CommonUI/OwnedItem/ItemBoxUserItem.h"
+#include "Vestra/CommonUI/Views/ListViewController.h"
+
+namespace App::CommonUI::OwnedItem
+{
+
+class ItemBoxListViewCell : public Vestra::CommonUI::ListViewCell<ItemBoxUserItem>
+{
+public:
+    void UpdateContent(const ItemBoxUserItem& item) override;
+
+    Ref<ItemDialog::ItemDetailContent> detail;
+    Ref<SceneObject> line;
+    Ref<CommonText> attentionText;
+};
+
+Node ItemBoxCellLayout(ItemBoxListViewCell& c);
+
+/// Owned items, each row as tall as its attention lines need.
+class OwnedItemList : public Vestra::CommonUI::DataListView<ItemBoxUserItem>
+{
+public:
+    static Node Make();
+
+protected:
+    float CellHeightAtIndex(int index) override { return data.at(static_cast<std::size_t>(index)).height; }
+};
+
+}
