@@ -10,7 +10,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LAYERS = ["Engine", "Platform", "Vestra", "App"]
 # Folders that only group others: each of their sub-folders counts on its own.
-GROUPS = {"App/Common", "App/CommonUI", "App/Event", "Vestra/Story"}
+GROUPS = {"App/Common", "App/CommonUI", "Vestra/Story"}
 # The standard library, and the few libraries that may show anywhere.
 PUBLIC_HEADER = re.compile(r"[a-z_]+$|(fmt|glm)/|boost/(describe|mp11|json)")
 INCLUDE = re.compile(r'^#include ([<"])([^>"]+)', re.M)

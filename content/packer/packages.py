@@ -37,7 +37,7 @@ def catalogue(world):
         ),
         "TextureMission": Folder(_missions(world)),
         "TexturePanelmission": Folder(_panels(world)),
-        "TextureShopBilling": Folder({"gem.png": _icon("gem", "#ee7fa8")}),
+        "TextureShopBilling": Folder({"gem.png": _icon("gem", "#6ec3ea")}),
         "TextureShopCombinedsale": Folder(
             {"/sale_1/headline.png": _banner("祭典禮盒", "期間限定", "street_night"), "sale_1.png": _icon("gift", ROSE)}
         ),
