@@ -135,6 +135,9 @@ struct Server::Listener
     std::atomic<int> releases = 0;
     std::atomic<bool> stopping = false;
 
+    std::mutex watcherMutex;
+    std::function<void(const LoggedRequest&)> watcher;
+
     std::mutex mutex; // Guards what follows.
     std::vector<PendingFault> faults;
     std::vector<std::shared_ptr<LoggedRequest>> requests;
@@ -194,6 +197,8 @@ struct Server::Listener
                const std::function<Reply(std::string& status)>& answer)
     {
         const int releasesBefore = releases;
+        if (const std::scoped_lock lock(watcherMutex); watcher && !entries.empty())
+            watcher(entries.front());
         const std::optional<Fault> fault = TakeFault(entries);
         const auto logged = Remember(std::move(entries));
         if (fault == Fault::Drop || (fault == Fault::Stall && !WaitForRelease(releasesBefore)))
@@ -332,6 +337,12 @@ void Server::Inject(Fault fault, std::string target, int times)
 {
     const std::scoped_lock lock(listener->mutex);
     listener->faults.push_back({fault, std::move(target), times});
+}
+
+void Server::Watch(std::function<void(const LoggedRequest&)> watcher)
+{
+    const std::scoped_lock lock(listener->watcherMutex);
+    listener->watcher = std::move(watcher);
 }
 
 void Server::ClearFaults()

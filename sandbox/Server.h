@@ -42,6 +42,8 @@ public:
 
     /// Spoils the next requests that carry the action `target`, or whose path contains it.
     void Inject(Fault fault, std::string target, int times = 1);
+    /// Is told of each request (a batch by its first action) before it is served, on a thread of the server's.
+    void Watch(std::function<void(const LoggedRequest&)> watcher);
     /// Forgets the faults and refusals that are still to come, and releases the stalls.
     void ClearFaults();
     void ReleaseStalls();

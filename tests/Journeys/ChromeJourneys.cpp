@@ -159,6 +159,33 @@ TEST_F(ChromeJourney, OneRetryResendsEveryWaitingCallAndPutsTheLockBack)
     }
 }
 
+TEST_F(ChromeJourney, AScreenThatGetsReadyBehindARetryNoticeKeepsItsInput)
+{
+    player.AllowError("API Call Error3");
+    player.LogIn();
+    auto& ui = Resolve<ICommonUIManager>();
+    ui.InputNG();
+    server.Inject(Sandbox::Fault::Drop, "user/badge");
+    UserBadgeManager::Instance().RefreshRequest(nullptr, nullptr);
+    player.UntilControl("重試");
+    ui.InputOK();
+    player.Tap("重試");
+    player.Wait(2);
+    EXPECT_TRUE(ui.IsInput());
+}
+
+TEST_F(ChromeJourney, ARetryNoticeDoesNotReplaceTheWayBackToTheTitle)
+{
+    player.AllowError("API Call Error3");
+    player.LogIn();
+    Resolve<ICommonUIManager>().ShowCanNotReadResourceNotice();
+    server.Inject(Sandbox::Fault::Drop, "user/badge");
+    UserBadgeManager::Instance().RefreshRequest(nullptr, nullptr);
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("重試"));
+    EXPECT_TRUE(player.CanTap("ForcedNotice/Center/Positive"));
+}
+
 TEST_F(ChromeJourney, BadgesAreCompensatedEveryFiveMinutesAtMost)
 {
     player.LogIn();

@@ -12,6 +12,7 @@
 #include "App/Common/Tutorial/TutorialUtility.h"
 #include "App/Common/Voice/HardCodeVoice.h"
 #include "App/CommonUI/Theme/Theme.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Scene/Scenes.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
 #include "Vestra/HTTPCommunication/WWWClientConf.h"
@@ -95,6 +96,12 @@ private:
     Inject<Api::ApiRequestManager> api;
 };
 
+}
+
+bool IsShown()
+{
+    return Service<Scenes>().ActiveName() == SceneConst::Name::TitleScene &&
+           Runtime::Current().Root().GetComponentInChildren<LobbyController>();
 }
 
 Completion ReplaceTitle()

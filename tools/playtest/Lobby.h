@@ -9,5 +9,7 @@ namespace Playtest::Lobby
 
 /// Call it after `Boot::Start`, before the first frame. The completion is for the login.
 Engine::Completion ReplaceTitle();
+/// Whether no other scene has been opened since.
+bool IsShown();
 
 }

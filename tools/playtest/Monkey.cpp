@@ -1,9 +1,13 @@
 #include "tools/playtest/Monkey.h"
 
+#include "App/Common/Const/SceneConst.h"
 #include "Engine/Data/Strings.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Screen.h"
 #include "tools/playtest/Drive.h"
+#include "tools/playtest/FirstRun.h"
+#include "tools/playtest/Lobby.h"
+#include "tools/playtest/Saboteur.h"
 #include "tools/playtest/Samples.h"
 
 namespace Playtest
@@ -12,40 +16,170 @@ namespace Playtest
 namespace
 {
 
-/// Each episode has a new device and server, and starts at one of the samples.
-constexpr int EpisodeSteps = 250;
+/// Each episode has a device and a server of its own, so that its seed alone replays it.
+constexpr int EpisodeSteps = 500;
+/// A veteran is taken to another scene after about so many steps, since some are dead ends.
+constexpr std::size_t VisitSteps = 120;
+/// Every refusal logs this. One that no screen handles logs more.
+constexpr char RefusalLine[] = "API Call Error: ";
 
-class Monkey
+using StepsByScene = std::map<std::string, int>;
+
+template <class Range>
+std::string LastOf(const Range& lines, std::size_t count, std::string_view separator)
+{
+    return Strings::Join({lines.end() - std::min(count, lines.size()), lines.end()}, separator);
+}
+
+class Episode
 {
 public:
-    Monkey(std::uint32_t seed, bool faults) : random(seed), faults(faults), player(server, {.seed = seed}) {}
+    Episode(std::uint32_t seed, bool faults)
+        : random(seed), faults(faults), isNewPlayer(Chance(6)), saboteur(server, seed),
+          player(server, {.preset = isNewPlayer ? Preset::New : Preset::Veteran, .seed = seed})
+    {
+        player.AllowError(RefusalLine);
+    }
 
     /// Throws at the first fault.
-    void Play(int steps)
+    void Play(int steps, StepsByScene& tally)
     {
-        const Sample& start = std::next(AllSamples().begin(), Below(AllSamples().size()))->second;
-        history.push_back("(sample " + start.name + ")");
-        start.Show(player);
-        for (int step = 0; step < steps && !Service<Application>().wantsToQuit; ++step)
+        Begin();
+        for (int step = 0; step < steps; ++step)
         {
-            Run(faults && Below(25) == 0 ? PickFault() : PickInput());
-            Run(fmt::format("step {}", Below(4) == 0 ? 1 + Below(40) : 1));
-            player.Until("something to tap", [] { return View::TakesInput() && !View::Controls().empty(); });
-            if (const auto errors = player.Errors(); !errors.empty())
-                throw Failure(errors.front() + "\n" + player.Describe());
+            ++tally[View::Scene()];
+            Act();
+            Pause();
+            CheckErrors();
+            if (IsOver() || Chance(isNewPlayer ? 3 * VisitSteps : VisitSteps))
+                Relaunch();
         }
     }
 
-    /// The commands so far, as `./dev drive` takes them.
-    std::vector<std::string> history;
+    /// How it began, and what happened last.
+    std::string Report()
+    {
+        NoteFaults();
+        return fmt::format("  began: {}\n  commands:\n    {}\n  log:\n    {}", beginning, LastOf(history, 24, "\n    "),
+                           LastOf(player.LogLines(), 12, "\n    "));
+    }
 
 private:
     std::size_t Below(std::size_t limit) { return random() % limit; }
+    bool Chance(std::size_t oneIn) { return Below(oneIn) == 0; }
 
     template <class Range>
-    auto OneOf(const Range& range)
+    const auto& OneOf(const Range& range)
     {
-        return range[Below(std::size(range))];
+        return *std::next(std::begin(range), Below(std::size(range)));
+    }
+
+    // Where to play
+
+    void Begin()
+    {
+        if (isNewPlayer)
+        {
+            const bool skipsAhead = Chance(2);
+            beginning = skipsAhead ? "a new player, after the download" : "a new player";
+            if (skipsAhead)
+                UntilDownloaded(player);
+        }
+        else
+        {
+            const Sample& sample = Chance(3) ? AnyScene() : OneOf(AllSamples()).second;
+            beginning = "the sample " + sample.name;
+            sample.Show(player);
+        }
+        saboteur.SetActive(faults);
+    }
+
+    const Sample& AnyScene()
+    {
+        for (;;)
+        {
+            if (const Sample& sample = OneOf(AllSamples()).second; sample.enter)
+                return sample;
+        }
+    }
+
+    /// Kills the app wherever it is. A veteran mostly skips the title for some other scene.
+    void Relaunch()
+    {
+        saboteur.SetActive(false);
+        server.Edit([](Sandbox::Call& call) { call.player.account.banReason.clear(); });
+        history.push_back("(relaunch)");
+        player.Restart();
+        if (!isNewPlayer && !Chance(6))
+        {
+            const Sample& scene = AnyScene();
+            history.push_back("open " + scene.name);
+            player.LogIn();
+            scene.enter();
+        }
+        saboteur.SetActive(faults);
+    }
+
+    bool IsOver() { return Service<Application>().wantsToQuit || std::exchange(isStranded, false); }
+
+    // What to do
+
+    void Act()
+    {
+        constexpr const char* Texts[] = {"小晴", "管理員", "a", "  ", "0123456789abcdef", "😀", "<color=x>", "{0}%NAME%"};
+        // Stories only move on for somebody who keeps tapping.
+        if (repeats > 0)
+        {
+            --repeats;
+            return Run(repeated);
+        }
+
+        const std::size_t dice = Below(200);
+        if (dice < 156)
+            TapAControl();
+        else if (dice < 168)
+            Run("tap " + AnyPoint());
+        else if (dice < 184)
+        {
+            const std::string from = AnyPoint();
+            Run(fmt::format("drag {} {}", from, AnyPoint()));
+        }
+        else if (dice < 190)
+            Run("back");
+        else if (dice < 197)
+            Run(fmt::format("type {}", OneOf(Texts)));
+        else if (dice < 199)
+            LeaveForAWhile();
+        else
+            player.Screenshot();
+    }
+
+    /// Of a few at random, the one that has been tapped least.
+    void TapAControl()
+    {
+        const std::vector<Control> controls = View::Controls();
+        if (controls.empty())
+            return Run("tap " + AnyPoint());
+        const Control* control = &OneOf(controls);
+        if (const Control& rival = OneOf(controls); timesTapped[rival.path] < timesTapped[control->path])
+            control = &rival;
+        ++timesTapped[control->path];
+
+        repeated = fmt::format("tap {:.0f} {:.0f}", control->point.x, control->point.y);
+        const bool fillsScreen = control->rect.height > Service<Screen>().Size().y / 2;
+        repeats = fillsScreen ? Below(24) : Chance(8);
+        Run(repeated, control->path);
+    }
+
+    void LeaveForAWhile()
+    {
+        constexpr int Absences[] = {2, 600, 5 * 3600, 26 * 3600};
+        const int seconds = OneOf(Absences);
+        history.push_back(fmt::format("(away for {} s)", seconds));
+        player.Host().SetPaused(true);
+        player.Host().SkipTime(seconds);
+        server.World().AdvanceClock(seconds);
+        player.Host().SetPaused(false);
     }
 
     std::string AnyPoint()
@@ -55,78 +189,107 @@ private:
         return fmt::format("{} {}", x, Below(static_cast<std::size_t>(size.y)));
     }
 
-    std::string PickInput()
+    void Run(const std::string& command, const std::string& remark = {})
     {
-        constexpr const char* Texts[] = {"小晴", "a", "  ", "0123456789abcdef", "😀", "<color=x>", "{0}%NAME%"};
-        const std::vector<Control> controls = View::Controls();
-        const std::size_t dice = Below(100);
-        if (dice < 70 && !controls.empty())
-        {
-            const Vec2 point = OneOf(controls).point;
-            return fmt::format("tap {:.0f} {:.0f}", point.x, point.y);
-        }
-        if (dice < 78)
-            return "tap " + AnyPoint();
-        if (dice < 88)
-        {
-            const std::string from = AnyPoint();
-            return fmt::format("drag {} {}", from, AnyPoint());
-        }
-        return dice < 94 ? "back" : fmt::format("type {}", OneOf(Texts));
-    }
-
-    std::string PickFault()
-    {
-        constexpr const char* Faults[] = {"drop", "stall", "truncate"};
-        constexpr const char* Targets[] = {"api/user", "api/master", "/"};
-        const std::vector<Sandbox::LoggedRequest> requests = server.Requests();
-        if (const std::string action = requests.empty() ? "" : OneOf(requests).action; !action.empty() && Below(3) == 0)
-            return fmt::format("fault fail {} 9999", action);
-        const char* fault = OneOf(Faults);
-        return fmt::format("fault {} {}", fault, OneOf(Targets));
-    }
-
-    void Run(const std::string& command)
-    {
-        history.push_back(command);
+        NoteFaults();
+        history.push_back(remark.empty() ? command : fmt::format("{} ({})", command, remark));
         if (const JsonObject answer = RunCommand(player, command); !answer.at("ok").as_bool())
             throw Failure(answer.at("error").as_string().c_str());
     }
 
+    // What to expect
+
+    /// Often none at all, and sometimes too short for the client to be ready: haste finds the races.
+    void Pause()
+    {
+        if (Chance(3))
+            Run(fmt::format("step {}", Chance(60) ? 150 : 1 + Below(20)));
+        saboteur.Update();
+        if (!Chance(6))
+            UntilSomethingToTap();
+    }
+
+    void UntilSomethingToTap()
+    {
+        constexpr int FramesBetweenLooks = 4;
+        constexpr int LobbyPatience = 90;
+        int frames = 0;
+        int idleFrames = 0;
+        player.Until("something to tap", [&] {
+            saboteur.Update();
+            CheckErrors();
+            if (Service<Application>().wantsToQuit)
+                return true;
+            if (View::TakesInput() && idleFrames++ % FramesBetweenLooks == 0 && !View::Controls().empty())
+                return true;
+            // A sample that was put on the empty lobby leads nowhere, and a ban locks the title for good.
+            if (++frames % LobbyPatience == 0)
+                isStranded = (Lobby::IsShown() && idleFrames >= LobbyPatience) || IsBanned();
+            return isStranded;
+        });
+        if (frames > 0)
+            history.push_back(fmt::format("step {}", frames));
+    }
+
+    bool IsBanned()
+    {
+        return View::Scene() == App::SceneConst::Name::TitleScene && !server.Saved().account.banReason.empty();
+    }
+
+    void CheckErrors()
+    {
+        for (const std::vector<std::string> errors = player.Errors(); errorsSeen < errors.size(); ++errorsSeen)
+        {
+            if (!saboteur.Excuses(errors[errorsSeen]))
+                throw Failure(fmt::format("unexpected error: {}\n{}", errors[errorsSeen], player.Describe()));
+        }
+    }
+
+    void NoteFaults() { std::ranges::move(saboteur.TakeDeeds(), std::back_inserter(history)); }
+
     std::mt19937 random;
-    bool faults;
+    const bool faults;
+    const bool isNewPlayer;
     LocalServer server;
+    Saboteur saboteur;
     Player player;
+
+    std::string beginning;
+    std::vector<std::string> history;
+    std::map<std::string, int> timesTapped;
+    std::string repeated;
+    std::size_t repeats = 0;
+    std::size_t errorsSeen = 0;
+    bool isStranded = false;
 };
 
 }
 
 bool RunMonkey(const MonkeyOptions& options)
 {
-    constexpr std::size_t ShownCommands = 30;
+    StepsByScene tally;
+    bool hasPassed = true;
     std::uint32_t seed = options.seed;
     for (int done = 0; done < options.steps; done += EpisodeSteps, seed = seed * 1664525 + 1013904223)
     {
         const int steps = std::min(EpisodeSteps, options.steps - done);
         // Printed beforehand, so that it is there after a crash too.
         fmt::print(stderr, "./dev monkey --seed {} --steps {}{}\n", seed, steps, options.faults ? " --faults" : "");
-        Monkey monkey(seed, options.faults);
+        Episode episode(seed, options.faults);
         try
         {
-            monkey.Play(steps);
+            episode.Play(steps, tally);
         }
         catch (const std::exception& error)
         {
-            std::vector<std::string>& history = monkey.history;
-            if (history.size() > ShownCommands)
-                history.erase(history.begin() + 1, history.end() - ShownCommands);
-            fmt::print(stderr, "failed; the line above replays it.\n{}\n{}\n", Strings::Join(history, "; "),
-                       error.what());
-            return false;
+            fmt::print(stderr, "failed; the line above replays it: {}\n{}\n", error.what(), episode.Report());
+            hasPassed = false;
         }
     }
-    fmt::print("{} steps passed\n", options.steps);
-    return true;
+    for (const auto& [scene, steps] : tally)
+        fmt::print("{:>8} in {}\n", steps, scene);
+    fmt::print("{} steps {}\n", options.steps, hasPassed ? "passed" : "FAILED");
+    return hasPassed;
 }
 
 }

@@ -20,10 +20,10 @@ constexpr std::string_view MissingKeyWarning = "Missing string key";
 /// Virtual time stands still while the server works, though not while it stalls on purpose.
 void WaitForTransfers(const LocalServer& server)
 {
-    Http* http = TryResolve<Http>();
+    Http& http = Service<Http>();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (http && http->ActiveTransfers() > server.StalledCount() && std::chrono::steady_clock::now() < deadline)
-        http->Wait(std::chrono::milliseconds(5));
+    while (http.ActiveTransfers() != server.StalledCount() && std::chrono::steady_clock::now() < deadline)
+        http.Wait(std::chrono::milliseconds(5));
 }
 
 /// Waits count frames, since frame time stands still behind some system sheets.
@@ -59,6 +59,7 @@ void Player::Start()
         if (level == LogLevel::Error || line.starts_with(MissingKeyWarning))
             errors.emplace_back(line);
     });
+    Service<Http>().movesWithFrames = false;
     isLoggedIn = false;
     server.StartClient(options.preset, {.deepLink = options.deepLink});
 }

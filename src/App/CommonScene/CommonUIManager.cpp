@@ -138,6 +138,14 @@ void CommonUIManager::HideConnectingDisplay()
 
 // Input
 
+void CommonUIManager::InputOK()
+{
+    // A screen may get ready behind a retry notice, and will not release input a second time.
+    if (!forceNoticeModal->isReleasingInput)
+        isInputAfterRetry = true;
+    SetInput(true);
+}
+
 void CommonUIManager::SetInput(bool isOn)
 {
     Service<EventSystem>().SetEnabled(isOn);
@@ -206,6 +214,13 @@ void CommonUIManager::ShowUncachedNetworkErrorNotice(const std::string& errorCod
 
 void CommonUIManager::ShowNetworkRetryNotice(Ref<WWWClient> client)
 {
+    // Any other notice is the only way on for a flow that has already failed, so a retry must not replace it.
+    if (!isShowNetworkRetryNotice && forceNoticeModal->commonModalController->IsShowing())
+    {
+        if (client)
+            client->Dispose();
+        return;
+    }
     if (!isShowNetworkRetryNotice)
         ShowRetryNotice(Bind(this, &CommonUIManager::ResendWaitingExchanges));
     isShowNetworkRetryNotice = true;
@@ -278,8 +293,9 @@ void CommonUIManager::ShowForcedNotice(const NoticeTexts& texts, Action onButton
 
 void CommonUIManager::ShowRetryNotice(Action retry)
 {
-    const Action resume = Guard(this, [this, retry, wasInput = isInput] {
-        SetInput(wasInput);
+    isInputAfterRetry = isInput;
+    const Action resume = Guard(this, [this, retry] {
+        SetInput(isInputAfterRetry);
         retry();
     });
     ShowForcedNotice(

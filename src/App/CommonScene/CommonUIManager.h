@@ -51,7 +51,7 @@ public:
     void HideConnectingDisplay() override;
 
     void InputNG() override { SetInput(false); }
-    void InputOK() override { SetInput(true); }
+    void InputOK() override;
     bool IsInput() const override { return isInput; }
     void AvailableBackKey() override;
     void UnavailableBackKey() override;
@@ -122,6 +122,7 @@ private:
     /// The exchanges that wait for the player's retry.
     std::vector<Ref<WWWClient>> wwwClients;
     bool isShowNetworkRetryNotice = false;
+    bool isInputAfterRetry = false;
     bool isShowUncachedNetworkErrorNotice = false;
 
     bool isGlobalTimerSet = false;

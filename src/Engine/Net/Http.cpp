@@ -259,7 +259,10 @@ Http::Http()
 {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     pool = std::make_shared<Pool>();
-    Runtime::Current().On(Phase::Input).Add(Bind(this, &Http::Pump));
+    Runtime::Current().On(Phase::Input).Add(this, [this] {
+        if (movesWithFrames)
+            Pump();
+    });
 }
 
 int Http::ActiveTransfers() const

@@ -75,6 +75,9 @@ public:
     /// Sleeps until a socket has something or the time is up, and moves the exchanges along without a frame passing.
     void Wait(std::chrono::milliseconds longest);
 
+    /// When off, only `Wait` moves the exchanges, so the frame in which one ends does not depend on real time.
+    bool movesWithFrames = true;
+
 private:
     friend class WebRequest;
     struct Pool;

@@ -100,7 +100,8 @@ void FrameController::FinishShow()
     SetEnabled(true);
     status = Status::Main;
     vestraAppManager->AvailableBackKey();
-    commonUIManager->InputOK();
+    if (releasesInput)
+        commonUIManager->InputOK();
     Invoke(openEndCallback);
 }
 

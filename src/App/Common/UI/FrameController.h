@@ -49,6 +49,8 @@ public:
     bool isFadeWithNoAction = false;
     /// Goes away with the screen that it was opened over, even when the frame itself belongs to a resident scene.
     bool closesWithScreen = true;
+    /// Off, the owner releases input in its open-end action.
+    bool releasesInput = true;
 
 protected:
     void OnCreated() override;

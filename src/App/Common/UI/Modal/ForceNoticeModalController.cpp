@@ -52,7 +52,9 @@ void ForceNoticeModalController::OnClickButton(Action callback)
 
 void ForceNoticeModalController::ReleaseInput()
 {
+    isReleasingInput = true;
     commonUIManager->InputOK();
+    isReleasingInput = false;
 }
 
 }

@@ -23,6 +23,8 @@ public:
     Ref<CommonModalController> commonModalController;
     Ref<SceneObject> contentTransform;
     Ref<Text> contentText;
+    /// True while the notice itself is releasing input, as it does once it has opened.
+    bool isReleasingInput = false;
 
 private:
     void SetupNotice(ButtonLayout buttonLayout, const std::string& title, const std::string& message);

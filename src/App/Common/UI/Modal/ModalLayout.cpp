@@ -148,6 +148,7 @@ Node ForcedNoticeLayout(ForceNoticeModalController& c)
 {
     const Node frame = ModalFrame().Name("ForcedNotice").Into(c.commonModalController);
     c.commonModalController->closesWithScreen = false;
+    c.commonModalController->releasesInput = false;
     return Node().Add(frame).Template(
         c.contentTransform,
         Theme::DialogContent(Theme::Icon("icon_news", 110), Theme::Body().Name("Message").Into(c.contentText)));

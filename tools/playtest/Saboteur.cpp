@@ -1,0 +1,138 @@
+#include "tools/playtest/Saboteur.h"
+
+#include "Engine/Data/Strings.h"
+#include "sandbox/Commands.h"
+
+namespace Playtest
+{
+
+namespace
+{
+
+using Lines = std::vector<std::string_view>;
+
+/// One in so many is spoiled. A first run fetches dozens of files, and should get through now and then.
+constexpr unsigned ApiOdds = 12;
+constexpr unsigned FileOdds = 40;
+/// Longer than the client waits for an answer.
+constexpr Sandbox::Time TimeOutSeconds = 65;
+
+const Lines LostAnswer{"API Call Error3"};
+const Lines LostFile{"API Call Error3", "Download Error", "CallOnError"};
+const Lines TimedOut{"通信がタイムアウトしました"};
+const Lines Refused{"not error recovery", "想定外のエラー発生", "TicketMstが見つからない"};
+
+/// The refusals that screens handle themselves, by the beginning of the action.
+const std::pair<std::string_view, std::vector<std::string_view>> HandledCodes[] = {
+    {"story/valid", {"0108", "1412"}},
+    {"story/complete", {"0108", "1412", "0601"}},
+    {"user/savename", {"0201", "0203", "0205"}},
+    {"item/use", {"1202", "1203", "1204", "1206"}},
+    {"shop/", {"1401", "1402", "1403", "1411", "1412"}},
+    {"adnetwork/", {"0809", "3916"}},
+    {"card/", {"1801"}},
+};
+
+std::string_view RefusalOf(std::string_view action, std::mt19937& dice)
+{
+    for (const auto& [prefix, codes] : HandledCodes)
+    {
+        if (action.starts_with(prefix) && dice() % 3 > 0)
+            return codes[dice() % codes.size()];
+    }
+    return "9999";
+}
+
+}
+
+Saboteur::Saboteur(LocalServer& server, std::uint32_t seed) : server(server), seed(seed)
+{
+    server.Watch([this](const Sandbox::LoggedRequest& request) { OnRequest(request); });
+}
+
+Saboteur::~Saboteur()
+{
+    server.Watch({});
+}
+
+void Saboteur::SetActive(bool active)
+{
+    const std::scoped_lock lock(mutex);
+    isActive = active;
+    server.ClearFaults();
+    server.SetMaintenance(false);
+}
+
+void Saboteur::Update()
+{
+    const std::scoped_lock lock(mutex);
+    if (!recoverAt || server.World().Now() < *recoverAt)
+        return;
+    recoverAt.reset();
+    server.ReleaseStalls();
+    server.SetMaintenance(false);
+}
+
+bool Saboteur::Excuses(std::string_view line)
+{
+    const std::scoped_lock lock(mutex);
+    const auto excuse = std::ranges::find_if(excuses, [&](auto part) { return Engine::Strings::Contains(line, part); });
+    if (excuse == excuses.end())
+        return false;
+    excuses.erase(excuse);
+    return true;
+}
+
+std::vector<std::string> Saboteur::TakeDeeds()
+{
+    const std::scoped_lock lock(mutex);
+    return std::exchange(deeds, {});
+}
+
+void Saboteur::OnRequest(const Sandbox::LoggedRequest& request)
+{
+    const std::scoped_lock lock(mutex);
+    const bool isFile = request.action.empty();
+    const std::string& target = isFile ? request.path : request.action;
+    std::seed_seq seeds{seed, static_cast<std::uint32_t>(std::hash<std::string>()(target)), timesAsked[target]++};
+    std::mt19937 dice(seeds);
+    if (!isActive || dice() % (isFile ? FileOdds : ApiOdds) > 0)
+        return;
+
+    const auto holdFor = [&](Sandbox::Time seconds) {
+        recoverAt = std::max(recoverAt.value_or(0), server.World().Now() + seconds);
+    };
+    const unsigned kind = dice() % (isFile ? 12 : 20);
+    if (kind < 6)
+    {
+        Do("stall " + target, TimedOut);
+        holdFor(kind == 0 ? TimeOutSeconds : 1 + dice() % 8);
+    }
+    else if (kind < 9)
+        Do("drop " + target, isFile ? LostFile : LostAnswer);
+    else if (kind < 12)
+    {
+        Do("truncate " + target, isFile ? LostFile : LostAnswer);
+        // The request has taken effect, so the server may refuse its repeat.
+        if (!isFile)
+            excuses.insert(excuses.end(), Refused.begin(), Refused.end());
+    }
+    else if (kind < 18)
+        Do(fmt::format("fail {} {}", target, RefusalOf(target, dice)), Refused);
+    else if (kind == 18)
+        Do(dice() % 2 == 0 ? "hash master" : "hash resource", {});
+    else
+    {
+        Do("maintenance on", {});
+        holdFor(2);
+    }
+}
+
+void Saboteur::Do(const std::string& command, const Lines& causedLines)
+{
+    Sandbox::RunCommand(server, command);
+    deeds.push_back("fault " + command);
+    excuses.insert(excuses.end(), causedLines.begin(), causedLines.end());
+}
+
+}

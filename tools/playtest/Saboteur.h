@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tools/playtest/LocalServer.h"
+
+#include <mutex>
+
+namespace Playtest
+{
+
+/// Spoils a few of the requests that reach the sandbox, and knows which error lines that rightly causes.
+/// Its choices follow from the seed and from what is asked, never from the order of parallel transfers.
+class Saboteur
+{
+public:
+    Saboteur(LocalServer& server, std::uint32_t seed);
+    ~Saboteur();
+
+    /// While inactive, it spoils nothing and holds nothing up.
+    void SetActive(bool active);
+    /// Call it between frames: it ends the stalls and the maintenance that have lasted long enough.
+    void Update();
+
+    /// Whether a fault accounts for this error line. Each fault does so only once for each of its lines.
+    bool Excuses(std::string_view line);
+    /// The faults since the last call, as `./dev drive` takes them.
+    std::vector<std::string> TakeDeeds();
+
+private:
+    void OnRequest(const Sandbox::LoggedRequest& request);
+    void Do(const std::string& command, const std::vector<std::string_view>& causedLines);
+
+    LocalServer& server;
+    const std::uint32_t seed;
+
+    std::mutex mutex; // Guards what follows: requests arrive on the server's threads.
+    bool isActive = false;
+    std::map<std::string, std::uint32_t> timesAsked;
+    std::vector<std::string_view> excuses;
+    std::vector<std::string> deeds;
+    /// By the server's clock, which moves with the frames.
+    std::optional<Sandbox::Time> recoverAt;
+};
+
+}
