@@ -43,6 +43,7 @@ int Renderer::DrawFrame()
         RefreshTarget(*camera);
 
     const DrawList list(survey);
+    idleTextures.Sweep(list);
     if (!picture || picture->Size() != Vec2(list.Size().width, list.Size().height))
     {
         picture = Texture::Create(list.Size().width, list.Size().height);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/IdleTextures.h"
 #include "Engine/Render/DamageTracker.h"
 
 namespace Engine
@@ -29,6 +30,7 @@ private:
 
     TexturePtr picture;
     DamageTracker damage;
+    IdleTextures idleTextures;
     std::vector<PixelRect> redrawn;
     std::uint64_t drawnRevision = 0;
     std::vector<Deferred> deferred;

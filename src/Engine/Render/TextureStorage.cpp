@@ -46,7 +46,17 @@ TextureStorage::~TextureStorage()
 
 void TextureStorage::SetFile(std::span<const std::uint8_t> bytes)
 {
-    data.assign(bytes.begin(), bytes.end());
+    file.assign(bytes.begin(), bytes.end());
+    stage = Stage::File;
+}
+
+void TextureStorage::Unload()
+{
+    if (!CanUnload())
+        return;
+    if (!std::exchange(owner, {}).expired())
+        glDeleteTextures(1, &name);
+    data = std::vector<std::uint8_t>();
     stage = Stage::File;
 }
 
@@ -67,6 +77,7 @@ void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> rows
     data.resize(static_cast<std::size_t>(size.width) * size.height * BytesPerPixel());
     stage = Stage::Ready;
     keepsData = true;
+    file.clear();
     isOpaque = isOpaque || (region.width == size.width && region.height == size.height && BytesPerPixel() == 4);
 
     const std::size_t rowBytes = static_cast<std::size_t>(region.width) * sourceBytes;
@@ -113,7 +124,9 @@ void TextureStorage::Prepare()
 
 void TextureStorage::DecodeFile()
 {
-    std::optional<Bitmap> bitmap = Bitmap::Decode(data);
+    std::optional<Bitmap> bitmap = Bitmap::Decode(file);
+    if (!CanUnload())
+        file = std::vector<std::uint8_t>();
     if (!bitmap)
     {
         Log::Warning("a picture of {} x {} is damaged", size.width, size.height);
@@ -157,6 +170,7 @@ unsigned TextureStorage::BindAsTarget(Device& device)
 {
     Bind(device);
     isOpaque = false;
+    file.clear();
     return name;
 }
 

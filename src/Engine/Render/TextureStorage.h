@@ -20,6 +20,10 @@ public:
     void SetRawData(std::vector<std::uint8_t> bytes);
     void Update(PixelRect region, std::span<const std::uint8_t> rows);
 
+    /// A large picture keeps its file, and can be decoded again when it is next drawn.
+    bool CanUnload() const { return !file.empty() && size.width * size.height >= LargeArea; }
+    void Unload();
+
     bool IsOpaque();
     /// Compressed pixels cannot be premultiplied beforehand, so the shader must do it.
     bool HasStraightAlpha() const { return format == TextureFormat::Etc2Rgba8; }
@@ -36,6 +40,8 @@ public:
     std::uint64_t contentHash = 0;
 
 private:
+    static constexpr int LargeArea = 256 * 256;
+
     enum class Stage
     {
         Empty,
@@ -54,6 +60,7 @@ private:
     PixelSize size;
     TextureFormat format;
     Stage stage = Stage::Empty;
+    std::vector<std::uint8_t> file;
     std::vector<std::uint8_t> data;
     bool isOpaque = false;
     /// Only a texture that is updated in parts keeps its data after the upload.

@@ -42,12 +42,16 @@ Routine ArchiveBinder::Disporse()
 
 std::shared_ptr<const std::string> ArchiveBinder::Read(const std::string& path) const
 {
-    if (const auto held = fileCache.find(path); held != fileCache.end())
+    if (const auto held = fileCache.find(path); held != fileCache.end() && held->second)
         return held->second;
     std::optional<std::string> bytes = archives.Read(path);
     if (!bytes)
         return nullptr;
-    return fileCache[path] = std::make_shared<const std::string>(std::move(*bytes));
+    // Whoever reads a large file keeps what it needs of it, so its bytes would be held twice.
+    constexpr std::size_t LargestKeptFile = 64 << 10;
+    const auto file = std::make_shared<const std::string>(std::move(*bytes));
+    fileCache[path] = file->size() <= LargestKeptFile ? file : nullptr;
+    return file;
 }
 
 }

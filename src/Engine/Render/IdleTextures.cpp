@@ -1,0 +1,44 @@
+#include "Engine/Render/IdleTextures.h"
+
+#include "Engine/Render/TextureStorage.h"
+
+namespace Engine
+{
+
+namespace
+{
+
+/// Enough for the rows that a list scrolls back to, or for one screen-sized picture that blinks.
+constexpr int KeptPixels = 1 << 20;
+
+}
+
+void IdleTextures::Sweep(const DrawList& list)
+{
+    std::vector<TexturePtr> shown;
+    for (const DrawItem& item : list.Items())
+    {
+        if (item.texture && item.texture->Storage().CanUnload() && std::ranges::count(shown, item.texture) == 0)
+            shown.push_back(item.texture);
+    }
+
+    std::vector<std::weak_ptr<Texture>> kept;
+    int pixels = 0;
+    for (auto entry = decoded.rbegin(); entry != decoded.rend(); ++entry)
+    {
+        const TexturePtr texture = entry->lock();
+        if (!texture || std::ranges::count(shown, texture) > 0)
+            continue;
+        if (const int area = texture->Width() * texture->Height(); pixels + area <= KeptPixels)
+        {
+            pixels += area;
+            kept.push_back(texture);
+        }
+        else
+            texture->Storage().Unload();
+    }
+    decoded.assign(kept.rbegin(), kept.rend());
+    decoded.insert(decoded.end(), shown.begin(), shown.end());
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Engine/Render/DrawList.h"
+
+namespace Engine
+{
+
+/// Large pictures that have left the screen go back to being files, so that a cache of them costs what their files do.
+class IdleTextures
+{
+public:
+    /// Call it before the list is drawn: what is new in it then takes the memory of what has gone.
+    void Sweep(const DrawList& list);
+
+private:
+    /// The last shown at the back.
+    std::vector<std::weak_ptr<Texture>> decoded;
+};
+
+}
