@@ -18,8 +18,13 @@ dependencies(engine_dependencies sdl2 egl glesv2 freetype2 fontconfig harfbuzz i
 target_link_libraries(engine_dependencies INTERFACE fmt::fmt ${BOOST_JSON})
 target_link_options(engine_dependencies INTERFACE -Wl,--as-needed)
 
-dependencies(web_dependencies gumbo duktape)
-target_link_libraries(web_dependencies INTERFACE ${LITEHTML})
+find_path(DUKTAPE_SOURCE duktape.c PATHS /usr/share/duktape REQUIRED)
+add_library(script_interpreter STATIC cmake/Duktape.cpp)
+target_include_directories(script_interpreter SYSTEM PRIVATE ${DUKTAPE_SOURCE})
+target_compile_options(script_interpreter PRIVATE -O1 -w -fno-sanitize=all)
+
+dependencies(web_dependencies gumbo)
+target_link_libraries(web_dependencies INTERFACE ${LITEHTML} script_interpreter)
 
 # cpp-httplib's classes change shape with the options that the library was built with.
 dependencies(sandbox_dependencies cpp-httplib sqlite3)

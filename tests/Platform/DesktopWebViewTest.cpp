@@ -158,3 +158,17 @@ TEST_F(DesktopWebViewTest, SurvivesHostilePages)
     view->LoadURL("javascript:__host('innerHTML=', 99999, 'x'); __host('parent', -1); (function f() { f(); f(); })()");
     EXPECT_THAT(Settle(), ElementsAre());
 }
+
+TEST_F(DesktopWebViewTest, AScriptThatNeverEndsIsStoppedAndThePageStaysUsable)
+{
+    Serve("/next", "<script>AppBridge.postMessage('alive')</script>");
+    for (const std::string loop :
+         {"for (;;) try { for (;;); } catch (error) {}", "for (var i = 0;; ++i) localStorage.setItem('count', i)",
+          "var kept = {}; Duktape.fin(kept, function () { for (;;); }); for (;;);"})
+    {
+        Serve("/page", "<a id='next' href='next'>下一頁</a><script>" + loop +
+                           "</script><script>AppBridge.postMessage('late')</script>");
+        EXPECT_THAT(Open("/page"), ElementsAre("loaded /page")) << loop;
+        EXPECT_THAT(Click("next"), testing::UnorderedElementsAre("alive", "loaded /next")) << loop;
+    }
+}

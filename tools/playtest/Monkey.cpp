@@ -126,7 +126,8 @@ private:
 
     void Act()
     {
-        constexpr const char* Texts[] = {"小晴", "管理員", "a", "  ", "0123456789abcdef", "😀", "<color=x>", "{0}%NAME%"};
+        constexpr const char* Texts[] = {"小晴", "管理員",    "a",        "  ", "0123456789abcdef",
+                                         "😀",   "<color=x>", "{0}%NAME%"};
         // Stories only move on for somebody who keeps tapping.
         if (repeats > 0)
         {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Render/IdleTextures.h"
 #include "Engine/Render/DamageTracker.h"
+#include "Engine/Render/IdleTextures.h"
 
 namespace Engine
 {

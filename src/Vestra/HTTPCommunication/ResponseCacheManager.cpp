@@ -79,8 +79,9 @@ void ResponseCacheManager::Save(const Response& response, const std::vector<Requ
         Prefs::SetMasterAPICache(key, WriteJson(*data));
         memoryCache[key] = data;
     }
-    Prefs::SetString(MetaKey, WriteJson(versions));
-    Prefs::FlushMasterAPICache();
+    // Otherwise, after a full disk, the next start would take the old entries for the new version.
+    if (Prefs::FlushMasterAPICache())
+        Prefs::SetString(MetaKey, WriteJson(versions));
 }
 
 void ResponseCacheManager::DeleteCacheAll()

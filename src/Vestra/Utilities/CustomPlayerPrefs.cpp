@@ -303,9 +303,9 @@ std::string GetMasterAPICache(const std::string& key)
     return Service<MasterAPICache>().GetData(key);
 }
 
-void FlushMasterAPICache()
+bool FlushMasterAPICache()
 {
-    Service<MasterAPICache>().Save();
+    return Service<MasterAPICache>().Save();
 }
 
 }

@@ -41,6 +41,7 @@ bool CheckMasterAPICache();
 void SetMasterAPICache(const std::string& key, const std::string& val);
 /// Empty for a key that is absent or whose entry is damaged.
 std::string GetMasterAPICache(const std::string& key);
-void FlushMasterAPICache();
+/// False when the file is left as it was.
+bool FlushMasterAPICache();
 
 }

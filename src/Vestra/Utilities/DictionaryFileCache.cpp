@@ -42,10 +42,10 @@ void DictionaryFileCache::Load()
     }
 }
 
-void DictionaryFileCache::Save()
+bool DictionaryFileCache::Save()
 {
     if (!isChanged)
-        return;
+        return true;
 
     std::string text;
     for (const auto& [key, value] : data)
@@ -54,6 +54,7 @@ void DictionaryFileCache::Save()
         isChanged = false;
     else
         Log::Error("DictionaryFileCache.Save(): the file cannot be written");
+    return !isChanged;
 }
 
 void DictionaryFileCache::SetData(std::string_view key, std::string_view val)

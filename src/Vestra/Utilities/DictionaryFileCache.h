@@ -26,7 +26,7 @@ public:
     /// A damaged line ends the load; the entries before it stay.
     void Load();
     /// Writes the table if it has changed. A failure keeps the old file and leaves the table changed.
-    void Save();
+    bool Save();
 
     void SetData(std::string_view key, std::string_view val);
     /// Empty for a key that is absent or whose entry is damaged.

@@ -3,10 +3,8 @@
 #include "Engine/Data/Preferences.h"
 #include "Engine/Data/ZipArchive.h"
 #include "Support/EngineTest.h"
+#include "Support/FullDisk.h"
 #include "Support/MakeZip.h"
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Engine;
 
@@ -14,19 +12,6 @@ namespace
 {
 
 using StorageTest = EngineTest;
-
-/// Runs an action while no file can grow beyond a few bytes.
-void WithFullDisk(const Action& action)
-{
-    rlimit original;
-    getrlimit(RLIMIT_FSIZE, &original);
-    const rlimit full{4, original.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    action();
-    setrlimit(RLIMIT_FSIZE, &original);
-    std::signal(SIGXFSZ, handler);
-}
 
 TEST_F(StorageTest, PreferencesSurviveARestart)
 {
@@ -54,7 +39,10 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldFileAndTheNextSaveTriesAgain)
     ExpectError("Cannot write");
     preferences.SetString("name", "new");
     bool saved = true;
-    WithFullDisk([&] { saved = preferences.Save(); });
+    {
+        const FullDisk disk(4);
+        saved = preferences.Save();
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(Preferences(file).GetString("name"), "old");
     EXPECT_TRUE(preferences.Save());

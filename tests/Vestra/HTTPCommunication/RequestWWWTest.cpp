@@ -1,4 +1,5 @@
 #include "Vestra/HTTPCommunication/RequestWWW.h"
+#include "Support/FullDisk.h"
 #include "Support/NetworkTest.h"
 #include "Vestra/HTTPCommunication/IResponseInspector.h"
 #include "Vestra/HTTPCommunication/RequestCore.h"
@@ -213,4 +214,24 @@ TEST_F(RequestWWWTest, TheMasterCacheGoesStaleByClockHashOrRequest)
     EXPECT_FALSE(isFetchedAfter("master_hash", "m2"));
     ResponseCacheManager::DeleteCacheAll();
     EXPECT_TRUE(isFetchedAfter("master_hash", "m2"));
+}
+
+TEST_F(RequestWWWTest, AMasterThatCouldNotBeSavedDoesNotMakeTheOldOneCurrent)
+{
+    ExpectError("Cannot write");
+    ExpectError("cannot be written");
+    Send();
+    Fetched({{"card/mst"}});
+    header["master_hash"] = "m2";
+    results["card/mst"] = JsonObject{{"name", "海"}};
+    Send();
+    {
+        const FullDisk disk(0);
+        Fetched({{"card/mst"}});
+    }
+    User::UserConfig::SetResourceHash("saved once there is room again");
+
+    Restart();
+    Connect();
+    EXPECT_THAT(Fetched({{"card/mst"}}), ElementsAre("card/mst"));
 }

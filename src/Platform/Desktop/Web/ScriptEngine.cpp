@@ -5,6 +5,11 @@
 
 #include <duktape.h>
 
+bool IsScriptOverdue(void* engine)
+{
+    return static_cast<Platform::Desktop::Web::ScriptEngine*>(engine)->IsOverdue();
+}
+
 namespace Platform::Desktop::Web
 {
 
@@ -51,7 +56,7 @@ ScriptEngine::ScriptEngine(Host host)
 ScriptEngine::~ScriptEngine()
 {
     // Finalisers run now, when the page is half gone.
-    host = [](const Arguments&) { return std::nullopt; };
+    isStopped = true;
     duk_destroy_heap(context);
 }
 
@@ -59,6 +64,9 @@ std::optional<std::string> ScriptEngine::Evaluate(std::string_view script)
 {
     if (script.empty())
         return "";
+    if (isStopped)
+        return std::nullopt;
+    deadline = std::chrono::steady_clock::now() + TimeLimit;
     const bool failed = duk_peval_lstring(context, script.data(), script.size()) != 0;
     std::string value = TextAt(context, -1);
     duk_pop(context);
@@ -68,11 +76,20 @@ std::optional<std::string> ScriptEngine::Evaluate(std::string_view script)
     return std::nullopt;
 }
 
+bool ScriptEngine::IsOverdue()
+{
+    isStopped = isStopped || std::chrono::steady_clock::now() > deadline;
+    return isStopped;
+}
+
 int ScriptEngine::CallHost(duk_context* context)
 {
     duk_memory_functions memory;
     duk_get_memory_functions(context, &memory);
     auto& self = *static_cast<ScriptEngine*>(memory.udata);
+    // The interpreter asks only every so many instructions, which is too seldom for a loop of slow calls.
+    if (self.IsOverdue())
+        return DUK_RET_RANGE_ERROR;
 
     self.answer.reset();
     CatchAndLog("page script", [&] {

@@ -3,6 +3,7 @@
 #include "Engine/Core/Namespaces.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,12 +22,17 @@ public:
     /// None is `null` to the script.
     using Host = std::function<std::optional<std::string>(const Arguments&)>;
 
+    static constexpr std::chrono::seconds TimeLimit{1};
+
     explicit ScriptEngine(Host host);
     ScriptEngine(const ScriptEngine&) = delete;
     ~ScriptEngine();
 
     /// The script's value as a text. A failure is logged as a warning, and gives none.
+    /// A script that outlasts the time limit is stopped, and no other runs after it.
     std::optional<std::string> Evaluate(std::string_view script);
+    /// For the interpreter, which asks now and then.
+    bool IsOverdue();
 
 private:
     static int CallHost(duk_hthread* context);
@@ -34,6 +40,8 @@ private:
     Host host;
     /// A member, as the interpreter may leave `CallHost` by a long jump.
     std::optional<std::string> answer;
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    bool isStopped = false;
     duk_hthread* context;
 };
 
