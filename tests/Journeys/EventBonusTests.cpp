@@ -2,11 +2,14 @@
 #include "App/Common/Events/CommonEventManager.h"
 #include "App/Common/Events/IItemDetailModal.h"
 #include "App/Common/Events/PartyEventManager.h"
+#include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
+#include "Engine/UI/Node.h"
 #include "Journeys/Journey.h"
 #include "tools/playtest/EventBonuses.h"
 
 using namespace App;
 using namespace Playtest::EventBonuses;
+using CommonUI::ItemDetail::ItemDetailModalController;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -144,6 +147,12 @@ TEST_F(Journey, ACardsDetailOpensWithoutASkillIconWhosePackageIsNotLoaded)
     for (const auto& bonus : party.partyEvent->bonus_list.bonus)
         Await(player, party.OpenItemDetailModal(dialog, bonus.present_list.at(0), nullptr, masters));
     EXPECT_THAT(dialog->calls, ElementsAre("gold_001_001", "show", "card_9_4 image=true icon=false", "show"));
+
+    const auto real = player.Place<ItemDetailModalController>(ItemDetailModalController::Make());
+    Await(player, party.OpenItemDetailModal(real, party.partyEvent->bonus_list.bonus.back().present_list.at(0), nullptr,
+                                            masters));
+    player.UntilText("卡片詳情");
+    player.Tap("Close");
 }
 
 TEST_F(Journey, CollectItemsGainedAreAnnouncedWithTheirIcon)

@@ -65,7 +65,7 @@ protected:
     /// The stage as each scene of the showcase leaves it.
     std::map<std::string, std::string> PlayShowcase(const std::function<void(Rehearsal&)>& read)
     {
-        Rehearsal story(player, Rehearsal::Record("showcase_1"));
+        Rehearsal story(player, Rehearsal::ShowcaseWithPopups());
         std::map<std::string, std::string> stages;
         std::string line;
         const auto note = [&] { stages[line] = DescribeStage(story.driver->Context()); };

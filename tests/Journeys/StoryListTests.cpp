@@ -334,6 +334,14 @@ TEST_F(StoryList, AFinishedStoryGoesStraightToPartnerSelection)
     EXPECT_FALSE(Resolve<AppSceneManager>().GetSceneHistory(Name::StoryScene));
 }
 
+TEST_F(StoryList, WithoutPartnerSelectionAFinishedStoryShowsItsList)
+{
+    SetReading(player, {.chapterCd = "1_ep_a", .route = "a", .finished = true});
+    Resolve<ApiRequestManager>().AllRemoveCache();
+    player.Open(Name::StoryScene);
+    EXPECT_TRUE(player.CanTap("HeaderMenu"));
+}
+
 TEST_F(StoryList, TheFirstVisitEndsTheTutorial)
 {
     server.Edit([](Sandbox::Call& call) { call.player.tutorialId = 1104; });

@@ -67,6 +67,14 @@ JsonObject Rehearsal::Record(const std::string& ticketCode)
     return ParseJson(Files::Read(file).value()).value().as_object();
 }
 
+JsonObject Rehearsal::ShowcaseWithPopups()
+{
+    JsonObject record = Record("showcase_1");
+    record.insert({{"popup_1_effect_cd", "heart"}, {"popup_1_position_x", 220}, {"popup_1_position_y", 260}});
+    record.insert({{"popup_2_effect_cd", "sparkle"}, {"popup_2_position_x", -200}, {"popup_2_position_y", 300}});
+    return record;
+}
+
 Rehearsal::Rehearsal(Player& player, const JsonObject& record, UIMode mode) : player(player)
 {
     player.LogIn();

@@ -20,6 +20,9 @@ public:
     /// One of the sample game's ticket records.
     static JsonObject Record(const std::string& ticketCode);
 
+    /// The showcase with popups, which belong to a whole ticket and so lie over every scene.
+    static JsonObject ShowcaseWithPopups();
+
     /// Logs in and sets the stage; the story begins with the next frame.
     Rehearsal(Player& player, const JsonObject& record, Vestra::Story::Driver::UIMode mode = {});
     Rehearsal(const Rehearsal&) = delete;

@@ -8,7 +8,7 @@ namespace App::OpeningMovie
 Node OpeningMovieLayout(OpeningMovieController& c)
 {
     const Node movie =
-        Node().Fill().With<MoviePlayer>([](MoviePlayer& player) { player.SetResource("movies/opening.usm"); });
+        Node().Fill().With<MoviePlayer>([](MoviePlayer& player) { player.SetResource("Movie/opening.usm"); });
     const Node skip =
         Theme::Button("SKIP", {.kind = ButtonKind::Negative, .size = ButtonSize::Small, .icon = "glyph_skip"});
 

@@ -25,7 +25,7 @@ public:
 
     /// Stops, and takes another movie. `name` is for the log; a missing `file` leads to `Error` when it is prepared.
     void SetFile(std::string name, SharedBytes file);
-    /// A built-in movie, such as "movies/opening.usm".
+    /// A built-in movie, such as "Movie/opening.usm".
     void SetResource(const std::string& path);
     const std::string& FileName() const { return fileName; }
 

@@ -50,6 +50,13 @@ Sample Card(std::string name, std::string sceneCode)
     });
 }
 
+void ShowPopups(Player& player)
+{
+    Rehearsal story(player, Rehearsal::ShowcaseWithPopups());
+    JumpTo(story, "平常");
+    player.Wait(0.3);
+}
+
 void OpenSettings(Player& player)
 {
     Rehearsal story(player, Rehearsal::Record("showcase_1"));
@@ -100,6 +107,7 @@ const SampleList samples{
              player.Tap("Choice2");
              player.Wait(0.3);
          }),
+    Shot("ReaderPopups", ShowPopups),
     Shot("ReaderSettings", OpenSettings),
     Shot("ReaderBacklog",
          [](Player& player) {

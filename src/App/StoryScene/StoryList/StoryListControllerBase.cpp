@@ -6,6 +6,7 @@
 #include "App/Common/Api/Response/Lookup.h"
 #include "App/Common/Const/BgmSoundCd.h"
 #include "App/Common/Const/Const.h"
+#include "App/Common/Const/SceneConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
 #include "App/Common/ResourceDataRequest/SoundPackages.h"
@@ -17,6 +18,7 @@
 #include "App/Navigation/MyPage.h"
 #include "Engine/Core/Tween.h"
 #include "Engine/Data/Numbers.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
@@ -61,7 +63,8 @@ Routine StoryListControllerBase::Initialize()
         co_return; // The error notice takes over.
     userStatus = api->Get<Api::UserStatus>();
     charaCd = IsCollectionMode() ? storyListSceneParam.charaCd : userStatus.chara_cd;
-    if (!HasStoryToRead())
+    // Without partner selection to go to, the finished story's list is better than no screen at all.
+    if (!HasStoryToRead() && Service<Scenes>().IsRegistered(SceneConst::Name::ChangePartnerScene))
         co_return GotoPartnerSelection();
 
     SetupMasterApiResponse();
