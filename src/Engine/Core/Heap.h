@@ -11,5 +11,8 @@ namespace Engine::Heap
 void Prepare();
 /// Hands the free pages back to the system.
 void Trim();
+/// Lets go of the libraries' code pages; those that are still needed come back from the file cache. Most of a
+/// graphics driver's run only once, while it starts.
+void ReleaseStartUpCode();
 
 }

@@ -18,8 +18,9 @@ constexpr float LargestLittleShare = 0.1f;
 bool DrawPacer::IsDue(float seconds)
 {
     const std::uint64_t now = AmbientScope::RevisionOfTheRest();
-    secondsAtRest = std::exchange(revision, now) == now ? secondsAtRest + seconds : 0;
-    const bool isDue = secondsAtRest < SecondsUntilRest || skippedFrames == SkippedAtRest;
+    const bool hasRealChange = std::exchange(revision, now) != now;
+    secondsAtRest += seconds;
+    const bool isDue = hasRealChange || secondsAtRest < SecondsUntilRest || skippedFrames == SkippedAtRest;
     skippedFrames = isDue ? 0 : skippedFrames + 1;
     return isDue;
 }

@@ -7,7 +7,7 @@
 namespace Engine
 {
 
-/// Decides which frames are drawn: all of them, until only endless little animations have moved for a while.
+/// Decides which frames are drawn: on a screen at rest, endless little animations get only every third.
 class DrawPacer
 {
 public:

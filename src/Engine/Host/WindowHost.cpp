@@ -1,6 +1,7 @@
 #include "Engine/Host/WindowHost.h"
 
 #include "Engine/Audio/AudioOutput.h"
+#include "Engine/Core/Heap.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Input.h"
@@ -111,6 +112,7 @@ void WindowHost::Run()
     // Without a graphics device, this ends the run instead of failing every frame.
     runtime.Tick(FrameLength().count());
     Draw();
+    Heap::ReleaseStartUpCode();
 
     Application& application = Service<Application>();
     const auto frameLength = [] { return std::chrono::duration_cast<SteadyClock::duration>(FrameLength()); };

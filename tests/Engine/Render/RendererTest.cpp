@@ -149,6 +149,17 @@ TEST_F(RendererTest, OnlyWhatVisiblyChangedIsRedrawn)
     EXPECT_THAT(renderer.DrawFrame(), testing::AllOf(testing::Ge(200), testing::Le(2 * 12 * 12)));
 }
 
+TEST_F(RendererTest, ALargePictureThatLeftTheScreenIsDecodedAgainWhenItReturns)
+{
+    const Ref<MeshRenderer> mesh = AddMesh(canvas, Color::White(), 0);
+    mesh->OwnMaterial()->SetMainTexture(Texture::FromFile(Bitmap(1100, 1000, Green).EncodePng()));
+    for (const bool isShown : {true, false, true})
+    {
+        mesh->Owner()->SetActive(isShown);
+        EXPECT_THAT(Seen(), IsAbout(isShown ? Green : Color::Black()));
+    }
+}
+
 TEST_F(RendererTest, APatchedPictureEqualsOneDrawnAfresh)
 {
     const auto somewhere = [](float reach) { return Vec2{Random::Range(-reach, reach), Random::Range(-reach, reach)}; };
