@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Container.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Data/Crypto.h"
 #include "Vestra/HTTPCommunication/INetworkNotices.h"
 
 namespace Vestra::ResourceData
@@ -28,9 +29,9 @@ void BaseBinder::DoReadDataCallback(const BytesCallback& callback, const std::st
 
 std::string Decrypter::Decrypt(const std::string& bytes)
 {
-    // The format counts its header in Base64 characters, four for every three bytes.
+    // The format counts its header in Base64 characters.
     constexpr std::size_t SkipCount = 40;
-    return bytes.substr(SkipCount / 4 * 3);
+    return Crypto::FromBase64(Crypto::ToBase64(bytes).substr(SkipCount)).value();
 }
 
 }
