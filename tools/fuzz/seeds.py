@@ -84,7 +84,7 @@ def link(content):
 
 
 def markup(content):
-    lines = [scene.get("story_text", "") for story in read_all(content, "server/stories/*.json") for scene in story["scenes"]]
+    lines = [scene.get("story_text", "") for story in read_all(content, "server/stories/*_*.json") for scene in story["scenes"]]
     tags = "<size=40><color=#ff0000>%NAME%<b><i>「<ruby=ㄉㄥ>燈塔</ruby>」</i></b>\\n😀é</color></size> <color=red>%SELF%"
     return [tags, *lines[:5], *{line for line in lines if "<" in line}]
 
@@ -92,7 +92,7 @@ def markup(content):
 def ticket(content):
     """One ticket for each set of keys that a scene has."""
     kinds = {}
-    for story in read_all(content, "server/stories/*.json"):
+    for story in read_all(content, "server/stories/*_*.json"):
         for index, scene in enumerate(story["scenes"]):
             keys = frozenset(re.findall(r'"(\w+)":', json.dumps(scene)))
             kinds.setdefault(keys, story | {"scenes": story["scenes"][index:index + 2]})

@@ -4,6 +4,7 @@
 #include "App/TakeOver/TakeOverSceneController.h"
 #include "App/TakeOver/TakeOverSettingModals.h"
 #include "App/ThirdPartyLogin/AccountBindModals.h"
+#include "Vestra/CommonUI/ICommonUIManager.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -53,7 +54,9 @@ const SampleList samples{
     TapShot("AccountBindingSuccess", Name::AccountBindingScene, {"Google", "Account1"}),
     DialogShot<AccountBinding::AccountBindingSceneModalController>(
         "AccountBindingConfirm", Name::AccountBindingScene,
-        [](auto& dialog) { dialog.ShowConfirm("haitang@example.com", [] {}, [] {}); }),
+        [](auto& dialog) {
+            dialog.ShowConfirm("haitang@example.com", [] { Resolve<ICommonUIManager>().InputOK(); }, [] {});
+        }),
 
     SceneSample(Name::AccountBindScene, [] { Navigation::Account::Bind(); }),
     TapShot("AccountBindConfirm", Name::AccountBindScene, {"Google"}),

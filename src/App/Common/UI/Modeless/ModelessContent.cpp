@@ -4,8 +4,8 @@
 #include "App/Common/UI/Modal/CommonModalController.h"
 #include "App/Common/UI/Popup/CommonPopupController.h"
 #include "App/Navigation/CollectEvent.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Render/CanvasGroup.h"
-#include "Engine/Scene/Scenes.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/Text.h"
 #include "Vestra/CommonUI/CommonButton.h"
@@ -21,9 +21,8 @@ namespace
 
 bool IsWebViewShown()
 {
-    const Scenes& scenes = Service<Scenes>();
-    const Ref<SceneObject> scene = scenes.Find(scenes.ActiveName());
-    return scene && !scene->GetComponentsInChildren<Vestra::QVWebView::QVWebViewObject>(false).empty();
+    // Not only in the active scene: a screen may show its page in a resident frame.
+    return !Runtime::Current().Root().GetComponentsInChildren<Vestra::QVWebView::QVWebViewObject>(false).empty();
 }
 
 }
