@@ -131,7 +131,6 @@ struct Server::Listener
     std::filesystem::path content;
     OneShotServer http;
     std::thread thread;
-    std::atomic<int> stalled = 0;
     std::atomic<int> releases = 0;
     std::atomic<bool> stopping = false;
 
@@ -140,6 +139,8 @@ struct Server::Listener
 
     std::mutex mutex; // Guards what follows.
     std::vector<PendingFault> faults;
+    /// Each held connection, with the count of releases when it came.
+    std::map<socket_t, int> stalls;
     std::vector<std::shared_ptr<LoggedRequest>> requests;
     bool maintenance = false;
     std::string storeVersion;
@@ -240,12 +241,20 @@ struct Server::Listener
     /// False when the client has gone or the server stops.
     bool WaitForRelease(int releasesBefore)
     {
-        ++stalled;
-        pollfd peer{.fd = OneShotServer::connection, .events = POLLRDHUP};
-        while (releases == releasesBefore && !stopping && peer.revents == 0)
-            ::poll(&peer, 1, 2);
-        --stalled;
+        std::unique_lock lock(mutex);
+        const auto stall = stalls.emplace(OneShotServer::connection, releasesBefore).first;
+        lock.unlock();
+        while (IsHeld(*stall, 2))
+            continue;
+        lock.lock();
+        stalls.erase(stall);
         return releases != releasesBefore;
+    }
+
+    bool IsHeld(const std::pair<const socket_t, int>& stall, int waitMilliseconds) const
+    {
+        pollfd peer{.fd = stall.first, .events = POLLRDHUP};
+        return releases == stall.second && !stopping && ::poll(&peer, 1, waitMilliseconds) <= 0;
     }
 
     /// Sets the version and maintenance headers. True during maintenance.
@@ -360,7 +369,10 @@ void Server::ReleaseStalls()
 
 int Server::StalledCount() const
 {
-    return listener->stalled;
+    // Asked afresh, so that the answer does not wait for a held thread to notice its end.
+    const std::scoped_lock lock(listener->mutex);
+    return static_cast<int>(
+        std::ranges::count_if(listener->stalls, [this](const auto& stall) { return listener->IsHeld(stall, 0); }));
 }
 
 void Server::SetMaintenance(bool on)

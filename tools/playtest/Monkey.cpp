@@ -18,8 +18,9 @@ namespace
 
 /// Each episode has a device and a server of its own, so that its seed alone replays it.
 constexpr int EpisodeSteps = 500;
-/// A veteran is taken to another scene after about so many steps, since some are dead ends.
-constexpr std::size_t VisitSteps = 120;
+/// The app is relaunched after about so many steps, and sooner after so many taps on controls tapped before.
+constexpr std::size_t VisitSteps = 300;
+constexpr int BoringTaps = 25;
 /// Every refusal logs this. One that no screen handles logs more.
 constexpr char RefusalLine[] = "API Call Error: ";
 
@@ -51,7 +52,7 @@ public:
             Act();
             Pause();
             CheckErrors();
-            if (IsOver() || Chance(isNewPlayer ? 3 * VisitSteps : VisitSteps))
+            if (IsOver() || Chance(VisitSteps))
                 Relaunch();
         }
     }
@@ -89,6 +90,7 @@ private:
         {
             const Sample& sample = Chance(3) ? AnyScene() : OneOf(AllSamples()).second;
             beginning = "the sample " + sample.name;
+            isStaged = !sample.enter;
             sample.Show(player);
         }
         saboteur.SetActive(faults);
@@ -110,6 +112,8 @@ private:
         server.Edit([](Sandbox::Call& call) { call.player.account.banReason.clear(); });
         history.push_back("(relaunch)");
         player.Restart();
+        isStaged = isStranded = false;
+        oldTaps = 0;
         if (!isNewPlayer && !Chance(6))
         {
             const Sample& scene = AnyScene();
@@ -120,7 +124,7 @@ private:
         saboteur.SetActive(faults);
     }
 
-    bool IsOver() { return Service<Application>().wantsToQuit || std::exchange(isStranded, false); }
+    bool IsOver() const { return Service<Application>().wantsToQuit || isStranded || oldTaps > BoringTaps; }
 
     // What to do
 
@@ -164,7 +168,7 @@ private:
         const Control* control = &OneOf(controls);
         if (const Control& rival = OneOf(controls); timesTapped[rival.path] < timesTapped[control->path])
             control = &rival;
-        ++timesTapped[control->path];
+        oldTaps = timesTapped[control->path]++ > 0 ? oldTaps + 1 : 0;
 
         repeated = fmt::format("tap {:.0f} {:.0f}", control->point.x, control->point.y);
         const bool fillsScreen = control->rect.height > Service<Screen>().Size().y / 2;
@@ -241,8 +245,9 @@ private:
     {
         for (const std::vector<std::string> errors = player.Errors(); errorsSeen < errors.size(); ++errorsSeen)
         {
-            if (!saboteur.Excuses(errors[errorsSeen]))
-                throw Failure(fmt::format("unexpected error: {}\n{}", errors[errorsSeen], player.Describe()));
+            const std::string& line = errors[errorsSeen];
+            if (!saboteur.Excuses(line) && !(isStaged && Saboteur::IsAboutRefusal(line)))
+                throw Failure(fmt::format("unexpected error: {}\n{}", line, player.Describe()));
         }
     }
 
@@ -261,7 +266,10 @@ private:
     std::string repeated;
     std::size_t repeats = 0;
     std::size_t errorsSeen = 0;
+    int oldTaps = 0;
     bool isStranded = false;
+    /// A gallery picture may show what the server never granted, which it then rightly refuses.
+    bool isStaged = false;
 };
 
 }

@@ -84,6 +84,11 @@ bool Saboteur::Excuses(std::string_view line)
     return true;
 }
 
+bool Saboteur::IsAboutRefusal(std::string_view line)
+{
+    return std::ranges::any_of(Refused, [&](auto part) { return line.starts_with(part); });
+}
+
 std::vector<std::string> Saboteur::TakeDeeds()
 {
     const std::scoped_lock lock(mutex);

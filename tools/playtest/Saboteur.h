@@ -22,6 +22,8 @@ public:
 
     /// Whether a fault accounts for this error line. Each fault does so only once for each of its lines.
     bool Excuses(std::string_view line);
+    /// Whether the line is one of those that follow a refusal which no screen handles.
+    static bool IsAboutRefusal(std::string_view line);
     /// The faults since the last call, as `./dev drive` takes them.
     std::vector<std::string> TakeDeeds();
 
