@@ -52,7 +52,7 @@ std::vector<double> TimeStory(Player& player)
     UntilReading(player);
     const TicketPtr ticket = player.Find<StoryPlayerControllerBase>()->Ticket();
     const auto lingerUnlessOver = [&] {
-        player.Wait(0.5);
+        player.Wait(1.5);
         return ticket->IsFinished();
     };
     return TimeFrames([&] { ReadUntil(player, "the ticket's end", lingerUnlessOver); });

@@ -1,7 +1,5 @@
 #include "Engine/Core/Heap.h"
 
-#include <mutex>
-
 #include <link.h>
 #include <malloc.h>
 #include <sys/mman.h>
@@ -29,20 +27,14 @@ std::uintptr_t EndOfHeap()
     return reinterpret_cast<std::uintptr_t>(sbrk(0));
 }
 
-void ReserveHugePages()
+const std::uintptr_t firstEndOfHeap = EndOfHeap();
+
+/// False with an allocator that takes no such settings, as under a sanitizer.
+bool KeepsFreedBlocks()
 {
-    mallopt(M_MMAP_THRESHOLD, LargestKeptBlock);
-    mallopt(M_TRIM_THRESHOLD, 2 * Reserve);
-    mallopt(M_TOP_PAD, Reserve);
-
-    // A block that the heap has no room for makes it take the whole reserve now.
-    const std::uintptr_t before = EndOfHeap();
-    void* volatile block = malloc(LargestKeptBlock / 2);
-    free(block);
-    Advise(before, EndOfHeap(), MADV_HUGEPAGE);
-
-    // The heaps of other threads are small, and stay so.
-    mallopt(M_TOP_PAD, 0);
+    static const bool keeps =
+        mallopt(M_MMAP_THRESHOLD, LargestKeptBlock) == 1 && mallopt(M_TRIM_THRESHOLD, 2 * Reserve) == 1;
+    return keeps;
 }
 
 int ReleaseReadOnlySegments(dl_phdr_info* library, std::size_t, void*)
@@ -63,13 +55,25 @@ int ReleaseReadOnlySegments(dl_phdr_info* library, std::size_t, void*)
 
 void Prepare()
 {
-    static std::once_flag once;
-    std::call_once(once, ReserveHugePages);
+    constexpr int UsualMostMappings = 65536;
+    if (!KeepsFreedBlocks())
+        return;
+
+    // A block that may not be mapped on its own makes the heap take the whole reserve now.
+    const std::uintptr_t before = EndOfHeap();
+    mallopt(M_MMAP_MAX, 0);
+    void* volatile block = malloc(Reserve);
+    free(block);
+    mallopt(M_MMAP_MAX, UsualMostMappings);
+    Advise(before, EndOfHeap(), MADV_HUGEPAGE);
 }
 
 void Trim()
 {
-    malloc_trim(Reserve);
+    malloc_trim(0);
+    // Or the system would fill the holes again, to make huge pages of them.
+    Advise(firstEndOfHeap, EndOfHeap(), MADV_NOHUGEPAGE);
+    Prepare();
 }
 
 void ReleaseStartUpCode()

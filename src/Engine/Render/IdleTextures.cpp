@@ -13,7 +13,7 @@ constexpr int KeptPixels = 1 << 20;
 
 }
 
-void IdleTextures::Sweep(const DrawList& list)
+bool IdleTextures::Sweep(const DrawList& list)
 {
     std::vector<TexturePtr> shown;
     for (const DrawItem& item : list.Items())
@@ -21,6 +21,11 @@ void IdleTextures::Sweep(const DrawList& list)
         if (item.texture && item.texture->Storage().CanUnload() && std::ranges::count(shown, item.texture) == 0)
             shown.push_back(item.texture);
     }
+
+    const bool hasNewBackdrop = std::ranges::any_of(shown, [this](const TexturePtr& texture) {
+        return texture->Width() * texture->Height() > KeptPixels / 2 &&
+               std::ranges::count(decoded, texture, &std::weak_ptr<Texture>::lock) == 0;
+    });
 
     std::vector<std::weak_ptr<Texture>> kept;
     int pixels = 0;
@@ -39,6 +44,7 @@ void IdleTextures::Sweep(const DrawList& list)
     }
     decoded.assign(kept.rbegin(), kept.rend());
     decoded.insert(decoded.end(), shown.begin(), shown.end());
+    return hasNewBackdrop;
 }
 
 }

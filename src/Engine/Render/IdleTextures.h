@@ -10,7 +10,8 @@ class IdleTextures
 {
 public:
     /// Call it before the list is drawn: what is new in it then takes the memory of what has gone.
-    void Sweep(const DrawList& list);
+    /// True when a picture about as large as the screen is new in it.
+    bool Sweep(const DrawList& list);
 
 private:
     /// The last shown at the back.

@@ -1,5 +1,6 @@
 #include "Engine/Render/Renderer.h"
 
+#include "Engine/Core/Heap.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Painter.h"
@@ -43,7 +44,7 @@ int Renderer::DrawFrame()
         RefreshTarget(*camera);
 
     const DrawList list(survey);
-    idleTextures.Sweep(list);
+    const bool hasNewBackdrop = idleTextures.Sweep(list);
     if (!picture || picture->Size() != Vec2(list.Size().width, list.Size().height))
     {
         picture = Texture::Create(list.Size().width, list.Size().height);
@@ -60,6 +61,9 @@ int Renderer::DrawFrame()
         Painter(list, picture, Color::Black()).Paint(region);
         pixels += region.Area();
     }
+    // Decoding it has left megabytes of scratch memory behind.
+    if (hasNewBackdrop)
+        Heap::Trim();
     return pixels;
 }
 
