@@ -53,3 +53,9 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     }
     return LLVMFuzzerMutate(data, size, capacity);
 }
+
+// Fontconfig keeps offsets in place of pointers, so what a live configuration holds looks leaked.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
