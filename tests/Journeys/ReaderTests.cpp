@@ -1,8 +1,11 @@
 #include "App/Common/Manager/PackageDataManager.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Scene/Screen.h"
+#include "Engine/UI/Image.h"
 #include "Journeys/Journey.h"
 #include "Vestra/Sounds/ISoundSubSystem.h"
 #include "Vestra/Story/Driver/Images/CharacterImage2D.h"
+#include "Vestra/Story/Driver/StageEffects/ParticleManager.h"
 #include "Vestra/User/UserConfig.h"
 #include "tools/playtest/Rehearsal.h"
 
@@ -30,9 +33,28 @@ std::string Describe(const NovelContext& context, const std::string& layerName)
                        color.changeColorFlag, color.saturationFlag ? color.saturationRatio : 0, hasOutline);
 }
 
+/// The particles, animations, post effect and view mode that are alive, and whether the filter is on.
+std::string DescribeEffects(const NovelContext& context)
+{
+    const auto particles = context.particleManager.As<ParticleManager>();
+    std::vector roots{particles->orthoFrontCameraSetting.root, particles->orthoBackCameraSetting.root,
+                      particles->persFrontCameraSetting.root, particles->persBackCameraSetting.root};
+    for (const char* layer : {"effect", "posteffect", "viewModeEffect"})
+        roots.push_back(context.layerManager->GetLayer<Component>(layer)->Owner());
+
+    const auto filter = context.layerManager->GetLayer<Component>("filter")->Owner()->GetComponent<Image>();
+    std::string effects = filter->IsActiveAndEnabled() ? "filter; " : "";
+    for (const auto& root : roots)
+    {
+        for (const auto& child : root->Children())
+            effects += fmt::format("{}/{}; ", root->Name(), child->Name());
+    }
+    return effects;
+}
+
 std::string DescribeStage(const NovelContext& context)
 {
-    std::string stage;
+    std::string stage = DescribeEffects(context);
     for (const char* layer : {"bg", "frontBg", "left", "center", "right", "cutin"})
         stage += Describe(context, layer);
     return stage;
@@ -104,8 +126,44 @@ TEST_F(Reader, TheShowcaseLeavesTheSameStagesUntouchedAndTappedThrough)
     for (const auto& [line, stage] : untouched)
     {
         EXPECT_EQ(stage, tapped.at(line)) << line;
-        if (line.ends_with("信出現。") || line.ends_with("信從右邊來。"))
-            EXPECT_THAT(stage, HasSubstr("cutin: ")) << line;
+        for (const auto& [ending, seen] : {std::pair("信出現。", "cutin: "),
+                                           {"信從右邊來。", "cutin: "},
+                                           {"下雨。", "/rain"},
+                                           {"光暈亮起。", "/auraUp"},
+                                           {"變暗。", "filter"},
+                                           {"柔光 3。", "/bloom"},
+                                           {"夢境 1。", "/dream"}})
+        {
+            if (line.ends_with(ending))
+                EXPECT_THAT(stage, HasSubstr(seen)) << line;
+        }
+    }
+}
+
+// No field of a ticket's record sets a gesture, so the showcase cannot hold them.
+TEST_F(Reader, EveryShakePatternPlaysItsGestureBeforeThePageWaits)
+{
+    Rehearsal story(player, Rehearsal::Record("showcase_1"));
+    auto scene = *std::ranges::find_if(story.ticket->Scenes(), [](auto& each) { return !each.characters.empty(); });
+    scene.speech = {};
+    scene.nextSceneCode.clear();
+
+    for (int pattern = 1; const char* state : {"Nod", "Surprise", "Collision", "Roll", "Pitching", "Shock", "Shake"})
+    {
+        scene.characters.front().shakePattern = {pattern++, 1};
+        const auto ticket = std::make_shared<Rehearsal::StoryTicket>(IStoryTicketMst(), std::vector{scene});
+        ticket->forceToPause = false;
+        story.driver->SetCommandProvider(ticket);
+        const auto isPlaying = [&] {
+            const auto layer = story.driver->Context().layerManager->GetLayer<IAnimatorLayer>("center");
+            const auto animator = layer ? layer->GetAnimator() : nullptr;
+            return animator && animator->IsPlaying(state);
+        };
+        player.Until(state, isPlaying);
+        story.UntilPageIsComplete();
+        EXPECT_FALSE(isPlaying()) << state;
+        player.Tap(Rehearsal::OnStage);
+        player.Until("the end", [&] { return ticket->IsFinished(); });
     }
 }
 

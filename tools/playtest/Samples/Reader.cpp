@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animator.h"
 #include "tools/playtest/Rehearsal.h"
 #include "tools/playtest/Samples.h"
 
@@ -38,6 +39,20 @@ Sample Stage(const Moment& moment)
     });
 }
 
+/// Holds the stage still at that moment, for an effect that would be over before the picture is taken.
+Sample Glimpse(const Moment& moment)
+{
+    return Shot("Reader" + moment.name, [moment](Player& player) {
+        Rehearsal story(player, Rehearsal::Record("showcase_1"));
+        JumpTo(story, moment.line, moment.lead);
+        player.Until("the message window", [&] { return player.CanTap("Auto"); });
+        player.Wait(moment.seconds);
+        story.driver->Context().isPaused = true;
+        for (const auto& animator : story.host->GetComponentsInChildren<Animator>())
+            animator->SetEnabled(false);
+    });
+}
+
 Sample Card(std::string name, std::string sceneCode)
 {
     return Shot(std::move(name), [sceneCode](Player& player) {
@@ -73,6 +88,10 @@ const SampleList samples{
     Stage({"Speech", "微笑"}),
     Stage({"LongLine", "鎮上的人說"}),
     Stage({"CloseUp", "近景"}),
+    Stage({"Far", "遠景"}),
+    Glimpse({"Jump", "跳一下", 0.15}),
+    Stage({"SlideAside", "移到左邊"}),
+    Glimpse({"SlideUp", "從下面登場", 0.6}),
     Stage({"Aura", "光暈亮起", 2}),
     Stage({"Outline", "黃色輪廓亮起"}),
     Stage({"Cast", "三個人"}),
@@ -81,6 +100,18 @@ const SampleList samples{
     Stage({"Card", "卡片"}),
     Stage({"Rain", "下雨", 3}),
     Stage({"Petals", "花瓣", 3}),
+    Stage({"Snow", "下雪", 3}),
+    Stage({"Fireflies", "螢火蟲", 3}),
+    Stage({"Sparkle", "閃光", 0.6}),
+    Stage({"Hearts", "愛心", 1}),
+    Stage({"Whitening", "背景泛白", 2, 1}),
+    Stage({"Mono", "黑白"}),
+    Stage({"DarkFilter", "變暗"}),
+    Stage({"WhiteFilter", "變亮"}),
+    Glimpse({"SideFade", "側邊轉場 1", 0.3}),
+    Glimpse({"Flash", "閃白 6", 0.25}),
+    Glimpse({"Shake", "搖晃 8", 0.1}),
+    Glimpse({"Zoom", "鏡頭推近", 0.6}),
     Stage({"Animation", "動畫特效", 0.4}),
     Stage({"Sepia", "泛黃"}),
     Stage({"Negative", "負片"}),

@@ -161,6 +161,19 @@ TEST_F(StageEffectsTest, AZoomEndsInTheSamePlaceWhenSkipped)
     EXPECT_EQ(Layer<ITransformableLayer>(LayerName::Screen)->GetScale(), Vec3(1));
 }
 
+TEST_F(StageEffectsTest, AZoomOfTheScreenGrowsACharacterFromWhereItStands)
+{
+    const auto standing = character.As<CharacterImage2D>();
+    standing->SetCharacterDistance(static_cast<int>(CharacterDistance::Medium));
+    const Vec3 place = standing->Owner()->LocalPosition();
+    ASSERT_LT(place.y, 0);
+
+    Run(ZoomEffect(LayerName::Screen, {{.zoom_target_y = 30, .zoom_target_scale = 2, .zoom_duration = 0.09f}}));
+    EXPECT_EQ(standing->Owner()->LocalPosition(), Vec3(0, 2 * place.y + 30, 0));
+    Run(ZoomEffect(LayerName::Screen, {{.zoom_start_scale = 2, .zoom_target_scale = 1, .zoom_duration = 0.09f}}));
+    EXPECT_EQ(standing->Owner()->LocalPosition(), place);
+}
+
 TEST_F(StageEffectsTest, EveryGestureMovesTheCharacterAndLeavesItAsItWas)
 {
     character.As<ICharacterImage>()->SetEyeBlinkState(EyeBlinkState::AlwaysOpened);

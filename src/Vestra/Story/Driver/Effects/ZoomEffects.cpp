@@ -94,8 +94,9 @@ void ZoomEffect::Apply(ITransformableLayer& layer) const
     const Vec3 scale = Easing::Interpolate(easingMap, startScale, endScale, duration);
     if (GetLayerName() == LayerName::Screen)
     {
-        layer.SetPositionChildrens(position);
+        // The scale first: where a character stands depends on it.
         layer.SetScaleChildrens(scale);
+        layer.SetPositionChildrens(position);
     }
     else
     {

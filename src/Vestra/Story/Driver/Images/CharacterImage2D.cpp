@@ -106,7 +106,8 @@ void CharacterImage2D::SetCharacterDistance(int distance)
     scale = GetCharacterDistanceScale(distance, characterSize);
     for (const Ref<CharacterRenderer>& part : Parts())
         part->scale = scale;
-    Owner()->SetAnchoredPosition(GetCharacterPosition(distance, characterSize));
+    distanceOffset = GetCharacterPosition(distance, characterSize);
+    Owner()->SetAnchoredPosition(distanceOffset);
 }
 
 void CharacterImage2D::SetUpRect()

@@ -62,6 +62,8 @@ public:
     /// `SetUpRect` must follow.
     void SetCharacterDistance(int distance);
     void SetUpRect();
+    /// Where the distance puts the root.
+    Vec2 DistanceOffset() const { return distanceOffset; }
 
     void SetExpression(std::string_view name) override;
     void SetEyeBlinkState(EyeBlinkState state) override;
@@ -122,6 +124,7 @@ private:
     CharacterSize characterSize = CharacterSize::None;
     bool enableColorConversion = true;
     float scale = 1;
+    Vec2 distanceOffset{0};
     Vec3 originalScale{1};
     Rect rect;
 };

@@ -1,6 +1,7 @@
 #include "Vestra/Story/Driver/Layers/MasterLayer.h"
 
 #include "Engine/Render/MeshRenderer.h"
+#include "Vestra/Story/Driver/Images/CharacterImage2D.h"
 #include "Vestra/Story/Driver/Images/MaterialFactory.h"
 #include "Vestra/Story/Driver/Layers/ScalingLayer.h"
 
@@ -15,7 +16,12 @@ Rect MasterLayer::GetRect() const
 void MasterLayer::SetPositionChildrens(Vec3 position)
 {
     for (const Ref<SceneObject>& child : Owner()->Children())
-        child->SetLocalPosition(position);
+    {
+        // Without its distance's offset a character would leap up as a zoom begins.
+        const auto character = child->GetComponent<CharacterImage2D>();
+        const Vec3 offset(character ? character->DistanceOffset() : Vec2(0), 0);
+        child->SetLocalPosition(position + offset * child->LocalScale());
+    }
 }
 
 void MasterLayer::SetScaleChildrens(Vec3 scale)
