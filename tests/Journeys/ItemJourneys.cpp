@@ -43,7 +43,7 @@ protected:
         return rows;
     }
 
-    void ExpectRefusal(const std::string& status) { player.AllowError(fmt::format(R"("status":"{}")", status)); }
+    void ExpectRefusal(const std::string& status) { player.AllowError("API Call Error: " + status); }
 
     void Refuse(const std::string& action, const std::string& status)
     {

@@ -1,31 +1,158 @@
 #include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/ResourceDataRequest/BundlePackages.h"
+#include "Engine/Data/Files.h"
+#include "Engine/Scene/Paths.h"
+#include "Engine/Scene/Scenes.h"
 #include "Journeys/Journey.h"
+#include "Vestra/ResourceData/DiskLayout.h"
 #include "Vestra/ResourceData/ManifestManager.h"
+#include "Vestra/ResourceData/ResourceDataManager.h"
+#include "Vestra/Sounds/MiddlewareManager.h"
 #include "tools/playtest/EventBonuses.h"
 
 using namespace App;
+using namespace Vestra::ResourceData;
 using Common::Manager::PackageDataManager;
 using Playtest::EventBonuses::Await;
+using Vestra::Sounds::AddCueSheetStatus;
 
 namespace
 {
 
-TEST_F(Journey, EveryPackageKindIsInTheManifestAndBinds)
+struct PackedFile
+{
+    std::string path;
+    std::string bytes;
+};
+
+/// The first file of the package's last partition, read where the packer left it.
+PackedFile FirstFileOf(const Manifest& manifest)
+{
+    const std::string& url = manifest.partitions.back().url;
+    const auto source = Service<Paths>().resources / "../server" / url.substr(url.find("packages/"));
+    if (manifest.isArchiveFileSystem)
+    {
+        const ZipArchive archive = ZipArchive::Open(source).value();
+        const std::string path = std::ranges::min(archive.Paths());
+        return {path, archive.Read(path).value()};
+    }
+    std::set<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source))
+    {
+        if (entry.is_regular_file())
+            files.insert(entry.path());
+    }
+    const auto& file = *files.begin();
+    return {(url.ends_with('/') ? "" : "/") + std::filesystem::relative(file, source).string(),
+            Files::Read(file).value()};
+}
+
+struct PackageJourney : Journey
+{
+    PackageJourney() { player.LogIn(); }
+
+    static PackageDataManager& Packages() { return Resolve<PackageDataManager>(); }
+    static auto& Sound() { return Vestra::Sounds::MiddlewareManager::Instance().Sound(); }
+    static ManifestPtr ManifestOf(Package kind)
+    {
+        return Resolve<ManifestManager>().GetManifest(Common::ResourceDataRequest::PackageCode(kind));
+    }
+
+    Ref<PackageDataRequest> Load(Package kind)
+    {
+        Await(player, Packages().LoadPackageCoroutine({kind}));
+        return Packages().FindPackage(kind);
+    }
+
+    void Reload(Package kind)
+    {
+        Await(player, Packages().UnloadPackageCoroutine({kind}));
+        Load(kind);
+    }
+
+    static bool IsRegistered(const std::string& sheet)
+    {
+        const bool isRegistered = Sound().AddCueSheet(sheet) == AddCueSheetStatus::AlreadyRegistered;
+        if (!isRegistered)
+            Sound().RemoveCueSheet(sheet);
+        return isRegistered;
+    }
+};
+
+TEST_F(PackageJourney, EveryKindBindsAndReadsWhatWasPacked)
 {
     constexpr int Kinds = 50;
-    player.LogIn();
-    auto& packages = Resolve<PackageDataManager>();
     for (int index = 0; index < Kinds; ++index)
     {
         const auto kind = static_cast<Package>(index);
-        Await(player, packages.LoadPackageCoroutine({kind}));
-        const auto package = packages.FindPackage(kind);
-        ASSERT_TRUE(package) << index;
-        EXPECT_TRUE(Resolve<Vestra::ResourceData::ManifestManager>().GetManifest(package->Code())) << package->Code();
-        EXPECT_TRUE(package->binder) << package->Code();
+        const auto package = Load(kind);
+        ASSERT_TRUE(package && package->binder && ManifestOf(kind)) << index;
+
+        const PackedFile packed = FirstFileOf(*ManifestOf(kind));
+        SCOPED_TRACE(package->Code() + " " + packed.path);
+        std::string read;
+        Await(player, package->LoadByte([&](const std::string& bytes) { read = bytes; }, packed.path));
+        EXPECT_TRUE(read == packed.bytes);
+
+        if (packed.path.ends_with(".acb"))
+        {
+            const std::string sheet = packed.path.substr(0, packed.path.rfind('.'));
+            Sound().RemoveCueSheet(sheet);
+            EXPECT_EQ(Sound().AddCueSheet(sheet, package->binder), AddCueSheetStatus::Success);
+        }
     }
-    Await(player, packages.UnloadAllPackageCoroutine());
-    EXPECT_FALSE(packages.IsLoadPackage(Package::TextureCard));
+    Await(player, Packages().UnloadAllPackageCoroutine());
+    EXPECT_FALSE(Packages().IsLoadPackage(Package::TextureCard));
+}
+
+TEST_F(PackageJourney, AvatarAndCardBundlesHoldTheAssetOfTheirCode)
+{
+    for (const Package kind : {Package::PrefabAvatar, Package::PrefabCard})
+    {
+        const auto package = Load(kind).As<Common::ResourceDataRequest::CodedBundlePackage>();
+        const std::string code = FirstFileOf(*ManifestOf(kind)).path.substr(1);
+        BundleAssetPtr asset;
+        Await(player, package->LoadAssetBundle([&](BundleAssetPtr loaded) { asset = std::move(loaded); }, code));
+        ASSERT_TRUE(asset) << code;
+        EXPECT_EQ(asset->name, code);
+    }
+}
+
+TEST_F(PackageJourney, TheWholeBundleLoaderAlwaysAnswers)
+{
+    struct Bundles : Common::ResourceDataRequest::PackageAssetBundleBase
+    {
+        std::string Code() const override { return "Bundles"; }
+    } bundles;
+    bundles.binder = Load(Package::PrefabStoryEffect)->binder;
+
+    std::vector<bool> found;
+    const auto note = [&](const BundleAssetPtr& asset) { found.push_back(asset != nullptr); };
+    Await(player, bundles.LoadAsset(note, "/story_effect", "sparkle"));
+    Await(player, bundles.LoadAsset(note, "/story_effect", "absent"));
+    Await(player, bundles.LoadAsset(note, "/absent", "sparkle"));
+    EXPECT_THAT(found, testing::ElementsAre(true, false, false));
+}
+
+TEST_F(PackageJourney, ADamagedEffectsPackageLeavesTheBuiltInEffects)
+{
+    Files::Write(ArchiveCache::DstPath(ManifestOf(Package::SEBuildin)->partitions.front()), "damaged");
+    Reload(Package::SEBuildin);
+    EXPECT_TRUE(IsRegistered("BUILDIN_SE"));
+}
+
+TEST_F(PackageJourney, ClearingTheDataReturnsToTheBuiltInSoundsForGood)
+{
+    Reload(Package::BGMBuildin);
+    Sound().RemoveCueSheet("BUILDIN_SE");
+    Await(player, Resolve<ResourceDataManager>().ClearData());
+    EXPECT_THAT(Resolve<ManifestManager>().GetManifests(), testing::IsEmpty());
+
+    // The music package still waits for a scene change, but has nothing to offer any more.
+    Service<Scenes>().unloaded.Raise("DownloadingScene");
+    player.Step();
+    EXPECT_TRUE(IsRegistered("BUILDIN_SE"));
+    EXPECT_TRUE(IsRegistered("BUILDIN_BGM"));
 }
 
 }

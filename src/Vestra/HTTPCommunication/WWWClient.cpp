@@ -8,6 +8,7 @@
 #include "Vestra/HTTPCommunication/INetworkNotices.h"
 #include "Vestra/HTTPCommunication/IResponseInspector.h"
 #include "Vestra/HTTPCommunication/WWWErrorModal.h"
+#include "Vestra/HTTPCommunication/WWWRecoverableError.h"
 #include "Vestra/Utilities/DictExtension.h"
 
 namespace Vestra::HTTPCommunication
@@ -19,6 +20,13 @@ namespace
 constexpr int Success = 200;
 constexpr int ParameterError = 400;
 constexpr float DestroyDelay = 1;
+
+/// Error lines go to the crash reports, so the answer itself, which may hold the player's data, stays out.
+void LogRefusal(const WebRequest& refused)
+{
+    const auto error = WWWRecoverableError::FromAnswer(refused.Text());
+    Log::Error("API Call Error: {} {}", error.status, error.name);
+}
 
 bool IsInMaintenance(const HttpHeaders& headers)
 {
@@ -78,7 +86,7 @@ Routine WWWClient::Exchange()
     else
     {
         if (www->Status() == ParameterError)
-            Log::Error("API Call Error: {}", www->Text());
+            LogRefusal(*www);
         else
             Log::Error("API Call Error2: HTTP {}", www->Status());
         Fail();

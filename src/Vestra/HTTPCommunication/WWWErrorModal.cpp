@@ -17,7 +17,12 @@ std::string WWWErrorModal::GetErrorCode(const WebRequest* failed)
     if (!failed)
         return UnknownError;
     const std::string status = WWWRecoverableError::FromAnswer(failed->Text()).status;
-    return status.empty() ? std::to_string(-failed->Status()) : status;
+    return status.empty() ? GetErrorCodeByHttpStatus(*failed) : status;
+}
+
+std::string WWWErrorModal::GetErrorCodeByHttpStatus(const WebRequest& failed)
+{
+    return std::to_string(-failed.Status());
 }
 
 void WWWErrorModal::ShowCode(const std::string& code)

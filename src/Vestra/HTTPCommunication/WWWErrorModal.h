@@ -18,6 +18,7 @@ public:
 
     /// The answer's own status when it has one, else the negated HTTP status.
     static std::string GetErrorCode(const WebRequest* failed);
+    static std::string GetErrorCodeByHttpStatus(const WebRequest& failed);
 
     void Show(const WebRequest* failed) const { ShowCode(GetErrorCode(failed)); }
     void ShowTimeOut() const { ShowCode(TimeOutErrorCode); }

@@ -4,6 +4,7 @@
 #include "Vestra/HTTPCommunication/IResponseInspector.h"
 #include "Vestra/HTTPCommunication/RequestCore.h"
 #include "Vestra/HTTPCommunication/ResponseCacheManager.h"
+#include "Vestra/HTTPCommunication/WWWClient.h"
 #include "Vestra/User/UserConfig.h"
 #include "Vestra/Utilities/Crypt.h"
 
@@ -234,4 +235,35 @@ TEST_F(RequestWWWTest, AMasterThatCouldNotBeSavedDoesNotMakeTheOldOneCurrent)
     Restart();
     Connect();
     EXPECT_THAT(Fetched({{"card/mst"}}), ElementsAre("card/mst"));
+}
+
+TEST_F(RequestWWWTest, ARefusalIsLoggedByItsCodeAlone)
+{
+    ExpectError("API Call Error: 1403 Refused");
+    std::string logged;
+    auto listener = runtime->logger.logged.Add([&](Engine::LogLevel level, std::string_view line) {
+        if (level == Engine::LogLevel::Error)
+            logged += line;
+    });
+    server.Serve("/refusing", {400, R"({"header":{"status":"1403","error_name":"Refused"},"response":["secret"]})"});
+    const auto client = WWWClient::Create(server.Url("/refusing"), WWWClient::RequestType::Get);
+    client->Request();
+    Step(2);
+    EXPECT_EQ(logged, "API Call Error: 1403 Refused");
+    listener.Dispose();
+}
+
+TEST_F(RequestWWWTest, AFormPostEscapesItsFields)
+{
+    server.Serve("/form", {.body = "done"});
+    const auto client = WWWClient::Create(server.Url("/form"), WWWClient::RequestType::WwwForm);
+    client->AddPostData("a", "1&2=3");
+    client->AddPostData("b", "海");
+    client->onDone = [this](const WebRequest& answer) { calls.emplace_back(answer.Text()); };
+    client->Request();
+    Step(2);
+    EXPECT_THAT(calls, ElementsAre("done"));
+    const TestServer::Received posted = server.Log().back();
+    EXPECT_THAT(posted.body, testing::StrCaseEq("a=1%262%3D3&b=%E6%B5%B7"));
+    EXPECT_EQ(posted.headers.Get("Content-Type"), "application/x-www-form-urlencoded");
 }

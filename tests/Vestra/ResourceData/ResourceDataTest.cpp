@@ -4,6 +4,7 @@
 #include "Vestra/ResourceData/DiskLayout.h"
 #include "Vestra/ResourceData/ManifestManager.h"
 #include "Vestra/ResourceData/PackageDataRequest.h"
+#include "Vestra/ResourceData/PackedAssetLoaderBase.h"
 #include "Vestra/ResourceData/ResourceDataManager.h"
 #include "Vestra/Utilities/CustomPlayerPrefs.h"
 
@@ -28,6 +29,16 @@ struct TestPackage : PackageDataRequest
     std::string code;
     DecryptTypes decrypt;
     int afterLoads = 0;
+};
+
+struct RecordingLoader : PackedAssetLoaderBase
+{
+    using PackedAssetLoaderBase::LoadPackage;
+    void OnLoadSuccess(BundleAssetPtr asset) override { calls += asset->name; }
+    void OnLoadFailed(Reason reason) override { calls += std::to_string(static_cast<int>(reason)); }
+    void OnFinish() override { calls += IsLoading() ? "." : "?"; }
+
+    std::string calls;
 };
 
 struct ResourceDataTest : ResourceTest
@@ -171,4 +182,20 @@ TEST_F(ResourceDataTest, BundlesOfOnePathInTwoPackagesStayApart)
     RunToEnd(b.LoadAssetBundle(keep, "/1", "1"));
     RunToEnd(a.LoadAssetBundle(keep, "/1", "1"));
     EXPECT_THAT(loaded, ElementsAre("B", "A"));
+}
+
+TEST_F(ResourceDataTest, APackedAssetLoaderNamesWhatFailedAndAlwaysFinishes)
+{
+    Publish({{"A", 1, {{"/good", MakeZip({{"heart.json", "{}"}})}, {"/damaged", "no bundle"}}}});
+    Download({"A"});
+    TestPackage package("A");
+    Load({&package});
+
+    RecordingLoader loader;
+    RunToEnd(loader.LoadPackage(&package, "/good", "heart"));
+    RunToEnd(loader.LoadPackage(&package, "/absent", "heart"));
+    RunToEnd(loader.LoadPackage(&package, "/damaged", "heart"));
+    RunToEnd(loader.LoadPackage(&package, "/good", "other"));
+    EXPECT_EQ(loader.calls, "heart.0.2.2.");
+    EXPECT_FALSE(loader.IsLoading());
 }

@@ -13,11 +13,15 @@ namespace App::Common::ResourceDataRequest
 namespace
 {
 
+/// A package that is damaged, or has been unloaded meanwhile, must not leave the game without the sheet.
 void ReplaceCueSheet(const std::string& name, const Vestra::ResourceData::BinderPtr& binder)
 {
+    if (!binder || !binder->Exists(name + ".acb"))
+        return;
     auto& sound = Vestra::Sounds::MiddlewareManager::InstallBindings().Sound();
     sound.RemoveCueSheet(name);
-    sound.AddCueSheet(name, binder);
+    if (sound.AddCueSheet(name, binder) != Vestra::Sounds::AddCueSheetStatus::Success)
+        sound.AddCueSheet(name);
 }
 
 }
