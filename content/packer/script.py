@@ -1,6 +1,6 @@
 """Turns story scripts into story-ticket records.
 
-    == CODE kind=main chara=1 title=...   a chapter (more keys: see Chapter; `like=CODE` repeats another's tickets)
+    == CODE kind=main chara=1 title=...   a chapter (more keys: see Chapter)
     --                                    its next ticket
     予澄 sm：text                          a line; the expression is optional, and the speaker steps on stage
     我：text                               the player's line; a line without a speaker is narration
@@ -44,7 +44,6 @@ class Chapter:
     letter: str = ""
     card: str = ""
     parent: str = ""
-    like: str = ""
     tickets: list = field(default_factory=list)
 
     def ticket_code(self, index):
@@ -212,7 +211,7 @@ def read(folder, cast):
                 if text.startswith("== "):
                     code, *pairs = shlex.split(text[3:])
                     chapter = chapters[code] = Chapter(code, **dict(pair.split("=", 1) for pair in pairs))
-                    chapter.tickets = chapters[chapter.like].tickets if chapter.like else [Ticket(speakers)]
+                    chapter.tickets = [Ticket(speakers)]
                 elif text == "--":
                     chapter.tickets.append(Ticket(speakers))
                 elif text.strip() and not text.startswith("#"):

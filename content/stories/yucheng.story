@@ -204,7 +204,41 @@
 予澄 fsm：到時候，我念給妳聽。
 今日天氣，晴。能見度，一直到很遠的以後。
 
-== 1_ep_b kind=epilogue chara=1 number=3 route=b title=今日天氣，晴 preview=遠行的人回來了，岬角上多了一個郵筒。 like=1_ep_a
+== 1_ep_b kind=epilogue chara=1 number=3 route=b title=第十二座燈塔 preview=每個港口一封信。第十二封，卻遲遲沒有來。
+@bgm daily
+@title 後日談 第十二座燈塔
+@bg post_day
+予澄出發後，郵局的牆上多了十一張明信片。
+第一張只有三行。第十一張，字已經擠到了郵票邊上。
+曉帆 sad：抱歉，今天也沒有。郵袋我都翻過來抖了。
+--
+@bgm daily
+@bg cafe_day
+蘇沐 sm：妳的咖啡涼了，眼睛倒是一直很忙。
+我：我只是在看海況。
+蘇沐 fsm：這一年，妳說話越來越像他了。
+--
+@bgm night
+@bg lighthouse_dusk
+@se waves loop
+我提著外婆的舊油燈，爬上了岬角。
+塔已經不亮了。可是我答應過，要當他回來的方向。
+於是每天日落，我都在這裡站到末班船進港。
+--
+@bgm tender
+@bg harbour_night
+@se horn
+第九個晚上，渡輪多鳴了一聲笛。我一路跑下了坡。
+韓嶼 no：有位乘客堅持要我鳴笛。下不為例。
+予澄 sm：我從海上看見了。很小，可是很清楚。
+--
+@bgm theme
+@bg lighthouse_night
+@weather fireflies
+@se paper
+予澄 shy：第十二封。寫得太厚，只好自己送來。
+「看過十一座燈塔，我最想念的光，在汐燈鎮。」
+予澄 fsm：%NAME%，我回來了。下一趟，買兩張船票吧。
 
 == 1_pov kind=his chara=1 parent=1_common title=日誌沒寫的事 preview=予澄眼中的那幾天。
 @bgm night

@@ -186,7 +186,40 @@
 「獻給 %NAME%——我的第一位，也是最後一位讀者。」
 知言 fsm：這一頁，誰來說我都不改。
 
-== 2_ep_b kind=epilogue chara=2 number=3 route=b title=扉頁 preview=朗讀會之後，來了一個城裡寄出的包裹。 like=2_ep_a
+== 2_ep_b kind=epilogue chara=2 number=3 route=b title=星期五的聽眾 preview=朗讀會之後，全鎮都在等下一回。
+@bgm daily
+@title 後日談 星期五的聽眾
+@bg bookshop_day
+@se bell
+祭典之後，每個星期五晚上，「拾頁」的椅子都不夠坐。
+以陽 fsm：上回那兩個人到底和好了沒？我拿麵包跟你換！
+知言 fsm：本店不接受賄賂。……紅豆的放這裡。
+--
+@bgm daily
+@bg cafe_day
+蘇沐 sm：對岸的電台來問，想請他每週念一段。
+知言 sad：看不見聽眾，我會不知道該望著哪裡。
+我：那就想像我坐在第一排。
+--
+@bgm tender
+@bg harbour_dusk
+@se horn
+錄音那天，我把一張空白的稿紙放進他的口袋。
+知言 sur：這是護身符？
+我：你念得最好的那一頁，就是空白的。
+--
+@bgm night
+@bg post_night
+晚上九點，我和郵票守著外婆的收音機。
+知言：「各位晚安。這個故事，要從一間很慢的郵局說起。」
+他一次也沒有結巴。倒是我，把整杯茶都放涼了。
+--
+@bgm theme
+@bg bookshop_night
+隔天打烊後，店裡只留下一張椅子。
+知言 shy：有一段我沒在電台念。那是只給一位聽眾的。
+@se heart
+知言 fsm：%NAME%，請坐。這一回很長，可能要念一輩子。
 
 == 2_pov kind=his chara=2 parent=2_common title=倉庫後面 preview=知言沒有寫進小說的那一天。
 @bgm night

@@ -1,6 +1,7 @@
 // From the chapter list through paying, reading and the rewards, and on to the next ticket.
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/Story.h"
+#include "App/StoryScene/StoryList/StoryListSceneController.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Node.h"
 #include "Journeys/Journey.h"
@@ -17,6 +18,7 @@ namespace
 {
 
 constexpr char Yes[] = "Right/Positive";
+constexpr char Unavailable[] = "這個功能目前尚未開放";
 
 class MainStory : public Journey
 {
@@ -48,6 +50,14 @@ protected:
     void ReadThroughTo(const char* control, int option = 1)
     {
         ReadThrough([&] { return player.CanTap(control); }, option);
+    }
+
+    void ExpectNoticeThenList()
+    {
+        player.UntilText(Unavailable);
+        player.Until("the list",
+                     [&] { return player.Find<StoryScene::StoryListSceneController>() && !View::IsLoading(); });
+        player.Settle();
     }
 
     /// The first ticket is under way; pays for the next four as they are offered.
@@ -135,4 +145,47 @@ TEST_F(MainStory, TheEpilogueIsChosenResumedAndReadUntilANewPartnerIsDue)
     ReadOnToTheLastTicket();
     ReadThrough([] { return Service<Scenes>().IsLoaded(Name::ChangePartnerScene); });
     EXPECT_TRUE(Reading().finished);
+}
+
+TEST_F(MainStory, WithoutAHomePageALeftStoryIsOfferedAgainInTheList)
+{
+    TapInStoryList(player);
+    player.Tap(Yes);
+    LeaveStory(player);
+    ExpectNoticeThenList();
+    player.Tap("Left/Positive");
+    UntilReading(player);
+}
+
+TEST_F(MainStory, WithoutPartnerSelectionTheEpilogueEndsInTheList)
+{
+    SetReading(player, {.chapterCd = "1_ep_b", .ticketNo = 5, .route = "b"});
+    TicketProgression(StoryKind::Epilogue, "1_ep_b", "1_ep_b_5", "", 5).Save();
+    Vestra::User::UserConfig::SetStoreReviewModalShowedFlg(true);
+    player.Open(Name::StoryScene);
+    player.Tap("Left/Positive");
+    ReadThrough([&] { return player.Sees(Unavailable); });
+    ExpectNoticeThenList();
+    EXPECT_TRUE(player.CanTap("HeaderMenu"));
+}
+
+TEST_F(MainStory, ARefusedFirstTicketLeavesTheListOnTheChosenRoute)
+{
+    for (const char* line : {"API Call Error", "not error recovery", "想定外のエラー"})
+        player.AllowError(line);
+    AwaitRouteChoice(player, 2, 6);
+    player.Open(Name::StoryScene);
+    const auto outdated = player.Find<StoryScene::StoryListSceneController>();
+    server.World().Fail("story/validmain", "1412");
+    player.Tap("RouteB");
+    player.Tap(Yes);
+    player.UntilText("不能改選路線 A");
+    player.Tap(Yes);
+    player.Until("the refusal", [&] { return server.Count("story/validmain") == 1; });
+    player.Settle();
+    player.Tap("Close");
+    player.Until("a new list", [&] { return !outdated; });
+    player.UntilControl("HeaderMenu");
+    EXPECT_FALSE(player.CanTap("RouteB"));
+    EXPECT_FALSE(player.Sees("路線 A・暖陽"));
 }

@@ -3,10 +3,13 @@
 #include "App/CommonUI/Theme/Theme.h"
 #include "App/Navigation/Mission.h"
 #include "App/StoryScene/SaveCompleteTicketResult.h"
+#include "App/StoryScene/StoryList/StoryListSceneController.h"
 #include "App/StoryScene/StorySceneController.h"
+#include "App/StoryScene/TicketComplete/SpecialStoryCompleteControllers.h"
+#include "App/StoryScene/TicketComplete/StoryCompleteController.h"
 #include "Engine/Scene/Scenes.h"
 #include "Journeys/Journey.h"
-#include "Vestra/CommonUI/ICommonUIManager.h"
+#include "Vestra/CommonUI/Manager/LanguageManager.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
 #include "Vestra/Story/Driver/StoryDriver.h"
@@ -20,16 +23,6 @@ using testing::HasSubstr;
 
 namespace
 {
-
-/// Stands in for the modes that follow a story, and keeps what the shell hands over.
-struct NextMode : Component, StoryMode<TicketCompleteSceneParam>
-{
-    using StoryMode::sceneParam;
-
-    void OnStart() override { Resolve<ICommonUIManager>().InputOK(); }
-
-    StorySceneId id = {};
-};
 
 class StoryPlay : public Journey
 {
@@ -45,17 +38,13 @@ protected:
     {
         Navigation::Story::ChangeToPlayScene(data);
         UntilReading(player);
-        using enum StorySceneId;
-        auto& modes = player.Find<StorySceneController>()->prefabs;
-        for (const StorySceneId id : {ChapterSelect, CompleteTicket, PovCompleteTicket})
-            modes.insert(modes.begin(),
-                         {id, [id] { return Node().With<NextMode>([&](auto& mode) { mode.id = id; }); }});
     }
 
-    NextMode& UntilNextMode()
+    template <class Mode>
+    void UntilMode()
     {
-        player.Until("the next mode", [&] { return static_cast<bool>(player.Find<NextMode>()); });
-        return *player.Find<NextMode>();
+        player.Until("the next mode", [&] { return static_cast<bool>(player.Find<Mode>()); });
+        player.Settle();
     }
 
     void AllowServerErrors()
@@ -102,9 +91,8 @@ TEST_F(StoryPlay, ReadsATicketWithItsChoiceAndCompletesIt)
     EXPECT_EQ(TicketProgression::Load()->sceneCode, "4");
 
     ReadToEnd(player, 2);
-    const NextMode& next = UntilNextMode();
-    EXPECT_EQ(next.id, StorySceneId::CompleteTicket);
-    EXPECT_EQ(next.sceneParam->result->next_ticket_cd, "1_common_5");
+    UntilMode<StoryCompleteController>();
+    EXPECT_EQ(server.Saved().stories.at("1").reading.ticketNo, 5);
     EXPECT_EQ(server.Count("story/answerscene"), 1);
     EXPECT_EQ(server.Last("story/answerscene")["selection"], 2);
     EXPECT_EQ(server.Saved().freeTickets.value, before.freeTickets.value - 1);
@@ -152,7 +140,7 @@ TEST_F(StoryPlay, ExplainsTheFirstChoiceOnce)
     player.UntilControl("Choice1");
     EXPECT_THAT(server.Saved().firstUses, ElementsAre("storyChoicesFlg"));
     ReadToEnd(player);
-    UntilNextMode();
+    UntilMode<StoryCompleteController>();
 }
 
 TEST_F(StoryPlay, ARefusedCompletionLeadsBackToTheChapters)
@@ -162,7 +150,7 @@ TEST_F(StoryPlay, ARefusedCompletionLeadsBackToTheChapters)
     Play();
     ReadToEnd(player);
     player.Tap("Center/Positive");
-    EXPECT_EQ(UntilNextMode().id, StorySceneId::ChapterSelect);
+    UntilMode<StoryListSceneController>();
     EXPECT_TRUE(TicketProgression::Load());
 }
 
@@ -185,13 +173,22 @@ TEST_F(StoryPlay, AMissionThatHoldsTheStoryUpOpensItsScene)
     EXPECT_FALSE(SaveCompleteTicketResult::Load("1_common", 5));
 }
 
+TEST_F(StoryPlay, WithoutAMissionSceneTheListFollows)
+{
+    KeepResult({.mission_list = {{"avatar_1"}}});
+    Play();
+    ReadToEnd(player);
+    player.UntilText("尚未開放");
+    player.UntilControl("Chapter");
+}
+
 TEST_F(StoryPlay, ClearingBothRoutesOpensTheLastStoryOnTheWay)
 {
     server.Edit([](Sandbox::Call& call) { call.player.stories["1"].epilogueRoutes = {"a", "b"}; });
     KeepResult({.mission_list = {{"complete_1"}}});
     Play();
     ReadToEnd(player);
-    EXPECT_EQ(UntilNextMode().sceneParam->result->CompStoryTicketCd, "1_comp_1");
+    UntilMode<StoryCompleteController>();
     EXPECT_EQ(server.Count("story/completemission"), 1);
 }
 
@@ -205,7 +202,8 @@ TEST_F(StoryPlay, AnEndingPlaysBeforeTheCompletionScreen)
 
     player.Back();
     player.Tap("Return");
-    EXPECT_EQ(UntilNextMode().sceneParam->ticketCode, "1_common_4");
+    UntilMode<StoryCompleteController>();
+    EXPECT_EQ(player.Find<TicketCompleteSceneContext>()->ticketCode, "1_common_4");
     EXPECT_FALSE(SaveCompleteTicketResult::Load("1_common", 4));
 }
 
@@ -217,9 +215,9 @@ TEST_F(StoryPlay, ASideStoryKeepsItsChoicesAndLeavesNoResumePoint)
         StorySceneId::PovStoryPlay, MainSceneData{.storyKind = StoryKind::Pov, .ticketCode = "1_common_1"});
     ReadToEnd(player);
 
-    const NextMode& next = UntilNextMode();
-    EXPECT_EQ(next.id, StorySceneId::PovCompleteTicket);
-    EXPECT_FALSE(next.sceneParam->result);
+    // That ticket has a choice but is no side story, so its completion screen goes on to the list.
+    UntilMode<StoryListSceneController>();
+    EXPECT_EQ(server.Count("story/completeticket"), 0);
     EXPECT_EQ(server.Count("story/answerscene"), 0);
     EXPECT_FALSE(TicketProgression::Load());
 }
@@ -230,13 +228,13 @@ TEST_F(StoryPlay, APovStoryLeftInTheCollectionCountsAsRead)
     const auto mainStory = player.Find<StoryPlayerControllerBase>();
     player.Find<StorySceneController>()->ChangeMode(
         StorySceneId::PovStoryPlay,
-        MainSceneData{.storyKind = StoryKind::Pov, .ticketCode = "1_pov_1", .isCollectionMode = true});
+        MainSceneData{
+            .storyKind = StoryKind::Pov, .charaCode = "1", .ticketCode = "1_pov_1", .isCollectionMode = true});
     player.Until("the switch", [&] { return !mainStory; });
     LeaveStory(player);
 
-    const NextMode& next = UntilNextMode();
-    EXPECT_EQ(next.id, StorySceneId::PovCompleteTicket);
-    EXPECT_TRUE(next.sceneParam->isCollectionMode);
+    UntilMode<PovStoryCompleteController>();
+    EXPECT_TRUE(player.Sees(LanguageManager::Instance().LocalizeText("STORY_COMPLETE_GOTO_STRATEGY_BUTTON")));
 }
 
 TEST_F(StoryPlay, ARereadTakesTheEarlierChoiceWithoutAsking)

@@ -7,6 +7,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/StoryPlayer/CommonStoryPlayerController.h"
 #include "App/Common/Utility/TimeLog.h"
+#include "App/Navigation/Navigation.h"
 #include "Engine/UI/Node.h"
 #include "Vestra/AppManager/VestraAppManager.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
@@ -96,6 +97,14 @@ void StorySceneController::ChangeMode(StorySceneId sceneId, SceneArgument parame
         return;
     }
     StartRoutine(SwitchScreen(*row, std::move(parameter)));
+}
+
+bool StorySceneController::CheckExit(std::string_view sceneName)
+{
+    if (Navigation::CheckAvailable(sceneName))
+        return true;
+    ChangeMode(StorySceneId::ChapterSelect, StoryListSceneParam{});
+    return false;
 }
 
 Routine StorySceneController::SwitchScreen(StoryScenePrefabInfo row, SceneArgument parameter)

@@ -41,6 +41,9 @@ public:
     /// Plays a route's ending first. The mode follows whether that is watched or left.
     void ChangeModeInterruptStory(std::string ticketCd, bool isFirstPlay, StorySceneId sceneId,
                                   SceneArgument parameter);
+    /// For a mode that has ended and cannot be stayed on. When no feature has registered that scene, it shows the
+    /// notice, opens the chapter list in its place and answers false.
+    bool CheckExit(std::string_view sceneName);
 
     // Read once, when the scene opens.
     Api::StoryListMst storyListMst;

@@ -1,11 +1,13 @@
 #include "App/StoryScene/Missions/EpilogueSelectMissionController.h"
 
 #include "App/Common/Api/Request/StoryRequests.h"
+#include "App/Common/Const/SceneConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
 #include "App/Common/User/UserConfig.h"
 #include "App/Navigation/ChangePartner.h"
+#include "App/StoryScene/StorySceneController.h"
 
 namespace App::StoryScene
 {
@@ -141,11 +143,13 @@ Routine EpilogueSelectMissionController::MissionRequestGiveUp()
     co_await request.RequestEpilogueSelectMission(mission.mission_cd, /*selectEpilogue=*/0);
     if (!request.IsSucceeded())
         co_return ui->InputOK();
-    textModal->ShowMessageOneButton(ModalSize::Middle,
-                                    language->LocalizeText("STORY_LIST_EPILOGUE_SELECT_CHANGE_PARTNER_TITLE"),
-                                    language->LocalizeText("STORY_LIST_EPILOGUE_SELECT_CHANGE_PARTNER_MESSAGE"),
-                                    language->LocalizeText("STORY_LIST_EPILOGUE_SELECT_CHANGE_PARTNER_BUTTON"),
-                                    [] { Navigation::ChangePartner::ChangeScene({.isStoreReviewShow = true}); });
+    textModal->ShowMessageOneButton(
+        ModalSize::Middle, language->LocalizeText("STORY_LIST_EPILOGUE_SELECT_CHANGE_PARTNER_TITLE"),
+        language->LocalizeText("STORY_LIST_EPILOGUE_SELECT_CHANGE_PARTNER_MESSAGE"),
+        language->LocalizeText("STORY_LIST_EPILOGUE_SELECT_CHANGE_PARTNER_BUTTON"), Guard(this, [this] {
+            if (Owner()->GetComponentInParent<StorySceneController>()->CheckExit(SceneConst::Name::ChangePartnerScene))
+                Navigation::ChangePartner::ChangeScene({.isStoreReviewShow = true});
+        }));
 }
 
 }

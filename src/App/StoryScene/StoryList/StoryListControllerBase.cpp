@@ -64,7 +64,8 @@ Routine StoryListControllerBase::Initialize()
     userStatus = api->Get<Api::UserStatus>();
     charaCd = IsCollectionMode() ? storyListSceneParam.charaCd : userStatus.chara_cd;
     // Without partner selection to go to, the finished story's list is better than no screen at all.
-    if (!HasStoryToRead() && Service<Scenes>().IsRegistered(SceneConst::Name::ChangePartnerScene))
+    const bool canChangePartner = Service<Scenes>().IsRegistered(SceneConst::Name::ChangePartnerScene);
+    if (!HasStoryToRead() && canChangePartner)
         co_return GotoPartnerSelection();
 
     SetupMasterApiResponse();
@@ -81,7 +82,8 @@ Routine StoryListControllerBase::Initialize()
     if (!IsCollectionMode() && TicketProgression::IsEpilogueSuspended() && userStoryList.ticket_cd.empty())
     {
         TicketProgression::Remove();
-        co_return GotoPartnerSelection();
+        if (canChangePartner)
+            co_return GotoPartnerSelection();
     }
     for (const char* sheet : CueSheetList)
         AddCueSheet(sheet);

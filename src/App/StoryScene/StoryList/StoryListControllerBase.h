@@ -193,6 +193,8 @@ private:
                                          Package::TextureStorySpecial};
     std::vector<Ref<ChapterViewCell>> listChapterViewCell;
     TexturePtr faceImage;
+    /// The server has moved on to a chosen route, which the cells do not show.
+    bool isOutdated = false;
 };
 
 }

@@ -106,6 +106,7 @@ Routine StoryListControllerBase::SelectRoute(ConfirmModalResult answer, std::str
     if (!request.IsSucceeded())
         co_return ui->InputOK();
     MoveToChosenChapter();
+    isOutdated = true;
     co_await PlayStory(answer, userStoryList.ticket_cd, "", route);
 }
 
@@ -166,7 +167,10 @@ void StoryListControllerBase::RecoverableErrorEvent(const Api::WWWRecoverableErr
                                }));
     else if (error.status == NoGemsStatus)
         textModal->ShowMessage(ModalSize::Small, language->LocalizeText("STORY_LIST_READ_ERROR_GEM_TITLE"),
-                               language->LocalizeText("STORY_LIST_READ_ERROR_GEM_MESSAGE"));
+                               language->LocalizeText("STORY_LIST_READ_ERROR_GEM_MESSAGE"), Guard(this, [this] {
+                                   if (isOutdated)
+                                       Navigation::Story::ChangeScene(/*isAddScene=*/false);
+                               }));
 }
 
 void StoryListControllerBase::DisplaySuspenedStoryDialog()

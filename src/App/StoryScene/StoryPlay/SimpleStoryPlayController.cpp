@@ -1,5 +1,6 @@
 #include "App/StoryScene/StoryPlay/SimpleStoryPlayController.h"
 
+#include "App/Common/Const/SceneConst.h"
 #include "App/Common/StoryPlayer/ResumeSceneService.h"
 #include "App/Navigation/MyPage.h"
 #include "App/StoryScene/StorySceneController.h"
@@ -41,7 +42,7 @@ void SimpleStoryPlayController::ReturnToTop()
 {
     if (sceneParam->isCollectionMode)
         FinishReading();
-    else
+    else if (storySceneController->CheckExit(SceneConst::Name::MyPageScene))
         Navigation::MyPage::ChangeScene();
 }
 

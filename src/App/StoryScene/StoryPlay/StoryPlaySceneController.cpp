@@ -1,5 +1,6 @@
 #include "App/StoryScene/StoryPlay/StoryPlaySceneController.h"
 
+#include "App/Common/Const/SceneConst.h"
 #include "App/Common/Const/UrlConst.h"
 #include "App/Common/Manager/SystemSoundManager.h"
 #include "App/Common/StoryPlayer/ResumeSceneService.h"
@@ -103,7 +104,10 @@ Routine StoryPlaySceneController::SaveChoicesTutorial()
 
 void StoryPlaySceneController::ReturnToTop()
 {
-    FadeOutSilently(Guard(this, [] { Navigation::MyPage::ChangeScene(); }));
+    FadeOutSilently(Guard(this, [this] {
+        if (storySceneController->CheckExit(SceneConst::Name::MyPageScene))
+            Navigation::MyPage::ChangeScene();
+    }));
 }
 
 void StoryPlaySceneController::GoToFinishReadingScene()
@@ -174,6 +178,8 @@ void StoryPlaySceneController::GotoMissionScene(const Result& result)
     const MainSceneData& data = *sceneParam;
     SaveCompleteTicketResult::Save(data.chapterCode, data.ticketNoInChapter, result);
     apiRequestManager->RemoveCache(Api::UserApi::StoryList);
+    if (!storySceneController->CheckExit(SceneConst::Name::MissionScene))
+        return;
     // The love points are crossed, as in the result's own `LovePointData`.
     Navigation::Mission::ChangeScene(
         Navigation::Mission::SceneParam{.charaCode = data.charaCode,

@@ -2,6 +2,7 @@
 
 #include "App/Common/Api/Request/MasterRequests.h"
 #include "App/Common/Const/BgmSoundCd.h"
+#include "App/Common/Const/SceneConst.h"
 #include "App/Common/Manager/SystemSoundManager.h"
 #include "App/Common/UI/UI.h"
 #include "App/Navigation/ChangePartner.h"
@@ -110,7 +111,8 @@ Routine PremiumStoryCompleteController::SetupViews(SpecialStory)
 
 void CompEpilogueStoryCompleteController::OnClickNext()
 {
-    Navigation::ChangePartner::ChangeScene();
+    if (storySceneController->CheckExit(SceneConst::Name::ChangePartnerScene))
+        Navigation::ChangePartner::ChangeScene();
 }
 
 }

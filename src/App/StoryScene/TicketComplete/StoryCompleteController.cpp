@@ -156,7 +156,10 @@ void StoryCompleteController::OnClickNext()
     if (viewController->Next())
         return;
     if (sceneContext->isEpilogue)
-        Navigation::ChangePartner::ChangeScene();
+    {
+        if (storySceneController->CheckExit(SceneConst::Name::ChangePartnerScene))
+            Navigation::ChangePartner::ChangeScene();
+    }
     else if (chapterStatus && !completeTicketResult.IsChapterEnd())
         OpenModal();
     else
