@@ -152,8 +152,7 @@ def _stills(world):
 
 def _characters(world):
     files = {}
-    places = "post_day post_day street_day harbour_day garden_day beach_day cafe_day bookshop_day harbour_dusk"
-    prologue = dict(enumerate([*places.split(), "lighthouse_dusk"], 1000))
+    prologue = {1000: "post_day", 1001: "lighthouse_dusk", 1009: "lighthouse_dusk"}
     endings = {number: png(compose.scenery(f"bg_{place}", 600, 600)) for number, place in prologue.items()}
     for code, each in world.cast.items():
         face, bust, plate = (

@@ -93,11 +93,8 @@ TEST_F(FirstRun, LeadsThroughThePrologueAndBackToTheTitle)
 
     player.Tap("開始閱讀");
     ReadToEnd(player);
-    for (int chapter = 2; chapter <= 10; ++chapter)
-    {
-        player.Tap("Next");
-        ReadToEnd(player);
-    }
+    player.Tap("Next");
+    ReadToEnd(player);
     player.Tap("ChoosePartner");
 
     player.Tap("回到標題");

@@ -41,13 +41,10 @@ protected:
 TEST_F(Prologue, IsReadChapterByChapter)
 {
     player.Tap("開始閱讀");
-    for (int chapter = 1; chapter <= 10; ++chapter)
-    {
-        if (chapter > 1)
-            player.Tap("Next");
-        ReadToEnd(player);
-        player.UntilText("序章第" + std::to_string(chapter) + "章讀完了");
-    }
+    ReadToEnd(player);
+    player.UntilText("序章第1章讀完了");
+    player.Tap("Next");
+    ReadToEnd(player);
     player.Tap("ChoosePartner");
     ExpectToLeaveWith(Sandbox::Tutorial::PrologueEnd);
 }

@@ -61,9 +61,7 @@ TEST_F(SandboxGame, ANewPlayerIsLedThroughThePrologue)
 
     EXPECT_EQ(Do("story/completeticket", {{"ticket_cd", "prologue_1_1"}})["next_ticket_cd"], "prologue_2_1");
     EXPECT_EQ(Me().tutorialId, 1000);
-    for (int chapter = 2; chapter < 10; ++chapter)
-        Do("story/completeticket", {{"ticket_cd", "prologue_" + std::to_string(chapter) + "_1"}});
-    EXPECT_EQ(Do("story/completeticket", {{"ticket_cd", "prologue_10_1"}})["next_ticket_cd"], "");
+    EXPECT_EQ(Do("story/completeticket", {{"ticket_cd", "prologue_2_1"}})["next_ticket_cd"], "");
     EXPECT_EQ(Do("user/gamestart")["tutorial_id"], 1099);
     EXPECT_EQ(Do("chara/save", {{"chara_cd", "102"}})["current_tutorial_id"], 1101);
     EXPECT_EQ(Do("story/list")["ticket_cd"], "102_common_1");

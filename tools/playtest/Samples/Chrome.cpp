@@ -8,6 +8,7 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/Widgets/PointDisplayController.h"
 #include "App/LoginBonus/LoginBonusController.h"
+#include "Engine/Core/Tween.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -65,6 +66,8 @@ const SampleList samples{
          [](Player& player) {
              player.Open(SceneConst::Name::MovieListScene);
              Resolve<ICommonUIManager>().ShowConnectingDisplay(true);
+             // As an answer would, so that play can go on from here.
+             Tweens::DelayedCall(nullptr, 3, [] { Resolve<ICommonUIManager>().HideConnectingDisplay(); });
              player.Wait(1);
          }),
     Shot("ChromeFooterTutorial",
