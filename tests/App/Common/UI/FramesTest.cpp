@@ -106,6 +106,18 @@ TEST_F(FramesTest, OpeningLocksInputAndIgnoresAClose)
     EXPECT_FALSE(frame->IsShowing() || frame->Content());
 }
 
+TEST_F(FramesTest, AClosingDialogTakesNoSecondAnswer)
+{
+    Begin(ButtonLayout::TwoN1P1);
+    frame->SetupPositiveButton(ButtonPos::Right, "buy", Note("bought"));
+    frame->Show();
+    Settle();
+    frame->Close(Note("closed"));
+    frame->rightButtonItem->positiveButton->onClick.Raise();
+    Settle();
+    EXPECT_THAT(notes, ElementsAre("closed"));
+}
+
 TEST_F(FramesTest, TheBackKeyGoesToTheRightButton)
 {
     Begin(ButtonLayout::OneP1);

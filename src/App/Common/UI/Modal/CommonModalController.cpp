@@ -209,7 +209,11 @@ void CommonModalController::SetupCommonButton(ButtonPos pos, Ref<CommonButton> b
 
     using Sound = CommonButton::SePlayType;
     button->playSoundType = !isPlaySe ? Sound::None : answer == Answer::Positive ? Sound::Positive : Sound::Negative;
-    button->onClick.Set(OrClose(clickAction));
+    // A closing dialog has had its answer. A second one would lock input and wait for a close that is dropped.
+    button->onClick.Set(Guard(this, [this, action = OrClose(clickAction)] {
+        if (GetStatus() != Status::FadeOut)
+            action();
+    }));
 
     const bool isOnlyWayOut = buttonLayout == ButtonLayout::OneP1 && !closeButton->Owner()->IsActive();
     if (answer == Answer::Positive && clickAction && !isOnlyWayOut)
