@@ -173,6 +173,78 @@ TEST_F(ActionJourney, WhatCannotBeOpenedLeavesThePlayerWhereTheyWere)
     player.Until("MovieListScene");
 }
 
+TEST_F(ActionJourney, AScreenThatIsMissingShowsTheNoticeAndLeavesAWayBack)
+{
+    OpenResidentPage();
+    for (const std::string name : {"Default",
+                                   "Mypage",
+                                   "gacha",
+                                   "panelmission",
+                                   "combinedsale",
+                                   "scenariosale",
+                                   "itembox",
+                                   "change_partner",
+                                   "exchangeshop",
+                                   "shop_story",
+                                   "scenarioevent_mypage",
+                                   "scenarioevent_epilogue",
+                                   "collectevent_mypage",
+                                   "collectevent_ranking",
+                                   "collectevent_bonuslist",
+                                   "collectevent_votelp",
+                                   "collectevent_vote_ranking",
+                                   "rookieevent_mypage",
+                                   "rookieevent_epilogue",
+                                   "chara_announce",
+                                   "partyevent_mypage",
+                                   "archiveevent_epilogue"})
+    {
+        SCOPED_TRACE(name);
+        // Without "visible", as pages send what leads away from them.
+        Script("AppBridge.postMessage(\"{'scene_name':'" + name + "','scene_params':{'code':'1'}}\")");
+        player.UntilText("尚未開放");
+        player.Until("the notice to go", [&] { return !player.Sees("尚未開放"); });
+        EXPECT_EQ(View::Scene(), "BasicWebviewScene");
+        EXPECT_TRUE(player.CanTap("HeaderBack"));
+    }
+    player.Tap("HeaderBack");
+    player.Until("MovieListScene");
+}
+
+TEST_F(ActionJourney, ACrossPromotionPageLeadsBackWhereItWasTold)
+{
+    Run("round", {{"code", "sample"}, {"back_id", 3}});
+    player.Until("BasicWebviewScene");
+    player.Tap("HeaderBack");
+    player.Until("TitleScene");
+    EXPECT_FALSE(player.Sees("郵票的散步"));
+}
+
+TEST_F(ActionJourney, ACrossPromotionPageCanBeLeftWithoutTheHomePage)
+{
+    Run("round", {{"code", "sample"}, {"back_id", 2}});
+    player.Until("BasicWebviewScene");
+    player.Tap("HeaderBack");
+    player.Until("MovieListScene");
+}
+
+TEST_F(ActionJourney, MusicAndEffectsLoopOnlyWhenToldTo)
+{
+    using namespace Vestra::Sounds;
+    const auto& sound = MiddlewareManager::Instance().Sound();
+    Run("bgm", {{"code", "1004"}, {"loop", 1}});
+    EXPECT_TRUE(sound.IsPlaying(SoundChannelKind::Bgm, "BUILDIN_BGM/1004"));
+
+    for (const int loop : {2, 1})
+    {
+        Run("se", {{"code", "2558"}, {"loop", loop}});
+        EXPECT_TRUE(sound.IsPlaying(SoundChannelKind::Se, "BUILDIN_SE/2558")) << loop;
+        player.Wait(6);
+        EXPECT_EQ(sound.IsPlaying(SoundChannelKind::Se, "BUILDIN_SE/2558"), loop == 1) << loop;
+    }
+    EXPECT_EQ(runEnds, 0);
+}
+
 TEST_F(ActionJourney, PagesAreHandedTheirValuesIntact)
 {
     const std::string value = "se'cret\\\n');alert(1)";

@@ -155,6 +155,39 @@ TEST_F(Journey, ACardsDetailOpensWithoutASkillIconWhosePackageIsNotLoaded)
     player.Tap("Close");
 }
 
+TEST_F(Journey, EveryKindOfRewardOpensItsDetailDialog)
+{
+    const auto masters = Prepare(player);
+    const auto& item = masters->itemMst.item_mst_list.front();
+    const auto& avatar = masters->avatarMst.avatar_mst_list.front();
+    const auto& card = masters->cardMst.card_mst_list.front();
+    const std::pair<Api::EventReward, std::string> cases[] = {
+        {{.type = "item", .item_cd = item.item_cd}, item.item_name},
+        {{.type = "avatar", .avatar_item_cd = avatar.avatar_item_cd}, avatar.item_name},
+        {{.type = "card", .card_cd = card.card_cd}, card.name}};
+
+    const auto dialog = player.Place<ItemDetailModalController>(ItemDetailModalController::Make());
+    auto& party = Resolve<PartyEventManager>();
+    const auto open = [&](const Api::EventReward& present) {
+        PartyEventManager::Bonus bonus;
+        bonus.present_list = {present};
+        bonus.OnAfterDeserialize();
+        Await(player, party.OpenItemDetailModal(dialog, bonus.present_list.front(), nullptr, masters));
+    };
+    for (const auto& [reward, name] : cases)
+    {
+        open(reward);
+        player.UntilText(name);
+        player.Tap("Close");
+        player.Until("the close", [] { return Playtest::View::Dialogs().empty(); });
+    }
+
+    // A reward that the masters lack must not bring up what the dialog showed last.
+    open({.type = "item", .item_cd = "unknown"});
+    player.Settle();
+    EXPECT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
+}
+
 TEST_F(Journey, CollectItemsGainedAreAnnouncedWithTheirIcon)
 {
     player.LogIn();

@@ -2,6 +2,7 @@
 #include "App/Common/Actions/Actions.h"
 #include "App/Common/Actions/PageScripts.h"
 #include "App/Common/Api/Request/AnyUserApiRequest.h"
+#include "App/Common/Chrome/HeaderController.h"
 #include "App/Navigation/BasicWebview.h"
 #include "App/Navigation/MyPage.h"
 #include "App/Navigation/Navigation.h"
@@ -73,10 +74,19 @@ Routine SendForPage(Api::ActionParameter parameter, Ref<QVWebViewObject> webView
         DeliverResults(*webView, parameter, request);
 }
 
+/// The back button is the page's only way out, so it must lead somewhere.
+void BackToHomePage()
+{
+    if (Navigation::CheckAvailable(SceneConst::Name::MyPageScene))
+        Navigation::MyPage::ChangeScene();
+    else
+        Resolve<HeaderController>().DefaultBack();
+}
+
 Action BackHandlerOf(RoundBackID backId)
 {
     if (backId == RoundBackID::Mypage)
-        return [] { Navigation::MyPage::ChangeScene(); };
+        return BackToHomePage;
     if (backId == RoundBackID::Title)
         return [] { AppSceneManager::Instance().AdditiveScene(SceneConst::Name::TitleScene, false, {}); };
     return {};

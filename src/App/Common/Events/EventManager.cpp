@@ -7,6 +7,7 @@
 #include "App/Common/ResourceDataRequest/EventTexturePackages.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "Engine/Core/Log.h"
+#include "Vestra/CommonUI/ICommonUIManager.h"
 #include "Vestra/CommonUI/ITextModalController.h"
 #include "Vestra/CommonUI/Manager/LanguageManager.h"
 
@@ -99,20 +100,27 @@ Routine EventManager::OpenItemDetailModal(Ref<IItemDetailModal> itemDetailModalC
                                           std::optional<Api::CardSkill> cardSkill)
 {
     const auto& dialog = itemDetailModalController;
+    // Without its record the dialog would show whatever it showed last. The caller has blocked input for it.
     if (itemInfo.Type() == ItemType::Item)
     {
-        if (const auto* item = masters->itemMst.GetByItemCd(itemInfo.item_cd))
-            dialog->Init(thumbnailTexture, *item, 0);
+        const auto* item = masters->itemMst.GetByItemCd(itemInfo.item_cd);
+        if (!item)
+            co_return Resolve<ICommonUIManager>().InputOK();
+        dialog->Init(thumbnailTexture, *item, 0);
     }
     else if (itemInfo.Type() == ItemType::Avatar)
     {
-        if (const auto* avatar = masters->avatarMst.GetByAvatarItemCd(itemInfo.avatar_item_cd))
-            dialog->Init(thumbnailTexture, *avatar, 0);
+        const auto* avatar = masters->avatarMst.GetByAvatarItemCd(itemInfo.avatar_item_cd);
+        if (!avatar)
+            co_return Resolve<ICommonUIManager>().InputOK();
+        dialog->Init(thumbnailTexture, *avatar, 0);
     }
     else if (itemInfo.Type() == ItemType::Card)
     {
-        if (const auto* card = masters->cardMst.GetByCardCd(itemInfo.card_cd))
-            co_await InitCardDetail(dialog, *card, std::move(cardSkill));
+        const auto* card = masters->cardMst.GetByCardCd(itemInfo.card_cd);
+        if (!card)
+            co_return Resolve<ICommonUIManager>().InputOK();
+        co_await InitCardDetail(dialog, *card, std::move(cardSkill));
     }
     if (dialog)
         dialog->Show();
