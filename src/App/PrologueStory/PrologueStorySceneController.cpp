@@ -6,6 +6,7 @@
 #include "App/Navigation/Story.h"
 #include "App/PrologueStory/PrologueStoryCompleteController.h"
 #include "App/PrologueStory/PrologueStoryPlayController.h"
+#include "Vestra/Native/Memory.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 
 namespace App::PrologueStory
@@ -77,6 +78,8 @@ Routine PrologueStorySceneController::Skip()
 
 void PrologueStorySceneController::PlayTicket(Chapter chapter)
 {
+    // The chapter before and its completion screen are gone: hand their memory back.
+    Vestra::Native::Memory::Collect();
     Instantiate(prologuePlay, Owner())->Setup(this, std::move(chapter));
 }
 
