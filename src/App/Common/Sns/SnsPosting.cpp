@@ -16,7 +16,7 @@
 namespace App::Common::Sns
 {
 
-std::string_view GetKeyName(ReplaceKey key)
+std::string_view ReplaceKeyExt::GetKeyName(ReplaceKey key)
 {
     static constexpr std::array names{"%%friend_search_code%%", "%%card_name%%", "%%rarity%%", "%%gacha_name%%"};
     return names.at(static_cast<std::size_t>(key));
@@ -54,7 +54,7 @@ void SnsPosting::OnClickSnsButton()
     const auto* entry = FindPhrase();
     std::string text = entry ? entry->phrase : "";
     for (const auto& [key, value] : replaceTexts)
-        text = Strings::Replace(text, GetKeyName(key), value);
+        text = Strings::Replace(text, ReplaceKeyExt::GetKeyName(key), value);
     Post(text);
 }
 

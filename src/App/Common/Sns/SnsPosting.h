@@ -24,8 +24,11 @@ enum class ReplaceKey
     EventName
 };
 
+namespace ReplaceKeyExt
+{
 /// The placeholder that stands for it in a phrase.
 std::string_view GetKeyName(ReplaceKey key);
+}
 
 /// A share button. Its screen binds the `SnsMst` record in the container.
 class SnsPosting : public Component
@@ -40,6 +43,9 @@ public:
     static Node Make(Platform platform, Situation situation);
 
     void AddReplaceText(ReplaceKey key, std::string text) { replaceTexts[key] = std::move(text); }
+    void SetEventCode(std::string code) { eventCode = std::move(code); }
+    void SetSituation(Situation value) { situation = value; }
+    void SetShareImage(TexturePtr image) { shareImage = std::move(image); }
     bool HasMessage() const { return FindPhrase() != nullptr; }
     void OnClickSnsButton();
 

@@ -72,23 +72,30 @@ void RouteSelectMissionController::OnClickDetailButton(std::string route)
 void RouteSelectMissionController::ShowDetail(std::string route)
 {
     const bool isA = RouteType::IsRouteA(route);
-    const RouteOption& option = isA ? routeA : routeB;
-    const char* label = option.IsSelectable() ? "STORY_LIST_MISSION_ROOT_DETAIL" : (isA ? TextsA : TextsB).up;
-    const std::string result = option.IsSelectable() ? route : (isA ? RaiseRouteA : RaiseRouteB);
+    const RouteOption* option = isA ? &routeA : RouteType::IsRouteB(route) ? &routeB : nullptr;
+    std::string label;
+    Action onPositive;
+    if (option)
+    {
+        detailImage->SetTexture(option->detailTexture);
+        label = language->LocalizeText(option->IsSelectable() ? "STORY_LIST_MISSION_ROOT_DETAIL"
+                                                              : (isA ? TextsA : TextsB).up);
+        const std::string result = option->IsSelectable() ? route : (isA ? RaiseRouteA : RaiseRouteB);
+        onPositive = Guard(this, [this, result] { onEvent.Raise(result); });
+    }
 
-    detailImage->SetTexture(option.detailTexture);
     frame->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText(TitleKey));
     frame->SetupViewContent(ModalSize::Large, detailObj);
     frame->SetupNegativeButton(ButtonPos::Left, language->LocalizeText("STORY_LIST_ROUTE_CANCEL"),
                                CloseThen(Bind(this, &Self::Show)));
-    frame->SetupPositiveButton(ButtonPos::Right, language->LocalizeText(label),
-                               CloseThen(Guard(this, [this, result] { onEvent.Raise(result); })));
+    frame->SetupPositiveButton(ButtonPos::Right, label, CloseThen(std::move(onPositive)));
     frame->Show({.isFit = true});
 }
 
 void RouteSelectMissionController::OnLovePointUpButton(std::string route)
 {
-    GoRaiseLovePoints(RouteType::IsRouteA(route) ? ItemType::LovePointA : ItemType::LovePointB);
+    const ItemType raiseB = RouteType::IsRouteB(route) ? ItemType::LovePointB : ItemType::LovePointAll;
+    GoRaiseLovePoints(RouteType::IsRouteA(route) ? ItemType::LovePointA : raiseB);
 }
 
 }

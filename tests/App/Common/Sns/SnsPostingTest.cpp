@@ -16,7 +16,7 @@ TEST_F(SnsPostingTest, PostsTheSituationsPhraseWithItsPlaceholdersFilled)
     const auto& outside = Resolve<Platform::Desktop::DesktopSharing>();
     ApiRequestManager::InstallBindings();
     const auto posting = SceneObject::Create("Share")->AddComponent<SnsPosting>();
-    posting->situation = Situation::MyProfileScene;
+    posting->SetSituation(Situation::MyProfileScene);
     EXPECT_FALSE(posting->HasMessage());
 
     Service<Api::SnsMst>().sns_mst_list = {
@@ -28,8 +28,8 @@ TEST_F(SnsPostingTest, PostsTheSituationsPhraseWithItsPlaceholdersFilled)
     EXPECT_TRUE(outside.openedAddresses.at(0).ends_with("/intent/tweet?text=A+%26+%25%25rarity%25%25"));
 
     posting->platform = SnsPosting::Platform::ShareSheet;
-    posting->eventCode = "summer";
-    posting->shareImage = Texture::Create(4, 4);
+    posting->SetEventCode("summer");
+    posting->SetShareImage(Texture::Create(4, 4));
     posting->OnClickSnsButton();
     EXPECT_EQ(outside.shared.at(0).text, "summer");
     EXPECT_EQ(outside.shared.at(0).imagePng.substr(1, 3), "PNG");
