@@ -52,7 +52,9 @@ Ref<ConfirmBuyAvatarController> BuyAvatarModalController::PlaceContent(const Ava
     frame->SetupBegin(layout, Localize("STORY_MISSION_AVATAR_BUY_TITLE"));
     const auto content = frame->SetupViewContent(
         hasOwnButtons && (isDuplicate || isMission) ? ModalSize::LargePlus : ModalSize::Large, contentController);
-    content->layoutElement->SetMinHeight(SizeTable.at(static_cast<std::size_t>(size)));
+    // No taller than the area, which would make it scroll by a hair.
+    content->layoutElement->SetMinHeight(
+        std::min(SizeTable.at(static_cast<std::size_t>(size)), frame->GetContentHeight()));
     content->tokushohoButton->onClick.Set(Guard(this, [this] { tokushohoPopup->SetupToShow(); }));
     return content;
 }

@@ -60,8 +60,10 @@ Node ClosetPriceLayout(ClosetPriceView& c)
     const Node pay = Row({.spacing = Space::L, .justify = Justify::Center},
                          Build(PayButtonLayout, true).Name("PayInGold").Into(c.mixPrice).Into(c.mixButton),
                          Build(PayButtonLayout, false).Name("PayInPoint").Into(c.pointPrice).Into(c.pointButton));
-    return Column({.spacing = Space::S}, pay,
-                  Theme::Button("NO", ButtonKind::Negative).Name("Cancel").Into(c.closeButton));
+    // Grows, so that the buttons lie at the bottom, where the frame's own would be.
+    return Column({.spacing = Space::M, .justify = Justify::End}, pay,
+                  Theme::Button("NO", ButtonKind::Negative).Name("Cancel").Into(c.closeButton))
+        .Grow();
 }
 
 Node ConfirmLayout(ConfirmBuyAvatarController& c)
@@ -71,7 +73,7 @@ Node ConfirmLayout(ConfirmBuyAvatarController& c)
     const Node legalNotice = Row({.spacing = Space::M, .justify = Justify::Center},
                                  Caption("TOKUSHOHO_BUY_COUNT_ONE_TEXT", {.singleLine = true}),
                                  SmallButton("TOKUSHOHO_BUTTON").Name("LegalNotice").Into(c.tokushohoButton));
-    return Column({.spacing = Space::S, .justify = Justify::Center}, gems.Into(c.myPoint),
+    return Column({.spacing = Space::M, .justify = Justify::Center}, gems.Into(c.myPoint),
                   gemsAndGold.Into(c.myGoldAndPoint),
                   Body("BUY_AVATAR_MESSAGE").MinHeight(Metrics::Touch).Into(c.normalMessage),
                   Body("BUY_AVATAR_CLOSET_MESSAGE", {.size = 26}).Into(c.closetMessage),
