@@ -38,7 +38,9 @@ void FrameController::OnFrame()
 void FrameController::SetupFrame(Action closeAction, Action openEndAction, Action closeEndAction, int order)
 {
     SetBackKey(std::move(closeAction));
-    vestraAppManager->UnavailableBackKey();
+    // Off until the frame has opened; one that is open already would never turn it on again.
+    if (status != Status::Main)
+        vestraAppManager->UnavailableBackKey();
     openEndCallback = std::move(openEndAction);
     closeEndCallback = std::move(closeEndAction);
     orderInLayer = order;

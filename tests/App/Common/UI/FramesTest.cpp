@@ -189,6 +189,19 @@ TEST_F(FramesTest, APopupClosesAtOnceAndRestoresItsBackground)
     EXPECT_EQ(popup->bgPanelImage->GetColor(), Palette::Scrim);
 }
 
+TEST_F(FramesTest, AnOpenFrameSetUpAgainKeepsTheBackKey)
+{
+    popup->SetupBegin();
+    popup->SetupViewContent(content.Get<SceneObject>());
+    popup->Show();
+    Settle();
+    popup->SetupBegin({.closeAction = Note("new content")});
+    popup->SetupViewContent(content.Get<SceneObject>());
+    EXPECT_TRUE(app.IsBackKeyAvailable());
+    Back();
+    EXPECT_THAT(notes, ElementsAre("new content"));
+}
+
 TEST_F(FramesTest, AResidentDialogGoesWithItsScreenButTheForcedNoticeStays)
 {
     Scenes& scenes = Service<Scenes>();
