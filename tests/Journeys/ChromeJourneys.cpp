@@ -8,6 +8,7 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonScene/MenuModalController.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/CommonUI/EventTop/EventTopPopupController.h"
 #include "App/LoginBonus/LoginBonusController.h"
 #include "Engine/Scene/Application.h"
 #include "Journeys/Journey.h"
@@ -243,6 +244,27 @@ TEST_F(ChromeJourney, ThePurchaseNoticeChangesItsTextInPlace)
     player.Tap("CloseNotice");
     player.Wait(1);
     EXPECT_FALSE(notice->commonPopupController->IsShowing());
+}
+
+TEST_F(ChromeJourney, TheEventTopClosesOnlyForABannerThatLeavesAndGivesTheTabBack)
+{
+    player.Open("StoryScene");
+    const auto& footer = Resolve<FooterController>();
+    const FooterTab before = footer.CurrentSelect();
+    const auto isOpen = [popup = player.Find<EventTopPopupController>()] { return popup->frame->IsShowing(); };
+
+    player.Tap("FooterEvent");
+    player.UntilText("重要通知");
+    EXPECT_EQ(footer.CurrentSelect(), FooterTab::Event);
+    player.Tap("EventTop/Banner"); // The news opens over it.
+    player.UntilControl("NewsArticle/Dialog/Close");
+    player.Back();
+    player.UntilControl("EventTop/Banner");
+    EXPECT_TRUE(isOpen());
+
+    player.Tap("EventTop/Banner[3]"); // The gacha, which leaves the screen.
+    player.Until("the popup's close", [&] { return !isOpen(); });
+    EXPECT_EQ(footer.CurrentSelect(), before);
 }
 
 TEST_F(ChromeJourney, TheCharacterViewEndsOnTheLastImageAskedFor)
