@@ -323,3 +323,20 @@ TEST_F(StoryComplete, TheCommuGaugeShowsProgressAndTheCap)
         EXPECT_EQ(gauge->levelUp->IsActive(), added == 30);
     }
 }
+
+TEST_F(StoryComplete, TheRouteChoiceShowsEachRoutesPointsOnItsOwnBar)
+{
+    SetStory([](Sandbox::Story& story) { story.reading.loveA = 9, story.reading.loveB = 3; });
+    result.ticket_order_no = 5;
+    result.mission_list = {{"route_1", "17"}};
+    // As read from the server: its route A is the record's B.
+    result.LovePointData = {.B = 9, .GainB = 2, .A = 3, .GainA = 1};
+    ShowCompletion(player, completion);
+
+    for (const Ref<LovePointGauge>& gauge :
+         {player.Find<LovePointView>()->parameterGauge, player.Find<RouteView>()->lovePointGuage})
+    {
+        EXPECT_EQ(gauge->pointBelovedText->GetText(), "9");
+        EXPECT_EQ(gauge->pointLovingText->GetText(), "3");
+    }
+}

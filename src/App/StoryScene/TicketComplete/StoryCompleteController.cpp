@@ -49,8 +49,9 @@ Routine StoryCompleteController::Initialize()
     }
     if (sceneContext->isSelectingRoute)
     {
-        completeTicketResult.LovePointData.A = sceneContext->userStatus.love_p_a;
-        completeTicketResult.LovePointData.B = sceneContext->userStatus.love_p_b;
+        // Crossed, as the result's own love points are: B holds route A's.
+        completeTicketResult.LovePointData.A = sceneContext->userStatus.love_p_b;
+        completeTicketResult.LovePointData.B = sceneContext->userStatus.love_p_a;
     }
     TrackCompletion();
 

@@ -167,7 +167,7 @@ void StoryCompleteViewController::AddClosingView(const Result& result)
     }
     else if (sceneContext->isSelectingRoute)
     {
-        Add(routeView).Setup(result.LovePointData.A, result.LovePointData.B, result.border_love_p_a,
+        Add(routeView).Setup(result.LovePointData.B, result.LovePointData.A, result.border_love_p_a,
                              result.border_love_p_b, LovePMax());
     }
     else if (isEndOfChapter)
