@@ -11,6 +11,9 @@ namespace Vestra::CommonUI
 class ActionLinkText : public CommonText, public IPointerClickHandler
 {
 public:
+    /// With the link's name.
+    using ActionLinkClickEvent = Event<const std::string&>;
+
     struct ActionLinkInfo
     {
         std::string name;
@@ -25,8 +28,7 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
     std::string actionLinkColor = "#0000FF";
-    /// With the link's name.
-    Event<const std::string&> onActionLinkClick;
+    ActionLinkClickEvent onActionLinkClick;
 
 protected:
     /// The text to draw, and the bytes of it that each link covers.

@@ -46,8 +46,10 @@ public:
     Ref<SceneObject> content;
     /// An empty entry keeps its index.
     std::vector<Ref<Button>> buttons;
+    using ModalButtonEvent = Event<Ref<Modal>, int>;
+
     /// With the button's index.
-    Event<Ref<Modal>, int> onClick;
+    ModalButtonEvent onClick;
     /// Raised when a shown dialog starts to close.
     Event<> onDismiss;
 

@@ -46,14 +46,21 @@ void Toggle::ClickToggle()
 
 void Toggle::OnPointerClick(const PointerEvent&)
 {
-    // The button gets the same tap, and the state must flip only once.
-    if (!isDrivenByOwnButton)
+    // The button gets the same tap and flips the state, which must flip only once; the tap still sounds.
+    if (isDrivenByOwnButton)
+        PlaySE();
+    else
         ClickWithSound();
 }
 
 void Toggle::ClickWithSound()
 {
     ClickToggle();
+    PlaySE();
+}
+
+void Toggle::PlaySE() const
+{
     if (soundManager)
         soundManager->PlayButtonSE(true);
 }

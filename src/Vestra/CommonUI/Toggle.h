@@ -28,8 +28,10 @@ public:
     bool isOnFlag = false;
     /// Tells the toggle's owner which one it is.
     int index = 0;
+    using ToggleEvent = Event<int, bool>;
+
     /// With `index` and the new state.
-    Event<int, bool> onClick;
+    ToggleEvent onClick;
 
 protected:
     void OnCreated() override;
@@ -37,6 +39,7 @@ protected:
 
 private:
     void ClickWithSound();
+    void PlaySE() const;
 
     Inject<Sounds::ISoundManager> soundManager;
     bool wasSet = false;

@@ -3,6 +3,7 @@
 #include "App/Common/UI/Modeless/CommonModelessController.h"
 #include "App/Common/UI/Picker/PickerGroup.h"
 #include "App/Common/UI/UI.h"
+#include "App/CommonUI/Theme/Paging.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Slider.h"
@@ -122,6 +123,23 @@ Node Values()
               FilledGauge(GaugeKind::Sea, 1)));
 }
 
+std::vector<Node> Letters()
+{
+    std::vector<Node> pages;
+    for (const char* line :
+         {"燈塔的光，今晚也為妳亮著。", "渡輪帶來了一封沒有署名的信。", "老街的麵包店，明天早上見。"})
+        pages.push_back(Theme::Panel(Theme::Heading("來信"), Theme::Body(line)));
+    return pages;
+}
+
+Node Pages()
+{
+    using namespace Theme;
+    return Column({.spacing = Space::L}, Pager({.tabs = {"港口", "老街", "燈塔"}, .dots = true}, Letters()).Height(360),
+                  Pager({.arrows = true, .pageButtons = true}, Letters()).Height(300),
+                  ArrowPager(Letters()).Height(300));
+}
+
 void ShowScreen(Backdrop backdrop, const Node& content)
 {
     SceneObject::Create("Sample")->AddChild(Theme::Screen(backdrop, content));
@@ -204,6 +222,7 @@ std::vector<Sample> ThemeSamples()
         AfterLogIn("ThemeButtons", [] { ShowScreen(Backdrop::Garden, Buttons()); }),
         AfterLogIn("ThemeInputs", [] { ShowScreen(Backdrop::Paper, Inputs()); }),
         AfterLogIn("ThemeValues", [] { ShowScreen(Backdrop::Harbour, Values()); }),
+        AfterLogIn("ThemePages", [] { ShowScreen(Backdrop::Dusk, Pages()); }),
         AfterLogIn("DialogSmall", [] { ShowDialog(ModalSize::Small, ButtonLayout::TwoN1P1); }),
         AfterLogIn("DialogMiddle",
                    [] { ShowDialog(ModalSize::Middle, ButtonLayout::TwoN1P1, {.isSpecialTitle = true}); }),

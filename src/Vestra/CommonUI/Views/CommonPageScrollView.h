@@ -19,6 +19,8 @@ class CommonPageScrollView : public Component, public IDragHandler
 {
 public:
     using Pages = std::vector<Ref<SceneObject>>;
+    /// Raised with the view after every page change.
+    using PageChangeEvent = Event<CommonPageScrollView&>;
 
     /// Builds the view from the children of `content`.
     void Create();
@@ -70,7 +72,7 @@ public:
     bool isScrollEnable = true;
     Pages scrollPanels;
 
-    Event<CommonPageScrollView&> onPageChangeEvent;
+    PageChangeEvent onPageChangeEvent;
     Action onScrollStartCallback;
     std::function<void(float direction, bool isTurning, float seconds)> scrollActionTriggerCallback;
     Action onScrollCompleteCallback;

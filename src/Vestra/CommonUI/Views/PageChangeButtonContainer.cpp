@@ -28,9 +28,9 @@ PageChangeButtonContainer::PageButtonStatus PageChangeButtonContainer::StatusAt(
 void PageChangeButtonContainer::Show(int page)
 {
     pageText->SetText(languageManager->Format(LocalizeKey::PageFormat, page + 1, maxPage));
-    const PageButtonStatus status = StatusAt(page);
-    prevPageButton->SetInteractable(status == PageButtonStatus::BothEnable || status == PageButtonStatus::LeftEnable);
-    nextPageButton->SetInteractable(status == PageButtonStatus::BothEnable || status == PageButtonStatus::RightEnable);
+    const PageButtonType buttons = PagingStatus.at(static_cast<std::size_t>(StatusAt(page)));
+    prevPageButton->SetInteractable(buttons.PrevEnable);
+    nextPageButton->SetInteractable(buttons.NextEnable);
 }
 
 }

@@ -3,6 +3,8 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/SceneObject.h"
 
+#include <array>
+
 namespace Vestra::CommonUI
 {
 
@@ -21,6 +23,15 @@ public:
         LeftEnable,
         BothDisable
     };
+
+    struct PageButtonType
+    {
+        bool PrevEnable, NextEnable;
+    };
+
+    /// By `PageButtonStatus`.
+    static constexpr std::array<PageButtonType, 4> PagingStatus{
+        {{false, true}, {true, true}, {true, false}, {false, false}}};
 
     struct LocalizeKey
     {

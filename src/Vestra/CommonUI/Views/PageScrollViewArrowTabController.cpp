@@ -53,10 +53,9 @@ void PageScrollViewArrowTabController::Refresh()
 void PageScrollViewArrowTabController::Reload()
 {
     commonPageScrollViewForTab->Refresh();
-    pageCount = content->ChildCount();
-    // Through `Init`, so that a view which began without pages gets its buttons wired.
-    if (pageCount > 0)
-        Init();
+    // Through `Init`, so that a view which began without pages gets its buttons wired, and one that has lost them
+    // all no longer counts them.
+    Init();
 }
 
 void PageScrollViewArrowTabController::FitPages() const

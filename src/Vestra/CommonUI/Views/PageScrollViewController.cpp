@@ -78,7 +78,7 @@ void PageScrollViewController::FollowView()
 {
     // An arrow turn marks its page as it sets off; the page buttons are not told.
     Watch([this] { return commonPageScrollView->NextPageIndex(); }).Connect(watches, [this](int page) {
-        MarkPage(page, false);
+        TouchArrow(page);
     });
     Watch([this] { return commonPageScrollView->PageIndex(); }).Connect(watches, [this](int page) {
         SelectTab(page, false);
@@ -112,12 +112,12 @@ void PageScrollViewController::SelectTab(int pageIndex, bool isForce)
     if (pageIndex == index && !isForce)
         return;
     commonPageScrollView->SetPage(pageIndex, true);
-    MarkPage(pageIndex, isForce);
+    TouchArrow(pageIndex, isForce);
     if (pageChangeButtonContainer && isPageButtonEnable)
         pageChangeButtonContainer->index = pageIndex;
 }
 
-void PageScrollViewController::MarkPage(int pageIndex, bool isForce)
+void PageScrollViewController::TouchArrow(int pageIndex, bool isForce)
 {
     if (isTabOnFlag && tabContainerController)
         tabContainerController->SelectTab(pageIndex, isForce);

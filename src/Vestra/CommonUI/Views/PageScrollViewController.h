@@ -52,7 +52,8 @@ private:
     void InitTabBar();
     void FollowView();
     void WirePageButtons();
-    void MarkPage(int pageIndex, bool isForce);
+    /// Marks the page on the tab bar and the dots, which an arrow turn does as it sets off.
+    void TouchArrow(int pageIndex, bool isForce = false);
 
     Inject<LanguageManager> languageManager;
     Subscription watches, pageButtonListeners;

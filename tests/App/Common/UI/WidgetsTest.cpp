@@ -99,13 +99,14 @@ TEST_F(WidgetsTest, WhatIsSetBeforeTheFirstFrameStands)
     EXPECT_EQ(off.Get<CommonText>()->GetColor(), Color::White());
 }
 
-TEST_F(WidgetsTest, AToggleFlipsOncePerTapEvenWithAButtonOfItsOwn)
+TEST_F(WidgetsTest, AToggleFlipsAndSoundsOncePerTapEvenWithAButtonOfItsOwn)
 {
     const auto toggle = Show<CommonToggle>(Theme::Toggle("YES").With<Button>());
     toggle->onClick.Add([this](int, bool isOn) { count += isOn ? 1 : 10; });
     Tap(toggle->Owner());
     EXPECT_EQ(count, 1);
     EXPECT_TRUE(toggle->Owner()->Find("Background/On")->IsActive());
+    EXPECT_THAT(sounds.heard, ElementsAre(true));
 }
 
 TEST_F(WidgetsTest, ATextFollowsItsKeyAndPresets)

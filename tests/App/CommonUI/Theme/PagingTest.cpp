@@ -1,7 +1,10 @@
 #include "App/CommonUI/Theme/Paging.h"
 #include "Engine/UI/Scrollbar.h"
 #include "Support/ThemeTest.h"
+#include "Vestra/CommonUI/CommonButton.h"
 #include "Vestra/CommonUI/CommonCell.h"
+#include "Vestra/CommonUI/CommonText.h"
+#include "Vestra/CommonUI/Views/PageScrollViewArrowTabController.h"
 #include "Vestra/CommonUI/Views/SwipeArrowController.h"
 
 using namespace App;
@@ -192,6 +195,15 @@ TEST_F(PagingTest, AnArrowPagerSwitchesAtOnceAndStopsAtItsEnds)
     TapOn("Next");
     EXPECT_EQ(ShownPage(pages[0]->Parent()), "B");
     EXPECT_EQ(pages[1]->Size().y, pages[1]->Parent()->Parent()->Size().y);
+
+    const auto pager = root->GetComponentInChildren<Views::PageScrollViewArrowTabController>();
+    const auto buttons = pager->pageChangeButtonContainer;
+    for (const Node& page : pages)
+        Destroy(page.Get<SceneObject>());
+    pager->Refresh();
+    Step(2);
+    EXPECT_EQ(buttons->pageText->GetText(), "1 / 1");
+    EXPECT_FALSE(buttons->prevPageButton->Interactable() || buttons->nextPageButton->Interactable());
 }
 
 TEST_F(PagingTest, APagingViewCountsItsPagesAndReloadsFromTheFirst)
