@@ -283,6 +283,22 @@ TEST_F(Reader, TheWindowShakesAndComesToRest)
     }
 }
 
+TEST_F(Reader, AFaceClearsTheMessageWindowAtEveryDistance)
+{
+    for (const int distance : {1, 2, 3, 4})
+    {
+        Rehearsal story(player, Ticket(fmt::format(R"({{"story_text": "誰？", "characters": [{{"position_type": 1,
+            "chara_cd": "1", "main_chara_img": "1_1_1", "main_chara_position": {}}}]}})",
+                                                   distance)));
+        story.UntilPageIsComplete();
+        const auto layer = story.driver->Context().layerManager->GetLayer<IImageLayer>("center");
+        const auto character = layer->GetImage().As<CharacterImage2D>();
+        const Rect window = story.host->FindDescendant("MessageWindow")->WorldBounds();
+        EXPECT_GT(character->face->Owner()->WorldBounds().y, window.Max().y) << distance;
+        DestroyImmediate(story.host);
+    }
+}
+
 TEST_F(Reader, SkippingAMovieAsksFirst)
 {
     Rehearsal story(player, Ticket(R"({"background": {"img_hash": "mv_harbour.usm"}})"), UIMode::Movie);

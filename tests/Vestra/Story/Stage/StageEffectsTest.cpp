@@ -166,7 +166,7 @@ TEST_F(StageEffectsTest, AZoomOfTheScreenGrowsACharacterFromWhereItStands)
     const auto standing = character.As<CharacterImage2D>();
     standing->SetCharacterDistance(static_cast<int>(CharacterDistance::Medium));
     const Vec3 place = standing->Owner()->LocalPosition();
-    ASSERT_LT(place.y, 0);
+    ASSERT_NE(place.y, 0);
 
     Run(ZoomEffect(LayerName::Screen, {{.zoom_target_y = 30, .zoom_target_scale = 2, .zoom_duration = 0.09f}}));
     EXPECT_EQ(standing->Owner()->LocalPosition(), Vec3(0, 2 * place.y + 30, 0));

@@ -1,5 +1,7 @@
 #include "Vestra/Story/Stage/StageTest.h"
 
+#include "Vestra/Story/Driver/Images/CharacterImage2D.h"
+
 namespace Vestra::Story::Driver
 {
 
@@ -71,7 +73,7 @@ Ref<INovelImage> StageTest::ShowCharacter(const std::string& layer)
     // At this distance a pixel of the textures is one unit; the body is put back in the middle.
     const Ref<INovelImage> image = Load(characters->Create("1_2_3", 4, "", {}));
     Layer(layer)->SetImage(image);
-    image->SetPosition({0, 100, 5});
+    image->SetPosition({0, -image.As<CharacterImage2D>()->Owner()->LocalPosition().y, 5});
     image->Show();
     return image;
 }

@@ -17,9 +17,10 @@ void MasterLayer::SetPositionChildrens(Vec3 position)
 {
     for (const Ref<SceneObject>& child : Owner()->Children())
     {
-        // Without its distance's offset a character would leap up as a zoom begins.
+        // Without where its anchor and distance put it, a character would leap as a zoom begins.
         const auto character = child->GetComponent<CharacterImage2D>();
-        const Vec3 offset(character ? character->DistanceOffset() : Vec2(0), 0);
+        const Vec2 anchor = Vec2(child->LocalPosition()) - child->AnchoredPosition();
+        const Vec3 offset(character ? anchor + character->DistanceOffset() : Vec2(0), 0);
         child->SetLocalPosition(position + offset * child->LocalScale());
     }
 }

@@ -43,11 +43,17 @@ Ref<CharacterRenderer> AddPart(SceneObject& parent, std::string name, float z, V
     return object->AddComponent<CharacterRenderer>();
 }
 
+/// Where the distances' offsets count from on the stage: above its middle, so that the face of a close-up clears the
+/// message window, which covers the lowest fifth of the screen.
+constexpr Vec2 StageAnchor(0.5f, 0.61f);
+
 SceneObjectPtr Build(bool isOnStage)
 {
     // The extra layers hang from the top of the body.
     constexpr Vec2 Top(0.5f, 1);
     const SceneObjectPtr root = SceneObject::Make("Character");
+    if (isOnStage)
+        root->SetAnchors(StageAnchor, StageAnchor);
     const Ref<CharacterImage2D> character = root->AddComponent<CharacterImage2D>();
 
     // On the stage the back layer follows the body and is set behind it; in an interface it must come before it.
