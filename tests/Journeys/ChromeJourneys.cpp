@@ -233,6 +233,25 @@ TEST_F(ChromeJourney, ATutorialPageSpeaksAndRunsOnlyThePressedButtonsAction)
     EXPECT_FALSE(sound.IsSoundAvailable("VOICE_COMMON/1_select_1"));
 }
 
+TEST_F(ChromeJourney, AVoicePageSpeaksFromTheHomePagesSheetAndItsCloseButtonDropsEverySheet)
+{
+    using Vestra::Sounds::SoundChannelKind;
+    player.LogIn();
+    bool isFollowedUp = false;
+    const auto dialog = player.Place<TutorialInfoModalController>(TutorialInfoModalController::Make());
+    Run(dialog->Init());
+    dialog->SetUpToShowCloseButton({"title", "text", "1", "1_home_1"}, "VOICE_MYPAGE_1", [&] { isFollowedUp = true; });
+    player.Step(3);
+    auto& sound = Resolve<Vestra::Sounds::MiddlewareManager>().Sound();
+    EXPECT_TRUE(sound.IsPlaying(SoundChannelKind::Voice, "VOICE_MYPAGE_1/1_home_1"));
+    EXPECT_TRUE(player.Sees("下一步"));
+    player.Tap("Dialog/Close");
+    player.Wait(1);
+    EXPECT_FALSE(isFollowedUp);
+    EXPECT_FALSE(sound.IsSoundAvailable("VOICE_MYPAGE_1/1_home_1"));
+    EXPECT_FALSE(sound.IsSoundAvailable("VOICE_COMMON/1_select_1"));
+}
+
 TEST_F(ChromeJourney, ThePurchaseNoticeChangesItsTextInPlace)
 {
     player.LogIn();
