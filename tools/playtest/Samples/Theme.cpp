@@ -237,6 +237,13 @@ std::vector<Sample> ThemeSamples()
                        Resolve<TextModalController>().ShowMessage(ModalSize::Large, "注意", Sentence, {},
                                                                   {.isFit = true});
                    }),
+        AfterLogIn("MessageBoxLong",
+                   [] {
+                       std::string text;
+                       for (int i = 0; i < 8; ++i)
+                           text += Sentence + std::string("\n");
+                       Resolve<TextModalController>().ShowMessageOneButton(ModalSize::Small, "注意", text, "是");
+                   }),
         AfterLogIn("ForcedNotice", ShowForcedNotice),
         AfterLogIn("PopupPickerGroup", ShowPopup),
         AfterLogIn("ListPickerShort", [] { ShowListPicker(4); }),
