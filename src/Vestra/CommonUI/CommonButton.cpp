@@ -180,10 +180,10 @@ void CommonButton::OnPointerExit(const PointerEvent& event)
 void CommonButton::OnPointerEnter(const PointerEvent& event)
 {
     Button::OnPointerEnter(event);
-    if (!enablePointerExit || isSelected || !state->isPress)
-        return;
-    OnPointerDown(event);
-    ButtonTextColorChange(true, true);
+    if (enablePointerExit && !isSelected && state->isPress)
+        OnPointerDown(event);
+    if (state->isPress)
+        ButtonTextColorChange(true, true);
 }
 
 std::vector<Ref<CommonText>> CommonButton::Labels() const

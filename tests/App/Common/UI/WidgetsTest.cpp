@@ -99,6 +99,24 @@ TEST_F(WidgetsTest, WhatIsSetBeforeTheFirstFrameStands)
     EXPECT_EQ(off.Get<CommonText>()->GetColor(), Color::White());
 }
 
+TEST_F(WidgetsTest, ATabThatIsLeftWhileHeldLooksReleasedUntilTheFingerComesBack)
+{
+    const auto tab = Show<CommonButton>(Theme::Tab("YES").OnClick([this] { ++count; }));
+    const Color normal = tab->buttonText->GetColor();
+    Press(CenterOf(*tab->Owner()));
+    Step();
+    const Color pressed = tab->buttonText->GetColor();
+    EXPECT_NE(pressed, normal);
+    MoveTo(CenterOf(*tab->Owner()) + Vec2(0, 400));
+    Step();
+    EXPECT_EQ(tab->buttonText->GetColor(), normal);
+    MoveTo(CenterOf(*tab->Owner()));
+    Step();
+    EXPECT_EQ(tab->buttonText->GetColor(), pressed);
+    Release();
+    EXPECT_EQ(count, 1);
+}
+
 TEST_F(WidgetsTest, AToggleFlipsAndSoundsOncePerTapEvenWithAButtonOfItsOwn)
 {
     const auto toggle = Show<CommonToggle>(Theme::Toggle("YES").With<Button>());
