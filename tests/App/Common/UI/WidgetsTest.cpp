@@ -207,6 +207,34 @@ TEST_F(WidgetsTest, APickerGroupSelectsSeveralOrOne)
     EXPECT_EQ(group->Index(), 1);
 }
 
+TEST_F(WidgetsTest, APickerClampsItsChoiceAndLooksSelectedWhileHeld)
+{
+    const Node column = Column().With<Widgets::CommonPicker>();
+    column.Template(column.Get<Widgets::CommonPicker>()->pickerButtonTemplate, Theme::Option());
+    const auto picker = Show<Widgets::CommonPicker>(column);
+    picker->Init({"A", "B", "C"}, 5);
+    EXPECT_EQ(picker->Index(), 2);
+    picker->Init({});
+    ASSERT_EQ(picker->Owner()->ChildCount(), 3);
+    const auto look = [&](int entry) {
+        return picker->Owner()
+            ->Find(std::to_string(entry))
+            ->GetComponentInChildren<Widgets::PickerContainerController>();
+    };
+    EXPECT_TRUE(look(2)->IsSelected());
+
+    Step();
+    Press(CenterOf(*picker->Owner()->Find("0")));
+    Step();
+    EXPECT_TRUE(look(0)->IsSelected() && look(2)->IsSelected());
+    Release();
+    Step();
+    EXPECT_EQ(picker->Index(), 0);
+    EXPECT_FALSE(look(2)->IsSelected());
+    picker->SelectButton(-4);
+    EXPECT_TRUE(look(0)->IsSelected());
+}
+
 TEST_F(WidgetsTest, APickerListCentresARowAndReportsItsToggle)
 {
     const auto list = Show<Widgets::PickerListViewController>(Common::UI::PickerList());
