@@ -11,6 +11,7 @@
 #include "Engine/UI/Node.h"
 #include "Vestra/AppManager/VestraAppManager.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
+#include "Vestra/Native/Memory.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
 
@@ -143,6 +144,8 @@ void StorySceneController::RemoveScreen()
     Vestra::Sounds::MiddlewareManager::Instance().Sound().Stop(Vestra::Sounds::SoundChannelKind::Voice);
     // At once: a player must give back the back key before the next screen takes it.
     DestroyImmediate(std::exchange(screenObject, nullptr));
+    // What only that screen held is freed by now, so its pages can go back.
+    Vestra::Native::Memory::Collect();
 }
 
 }
