@@ -295,3 +295,27 @@ TEST_F(StoryPlay, TheCommonPlayerGivesTheScreenBack)
 }
 
 }
+
+TEST_F(StoryPlay, ACompletionFromAnotherScreenShowsItsRewardsAndLeavesTheListInTheHistory)
+{
+    Navigation::Story::ChangeToTicketCompleteScene("1", "1_common_3", "",
+                                                   {.chapter_order_no = 1,
+                                                    .ticket_order_no = 3,
+                                                    .last_ticket_order_no = 5,
+                                                    .use_ticket_item_count = -1,
+                                                    .use_gem_count = -1,
+                                                    .still_cd = "still_1_1"});
+    player.UntilText("點燈時刻");
+    EXPECT_FALSE(Resolve<AppSceneManager>().GetCurrentSceneHistory()->param);
+    EXPECT_EQ(server.Count("story/completeticket"), 0);
+}
+
+TEST_F(StoryPlay, AModeWithoutAScreenFallsBackToTheTitle)
+{
+    player.Open(SceneConst::Name::StoryScene);
+    const auto shell = player.Find<StorySceneController>();
+    std::erase_if(shell->prefabs, [](const StoryScenePrefabInfo& row) { return row.scene == StorySceneId::PlayStory; });
+    player.AllowError("プレハブが設定されていない");
+    shell->ChangeMode(StorySceneId::PlayStory, CurrentTicket());
+    UntilLoaded(SceneConst::Name::TitleScene);
+}
