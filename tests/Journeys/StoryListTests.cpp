@@ -1,6 +1,7 @@
 #include "App/Common/Advertising/AdUtility.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Manager/SystemSoundManager.h"
+#include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "App/Common/User/UserConfig.h"
 #include "App/Navigation/ChangePartner.h"
 #include "App/Navigation/ItemSelect.h"
@@ -353,6 +354,26 @@ TEST_F(StoryList, TheFirstVisitEndsTheTutorial)
     player.UntilControl("Chapter");
     player.Settle();
     EXPECT_EQ(server.Saved().tutorialId, Sandbox::Tutorial::End);
+}
+
+TEST_F(StoryList, TheFirstSpeedUpIsExplainedBeforeTheCoolDown)
+{
+    SetPurse(player, {});
+    ForgetFirstUse(player, TutorialFirstInfoManager::KeyName(FirstTutorialType::Advertisement));
+    TapInStoryList(player);
+    player.Tap("加速恢復");
+    player.UntilText("等不及下一張故事券嗎");
+    player.Tap("Center/Positive");
+    player.UntilText("中途關閉不會獲得獎勵");
+    EXPECT_EQ(server.Count("tutorial/savefirstuse"), 1);
+    player.Tap("Close");
+    player.UntilText("下一張免費故事券");
+
+    player.Tap("Close");
+    player.Tap("Chapter");
+    player.Tap("加速恢復");
+    player.UntilText("下一張免費故事券");
+    EXPECT_EQ(server.Count("tutorial/savefirstuse"), 1);
 }
 
 TEST_F(StoryList, AnAdvertBringsAFreeTicket)
