@@ -22,7 +22,7 @@ def unit_of(path):
 
 
 def may_use_libraries(path):
-    return path.endswith(".cpp") and path.startswith(("Engine/", "Platform/", "App/Boot/Main"))
+    return path.endswith(".cpp") and path.startswith(("Engine/", "Platform/"))
 
 
 def check_includes(edges):

@@ -1,8 +1,7 @@
 #include "App/Boot/Boot.h"
 #include "App/Boot/GameWindow.h"
 #include "Engine/Core/Heap.h"
-
-#include <CLI/CLI.hpp>
+#include "Engine/Host/CommandLine.h"
 
 int main(int argc, char** argv)
 {
@@ -12,14 +11,13 @@ int main(int argc, char** argv)
     App::Boot::Options options{.opensSystemBrowser = true};
     std::filesystem::path data = WindowHost::UserDataFolder("harbourlight");
 
-    CLI::App command("汐燈來信, a romance story game. The mouse is the finger, the wheel scrolls, Escape goes back.");
-    command.add_option("--config", options.configFile, "Endpoints and keys, to play against another server")
-        ->option_text("FILE")
-        ->check(CLI::ExistingFile);
-    command.add_option("--data", data, "Where the player's data is kept (default: the XDG data folder)")
-        ->option_text("DIR");
-    command.add_option("link", options.deepLink, "A deep link to open");
-    CLI11_PARSE(command, argc, argv);
+    Engine::CommandLine command(
+        "汐燈來信, a romance story game. The mouse is the finger, the wheel scrolls, Escape goes back.");
+    command.AddFileOption("--config", options.configFile, "Endpoints and keys, to play against another server");
+    command.AddOption("--data", data, "Where the player's data is kept (default: the XDG data folder)", "DIR");
+    command.AddArgument("link", options.deepLink, "A deep link to open");
+    if (const std::optional<int> status = command.Parse(argc, argv))
+        return *status;
 
     try
     {
