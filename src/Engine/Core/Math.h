@@ -5,7 +5,10 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
+#include <limits>
+#include <utility>
 
 namespace Engine
 {
@@ -25,6 +28,44 @@ template <class T>
 constexpr T Lerp(const T& from, const T& to, float t)
 {
     return from + (to - from) * t;
+}
+
+// Arithmetic that stops at the ends of the type instead of wrapping round, for times and amounts from outside.
+
+template <std::integral T>
+constexpr T SaturatingAdd(T a, T b)
+{
+    T sum{};
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
+template <std::integral T>
+constexpr T SaturatingSubtract(T a, T b)
+{
+    T difference{};
+    if (!__builtin_sub_overflow(a, b, &difference))
+        return difference;
+    return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+template <std::integral T>
+constexpr T SaturatingMultiply(T a, T b)
+{
+    T product{};
+    if (!__builtin_mul_overflow(a, b, &product))
+        return product;
+    return (a < 0) != (b < 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
+/// The value, or the end of `To` nearest to it.
+template <std::integral To, std::integral From>
+constexpr To SaturatingCast(From value)
+{
+    if (std::in_range<To>(value))
+        return static_cast<To>(value);
+    return std::cmp_less(value, 0) ? std::numeric_limits<To>::min() : std::numeric_limits<To>::max();
 }
 
 /// A rectangle from its lower left corner; y points up.

@@ -19,7 +19,8 @@ TimeSpan TimeSpan::FromSeconds(double seconds)
 
 std::string TimeSpan::ToString(std::string_view pattern) const
 {
-    const TimeSpan length{std::abs(totalMilliseconds)};
+    const TimeSpan length{totalMilliseconds < 0 ? SaturatingSubtract<std::int64_t>(0, totalMilliseconds)
+                                                : totalMilliseconds};
     if (pattern.empty() || pattern == "c")
         return (totalMilliseconds < 0 ? "-" : "") + length.ToString(length.Days() > 0 ? "d.hh:mm:ss" : "hh:mm:ss");
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Namespaces.h"
+#include "Engine/Core/Math.h"
 
 #include <compare>
 #include <cstdint>
@@ -21,7 +21,7 @@ struct TimeSpan
     static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
 
     // Whole days and what is left over, each with the span's sign.
-    int Days() const { return static_cast<int>(totalMilliseconds / 86'400'000); }
+    int Days() const { return SaturatingCast<int>(totalMilliseconds / 86'400'000); }
     int Hours() const { return static_cast<int>(totalMilliseconds / 3'600'000 % 24); }
     int Minutes() const { return static_cast<int>(totalMilliseconds / 60'000 % 60); }
     int Seconds() const { return static_cast<int>(totalMilliseconds / 1000 % 60); }
@@ -35,8 +35,11 @@ struct TimeSpan
     /// Without a pattern: [-][d.]hh:mm:ss. Pattern letters are d, h, m, s and f; quotes and \ mark literal text.
     std::string ToString(std::string_view pattern = {}) const;
 
-    TimeSpan operator+(TimeSpan other) const { return {totalMilliseconds + other.totalMilliseconds}; }
-    TimeSpan operator-(TimeSpan other) const { return {totalMilliseconds - other.totalMilliseconds}; }
+    TimeSpan operator+(TimeSpan other) const { return {SaturatingAdd(totalMilliseconds, other.totalMilliseconds)}; }
+    TimeSpan operator-(TimeSpan other) const
+    {
+        return {SaturatingSubtract(totalMilliseconds, other.totalMilliseconds)};
+    }
     auto operator<=>(const TimeSpan&) const = default;
 };
 

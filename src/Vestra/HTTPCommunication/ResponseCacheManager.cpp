@@ -1,5 +1,6 @@
 #include "Vestra/HTTPCommunication/ResponseCacheManager.h"
 
+#include "Engine/Core/Math.h"
 #include "Vestra/User/UserConfig.h"
 #include "Vestra/Utilities/CustomPlayerPrefs.h"
 #include "Vestra/Utilities/DictExtension.h"
@@ -30,8 +31,8 @@ JsonObject Versions()
 /// A stamp that has run out is set to the clock, so that the answer about to be fetched lives a whole period.
 bool RenewIfExpired(const std::string& actionName, std::int64_t clock)
 {
-    const std::int64_t stamp = User::UserConfig::GetAPITenkTime(actionName);
-    if (std::abs(stamp - clock) < ResponseCacheManager::LifetimeSeconds)
+    const std::int64_t age = SaturatingSubtract(clock, User::UserConfig::GetAPITenkTime(actionName));
+    if (age > -ResponseCacheManager::LifetimeSeconds && age < ResponseCacheManager::LifetimeSeconds)
         return false;
     User::UserConfig::SetAPITenkTime(actionName, clock);
     return true;

@@ -1,4 +1,5 @@
 #include "App/StoryScene/Chapters/ChapterStatusLists.h"
+#include "App/StoryScene/StoryList/StoryListSceneController.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,22 @@ TEST(StoryCost, APointOfViewStoryTakesKeysThenGemsAndIsFreeOnceBought)
             R"("need": {{"key": {{"count": 3, "point": 10}}}}, "sub": {{"chapter_cd": "pov"}}, "pov": {{"visible": {}}})",
             visible));
         EXPECT_EQ(VerifyStoryCostService::VerifyForPovStory(chapter, ContextOf(list).userStoryList), expected) << list;
+    }
+}
+
+TEST(FreeTickets, TheWaitForTheNextStopsAtTheEndsOfItsRange)
+{
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min(),
+                           Max = std::numeric_limits<std::int64_t>::max();
+    constexpr int Least = std::numeric_limits<int>::min(), Most = std::numeric_limits<int>::max();
+    for (const auto& [at, range, now, wait] : {std::tuple{1000, 600, std::int64_t{1300}, 300},
+                                               {0, 600, Min, Most},
+                                               {Most, Most, std::int64_t{0}, Most},
+                                               {0, 0, Max, Least},
+                                               {Least, Least, std::int64_t{Most}, Least}})
+    {
+        const Api::UserStatus status{.reset_tickets_range = range, .reset_tickets_at = at};
+        EXPECT_EQ(StoryScene::FreeTicketCoolDown(status, now), wait) << at << " " << range << " " << now;
     }
 }
 

@@ -217,6 +217,24 @@ TEST_F(RequestWWWTest, TheMasterCacheGoesStaleByClockHashOrRequest)
     EXPECT_TRUE(isFetchedAfter("master_hash", "m2"));
 }
 
+TEST_F(RequestWWWTest, TheMasterCacheGoesStaleBetweenClocksAtTheEndsOfTheirRange)
+{
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min(),
+                           Max = std::numeric_limits<std::int64_t>::max();
+    for (const auto& [clock, isFetched] : {std::pair{Min, true},
+                                           {Min, false},
+                                           {Min + 10'799, false},
+                                           {Max, true},
+                                           {Max - 10'799, false},
+                                           {Min, true},
+                                           {1, true}})
+    {
+        header["timestamp"] = clock;
+        Send();
+        EXPECT_EQ(!Fetched({{"card/mst"}}).empty(), isFetched) << clock;
+    }
+}
+
 TEST_F(RequestWWWTest, AMasterThatCouldNotBeSavedDoesNotMakeTheOldOneCurrent)
 {
     ExpectError("Cannot write");

@@ -69,7 +69,10 @@ public:
     std::int64_t Timestamp() const { return timestamp; }
     std::int64_t TimeZoneOffset() const { return timeZoneOffset; }
     /// The server's wall clock.
-    Engine::DateTime DateTime() const { return Engine::DateTime::FromUnixSeconds(timestamp + timeZoneOffset); }
+    Engine::DateTime DateTime() const
+    {
+        return Engine::DateTime::FromUnixSeconds(Engine::SaturatingAdd(timestamp, timeZoneOffset));
+    }
 
     bool IsCache(UserApi action) const;
     /// The next batch sends the action. Until then, typed reads still give the old result.

@@ -48,7 +48,7 @@ bool RookieEventManager::IsEventMstActive() const
 
 int RookieEventManager::GetEntryEndedAt() const
 {
-    const int ofEvent = rookieEvent ? static_cast<int>(rookieEvent->entry_ended_at) : 0;
+    const int ofEvent = rookieEvent ? SaturatingCast<int>(rookieEvent->entry_ended_at) : 0;
     const int ofPlayer = rookieUserStatus ? rookieUserStatus->entry_ended_at : 0;
     return ofEvent >= 1 ? std::min(ofEvent, ofPlayer) : ofPlayer;
 }

@@ -23,6 +23,17 @@ const std::map<ItemTarget, const char*> ItemEffectTargetToLocalizeKey{
     {ItemTarget::room_coordinate_max, "ROOM_COORDINATE_MAX"},
 };
 
+/// What `count` lots of `each` take away from `after`, or add to it.
+std::int64_t Before(std::int64_t after, std::int64_t count, std::int64_t each)
+{
+    return SaturatingSubtract(after, SaturatingMultiply(count, each));
+}
+
+std::int64_t After(std::int64_t before, std::int64_t count, std::int64_t each)
+{
+    return SaturatingAdd(before, SaturatingMultiply(count, each));
+}
+
 void AddEffects(ItemDialog::ChangeList& changes, const Api::ShopItem::Item& item, std::int64_t count,
                 const Api::ShopBuyItem& result)
 {
@@ -32,7 +43,7 @@ void AddEffects(ItemDialog::ChangeList& changes, const Api::ShopItem::Item& item
         if (key == ItemEffectTargetToLocalizeKey.end())
             continue;
         const std::int64_t after = result.GetTargetValue(target);
-        changes.SetChangeValue(key->second, after - count * item.item_effect, after);
+        changes.SetChangeValue(key->second, Before(after, count, item.item_effect), after);
     }
 }
 
@@ -41,13 +52,13 @@ std::pair<std::int64_t, std::int64_t> OwnedCounts(const Api::ShopItem::Item& ite
                                                   const Api::ShopBuyItem& result)
 {
     if (result.scenario_event_parameter != Untouched)
-        return {result.scenario_event_parameter - count, result.scenario_event_parameter};
+        return {Before(result.scenario_event_parameter, count, 1), result.scenario_event_parameter};
     // Unlike the others, this one is the value before the purchase.
     if (result.collect_event_parameter != Untouched)
-        return {result.collect_event_parameter, result.collect_event_parameter + count * item.item_count};
+        return {result.collect_event_parameter, After(result.collect_event_parameter, count, item.item_count)};
     if (result.rookie_event_parameter != Untouched)
-        return {result.rookie_event_parameter - count, result.rookie_event_parameter};
-    return {result.item_count - count * item.item_count, result.item_count};
+        return {Before(result.rookie_event_parameter, count, 1), result.rookie_event_parameter};
+    return {Before(result.item_count, count, item.item_count), result.item_count};
 }
 
 }
@@ -70,10 +81,10 @@ void CompleteShopBuyItemModalController::Init(const Api::ShopItem::Item& purchas
     }
 
     if (purchasedItem.point_price != PurchaseShopItem::PriceZero)
-        changes.SetChangeValue(GemKey, shopBuyItem.point + purchasedItem.point_price * purchasedItemCount,
+        changes.SetChangeValue(GemKey, After(shopBuyItem.point, purchasedItemCount, purchasedItem.point_price),
                                shopBuyItem.point);
     else
-        changes.SetChangeValue(GoldKey, shopBuyItem.gold + purchasedItem.gold_price * purchasedItemCount,
+        changes.SetChangeValue(GoldKey, After(shopBuyItem.gold, purchasedItemCount, purchasedItem.gold_price),
                                shopBuyItem.gold);
 }
 

@@ -155,7 +155,8 @@ bool ConfirmShopBuyItemModalController::ShowShortage()
 
     const Api::ShopItem::Item& offer = selectedItem.itemOfShopItem;
     const Api::UserStatus& status = selectedItem.purchaseUserStatus.userStatus;
-    if (offer.point_price != PurchaseShopItem::PriceZero && status.point < offer.point_price * count)
+    if (offer.point_price != PurchaseShopItem::PriceZero &&
+        status.point < SaturatingMultiply(offer.point_price, std::int64_t{count}))
     {
         messageBox->ShowMessageTwoButton(ModalSize::Small, Localize(NotEnoughGemModalTitle),
                                          language->Format(NotEnoughGemModalMessage, offer.point_price, status.point),
@@ -163,7 +164,8 @@ bool ConfirmShopBuyItemModalController::ShowShortage()
                                          [] { Navigation::GemShop::ChangeScene(); });
         return true;
     }
-    if (offer.gold_price != PurchaseShopItem::PriceZero && status.gold < offer.gold_price * count)
+    if (offer.gold_price != PurchaseShopItem::PriceZero &&
+        status.gold < SaturatingMultiply(offer.gold_price, std::int64_t{count}))
     {
         messageBox->ShowMessageTwoButton(ModalSize::Small, Localize(NotEnoughGoldModalTitle),
                                          language->Format(NotEnoughGoldModalMessage, offer.gold_price, status.gold),

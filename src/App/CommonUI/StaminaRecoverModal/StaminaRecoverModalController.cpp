@@ -205,7 +205,7 @@ Routine StaminaRecoverModalController::Buy()
     using Request = Api::ShopBuyItemRequest;
 
     ui->InputNG();
-    const std::int64_t total = purchaseShopItem.itemOfShopItem.point_price * count;
+    const std::int64_t total = SaturatingMultiply(purchaseShopItem.itemOfShopItem.point_price, std::int64_t{count});
     if (const std::int64_t balance = purchaseShopItem.purchaseUserStatus.userStatus.point; balance < total)
     {
         status = Status::LackOfProperty;

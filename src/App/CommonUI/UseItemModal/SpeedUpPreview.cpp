@@ -2,6 +2,7 @@
 
 #include "App/CommonUI/ItemDialog/ItemDialogController.h"
 #include "App/CommonUI/OwnedItem/ItemBoxConfig.h"
+#include "Engine/Core/Math.h"
 
 namespace App::CommonUI::UseItemModal
 {
@@ -9,27 +10,27 @@ namespace App::CommonUI::UseItemModal
 using ItemBoxConfig::MAX_STORY_POINT;
 
 SpeedUpPreview::SpeedUpPreview(int coolTime, int storyPoints, int effectSeconds, int periodSeconds)
-    : beforeCoolTime(coolTime), afterCoolTime(coolTime + effectSeconds), beforeTicket(storyPoints),
+    : beforeCoolTime(coolTime), afterCoolTime(SaturatingAdd(coolTime, effectSeconds)), beforeTicket(storyPoints),
       afterTicket(storyPoints), effect(effectSeconds), period(periodSeconds)
 {
     if (afterCoolTime >= 1)
         return;
-    ++afterTicket;
-    afterCoolTime = EndsFull() ? 0 : afterCoolTime + period;
+    afterTicket = SaturatingAdd(afterTicket, 1);
+    afterCoolTime = EndsFull() ? 0 : SaturatingAdd(afterCoolTime, period);
 }
 
 std::optional<int> SpeedUpPreview::Follow(int coolTime)
 {
     beforeCoolTime = coolTime;
-    afterCoolTime = coolTime + effect;
+    afterCoolTime = SaturatingAdd(coolTime, effect);
     if (afterCoolTime < 0)
-        afterCoolTime = EndsFull() ? 0 : afterCoolTime + period;
+        afterCoolTime = EndsFull() ? 0 : SaturatingAdd(afterCoolTime, period);
 
     std::optional<int> restart;
     if (coolTime < 0 && EndsFull())
         beforeCoolTime = 0;
     else if (coolTime < 0)
-        restart = coolTime + period * PeriodsOver(coolTime);
+        restart = SaturatingCast<int>(coolTime + std::int64_t{period} * PeriodsOver(coolTime));
     FollowTickets(coolTime);
     return restart;
 }
@@ -39,7 +40,7 @@ void SpeedUpPreview::FollowTickets(int coolTime)
     // The step from 0 to -1 is the same expiry, not another one.
     const int counted = std::exchange(isDueCounted, coolTime == 0) ? 1 : 0;
     if (beforeCoolTime <= 0 && beforeTicket < MAX_STORY_POINT)
-        beforeTicket = std::min(beforeTicket + PeriodsOver(coolTime) - counted, MAX_STORY_POINT);
+        beforeTicket = std::min(SaturatingAdd(beforeTicket, PeriodsOver(coolTime) - counted), MAX_STORY_POINT);
     if (afterCoolTime <= 0 && beforeTicket < MAX_STORY_POINT)
         afterTicket = beforeTicket + 1;
 }
@@ -56,7 +57,7 @@ bool SpeedUpPreview::EndsFull() const
 
 int SpeedUpPreview::PeriodsOver(int coolTime) const
 {
-    return static_cast<int>(ItemDialog::Quotient(-std::int64_t{coolTime}, period)) + 1;
+    return SaturatingCast<int>(ItemDialog::Quotient(-std::int64_t{coolTime}, period) + 1);
 }
 
 }

@@ -143,7 +143,7 @@ void UseItemModalController::Preview(ChangeList& changes)
     for (const ItemEffectType effect : EffectsOf(Category()))
     {
         if (const auto before = ValueBefore(effect, user))
-            changes.SetChangeValue(StatusName.at(effect), *before, *before + TotalEffect());
+            changes.SetChangeValue(StatusName.at(effect), *before, SaturatingAdd(*before, TotalEffect()));
     }
 }
 
@@ -164,7 +164,7 @@ void UseItemModalController::PreviewSpeedUp(ChangeList& changes)
 
 SpeedUpPreview UseItemModalController::SpeedUpNow() const
 {
-    return {ui->CurrentCoolTime(), user.userStatus.remain_tickets, static_cast<int>(TotalEffect()),
+    return {ui->CurrentCoolTime(), user.userStatus.remain_tickets, SaturatingCast<int>(TotalEffect()),
             user.userStatus.reset_tickets_range};
 }
 

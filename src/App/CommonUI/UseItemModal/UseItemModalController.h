@@ -74,7 +74,10 @@ private:
 
     const std::string& Category() const { return stack.itemOfItemMst.category_cd; }
     bool IsSpeedUp() const { return Category() == ItemBoxConfig::CategoryCd::NmlStoryTicketSpeedup; }
-    std::int64_t TotalEffect() const { return stack.itemOfItemMst.item_effect * count; }
+    std::int64_t TotalEffect() const
+    {
+        return SaturatingMultiply(std::int64_t{stack.itemOfItemMst.item_effect}, std::int64_t{count});
+    }
     SpeedUpPreview SpeedUpNow() const;
 
     Status status = Status::None;

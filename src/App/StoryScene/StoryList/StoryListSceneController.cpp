@@ -26,7 +26,8 @@ using Self = StoryListSceneController;
 
 int FreeTicketCoolDown(const Api::UserStatus& userStatus, std::int64_t now)
 {
-    return static_cast<int>(userStatus.reset_tickets_at - now + userStatus.reset_tickets_range);
+    const std::int64_t sinceLast = SaturatingSubtract(std::int64_t{userStatus.reset_tickets_at}, now);
+    return SaturatingCast<int>(SaturatingAdd(sinceLast, std::int64_t{userStatus.reset_tickets_range}));
 }
 
 void StoryListSceneController::SetSceneParameter(const SceneArgument& parameter)

@@ -68,6 +68,25 @@ TEST_F(ApiRequestManagerTest, TheUserCacheAnswersUntilTheServerOrAScreenClearsIt
     EXPECT_THAT(Send(status), ElementsAre("user/status"));
 }
 
+TEST_F(ApiRequestManagerTest, TheServersWallClockStopsAtTheEndsOfTheCalendar)
+{
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min(),
+                           Max = std::numeric_limits<std::int64_t>::max();
+    for (const auto& [timestamp, offset, shown] : {std::tuple{Max, Max, "9999/12/31 23:59:59"},
+                                                   {Max, 28800, "9999/12/31 23:59:59"},
+                                                   {Min, Min, "0001/01/01 00:00:00"},
+                                                   {Min, 28800, "0001/01/01 00:00:00"},
+                                                   {0, Min, "0001/01/01 00:00:00"},
+                                                   {Max, Min, "1969/12/31 23:59:59"},
+                                                   {0, 28800, "1970/01/01 08:00:00"}})
+    {
+        header["timestamp"] = timestamp;
+        header["timezone_offset"] = offset;
+        Send({.forced = {UserApi::UserStatus}});
+        EXPECT_EQ(api.DateTime().ToString(), shown) << timestamp << " " << offset;
+    }
+}
+
 TEST_F(ApiRequestManagerTest, EachBatchRunsOneCallbackAndAFailureEndsTheRequest)
 {
     RequestPlan plan{.master = {MasterApi::StoryTicket}, .forced = {UserApi::ItemUse}, .codes = {"1202"}};

@@ -179,4 +179,15 @@ TEST(SpeedUpPreviewTest, AWaitThatEndsByItselfCountsOnceAndStartsAgain)
     EXPECT_EQ(SpeedUpPreview(-5, 0, -600, /*periodSeconds=*/0).Follow(-5), -5);
 }
 
+TEST(SpeedUpPreviewTest, WaitsAtTheEndsOfTheirRangeDoNotWrapRound)
+{
+    constexpr int Least = std::numeric_limits<int>::min(), Most = std::numeric_limits<int>::max();
+    const SpeedUpPreview overdue(Least + 1, 2, -600, 1000);
+    EXPECT_TRUE(overdue.GainsPoint());
+    EXPECT_EQ(overdue.afterCoolTime, Least + 1000);
+    EXPECT_EQ(SpeedUpPreview(Least, 0, -600, 1000).Follow(Least), 352);
+    EXPECT_EQ(SpeedUpPreview(Most, 2, Least, Most).afterCoolTime, Most - 1);
+    EXPECT_EQ(SpeedUpPreview(0, Most, -600, 1000).afterTicket, Most);
+}
+
 }
