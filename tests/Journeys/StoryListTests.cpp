@@ -168,6 +168,18 @@ TEST_F(StoryList, TheFirstAnnouncementIsExplainedOnceAndPointsToTheLoveItems)
     EXPECT_EQ(server.Count("tutorial/savefirstuse"), 1);
 }
 
+TEST_F(StoryList, ASkippedAnnouncementTutorialIsSavedAndGoesStraightToTheDialog)
+{
+    SetReading(player, {.chapterCd = "1_common", .ticketNo = 4, .loveA = 2});
+    ForgetFirstUse(player, "storyListCardFlg");
+    TapInStoryList(player);
+    player.Tap("Center/Positive");
+    player.Tap("略過");
+    player.UntilText("本章結束前");
+    EXPECT_FALSE(player.Sees("關於卡片"));
+    EXPECT_EQ(server.Count("tutorial/savefirstuse"), 1);
+}
+
 TEST_F(StoryList, TheFirstPointOfViewStoryIsBoughtWithTheTutorialsKey)
 {
     SetPurse(player, {});
