@@ -1,9 +1,12 @@
 #include "App/Common/Api/Request/ArchiveEventRequests.h"
 
 #include "App/Common/Api/Request/Shorthand.h"
+#include "App/Common/Api/Request/StoryEventPlans.h"
 
 namespace App::Common::Api
 {
+
+namespace Plans = StoryEventPlans;
 
 Routine ArchiveEventStatusRequest::Request(const std::string& eventCd, Callbacks callbacks)
 {
@@ -18,44 +21,24 @@ Routine ArchiveEventStatusRequest::Request(const std::string& eventCd, Callbacks
 Routine ArchiveEventMypageRequest::Request(const std::string& eventCd, const std::string& eventRouteCd,
                                            Callbacks callbacks)
 {
-    return Send({.master = {M::Chara, M::Item, M::Avatar, M::Card, M::StorySpecial, M::Letter, M::Present, M::Voice,
-                            M::CardSkill, M::Still, M::Title},
-                 .forced = {{U::ArchiveStoryList, {{"event_cd", eventCd}, {"event_route_cd", eventRouteCd}}},
-                            {U::ArchiveBonusReceive, {{"event_cd", eventCd}, {"scene_type", "mypage"}}},
-                            {U::ArchiveBonusSpecialitem, {{"event_cd", eventCd}}},
-                            U::BannerList,
-                            U::UserEventStatus}},
-                std::move(callbacks));
+    return Send(Plans::Mypage(Plans::Archive, eventCd, eventRouteCd), std::move(callbacks));
 }
 
 Routine ArchiveEventStoryListRequest::Request(const std::string& eventCd, const std::string& eventRouteCd,
                                               Callbacks callbacks)
 {
-    return Send({.master = {M::Event, M::Voice, M::Chara, M::StorySpecial},
-                 .user = {{U::ArchiveStoryList, {{"event_cd", eventCd}, {"event_route_cd", eventRouteCd}}},
-                          {U::ArchiveStoryNextTicket, {{"event_cd", eventCd}}},
-                          {U::ArchiveEpilogueGet, {{"event_cd", eventCd}}}},
-                 .codes = {"4001"},
-                 .succeedOnce = true},
-                std::move(callbacks));
+    return Send(Plans::StoryList(Plans::Archive, eventCd, eventRouteCd), std::move(callbacks));
 }
 
 Routine ArchiveEventMissionRequest::Request(const std::string& eventCd, const std::string& eventRouteCd,
                                             Callbacks callbacks)
 {
-    return Send({.master = {M::Event, M::Voice},
-                 .user = {{U::ArchiveStoryList, {{"event_cd", eventCd}, {"event_route_cd", eventRouteCd}}},
-                          {U::ArchiveStoryNextTicket, {{"event_cd", eventCd}}}},
-                 .codes = {"4001"}},
-                std::move(callbacks));
+    return Send(Plans::Mission(Plans::Archive, eventCd, eventRouteCd), std::move(callbacks));
 }
 
 Routine ArchiveEventBonusListRequest::Request(const std::string& eventCd, Callbacks callbacks)
 {
-    return Send(
-        {.master = {M::Chara, M::Item, M::Avatar, M::Card, M::StorySpecial, M::Letter, M::Present, M::Still, M::Title},
-         .user = {U::StoryListSpecial, U::LetterList, {U::ArchiveBonusSpecialitem, {{"event_cd", eventCd}}}}},
-        std::move(callbacks));
+    return Send(Plans::BonusList(Plans::Archive, eventCd), std::move(callbacks));
 }
 
 Routine ArchiveBonusReceiveRequest::Request(const std::string& eventCd, Callbacks callbacks)
@@ -68,74 +51,52 @@ Routine ArchiveBonusReceiveRequest::Request(const std::string& eventCd, Callback
 
 Routine ArchiveEventEpilogueShopRequest::Request(const std::string& eventCd, Callbacks callbacks)
 {
-    return Send(
-        {.master = {M::Chara, M::Item, M::Avatar, M::Card, M::StorySpecial, M::Letter, M::Present, M::Still, M::Title},
-         .user = {{U::ArchiveEpilogueGet, {{"event_cd", eventCd}}}},
-         .codes = {"4001"}},
-        std::move(callbacks));
+    return Send(Plans::EpilogueShop(Plans::Archive, eventCd), std::move(callbacks));
 }
 
 Routine ArchiveEventMinigameResultRequest::Request(const std::string& eventCd, Callbacks callbacks)
 {
-    return Send({.master = {M::Chara, M::Item, M::Avatar, M::Card, M::StorySpecial, M::Letter, M::Present, M::Commu,
-                            M::Still, M::Title},
-                 .user = {U::CardList,
-                          U::UserStatus,
-                          {U::ArchiveBonusReceive, {{"event_cd", eventCd}, {"scene_type", "result"}}},
-                          {U::ArchiveStoryNextTicket, {{"event_cd", eventCd}}}}},
-                std::move(callbacks));
+    return Send(Plans::MinigameResult(Plans::Archive, eventCd), std::move(callbacks));
 }
 
 Routine ArchiveEventStoryCompleteRequest::Request(Callbacks callbacks)
 {
-    return Send({.master = {M::Chara, M::Item, M::Avatar, M::Card, M::StorySpecial, M::Letter, M::Present, M::Voice,
-                            M::Commu, M::Still, M::Title}},
-                std::move(callbacks));
+    return Send(Plans::StoryComplete(Plans::Archive), std::move(callbacks));
 }
 
 Routine ArchiveStoryValidRequest::Request(const std::string& eventCd, const std::string& ticketCd, Callbacks callbacks)
 {
-    return Send({.user = {{U::ArchiveStoryValid, {{"event_cd", eventCd}, {"ticket_cd", ticketCd}}}}},
-                std::move(callbacks));
+    return Send(Plans::StoryValid(Plans::Archive, eventCd, ticketCd), std::move(callbacks));
 }
 
 Routine ArchiveStoryNextTicketRequest::Request(const std::string& eventCd, Callbacks callbacks)
 {
-    return Send({.user = {{U::ArchiveStoryNextTicket, {{"event_cd", eventCd}}}}}, std::move(callbacks));
+    return Send(Plans::StoryNextTicket(Plans::Archive, eventCd), std::move(callbacks));
 }
 
 Routine ArchiveStoryCompleteTicketRequest::Request(const std::string& eventCd, const std::string& ticketCd,
                                                    Callbacks callbacks)
 {
-    return Send({.user = {{U::ArchiveStoryCompleteTicket, {{"event_cd", eventCd}, {"ticket_cd", ticketCd}}}},
-                 .codes = {"4001"}},
-                std::move(callbacks));
+    return Send(Plans::StoryCompleteTicket(Plans::Archive, eventCd, ticketCd), std::move(callbacks));
 }
 
 Routine ArchiveStoryCompleteMissionRequest::RequestParameterMission(const std::string& eventCd,
                                                                     const std::string& missionCd, Callbacks callbacks)
 {
-    return Send({.user = {{U::ArchiveStoryCompleteMission, {{"event_cd", eventCd}, {"mission_cd", missionCd}}}},
-                 .codes = {"4001"}},
-                std::move(callbacks));
+    return Send(Plans::StoryCompleteMission(Plans::Archive, eventCd, missionCd), std::move(callbacks));
 }
 
 Routine ArchiveStoryCompleteMissionRequest::RequestRouteSelectMission(const std::string& eventCd,
                                                                       const std::string& missionCd,
                                                                       const std::string& routeType, Callbacks callbacks)
 {
-    return Send({.user = {{U::ArchiveStoryCompleteMission,
-                           {{"event_cd", eventCd}, {"mission_cd", missionCd}, {"route_type", routeType}}}},
-                 .codes = {"4001"}},
-                std::move(callbacks));
+    return Send(Plans::StoryCompleteMission(Plans::Archive, eventCd, missionCd, routeType), std::move(callbacks));
 }
 
 Routine ArchiveCharaChangeRequest::Request(const std::string& eventCd, const std::string& eventRouteCd,
                                            Callbacks callbacks)
 {
-    return Send({.user = {{U::ArchiveCharaChange, {{"event_cd", eventCd}, {"event_route_cd", eventRouteCd}}}},
-                 .codes = {"4001", "4007", "4008"}},
-                std::move(callbacks));
+    return Send(Plans::CharaChange(Plans::Archive, eventCd, eventRouteCd), std::move(callbacks));
 }
 
 Routine ArchiveUserEntryRequest::Request(const std::string& eventCd, const std::string& entryType, Callbacks callbacks)
@@ -150,10 +111,7 @@ Routine ArchiveUserEntryRequest::Request(const std::string& eventCd, const std::
 Routine ArchiveChangePartnerRequest::Request(const std::string& eventCd, const std::string& eventRouteCd,
                                              Callbacks callbacks)
 {
-    return Send({.master = {M::Item, M::Avatar, M::Card, M::CardSkill, M::Chara},
-                 .user = {{U::ArchiveStoryList, {{"event_cd", eventCd}, {"event_route_cd", eventRouteCd}}}},
-                 .succeedOnce = true},
-                std::move(callbacks));
+    return Send(Plans::ChangePartner(Plans::Archive, eventCd, eventRouteCd), std::move(callbacks));
 }
 
 Routine ArchiveUserDetailRequest::Request(const std::string& eventCd, Callbacks callbacks)

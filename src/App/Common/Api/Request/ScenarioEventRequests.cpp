@@ -1,35 +1,36 @@
 #include "App/Common/Api/Request/ScenarioEventRequests.h"
 
 #include "App/Common/Api/Request/Shorthand.h"
+#include "App/Common/Api/Request/StoryEventPlans.h"
 
 namespace App::Common::Api
 {
 
+namespace
+{
+
+namespace Plans = StoryEventPlans;
+
+/// What a partner event adds to a load.
+std::vector<UserCall> PartnerStatus(EventType eventType, const std::string& eventCd)
+{
+    return {When(eventType == EventType::Partner, {U::EventRankingPartnerStatus, {{"event_cd", eventCd}}})};
+}
+
+}
+
 Routine EventStoryListRequest::Request(const std::string& eventCd, const std::string& eventRouteCd, EventType eventType,
                                        Callbacks callbacks)
 {
-    return Send({.master = {M::Event, M::Voice, M::Chara, M::StorySpecial},
-                 .user = {{U::EventStoryList, {{"event_cd", eventCd}, {"event_route_cd", eventRouteCd}}},
-                          {U::EventStoryNextTicket, {{"event_cd", eventCd}}},
-                          When(eventType != EventType::Partner, {U::EventEpilogueGet, {{"event_cd", eventCd}}})},
-                 .codes = {"3001"},
-                 .succeedOnce = true},
+    return Send(Plans::StoryList(Plans::Scenario, eventCd, eventRouteCd, eventType != EventType::Partner),
                 std::move(callbacks));
 }
 
 Routine EventMypageRequest::Request(const std::string& eventCd, const std::string& eventRouteCd, EventType eventType,
                                     Callbacks callbacks)
 {
-    return Send(
-        {.master = {M::Chara, M::Item, M::Avatar, M::Card, M::StorySpecial, M::Letter, M::Still, M::Title, M::Present,
-                    M::Voice, M::CardSkill, M::Still},
-         .forced = {{U::EventStoryList, {{"event_cd", eventCd}, {"event_route_cd", eventRouteCd}}},
-                    {U::EventBonusReceive, {{"event_cd", eventCd}, {"scene_type", "mypage"}}},
-                    {U::EventBonusSpecialitem, {{"event_cd", eventCd}}},
-                    U::BannerList,
-                    U::UserEventStatus,
-                    When(eventType == EventType::Partner, {U::EventRankingPartnerStatus, {{"event_cd", eventCd}}})}},
-        std::move(callbacks));
+    return Send(Plans::Mypage(Plans::Scenario, eventCd, eventRouteCd, PartnerStatus(eventType, eventCd)),
+                std::move(callbacks));
 }
 
 Routine EventStatusRequest::Request(const std::string& eventCd, Callbacks callbacks, const EventMst* scenarioMst)
@@ -41,42 +42,22 @@ Routine EventStatusRequest::Request(const std::string& eventCd, Callbacks callba
 
 Routine EventMissionRequest::Request(const std::string& eventCd, const std::string& eventRouteCd, Callbacks callbacks)
 {
-    return Send({.master = {M::Event, M::Voice},
-                 .user = {{U::EventStoryList, {{"event_cd", eventCd}, {"event_route_cd", eventRouteCd}}},
-                          {U::EventStoryNextTicket, {{"event_cd", eventCd}}}},
-                 .codes = {"3001"}},
-                std::move(callbacks));
+    return Send(Plans::Mission(Plans::Scenario, eventCd, eventRouteCd), std::move(callbacks));
 }
 
 Routine EventBonusListRequest::Request(const std::string& eventCd, EventType eventType, Callbacks callbacks)
 {
-    return Send(
-        {.master = {M::Chara, M::Item, M::Avatar, M::Card, M::StorySpecial, M::Letter, M::Present, M::Still, M::Title},
-         .user = {U::StoryListSpecial,
-                  U::LetterList,
-                  {U::EventBonusSpecialitem, {{"event_cd", eventCd}}},
-                  When(eventType == EventType::Partner, {U::EventRankingPartnerStatus, {{"event_cd", eventCd}}})}},
-        std::move(callbacks));
+    return Send(Plans::BonusList(Plans::Scenario, eventCd, PartnerStatus(eventType, eventCd)), std::move(callbacks));
 }
 
 Routine EventEpilogueShopRequest::Request(const std::string& eventCd, Callbacks callbacks)
 {
-    return Send({.master = {M::Chara, M::Item, M::Avatar, M::Card, M::StorySpecial, M::Letter, M::Still, M::Title,
-                            M::Present, M::Still},
-                 .user = {{U::EventEpilogueGet, {{"event_cd", eventCd}}}},
-                 .codes = {"3001"}},
-                std::move(callbacks));
+    return Send(Plans::EpilogueShop(Plans::Scenario, eventCd), std::move(callbacks));
 }
 
 Routine EventMinigameResultRequest::Request(const std::string& eventCd, Callbacks callbacks)
 {
-    return Send({.master = {M::Chara, M::Item, M::Avatar, M::Card, M::StorySpecial, M::Letter, M::Present, M::Commu,
-                            M::Still, M::Title},
-                 .user = {U::CardList,
-                          U::UserStatus,
-                          {U::EventBonusReceive, {{"event_cd", eventCd}, {"scene_type", "result"}}},
-                          {U::EventStoryNextTicket, {{"event_cd", eventCd}}}}},
-                std::move(callbacks));
+    return Send(Plans::MinigameResult(Plans::Scenario, eventCd), std::move(callbacks));
 }
 
 Routine EventRankingRequest::Request(const std::string& eventCd, EventType eventType, int dataCount,
@@ -108,9 +89,7 @@ Routine EventItemUseRequest::Request(Callbacks callbacks)
 
 Routine EventStoryCompleteRequest::Request(Callbacks callbacks)
 {
-    return Send({.master = {M::Chara, M::Item, M::Avatar, M::Card, M::StorySpecial, M::Letter, M::Present, M::Voice,
-                            M::Commu, M::Still, M::Title}},
-                std::move(callbacks));
+    return Send(Plans::StoryComplete(Plans::Scenario), std::move(callbacks));
 }
 
 Routine EventFriendListRequest::Request(const std::string& eventCd, Callbacks callbacks)
@@ -132,47 +111,37 @@ Routine EventFriendReserveRequest::Request(const std::string& eventCd, const std
 
 Routine EventStoryValidRequest::Request(const std::string& eventCd, const std::string& ticketCd, Callbacks callbacks)
 {
-    return Send({.user = {{U::EventStoryValid, {{"event_cd", eventCd}, {"ticket_cd", ticketCd}}}}},
-                std::move(callbacks));
+    return Send(Plans::StoryValid(Plans::Scenario, eventCd, ticketCd), std::move(callbacks));
 }
 
 Routine EventStoryNextTicketRequest::Request(const std::string& eventCd, Callbacks callbacks)
 {
-    return Send({.user = {{U::EventStoryNextTicket, {{"event_cd", eventCd}}}}}, std::move(callbacks));
+    return Send(Plans::StoryNextTicket(Plans::Scenario, eventCd), std::move(callbacks));
 }
 
 Routine EventStoryCompleteTicketRequest::Request(const std::string& eventCd, const std::string& ticketCd,
                                                  Callbacks callbacks)
 {
-    return Send(
-        {.user = {{U::EventStoryCompleteTicket, {{"event_cd", eventCd}, {"ticket_cd", ticketCd}}}}, .codes = {"3001"}},
-        std::move(callbacks));
+    return Send(Plans::StoryCompleteTicket(Plans::Scenario, eventCd, ticketCd), std::move(callbacks));
 }
 
 Routine EventStoryCompleteMissionRequest::RequestParameterMission(const std::string& eventCd,
                                                                   const std::string& missionCd, Callbacks callbacks)
 {
-    return Send({.user = {{U::EventStoryCompleteMission, {{"event_cd", eventCd}, {"mission_cd", missionCd}}}},
-                 .codes = {"3001"}},
-                std::move(callbacks));
+    return Send(Plans::StoryCompleteMission(Plans::Scenario, eventCd, missionCd), std::move(callbacks));
 }
 
 Routine EventStoryCompleteMissionRequest::RequestRouteSelectMission(const std::string& eventCd,
                                                                     const std::string& missionCd,
                                                                     const std::string& routeType, Callbacks callbacks)
 {
-    return Send({.user = {{U::EventStoryCompleteMission,
-                           {{"event_cd", eventCd}, {"mission_cd", missionCd}, {"route_type", routeType}}}},
-                 .codes = {"3001"}},
-                std::move(callbacks));
+    return Send(Plans::StoryCompleteMission(Plans::Scenario, eventCd, missionCd, routeType), std::move(callbacks));
 }
 
 Routine EventCharaChangeRequest::Request(const std::string& eventCd, const std::string& eventRouteCd,
                                          Callbacks callbacks)
 {
-    return Send({.user = {{U::EventCharaChange, {{"event_cd", eventCd}, {"event_route_cd", eventRouteCd}}}},
-                 .codes = {"3001", "3004", "3005"}},
-                std::move(callbacks));
+    return Send(Plans::CharaChange(Plans::Scenario, eventCd, eventRouteCd), std::move(callbacks));
 }
 
 Routine EventUserEntryRequest::Request(const std::string& eventCd, Callbacks callbacks)
@@ -184,12 +153,8 @@ Routine EventUserEntryRequest::Request(const std::string& eventCd, Callbacks cal
 Routine EventChangePartnerRequest::Request(const std::string& eventCd, const std::string& eventRouteCd,
                                            EventType eventType, Callbacks callbacks)
 {
-    return Send(
-        {.master = {M::Item, M::Avatar, M::Card, M::CardSkill, M::Chara},
-         .user = {{U::EventStoryList, {{"event_cd", eventCd}, {"event_route_cd", eventRouteCd}}},
-                  When(eventType == EventType::Partner, {U::EventRankingPartnerStatus, {{"event_cd", eventCd}}})},
-         .succeedOnce = true},
-        std::move(callbacks));
+    return Send(Plans::ChangePartner(Plans::Scenario, eventCd, eventRouteCd, PartnerStatus(eventType, eventCd)),
+                std::move(callbacks));
 }
 
 Routine EventBonusReceiveRequest::Request(const std::string& eventCd, Callbacks callbacks)
