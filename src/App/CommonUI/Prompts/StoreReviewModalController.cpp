@@ -19,6 +19,14 @@ namespace
 constexpr char VoiceSheet[] = "VOICE_COMMON";
 const std::vector UsePackageList{Package::VoiceCommon, Package::TextureChara};
 
+namespace LocalizeKey
+{
+constexpr char StoreReviewModalTitle[] = "STORE_REVIEW_MODAL_TITLE";
+constexpr char StoreReviewModalMessage[] = "STORE_REVIEW_MODAL_MESSAGE";
+constexpr char StoreReviewModalPositive[] = "STORE_REVIEW_MODAL_POSITIVE";
+constexpr char StoreReviewModalNegative[] = "STORE_REVIEW_MODAL_NEGATIVE";
+}
+
 }
 
 void StoreReviewModalController::OnStart()
@@ -37,17 +45,17 @@ Routine StoreReviewModalController::Init(Action onComplete)
 void StoreReviewModalController::SetUpToShowTwoButton(const std::string& charaCd, const std::string& voiceCd,
                                                       Action buttonPositiveAction, Action buttonNegativeAction)
 {
-    frame->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText("STORE_REVIEW_MODAL_TITLE"));
+    frame->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText(LocalizeKey::StoreReviewModalTitle));
     voiceTagName = voiceCd;
 
     const auto content = frame->SetupViewContent(ModalSize::Middle, modalContent);
     if (const auto pictures = packages->FindPackage<PackageTextureChara>())
         StartRoutine(pictures->LoadTutorialThumbnail(content->thumbnail, charaCd));
-    content->mainText->SetText(language->LocalizeText("STORE_REVIEW_MODAL_MESSAGE"));
+    content->mainText->SetText(language->LocalizeText(LocalizeKey::StoreReviewModalMessage));
 
-    frame->SetupPositiveButton(ButtonPos::Right, language->LocalizeText("STORE_REVIEW_MODAL_POSITIVE"),
+    frame->SetupPositiveButton(ButtonPos::Right, language->LocalizeText(LocalizeKey::StoreReviewModalPositive),
                                std::move(buttonPositiveAction));
-    frame->SetupNegativeButton(ButtonPos::Left, language->LocalizeText("STORE_REVIEW_MODAL_NEGATIVE"),
+    frame->SetupNegativeButton(ButtonPos::Left, language->LocalizeText(LocalizeKey::StoreReviewModalNegative),
                                std::move(buttonNegativeAction));
     frame->Show();
     CallVoice();

@@ -23,7 +23,7 @@ std::string LabelOf(PointType type, LanguageManager& language)
     {
     case PointType::Free: return language.LocalizeText(LocalizeKey::FreeKey);
     case PointType::Paid: return language.LocalizeText(LocalizeKey::PaidKey);
-    default: return {};
+    default: return PointDisplayController::GoldString;
     }
 }
 

@@ -18,6 +18,9 @@ public:
         Total
     };
 
+    /// The label of gold and of a total, which their icon names well enough.
+    static constexpr const char* GoldString = "";
+
     /// Without an action the button is hidden. The actions of earlier calls stay.
     void Init(std::int64_t pointValue, PointType pointType, Action purchaseButtonEvent = {});
     void UpdatePointValue(std::int64_t pointValue);

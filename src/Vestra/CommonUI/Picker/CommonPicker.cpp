@@ -35,8 +35,14 @@ void CommonPicker::OnFrame()
         Entry& entry = entries[i];
         const bool isPressed = entry.button->ButtonIsPressed();
         if (std::exchange(entry.wasPressed, isPressed) != isPressed)
-            entry.look->SetIsSelected(i == index || isPressed);
+            CheckButtonImageChange(isPressed, i);
     }
+}
+
+void CommonPicker::CheckButtonImageChange(bool isSelect, int entry)
+{
+    if (entry < std::ssize(entries))
+        entries[entry].look->SetIsSelected(entry == index || isSelect);
 }
 
 void CommonPicker::Init(std::vector<std::string> labels, int firstSelect)

@@ -63,6 +63,8 @@ private:
     void ResetPickerButton(int firstSelect);
     void BuildEntries();
     void ShowSelected(int entry, bool isSelected);
+    /// A held entry looks selected until it is let go.
+    void CheckButtonImageChange(bool isSelect, int entry);
 
     std::vector<Entry> entries;
     int index = -1;

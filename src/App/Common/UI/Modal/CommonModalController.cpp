@@ -274,6 +274,11 @@ void CommonModalController::Close(Action action)
 
 void CommonModalController::OnHidden()
 {
+    ButtonReset();
+}
+
+void CommonModalController::ButtonReset()
+{
     for (const ButtonPos pos : {ButtonPos::Left, ButtonPos::Right, ButtonPos::Center, ButtonPos::Line0Center})
         SetButtonInteractable(pos, true);
 }

@@ -113,6 +113,8 @@ private:
     ModalButtonItem& GetModalButtonItem(ButtonPos pos) const;
     /// Shows only `button` in the slot; with none the slot is left empty.
     void SetupCommonButton(ButtonPos pos, Ref<CommonButton> button, Answer answer, Action clickAction, bool isPlaySe);
+    /// Makes every button usable again.
+    void ButtonReset();
 
     ButtonLayout buttonLayout = ButtonLayout::None;
     float titleBaseHeight = 0;
