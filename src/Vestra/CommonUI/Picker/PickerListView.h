@@ -28,12 +28,14 @@ public:
 class PickerListViewCell : public ListViewCell<PickerListData>
 {
 public:
+    /// With the row's index, its text and whether it is now selected.
+    using ToggleSelectEvent = Event<int, const std::string&, bool>;
+
     void UpdateContent(const PickerListData& itemData) override;
 
     Ref<Text> label;
     Ref<PickerIndex> pickerIndex;
-    /// With the row's index, its text and whether it is now selected.
-    Event<int, const std::string&, bool> onClickSelect;
+    ToggleSelectEvent onClickSelect;
 
 protected:
     void OnCreated() override;
