@@ -9,6 +9,15 @@ namespace
 
 using Common::Account::BindingType;
 
+/// The account card, ticked.
+Node BoundMark()
+{
+    const Node tick =
+        Stack(Picture("shape_circle").Tint(Palette::Rose).Size(68), Theme::Glyph("glyph_check", 40, Color::White()))
+            .Anchor(Corner::BottomRight, {-12, 20});
+    return Stack(Picture("shape_glow").Tint(Palette::Blush).Fill(), Theme::Icon("icon_profile", 190), tick).Size(280);
+}
+
 Node ModalLayout(AccountBindingSceneModalController& c)
 {
     const Node email = Theme::Body({}, {.color = Palette::Rose, .bold = true, .singleLine = true}).Into(c.emailText);
@@ -17,7 +26,8 @@ Node ModalLayout(AccountBindingSceneModalController& c)
                              Theme::Caption("ACCOUNT_BINDING_CONFIRM_ATTENTION", {.color = Palette::Warning}));
     return Node()
         .Template(c.confirmContent, confirm)
-        .Template(c.finishContent, Theme::DialogContent(Theme::Body().Into(c.finishText)));
+        .Template(c.finishContent,
+                  Theme::DialogContent(BoundMark().Into(c.finishMark), Theme::Body().Into(c.finishText)));
 }
 
 Node ServiceRow(AccountBindingSceneController& c, Common::Account::ServiceRow& row, BindingType type)

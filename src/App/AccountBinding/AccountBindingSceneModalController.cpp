@@ -29,30 +29,31 @@ void AccountBindingSceneModalController::ShowConfirm(const std::string& email, A
 void AccountBindingSceneModalController::ShowSuccess(Common::Account::BindingType type)
 {
     ShowFinish(
-        ModalSize::Middle, "MY_PROFILE_ACCOUNT_BINDING_FINISH_SUCCESSED_MODAL_TITLE",
+        true, "MY_PROFILE_ACCOUNT_BINDING_FINISH_SUCCESSED_MODAL_TITLE",
         languageManager->Format("MY_PROFILE_ACCOUNT_BINDING_FINISH_SUCCESSED_MODAL_DESCRIPTION", ServiceName(type)),
         Navigation::Title::Return);
 }
 
 void AccountBindingSceneModalController::ShowFailure()
 {
-    ShowFinish(ModalSize::Small, "MY_PROFILE_ACCOUNT_BINDING_FINISH_FAILED_MODAL_TITLE",
+    ShowFinish(false, "MY_PROFILE_ACCOUNT_BINDING_FINISH_FAILED_MODAL_TITLE",
                languageManager->LocalizeText("MY_PROFILE_ACCOUNT_BINDING_FINISH_FAILED_MODAL_DESCRIPTION"));
 }
 
 void AccountBindingSceneModalController::ShowLoginFailed()
 {
-    ShowFinish(ModalSize::Small, "MY_PROFILE_ACCOUNT_BINDING_LOGIN_FAILED_MODAL_TITLE",
+    ShowFinish(false, "MY_PROFILE_ACCOUNT_BINDING_LOGIN_FAILED_MODAL_TITLE",
                languageManager->LocalizeText("MY_PROFILE_ACCOUNT_BINDING_LOGIN_FAILED_MODAL_DESCRIPTION"));
 }
 
-void AccountBindingSceneModalController::ShowFinish(ModalSize size, std::string_view titleKey,
+void AccountBindingSceneModalController::ShowFinish(bool isSuccess, std::string_view titleKey,
                                                     const std::string& message, Action onClosed)
 {
+    finishMark->SetActive(isSuccess);
     finishText->SetText(message);
     frame->SetupBegin(ButtonLayout::None, languageManager->LocalizeText(titleKey),
                       {.showCloseButton = true, .closeEndAction = std::move(onClosed)});
-    frame->SetupViewContent(size, finishContent);
+    frame->SetupViewContent(isSuccess ? ModalSize::Middle : ModalSize::Small, finishContent);
     frame->Show();
 }
 

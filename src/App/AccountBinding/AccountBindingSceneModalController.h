@@ -20,10 +20,12 @@ public:
     Ref<SceneObject> confirmContent;
     Ref<CommonText> emailText;
     Ref<SceneObject> finishContent;
+    /// Only a success shows it.
+    Ref<SceneObject> finishMark;
     Ref<CommonText> finishText;
 
 private:
-    void ShowFinish(ModalSize size, std::string_view titleKey, const std::string& message, Action onClosed = {});
+    void ShowFinish(bool isSuccess, std::string_view titleKey, const std::string& message, Action onClosed = {});
 
     Inject<CommonModalController> frame;
     Inject<ICommonUIManager> commonUIManager;

@@ -57,6 +57,8 @@ const SampleList samples{
         [](auto& dialog) {
             dialog.ShowConfirm("haitang@example.com", [] { Resolve<ICommonUIManager>().InputOK(); }, [] {});
         }),
+    DialogShot<AccountBinding::AccountBindingSceneModalController>("AccountBindingFailure", Name::AccountBindingScene,
+                                                                   [](auto& dialog) { dialog.ShowFailure(); }),
 
     SceneSample(Name::AccountBindScene, [] { Navigation::Account::Bind(); }),
     TapShot("AccountBindConfirm", Name::AccountBindScene, {"Google"}),
