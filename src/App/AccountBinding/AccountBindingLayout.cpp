@@ -8,6 +8,7 @@ namespace
 {
 
 using Common::Account::BindingType;
+using Key = AccountBindingSceneController::LocalizeKey;
 
 /// The account card, ticked.
 Node BoundMark()
@@ -41,18 +42,17 @@ Node ServiceRow(AccountBindingSceneController& c, Common::Account::ServiceRow& r
 
 Node AccountBindingLayout(AccountBindingSceneController& c)
 {
-    const Node panel =
-        Theme::Panel(PanelKind::Ornate, Theme::Icon("icon_profile", 110),
-                     Theme::Body("ACCOUNT_BINDING_DESCRIPTION_NOT_BINDED").Into(c.descriptionText),
-                     Theme::ValueRow("ACCOUNT_BINDING_NICKNAME", Theme::Value().Into(c.nicknameText)),
-                     Theme::ValueRow("ACCOUNT_BINDING_FRIEND_SEARCH_CODE", Theme::Value().Into(c.friendSearchCodeText)),
-                     Theme::Divider(), ServiceRow(c, c.facebook, BindingType::Facebook),
-                     ServiceRow(c, c.google, BindingType::Google),
-                     Theme::Caption("ACCOUNT_BINDING_APPLE_SUPPORTED").Into(c.appleBindingSupport),
-                     Theme::Caption("ACCOUNT_BINDING_APPLE_NOT_SUPPORTED").Into(c.appleBindingNotSupport),
-                     Theme::Paragraph("ACCOUNT_BINDING_ATTENTION_NOT_BINDED", {.size = 22, .color = Palette::Muted})
-                         .Into(c.attentionText),
-                     Spacer(Space::XS));
+    const Node panel = Theme::Panel(
+        PanelKind::Ornate, Theme::Icon("icon_profile", 110),
+        Theme::Body(Key::DescriptionNotBinded).Into(c.descriptionText),
+        Theme::ValueRow("ACCOUNT_BINDING_NICKNAME", Theme::Value().Into(c.nicknameText)),
+        Theme::ValueRow("ACCOUNT_BINDING_FRIEND_SEARCH_CODE", Theme::Value().Into(c.friendSearchCodeText)),
+        Theme::Divider(), ServiceRow(c, c.facebook, BindingType::Facebook),
+        ServiceRow(c, c.google, BindingType::Google),
+        Theme::Caption("ACCOUNT_BINDING_APPLE_SUPPORTED").Into(c.appleBindingSupport),
+        Theme::Caption("ACCOUNT_BINDING_APPLE_NOT_SUPPORTED").Into(c.appleBindingNotSupport),
+        Theme::Paragraph(Key::AttentionNotBinded, {.size = 22, .color = Palette::Muted}).Into(c.attentionText),
+        Spacer(Space::XS));
     return Theme::Screen(Backdrop::Harbour, Column({.justify = Justify::Center}, panel))
         .Add(Build(ModalLayout).Into(c.modal));
 }

@@ -54,7 +54,7 @@ Routine AccountBindingSceneController::Initialize()
 
     commonUIManager->ShowHeader();
     Resolve<HeaderController>().SetUpHeaderUI(
-        languageManager->LocalizeText("ACCOUNT_BINDING_TITLE"),
+        languageManager->LocalizeText(LocalizeKey::SceneTitle),
         {.backButtonCb = Bind(this, &AccountBindingSceneController::OnClickBack), .menuButton = false});
     status = Status::Select;
     systemSoundManager->PlayBgm(BgmSoundCd::TakeOver);
@@ -72,13 +72,13 @@ void AccountBindingSceneController::ShowAccount(const Api::OauthStatus& oauthSta
         return;
 
     const std::string email = oauthStatus.email.empty() ? "已綁定" : oauthStatus.email;
-    const std::string other = languageManager->LocalizeText("ACCOUNT_BINDING_ACCOUNT_STATUS_DATA_BINDED_OTHER");
+    const std::string other = languageManager->LocalizeText(LocalizeKey::AccountStatusDataBindedOther);
     facebook.emailText->SetText(bound == BindingType::Facebook ? email : other);
     google.emailText->SetText(bound == BindingType::Google ? email : other);
     facebook.bindButton->SetActive(false);
     google.bindButton->SetActive(false);
-    descriptionText->SetText(languageManager->LocalizeText("ACCOUNT_BINDING_DESCRIPTION_BINDED"));
-    attentionText->SetText(languageManager->LocalizeText("ACCOUNT_BINDING_ATTENTION_BINDED"));
+    descriptionText->SetText(languageManager->LocalizeText(LocalizeKey::DescriptionBinded));
+    attentionText->SetText(languageManager->LocalizeText(LocalizeKey::AttentionBinded));
 }
 
 void AccountBindingSceneController::OnClickBack()

@@ -27,6 +27,18 @@ public:
         End
     };
 
+    struct LocalizeKey
+    {
+        static constexpr std::string_view SceneTitle = "ACCOUNT_BINDING_TITLE";
+        static constexpr std::string_view DescriptionNotBinded = "ACCOUNT_BINDING_DESCRIPTION_NOT_BINDED";
+        static constexpr std::string_view DescriptionBinded = "ACCOUNT_BINDING_DESCRIPTION_BINDED";
+        static constexpr std::string_view AttentionNotBinded = "ACCOUNT_BINDING_ATTENTION_NOT_BINDED";
+        static constexpr std::string_view AttentionBinded = "ACCOUNT_BINDING_ATTENTION_BINDED";
+        static constexpr std::string_view AccountStatusDataNotBinded = "ACCOUNT_BINDING_ACCOUNT_STATUS_DATA_NOT_BINDED";
+        static constexpr std::string_view AccountStatusDataBindedOther =
+            "ACCOUNT_BINDING_ACCOUNT_STATUS_DATA_BINDED_OTHER";
+    };
+
     void OnClickBinding(BindingType type);
 
     Ref<CommonText> nicknameText;

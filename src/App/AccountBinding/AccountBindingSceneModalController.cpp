@@ -9,14 +9,15 @@ namespace App::AccountBinding
 void AccountBindingSceneModalController::ShowConfirm(const std::string& email, Action onYes, Action onNo)
 {
     emailText->SetText(email);
-    frame->SetupBegin(ButtonLayout::TwoN1P1,
-                      languageManager->LocalizeText("MY_PROFILE_ACCOUNT_BINDING_CONFIRM_MODAL_TITLE"));
+    frame->SetupBegin(ButtonLayout::TwoN1P1, languageManager->LocalizeText(LocalizeKey::ConfirmModalTitle));
     frame->SetupViewContent(ModalSize::Middle, confirmContent);
-    frame->SetupNegativeButton(ButtonPos::Left, languageManager->LocalizeText("NO"), Guard(this, [this, onNo] {
+    frame->SetupNegativeButton(ButtonPos::Left, languageManager->LocalizeText(LocalizeKey::CancelButton),
+                               Guard(this, [this, onNo] {
                                    onNo();
                                    frame->Close();
                                }));
-    frame->SetupPositiveButton(ButtonPos::Right, languageManager->LocalizeText("YES"), Guard(this, [this, onYes] {
+    frame->SetupPositiveButton(ButtonPos::Right, languageManager->LocalizeText(LocalizeKey::YesButton),
+                               Guard(this, [this, onYes] {
                                    // After "no" the frame is closing, and would drop the action.
                                    if (frame->GetStatus() != CommonModalController::Status::Main)
                                        return;
@@ -28,22 +29,21 @@ void AccountBindingSceneModalController::ShowConfirm(const std::string& email, A
 
 void AccountBindingSceneModalController::ShowSuccess(Common::Account::BindingType type)
 {
-    ShowFinish(
-        true, "MY_PROFILE_ACCOUNT_BINDING_FINISH_SUCCESSED_MODAL_TITLE",
-        languageManager->Format("MY_PROFILE_ACCOUNT_BINDING_FINISH_SUCCESSED_MODAL_DESCRIPTION", ServiceName(type)),
-        Navigation::Title::Return);
+    ShowFinish(true, LocalizeKey::FinishSuccessedModalTitle,
+               languageManager->Format(LocalizeKey::FinishSuccessedModalDescription, ServiceName(type)),
+               Navigation::Title::Return);
 }
 
 void AccountBindingSceneModalController::ShowFailure()
 {
-    ShowFinish(false, "MY_PROFILE_ACCOUNT_BINDING_FINISH_FAILED_MODAL_TITLE",
-               languageManager->LocalizeText("MY_PROFILE_ACCOUNT_BINDING_FINISH_FAILED_MODAL_DESCRIPTION"));
+    ShowFinish(false, LocalizeKey::FinishFailedModalTitle,
+               languageManager->LocalizeText(LocalizeKey::FinishFailedModalDescription));
 }
 
 void AccountBindingSceneModalController::ShowLoginFailed()
 {
-    ShowFinish(false, "MY_PROFILE_ACCOUNT_BINDING_LOGIN_FAILED_MODAL_TITLE",
-               languageManager->LocalizeText("MY_PROFILE_ACCOUNT_BINDING_LOGIN_FAILED_MODAL_DESCRIPTION"));
+    ShowFinish(false, LocalizeKey::LoginFailedModalTitle,
+               languageManager->LocalizeText(LocalizeKey::LoginFailedModalDescription));
 }
 
 void AccountBindingSceneModalController::ShowFinish(bool isSuccess, std::string_view titleKey,

@@ -30,7 +30,7 @@ Node Highlight(Ref<CommonText>& slot)
 
 Node CopyButton(Action onClick)
 {
-    return Theme::Button("TAKE_OVER_SETTING_REGIST_MODAL_ID_COPY_BUTTON",
+    return Theme::Button(TakeOverSettingSceneController::LocalizeKey::RegistFinishModalIdCopy,
                          {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_copy"})
         .Name("CopyId")
         .AlignSelf(Align::Center)
@@ -60,7 +60,8 @@ Node FinishLayout(TakeOverSettingRegistFinishModalController& c)
 {
     return Node().Template(
         c.content,
-        Theme::DialogContent(Theme::Body("TAKE_OVER_SETTING_REGIST_MODAL_MESSAGE"), Highlight(c.idText),
+        Theme::DialogContent(Theme::Body(TakeOverSettingSceneController::LocalizeKey::RegistFinishModalMessage),
+                             Highlight(c.idText),
                              CopyButton(Bind(&c, &TakeOverSettingRegistFinishModalController::OnClickIdCopy))));
 }
 
@@ -76,7 +77,7 @@ Node TakeOverLayout(TakeOverSceneController& c)
         Spacer(Space::S),
         Theme::Button("TAKE_OVER").Name("TakeOver").OnClick(Bind(&c, &TakeOverSceneController::OnClickTakeOver)));
     return Theme::Screen(Backdrop::Harbour, Column({.justify = Justify::Center}, form))
-        .Add(Build(ConfirmLayout).Into(c.confirmModal));
+        .Add(Build(ConfirmLayout).Into(c.confirmModal), Node().With(c.failedModal), Node().With(c.completeModal));
 }
 
 Node TakeOverSettingLayout(TakeOverSettingSceneController& c)

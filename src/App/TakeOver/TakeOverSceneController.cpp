@@ -22,16 +22,55 @@ namespace UserConfig = Vestra::User::UserConfig;
 void TakeOverConfirmModalController::Show(const std::string& nickname, Action onClose, Action onTakeOver)
 {
     nicknameText->SetText(nickname);
-    frame->SetupBegin(ButtonLayout::OneP1, languageManager->LocalizeText("TAKE_OVER_TITLE_CONFIRM"),
+    frame->SetupBegin(ButtonLayout::OneP1, languageManager->LocalizeText(TakeOverTitleConfirm),
                       {.showCloseButton = true, .closeAction = std::move(onClose)});
     frame->SetupViewContent(ModalSize::Middle, content);
-    frame->SetupPositiveButton(ButtonPos::Center, languageManager->LocalizeText("TAKE_OVER"), std::move(onTakeOver));
+    frame->SetupPositiveButton(ButtonPos::Center, languageManager->LocalizeText(TakeOver), std::move(onTakeOver));
     frame->Show();
 }
 
 void TakeOverConfirmModalController::Close(Action then)
 {
     frame->Close(std::move(then));
+}
+
+void TakeOverFailedModalController::Setup(Action onClose)
+{
+    Setup(languageManager->LocalizeText(LocalizeKey::TakeOverConfirmMessageIllegal), std::move(onClose));
+}
+
+void TakeOverFailedModalController::Setup(const std::string& message, Action onClose)
+{
+    reason = message;
+    closeAction = std::move(onClose);
+}
+
+void TakeOverFailedModalController::Show()
+{
+    textModal->ShowMessage(ModalSize::Small, languageManager->LocalizeText(LocalizeKey::TakeOverTitleFailure),
+                           reason + "\n" + languageManager->LocalizeText(LocalizeKey::TakeOverConfirmMessageRetry),
+                           closeAction);
+}
+
+void TakeOverFailedModalController::Close(Action then)
+{
+    textModal->Close(std::move(then));
+}
+
+void TakeOverCompleteModalController::Setup(Action onClose)
+{
+    closeAction = std::move(onClose);
+}
+
+void TakeOverCompleteModalController::Show()
+{
+    textModal->ShowMessage(ModalSize::Small, languageManager->LocalizeText(LocalizeKey::TakeOverTitleComplete),
+                           languageManager->LocalizeText(LocalizeKey::TakeOverCompleteMessage), closeAction);
+}
+
+void TakeOverCompleteModalController::Close(Action then)
+{
+    textModal->Close(std::move(then));
 }
 
 Routine TakeOverSceneController::Initialize()
@@ -44,7 +83,7 @@ Routine TakeOverSceneController::Initialize()
 
     commonUIManager->ShowHeader();
     Resolve<HeaderController>().SetUpHeaderUI(
-        languageManager->LocalizeText("TAKE_OVER_TITLE"),
+        languageManager->LocalizeText(TakeOverTitle),
         {.backButtonCb = Bind(this, &TakeOverSceneController::OnClickBack), .menuButton = false});
     status = Status::Main;
     co_await commonUIManager->FadeInAndWait();
@@ -65,7 +104,7 @@ Routine TakeOverSceneController::OnClickTakeOver()
     commonUIManager->InputNG();
     if (idField->GetText().empty() || passwordField->GetText().empty())
     {
-        ShowFailed(languageManager->LocalizeText("TAKE_OVER_CONFIRM_MESSAGE_ILLEGAL"));
+        ShowFailed(std::nullopt);
         co_return;
     }
 
@@ -125,20 +164,23 @@ Routine TakeOverSceneController::Execute()
     confirmModal->Close(Bind(this, &TakeOverSceneController::ShowComplete));
 }
 
-void TakeOverSceneController::ShowFailed(const std::string& reason)
+/// Without a reason, the id or the password is missing.
+void TakeOverSceneController::ShowFailed(const std::optional<std::string>& reason)
 {
     status = Status::Error;
-    textModal->ShowMessage(ModalSize::Small, languageManager->LocalizeText("TAKE_OVER_TITLE_FAILURE"),
-                           reason + "\n" + languageManager->LocalizeText("TAKE_OVER_CONFIRM_MESSAGE_RETRY"),
-                           Bind(this, &TakeOverSceneController::ReturnToMain));
+    const Action onClose = Bind(this, &TakeOverSceneController::ReturnToMain);
+    if (reason)
+        failedModal->Setup(*reason, onClose);
+    else
+        failedModal->Setup(onClose);
+    failedModal->Show();
 }
 
 void TakeOverSceneController::ShowComplete()
 {
     status = Status::Complete;
-    textModal->ShowMessage(ModalSize::Small, languageManager->LocalizeText("TAKE_OVER_TITLE_COMPLETE"),
-                           languageManager->LocalizeText("TAKE_OVER_COMPLETE_MESSAGE"),
-                           Bind(this, &TakeOverSceneController::ReturnToMain));
+    completeModal->Setup(Bind(this, &TakeOverSceneController::ReturnToMain));
+    completeModal->Show();
 }
 
 }

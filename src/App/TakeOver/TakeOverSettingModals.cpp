@@ -10,18 +10,17 @@ namespace App::TakeOver
 
 void CopyTakeOverId(const std::string& takeOverId, Action onClosed)
 {
+    using Key = TakeOverSettingRegistFinishModalController::LocalizeKey;
     auto& language = LanguageManager::Instance();
-    Resolve<TextModalController>().ShowMessage(
-        ModalSize::Small, language.LocalizeText("TAKE_OVER_SETTING_ID_COPY_END_MODAL_TITLE"),
-        language.LocalizeText("TAKE_OVER_SETTING_ID_COPY_END_MODAL_MESSAGE"), std::move(onClosed));
+    Resolve<TextModalController>().ShowMessage(ModalSize::Small, language.LocalizeText(Key::IdCopyEndModalTitle),
+                                               language.LocalizeText(Key::IdCopyEndModalMessage), std::move(onClosed));
     Resolve<Platform::IClipboard>().SetText(takeOverId);
 }
 
 Routine TakeOverSettingRegistBonusModalController::Show()
 {
     commonUIManager->InputNG();
-    frame->SetupBegin(ButtonLayout::None, languageManager->LocalizeText("TAKE_OVER_SETTING_REGIST_BONUS_MODAL_TITLE"),
-                      {.showCloseButton = true});
+    frame->SetupBegin(ButtonLayout::None, languageManager->LocalizeText(LocalizeKey::Title), {.showCloseButton = true});
     const auto view = frame->SetupViewContent(ModalSize::Middle, content);
 
     co_await packageDataManager->LoadPackageCoroutine({Package::TextureTakeOver});
@@ -36,7 +35,7 @@ void TakeOverSettingRegistFinishModalController::Show(const std::string& takeOve
     isCopied = false;
     idText->SetText(takeOverId);
     frame->SetupBegin(
-        ButtonLayout::None, languageManager->LocalizeText("TAKE_OVER_SETTING_REGIST_MODAL_TITLE"),
+        ButtonLayout::None, languageManager->LocalizeText(LocalizeKey::Title),
         {.showCloseButton = true,
          .closeEndAction = Bind(this, &TakeOverSettingRegistFinishModalController::OnCloseEnd, takeOverId, onClosed)});
     frame->SetupViewContent(ModalSize::Middle, content);

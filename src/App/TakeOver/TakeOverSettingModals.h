@@ -19,6 +19,11 @@ public:
 class TakeOverSettingRegistBonusModalController : public Component
 {
 public:
+    struct LocalizeKey
+    {
+        static constexpr std::string_view Title = "TAKE_OVER_SETTING_REGIST_BONUS_MODAL_TITLE";
+    };
+
     Routine Show();
 
     Ref<TakeOverSettingBonusModalContentItem> content;
@@ -33,6 +38,13 @@ private:
 class TakeOverSettingRegistFinishModalController : public Component
 {
 public:
+    struct LocalizeKey
+    {
+        static constexpr std::string_view Title = "TAKE_OVER_SETTING_REGIST_MODAL_TITLE";
+        static constexpr std::string_view IdCopyEndModalTitle = "TAKE_OVER_SETTING_ID_COPY_END_MODAL_TITLE";
+        static constexpr std::string_view IdCopyEndModalMessage = "TAKE_OVER_SETTING_ID_COPY_END_MODAL_MESSAGE";
+    };
+
     /// The dialog comes back after each copy; `onClosed` runs when it is closed for good.
     void Show(const std::string& takeOverId, Action onClosed = {});
     void OnClickIdCopy();

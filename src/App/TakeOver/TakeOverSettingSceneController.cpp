@@ -12,15 +12,15 @@
 #include "Engine/UI/InputField.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 
+#include <regex>
+
 namespace App::TakeOver
 {
 
 bool IsValidTakeOverPassword(std::string_view password)
 {
-    const auto isLetterOrDigit = [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    };
-    return password.size() >= 4 && password.size() <= 8 && std::ranges::all_of(password, isLetterOrDigit);
+    static const std::regex rule(TakeOverSettingSceneController::TakeOverPasswordCheckRegex);
+    return std::regex_match(password.begin(), password.end(), rule);
 }
 
 Routine TakeOverSettingSceneController::Initialize()
@@ -41,7 +41,7 @@ Routine TakeOverSettingSceneController::Initialize()
     idText->SetText(takeOverId);
     ShowSettingStatus(reserve.PasswordFlg());
 
-    Resolve<HeaderController>().SetUpHeaderUI(languageManager->LocalizeText("TAKE_OVER_SETTING_TITLE"));
+    Resolve<HeaderController>().SetUpHeaderUI(languageManager->LocalizeText(LocalizeKey::SceneTitle));
     Resolve<FooterController>().SetUp(FooterTab::None);
     commonUIManager->ShowHeaderFooter({}, {.isFooterBgShow = false});
 
@@ -56,8 +56,8 @@ Routine TakeOverSettingSceneController::Initialize()
 
 void TakeOverSettingSceneController::ShowSettingStatus(bool isRegistered)
 {
-    statusText->SetText(languageManager->LocalizeText(isRegistered ? "TAKE_OVER_SETTING_PASSWORD_REGIST_MESSAGE"
-                                                                   : "TAKE_OVER_SETTING_PASSWORD_UNREGIST_MESSAGE"));
+    statusText->SetText(languageManager->LocalizeText(isRegistered ? LocalizeKey::SettingStatusRegist
+                                                                   : LocalizeKey::SettingStatusUnregist));
     statusText->SetColor(isRegistered ? Palette::Sea : Palette::Warning);
 }
 
@@ -76,9 +76,9 @@ Routine TakeOverSettingSceneController::OnClickRegist()
 
     const std::string password = passwordField->GetText();
     if (!IsValidTakeOverPassword(password))
-        ShowRegistError(languageManager->LocalizeText("TAKE_OVER_SETTING_REGIST_ERROR_MODAL_MESSAGE_ILLEGAL"));
+        ShowRegistError(languageManager->LocalizeText(LocalizeKey::RegistErrorModalMessage1));
     else if (password != passwordConfirmField->GetText())
-        ShowRegistError(languageManager->LocalizeText("TAKE_OVER_SETTING_REGIST_ERROR_MODAL_MESSAGE_UNMATCH"));
+        ShowRegistError(languageManager->LocalizeText(LocalizeKey::RegistErrorModalMessage2));
     else
         co_await SavePassword(password);
 
@@ -110,8 +110,8 @@ Routine TakeOverSettingSceneController::SavePassword(std::string password)
 
 void TakeOverSettingSceneController::ShowRegistError(const std::string& message)
 {
-    textModal->ShowMessage(ModalSize::Small,
-                           languageManager->LocalizeText("TAKE_OVER_SETTING_REGIST_ERROR_MODAL_TITLE"), message);
+    textModal->ShowMessage(ModalSize::Small, languageManager->LocalizeText(LocalizeKey::RegistErrorModalTitle),
+                           message);
 }
 
 }
