@@ -5,14 +5,50 @@ namespace Vestra::Story::Driver
 
 void AbstractImageColor::Apply(const ColorProperty& next)
 {
-    property = next;
+    UpdateOpacity(next);
+    UpdateBrightness(next);
+    UpdateChangeColor(next);
+    UpdateSaturation(next);
+    UpdateOutlineColor(next);
+}
+
+void AbstractImageColor::UpdateOpacity(const ColorProperty& next)
+{
+    property.opacity = next.opacity;
     SetRealOpacity(next.opacity);
+}
+
+void AbstractImageColor::UpdateBrightness(const ColorProperty& next)
+{
+    property.brightness = next.brightness;
     SetRealBrightness(next.brightness);
+}
+
+void AbstractImageColor::UpdateChangeColor(const ColorProperty& next)
+{
+    property.changeColorFlag = next.changeColorFlag;
+    property.changeColorRatio = next.changeColorRatio;
     SetRealChangeColor(next.changeColorFlag, next.changeColorRatio);
+}
+
+void AbstractImageColor::UpdateSaturation(const ColorProperty& next)
+{
+    property.saturationFlag = next.saturationFlag;
+    property.saturationColor = next.saturationColor;
+    property.saturationRatio = next.saturationRatio;
     if (next.saturationFlag)
         SetRealSaturation(next.saturationColor, next.saturationRatio);
     else
         UnsetRealSaturation();
+}
+
+/// Always, since a flag of 0 is how an outline goes.
+void AbstractImageColor::UpdateOutlineColor(const ColorProperty& next)
+{
+    property.outlineFlag = next.outlineFlag;
+    property.outlineColor = next.outlineColor;
+    property.outlineSize = next.outlineSize;
+    property.outlineRatio = next.outlineRatio;
     SetRealOutlineColor(next.outlineFlag, next.outlineColor, next.outlineSize, next.outlineRatio);
 }
 

@@ -32,6 +32,12 @@ protected:
     std::vector<MaterialPtr> materials;
 
 private:
+    void UpdateOpacity(const ColorProperty& next);
+    void UpdateBrightness(const ColorProperty& next);
+    void UpdateChangeColor(const ColorProperty& next);
+    void UpdateSaturation(const ColorProperty& next);
+    void UpdateOutlineColor(const ColorProperty& next);
+
     ColorProperty property;
 };
 

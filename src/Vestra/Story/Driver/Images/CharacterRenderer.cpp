@@ -14,8 +14,13 @@ void CharacterRenderer::InitializeShader(TexturePtr texture)
 void CharacterRenderer::SetUvRect(Rect pixels)
 {
     rectInTexture = pixels;
-    Owner()->SetSize(GetSizeOfImageOnScreen());
+    UpdateRectSize();
     GetMeshRenderer()->SetMesh(CreateMesh());
+}
+
+void CharacterRenderer::UpdateRectSize()
+{
+    Owner()->SetSize(GetSizeOfImageOnScreen());
 }
 
 Rect CharacterRenderer::GetTextureUvs() const

@@ -29,6 +29,7 @@ public:
     float scale = 1;
 
 private:
+    void UpdateRectSize();
     Mesh CreateMesh() const;
 
     Rect rectInTexture;

@@ -21,7 +21,14 @@ constexpr SecondsRange EyeBlinkDurations[] = {{2.5f, 5}, {0.01f, 0.01f}, {0.01f,
 ExpressionAnimation::ExpressionAnimation(FaceExpression expression, Ref<CharacterRenderer> eyes, float swapSeconds)
     : faceExpression(std::move(expression)), eyes(std::move(eyes)), swapSeconds(swapSeconds)
 {
-    this->eyes->GetMaterial()->SetInt("_BlendFlag", 1);
+    InitializeExpressionImage();
+}
+
+void ExpressionAnimation::InitializeExpressionImage()
+{
+    durationIndex = 0;
+    reverse = false;
+    eyes->GetMaterial()->SetInt("_BlendFlag", 1);
     SetupExpressionImage(EyeState::Open);
 }
 
@@ -57,7 +64,12 @@ void ExpressionAnimation::SetExpressionBlendRatio(float ratio)
 {
     blendRatio = Clamp01(ratio);
     if (isUseImageBlend)
-        eyes->GetMaterial()->SetFloat("_BlendRatio", blendRatio);
+        SetImageAlbedo();
+}
+
+void ExpressionAnimation::SetImageAlbedo()
+{
+    eyes->GetMaterial()->SetFloat("_BlendRatio", blendRatio);
 }
 
 void ExpressionAnimation::WaitExpression()

@@ -39,6 +39,9 @@ public:
     const FaceExpression& Expression() const { return faceExpression; }
 
 private:
+    /// The eyes open, at the start of the blink list.
+    void InitializeExpressionImage();
+    void SetImageAlbedo();
     void WaitExpression();
     void TransitExpression();
     void StepIndex();

@@ -33,9 +33,18 @@ void MasterLayer::SetScaleChildrens(Vec3 scale)
 
 void MasterLayer::OnStart()
 {
-    const Ref<MeshRenderer> renderer = Owner()->GetOrAddComponent<MeshRenderer>();
-    renderer->SetMesh(Mesh::Quad(GetRect()));
-    renderer->SetMaterial(MaterialFactory::Create(MaterialType::ScreenFader));
+    CreateMesh();
+    SetupMaterial();
+}
+
+void MasterLayer::CreateMesh()
+{
+    Owner()->GetOrAddComponent<MeshRenderer>()->SetMesh(Mesh::Quad(GetRect()));
+}
+
+void MasterLayer::SetupMaterial()
+{
+    Owner()->GetComponent<MeshRenderer>()->SetMaterial(MaterialFactory::Create(MaterialType::ScreenFader));
     property.Reset();
 }
 

@@ -30,6 +30,11 @@ public:
 
 protected:
     void OnStart() override;
+
+private:
+    /// A quad over the stage.
+    void CreateMesh();
+    void SetupMaterial();
 };
 
 }

@@ -8,11 +8,17 @@ void ParticleManager::Add(int slot, const std::string& key, std::optional<Vec3> 
     const auto info = std::ranges::find(particleInfoList, key, &ParticleInfo::key);
     if (info == particleInfoList.end() || GetParticle(slot, key))
         return;
-    const bool isPerspective = info->type == CameraType::Perspective;
-    AddNewObject(slot, key, info->frontObject, isPerspective ? persFrontCameraSetting : orthoFrontCameraSetting,
-                 position);
-    AddNewObject(slot, key, info->backObject, isPerspective ? persBackCameraSetting : orthoBackCameraSetting, position);
+    CreateNewObject(slot, *info, position);
     SetCameraActive(true);
+}
+
+void ParticleManager::CreateNewObject(int slot, const ParticleInfo& info, std::optional<Vec3> position)
+{
+    const bool isPerspective = info.type == CameraType::Perspective;
+    AddNewObject(slot, info.key, info.frontObject, isPerspective ? persFrontCameraSetting : orthoFrontCameraSetting,
+                 position);
+    AddNewObject(slot, info.key, info.backObject, isPerspective ? persBackCameraSetting : orthoBackCameraSetting,
+                 position);
 }
 
 void ParticleManager::AddNewObject(int slot, const std::string& key, const Ref<SceneObject>& original,

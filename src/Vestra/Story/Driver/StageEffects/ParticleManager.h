@@ -64,6 +64,8 @@ protected:
     void OnStart() override { SetCameraActive(false); }
 
 private:
+    /// The one before the stage, then the one behind.
+    void CreateNewObject(int slot, const ParticleInfo& info, std::optional<Vec3> position);
     void AddNewObject(int slot, const std::string& key, const Ref<SceneObject>& original, const CameraSetting& setting,
                       std::optional<Vec3> position);
     void RemoveIf(int slot, const std::function<bool(const std::string& key)>& isUnwanted);

@@ -42,10 +42,7 @@ public:
         if (key.empty() || info == effectInfoList.end())
             return nullptr;
         RemoveAll();
-        live = Instantiate(info->controller, root);
-        live->Init(key);
-        live->Owner()->SetName(key);
-        return live;
+        return CreateNewObject(*info);
     }
 
     void RemoveAll() override
@@ -59,6 +56,14 @@ public:
     std::vector<ScreenEffectInfo<Controller>> effectInfoList;
 
 private:
+    Ref<Controller> CreateNewObject(const ScreenEffectInfo<Controller>& info)
+    {
+        live = Instantiate(info.controller, root);
+        live->Init(info.key);
+        live->Owner()->SetName(info.key);
+        return live;
+    }
+
     Ref<Controller> live;
 };
 

@@ -20,18 +20,30 @@ struct ConstNovelString
     static constexpr std::string_view LineBreakTag = "\\n";
     static constexpr std::string_view LineBreak = "\n";
     static constexpr char LineBreakChar = '\n';
+
+    // The tags as the message window reads them. A colour always has six digits, or it would be read as another.
+    static constexpr std::string_view RichTextTagOpenSize = "<size={}>", RichTextTagCloseSize = "</size>";
+    static constexpr std::string_view RichTextTagOpenColor = "<color=#{:06X}>", RichTextTagCloseColor = "</color>";
+    static constexpr std::string_view RichTextTagOpenBold = "<b>", RichTextTagCloseBold = "</b>";
+    static constexpr std::string_view RichTextTagOpenItalic = "<i>", RichTextTagCloseItalic = "</i>";
+    static constexpr std::string_view RichTextTagOpenRuby = "<ruby={}>", RichTextTagCloseRuby = "</ruby>";
 };
 
 struct NovelLetterAttribute
 {
+    static constexpr bool DefaultBold = false, DefaultItalic = false;
     static constexpr int DefaultSize = -1;
     static constexpr std::uint32_t DefaultColor = 0xFFFFFF;
+    static constexpr std::string_view DefaultRuby = "";
 
-    bool bold = false;
-    bool italic = false;
+    /// Plain text, without a ruby.
+    static NovelLetterAttribute Default() { return {}; }
+
+    bool bold = DefaultBold;
+    bool italic = DefaultItalic;
     int size = DefaultSize;
     std::uint32_t color = DefaultColor;
-    std::string rubyText;
+    std::string rubyText{DefaultRuby};
     /// The ruby is already on screen.
     bool isViewRuby = false;
     /// The ruby spans an even number of letters, so it is centred on this letter's right edge.

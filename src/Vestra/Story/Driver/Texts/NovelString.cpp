@@ -20,6 +20,17 @@ bool IsHighSurrogate(char16_t unit)
     return (unit & 0xFC00) == 0xD800;
 }
 
+/// A tag that the writer opens, by the name that the parser knows it by.
+struct Tag
+{
+    std::string_view name, closing;
+};
+
+constexpr Tag SizeTag{Markup::RichTextTagSize, Markup::RichTextTagCloseSize},
+    ColorTag{Markup::RichTextTagColor, Markup::RichTextTagCloseColor},
+    BoldTag{Markup::RichTextTagBold, Markup::RichTextTagCloseBold},
+    ItalicTag{Markup::RichTextTagItalic, Markup::RichTextTagCloseItalic};
+
 class RichTextWriter
 {
 public:
@@ -28,11 +39,10 @@ public:
         const NovelLetterAttribute& look = letter.attribute;
         if (letter.crlf)
             text += Markup::LineBreakChar;
-        Keep(Markup::RichTextTagSize, look.size != NovelLetterAttribute::DefaultSize, "<size={}>", look.size);
-        // With fewer than six digits it would not be read as this colour.
-        Keep(Markup::RichTextTagColor, look.color != NovelLetterAttribute::DefaultColor, "<color=#{:06X}>", look.color);
-        Keep(Markup::RichTextTagBold, look.bold, "<b>");
-        Keep(Markup::RichTextTagItalic, look.italic, "<i>");
+        Keep(SizeTag, look.size != NovelLetterAttribute::DefaultSize, Markup::RichTextTagOpenSize, look.size);
+        Keep(ColorTag, look.color != NovelLetterAttribute::DefaultColor, Markup::RichTextTagOpenColor, look.color);
+        Keep(BoldTag, look.bold, Markup::RichTextTagOpenBold);
+        Keep(ItalicTag, look.italic, Markup::RichTextTagOpenItalic);
         text += letter.letter;
     }
 
@@ -44,16 +54,16 @@ public:
     }
 
 private:
-    bool IsOpen(std::string_view tag) const { return std::ranges::find(open, tag) != open.end(); }
+    bool IsOpen(const Tag& tag) const { return std::ranges::find(open, &tag) != open.end(); }
 
     /// Opens the tag, or closes it along with all that were opened after it.
     template <class... Value>
-    void Keep(std::string_view tag, bool isWanted, fmt::format_string<Value...> opening, Value&&... value)
+    void Keep(const Tag& tag, bool isWanted, fmt::format_string<Value...> opening, Value&&... value)
     {
         if (isWanted && !IsOpen(tag))
         {
             text += Unicode::ToUtf16(fmt::format(opening, std::forward<Value>(value)...));
-            open.push_back(tag);
+            open.push_back(&tag);
         }
         while (!isWanted && IsOpen(tag))
             CloseLast();
@@ -61,12 +71,12 @@ private:
 
     void CloseLast()
     {
-        text += Unicode::ToUtf16(fmt::format("</{}>", open.back()));
+        text += Unicode::ToUtf16(open.back()->closing);
         open.pop_back();
     }
 
     std::u16string text;
-    std::vector<std::string_view> open;
+    std::vector<const Tag*> open;
 };
 
 }
