@@ -6,6 +6,7 @@
 #include "Vestra/Utilities/CanvasGroupExtention.h"
 #include "Vestra/Utilities/SafeAreaFitter.h"
 #include "Vestra/Utilities/SceneObjectExtension.h"
+#include "Vestra/Utilities/ScreenManager.h"
 #include "Vestra/Utilities/ScrollRectUtil.h"
 
 namespace Vestra::Utilities
@@ -40,6 +41,22 @@ TEST_F(SceneHelpersTest, FadeCallsBackAFrameAfterItsTarget)
     EXPECT_EQ(calls, 1);
     Step();
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(SceneHelpersTest, CanvasScaleFollowsTheSideThatIsShortOfTheReference)
+{
+    using ScreenManager::DeviceWidthType;
+    const std::tuple<Vec2, float, DeviceWidthType> cases[] = {
+        {{1080, 1920}, 1334.0f / 1920, DeviceWidthType::Horizontal},
+        {{1080, 2400}, 750.0f / 1080, DeviceWidthType::Vertical},
+        {{750, 1334}, 1, DeviceWidthType::Vertical},
+    };
+    for (const auto& [size, scale, widthType] : cases)
+    {
+        Service<Screen>().SetSize(size);
+        EXPECT_FLOAT_EQ(ScreenManager::GetCanvasScale(), scale) << size.x << " x " << size.y;
+        EXPECT_EQ(ScreenManager::CurrentWidthType(), widthType) << size.x << " x " << size.y;
+    }
 }
 
 TEST_F(SceneHelpersTest, SafeAreaMovesEachKindOfRectangle)
