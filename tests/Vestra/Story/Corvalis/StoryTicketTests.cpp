@@ -2,6 +2,7 @@
 #include "Vestra/Story/Corvalis/Models/SceneResumeContext.h"
 #include "Vestra/Story/Corvalis/Models/StoryEffect.h"
 #include "Vestra/Story/Corvalis/Models/TicketProgression.h"
+#include "Vestra/Story/Corvalis/Services/DetectImageKindService.h"
 #include "Vestra/Story/Driver/Commands/ImageCommands.h"
 #include "Vestra/Story/Driver/Commands/SoundCommand.h"
 #include "Vestra/Story/Driver/Commands/StageCommands.h"
@@ -187,6 +188,17 @@ TEST_F(StoryTicketTest, TheResumePointOutlastsARestart)
     EXPECT_FALSE(TicketProgression::IsStorySuspended());
     TicketProgression::Remove();
     EXPECT_FALSE(TicketProgression::Load());
+}
+
+TEST(DetectImageKindService, TellsPicturesByTheStartOfTheirPaths)
+{
+    namespace Kind = DetectImageKindService;
+    for (const std::string_view name : {"/dr_1.png", "/st_1.png", "/card_1.png"})
+        EXPECT_TRUE(Kind::IsHightFit(name)) << name;
+    for (const std::string_view name : {"dr_1.png", "st_1.png", "/bg_1.png", "/still_1.png", "/stage.png"})
+        EXPECT_FALSE(Kind::IsHightFit(name)) << name;
+    EXPECT_FALSE(Kind::IsFrontispiece("/fr_1.png", false));
+    EXPECT_TRUE(Kind::IsFrontispiece("/fr_1.png", true) && Kind::IsFrontispiece("fr_1.png", false));
 }
 
 TEST(StoryEffect, NeedsAllThreeNames)

@@ -1,5 +1,7 @@
 #include "Vestra/Story/Corvalis/Services/DetectImageKindService.h"
 
+#include <algorithm>
+
 namespace Vestra::Story::Corvalis::DetectImageKindService
 {
 namespace
@@ -49,7 +51,8 @@ bool IsMovie(std::string_view name, bool isPath)
 
 bool IsHightFit(std::string_view imageName)
 {
-    return HasPrefix(imageName, DrImagePrefix) || IsSt(imageName) || IsCard(imageName);
+    return std::ranges::any_of(HeightFitImagePrefixes,
+                               [&](std::string_view prefix) { return imageName.starts_with(prefix); });
 }
 
 }

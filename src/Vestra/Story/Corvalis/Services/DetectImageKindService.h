@@ -13,6 +13,8 @@ inline constexpr char ImagePrefixSlash = '/';
 inline constexpr std::string_view CardImagePrefix = "card", BgImagePrefix = "bg", StImagePrefix = "st_",
                                   StillImagePrefix = "still", FrontispieceImagePrefix = "fr", DrImagePrefix = "dr",
                                   MovieImagePrefix = "mv";
+/// Of the pictures fitted to the screen's height, with the slash in front.
+inline constexpr std::string_view HeightFitImagePrefixes[] = {"/dr", "/st_", "/card"};
 
 std::string PrefixPath(std::string_view name);
 

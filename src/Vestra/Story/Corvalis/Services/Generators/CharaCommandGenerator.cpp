@@ -15,6 +15,7 @@ using namespace Driver;
 using ParticleCommandGenerator::ParticleSlot;
 using Effects = std::vector<EffectPtr>;
 using Special = Character::SpecialEffectType;
+using EffectType = Character::EffectType;
 using enum Character::EffectType;
 
 constexpr float CharaFadeSeconds = 0.52f;
@@ -59,18 +60,44 @@ const std::string& GetLayerName(int positionId)
     return positionId == 3 ? LayerName::Right : LayerName::Center;
 }
 
+/// Whether the character is on stage after each effect; one that the table lacks is not.
+constexpr std::array<std::pair<EffectType, bool>, 18> EffectCategories{{
+    {Show, true},
+    {Hide, false},
+    {FadeIn, true},
+    {FadeOut, false},
+    {RightSlideIn, true},
+    {LeftSlideIn, true},
+    {TopSlideIn, true},
+    {BottomSlideIn, true},
+    {RightSlideOut, false},
+    {LeftSlideOut, false},
+    {TopSlideOut, false},
+    {BottomSlideOut, false},
+    {ZoomIn, true},
+    {ZoomOut, true},
+    {Jump, true},
+    {SlideToCenter, true},
+    {SlideToLeft, true},
+    {SlideToRight, true},
+}};
+
+/// The first who stands there.
 const Character* FindChara(const StorySceneData& scene, int positionId)
 {
     const auto found = std::ranges::find(scene.characters, positionId, &Character::positionId);
     return found == scene.characters.end() ? nullptr : &*found;
 }
 
-/// Whether the character is on stage after the effect.
+bool ExistChara(const StorySceneData& scene, int positionId)
+{
+    return FindChara(scene, positionId) != nullptr;
+}
+
 bool WillShow(const Character& character)
 {
-    const auto within = [&](auto first, auto last) { return character.effect >= first && character.effect <= last; };
-    return character.effect == Show || character.effect == FadeIn || within(RightSlideIn, BottomSlideIn) ||
-           within(ZoomIn, SlideToRight);
+    const auto found = std::ranges::find(EffectCategories, character.effect, &std::pair<EffectType, bool>::first);
+    return found != EffectCategories.end() && found->second;
 }
 
 ImagePosition GetInitialPosition(const Character& character)
@@ -106,25 +133,35 @@ std::optional<ImagePosition> GetTargetPosition(const Character& character)
     }
 }
 
-int GetZOrder(const Character& character)
+std::string GetExpressionName(const std::string& name)
 {
-    return static_cast<int>(character.positionId * 5 + character.zOrder * 20);
+    return name.empty() ? DefaultExpressionName : name;
 }
 
-CharaImageParam CreateCharaInfo(const Character& character)
+int GetZOrder(const Character& character, int positionId)
 {
-    return {.imageLayerName = GetLayerName(character.positionId),
-            .imageName = character.imageName,
-            .expression = character.expressionName.empty() ? DefaultExpressionName : character.expressionName,
-            .zPosIndex = GetZOrder(character),
-            .position = GetInitialPosition(character),
-            .brightness = character.isDarkened ? CharaDarkBrightness : 1,
-            .eyeBlinkState = character.blinkState,
-            .distance = character.distance,
-            .sizeCd = character.sizeCd,
-            .progressNumLetters = character.progressNumLetters,
-            .progressExpressionName = character.progressExpressionName,
-            .progressEyeBlinkState = character.progressBlinkState};
+    return static_cast<int>(positionId * 5 + character.zOrder * 20);
+}
+
+/// None when the first character there will not be on stage.
+std::optional<CharaImageParam> CreateCharaInfo(const StorySceneData& scene, int positionId)
+{
+    const Character* found = FindChara(scene, positionId);
+    if (!found || !WillShow(*found))
+        return std::nullopt;
+    const Character& character = *found;
+    return CharaImageParam{.imageLayerName = GetLayerName(positionId),
+                           .imageName = character.imageName,
+                           .expression = GetExpressionName(character.expressionName),
+                           .zPosIndex = GetZOrder(character, positionId),
+                           .position = GetInitialPosition(character),
+                           .brightness = character.isDarkened ? CharaDarkBrightness : 1,
+                           .eyeBlinkState = character.blinkState,
+                           .distance = character.distance,
+                           .sizeCd = character.sizeCd,
+                           .progressNumLetters = character.progressNumLetters,
+                           .progressExpressionName = character.progressExpressionName,
+                           .progressEyeBlinkState = character.progressBlinkState};
 }
 
 EffectPtr CreateMainEffect(const Character& character, const std::string& layer)
@@ -175,17 +212,23 @@ EffectPtr CreateAnimationEffect(const std::string& layer, Character::Shake shake
         AnimatorEffect::Options{.count = shake.count, .isTrigger = true, .isWaitBusy = true});
 }
 
+Effects CreateEffect(const Character& character)
+{
+    const std::string& layer = GetLayerName(character.positionId);
+    Effects effects;
+    effects.push_back(CreateMainEffect(character, layer));
+    AddOutlineEffects(effects, character, layer);
+    effects.push_back(CreateAnimationEffect(layer, character.shakePattern));
+    std::erase(effects, nullptr);
+    return effects;
+}
+
+/// The whole cast in one list, so that it moves together.
 Effects CreateEffects(const std::vector<Character>& characters)
 {
     Effects effects;
     for (const Character& character : characters)
-    {
-        const std::string& layer = GetLayerName(character.positionId);
-        effects.push_back(CreateMainEffect(character, layer));
-        AddOutlineEffects(effects, character, layer);
-        effects.push_back(CreateAnimationEffect(layer, character.shakePattern));
-    }
-    std::erase(effects, nullptr);
+        std::ranges::move(CreateEffect(character), std::back_inserter(effects));
     return effects;
 }
 
@@ -205,8 +248,8 @@ Commands CharaCommandGenerator::GenerateLoadCommands(const StorySceneData& scene
     std::vector<CharaImageParam> params;
     for (const int position : CharacterPositions)
     {
-        if (const Character* character = FindChara(scene, position); character && WillShow(*character))
-            params.push_back(CreateCharaInfo(*character));
+        if (auto param = CreateCharaInfo(scene, position))
+            params.push_back(std::move(*param));
     }
     return params.empty() ? Commands() : Commands::Of<CharaImageCommand>(params);
 }
@@ -216,7 +259,7 @@ Commands CharaCommandGenerator::GenerateEffects(const StorySceneData& scene)
     Commands commands;
     for (const int position : CharacterPositions)
     {
-        if (!FindChara(scene, position))
+        if (!ExistChara(scene, position))
             commands.Add<ClearCharacterCommand>(GetLayerName(position));
     }
     if (!scene.characters.empty())
