@@ -71,13 +71,14 @@ Routine StoryListControllerBase::GainTutorialItem(Ref<ChapterViewCell> cell)
     if (const auto pictures = packages->FindPackage<Common::ResourceDataRequest::PackageTextureItem>())
         co_await pictures->LoadThumbnail([&](TexturePtr texture) { picture = texture; },
                                          itemMst.GetImageFilename(present.item_cd));
+    const int gained = SaturatingCast<int>(SaturatingSubtract(present.after, present.before));
     firstUseBonusModal->Init({.picture = picture,
                               .title = language->LocalizeText("POV_END_TUTORIAL_BONUS_MODAL_TITLE"),
                               .guideText = language->LocalizeText("POV_END_TUTORIAL_MODAL_MESSAGE_03"),
                               .itemName = language->LocalizeText("KEY_OF_POV"),
                               .before = present.before,
                               .after = present.after},
-                             Bind(this, &Self::StartPov, cell, static_cast<int>(present.after - present.before)));
+                             Bind(this, &Self::StartPov, cell, gained));
     firstUseBonusModal->Show();
 }
 

@@ -132,7 +132,7 @@ void TicketCompleteSceneContext::OnDestroyed()
 ItemData TicketCompleteSceneContext::ItemOf(const Present& present)
 {
     return {.item_cd = present.item_cd,
-            .item_count = static_cast<int>(present.item_count),
+            .item_count = SaturatingCast<int>(present.item_count),
             .type = present.type,
             .card_cd = present.card_cd,
             .avatar_item_cd = present.avatar_item_cd};

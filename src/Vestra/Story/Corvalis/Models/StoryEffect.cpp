@@ -1,5 +1,6 @@
 #include "Vestra/Story/Corvalis/Models/StoryEffect.h"
 
+#include "Engine/Core/Math.h"
 #include "Vestra/Utilities/DictExtension.h"
 
 namespace Vestra::Story::Corvalis
@@ -11,7 +12,7 @@ std::optional<StoryEffect> StoryEffect::Create(const std::optional<JsonObject>& 
 
     if (!record)
         return std::nullopt;
-    StoryEffect effect{GetAsString(*record, "animation_cd"), static_cast<int>(GetAsLong(*record, "loop_count")),
+    StoryEffect effect{GetAsString(*record, "animation_cd"), SaturatingCast<int>(GetAsLong(*record, "loop_count")),
                        GetAsString(*record, "prefab_name"), GetAsString(*record, "animation_name")};
     if (effect.animation_cd.empty() || effect.prefab_name.empty() || effect.animation_name.empty())
         return std::nullopt;
