@@ -5,6 +5,7 @@
 #include "App/TakeOver/TakeOverSettingModals.h"
 #include "App/ThirdPartyLogin/AccountBindModals.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
+#include "Vestra/CommonUI/Manager/LanguageManager.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -63,6 +64,16 @@ const SampleList samples{
     SceneSample(Name::AccountBindScene, [] { Navigation::Account::Bind(); }),
     TapShot("AccountBindConfirm", Name::AccountBindScene, {"Google"}),
     TapShot("AccountBindResult", Name::AccountBindScene, {"Google", "Execute", "Account1"}),
+    DialogShot<ThirdPartyLogin::AccountBindExistsModalControl>(
+        "AccountBindExists", Name::AccountBindScene,
+        [](auto& dialog) {
+            auto& language = LanguageManager::Instance();
+            dialog.Init(language.LocalizeText("ACCOUNT_BIND_LINK_EXISTS_TITLE"),
+                        language.LocalizeText("ACCOUNT_BIND_LINK_EXISTS_MESSAGE"),
+                        language.Format("ACCOUNT_BIND_LINK_EXISTS_PLAYER_INFO", "haitang@example.com"),
+                        language.LocalizeText("ACCOUNT_BIND_LINK_EXISTS_ATTENTION"), {}, {});
+            dialog.ShowForemost();
+        }),
     DialogShot<ThirdPartyLogin::AccountBindSelectModalControl>("AccountBindSelect", Name::AccountBindScene,
                                                                [](auto& dialog) { dialog.ShowForemost(); }),
 };

@@ -63,6 +63,13 @@ const SampleList samples{
              player.Tap("ReDownload");
              player.Settle();
          }),
+    Shot("TitleReDownloadNotice",
+         [](Player& player) {
+             ShowTitle(player);
+             player.Tap("ReDownload");
+             player.Tap("Right/Positive");
+             player.Settle();
+         }),
     Shot("TitleBanNotice",
          [](Player& player) {
              player.server.Edit(
