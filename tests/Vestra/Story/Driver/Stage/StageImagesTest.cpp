@@ -3,7 +3,7 @@
 #include "Vestra/Story/Driver/Animations/ClipAnimations.h"
 #include "Vestra/Story/Driver/Images/CharacterImage2D.h"
 #include "Vestra/Story/Driver/Layers/BackgroundLayer.h"
-#include "Vestra/Story/Stage/StageTest.h"
+#include "Vestra/Story/Driver/Stage/StageTest.h"
 
 namespace Vestra::Story::Driver
 {

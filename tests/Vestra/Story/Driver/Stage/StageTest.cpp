@@ -1,4 +1,4 @@
-#include "Vestra/Story/Stage/StageTest.h"
+#include "Vestra/Story/Driver/Stage/StageTest.h"
 
 #include "Vestra/Story/Driver/Images/CharacterImage2D.h"
 

@@ -6,7 +6,7 @@
 #include "Vestra/Story/Driver/Effects/ShakeEffects.h"
 #include "Vestra/Story/Driver/Effects/ZoomEffects.h"
 #include "Vestra/Story/Driver/Images/CharacterImage2D.h"
-#include "Vestra/Story/Stage/StageTest.h"
+#include "Vestra/Story/Driver/Stage/StageTest.h"
 
 namespace Vestra::Story::Driver
 {
