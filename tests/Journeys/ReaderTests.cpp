@@ -232,6 +232,60 @@ TEST_F(Reader, ATapFirstShowsTheWindowThenStopsAutoOrSkipping)
     EXPECT_EQ(*story.sceneCode, "2");
 }
 
+TEST_F(Reader, ThePageTurnsByItselfOnlyWhenAutoSkippingOrTimed)
+{
+    struct Case
+    {
+        const char* mode;
+        const char* extra;
+        std::function<void(NovelContext&)> set;
+        /// Seconds after the line began; none for a page that waits for a tap.
+        std::optional<double> turnsAfter;
+        bool ignoresTaps = false;
+    };
+    const Case cases[]{
+        {"tap", "", [](NovelContext&) {}, std::nullopt},
+        {"auto", "", [](NovelContext& context) { context.autoPagingMode = true; }, 1.5},
+        {"skip", "", [](NovelContext& context) { context.skipMode = SkipMode::Skip; }, 0.03},
+        {"timed", R"(, "auto_play": 2)", [](NovelContext&) {}, 2, true},
+    };
+    // The one letter is typed within a few frames.
+    constexpr double Typing = 0.2;
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.mode);
+        Rehearsal story(player, Ticket(fmt::format(R"({{"story_text": "一"{}}}, {{"story_text": "二"}})", each.extra)));
+        each.set(story.driver->Context());
+        double began = 0, turned = 0;
+        story.ticket->onSceneStart.Add([&](const auto& scene) { (scene.code == "1" ? began : turned) = Time::Now(); });
+        player.Until("the line", [&] { return began > 0; });
+
+        if (!each.turnsAfter)
+        {
+            player.Wait(5);
+            EXPECT_EQ(turned, 0);
+            EXPECT_TRUE(story.IsPageComplete());
+            player.Tap(Rehearsal::OnStage);
+            player.Step(2);
+        }
+        else if (each.ignoresTaps)
+        {
+            player.Wait(1);
+            EXPECT_FALSE(story.IsPageComplete());
+            player.Tap(Rehearsal::OnStage);
+            player.Step(2);
+            EXPECT_EQ(turned, 0);
+        }
+        player.Until("the page to turn", [&] { return turned > 0; }, 6);
+        if (each.turnsAfter)
+        {
+            EXPECT_GE(turned - began, *each.turnsAfter);
+            EXPECT_LE(turned - began, *each.turnsAfter + Typing);
+        }
+        DestroyImmediate(story.host);
+    }
+}
+
 TEST_F(Reader, TheSettingsStopTheStoryAndLeadToTheBacklogAndOut)
 {
     Rehearsal story(player, Ticket(Conversation));
