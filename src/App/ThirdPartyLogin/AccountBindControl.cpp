@@ -64,6 +64,7 @@ void AccountBindControl::StoreStatus(const Response& response)
 {
     using namespace Vestra::Utilities::DictExtension;
 
+    dataContainer = {.userApiResponse = response, .serverTime = response.Timestamp()};
     UserConfig::SetPlayerName(GetAsString(DataOf(response, "user/statusmin"), "nickname"));
     const JsonObject oauthStatus = DataOf(response, "oauth/status");
     UserConfig::SetAccountBindType(GetAsInt(oauthStatus, "status"));

@@ -44,6 +44,14 @@ private:
     Inject<ICommonUIManager> commonUIManager;
     Inject<LanguageManager> languageManager;
 
+    /// The start batch's answer, as the server sent it.
+    struct DataContainer
+    {
+        Response userApiResponse;
+        std::int64_t serverTime = 0;
+    };
+
+    DataContainer dataContainer;
     bool isDone = false;
 };
 
