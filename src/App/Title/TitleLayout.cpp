@@ -63,10 +63,10 @@ Node Shortcuts(TitleScene& c)
                Shortcut("Movie", "glyph_movie", "TITLE_OPENING_MOVIE")
                    .Into(c.movieButton)
                    .OnClick(Bind(&c, &TitleScene::OnClickMovieButton)),
-               Shortcut("ReDownload", "glyph_download", "TITLE_RE_DATA_DL")
+               Shortcut("ReDownload", "glyph_download", TitleScene::LocalizeKey::ReDataDl)
                    .Into(c.reDownloadButton)
                    .OnClick(Bind(&c, &TitleScene::OnClickReDownloadButton)),
-               Shortcut("ContactUs", "glyph_help", "TITLE_CONTACTUS")
+               Shortcut("ContactUs", "glyph_help", TitleScene::LocalizeKey::ContactUs)
                    .Into(c.contactUsButton)
                    .OnClick(Bind(&c, &TitleScene::OnClickContactUs)),
                Shortcut("DebugMode", "glyph_menu", {}).Into(c.debugModeButton));

@@ -314,7 +314,7 @@ Routine TitleScene::GameStartRequest()
         Common::User::UserConfig::ClearByInitUser();
 
     FrameworkConfig::SetFriendSearchCode(friendSearchCode);
-    appInfoText->SetText(languageManager->Format("APP_INFO", appInfo, friendSearchCode));
+    appInfoText->SetText(languageManager->Format(LocalizeKey::AppInfo, appInfo, friendSearchCode));
     Vestra::Utilities::UnixTime::SetTimeZoneOffset(apiRequestManager->TimeZoneOffset());
     NextStatusUpdate(currentStatus);
 }
@@ -353,7 +353,7 @@ void TitleScene::ShowBanNotice(const Api::UserGameStart& userGameStart)
         StartRoutine(OnClickContactUs());
     });
     auto& notice = Resolve<Common::UI::ForceNoticeModalController>();
-    notice.SetData(banned.notice_title, banned.notice_message, languageManager->LocalizeText("TITLE_CONTACTUS"),
+    notice.SetData(banned.notice_title, banned.notice_message, languageManager->LocalizeText(LocalizeKey::ContactUs),
                    contactUs);
     notice.Show();
 }
@@ -484,11 +484,11 @@ void TitleScene::OnClickReDownloadButton()
     commonUIManager->InputNG();
     currentStatus = Status::ReDownloadCheck;
 
-    textModal->SetupBegin(ButtonLayout::TwoN1P1, languageManager->LocalizeText("TITLE_RE_DATA_DL"));
-    textModal->SetupViewContent(ModalSize::Middle, languageManager->LocalizeText("TITLE_RE_DATA_DL_01"));
-    textModal->SetupNegativeButton(ButtonPos::Left, languageManager->LocalizeText("NO"),
+    textModal->SetupBegin(ButtonLayout::TwoN1P1, languageManager->LocalizeText(LocalizeKey::ReDataDl));
+    textModal->SetupViewContent(ModalSize::Middle, languageManager->LocalizeText(LocalizeKey::ReDataDl01));
+    textModal->SetupNegativeButton(ButtonPos::Left, languageManager->LocalizeText(LocalizeKey::No),
                                    Bind(this, &TitleScene::OnClickReDownloadCancel));
-    textModal->SetupPositiveButton(ButtonPos::Right, languageManager->LocalizeText("YES"),
+    textModal->SetupPositiveButton(ButtonPos::Right, languageManager->LocalizeText(LocalizeKey::Yes),
                                    Bind(this, &TitleScene::OnClickReDownloadOk));
     textModal->Show();
 }
@@ -524,9 +524,9 @@ Routine TitleScene::OnClickReDownloadOk()
 void TitleScene::ShowReDownloadNotice()
 {
     commonUIManager->InputNG();
-    textModal->SetupBegin(ButtonLayout::OneP1, languageManager->LocalizeText("TITLE_RE_DATA_DL"));
-    textModal->SetupViewContent(ModalSize::Small, languageManager->LocalizeText("TITLE_RE_DATA_DL_02"));
-    textModal->SetupPositiveButton(ButtonPos::Center, languageManager->LocalizeText("YES"),
+    textModal->SetupBegin(ButtonLayout::OneP1, languageManager->LocalizeText(LocalizeKey::ReDataDl));
+    textModal->SetupViewContent(ModalSize::Small, languageManager->LocalizeText(LocalizeKey::ReDataDl02));
+    textModal->SetupPositiveButton(ButtonPos::Center, languageManager->LocalizeText(LocalizeKey::Yes),
                                    Bind(this, &TitleScene::OnClickReDownloadNoticeOk));
     vestraAppManager->SetBackKeyEvent([] {});
     textModal->Show();

@@ -66,6 +66,18 @@ public:
 
     static constexpr const char* TopAttention1FileName = "top_attention_01";
 
+    struct LocalizeKey
+    {
+        /// {0} the version, {1} the friend search code.
+        static constexpr std::string_view AppInfo = "APP_INFO";
+        static constexpr std::string_view ReDataDl = "TITLE_RE_DATA_DL";
+        static constexpr std::string_view ReDataDl01 = "TITLE_RE_DATA_DL_01";
+        static constexpr std::string_view ReDataDl02 = "TITLE_RE_DATA_DL_02";
+        static constexpr std::string_view No = "NO";
+        static constexpr std::string_view Yes = "YES";
+        static constexpr std::string_view ContactUs = "TITLE_CONTACTUS";
+    };
+
     Status CurrentStatus() const { return currentStatus; }
 
     void OnClickAttention1();
