@@ -1,6 +1,7 @@
 #include "Vestra/ResourceData/ResourceDataDownloadManager.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Data/Files.h"
 #include "Vestra/HTTPCommunication/RequestWWW.h"
@@ -122,7 +123,7 @@ std::int64_t ResourceDataDownloadManager::SizeOf(const std::vector<std::string>&
     for (const std::string& code : codes)
     {
         for (const Partition& partition : GetPartitionsToDownload(code))
-            size += partition.size;
+            size = SaturatingAdd(size, partition.size);
     }
     return size;
 }

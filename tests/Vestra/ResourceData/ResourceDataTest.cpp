@@ -84,6 +84,23 @@ TEST_F(ResourceDataTest, DownloadsWhatIsMissingLastPackageFirst)
     EXPECT_FALSE(Manager().ExistsPartition("A", 1));
 }
 
+TEST_F(ResourceDataTest, TheSizeToDownloadStopsAtTheLargestItCanHold)
+{
+    constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+    JsonArray partitions;
+    for (const int number : {1, 2})
+        partitions.push_back(JsonObject{{"number", number},
+                                        {"url", server.Url(fmt::format("/A/{}", number))},
+                                        {"version", 1},
+                                        {"size", Max},
+                                        {"expired_at", 0}});
+    results["manifest/resource"] = JsonObject{
+        {"index", JsonArray{JsonObject{{"code", "A"}, {"filesystem", "cri"}, {"partitions", std::move(partitions)}}}}};
+    RunToEnd(Downloads().UpdateManifestData());
+    Downloads().SetupDownloadPackageList({"A"});
+    EXPECT_EQ(Downloads().DownloadPackageSize(), Max);
+}
+
 TEST_F(ResourceDataTest, AFailureStopsTheRunUnlessItIsExcused)
 {
     ExpectError("Download Error.");
