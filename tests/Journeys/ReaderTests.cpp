@@ -6,6 +6,7 @@
 #include "Vestra/Sounds/ISoundSubSystem.h"
 #include "Vestra/Story/Driver/Images/CharacterImage2D.h"
 #include "Vestra/Story/Driver/StageEffects/ParticleManager.h"
+#include "Vestra/Story/Driver/UserInterfaces/TitleView.h"
 #include "Vestra/User/UserConfig.h"
 #include "tools/playtest/Rehearsal.h"
 
@@ -284,6 +285,19 @@ TEST_F(Reader, ThePageTurnsByItselfOnlyWhenAutoSkippingOrTimed)
         }
         DestroyImmediate(story.host);
     }
+}
+
+TEST_F(Reader, AScenesLineWaitsForTheTitleCardBeforeItToFinish)
+{
+    Rehearsal story(player, Ticket(R"({"background": {"img_hash": "fr_place.png"}, "frontispiece_title": "港口",
+        "auto_play": 0.1}, {"story_text": "二"})"));
+    const IUiController& ui = *story.driver->Context().uiController;
+    player.Until("the second scene", [&] { return *story.sceneCode == "2"; });
+    EXPECT_TRUE(ui.IsTitleVisible());
+    EXPECT_FALSE(player.Sees("二"));
+
+    player.Until("the line", [&] { return player.Sees("二"); });
+    EXPECT_FALSE(story.host->GetComponentInChildren<TitleView>());
 }
 
 TEST_F(Reader, TheSettingsStopTheStoryAndLeadToTheBacklogAndOut)
