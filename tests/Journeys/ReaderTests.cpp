@@ -300,6 +300,22 @@ TEST_F(Reader, AScenesLineWaitsForTheTitleCardBeforeItToFinish)
     EXPECT_FALSE(story.host->GetComponentInChildren<TitleView>());
 }
 
+TEST_F(Reader, ATapStartsADelayedSoundAtOnceAndCompletesTheLineWithTheSameTap)
+{
+    Rehearsal story(player, Ticket(R"({"bgm_effect": 1, "bgm_sheet": "STORY_BGM", "bgm_cue": "night", "bgm_delay": 2,
+        "story_text": "鎮上的人說，燈塔每轉一圈，就有一封信找到回家的路。"})"));
+    const auto& sound = *story.driver->Context().soundSystem;
+    player.UntilText("鎮上");
+    player.Wait(0.5);
+    EXPECT_FALSE(sound.IsPlaying(SoundChannelKind::Bgm));
+
+    player.Tap(Rehearsal::OnStage);
+    player.Step();
+    EXPECT_TRUE(sound.IsPlaying(SoundChannelKind::Bgm, "STORY_BGM/night"));
+    EXPECT_TRUE(player.Sees("回家的路。"));
+    EXPECT_TRUE(story.driver->Context().asyncCommands->IsEmpty());
+}
+
 TEST_F(Reader, TheSettingsStopTheStoryAndLeadToTheBacklogAndOut)
 {
     Rehearsal story(player, Ticket(Conversation));
