@@ -1,5 +1,7 @@
 #include "tools/playtest/FirstRun.h"
 
+#include "App/Common/Const/SceneConst.h"
+#include "App/Downloading/DownloadingSceneController.h"
 #include "App/Title/TitleScene.h"
 #include "Vestra/User/UserConfig.h"
 
@@ -33,6 +35,14 @@ void UntilDownloaded(Player& player)
     UntilDownloadConfirm(player);
     player.Tap("Right/Positive");
     player.UntilControl("Next");
+}
+
+bool IsAtRoadsEnd(Player& player)
+{
+    using App::Downloading::DownloadingSceneController;
+    const auto downloading = player.Find<DownloadingSceneController>();
+    return downloading && downloading->CurrentStatus() == DownloadingSceneController::Status::End &&
+           View::Scene() == App::SceneConst::Name::DownloadingScene && !View::Dialogs().empty();
 }
 
 }

@@ -42,19 +42,22 @@ public:
         player.AllowError(RefusalLine);
     }
 
-    /// Throws at the first fault.
-    void Play(int steps, StepsByScene& tally)
+    /// Throws at the first fault. Answers the steps taken: a new player's episode ends with the first run.
+    int Play(int steps, StepsByScene& tally)
     {
         Begin();
         for (int step = 0; step < steps; ++step)
         {
-            ++tally[View::Scene()];
+            ++tally[Lobby::IsShown() ? "the lobby" : View::Scene()];
             Act();
             Pause();
             CheckErrors();
+            if (isNewPlayer && IsAtRoadsEnd(player))
+                return step + 1;
             if (IsOver() || Chance(VisitSteps))
                 Relaunch();
         }
+        return steps;
     }
 
     /// How it began, and what happened last.
@@ -124,7 +127,11 @@ private:
         saboteur.SetActive(faults);
     }
 
-    bool IsOver() const { return Service<Application>().wantsToQuit || isStranded || oldTaps > BoringTaps; }
+    /// Whatever a veteran does on the title leads back to it through the download's notice.
+    bool IsOver()
+    {
+        return Service<Application>().wantsToQuit || isStranded || oldTaps > BoringTaps || IsAtRoadsEnd(player);
+    }
 
     // What to do
 
@@ -278,26 +285,29 @@ bool RunMonkey(const MonkeyOptions& options)
 {
     StepsByScene tally;
     bool hasPassed = true;
+    int episodes = 0;
     std::uint32_t seed = options.seed;
-    for (int done = 0; done < options.steps; done += EpisodeSteps, seed = seed * 1664525 + 1013904223)
+    for (int done = 0; done < options.steps; seed = seed * 1664525 + 1013904223)
     {
         const int steps = std::min(EpisodeSteps, options.steps - done);
         // Printed beforehand, so that it is there after a crash too.
         fmt::print(stderr, "./dev monkey --seed {} --steps {}{}\n", seed, steps, options.faults ? " --faults" : "");
         Episode episode(seed, options.faults);
+        ++episodes;
         try
         {
-            episode.Play(steps, tally);
+            done += episode.Play(steps, tally);
         }
         catch (const std::exception& error)
         {
             fmt::print(stderr, "failed; the line above replays it: {}\n{}\n", error.what(), episode.Report());
             hasPassed = false;
+            done += steps;
         }
     }
     for (const auto& [scene, steps] : tally)
         fmt::print("{:>8} in {}\n", steps, scene);
-    fmt::print("{} steps {}\n", options.steps, hasPassed ? "passed" : "FAILED");
+    fmt::print("{} steps in {} episodes {}\n", options.steps, episodes, hasPassed ? "passed" : "FAILED");
     return hasPassed;
 }
 
