@@ -23,13 +23,15 @@ using namespace Vestra::Story::Driver;
 namespace Api = App::Common::Api;
 
 /// A line of a story, all the way to its glyphs.
-void Markup(Device&, std::string_view input)
+void Markup(Device& device, std::string_view input)
 {
     const NovelString line = NovelString::Create(input, BlackBoard({{"NAME", "小<b>晴"}, {"SELF", "%SELF%"}}));
     const Ref<SceneObject> window = SceneObject::Create("Window");
     const Ref<Text> text = window->AddComponent<Text>();
     const std::string typed = Hyphenator().Format(*text, line.ToString(line.Length() / 2));
     DestroyImmediate(window);
+    // Only the end of a frame frees it. Kept till the next input, it would look like a leak and start a slow search.
+    device.Step();
 
     // Names, news and letters reach the engine's own tags as they come.
     for (const std::string& richText : {typed, line.ToString(), std::string(input)})
@@ -96,6 +98,7 @@ void FaceAtlas(Device& device, std::string_view input)
         }
     }
     DestroyImmediate(stage);
+    device.Step();
 }
 
 }

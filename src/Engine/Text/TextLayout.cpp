@@ -94,6 +94,21 @@ Vec2 Extent(std::span<const Row> rows, const TextStyle& style)
     return extent;
 }
 
+/// The most rows from the top that fit in the height, and at least one; in one pass, for texts of thousands of lines.
+std::size_t RowsThatFit(std::span<const Row> rows, const TextStyle& style, float height)
+{
+    std::size_t fitting = 1;
+    float above = 0;
+    for (std::size_t count = 1; count <= rows.size(); ++count)
+    {
+        const float rowHeight = rows[count - 1].size * TextStyle::LineHeight;
+        if (above + rowHeight <= height + Tolerance)
+            fitting = count;
+        above += rowHeight * style.lineSpacing;
+    }
+    return fitting;
+}
+
 bool FitsIn(Vec2 extent, Vec2 room)
 {
     return extent.x <= room.x + Tolerance && extent.y <= room.y + Tolerance;
@@ -136,8 +151,8 @@ void TextLayout::Place(const TextStyle& style, Rect area)
     const Vec2 room = area.Size() / scale;
     std::vector<Row> rows = BreakRows(*shaped, style, room.x);
     fits = FitsIn(Extent(rows, style), room);
-    while (style.truncate && rows.size() > 1 && Extent(rows, style).y > room.y + Tolerance)
-        rows.pop_back();
+    if (style.truncate)
+        rows.resize(RowsThatFit(rows, style, room.y));
 
     const Vec2 anchor = AnchorFractions(style.alignment);
     float top = area.Max().y - (area.height - Extent(rows, style).y * scale) * anchor.y;

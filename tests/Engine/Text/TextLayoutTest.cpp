@@ -67,6 +67,12 @@ TEST_F(TextLayoutTest, OverflowRunsOnOrIsCutOrShrinks)
     const TextLayout cut("一二三四", {.size = 10, .truncate = true}, area);
     EXPECT_EQ(LinesOf(cut), "一二|");
     EXPECT_FALSE(cut.Fits());
+    // A long text keeps the lines that fit, counted with the spacing between them.
+    std::string lines;
+    for (int line = 0; line < 3000; ++line)
+        lines += "一\n";
+    EXPECT_EQ(TextLayout(lines, {.size = 10, .lineSpacing = 2, .truncate = true}, {0, 0, 20, 40}).Lines().size(), 2u);
+    EXPECT_EQ(TextLayout(lines, {.size = 10, .truncate = true}, {0, 0, 20, 5}).Lines().size(), 1u);
     const TextLayout shrunk("一二三四", {.size = 10, .minSize = 3}, area);
     EXPECT_TRUE(shrunk.Fits());
     EXPECT_FLOAT_EQ(shrunk.Characters()[0].width, 5);
