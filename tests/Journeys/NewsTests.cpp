@@ -1,10 +1,12 @@
 #include "App/Common/Chrome/FooterController.h"
+#include "App/Common/Manager/UserBadgeManager.h"
 #include "App/CommonUI/News/NewsPopupContent.h"
 #include "App/CommonUI/News/NewsPopupController.h"
 #include "App/CommonUI/News/PrivateNewsPopupController.h"
 #include "Engine/Data/Preferences.h"
 #include "Engine/UI/Node.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/ICommonUIManager.h"
 #include "Vestra/CommonUI/Toggle.h"
 
 using namespace App;
@@ -54,6 +56,25 @@ TEST_F(NewsJourney, AnArticlesPageSendsActions)
     EXPECT_FALSE(player.Sees("謝謝妳來到汐燈鎮"));
     EXPECT_THAT(closes, ElementsAre(Pair(false, 1)));
     EXPECT_EQ(server.Count("news/read"), 2);
+}
+
+TEST_F(NewsJourney, ANoticeHidesTheArticleThatWouldCoverItAndARetryShowsItAgain)
+{
+    player.AllowError("API Call Error3");
+    ShowNews();
+    player.Tap("Notice");
+    player.UntilControl("最近的活動");
+
+    server.Inject(Sandbox::Fault::Drop, "user/badge");
+    UserBadgeManager::Instance().RefreshRequest(nullptr, nullptr);
+    player.UntilControl("重試");
+    EXPECT_FALSE(player.CanTap("最近的活動"));
+    player.Tap("重試");
+    player.UntilControl("最近的活動");
+
+    Resolve<ICommonUIManager>().ShowResourceUpdateNotice();
+    player.UntilControl("ForcedNotice/Center/Positive");
+    EXPECT_FALSE(player.CanTap("最近的活動"));
 }
 
 TEST_F(NewsJourney, NotTodayIsKeptByTheCloseButtonUntilMidnight)

@@ -8,6 +8,7 @@
 #include "App/CommonScene/ConnectingDisplayController.h"
 #include "App/CommonScene/LoadingDisplayController.h"
 #include "App/Navigation/MyPage.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Stream.h"
 #include "Engine/UI/EventSystem.h"
 #include "Platform/Browser.h"
@@ -275,9 +276,33 @@ CommonUIManager::NoticeTexts CommonUIManager::Localize(std::string_view title, s
             languageManager->LocalizeText(button)};
 }
 
-void CommonUIManager::ShowForcedNotice(const NoticeTexts& texts, Action onButton)
+void CommonUIManager::HidePages()
 {
     QvWebviewDisable();
+    hiddenPages.clear();
+    for (const Ref<QVWebViewObject>& webView : Runtime::Current().Root().GetComponentsInChildren<QVWebViewObject>())
+    {
+        if (webView->GetVisibility())
+        {
+            webView->SetVisibility(false);
+            hiddenPages.push_back(webView);
+        }
+    }
+}
+
+/// Those whose dialog or scene has gone in the meantime stay hidden.
+void CommonUIManager::ShowHiddenPages()
+{
+    for (const Ref<QVWebViewObject>& webView : std::exchange(hiddenPages, {}))
+    {
+        if (webView && webView->Owner()->IsActiveInHierarchy())
+            webView->SetVisibility(true);
+    }
+}
+
+void CommonUIManager::ShowForcedNotice(const NoticeTexts& texts, Action onButton)
+{
+    HidePages();
     // The button of a notice that is replaced will never be pressed.
     isShowUncachedNetworkErrorNotice = false;
     isShowNetworkRetryNotice = false;
@@ -296,6 +321,7 @@ void CommonUIManager::ShowRetryNotice(Action retry)
     isInputAfterRetry = isInput;
     const Action resume = Guard(this, [this, retry] {
         SetInput(isInputAfterRetry);
+        ShowHiddenPages();
         retry();
     });
     ShowForcedNotice(

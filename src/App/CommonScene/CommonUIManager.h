@@ -97,6 +97,9 @@ private:
     NoticeTexts Localize(std::string_view title, std::string_view message, std::string_view button) const;
     /// Takes the place of any notice that is open.
     void ShowForcedNotice(const NoticeTexts& texts, Action onButton);
+    /// Web views lie over the game, so a notice under one could be neither read nor answered.
+    void HidePages();
+    void ShowHiddenPages();
     /// Its button puts the input lock back as it is now.
     void ShowRetryNotice(Action retry);
     void ResendWaitingExchanges();
@@ -117,6 +120,8 @@ private:
 
     ReactiveProperty<bool>* userBadgeEventFlg = nullptr;
     Ref<QVWebViewObject> qvWebview;
+    /// Those that the notice on screen hid, but for the one registered above.
+    std::vector<Ref<QVWebViewObject>> hiddenPages;
     bool isInput = false;
 
     /// The exchanges that wait for the player's retry.
