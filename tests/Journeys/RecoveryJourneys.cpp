@@ -113,16 +113,20 @@ protected:
 
 TEST_F(Recovery, AKillAtAnyMomentOfASaveLeavesTheOldValueOrTheNew)
 {
+    const auto save = [](int count) {
+        UserConfig::SetLastFriendmessage(count);
+        UserConfig::SetMasterTenkTime(count);
+        Prefs::SetMasterAPICache("count", std::to_string(count));
+        Prefs::FlushMasterAPICache();
+    };
+    // Armed after the first save, so that a slow start leaves something to keep.
     const auto saveForEver = [&](const Engine::Action& armKill) {
         const HeadlessHost host({.dataFolder = data});
+        int count = UserConfig::GetLastFriendmessage() + 1;
+        save(count);
         armKill();
-        for (int count = UserConfig::GetLastFriendmessage() + 1;; ++count)
-        {
-            UserConfig::SetLastFriendmessage(count);
-            UserConfig::SetMasterTenkTime(count);
-            Prefs::SetMasterAPICache("count", std::to_string(count));
-            Prefs::FlushMasterAPICache();
-        }
+        for (;;)
+            save(++count);
     };
 
     for (int moment = 0; moment < 25; ++moment)
