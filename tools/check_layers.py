@@ -12,7 +12,7 @@ LAYERS = ["Engine", "Platform", "Vestra", "App"]
 # Folders that only group others: each of their sub-folders counts on its own.
 GROUPS = {"App/Common", "App/CommonUI", "Vestra/Story"}
 # The standard library, and the few libraries that may show anywhere.
-PUBLIC_HEADER = re.compile(r"[a-z_]+$|(fmt|glm)/|boost/(describe|mp11|json)")
+PUBLIC_HEADER = re.compile(r"[a-z_]+$|(fmt|glm)/|boost/(describe|json)")
 INCLUDE = re.compile(r'^#include ([<"])([^>"]+)', re.M)
 
 
