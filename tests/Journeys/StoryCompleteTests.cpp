@@ -225,6 +225,7 @@ TEST_F(StoryComplete, ARefusedProgressRequestStillShowsTheRewards)
     player.AllowError("API Call Error");
     player.Find<StorySceneController>()->ChangeMode(StorySceneId::CompleteTicket, completion);
     player.UntilText("點燈時刻");
+    EXPECT_EQ(player.UntilControl("Next").text, "回到章節列表");
     LeaveForChapterList();
 }
 

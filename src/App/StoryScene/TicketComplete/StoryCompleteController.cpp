@@ -56,7 +56,7 @@ Routine StoryCompleteController::Initialize()
     TrackCompletion();
 
     ShowCompletionChrome();
-    viewController->Setup(completeTicketResult, storySceneController);
+    viewController->Setup(completeTicketResult, storySceneController, chapterStatus.has_value());
     co_await tutorials->ShowTutorials(completeTicketResult);
     co_await While([this] { return viewController->IsBusy(); });
 

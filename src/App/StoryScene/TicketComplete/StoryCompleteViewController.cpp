@@ -23,12 +23,13 @@ StoryCompleteType HeaderType(StoryKind kind, RouteType::Route route)
 
 }
 
-void StoryCompleteViewController::Setup(Result result, Ref<StorySceneController> controller)
+void StoryCompleteViewController::Setup(Result result, Ref<StorySceneController> controller, bool nextTicketKnown)
 {
     infoViews.clear();
     infoIndex = 0;
     isEndOfStory = result.IsStoryEnded();
     isEndOfChapter = result.IsChapterEnd();
+    isNextTicketKnown = nextTicketKnown;
     sceneController = std::move(controller);
     isBusy = true;
     StartRoutine(RunSetup(std::move(result)));
@@ -238,7 +239,7 @@ void StoryCompleteViewController::SetupButton()
         key = "STORY_GO_TO_NEXT";
     else if (isEpilogue)
         key = "STORY_GO_TO_CHANGE_PARTNER";
-    else if (isEndOfChapter || isEndOfStory)
+    else if (isEndOfChapter || isEndOfStory || !isNextTicketKnown)
         key = "STORY_GO_TO_SCENE_LIST";
     for (const auto& button : nextButtons)
         button->SetText(language->LocalizeText(key));

@@ -15,7 +15,8 @@ public:
     /// Point-of-view stories that need this many clears are advertised after the first.
     static constexpr int PovAppealClearCount = 2;
 
-    void Setup(Api::StoryCompleteTicket result, Ref<StorySceneController> controller);
+    /// `nextTicketKnown` is false when the screen cannot offer the next ticket, and so leaves for the chapter list.
+    void Setup(Api::StoryCompleteTicket result, Ref<StorySceneController> controller, bool nextTicketKnown);
     bool IsBusy() const { return isBusy; }
     /// False when there was nothing more to show.
     bool Next();
@@ -91,6 +92,7 @@ private:
     int numInformations = 0;
     bool isEndOfStory = false;
     bool isEndOfChapter = false;
+    bool isNextTicketKnown = false;
     bool isEpilogue = false;
 };
 
