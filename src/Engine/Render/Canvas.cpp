@@ -46,18 +46,28 @@ void Canvas::SetScaler(const CanvasScaler& value)
 
 bool Canvas::IsRoot() const
 {
-    return RootOf(*Owner()).Get() == this;
+    const SceneObject& object = *Owner();
+    return !(object.Parent() && RootOf(*object.Parent())) && object.GetComponent<Canvas>().Get() == this;
 }
 
 float Canvas::ScaleFactor() const
 {
-    return RootOf(*Owner())->scaler.PixelsPerUnit(PixelRect().Size());
+    return RootOf(*Owner())->PixelsPerUnit();
 }
 
 Rect Canvas::PixelRect() const
 {
-    const Ref<Camera>& rootCamera = RootOf(*Owner())->camera;
-    return Rect::FromCorners({0, 0}, rootCamera ? rootCamera->Resolution() : Service<Screen>().Size());
+    return RootOf(*Owner())->ScreenRect();
+}
+
+float Canvas::PixelsPerUnit() const
+{
+    return scaler.PixelsPerUnit(ScreenRect().Size());
+}
+
+Rect Canvas::ScreenRect() const
+{
+    return Rect::FromCorners({0, 0}, camera ? camera->Resolution() : Service<Screen>().Size());
 }
 
 void Canvas::OnCreated()
@@ -86,11 +96,11 @@ void Canvas::FitToScreen()
     // A template may yet be put inside another canvas.
     if (!object || object->IsDormant() || !IsRoot())
         return;
-    const float pixelsPerUnit = ScaleFactor();
+    const float pixelsPerUnit = PixelsPerUnit();
     const float scale = pixelsPerUnit / (camera ? camera->PixelsPerUnit() : Camera::DefaultPixelsPerUnit());
     object->SetAnchors(Vec2(0.5f), Vec2(0.5f));
     object->SetPivot(Vec2(0.5f));
-    object->SetSizeDelta(PixelRect().Size() / pixelsPerUnit);
+    object->SetSizeDelta(ScreenRect().Size() / pixelsPerUnit);
     object->SetLocalScale(Vec3(scale));
 
     const bool followsCamera = camera && camera->Owner() && !camera->Owner()->IsBelow(*object);

@@ -63,6 +63,9 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// These two as if this canvas were the root.
+    float PixelsPerUnit() const;
+    Rect ScreenRect() const;
     void FitToScreen();
 
     int sortingOrder = 0;

@@ -136,8 +136,11 @@ Selectable::State Selectable::CurrentState() const
 
 void Selectable::ShowChange()
 {
-    if (IsActiveAndEnabled() && CurrentState() != shown)
-        ShowState(CurrentState(), false);
+    if (!IsActiveAndEnabled())
+        return;
+    // Each frame, for every button: finding the state walks up the tree.
+    if (const State state = CurrentState(); state != shown)
+        ShowState(state, false);
 }
 
 void Selectable::Redraw()

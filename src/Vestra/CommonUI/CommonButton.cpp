@@ -135,10 +135,11 @@ void CommonButton::OnLateFrame()
 void CommonButton::FollowState()
 {
     Shown& shown = state->shown;
-    if (Changed(shown.isPressed, IsPressed()))
-        ButtonTextColorChange(IsPressed());
-    if (!isToggleMode && Changed(shown.isInteractable, IsInteractable()))
-        SetInteractibleColor(IsInteractable());
+    const bool isPressed = IsPressed(), isInteractable = IsInteractable();
+    if (Changed(shown.isPressed, isPressed))
+        ButtonTextColorChange(isPressed);
+    if (!isToggleMode && Changed(shown.isInteractable, isInteractable))
+        SetInteractibleColor(isInteractable);
     if (Changed(shown.interactable, Interactable()))
     {
         SetInteractiveFontColor(Interactable());
