@@ -27,7 +27,8 @@ struct Descriptor
     const int value;
 };
 
-bool WriteAll(const fs::path& path, std::string_view bytes)
+/// On disk when it returns true, so that a name may point at it.
+bool WriteDurably(const fs::path& path, std::string_view bytes)
 {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (file.value < 0)
@@ -39,7 +40,7 @@ bool WriteAll(const fs::path& path, std::string_view bytes)
             return false;
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
-    return true;
+    return fdatasync(file.value) == 0;
 }
 
 // The content must be on disk before the name points at it.
@@ -94,9 +95,14 @@ std::optional<std::string> Read(const fs::path& path)
 
 bool Write(const fs::path& file, std::string_view bytes)
 {
-    MakeFolderOf(file);
     const fs::path temporary = file.string() + ".tmp";
-    if (WriteAll(temporary, bytes) && SyncAndRename(temporary, file))
+    // Saves come often, and seldom to a folder that is missing.
+    const auto writeInNewFolder = [&] {
+        MakeFolderOf(file);
+        return WriteDurably(temporary, bytes);
+    };
+    const bool written = WriteDurably(temporary, bytes) || (errno == ENOENT && writeInNewFolder());
+    if (written && rename(temporary.c_str(), file.c_str()) == 0)
         return true;
     ReportFailure(file);
     unlink(temporary.c_str());
