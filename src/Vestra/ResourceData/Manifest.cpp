@@ -20,7 +20,8 @@ Manifest Manifest::Read(const JsonObject& entry, std::int64_t timestamp)
             {.code = manifest.code,
              .number = GetAsInt(partition, "number"),
              .url = GetAsString(partition, "url"),
-             .version = std::to_string(GetAsInt(partition, "version")),
+             // Read wide, so that versions past the range of an int still differ from one another.
+             .version = std::to_string(GetAsLong(partition, "version")),
              .size = GetAsLong(partition, "size"),
              .expiredAt = expiredAt,
              .isExpired = expiredAt > Partition::UnlimitedExpiredAt && expiredAt < timestamp});
