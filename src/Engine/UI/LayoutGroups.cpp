@@ -120,16 +120,28 @@ struct Spread
     float lead = 0, extraGap = 0;
 };
 
-Spread SpreadOf(Justify justify, float spare, std::size_t count)
+/// Widens `gaps` gaps by up to `most` each, and centres the group in what is left.
+Spread Widen(float shared, float gaps, float most)
+{
+    const float gap = gaps > 0 ? std::min(shared / gaps, most) : 0;
+    return {.lead = (shared - gap * gaps) / 2, .extraGap = gap};
+}
+
+Spread SpreadOf(const LineOptions& options, float spare, std::size_t count)
 {
     const float shared = std::max(spare, 0.0f), children = static_cast<float>(count);
-    switch (justify)
+    switch (options.justify)
     {
     case Justify::Start: break;
     case Justify::Center: return {.lead = spare / 2};
     case Justify::End: return {.lead = spare};
-    case Justify::SpaceBetween: return {.extraGap = count > 1 ? shared / (children - 1) : 0};
-    case Justify::SpaceEvenly: return {shared / (children + 1), shared / (children + 1)};
+    case Justify::SpaceBetween: return count > 1 ? Widen(shared, children - 1, options.maxSpread) : Spread{};
+    case Justify::SpaceEvenly:
+    {
+        // The space before the first child counts as a gap too; the one after the last is what centring leaves.
+        const Spread spread = Widen(shared, children + 1, options.maxSpread);
+        return {.lead = spread.lead + spread.extraGap, .extraGap = spread.extraGap};
+    }
     }
     return {};
 }
@@ -268,7 +280,7 @@ void LinearLayoutGroup::ArrangeAlong()
     const float room =
         Along(Owner()->Size(), direction) - options.padding.Total(direction) - Gaps(children.size(), options.spacing);
     const std::vector<float> sizes = Distribute(ClaimsOf(children, direction), room);
-    const Spread spread = SpreadOf(options.justify, room - std::reduce(sizes.begin(), sizes.end()), sizes.size());
+    const Spread spread = SpreadOf(options, room - std::reduce(sizes.begin(), sizes.end()), sizes.size());
 
     float offset = options.padding.Leading(direction) + spread.lead;
     for (std::size_t i = 0; i < children.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math.h"
 
+#include <limits>
 #include <optional>
 
 namespace Engine
@@ -68,6 +69,9 @@ struct LineOptions
     Insets padding;
     Align align = Align::Auto;
     Justify justify = Justify::Start;
+    /// How much `SpaceBetween` or `SpaceEvenly` may widen a gap; the room beyond that is shared before and after, so
+    /// that a short group in a large space stays together.
+    float maxSpread = std::numeric_limits<float>::infinity();
 };
 
 struct GridOptions

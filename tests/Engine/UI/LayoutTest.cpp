@@ -87,6 +87,19 @@ TEST_F(LayoutTest, RowJustifiesWhatDoesNotGrow)
     }
 }
 
+TEST_F(LayoutTest, SpreadStopsAtItsLimitAndCentresTheRest)
+{
+    for (const Justify justify : {Justify::SpaceBetween, Justify::SpaceEvenly})
+    {
+        const auto row =
+            Show(Row({.justify = justify, .maxSpread = 20}, Node().Size(50), Node().Size(50)).Size(400, 70));
+        EXPECT_THAT(Places(row), ElementsAre(Rect{140, 10, 50, 50}, Rect{210, 10, 50, 50}));
+    }
+    const auto tight =
+        Show(Row({.justify = Justify::SpaceEvenly, .maxSpread = 200}, Node().Size(50), Node().Size(50)).Size(400, 70));
+    EXPECT_THAT(Places(tight), ElementsAre(Rect{100, 10, 50, 50}, Rect{250, 10, 50, 50}));
+}
+
 TEST_F(LayoutTest, WrappedTextSetsTheHeightOfEverythingAroundIt)
 {
     Ref<Text> text;

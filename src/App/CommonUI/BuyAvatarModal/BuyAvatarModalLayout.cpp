@@ -73,8 +73,8 @@ Node ConfirmLayout(ConfirmBuyAvatarController& c)
     const Node legalNotice = Row({.spacing = Space::M, .justify = Justify::Center},
                                  Caption("TOKUSHOHO_BUY_COUNT_ONE_TEXT", {.singleLine = true}),
                                  SmallButton("TOKUSHOHO_BUTTON").Name("LegalNotice").Into(c.tokushohoButton));
-    return Column({.spacing = Space::M, .justify = Justify::Center}, gems.Into(c.myPoint),
-                  gemsAndGold.Into(c.myGoldAndPoint),
+    return Column({.spacing = Space::M, .justify = DialogColumn.justify, .maxSpread = DialogColumn.maxSpread},
+                  gems.Into(c.myPoint), gemsAndGold.Into(c.myGoldAndPoint),
                   Body("BUY_AVATAR_MESSAGE").MinHeight(Metrics::Touch).Into(c.normalMessage),
                   Body("BUY_AVATAR_CLOSET_MESSAGE", {.size = 26}).Into(c.closetMessage),
                   Caption("BUY_AVATAR_DUPLICATED_MESSAGE", {.color = Palette::Warning}).Into(c.duplicatedMessage),

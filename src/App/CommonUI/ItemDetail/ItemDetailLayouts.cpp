@@ -10,6 +10,7 @@ namespace
 
 constexpr Vec2 CardSize{176, 396};
 constexpr float LineWidth = 410;
+constexpr float ItemGlowSize = 300;
 
 /// The parts that both dialogs show, for their contents to point at.
 struct Sheet
@@ -59,9 +60,11 @@ Node ItemLayout(ItemDetailModalContent& c)
     sheet.skill.Into(c.cardSkillText);
     sheet.skillItem.Into(c.collectItemThumbnail);
     sheet.illustChange.Into(c.illustChangeObject);
-    const Node item = RawPicture().Size(CardSize.x).Into(c.itemImage);
+    const Node picture = RawPicture().Size(CardSize.x).Into(c.itemImage);
     c.itemImage->SetFit(RawImage::Fit::Contain);
-    return sheet.Compose(item);
+    const Node glow = Picture("shape_glow").Size(ItemGlowSize).Tint(Palette::Blush).Overlay();
+    const Node rays = Picture("shape_rays").Size(ItemGlowSize).Tint(Palette::Gold.WithAlpha(0.3f)).Overlay();
+    return sheet.Compose(Stack(glow, rays, picture).Into(c.itemFrame));
 }
 
 Node CardLayout(CardSimpleDetailModalContentItem& c)

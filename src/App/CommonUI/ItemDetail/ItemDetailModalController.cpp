@@ -29,7 +29,7 @@ std::string WithSeparators(std::int64_t value)
 void ItemDetailModalContent::SetCardEnable(bool isCard)
 {
     cardImage->SetActive(isCard);
-    itemImage->SetActive(!isCard);
+    itemFrame->SetActive(!isCard);
 }
 
 void ItemDetailModalController::Init(TexturePtr thumbnailImage, const GachaDetailStatus& gachaDetailStatus,

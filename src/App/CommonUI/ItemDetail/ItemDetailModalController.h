@@ -16,6 +16,8 @@ public:
 
     Ref<RawImage> cardImage;
     Ref<RawImage> itemImage;
+    /// The item's picture with the glow behind it.
+    Ref<SceneObject> itemFrame;
     Ref<CommonText> itemText;
     Ref<SceneObject> charmObject;
     Ref<CommonText> charmText;

@@ -71,12 +71,16 @@ Node Panel(const Node& first, const Children&... children)
     return Panel().Add(first, children...);
 }
 
-/// The column inside the dialog frame. It sits in the middle of the content area and scrolls when it is taller;
-/// with `Grow` it fills the area instead, as a list needs.
+/// How a dialog's content spreads over a panel taller than itself: its gaps widen a little, and what is left is shared
+/// above and below.
+constexpr LineOptions DialogColumn{
+    .spacing = Space::M, .padding = {0, Space::S}, .justify = Justify::SpaceEvenly, .maxSpread = Space::M};
+
+/// The column inside the dialog frame. It fills the content area as `DialogColumn`; taller content scrolls.
 template <NodeChild... Children>
 Node DialogContent(const Children&... children)
 {
-    return Column({.spacing = Space::M, .padding = {0, Space::S}}, children...);
+    return Column(DialogColumn, children...).Grow();
 }
 
 /// The panel of a popup, in the middle of the display.

@@ -91,6 +91,23 @@ TEST_F(FramesTest, TheContentAreaTakesTheRoomOfAbsentBars)
     EXPECT_EQ(frame->contentLayout->Owner()->Size().y, 80);
 }
 
+TEST_F(FramesTest, DialogContentSpreadsALittleInATallAreaAndFitsToItsOwnHeight)
+{
+    const Node spread = Theme::DialogContent(Node().Height(80), Node().Height(80));
+    Begin(ButtonLayout::OneP1);
+    frame->SetupViewContent(ModalSize::Middle, spread.Get<SceneObject>());
+    frame->Show();
+    const auto children = frame->Content()->Children();
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(frame->Content()->Size().y, 500);
+    EXPECT_EQ(PlaceOf(*children[0]).y, 152);
+    EXPECT_EQ(PlaceOf(*children[1]).y, 152 + 80 + 2 * Space::M);
+
+    Settle();
+    frame->Show({.reShow = true, .isFit = true});
+    EXPECT_EQ(frame->GetContentHeight(), 2 * 80 + Space::M + 2 * Space::S);
+}
+
 TEST_F(FramesTest, OpeningLocksInputAndIgnoresAClose)
 {
     Begin(ButtonLayout::None, {.openEndAction = Note("open"), .closeEndAction = Note("replaced")});

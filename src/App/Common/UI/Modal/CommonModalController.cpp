@@ -66,6 +66,13 @@ void ShowLine(SceneObject& line, CommonText& label, const std::string& text)
     label.SetText(text);
 }
 
+/// Content that grows fills the area, so it is fitted to the height that it asks for.
+float NaturalHeight(const SceneObject& content)
+{
+    const std::optional<Extent> extent = Layout::Measure(content, Axis::Vertical);
+    return extent ? extent->preferred : content.Size().y;
+}
+
 }
 
 void CommonModalController::OnCreated()
@@ -256,9 +263,9 @@ void CommonModalController::Show(ShowOptions options)
         return;
     ShowAction();
     Layout::Rebuild(baseTransform);
-    if (options.isFit && Content() && Content()->Size().y < currentContentHeight)
+    if (options.isFit && Content() && NaturalHeight(*Content()) < currentContentHeight)
     {
-        SetContentHeight(Content()->Size().y);
+        SetContentHeight(NaturalHeight(*Content()));
         Layout::Rebuild(baseTransform);
     }
     contentScrollRect->SetVerticalNormalizedPosition(1);

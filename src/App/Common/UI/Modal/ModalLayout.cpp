@@ -24,10 +24,12 @@ constexpr float SideMargin = (Metrics::DialogWidth - Metrics::DialogContentWidth
 /// Of the side margin, the part that scrolls: room for badges and shadows.
 constexpr float SheetMargin = 10;
 
-/// The topmost row holds the legal notice, which must not compete with the answer below it.
+/// How a slot's positive button looks. The topmost row holds the legal notice, which must not compete with the answer
+/// below it; the left slot is positive only beside a second positive answer, which keeps the one rose button.
 enum class Rank
 {
     Main,
+    Second,
     Minor
 };
 
@@ -62,7 +64,7 @@ Node IconLine(Ref<AtlasImage>& icon, const Node& label)
 Node PositiveButton(ModalButtonItem& item, Rank rank)
 {
     const bool isMinor = rank == Rank::Minor;
-    const ButtonKind kind = isMinor ? ButtonKind::Sub : ButtonKind::Positive;
+    const ButtonKind kind = rank == Rank::Main ? ButtonKind::Positive : ButtonKind::Sub;
     const Node line1 = Theme::ButtonLabel({}, kind, TypeSize::Tiny).Into(item.positiveButtonLine1);
     const Node line2 = Theme::ButtonLabel({}, kind, isMinor ? TypeSize::Caption : 30).Into(item.positiveButtonLine2);
     const Node button = Theme::ButtonPlate(Column({.spacing = -3}, line1, IconLine(item.positiveButtonIcon, line2)),
@@ -115,7 +117,8 @@ Node ModalLayout(CommonModalController& c)
     const Node buttons =
         Column(TextLine(c.buttonAreaTextLine0Layout, c.line0ButtonAreaTextItem),
                ButtonRow(c.buttonAreaLine0Layout, Slot("Line0Center", c.line0CenterButtonItem, Rank::Minor)),
-               ButtonRow(c.buttonAreaLine1Layout, Slot("Left", c.leftButtonItem), Slot("Right", c.rightButtonItem)),
+               ButtonRow(c.buttonAreaLine1Layout, Slot("Left", c.leftButtonItem, Rank::Second),
+                         Slot("Right", c.rightButtonItem)),
                TextLine(c.buttonAreaTextLineLayout, c.buttonAreaTextItem),
                ButtonRow(c.buttonAreaLine2Layout, Slot("Center", c.centerButtonItem)));
     const Node body = Column({.spacing = 12, .padding = {SideMargin - SheetMargin, 20, SideMargin - SheetMargin, 28}},
