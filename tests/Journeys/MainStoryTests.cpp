@@ -126,6 +126,18 @@ TEST_F(MainStory, AChosenRouteIsReadToItsEnding)
     EXPECT_FALSE(player.Sees("路線 A・暖陽"));
 }
 
+TEST_F(MainStory, TheEpilogueButtonOfAClosingDialogIsNotTaken)
+{
+    AwaitEpilogueChoice(player, 14, 6);
+    player.Open(Name::StoryScene);
+    const Vec2 read = player.UntilControl("ReadEpilogue").point;
+    player.Tap("Dialog/Close");
+    player.Tap(read);
+    player.Settle();
+    EXPECT_TRUE(View::TakesInput());
+    EXPECT_EQ(View::Scene(), Name::StoryScene);
+}
+
 TEST_F(MainStory, TheEpilogueIsChosenResumedAndReadUntilANewPartnerIsDue)
 {
     AwaitEpilogueChoice(player, 14, 6);

@@ -79,6 +79,9 @@ void EpilogueSelectMissionController::ShowOutlook()
 
 void EpilogueSelectMissionController::OnClickEpilogueButton()
 {
+    // A closing dialog has had its answer: this one would lock input and wait for a close that is dropped.
+    if (frame->GetStatus() == Common::UI::FrameController::Status::FadeOut)
+        return;
     ui->InputNG();
     frame->Close(Guard(this, [this] { onEvent.Raise(); }));
 }
