@@ -11,10 +11,12 @@ namespace
 
 using Guests = std::vector<OtherUserStatus>;
 
+/// The first `most` guests of the list, in a new order.
 void AppendAtRandom(Guests& picked, Guests from, std::ptrdiff_t most)
 {
+    from.resize(std::clamp<std::ptrdiff_t>(most, 0, std::ssize(from)));
     std::ranges::shuffle(from, Random::Generator());
-    picked.insert(picked.end(), from.begin(), from.begin() + std::clamp<std::ptrdiff_t>(most, 0, std::ssize(from)));
+    picked.insert(picked.end(), from.begin(), from.end());
 }
 
 }

@@ -212,13 +212,21 @@ TEST_F(RecordRules, GuestsWithAnEventSkillAllComeFirst)
         DeckRental rental;
         rental.guest_list.select_leader_card.resize(15);
         rental.guest_list.select_minigame_p.resize(25);
+        for (int i = 0; i < 15; ++i)
+            rental.guest_list.select_leader_card[i].friend_search_code = std::to_string(i);
         for (int i = 0; i < skilled; ++i)
             rental.guest_list.select_leader_card[14 - i].leader_card_info.card_cd = "skill";
 
         const auto guests = rental.GetRandomFriendList(cards, CardMst::SkillEventType::ScenarioEvent, "e", 0);
         EXPECT_EQ(guests.size(), picked + 20);
         EXPECT_EQ(guests[skilled - 1].leader_card_info.card_cd, "skill");
-        EXPECT_EQ(rental.GetRandomFriendList(cards, CardMst::SkillEventType::Undefined, "e", 0).size(), 30u);
+        // The others that fill the pick are the first of the list, whatever their new order.
+        for (std::size_t i = skilled; i < picked; ++i)
+            EXPECT_LT(std::stoi(guests[i].friend_search_code), static_cast<int>(picked) - skilled);
+        const auto outside = rental.GetRandomFriendList(cards, CardMst::SkillEventType::Undefined, "e", 0);
+        EXPECT_EQ(outside.size(), 30u);
+        for (std::size_t i = 0; i < 10; ++i)
+            EXPECT_LT(std::stoi(outside[i].friend_search_code), 10);
     }
 }
 
