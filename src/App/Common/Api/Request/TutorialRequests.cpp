@@ -8,7 +8,7 @@ namespace App::Common::Api
 
 Routine TutorialSaveRequest::Request(int tutorialId, Callbacks callbacks)
 {
-    return Send({.forced = {{U::TutorialSave, {{"tutorial_id", tutorialId}, {"adjust_id", ""}}},
+    return Send({.forced = {{U::TutorialSave, {{Key::TutorialId, tutorialId}, {Key::AdjustId, ""}}},
                             When(tutorialId == Const::TutorialEndId, U::UserCompensate),
                             U::UserStatus}},
                 std::move(callbacks));

@@ -7,6 +7,12 @@ namespace App::Common::Api
 
 struct TutorialSaveRequest : AbstractApiRequestBase
 {
+    struct Key
+    {
+        static constexpr const char* TutorialId = "tutorial_id";
+        static constexpr const char* AdjustId = "adjust_id";
+    };
+
     Routine Request(int tutorialId, Callbacks callbacks = {});
 };
 

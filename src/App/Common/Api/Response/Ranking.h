@@ -53,6 +53,8 @@ struct RankingList
         int ranking_category = 0;        ///< A `Category`.
         std::vector<UserInfo> weekly;
         std::vector<UserInfo> history; ///< The all-time ranking.
+
+        Category category = Category::Avatar; ///< Not on the wire; `ranking_category` tells the category.
     };
 
     std::vector<RankingInfo> ranking_list;
