@@ -44,7 +44,8 @@ Routine UserBadgeManager::Pull(Action onEndCallback)
     RequestWWW::Create(batch, {.onFinishedJson = onFinished, .onError = onError})->Request();
     co_await done;
 
-    if (*result)
+    // A result that is no record would read as all zeros and clear every counter.
+    if (*result && (*result)->is_object())
         UserBadgeUpdate(ReadRecord<Api::UserBadge>(**result));
     Invoke(onEndCallback);
 }

@@ -139,6 +139,9 @@ TEST_F(ApiRequestManagerTest, TheBrokerIsFreedWhenACallersScreenDies)
 TEST_F(ApiRequestManagerTest, TheCatalogueKnowsPathsKeysAndListShapes)
 {
     EXPECT_EQ(GetUserApiByAction("gacha_cd"), UserApi::GachaList);
+    ExpectError("存在しないUserAPIです [Gacha/List]");
+    EXPECT_FALSE(IsExistUserApiByAction("Gacha/List"));
+    EXPECT_EQ(GetUserApiByAction("Gacha/List"), UserApi::AvatarDelete);
     EXPECT_EQ(UserApiOf<MinigameHistory>, UserApi::EventMinigameHistory);
     EXPECT_EQ(static_cast<int>(UserApi::OauthAppleLogout), 231);
 

@@ -20,6 +20,7 @@
 #include "App/Common/Api/Response/StorySpecial.h"
 #include "App/Common/Api/Response/StoryTicket.h"
 #include "App/Common/Api/Response/UserBadge.h"
+#include "App/Common/Api/Response/UserEventStatus.h"
 #include "App/Common/Api/Response/UserMypage.h"
 #include "App/Common/Api/Response/UserStatus.h"
 #include "Engine/Core/Container.h"
@@ -161,6 +162,27 @@ TEST_F(RecordRules, BannersAreFilteredByTimeAndEventAndSorted)
     EXPECT_THAT(banners.FilteringEventCarousel(100, "e2"), ElementsAre(order(3)));
     EXPECT_TRUE(banners.FilteringEventTop(100).empty());
     EXPECT_FALSE(BannerList().FilteringMypage(100));
+}
+
+TEST_F(RecordRules, StoreProductsOpenTheirWindowWithMinusOneAndEntriesCountFromTheirOwnStart)
+{
+    for (const auto& [start, end, now, isActive] : {std::tuple(-1, -1, 5, true),
+                                                    {100, -1, 99, false},
+                                                    {100, -1, 100, true},
+                                                    {-1, 200, 200, true},
+                                                    {-1, 200, 201, false},
+                                                    {0, 0, 1, false}})
+    {
+        const ShopListBillingProduct::BillingProductInfo product{.start = start, .end = end};
+        EXPECT_EQ(product.IsActive(now), isActive) << start << " " << end << " " << now;
+    }
+
+    const auto events = Read<UserEventStatus>("{'scenario':[{}],'collect':[{}],'party':[{'joined_at':-1}]}");
+    EXPECT_TRUE(events.scenario[0].IsEntry());
+    EXPECT_FALSE(events.collect[0].IsEntry());
+    EXPECT_FALSE(events.party[0].IsEntry());
+    EXPECT_EQ(Read<OtherUserStatus>("{'follow_flg':1,'follower_flg':2}").PlayerFollowStatus(),
+              BaseUserStatus::FollowStatus::None);
 }
 
 TEST_F(RecordRules, NewsAppealsForOneSecondShortOfADay)
