@@ -92,21 +92,36 @@ Routine LoadRankingRequest::RankingRequest(const std::string& friendSearchCode, 
 
 Routine FriendFollowRequest::Request(const std::string& searchCode, Callbacks callbacks)
 {
-    return Send({.forced = {{U::FriendFollow, FriendList({searchCode})}, U::FriendFollowList, U::UserStatus},
+    return Request(std::vector{searchCode}, std::move(callbacks));
+}
+
+Routine FriendFollowRequest::Request(const std::vector<std::string>& searchCodeList, Callbacks callbacks)
+{
+    return Send({.forced = {{U::FriendFollow, FriendList(searchCodeList)}, U::FriendFollowList, U::UserStatus},
                  .codes = {"0115", "0326", "0327", "0321", "0632", "0329", "0330"}},
                 std::move(callbacks));
 }
 
 Routine FriendCancelRequest::Request(const std::string& searchCode, Callbacks callbacks)
 {
-    return Send({.forced = {{U::FriendCancel, FriendList({searchCode})}, U::FriendFollowList, U::UserStatus},
+    return Request(std::vector{searchCode}, std::move(callbacks));
+}
+
+Routine FriendCancelRequest::Request(const std::vector<std::string>& searchCodeList, Callbacks callbacks)
+{
+    return Send({.forced = {{U::FriendCancel, FriendList(searchCodeList)}, U::FriendFollowList, U::UserStatus},
                  .codes = {"0115"}},
                 std::move(callbacks));
 }
 
 Routine FriendDeleteRequest::Request(const std::string& searchCode, Callbacks callbacks)
 {
-    return Send({.forced = {{U::FriendDelete, FriendList({searchCode})}, U::FriendFollowerList, U::UserStatus},
+    return Request(std::vector{searchCode}, std::move(callbacks));
+}
+
+Routine FriendDeleteRequest::Request(const std::vector<std::string>& searchCodeList, Callbacks callbacks)
+{
+    return Send({.forced = {{U::FriendDelete, FriendList(searchCodeList)}, U::FriendFollowerList, U::UserStatus},
                  .codes = {"0115"}},
                 std::move(callbacks));
 }

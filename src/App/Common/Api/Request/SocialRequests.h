@@ -65,16 +65,22 @@ struct LoadRankingRequest : AbstractApiRequestBase
 struct FriendFollowRequest : AbstractApiRequestBase
 {
     Routine Request(const std::string& searchCode, Callbacks callbacks = {});
+    /// One player per code; the screens name one.
+    Routine Request(const std::vector<std::string>& searchCodeList, Callbacks callbacks = {});
 };
 
 struct FriendCancelRequest : AbstractApiRequestBase
 {
     Routine Request(const std::string& searchCode, Callbacks callbacks = {});
+    /// One player per code; the screens name one.
+    Routine Request(const std::vector<std::string>& searchCodeList, Callbacks callbacks = {});
 };
 
 struct FriendDeleteRequest : AbstractApiRequestBase
 {
     Routine Request(const std::string& searchCode, Callbacks callbacks = {});
+    /// One player per code; the screens name one.
+    Routine Request(const std::vector<std::string>& searchCodeList, Callbacks callbacks = {});
 };
 
 struct FriendStatusRequest : AbstractApiRequestBase
