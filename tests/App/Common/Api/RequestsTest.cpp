@@ -87,6 +87,9 @@ TEST_F(RequestsTest, ArgumentsDecideTheActionsAndTheirParameters)
         {CharaAnnounceRequest().Request(""), "chara/announce"},
         {LoadRankingRequest().RankingRequest("f"),
          "ranking/listnull friend/status{'friend_search_code':'f','user_status_type':0}"},
+        {FriendDeleteRequest().Request(std::vector<std::string>{"a", "b"}),
+         "friend/delete{'friend_list':[{'friend_search_code':'a'},{'friend_search_code':'b'}]} friend/follower/list "
+         "user/status"},
         {LikeSendRequest().Request({"a"}, LikeList::None),
          "friend/like/send{'friend_list':[{'friend_search_code':'a'}]} friend/like/list user/status"},
         {LikeSendRequest().Request(std::vector<std::string>{}, LikeList::Mutual),
@@ -151,4 +154,20 @@ TEST_F(RequestsTest, OnlyASuccessfulUpgradeRaisesTheLevelUpFlag)
     Refuse("card/upgrade", "0999");
     Sent(CardUpgradeRequest().Request("spar", 1));
     EXPECT_FALSE(CardUpgradeRequest::HaveAnyCardLevelUp());
+}
+
+TEST_F(RequestsTest, ARelayKeepsWhatItReadOfThePurchase)
+{
+    ShopBuyPointRequest point;
+    Sent(point.Request({{"paymet_token", "t"}, {"result", 1}, {"is_recovery", 1}}, ReceiptOf("GooglePlay")));
+    EXPECT_EQ(point.paymetToken, "t");
+    EXPECT_EQ(point.tId, "");
+    EXPECT_EQ(point.buyResult, 1);
+    EXPECT_EQ(point.isRecovery, 1);
+    EXPECT_EQ(point.productReceipt->store, "GooglePlay");
+
+    ShopBuySubscriptionRequest subscription;
+    EXPECT_THAT(Sent(subscription.Request({{"tid", "x"}, {"is_recovery", 1}}, ReceiptOf("AppleAppStore"))),
+                StartsWith("shop/buysubscription{'tid':'x','receipt':'','result':0,'billing_product_cd':''}"));
+    EXPECT_EQ(subscription.tId, "x");
 }

@@ -8,22 +8,20 @@
 namespace App::Common::Api
 {
 
-namespace
-{
-
 using Key = PurchaseRelayRequest::ParameterKey;
 
-/// Those keys of the caller's map, in that order. What is missing goes as empty text or zero.
-JsonObject Pick(const JsonObject& from, std::initializer_list<std::string_view> keys)
+void PurchaseRelayRequest::ReadPurchase(const JsonObject& requestParam, const StoreProductReceipt& storeReceipt)
 {
     using namespace Vestra::Utilities::DictExtension;
-    JsonObject picked;
-    for (const std::string_view key : keys)
-        picked[key] =
-            key == Key::Result || key == Key::IsRecovery ? Json(GetAsInt(from, key)) : Json(GetAsString(from, key));
-    return picked;
-}
-
+    tId = GetAsString(requestParam, Key::Tid);
+    billingProductCd = GetAsString(requestParam, Key::BillingProductCd);
+    paymetToken = GetAsString(requestParam, Key::PaymetToken);
+    purchaseData = GetAsString(requestParam, Key::PurchaseData);
+    signature = GetAsString(requestParam, Key::Signature);
+    receipt = GetAsString(requestParam, Key::Receipt);
+    receiptOrderId = GetAsString(requestParam, Key::ReceiptOrderId);
+    buyResult = GetAsInt(requestParam, Key::Result);
+    productReceipt = storeReceipt;
 }
 
 Routine PurchaseRelayRequest::RefuseStore(const std::string& store, Callbacks callbacks)
@@ -32,33 +30,46 @@ Routine PurchaseRelayRequest::RefuseStore(const std::string& store, Callbacks ca
     return Refuse(std::move(callbacks));
 }
 
-Routine ShopBuyPointRequest::Request(const JsonObject& requestParam, const StoreProductReceipt& productReceipt,
+Routine ShopBuyPointRequest::Request(const JsonObject& requestParam, const StoreProductReceipt& storeReceipt,
                                      Callbacks callbacks)
 {
+    ReadPurchase(requestParam, storeReceipt);
+    isRecovery = Vestra::Utilities::DictExtension::GetAsInt(requestParam, Key::IsRecovery);
     JsonObject relay;
-    if (productReceipt.store == StoreProductReceipt::GooglePlay)
-        relay = Pick(requestParam, {Key::PaymetToken, Key::PurchaseData, Key::Signature, Key::Receipt, Key::Result,
-                                    Key::ReceiptOrderId, Key::IsRecovery});
-    else if (productReceipt.store == StoreProductReceipt::AppleAppStore)
-        relay = Pick(requestParam, {Key::Tid, Key::Receipt, Key::BillingProductCd, Key::Result, Key::IsRecovery});
+    if (storeReceipt.store == StoreProductReceipt::GooglePlay)
+        relay = {{Key::PaymetToken, paymetToken}, {Key::PurchaseData, purchaseData},
+                 {Key::Signature, signature},     {Key::Receipt, receipt},
+                 {Key::Result, buyResult},        {Key::ReceiptOrderId, receiptOrderId},
+                 {Key::IsRecovery, isRecovery}};
+    else if (storeReceipt.store == StoreProductReceipt::AppleAppStore)
+        relay = {{Key::Tid, tId},
+                 {Key::Receipt, receipt},
+                 {Key::BillingProductCd, billingProductCd},
+                 {Key::Result, buyResult},
+                 {Key::IsRecovery, isRecovery}};
     else
-        return RefuseStore(productReceipt.store, std::move(callbacks));
+        return RefuseStore(storeReceipt.store, std::move(callbacks));
     return Send({.forced = {{U::ShopBuyPoint, relay}, U::UserStatus, U::PresentList},
                  .codes = {"1403", "2201", "2202", "2203"}},
                 std::move(callbacks));
 }
 
-Routine ShopBuySubscriptionRequest::Request(const JsonObject& requestParam, const StoreProductReceipt& productReceipt,
+Routine ShopBuySubscriptionRequest::Request(const JsonObject& requestParam, const StoreProductReceipt& storeReceipt,
                                             Callbacks callbacks)
 {
+    ReadPurchase(requestParam, storeReceipt);
     JsonObject relay;
-    if (productReceipt.store == StoreProductReceipt::GooglePlay)
-        relay = Pick(requestParam, {Key::PaymetToken, Key::PurchaseData, Key::Signature, Key::Receipt, Key::Result,
-                                    Key::ReceiptOrderId});
-    else if (productReceipt.store == StoreProductReceipt::AppleAppStore)
-        relay = Pick(requestParam, {Key::Tid, Key::Receipt, Key::Result, Key::BillingProductCd});
+    if (storeReceipt.store == StoreProductReceipt::GooglePlay)
+        relay = {{Key::PaymetToken, paymetToken}, {Key::PurchaseData, purchaseData},
+                 {Key::Signature, signature},     {Key::Receipt, receipt},
+                 {Key::Result, buyResult},        {Key::ReceiptOrderId, receiptOrderId}};
+    else if (storeReceipt.store == StoreProductReceipt::AppleAppStore)
+        relay = {{Key::Tid, tId},
+                 {Key::Receipt, receipt},
+                 {Key::Result, buyResult},
+                 {Key::BillingProductCd, billingProductCd}};
     else
-        return RefuseStore(productReceipt.store, std::move(callbacks));
+        return RefuseStore(storeReceipt.store, std::move(callbacks));
     return Send({.forced = {{U::ShopBuySubscription, relay}, U::UserStatus}, .codes = {"2201", "2202", "2203", "2204"}},
                 std::move(callbacks));
 }

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "App/Common/Api/AbstractApiRequestBase.h"
-
-namespace Vestra::InAppPurchase
-{
-struct StoreProductReceipt;
-}
+#include "Vestra/InAppPurchase/Receipts.h"
 
 namespace App::Common::Api
 {
@@ -48,21 +44,35 @@ public:
         static constexpr int WasAlreadySuccess = 2;
     };
 
+    // The purchase that was relayed last, as read from the caller's map: what is missing is empty or zero.
+    std::string tId;
+    std::string billingProductCd;
+    std::string paymetToken;
+    std::string purchaseData;
+    std::string signature;
+    std::string receipt;
+    std::string receiptOrderId;
+    int buyResult = 0;
+    std::optional<StoreProductReceipt> productReceipt;
+
 protected:
+    /// Keeps what the relay sends of the caller's map.
+    void ReadPurchase(const JsonObject& requestParam, const StoreProductReceipt& storeReceipt);
     Routine RefuseStore(const std::string& store, Callbacks callbacks);
 };
 
 /// For gems, passes and sets.
 struct ShopBuyPointRequest : PurchaseRelayRequest
 {
-    Routine Request(const JsonObject& requestParam, const StoreProductReceipt& productReceipt,
-                    Callbacks callbacks = {});
+    /// 1 for a purchase that the store handed over while no buy was in progress.
+    int isRecovery = 0;
+
+    Routine Request(const JsonObject& requestParam, const StoreProductReceipt& storeReceipt, Callbacks callbacks = {});
 };
 
 struct ShopBuySubscriptionRequest : PurchaseRelayRequest
 {
-    Routine Request(const JsonObject& requestParam, const StoreProductReceipt& productReceipt,
-                    Callbacks callbacks = {});
+    Routine Request(const JsonObject& requestParam, const StoreProductReceipt& storeReceipt, Callbacks callbacks = {});
 };
 
 }
