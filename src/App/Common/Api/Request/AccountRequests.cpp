@@ -23,13 +23,13 @@ Routine TakeOverSaveRequest::Request(const std::string& takeOverId, const std::s
 
 Routine TakeOverConfirmRequest::Request(const std::string& takeOverId, const std::string& password, Callbacks callbacks)
 {
-    return Send({.forced = {{U::TakeoverConfirm, {{"take_over_id", takeOverId}, {"password", password}}}}},
+    return Send({.forced = {{U::TakeoverConfirm, {{TakeOverId, takeOverId}, {Password, password}}}}},
                 std::move(callbacks));
 }
 
 Routine TakeOverExecRequest::Request(const std::string& takeOverId, const std::string& password, Callbacks callbacks)
 {
-    return Send({.forced = {{U::TakeoverExec, {{"take_over_id", takeOverId}, {"password", password}}}}},
+    return Send({.forced = {{U::TakeoverExec, {{TakeOverId, takeOverId}, {Password, password}}}}},
                 std::move(callbacks));
 }
 

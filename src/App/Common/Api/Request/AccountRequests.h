@@ -16,12 +16,19 @@ struct TakeOverSaveRequest : AbstractApiRequestBase
                     Callbacks callbacks = {});
 };
 
-struct TakeOverConfirmRequest : AbstractApiRequestBase
+/// The account that a take-over moves: its identifier and password.
+struct TakeOverCredentialKeys
+{
+    static constexpr const char* TakeOverId = "take_over_id";
+    static constexpr const char* Password = "password";
+};
+
+struct TakeOverConfirmRequest : AbstractApiRequestBase, TakeOverCredentialKeys
 {
     Routine Request(const std::string& takeOverId, const std::string& password, Callbacks callbacks = {});
 };
 
-struct TakeOverExecRequest : AbstractApiRequestBase
+struct TakeOverExecRequest : AbstractApiRequestBase, TakeOverCredentialKeys
 {
     Routine Request(const std::string& takeOverId, const std::string& password, Callbacks callbacks = {});
 };

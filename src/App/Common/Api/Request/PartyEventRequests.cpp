@@ -1,6 +1,7 @@
 #include "App/Common/Api/Request/PartyEventRequests.h"
 
 #include "App/Common/Api/Request/Shorthand.h"
+#include "App/Common/Api/Response/Party.h"
 
 namespace App::Common::Api
 {
@@ -18,7 +19,7 @@ Routine PartyEventMypageRequest::Request(const std::string& eventCd, Callbacks c
                  .forced = {U::BannerList,
                             U::UserEventStatus,
                             {U::PartyUserMypage, {{"event_cd", eventCd}}},
-                            {U::PartyBonusReceive, {{"event_cd", eventCd}, {"action_type", "mypage"}}},
+                            {U::PartyBonusReceive, {{"event_cd", eventCd}, {"action_type", PartyBonusReceive::Mypage}}},
                             {U::PartyBonusEarlylist, {{"event_cd", eventCd}}}}},
                 std::move(callbacks));
 }
@@ -38,12 +39,13 @@ Routine PartyEventItemUseRequest::Request(Callbacks callbacks)
 
 Routine PartyEventMinigameResultRequest::Request(const std::string& eventCd, Callbacks callbacks)
 {
-    return Send({.master = {M::Chara, M::Item, M::Avatar, M::Card, M::StorySpecial, M::Letter, M::Present, M::Commu,
-                            M::Still, M::Title},
-                 .user = {U::CardList,
-                          U::UserStatus,
-                          {U::PartyBonusReceive, {{"event_cd", eventCd}, {"action_type", "minigame"}}}}},
-                std::move(callbacks));
+    return Send(
+        {.master = {M::Chara, M::Item, M::Avatar, M::Card, M::StorySpecial, M::Letter, M::Present, M::Commu, M::Still,
+                    M::Title},
+         .user = {U::CardList,
+                  U::UserStatus,
+                  {U::PartyBonusReceive, {{"event_cd", eventCd}, {"action_type", PartyBonusReceive::Minigame}}}}},
+        std::move(callbacks));
 }
 
 Routine PartyEventRankingRequest::Request(const std::string& eventCd, int dataCount, Callbacks callbacks)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Common/Api/AbstractApiRequestBase.h"
+#include "App/Common/Api/Request/StoryEventPlans.h"
 
 namespace App::Common::Api
 {
@@ -62,6 +63,8 @@ struct RookieStoryCompleteTicketRequest : AbstractApiRequestBase
 
 struct RookieStoryCompleteMissionRequest : AbstractApiRequestBase
 {
+    using Key = StoryEventPlans::CompleteMissionKey;
+
     Routine RequestParameterMission(const std::string& eventCd, const std::string& missionCd, Callbacks callbacks = {});
     Routine RequestRouteSelectMission(const std::string& eventCd, const std::string& missionCd,
                                       const std::string& routeType, Callbacks callbacks = {});

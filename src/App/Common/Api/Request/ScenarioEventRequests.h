@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Common/Api/AbstractApiRequestBase.h"
+#include "App/Common/Api/Request/StoryEventPlans.h"
 #include "App/Common/Api/Response/EventMst.h"
 
 namespace App::Common::Api
@@ -96,6 +97,8 @@ struct EventStoryCompleteTicketRequest : AbstractApiRequestBase
 
 struct EventStoryCompleteMissionRequest : AbstractApiRequestBase
 {
+    using Key = StoryEventPlans::CompleteMissionKey;
+
     Routine RequestParameterMission(const std::string& eventCd, const std::string& missionCd, Callbacks callbacks = {});
     Routine RequestRouteSelectMission(const std::string& eventCd, const std::string& missionCd,
                                       const std::string& routeType, Callbacks callbacks = {});

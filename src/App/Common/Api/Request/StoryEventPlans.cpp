@@ -163,9 +163,10 @@ RequestPlan StoryCompleteTicket(const EventKind& kind, const std::string& eventC
 RequestPlan StoryCompleteMission(const EventKind& kind, const std::string& eventCd, const std::string& missionCd,
                                  const std::optional<std::string>& routeType)
 {
-    JsonObject parameters{{"event_cd", eventCd}, {"mission_cd", missionCd}};
+    using Key = CompleteMissionKey;
+    JsonObject parameters{{Key::EventCd, eventCd}, {Key::MissionCd, missionCd}};
     if (routeType)
-        parameters.emplace("route_type", *routeType);
+        parameters.emplace(Key::RouteType, *routeType);
     return {.user = {{kind.storyCompleteMission, std::move(parameters)}}, .codes = {kind.outOfPeriodCode}};
 }
 

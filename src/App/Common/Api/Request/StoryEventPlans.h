@@ -19,6 +19,14 @@ struct EventKind
 
 extern const EventKind Scenario, Rookie, Archive;
 
+/// The wire keys of a cleared story mission, the same for every kind.
+struct CompleteMissionKey
+{
+    static constexpr const char* EventCd = "event_cd";
+    static constexpr const char* MissionCd = "mission_cd";
+    static constexpr const char* RouteType = "route_type";
+};
+
 // Calls that one kind adds come last, in `extra`.
 
 RequestPlan Mypage(const EventKind& kind, const std::string& eventCd, const std::string& eventRouteCd,

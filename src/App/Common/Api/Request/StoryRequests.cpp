@@ -8,23 +8,29 @@ namespace App::Common::Api
 namespace
 {
 
-JsonObject StoryListParameter(bool isCollectionMode, const std::string& charaCd, const std::string& chapterCd = {})
-{
-    if (isCollectionMode)
-        return {{"type", "collection"}, {"chara_cd", charaCd}};
-    if (!chapterCd.empty())
-        return {{"reread_chapter_cd", chapterCd}};
-    return {};
-}
-
 // A story that was read must be delivered even if a new version came out meanwhile.
 constexpr HeaderChecks Unchecked{.appVersion = false, .resourceHash = false};
 
 }
 
+JsonObject StoryListRequest::GetUserStoryListParameter(bool isCollectionMode, const std::string& charaCd,
+                                                       const std::string& chapterCd)
+{
+    if (isCollectionMode)
+        return {{Key::Type, Value::Collection}, {Key::CharaCd, charaCd}};
+    if (!chapterCd.empty())
+        return {{Key::RereadChapterCd, chapterCd}};
+    return {};
+}
+
+JsonObject UserStoryListRequest::GetUserStoryListParameter(bool isCollectionMode, const std::string& charaCd)
+{
+    return StoryListRequest::GetUserStoryListParameter(isCollectionMode, charaCd, {});
+}
+
 Routine StoryRequest::Request(const std::string& charaCd, Callbacks callbacks)
 {
-    return Send({.master = {{M::StoryList, {{"chara_cd", charaCd}}},
+    return Send({.master = {{M::StoryList, {{Key::CharaCd, charaCd}}},
                             M::Chara,
                             M::Mission,
                             M::Voice,
@@ -38,12 +44,12 @@ Routine StoryRequest::Request(const std::string& charaCd, Callbacks callbacks)
 Routine StoryListRequest::Request(const std::string& charaCd, const std::string& originalCharaCd, bool isCollectionMode,
                                   Callbacks callbacks)
 {
-    return Send({.user = {{U::StoryList, StoryListParameter(isCollectionMode, charaCd)},
+    return Send({.user = {{U::StoryList, GetUserStoryListParameter(isCollectionMode, charaCd, {})},
                           U::LetterList,
                           U::CardList,
                           U::ItemList,
                           U::StoryStatus,
-                          {U::CommuCharaStatus, {{"chara_cd", originalCharaCd}}},
+                          {U::CommuCharaStatus, {{Key::CharaCd, originalCharaCd}}},
                           U::CharaListSelected}},
                 std::move(callbacks));
 }
@@ -51,13 +57,14 @@ Routine StoryListRequest::Request(const std::string& charaCd, const std::string&
 Routine StoryListRequest::RequestByChapterCd(const std::string& charaCd, bool isCollectionMode,
                                              const std::string& chapterCd, Callbacks callbacks)
 {
-    return Send({.forced = {{U::StoryList, StoryListParameter(isCollectionMode, charaCd, chapterCd)}}},
+    return Send({.forced = {{U::StoryList, GetUserStoryListParameter(isCollectionMode, charaCd, chapterCd)}}},
                 std::move(callbacks));
 }
 
 Routine UserStoryListRequest::Request(const std::string& charaCd, bool isCollectionMode, Callbacks callbacks)
 {
-    return Send({.forced = {{U::StoryList, StoryListParameter(isCollectionMode, charaCd)}}}, std::move(callbacks));
+    return Send({.forced = {{U::StoryList, GetUserStoryListParameter(isCollectionMode, charaCd)}}},
+                std::move(callbacks));
 }
 
 Routine StoryBonusMstRequest::Request(Callbacks callbacks)
@@ -67,31 +74,34 @@ Routine StoryBonusMstRequest::Request(Callbacks callbacks)
 
 Routine StoryValidateRequest::RequestValidateMain(const std::string& ticketCode, bool useGem, Callbacks callbacks)
 {
-    return Send({.forced = {{U::StoryValidMain, {{"ticket_cd", ticketCode}, {"pay_type", useGem ? "gem" : "ticket"}}}},
-                 .codes = {"0108", "1412"}},
-                std::move(callbacks));
+    return Send(
+        {.forced = {{U::StoryValidMain, {{Key::TicketCd, ticketCode}, {Key::PayType, useGem ? "gem" : "ticket"}}}},
+         .codes = {"0108", "1412"}},
+        std::move(callbacks));
 }
 
 Routine StoryValidateRequest::RequestValidateSpecial(const std::string& ticketCode, Callbacks callbacks)
 {
-    return Send({.forced = {{U::StoryValidSpecial, {{"ticket_cd", ticketCode}}}}, .codes = {"0108", "1412"}},
+    return Send({.forced = {{U::StoryValidSpecial, {{Key::TicketCd, ticketCode}}}}, .codes = {"0108", "1412"}},
                 std::move(callbacks));
 }
 
 Routine StoryAnswerSceneRequest::Request(const std::string& sceneCd, int selection, Callbacks callbacks)
 {
-    return Send({.forced = {{U::StoryAnswerScene, {{"scene_cd", sceneCd}, {"selection", selection}}}, U::UserStatus}},
-                std::move(callbacks));
+    return Send(
+        {.forced = {{U::StoryAnswerScene, {{Key::SceneCd, sceneCd}, {Key::Selection, selection}}}, U::UserStatus}},
+        std::move(callbacks));
 }
 
 Routine StoryUnlockSpecialRequest::Request(const std::string& ticketCode, bool useGem, Callbacks callbacks)
 {
-    return Send({.forced = {{U::StoryUnlockspecial, {{"ticket_cd", ticketCode}, {"pay_type", useGem ? "gem" : "key"}}},
-                            U::UserStatus,
-                            U::ItemList,
-                            U::StoryListSpecial,
-                            U::PresentList}},
-                std::move(callbacks));
+    return Send(
+        {.forced = {{U::StoryUnlockspecial, {{Key::TicketCd, ticketCode}, {Key::PayType, useGem ? "gem" : "key"}}},
+                    U::UserStatus,
+                    U::ItemList,
+                    U::StoryListSpecial,
+                    U::PresentList}},
+        std::move(callbacks));
 }
 
 Routine StoryReadSpecialRequest::Request(const std::string& ticketCd, Callbacks callbacks)
@@ -105,7 +115,7 @@ Routine StoryReadSpecialRequest::Request(const std::string& ticketCd, Callbacks 
 
 Routine StoryCompleteTicketRequest::Request(const std::string& ticketCd, bool isTutorial, Callbacks callbacks)
 {
-    std::vector<UserCall> calls{{U::StoryCompleteTicket, {{"ticket_cd", ticketCd}}}, U::UserStatus, U::StoryStatus};
+    std::vector<UserCall> calls{{U::StoryCompleteTicket, {{Key::TicketCd, ticketCd}}}, U::UserStatus, U::StoryStatus};
     if (!isTutorial)
         calls.insert(calls.end(), {U::PresentList, U::StillList, U::LetterList, U::ItemList, U::StoryListSpecial,
                                    U::UserCollectionBadge, U::CardList});
@@ -116,7 +126,7 @@ Routine StoryCompleteTicketRequest::Request(const std::string& ticketCd, bool is
 
 Routine StoryCompleteTicketHistoryRequest::Request(const std::string& chapterCd, int ticketNo, Callbacks callbacks)
 {
-    return Send({.forced = {{U::StoryCompleteTicketHistory, {{"chapter_cd", chapterCd}, {"ticket_no", ticketNo}}},
+    return Send({.forced = {{U::StoryCompleteTicketHistory, {{Key::ChapterCd, chapterCd}, {Key::TicketNo, ticketNo}}},
                             U::UserCollectionBadge}},
                 std::move(callbacks));
 }
@@ -126,7 +136,7 @@ Routine StoryProgressRequest::Request(const std::string& charaCd, const std::str
 {
     const UserCall list = collectionMode.empty()
                               ? Fresh(U::StoryList)
-                              : UserCall(U::StoryList, {{"type", collectionMode}, {"chara_cd", charaCd}});
+                              : UserCall(U::StoryList, {{Key::Type, collectionMode}, {Key::CharaCd, charaCd}});
     return Send({.master = {M::Still, M::Present, M::Card, M::Avatar, M::Item},
                  .user = {list, U::UserStatus, U::UserEventStatus, U::LetterList},
                  .codes = {"0108", "1412", "0601"}},
@@ -135,21 +145,21 @@ Routine StoryProgressRequest::Request(const std::string& charaCd, const std::str
 
 Routine StoryCompleteMissionRequest::Request(const std::string& missionCd, Callbacks callbacks)
 {
-    return Send(
-        {.forced = {{U::StoryCompleteMission, {{"mission_cd", missionCd}}}, U::StoryListSpecial}, .checks = Unchecked},
-        std::move(callbacks));
+    return Send({.forced = {{U::StoryCompleteMission, {{Key::MissionCd, missionCd}}}, U::StoryListSpecial},
+                 .checks = Unchecked},
+                std::move(callbacks));
 }
 
 Routine StoryCompleteMissionRequest::RequestParameterMission(const std::string& missionCd, Callbacks callbacks)
 {
-    return Send({.forced = {{U::StoryCompleteMission, {{"mission_cd", missionCd}}}, U::PresentList}},
+    return Send({.forced = {{U::StoryCompleteMission, {{Key::MissionCd, missionCd}}}, U::PresentList}},
                 std::move(callbacks));
 }
 
 Routine StoryCompleteMissionRequest::RequestAvatarMission(const std::string& missionCd, int selectAvatar,
                                                           Callbacks callbacks)
 {
-    return Send({.forced = {{U::StoryCompleteMission, {{"mission_cd", missionCd}, {"select_avatar", selectAvatar}}},
+    return Send({.forced = {{U::StoryCompleteMission, {{Key::MissionCd, missionCd}, {Key::SelectAvatar, selectAvatar}}},
                             U::StoryListSpecial}},
                 std::move(callbacks));
 }
@@ -157,21 +167,22 @@ Routine StoryCompleteMissionRequest::RequestAvatarMission(const std::string& mis
 Routine StoryCompleteMissionRequest::RequestRouteSelectMission(const std::string& missionCd, int selectRoute,
                                                                Callbacks callbacks)
 {
-    return Send({.forced = {{U::StoryCompleteMission, {{"mission_cd", missionCd}, {"select_route", selectRoute}}}}},
+    return Send({.forced = {{U::StoryCompleteMission, {{Key::MissionCd, missionCd}, {Key::SelectRoute, selectRoute}}}}},
                 std::move(callbacks));
 }
 
 Routine StoryCompleteMissionRequest::RequestCompleteBonusMission(const std::string& missionCd, Callbacks callbacks)
 {
-    return Send({.forced = {{U::StoryCompleteMission, {{"mission_cd", missionCd}}}}}, std::move(callbacks));
+    return Send({.forced = {{U::StoryCompleteMission, {{Key::MissionCd, missionCd}}}}}, std::move(callbacks));
 }
 
 Routine StoryCompleteMissionRequest::RequestEpilogueSelectMission(const std::string& missionCd, int selectEpilogue,
                                                                   Callbacks callbacks)
 {
-    return Send({.forced = {{U::StoryCompleteMission, {{"mission_cd", missionCd}, {"select_epilog", selectEpilogue}}}},
-                 .checks = Unchecked},
-                std::move(callbacks));
+    return Send(
+        {.forced = {{U::StoryCompleteMission, {{Key::MissionCd, missionCd}, {Key::SelectEpilogue, selectEpilogue}}}},
+         .checks = Unchecked},
+        std::move(callbacks));
 }
 
 }

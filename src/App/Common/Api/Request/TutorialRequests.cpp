@@ -21,7 +21,7 @@ Routine TutorialGetFirstUseRequest::Request(Callbacks callbacks)
 
 Routine TutorialSaveFirstUseRequest::Request(const std::string& keyName, Callbacks callbacks)
 {
-    return Send({.forced = {{U::TutorialSavefirstuse, {{"key_name", keyName}}},
+    return Send({.forced = {{U::TutorialSavefirstuse, {{Key::KeyName, keyName}}},
                             U::TutorialGetfirstuse,
                             U::PresentList,
                             U::ItemList,

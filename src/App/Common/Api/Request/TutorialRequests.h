@@ -23,6 +23,11 @@ struct TutorialGetFirstUseRequest : AbstractApiRequestBase
 
 struct TutorialSaveFirstUseRequest : AbstractApiRequestBase
 {
+    struct Key
+    {
+        static constexpr const char* KeyName = "key_name";
+    };
+
     Routine Request(const std::string& keyName, Callbacks callbacks = {});
 };
 

@@ -28,15 +28,15 @@ Routine UserGameStartRequest::Request(Callbacks callbacks)
 {
     const auto& identity = Vestra::CvRound::CvRoundManager::InstallBindings().GetCvRoundData();
     return Send({.forced = {{U::UserGameStart,
-                             {{"corvalis_id", identity.cvSocialId},
-                              {"device_id", identity.deviceId},
-                              {"olduuid", identity.olduuid},
-                              {"advertising_id", identity.advertisingId},
-                              {"is_limit_ad_tracking", identity.isLimitAdTracking},
-                              {"cv_iv", identity.cvIv},
-                              {"user_agent", Vestra::HTTPCommunication::CustomUserAgent::MakeUserAgentString()},
-                              {"adjust_id", ""},
-                              {"fcm_token", NoPushToken}}}}},
+                             {{Key::CorvalisId, identity.cvSocialId},
+                              {Key::DeviceId, identity.deviceId},
+                              {Key::OldUuid, identity.olduuid},
+                              {Key::AdvertisingId, identity.advertisingId},
+                              {Key::IsLimitAdTracking, identity.isLimitAdTracking},
+                              {Key::CvIv, identity.cvIv},
+                              {Key::UserAgent, Vestra::HTTPCommunication::CustomUserAgent::MakeUserAgentString()},
+                              {Key::AdjustId, ""},
+                              {Key::FcmToken, NoPushToken}}}}},
                 std::move(callbacks));
 }
 

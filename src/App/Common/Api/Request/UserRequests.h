@@ -18,6 +18,19 @@ struct DownloadingRequest : AbstractApiRequestBase
 
 struct UserGameStartRequest : AbstractApiRequestBase
 {
+    struct Key
+    {
+        static constexpr const char* CorvalisId = "corvalis_id";
+        static constexpr const char* DeviceId = "device_id";
+        static constexpr const char* OldUuid = "olduuid";
+        static constexpr const char* AdvertisingId = "advertising_id";
+        static constexpr const char* IsLimitAdTracking = "is_limit_ad_tracking";
+        static constexpr const char* CvIv = "cv_iv";
+        static constexpr const char* UserAgent = "user_agent";
+        static constexpr const char* AdjustId = "adjust_id";
+        static constexpr const char* FcmToken = "fcm_token";
+    };
+
     Routine Request(Callbacks callbacks = {});
 };
 
