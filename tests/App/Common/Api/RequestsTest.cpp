@@ -16,6 +16,7 @@
 #include "App/Common/Api/Response/ActionParameter.h"
 #include "App/Common/Api/Response/UserAvatarItem.h"
 #include "Support/NetworkTest.h"
+#include "Vestra/HTTPCommunication/IResponseInspector.h"
 #include "Vestra/InAppPurchase/Receipts.h"
 
 using namespace App;
@@ -38,6 +39,15 @@ Vestra::InAppPurchase::StoreProductReceipt ReceiptOf(const std::string& store)
 {
     return Vestra::InAppPurchase::StoreProductReceipt(JsonObject{{"Store", store}});
 }
+
+/// Every answer announces a newer app and newer resources.
+struct OutdatedClient : Vestra::HTTPCommunication::IResponseInspector
+{
+    void OnHttpHeaderRecieve(const Engine::HttpHeaders&, bool) override {}
+    bool CheckLatestVersion(const std::string&) override { return true; }
+    bool IsCheckResourceHashData(const std::string&) override { return true; }
+    void OnResourceHashDataRecieve(const std::string&) override {}
+};
 
 struct RequestsTest : NetworkTest
 {
@@ -170,4 +180,18 @@ TEST_F(RequestsTest, ARelayKeepsWhatItReadOfThePurchase)
     EXPECT_THAT(Sent(subscription.Request({{"tid", "x"}, {"is_recovery", 1}}, ReceiptOf("AppleAppStore"))),
                 StartsWith("shop/buysubscription{'tid':'x','receipt':'','result':0,'billing_product_cd':''}"));
     EXPECT_EQ(subscription.tId, "x");
+}
+
+TEST_F(RequestsTest, AStoryThatWasReadIsReportedPastANewerAppOrNewerResources)
+{
+    runtime->container.Emplace<Vestra::HTTPCommunication::IResponseInspector, OutdatedClient>();
+    httpHeaders = {{{"Binary-Version", "9.0.0"}}};
+    StoryCompleteTicketRequest ticket;
+    StoryCompleteMissionRequest mission;
+    StoryCompleteMissionRequest epilogue;
+    Sent(ticket.Request("t", false));
+    Sent(mission.Request("m"));
+    Sent(epilogue.RequestEpilogueSelectMission("m", 1));
+    EXPECT_TRUE(ticket.IsSucceeded() && mission.IsSucceeded() && epilogue.IsSucceeded());
+    EXPECT_THAT(notices->shown, IsEmpty());
 }
