@@ -95,6 +95,13 @@ TEST_F(RequestsTest, ArgumentsDecideTheActionsAndTheirParameters)
         {StoryUnlockSpecialRequest().Request("t", false),
          StartsWith("story/unlockspecial{'ticket_cd':'t','pay_type':'key'}")},
         {CharaAnnounceRequest().Request(""), "chara/announce"},
+        {CharaAnnounceRequest().Request("a"), "chara/announce{'announce_cd':'a'}"},
+        {ChangePartnerCharaSaveRequest().Request("2", 1),
+         StartsWith("chara/save{'chara_cd':'2','reset_flg':1} user/status story/list")},
+        {EventRankingRequest().Request("e", EventType::Partner, 200),
+         EndsWith("'limit':200} event/ranking/partnerstatus{'event_cd':'e'}")},
+        {AdListRequest().Request("id", "l", ""), "adnetwork/list user/status"},
+        {AdListRequest().Request("id", "l", "p"), "adnetwork/list user/status party/user/status{'event_cd':'p'}"},
         {LoadRankingRequest().RankingRequest("f"),
          "ranking/listnull friend/status{'friend_search_code':'f','user_status_type':0}"},
         {FriendDeleteRequest().Request(std::vector<std::string>{"a", "b"}),
@@ -194,4 +201,17 @@ TEST_F(RequestsTest, AStoryThatWasReadIsReportedPastANewerAppOrNewerResources)
     Sent(epilogue.RequestEpilogueSelectMission("m", 1));
     EXPECT_TRUE(ticket.IsSucceeded() && mission.IsSucceeded() && epilogue.IsSucceeded());
     EXPECT_THAT(notices->shown, IsEmpty());
+}
+
+TEST_F(RequestsTest, AnEventStatusFetchesTheEventTableOnlyWhenItIsNotGiven)
+{
+    const EventMst held;
+    for (const EventMst* given : {&held, static_cast<const EventMst*>(nullptr)})
+    {
+        ApiRequestManager::InstallBindings().AllRemoveCache();
+        RunToEnd(EventStatusRequest().Request("e", {}, given));
+        const auto batches = TakeBatches();
+        ASSERT_EQ(batches.size(), given ? 1u : 2u);
+        EXPECT_EQ(batches.front(), given ? "user/status event/user/status{\"event_cd\":\"e\"}" : "event/mst");
+    }
 }
