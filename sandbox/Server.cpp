@@ -21,6 +21,8 @@ constexpr char JsonType[] = "application/json";
 constexpr int Threads = 16;
 constexpr int SocketTimeoutSeconds = 5;
 constexpr int EncryptedIdentity = 2;
+/// The store's requirement that the version notice names.
+constexpr char MinimumOsVersion[] = "8.0";
 
 struct Reply
 {
@@ -271,6 +273,7 @@ struct Server::Listener
         {
             response.set_header("Binary-Version", storeVersion);
             response.set_header("Binary-Url", server.url + "/web/");
+            response.set_header("Minimum-OS-Version", MinimumOsVersion);
         }
         return maintenance;
     }

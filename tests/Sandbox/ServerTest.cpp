@@ -89,6 +89,7 @@ TEST_F(SandboxServer, MaintenanceAndNewVersionsComeAsHeaders)
     EXPECT_EQ(answer->status, 200);
     EXPECT_EQ(answer->get_header_value("Mainte-Mode"), "true");
     EXPECT_EQ(answer->get_header_value("Binary-Version"), "9.0.0");
+    EXPECT_EQ(answer->get_header_value("Minimum-OS-Version"), "8.0");
     EXPECT_EQ(server.World().PlayerOf("ME").nickname, "");
 }
 
