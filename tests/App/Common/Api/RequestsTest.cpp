@@ -5,6 +5,7 @@
 #include "App/Common/Api/Request/CharaRequests.h"
 #include "App/Common/Api/Request/CollectEventRequests.h"
 #include "App/Common/Api/Request/MinigameRequests.h"
+#include "App/Common/Api/Request/MissionRequests.h"
 #include "App/Common/Api/Request/MyPageRequests.h"
 #include "App/Common/Api/Request/PurchaseRequests.h"
 #include "App/Common/Api/Request/ScenarioEventRequests.h"
@@ -22,6 +23,7 @@
 using namespace App;
 using namespace App::Common::Api;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -55,6 +57,11 @@ struct RequestsTest : NetworkTest
     std::string Sent(Routine request)
     {
         ApiRequestManager::InstallBindings().AllRemoveCache();
+        return SentPastTheCache(std::move(request));
+    }
+
+    std::string SentPastTheCache(Routine request)
+    {
         RunToEnd(std::move(request));
         const auto sent = TakeBatches();
         std::string last = sent.empty() ? "" : sent.back();
@@ -214,4 +221,30 @@ TEST_F(RequestsTest, AnEventStatusFetchesTheEventTableOnlyWhenItIsNotGiven)
         ASSERT_EQ(batches.size(), given ? 1u : 2u);
         EXPECT_EQ(batches.front(), given ? "user/status event/user/status{\"event_cd\":\"e\"}" : "event/mst");
     }
+}
+
+TEST_F(RequestsTest, TheCacheAnswersOnlyWhatARequestLeavesToIt)
+{
+    using U = UserApi;
+    BetaRequest earlierScreens;
+    earlierScreens.SetRequestData({},
+                                  {U::CardList, U::PanelMissionInfo, U::UserStatus, U::UserEventStatus, U::LetterList,
+                                   U::ItemList, U::StoryStatus, U::CharaListSelected, U::FriendFollowList,
+                                   U::ShopGetLimitItem, U::AvatarList, U::AvatarFavoriteList, U::StoryList});
+    RunToEnd(earlierScreens.Request());
+
+    std::pair<Routine, testing::Matcher<std::string>> cases[] = {
+        {MyPageLoadRequest().RequestMyPage(false),
+         "user/mypage banner/list news/list{'page':1,'limit':20,'category':''} privatenews/list loginstamp/get "
+         "totallogin/bonus user/eventstatus user/badge user/status entryflash/get adnetwork/list "
+         "promotepackage/dailycheck"},
+        {StoryListRequest().Request("c", "o", false), "story/list commu/chara/status{'chara_cd':'o'}"},
+        {StoryProgressRequest().Request("c", ""), "story/list"},
+        {ItemShopRequest().Request(), "shop/getlimititem shop/item"},
+        {MyAvatarShopRequest().Request(), "shop/getlimititem"},
+        {FriendFollowListRequest().Request(), testing::Not(HasSubstr("friend/follow/list"))},
+        {MissionStatusRequest().Request(), testing::Not(HasSubstr("story/list"))},
+    };
+    for (auto& [request, expected] : cases)
+        EXPECT_THAT(SentPastTheCache(std::move(request)), expected);
 }
