@@ -248,3 +248,21 @@ TEST_F(RequestsTest, TheCacheAnswersOnlyWhatARequestLeavesToIt)
     for (auto& [request, expected] : cases)
         EXPECT_THAT(SentPastTheCache(std::move(request)), expected);
 }
+
+TEST_F(RequestsTest, AnotherPlayersProfileLeavesThePlayersOwnInTheCache)
+{
+    const auto ownerOf = [](const SharedJson& avatars) { return avatars ? WriteJson(*avatars) : ""; };
+    ApiRequestManager& api = ApiRequestManager::InstallBindings();
+    results["avatar/list"] = JsonObject{{"owner", "me"}};
+    BetaRequest mine;
+    mine.SetRequestData({}, {UserApi::AvatarList});
+    RunToEnd(mine.Request());
+
+    results["avatar/list"] = JsonObject{{"owner", "them"}};
+    FriendProfileRequest profile;
+    EXPECT_THAT(SentPastTheCache(profile.Request("f")),
+                "avatar/list{'friend_search_code':'f'} story/status{'friend_search_code':'f'}");
+    EXPECT_TRUE(profile.IsSucceeded());
+    EXPECT_EQ(ownerOf(api.GetData(UserApi::AvatarList, UserCache::Yes)), R"({"owner":"me"})");
+    EXPECT_EQ(ownerOf(api.GetData(UserApi::AvatarList, UserCache::No)), R"({"owner":"them"})");
+}
