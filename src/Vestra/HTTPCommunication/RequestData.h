@@ -16,6 +16,8 @@ struct RequestParam
     Json apiParameters = JsonObject{};
     /// Whether the user-response cache may answer it.
     bool isUseCacheUserApi = true;
+
+    bool operator==(const RequestParam&) const = default;
 };
 
 /// Which changes on the server interrupt an answer with a notice.
@@ -23,6 +25,8 @@ struct HeaderChecks
 {
     bool appVersion = true;
     bool resourceHash = true;
+
+    bool operator==(const HeaderChecks&) const = default;
 };
 
 /// One batch of actions for the master or the user API.
@@ -36,6 +40,8 @@ struct RequestData
     std::vector<RequestParam> cacheRequestParams;
     /// Paths whose cached user results this batch makes stale.
     std::vector<std::string> listCacheClearTimeApi;
+
+    bool operator==(const RequestData&) const = default;
 };
 
 /// Shared, because its sender looks afterwards at what was really sent.

@@ -58,9 +58,6 @@ Routine SendForPage(Api::ActionParameter parameter, Ref<QVWebViewObject> webView
     ui.SetQvWebview(webView ? webView : sender);
     const bool wasVisible = webView && webView->GetVisibility();
 
-    // A busy broker would send nothing.
-    while (Resolve<ApiRequestManager>().IsBusy())
-        co_await NextFrame();
     Api::AnyUserApiRequest request;
     co_await request.Request(parameter);
     ui.InputOK();

@@ -73,16 +73,47 @@ struct ApiRequestManager::RequestInner
     }
 };
 
+/// What a call asks of the server, as it stood before the HTTP layer's master cache took its part.
+struct ApiRequestManager::Asked
+{
+    std::optional<RequestData> master;
+    std::optional<RequestData> user;
+    std::vector<std::string> codes;
+    UserCache userCache = UserCache::Yes;
+
+    static Asked Of(const Call& call)
+    {
+        const auto copy = [](const RequestDataPtr& batch) {
+            return batch ? std::optional<RequestData>(*batch) : std::nullopt;
+        };
+        return {copy(call.master), copy(call.user), call.recoverableErrorCodes, call.userCache};
+    }
+
+    bool operator==(const Asked&) const = default;
+};
+
 struct ApiRequestManager::Exchange
 {
     Call call;
+    Asked asked;
     std::shared_ptr<RequestInner> master;
     std::shared_ptr<RequestInner> user;
     /// The caller's routine ended first, so the broker has to see the exchange out itself.
     bool isAbandoned = false;
+    /// Its answer is stored, and may be read.
+    bool isFinished = false;
 
     bool IsCompleted() const { return (!master || master->isCompleted) && (!user || user->isCompleted); }
     bool IsSucceeded() const { return (!master || master->response) && (!user || user->response); }
+
+    void RaiseRecoverableErrors(const RecoverableErrorCallback& onRecoverableError) const
+    {
+        for (const auto& inner : {master, user})
+        {
+            if (inner && inner->recoverableError)
+                Invoke(onRecoverableError, *inner->recoverableError);
+        }
+    }
 };
 
 ApiRequestManager& ApiRequestManager::InstallBindings()
@@ -109,24 +140,27 @@ RequestDataPtr ApiRequestManager::CreateUserForceRequestData(const std::vector<U
 
 Routine ApiRequestManager::Request(Call call)
 {
-    if (IsBusy())
+    while (IsBusy())
     {
-        Log::Warning("A request was made while another was in flight; it is not sent and shares that one's outcome");
-        co_await Until([this] { return isCompleted; });
-        co_return;
+        AnswerFromCache(call);
+        if (inFlight->asked == Asked::Of(call))
+        {
+            co_await ShareAnswer(inFlight, std::move(call.onRecoverableError));
+            co_return;
+        }
+        Log::Info("A request waits for the one in flight");
+        co_await Until([this] { return !IsBusy(); });
     }
 
-    if (call.user)
-    {
-        std::erase_if(call.user->requestParams,
-                      [this](const RequestParam& action) { return CanAnswerFromCache(action); });
-        if (call.user->requestParams.empty())
-            call.user = nullptr;
-    }
-
-    const auto exchange =
-        std::make_shared<Exchange>(Exchange{call, RequestInner::Send(call.master, call.recoverableErrorCodes),
-                                            RequestInner::Send(call.user, call.recoverableErrorCodes)});
+    AnswerFromCache(call);
+    // Before the HTTP layer's master cache takes its part of the batch.
+    Asked asked = Asked::Of(call);
+    const auto exchange = std::make_shared<Exchange>(Exchange{
+        .call = call,
+        .asked = std::move(asked),
+        .master = RequestInner::Send(call.master, call.recoverableErrorCodes),
+        .user = RequestInner::Send(call.user, call.recoverableErrorCodes),
+    });
     inFlight = exchange;
     isCompleted = false;
     const ScopeExit abandon([exchange] { exchange->isAbandoned = true; });
@@ -135,11 +169,25 @@ Routine ApiRequestManager::Request(Call call)
         co_await Until([exchange] { return exchange->IsCompleted(); });
 
     Finish(*exchange);
-    for (const auto& inner : {exchange->master, exchange->user})
-    {
-        if (inner && inner->recoverableError)
-            Invoke(call.onRecoverableError, *inner->recoverableError);
-    }
+    exchange->RaiseRecoverableErrors(call.onRecoverableError);
+}
+
+void ApiRequestManager::AnswerFromCache(Call& call) const
+{
+    if (!call.user)
+        return;
+    std::erase_if(call.user->requestParams, [this](const RequestParam& action) { return CanAnswerFromCache(action); });
+    if (call.user->requestParams.empty())
+        call.user = nullptr;
+}
+
+Routine ApiRequestManager::ShareAnswer(std::shared_ptr<Exchange> exchange, RecoverableErrorCallback onRecoverableError)
+{
+    Log::Info("A request like the one in flight is not sent again; it takes that one's answer");
+    co_await Until([exchange] { return exchange->isFinished; });
+    // A call that started since may have set the flag, but the caller reads the outcome of the one it shared.
+    isSucceeded = exchange->IsSucceeded();
+    exchange->RaiseRecoverableErrors(onRecoverableError);
 }
 
 void ApiRequestManager::OnFrame()
@@ -148,8 +196,9 @@ void ApiRequestManager::OnFrame()
         Finish(*exchange);
 }
 
-void ApiRequestManager::Finish(const Exchange& exchange)
+void ApiRequestManager::Finish(Exchange& exchange)
 {
+    exchange.isFinished = true;
     // After a reset, a newer call may be the one in flight.
     if (inFlight.get() == &exchange)
         inFlight = nullptr;

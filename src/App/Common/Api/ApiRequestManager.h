@@ -52,7 +52,8 @@ public:
     static RequestDataPtr CreateUserRequestData(const std::vector<UserCall>& calls, bool isAppVersionUpCheck = true);
     static RequestDataPtr CreateUserForceRequestData(const std::vector<UserCall>& calls, HeaderChecks checks = {});
 
-    /// Sends both batches at once. While another call is in flight it only waits for that one, and sends nothing.
+    /// Sends both batches at once. A call that asks just what the call in flight asks shares its answer, so that a
+    /// double tap sends nothing twice; any other waits for the broker to be free and then sends its own.
     Routine Request(Call call);
     /// Records a call that was refused before anything was sent.
     void Refuse();
@@ -140,6 +141,7 @@ public:
 
 private:
     struct RequestInner;
+    struct Asked;
     struct Exchange;
 
     struct CacheEntry
@@ -160,9 +162,12 @@ private:
     }
 
     void OnFrame() override;
+    /// Takes out of the user batch what the cache answers; a batch with nothing left is dropped.
+    void AnswerFromCache(Call& call) const;
+    Routine ShareAnswer(std::shared_ptr<Exchange> exchange, RecoverableErrorCallback onRecoverableError);
     const CacheEntry* FindCacheEntry(std::string_view actionName) const;
     bool CanAnswerFromCache(const Vestra::HTTPCommunication::RequestParam& action) const;
-    void Finish(const Exchange& exchange);
+    void Finish(Exchange& exchange);
     void StoreInCache(const Vestra::HTTPCommunication::RequestData& batch);
 
     std::shared_ptr<Exchange> inFlight;

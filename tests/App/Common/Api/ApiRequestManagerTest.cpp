@@ -112,17 +112,32 @@ TEST_F(ApiRequestManagerTest, EachBatchRunsOneCallbackAndAFailureEndsTheRequest)
     EXPECT_FALSE(request.IsCompleted() || request.IsRecoverable() || api.MasterResponse());
 }
 
-TEST_F(ApiRequestManagerTest, ACallMadeWhileBusySendsNothingAndSharesTheOutcome)
+TEST_F(ApiRequestManagerTest, ACallLikeTheOneInFlightSharesItsAnswerAndAnyOtherGetsItsOwn)
+{
+    const RequestPlan buy{.forced = {{UserApi::ItemUse, JsonObject{{"item_cd", "1"}}}}, .codes = {"1202"}};
+    Refuse("item/use", "1202");
+    runtime->StartRoutine(request.Send(buy, {}));
+    // The same request twice, as a double tap on one button gives it.
+    runtime->StartRoutine(request.Send({.forced = {UserApi::CardList}}, Recorder()));
+    AnyRequest again, other;
+    runtime->StartRoutine(again.Send(buy, Recorder()));
+    RunToEnd(other.Send({.forced = {UserApi::ItemList}}, Recorder()));
+
+    EXPECT_THAT(TakeBatches(), ElementsAre(R"(item/use{"item_cd":"1"})", "item/list"));
+    EXPECT_THAT(calls, ElementsAre("1202", "succeeded"));
+    EXPECT_TRUE(again.IsRecoverable());
+    EXPECT_TRUE(other.IsSucceeded());
+    EXPECT_TRUE(api.IsCache(UserApi::ItemList));
+}
+
+TEST_F(ApiRequestManagerTest, ACallThatWaitsIsAnsweredFromTheCacheThatTheCallBeforeFilled)
 {
     runtime->StartRoutine(request.Send({.forced = {UserApi::UserStatus}}, {}));
-    runtime->StartRoutine(request.Send({.forced = {UserApi::CardList}}, Recorder()));
-    AnyRequest other;
-    RunToEnd(other.Send({.forced = {UserApi::ItemList}}, {}));
+    AnyRequest waiting;
+    RunToEnd(waiting.Send({.user = {UserApi::UserStatus}}, Recorder()));
 
     EXPECT_THAT(TakeBatches(), ElementsAre("user/status"));
-    EXPECT_THAT(calls, IsEmpty());
-    EXPECT_TRUE(other.IsSucceeded());
-    EXPECT_FALSE(api.IsCache(UserApi::ItemList));
+    EXPECT_THAT(calls, ElementsAre("succeeded"));
 }
 
 TEST_F(ApiRequestManagerTest, TheBrokerIsFreedWhenACallersScreenDies)
