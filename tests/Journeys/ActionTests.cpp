@@ -94,6 +94,27 @@ TEST_F(ActionJourney, APageUsesTheApiAndIsCalledBack)
     EXPECT_FALSE(player.Sees("查詢"));
 }
 
+TEST_F(ActionJourney, APageThatLeavesTakesNoMoreTapsAndTheNextScreenGetsItsOwnAnswer)
+{
+    OpenResidentPage();
+    player.Tap("HeaderBack");
+    EXPECT_FALSE(player.CanTap("查詢"));
+    player.Until("MovieListScene");
+
+    // The page's call is still in flight when the next screen loads, and that screen waits for it.
+    OpenResidentPage();
+    const int accesses = server.Count("user/access");
+    server.Inject(Sandbox::Fault::Stall, "user/status");
+    Page().EvaluateJS("act('api', { user_api_list: [{ api_name: 'user/status' }] });"
+                      "act('any', { name: 'MovieListScene' });");
+    player.Until("the next screen", [] { return View::Scene() == "MovieListScene"; });
+    player.Wait(1);
+    EXPECT_EQ(server.Count("user/access"), accesses);
+    server.ReleaseStalls();
+    player.UntilControl("HeaderBack");
+    EXPECT_EQ(server.Count("user/access"), accesses + 1);
+}
+
 TEST_F(ActionJourney, NeitherALinkNorAForeignPageMayUseTheApi)
 {
     const std::string params = R"({"user_api_list":[{"api_name":"privatenews/list"}]})";

@@ -89,7 +89,7 @@ void CommonUIManager::HideFooter(Action cb)
 
 void CommonUIManager::FadeOut(Action cb, LoadingDisplayOption option)
 {
-    loadingDisplay->Show(std::move(cb), option != LoadingDisplayOption::Disable, false);
+    Cover(std::move(cb), option, false);
 }
 
 Routine CommonUIManager::FadeOutAndWait(LoadingDisplayOption option)
@@ -101,7 +101,7 @@ Routine CommonUIManager::FadeOutAndWait(LoadingDisplayOption option)
 
 void CommonUIManager::FadeIn(Action cb)
 {
-    loadingDisplay->Close(std::move(cb), false);
+    Uncover(std::move(cb), false);
 }
 
 Routine CommonUIManager::FadeInAndWait()
@@ -113,12 +113,31 @@ Routine CommonUIManager::FadeInAndWait()
 
 void CommonUIManager::ShowLoadingDisplay(Action cb, LoadingDisplayOption option)
 {
-    loadingDisplay->Show(std::move(cb), option != LoadingDisplayOption::Disable, true);
+    Cover(std::move(cb), option, true);
 }
 
 void CommonUIManager::HideLoadingDisplay(Action cb)
 {
-    loadingDisplay->Close(std::move(cb), true);
+    Uncover(std::move(cb), true);
+}
+
+void CommonUIManager::Cover(Action cb, LoadingDisplayOption option, bool withoutFade)
+{
+    // A page would lie over the cover, and could still be tapped while its screen leaves.
+    std::ranges::move(HideVisiblePages(), std::back_inserter(coveredPages));
+    loadingDisplay->Show(std::move(cb), option != LoadingDisplayOption::Disable, withoutFade);
+}
+
+void CommonUIManager::Uncover(Action cb, bool withoutFade)
+{
+    loadingDisplay->Close(Guard(this,
+                                [this, cb = std::move(cb)] {
+                                    // The fade may have been turned round in between.
+                                    if (loadingDisplay->CoverAlpha() == 0)
+                                        ShowPagesAgain(std::exchange(coveredPages, {}));
+                                    Invoke(cb);
+                                }),
+                          withoutFade);
 }
 
 void CommonUIManager::SetLoadingDisplayTipsInfo(std::any loadingTipsMst)
@@ -279,21 +298,32 @@ CommonUIManager::NoticeTexts CommonUIManager::Localize(std::string_view title, s
 void CommonUIManager::HidePages()
 {
     QvWebviewDisable();
-    hiddenPages.clear();
+    hiddenPages = HideVisiblePages();
+}
+
+void CommonUIManager::ShowHiddenPages()
+{
+    ShowPagesAgain(std::exchange(hiddenPages, {}));
+}
+
+std::vector<Ref<CommonUIManager::QVWebViewObject>> CommonUIManager::HideVisiblePages()
+{
+    std::vector<Ref<QVWebViewObject>> hidden;
     for (const Ref<QVWebViewObject>& webView : Runtime::Current().Root().GetComponentsInChildren<QVWebViewObject>())
     {
         if (webView->GetVisibility())
         {
             webView->SetVisibility(false);
-            hiddenPages.push_back(webView);
+            hidden.push_back(webView);
         }
     }
+    return hidden;
 }
 
 /// Those whose dialog or scene has gone in the meantime stay hidden.
-void CommonUIManager::ShowHiddenPages()
+void CommonUIManager::ShowPagesAgain(const std::vector<Ref<QVWebViewObject>>& pages)
 {
-    for (const Ref<QVWebViewObject>& webView : std::exchange(hiddenPages, {}))
+    for (const Ref<QVWebViewObject>& webView : pages)
     {
         if (webView && webView->Owner()->IsActiveInHierarchy())
             webView->SetVisibility(true);

@@ -93,6 +93,9 @@ private:
     };
 
     void SetInput(bool isOn);
+    void Cover(Action cb, LoadingDisplayOption option, bool withoutFade);
+    /// Shows again the pages that the cover hid, once the screen is clear.
+    void Uncover(Action cb, bool withoutFade);
 
     NoticeTexts Localize(std::string_view title, std::string_view message, std::string_view button) const;
     /// Takes the place of any notice that is open.
@@ -100,6 +103,8 @@ private:
     /// Web views lie over the game, so a notice under one could be neither read nor answered.
     void HidePages();
     void ShowHiddenPages();
+    static std::vector<Ref<QVWebViewObject>> HideVisiblePages();
+    static void ShowPagesAgain(const std::vector<Ref<QVWebViewObject>>& pages);
     /// Its button puts the input lock back as it is now.
     void ShowRetryNotice(Action retry);
     void ResendWaitingExchanges();
@@ -122,6 +127,8 @@ private:
     Ref<QVWebViewObject> qvWebview;
     /// Those that the notice on screen hid, but for the one registered above.
     std::vector<Ref<QVWebViewObject>> hiddenPages;
+    /// Those that the cover of a scene change hid.
+    std::vector<Ref<QVWebViewObject>> coveredPages;
     bool isInput = false;
 
     /// The exchanges that wait for the player's retry.
