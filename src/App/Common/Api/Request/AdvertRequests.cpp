@@ -36,7 +36,8 @@ Routine AdNetworkSaveRequest::Request(const std::string& adNetworkCd, const std:
     return Send({.forced = {{U::AdNetworkSave, {{"adnetwork_cd", adNetworkCd}, {"adInfo", adInfo}}},
                             U::UserStatus,
                             When(type == "story", U::StoryList)},
-                 .codes = {"3201", "3202", "3203", "3204"}},
+                 .codes = {Statuses::AdNetworkError, Statuses::AdNetworkRewardError, Statuses::AdNetworkLimitCountError,
+                           Statuses::AdNetworkConditionError}},
                 std::move(callbacks));
 }
 

@@ -2,6 +2,7 @@
 
 #include "App/Common/Api/ApiCall.h"
 #include "Engine/Core/Callback.h"
+#include "Vestra/HTTPCommunication/WWWRecoverableError.h"
 
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace App::Common::Api
 // For the request tables in this folder only.
 using M = MasterApi;
 using U = UserApi;
+using Statuses = Vestra::HTTPCommunication::WWWRecoverableError::Statuses;
 
 /// `[a, b]`
 template <class T>

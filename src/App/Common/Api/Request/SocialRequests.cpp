@@ -65,7 +65,7 @@ Routine FriendProfileRequest::Request(const std::string& searchCode, Callbacks c
          .user = {U::BlackListList, U::UserStatus, StatusOf(searchCode, FriendStatusRequest::StatusType::Search)},
          .forced = {{U::AvatarList, {{"friend_search_code", searchCode}}},
                     {U::StoryStatus, {{"friend_search_code", searchCode}}}},
-         .codes = {"0321"},
+         .codes = {Statuses::UserFriendDataError},
          .cacheForced = UserCache::No},
         std::move(callbacks));
 }

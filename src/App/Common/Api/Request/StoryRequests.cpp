@@ -11,6 +11,12 @@ namespace
 // A story that was read must be delivered even if a new version came out meanwhile.
 constexpr HeaderChecks Unchecked{.appVersion = false, .resourceHash = false};
 
+/// The refusals of a story's progress that its screens tell the player about.
+std::vector<std::string> ProgressCodes()
+{
+    return {Statuses::NotHaveStoryTicketError, Statuses::NotGemQuantityError, Statuses::UserStoryDataError};
+}
+
 }
 
 JsonObject StoryListRequest::GetUserStoryListParameter(bool isCollectionMode, const std::string& charaCd,
@@ -119,9 +125,8 @@ Routine StoryCompleteTicketRequest::Request(const std::string& ticketCd, bool is
     if (!isTutorial)
         calls.insert(calls.end(), {U::PresentList, U::StillList, U::LetterList, U::ItemList, U::StoryListSpecial,
                                    U::UserCollectionBadge, U::CardList});
-    return Send(
-        {.master = {M::Mission}, .forced = std::move(calls), .codes = {"0108", "1412", "0601"}, .checks = Unchecked},
-        std::move(callbacks));
+    return Send({.master = {M::Mission}, .forced = std::move(calls), .codes = ProgressCodes(), .checks = Unchecked},
+                std::move(callbacks));
 }
 
 Routine StoryCompleteTicketHistoryRequest::Request(const std::string& chapterCd, int ticketNo, Callbacks callbacks)
@@ -139,7 +144,7 @@ Routine StoryProgressRequest::Request(const std::string& charaCd, const std::str
                               : UserCall(U::StoryList, {{Key::Type, collectionMode}, {Key::CharaCd, charaCd}});
     return Send({.master = {M::Still, M::Present, M::Card, M::Avatar, M::Item},
                  .user = {list, U::UserStatus, U::UserEventStatus, U::LetterList},
-                 .codes = {"0108", "1412", "0601"}},
+                 .codes = ProgressCodes()},
                 std::move(callbacks));
 }
 
