@@ -1,13 +1,16 @@
 #include "App/Common/Api/Request/AdvertRequests.h"
 #include "App/Common/Api/Request/AnyUserApiRequest.h"
+#include "App/Common/Api/Request/ArchiveEventRequests.h"
 #include "App/Common/Api/Request/AvatarRequests.h"
 #include "App/Common/Api/Request/CardRequests.h"
 #include "App/Common/Api/Request/CharaRequests.h"
 #include "App/Common/Api/Request/CollectEventRequests.h"
+#include "App/Common/Api/Request/CollectionRequests.h"
 #include "App/Common/Api/Request/MinigameRequests.h"
 #include "App/Common/Api/Request/MissionRequests.h"
 #include "App/Common/Api/Request/MyPageRequests.h"
 #include "App/Common/Api/Request/PurchaseRequests.h"
+#include "App/Common/Api/Request/RookieEventRequests.h"
 #include "App/Common/Api/Request/ScenarioEventRequests.h"
 #include "App/Common/Api/Request/ShopRequests.h"
 #include "App/Common/Api/Request/SocialRequests.h"
@@ -265,4 +268,26 @@ TEST_F(RequestsTest, AnotherPlayersProfileLeavesThePlayersOwnInTheCache)
     EXPECT_TRUE(profile.IsSucceeded());
     EXPECT_EQ(ownerOf(api.GetData(UserApi::AvatarList, UserCache::Yes)), R"({"owner":"me"})");
     EXPECT_EQ(ownerOf(api.GetData(UserApi::AvatarList, UserCache::No)), R"({"owner":"them"})");
+}
+
+TEST_F(RequestsTest, ALoadTellsItsSuccessAfterEachBatchUnlessItWaitsForTheLast)
+{
+    int succeeded = 0;
+    const Callbacks counted{.succeeded = [&] { ++succeeded; }};
+    std::pair<Routine, int> cases[] = {
+        {LoginBonusMasterRequest().Request(counted), 1},
+        {TitleInfoRequest().Request(counted), 2},
+        {ArchiveEventTopRequest().Request(counted), 2},
+        {FriendProfileRequest().Request("f", counted), 3},
+        {MinigameCardRentalRequest().Request(MinigameType::Normal, "", counted), 1},
+        {RookieEventStoryListRequest().Request("e", "r", counted), 1},
+        {EventChangePartnerRequest().Request("e", "r", EventType::Partner, counted), 1},
+        {RookieChangePartnerRequest().Request("e", "r", counted), 1},
+    };
+    for (auto& [request, expected] : cases)
+    {
+        succeeded = 0;
+        Sent(std::move(request));
+        EXPECT_EQ(succeeded, expected);
+    }
 }
