@@ -130,6 +130,8 @@ TEST_F(RequestsTest, ArgumentsDecideTheActionsAndTheirParameters)
         {AdNetworkSaveRequest().Request("a", "story", "i"),
          "adnetwork/save{'adnetwork_cd':'a','adInfo':'i'} user/status story/list"},
         {CardSaveRequest().Request({"a", "b"}), "card/save{'card_list':['a','b']} user/mypage"},
+        {DeckAutoRequest().Request({DeckAutoRequest::Fillter::Scenario, DeckAutoRequest::Fillter::Commu}),
+         "deck/auto{'sort_filters':['scenario','commu']}"},
         {decks.Request(2),
          StartsWith("deck/fullsave{'deck_list':[{'deck_no':2,'card_list':[{'card_cd':'c'},{'card_cd':''}]}]}")},
         {AvatarSaveRequest().Request("1", "", "", "mav", {item}),
