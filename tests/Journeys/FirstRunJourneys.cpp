@@ -97,6 +97,9 @@ TEST_F(FirstRun, LeadsThroughThePrologueAndBackToTheTitle)
     ReadToEnd(player);
     player.Tap("ChoosePartner");
 
+    player.UntilText("未完待續");
+    EXPECT_FALSE(player.Sees("這個功能目前尚未開放")) << "The way back says it once.";
+    EXPECT_FALSE(player.Sees("讀取中")) << "Nothing is loading any more.";
     player.Tap("回到標題");
     EXPECT_THAT(player.LogLines(), Contains(HasSubstr(Name::ChangePartnerScene)));
     UntilTitle(player);

@@ -241,6 +241,7 @@ void DownloadingSceneController::Route()
 /// This screen has no other way out.
 void DownloadingSceneController::OfferTitle()
 {
+    commonUIManager->HideLoadingDisplay();
     commonUIManager->HideHeaderFooter();
     nextButton->SetActive(false);
     textModal->ShowMessageOneButton(ModalSize::Small, languageManager->LocalizeText("DOWNLOAD_NO_NEXT_SCENE_TITLE"),

@@ -55,7 +55,8 @@ Destination DestinationOf(int tutorialId, const std::shared_ptr<Common::Models::
 bool OpenFirstScene(int tutorialId, const std::shared_ptr<Common::Models::Gacha>& holdGachaData)
 {
     const Destination destination = DestinationOf(tutorialId, holdGachaData);
-    if (!Navigation::CheckAvailable(destination.sceneName))
+    // The caller offers the way back itself, so a notice would only say it twice.
+    if (!Navigation::IsRegistered(destination.sceneName))
         return false;
     destination.open();
     return true;

@@ -9,12 +9,19 @@ namespace App::Navigation
 
 using Vestra::CommonUI::ICommonUIManager;
 
-bool CheckAvailable(std::string_view sceneName)
+bool IsRegistered(std::string_view sceneName)
 {
     if (Service<Scenes>().IsRegistered(sceneName))
         return true;
-
     Log::Warning("No feature has registered the scene '{}'.", sceneName);
+    return false;
+}
+
+bool CheckAvailable(std::string_view sceneName)
+{
+    if (IsRegistered(sceneName))
+        return true;
+
     auto& ui = Resolve<ICommonUIManager>();
     // The caller may have covered the screen already.
     ui.HideLoadingDisplay();

@@ -34,6 +34,9 @@ bool Open(std::string_view sceneName, Entry entry = {});
 /// notice, releases input and answers false: the player stays where they were.
 bool CheckAvailable(std::string_view sceneName);
 
+/// Whether a feature has registered the scene, for a caller that tells the player itself when none has.
+bool IsRegistered(std::string_view sceneName);
+
 /// Shows a short text over whatever screen is open. It lives in the common scene.
 class INotice
 {
