@@ -1,5 +1,6 @@
 #include "Support/EngineTest.h"
 
+#include "Engine/Data/FileWriter.h"
 #include "Engine/Scene/Paths.h"
 
 using namespace Engine;
@@ -38,7 +39,12 @@ void EngineTest::Restart()
 void EngineTest::Step(int frames)
 {
     for (int i = 0; i < frames; ++i)
+    {
+        // As a device would give them time between frames.
+        if (FileWriter* writer = TryResolve<FileWriter>())
+            writer->WaitUntilIdle();
         runtime->Tick(FrameSeconds);
+    }
 }
 
 void EngineTest::StepSeconds(float seconds)

@@ -22,6 +22,7 @@ Runtime::Runtime() : root(SceneObject::Make())
 
 Runtime::~Runtime()
 {
+    ending.Raise();
     scheduler.StopAll();
     // Newest first, so that screens go while the managers they use are still there.
     while (root->ChildCount() > 0)

@@ -44,6 +44,8 @@ public:
     Event<>& On(Phase phase) { return phases[static_cast<std::size_t>(phase)]; }
     /// Runs an action in the next frame's input phase.
     void Post(Action action);
+    /// Raised first when the engine is destroyed, while all its objects and services are still there.
+    Event<> ending;
 
     /// Above the scenes and the lasting objects.
     SceneObject& Root() { return *root; }

@@ -1,6 +1,8 @@
 #include "Engine/Data/Files.h"
 
+#include "Engine/Core/Container.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Data/FileWriter.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -56,23 +58,36 @@ void MakeFolderOf(const fs::path& file)
     fs::create_directories(file.parent_path(), reportedByTheWrite);
 }
 
+std::string Failure(const fs::path& file)
+{
+    return fmt::format("Cannot write {}: {}", file.string(), std::generic_category().message(errno));
+}
+
 bool ReportFailure(const fs::path& file)
 {
-    const std::string reason = std::generic_category().message(errno);
-    Log::Error("Cannot write {}: {}", file.string(), reason);
+    Log::Error("{}", Failure(file));
     return false;
+}
+
+/// Keeps the order of a save that is under way and what comes after it.
+void AwaitSaves(const fs::path& path)
+{
+    if (FileWriter* writer = TryResolve<FileWriter>())
+        writer->WaitFor(path);
 }
 
 }
 
 bool Exists(const fs::path& file)
 {
+    AwaitSaves(file);
     std::error_code error;
     return fs::is_regular_file(file, error);
 }
 
 std::optional<std::string> Read(const fs::path& path)
 {
+    AwaitSaves(path);
     const Descriptor file(path, O_RDONLY);
     struct stat status;
     if (file.value < 0 || fstat(file.value, &status) != 0 || !S_ISREG(status.st_mode))
@@ -95,6 +110,15 @@ std::optional<std::string> Read(const fs::path& path)
 
 bool Write(const fs::path& file, std::string_view bytes)
 {
+    AwaitSaves(file);
+    const std::optional<std::string> failure = Detail::Replace(file, bytes);
+    if (failure)
+        Log::Error("{}", *failure);
+    return !failure;
+}
+
+std::optional<std::string> Detail::Replace(const fs::path& file, std::string_view bytes)
+{
     const fs::path temporary = file.string() + ".tmp";
     // Saves come often, and seldom to a folder that is missing.
     const auto writeInNewFolder = [&] {
@@ -103,20 +127,23 @@ bool Write(const fs::path& file, std::string_view bytes)
     };
     const bool written = WriteDurably(temporary, bytes) || (errno == ENOENT && writeInNewFolder());
     if (written && rename(temporary.c_str(), file.c_str()) == 0)
-        return true;
-    ReportFailure(file);
+        return std::nullopt;
+    std::string failure = Failure(file);
     unlink(temporary.c_str());
-    return false;
+    return failure;
 }
 
 bool Move(const fs::path& from, const fs::path& to)
 {
+    AwaitSaves(from);
+    AwaitSaves(to);
     MakeFolderOf(to);
     return SyncAndRename(from, to) || ReportFailure(to);
 }
 
 bool Remove(const fs::path& path)
 {
+    AwaitSaves(path);
     std::error_code error;
     fs::remove_all(path, error);
     return !error;

@@ -10,6 +10,8 @@
 namespace Engine::Files
 {
 
+// Each of these first waits for the saves of its path that the engine's `FileWriter` has under way.
+
 bool Exists(const std::filesystem::path& file);
 
 /// Empty when the file is missing or cannot be read.
@@ -27,5 +29,11 @@ bool Remove(const std::filesystem::path& path);
 
 /// `relative` below `folder` (leading slashes are dropped); empty when it would lead out of the folder.
 std::optional<std::filesystem::path> Below(const std::filesystem::path& folder, std::string_view relative);
+
+namespace Detail
+{
+/// `Write` without the wait or the log: the reason of a failure, or nothing. For any thread.
+std::optional<std::string> Replace(const std::filesystem::path& file, std::string_view bytes);
+}
 
 }

@@ -1,6 +1,9 @@
 #include "Engine/Data/Preferences.h"
 
+#include "Engine/Core/Container.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Data/FileWriter.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Numbers.h"
 #include "Engine/Data/Strings.h"
@@ -13,6 +16,9 @@ namespace Engine
 
 Preferences::Preferences(std::filesystem::path path) : file(std::move(path))
 {
+    // Made first, the writer outlives the store and takes its last save.
+    if (Runtime::TryCurrent())
+        Service<FileWriter>();
     const auto text = Files::Read(file);
     unreadable = !text && Files::Exists(file);
     if (unreadable)
@@ -101,11 +107,21 @@ void Preferences::DeleteAll()
     values.clear();
 }
 
-bool Preferences::Save()
+void Preferences::Save()
 {
     if (!changed || unreadable)
-        return !changed;
+        return;
+    changed = false;
+    ++saving;
+    const auto landed = [this](bool saved) {
+        --saving;
+        changed |= !saved;
+    };
+    Files::Save({.file = file, .bytes = Files::Bytes(Text()), .then = Guard(this, landed)});
+}
 
+std::string Preferences::Text() const
+{
     constexpr std::string_view TypeNames[] = {"int", "float", "text"};
     std::string text;
     for (const auto& [key, value] : values)
@@ -113,8 +129,7 @@ bool Preferences::Save()
         const std::string plain = std::visit([](const auto& held) { return fmt::to_string(held); }, value);
         text += fmt::format("{} {} {}\n", TypeNames[value.index()], Url::EscapeData(key), Url::EscapeData(plain));
     }
-    changed = !Files::Write(file, text);
-    return !changed;
+    return text;
 }
 
 }

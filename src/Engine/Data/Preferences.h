@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Namespaces.h"
+#include "Engine/Core/Object.h"
 
 #include <filesystem>
 #include <map>
@@ -13,13 +13,13 @@ namespace Engine
 {
 
 /// The player's small settings. Changes reach the disk with `Save`, and when the store is destroyed.
-class Preferences
+class Preferences : public Object
 {
 public:
     /// Damaged lines are skipped with a warning; the file as found is kept beside it, as "<name>.damaged".
     explicit Preferences(std::filesystem::path file);
     Preferences(const Preferences&) = delete;
-    ~Preferences();
+    ~Preferences() override;
 
     bool HasKey(std::string_view key) const { return values.contains(key); }
     std::vector<std::string> Keys() const;
@@ -36,8 +36,11 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes only what changed. After a failure the old file stays and the next call tries again.
-    bool Save();
+    /// Writes only what changed, through `Files::Save`. After a failure the old file stays, and once the outcome is
+    /// back the store counts as changed, so that the next call tries again.
+    void Save();
+    /// Nothing waits to be written, and the last write did not fail.
+    bool IsSaved() const { return !changed && saving == 0; }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -46,11 +49,13 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
     bool ReadLine(std::string_view line);
+    std::string Text() const;
 
     std::filesystem::path file;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
     bool unreadable = false;
+    int saving = 0;
 };
 
 }

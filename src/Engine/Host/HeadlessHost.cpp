@@ -1,6 +1,7 @@
 #include "Engine/Host/HeadlessHost.h"
 
 #include "Engine/Core/Heap.h"
+#include "Engine/Data/FileWriter.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Scene/Application.h"
@@ -31,6 +32,7 @@ void HeadlessHost::Step(int frames)
     for (int frame = 0; frame < frames; ++frame)
     {
         WaitForTransfers();
+        WaitForSaves();
         const int rate = Service<Screen>().targetFrameRate;
         runtime.Tick(1.0f / static_cast<float>(rate > 0 ? rate : 30));
     }
@@ -46,6 +48,12 @@ void HeadlessHost::WaitForTransfers()
     while (http->ActiveTransfers() > stalledTransfers && std::chrono::steady_clock::now() < deadline)
         http->Wait(std::chrono::milliseconds(10));
     stalledTransfers = http->ActiveTransfers();
+}
+
+void HeadlessHost::WaitForSaves()
+{
+    if (FileWriter* writer = TryResolve<FileWriter>())
+        writer->WaitUntilIdle();
 }
 
 Bitmap HeadlessHost::Screenshot()

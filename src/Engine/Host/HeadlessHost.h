@@ -27,7 +27,7 @@ public:
     HeadlessHost(const HeadlessHost&) = delete;
     ~HeadlessHost();
 
-    /// Runs frames without drawing. Before each, transfers under way are given real time to end.
+    /// Runs frames without drawing. Before each, transfers under way are given real time to end, and saves to land.
     void Step(int frames = 1);
     /// The screen as the real renderer draws it now.
     Bitmap Screenshot();
@@ -42,6 +42,7 @@ public:
 
 private:
     void WaitForTransfers();
+    void WaitForSaves();
 
     double clockOrigin;
     /// The transfers that have outlasted the patience, and are no longer waited for.

@@ -69,20 +69,28 @@ void ResponseCacheManager::Save(const Response& response, const std::vector<Requ
     if (!response.IsMasterApi() || std::ranges::any_of(sent, isNeverCached))
         return;
 
-    JsonObject versions = Versions();
+    JsonObject saved;
     for (const RequestParam& action : sent)
     {
         const SharedJson data = response.GetData(action.actionName);
         if (!data)
             continue;
         const std::string key = ActionCacheKeyGen(action);
-        versions[VersionKey(action)] = response.MasterHash().value_or("");
+        saved[VersionKey(action)] = response.MasterHash().value_or("");
         Prefs::SetMasterAPICache(key, WriteJson(*data));
         memoryCache[key] = data;
     }
-    // Otherwise, after a full disk, the next start would take the old entries for the new version.
-    if (Prefs::FlushMasterAPICache())
+    // Only once the file holds the entries: otherwise, after a full disk, the next start would take the old entries for
+    // the new version. That comes after the flush that the new hash makes, so it makes its own.
+    Prefs::FlushMasterAPICache([saved = std::move(saved)](bool written) {
+        if (!written)
+            return;
+        JsonObject versions = Versions();
+        for (const auto& [key, hash] : saved)
+            versions[key] = hash;
         Prefs::SetString(MetaKey, WriteJson(versions));
+        Prefs::Flush();
+    });
 }
 
 void ResponseCacheManager::DeleteCacheAll()

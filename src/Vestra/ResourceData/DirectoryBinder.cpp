@@ -1,6 +1,7 @@
 #include "Vestra/ResourceData/DirectoryBinder.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Data/FileWriter.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Net/Http.h"
 #include "Vestra/ResourceData/DiskLayout.h"
@@ -33,9 +34,14 @@ Routine DirectoryBinder::LoadByte(std::string path, BytesCallback callback)
     co_await fetch;
     if (!fetch.IsSucceeded())
         co_return;
-    if (Files::Write(file, fetch.Text()))
-        DownloadHistoryManager::Save(key, partition.version);
+    const auto saved = std::make_shared<std::optional<bool>>();
+    Files::Save(
+        {.file = file, .bytes = Files::Bytes(fetch.Text()), .then = [saved](bool written) { *saved = written; }});
     DoReadDataCallback(callback, fetch.Text());
+    // The history names only files that are whole on disk.
+    co_await WaitForWork([saved] { return saved->has_value(); });
+    if (**saved)
+        DownloadHistoryManager::Save(key, partition.version);
 }
 
 bool DirectoryBinder::Exists(const std::string& path) const

@@ -1,8 +1,10 @@
 #include "Vestra/Utilities/CustomPlayerPrefs.h"
 
+#include "Engine/Core/Callback.h"
 #include "Engine/Core/Container.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/Crypto.h"
+#include "Engine/Data/FileWriter.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Numbers.h"
 #include "Engine/Data/Strings.h"
@@ -102,17 +104,16 @@ Table Deserialize(std::string_view text)
     return table;
 }
 
-std::optional<std::string> Encrypt(const std::string& text)
+/// Throws the error that the log shows.
+std::string Encrypt(const std::string& text, const std::string& key)
 {
     try
     {
-        const std::string& key = Settings::Current().keys.preferenceFile;
         return text.empty() ? text : Crypto::ToBase64(Crypto::DesEncrypt(text, key, key));
     }
     catch (const Crypto::Error& error)
     {
-        Log::Error("Encrypt : error{}", error.what());
-        return std::nullopt;
+        throw std::runtime_error(fmt::format("Encrypt : error{}", error.what()));
     }
 }
 
@@ -133,7 +134,7 @@ std::optional<std::string> Decrypt(const std::string& text)
     }
 }
 
-struct PreferenceFile
+struct PreferenceFile : Object
 {
     PreferenceFile() : wasEncrypted(Files::Exists(secureFile)), table(Deserialize(ReadText())) {}
 
@@ -271,10 +272,18 @@ void Flush()
         return Log::Info("HashTable No Diff");
     Log::Info("HashTable Diff!!");
 
+    // Serialised and encrypted on the writer's thread, from a snapshot of the table.
     const bool secure = store.securityModeEnabled;
-    const std::optional<std::string> text = secure ? Encrypt(Serialize(store.table)) : Serialize(store.table);
-    if (text && Files::Write(secure ? store.secureFile : store.plainFile, *text))
-        store.isChanged = !Files::Remove(secure ? store.plainFile : store.secureFile);
+    const std::optional<std::string> key =
+        secure ? std::optional(Settings::Current().keys.preferenceFile) : std::nullopt;
+    const auto text = [table = store.table, key] { return key ? Encrypt(Serialize(table), *key) : Serialize(table); };
+    store.isChanged = false;
+    Files::Save({
+        .file = secure ? store.secureFile : store.plainFile,
+        .bytes = text,
+        .supersedes = secure ? store.plainFile : store.secureFile,
+        .then = Guard(&store, [&store](bool saved) { store.isChanged |= !saved; }),
+    });
 }
 
 void EnableEncryption(bool enabled)
@@ -303,9 +312,9 @@ std::string GetMasterAPICache(const std::string& key)
     return Service<MasterAPICache>().GetData(key);
 }
 
-bool FlushMasterAPICache()
+void FlushMasterAPICache(std::function<void(bool saved)> then)
 {
-    return Service<MasterAPICache>().Save();
+    Service<MasterAPICache>().Save(std::move(then));
 }
 
 }

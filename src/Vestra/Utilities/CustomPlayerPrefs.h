@@ -3,6 +3,7 @@
 #include "Engine/Core/Namespaces.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ bool CheckMasterAPICache();
 void SetMasterAPICache(const std::string& key, const std::string& val);
 /// Empty for a key that is absent or whose entry is damaged.
 std::string GetMasterAPICache(const std::string& key);
-/// False when the file is left as it was.
-bool FlushMasterAPICache();
+/// Saves the master-data cache file in the background; `then` learns whether the file holds the table.
+void FlushMasterAPICache(std::function<void(bool saved)> then = {});
 
 }

@@ -1,8 +1,10 @@
 #include "Vestra/Utilities/DictionaryFileCache.h"
 
+#include "Engine/Core/Callback.h"
 #include "Engine/Core/Container.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/Crypto.h"
+#include "Engine/Data/FileWriter.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Gzip.h"
 #include "Engine/Data/Strings.h"
@@ -42,26 +44,34 @@ void DictionaryFileCache::Load()
     }
 }
 
-bool DictionaryFileCache::Save()
+void DictionaryFileCache::Save(std::function<void(bool saved)> then)
 {
     if (!isChanged)
-        return true;
+        return Invoke(then, true);
 
+    isChanged = false;
+    const auto landed = [this, then = std::move(then)](bool saved) {
+        if (!saved)
+            Log::Error("DictionaryFileCache.Save(): the file cannot be written");
+        isChanged |= !saved;
+        Invoke(then, saved);
+    };
+    Files::Save({.file = filePath, .bytes = [table = data] { return Serialize(table); }, .then = Guard(this, landed)});
+}
+
+std::string DictionaryFileCache::Serialize(const Table& table)
+{
     std::string text;
-    for (const auto& [key, value] : data)
-        text += Serialize(key, value) + '\n';
-    if (Files::Write(filePath, text))
-        isChanged = false;
-    else
-        Log::Error("DictionaryFileCache.Save(): the file cannot be written");
-    return !isChanged;
+    for (const auto& [key, value] : table)
+        text += Serialize(key, *value) + '\n';
+    return text;
 }
 
 void DictionaryFileCache::SetData(std::string_view key, std::string_view val)
 {
-    std::string encoded = Crypto::ToBase64(GZipCompressor::Compress(val));
-    std::string& stored = data[Crypto::ToBase64(key)];
-    isChanged = isChanged || stored != encoded;
+    auto encoded = std::make_shared<const std::string>(Crypto::ToBase64(GZipCompressor::Compress(val)));
+    std::shared_ptr<const std::string>& stored = data[Crypto::ToBase64(key)];
+    isChanged = isChanged || !stored || *stored != *encoded;
     stored = std::move(encoded);
 }
 
@@ -72,7 +82,7 @@ std::string DictionaryFileCache::GetData(std::string_view key) const
         return {};
     try
     {
-        return GZipCompressor::Decompress(Crypto::FromBase64(found->second).value_or(""));
+        return GZipCompressor::Decompress(Crypto::FromBase64(*found->second).value_or(""));
     }
     catch (const std::runtime_error& error)
     {
@@ -91,7 +101,7 @@ bool DictionaryFileCache::Deserialize(std::string_view line)
     std::vector<std::string> parts = Strings::Split(Strings::Trim(line), ":");
     if (parts.size() < 2)
         return false;
-    data[parts[0]] = std::move(parts[1]);
+    data[parts[0]] = std::make_shared<const std::string>(std::move(parts[1]));
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "Engine/Data/FileWriter.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Gzip.h"
 #include "Engine/Data/Preferences.h"
@@ -5,6 +6,8 @@
 #include "Support/EngineTest.h"
 #include "Support/FullDisk.h"
 #include "Support/MakeZip.h"
+
+#include <future>
 
 using namespace Engine;
 
@@ -35,18 +38,91 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldFileAndTheNextSaveTriesAgain)
     Preferences preferences(file);
     preferences.SetString("name", "old");
     preferences.Save();
+    Service<FileWriter>().WaitUntilIdle();
 
     ExpectError("Cannot write");
     preferences.SetString("name", "new");
-    bool saved = true;
     {
         const FullDisk disk(4);
-        saved = preferences.Save();
+        preferences.Save();
+        Service<FileWriter>().WaitUntilIdle();
     }
-    EXPECT_FALSE(saved);
+    EXPECT_FALSE(preferences.IsSaved());
     EXPECT_EQ(Preferences(file).GetString("name"), "old");
-    EXPECT_TRUE(preferences.Save());
+    Step();
+    EXPECT_FALSE(preferences.IsSaved());
+    preferences.Save();
+    Step();
+    EXPECT_TRUE(preferences.IsSaved());
     EXPECT_EQ(Preferences(file).GetString("name"), "new");
+}
+
+/// Saves whose bytes note the order in which the writer makes them.
+struct SaveLog
+{
+    void Save(const std::filesystem::path& file, std::string bytes, std::filesystem::path supersedes = {})
+    {
+        Files::Save({.file = file,
+                     .bytes =
+                         [made = made, bytes, opened = opened] {
+                             opened.wait();
+                             return made->emplace_back(bytes);
+                         },
+                     .supersedes = std::move(supersedes),
+                     .then = [this, bytes](bool saved) { outcomes.push_back(fmt::format("{} {}", bytes, saved)); }});
+    }
+
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    std::shared_ptr<std::vector<std::string>> made = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string> outcomes;
+};
+
+TEST_F(StorageTest, SavesLandInTheirOrderAndOnlyTheNewestOfARunOfOneFile)
+{
+    const auto a = folder.Path() / "a.txt", b = folder.Path() / "b.txt";
+    SaveLog log;
+    log.Save(a, "a1");
+    log.Save(b, "b1");
+    log.Save(b, "b2");
+    log.Save(a, "a2");
+    log.Save(b, "b3");
+    log.Save(b, "b4", a);
+    log.gate.set_value();
+    Service<FileWriter>().WaitUntilIdle();
+    EXPECT_TRUE(log.outcomes.empty());
+
+    Step();
+    EXPECT_THAT(*log.made, testing::ElementsAre("a1", "b2", "a2", "b3", "b4"));
+    EXPECT_THAT(log.outcomes, testing::ElementsAre("a1 true", "b1 true", "b2 true", "a2 true", "b3 true", "b4 true"));
+    EXPECT_EQ(Files::Read(b), "b4");
+    EXPECT_FALSE(Files::Exists(a));
+}
+
+TEST_F(StorageTest, AFileBeingSavedIsReadAsSavedAndEverySaveLandsBeforeTheEngineEnds)
+{
+    const auto file = folder.Path() / "large.txt";
+    const std::string large(1 << 22, 'x');
+    Files::Save({.file = file, .bytes = Files::Bytes(large)});
+    EXPECT_EQ(Files::Read(file), large);
+
+    Files::Save({.file = file, .bytes = Files::Bytes("last")});
+    Restart();
+    EXPECT_EQ(Files::Read(file), "last");
+}
+
+TEST_F(StorageTest, AFailedSaveIsLoggedAndToldInTheNextFrame)
+{
+    ExpectError("the bytes could not be made");
+    std::optional<bool> outcome;
+    Files::Save({.file = folder.Path() / "never.txt",
+                 .bytes = []() -> std::string { throw std::runtime_error("the bytes could not be made"); },
+                 .then = [&](bool saved) { outcome = saved; }});
+    Service<FileWriter>().WaitUntilIdle();
+    EXPECT_FALSE(outcome);
+    Step();
+    EXPECT_EQ(outcome, false);
+    EXPECT_FALSE(Files::Exists(folder.Path() / "never.txt"));
 }
 
 TEST_F(StorageTest, DamageCostsOnlyItsOwnLines)

@@ -69,6 +69,7 @@ TEST_F(PreferenceFilesTest, FailedEncryptionKeepsTheFileAndTheChange)
     EXPECT_EQ(Files::Read(secure), before);
 
     Settings::Use(Settings::Defaults());
+    Step();
     Flush();
     Restart();
     EXPECT_EQ(GetInt("n"), 2);
@@ -89,6 +90,7 @@ TEST_F(PreferenceFilesTest, MasterCacheMissesWhatIsDamagedAndRetriesAFailedSave)
     SetMasterAPICache("card", "{\"name\":\"小晴\"}");
     std::filesystem::create_directories(cache / "in the way");
     FlushMasterAPICache();
+    Step();
     Files::Remove(cache);
     FlushMasterAPICache();
 
