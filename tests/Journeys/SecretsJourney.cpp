@@ -53,7 +53,8 @@ protected:
         const auto& keys = settings.keys;
         secrets.insert({Vestra::User::UserIdentifier::GetUUID(), settings.HttpConfRepositoryData.ConfDatas.at(0).Secret,
                         keys.preferenceFile, keys.identity, keys.identityVector, keys.cvRoundApp, keys.text,
-                        keys.minors, keys.minorsVector, settings.advertising.mediationAppKey});
+                        keys.minors, keys.minorsVector, settings.advertising.mediationAppKey,
+                        settings.advertising.attributionAppToken});
     }
 
     void CollectTraces()
@@ -72,9 +73,11 @@ protected:
             for (const auto& [name, value] : event.callbackParameters)
                 traces.insert(name + "=" + value);
         }
-        // The folders below hold only downloads.
-        for (const auto& file : std::filesystem::directory_iterator(player->DataFolder()))
-            traces.insert(file.path().string() + ": " + Files::Read(file).value_or(""));
+        for (const auto& file : std::filesystem::recursive_directory_iterator(player->DataFolder()))
+        {
+            if (file.is_regular_file())
+                traces.insert(file.path().string() + ": " + Files::Read(file).value_or(""));
+        }
     }
 
     void Tap(std::initializer_list<std::string_view> controls)
@@ -150,13 +153,14 @@ TEST_F(Secrets, NoneIsLoggedReportedOrStoredInTheClear)
     player->Open(Name::AccountBindingScene);
     Tap({"Google", "Account1"});
     player->UntilText("綁定完成");
+    secrets.insert({server.Saved().account.signInId, server.Saved().account.signInEmail});
     player->Open(Name::TakeOverSettingScene);
     player->Tap("Close");
     player->Fill("Password", Password);
     player->Fill("PasswordConfirm", Password);
     player->Tap("Register");
     player->UntilText("設定完成");
-    const std::string id = server.Saved().account.takeOverId;
+    const std::string id = *secrets.insert(server.Saved().account.takeOverId).first;
 
     StartOnNewDevice();
     UntilTitle(*player);
@@ -175,11 +179,13 @@ TEST_F(Secrets, NoneIsLoggedReportedOrStoredInTheClear)
     Buy();
     CollectTraces();
 
+    ASSERT_THAT(secrets, Not(Contains(IsEmpty())));
     for (const std::string& trace : traces)
     {
+        const std::string upper = Strings::ToUpper(trace);
         for (const std::string& secret : secrets)
-            EXPECT_FALSE(Strings::Contains(Strings::ToUpper(trace), Strings::ToUpper(secret)))
-                << secret << " in " << trace;
+            EXPECT_FALSE(Strings::Contains(upper, Strings::ToUpper(secret)))
+                << secret << " in " << trace.substr(0, 500);
     }
 }
 
