@@ -9,19 +9,23 @@ namespace
 {
 
 constexpr float SecondsUntilRest = 1;
-constexpr int SkippedAtRest = 2;
+constexpr float FramesAtRest = 3;
+/// A host that wakes on time may wake a little early.
+constexpr float EarlyFrames = 0.5f;
 /// Anything larger is there to be watched, and stays smooth.
 constexpr float LargestLittleShare = 0.1f;
 
 }
 
-bool DrawPacer::IsDue(float seconds)
+bool DrawPacer::IsDue(float seconds, float frameLength)
 {
     const std::uint64_t now = AmbientScope::RevisionOfTheRest();
-    const bool hasRealChange = std::exchange(revision, now) != now;
+    hasRealChange = std::exchange(revision, now) != now;
     secondsAtRest += seconds;
-    const bool isDue = hasRealChange || secondsAtRest < SecondsUntilRest || skippedFrames == SkippedAtRest;
-    skippedFrames = isDue ? 0 : skippedFrames + 1;
+    secondsSinceDrawn += seconds;
+    const bool isDue = !IsResting() || secondsSinceDrawn >= (FramesAtRest - EarlyFrames) * frameLength;
+    if (isDue)
+        secondsSinceDrawn = 0;
     return isDue;
 }
 
@@ -29,6 +33,16 @@ void DrawPacer::OnDrawn(float share)
 {
     if (share > LargestLittleShare)
         secondsAtRest = 0;
+}
+
+float DrawPacer::SecondsToNextFrame(float frameLength) const
+{
+    return IsResting() ? std::max(frameLength, FramesAtRest * frameLength - secondsSinceDrawn) : frameLength;
+}
+
+bool DrawPacer::IsResting() const
+{
+    return !hasRealChange && secondsAtRest >= SecondsUntilRest;
 }
 
 }

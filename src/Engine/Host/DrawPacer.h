@@ -7,19 +7,25 @@
 namespace Engine
 {
 
-/// Decides which frames are drawn: on a screen at rest, endless little animations get only every third.
+/// Decides which frames are drawn: on a screen at rest, endless little animations get only every third. The frames
+/// between them change nothing that is seen, so a host need not run them either.
 class DrawPacer
 {
 public:
-    /// Once a frame, after its logic.
-    bool IsDue(float seconds);
+    /// Once a frame, after its logic, with the seconds that the frame stood for.
+    bool IsDue(float seconds, float frameLength);
     /// After drawing: the share of the picture that had changed.
     void OnDrawn(float share);
+    /// How long after the start of the last frame the next one is needed, unless input comes first.
+    float SecondsToNextFrame(float frameLength) const;
 
 private:
+    bool IsResting() const;
+
     std::uint64_t revision = 0;
+    bool hasRealChange = false;
     float secondsAtRest = 0;
-    int skippedFrames = 0;
+    float secondsSinceDrawn = 0;
 };
 
 }

@@ -135,6 +135,8 @@ void WindowHost::Run()
         RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), LongestFrame));
         due = std::max(due + frameLength(), SteadyClock::now());
         std::this_thread::sleep_until(due);
+        RestUntil(lastFrame + std::chrono::duration_cast<SteadyClock::duration>(
+                                  std::chrono::duration<float>(pacer.SecondsToNextFrame(FrameLength().count()))));
     }
     application.quitting.Raise();
 }
@@ -143,8 +145,17 @@ void WindowHost::RunFrame(float seconds)
 {
     runtime.Tick(seconds);
     FollowScreenSettings();
-    if (pacer.IsDue(seconds) || isExposed)
+    if (pacer.IsDue(seconds, FrameLength().count()) || isExposed)
         CatchAndLog("drawing", [this] { Draw(); });
+}
+
+void WindowHost::RestUntil(std::chrono::steady_clock::time_point end)
+{
+    // Input ends a rest at once.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - SteadyClock::now()).count();
+    SDL_Event event;
+    if (left > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(left)))
+        Handle(event);
 }
 
 void WindowHost::Draw()

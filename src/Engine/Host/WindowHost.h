@@ -4,6 +4,7 @@
 #include "Engine/Host/DrawPacer.h"
 #include "Engine/Host/Window.h"
 
+#include <chrono>
 #include <filesystem>
 
 union SDL_Event;
@@ -33,6 +34,8 @@ public:
 private:
     void ConnectTextEntry();
     void RunFrame(float seconds);
+    /// Waits until then, or until an event comes.
+    void RestUntil(std::chrono::steady_clock::time_point end);
     void Draw();
     void FollowScreenSettings();
     void Handle(const SDL_Event& event);

@@ -12,19 +12,38 @@ namespace
 class DrawPacerTest : public RenderTest
 {
 protected:
-    /// In a second of frames, each of which changes that share of the picture.
+    /// Run and drawn.
+    using Frames = std::pair<int, int>;
+
+    /// A second of a host that runs every frame, each of which changes that share of the picture.
     int FramesDrawn(float share)
     {
         int drawn = 0;
         for (int frame = 0; frame < 30; ++frame)
-        {
-            Step();
-            if (!pacer.IsDue(1.0f / 30))
-                continue;
-            pacer.OnDrawn(share);
-            ++drawn;
-        }
+            drawn += RunFrame(FrameSeconds, share);
         return drawn;
+    }
+
+    /// A second of a host that waits between frames as long as the pacer lets it.
+    Frames RestingHostSecond(float share)
+    {
+        Frames frames;
+        for (float time = 0; time < 1 - 1e-3f; ++frames.first)
+        {
+            const float seconds = pacer.SecondsToNextFrame(FrameSeconds);
+            time += seconds;
+            frames.second += RunFrame(seconds, share);
+        }
+        return frames;
+    }
+
+    bool RunFrame(float seconds, float share)
+    {
+        runtime->Tick(seconds);
+        if (!pacer.IsDue(seconds, FrameSeconds))
+            return false;
+        pacer.OnDrawn(share);
+        return true;
     }
 
     DrawPacer pacer;
@@ -42,6 +61,25 @@ TEST_F(DrawPacerTest, OnlyEndlessLittleAnimationsAreDrawnLessOften)
 
     FramesDrawn(1);
     EXPECT_EQ(FramesDrawn(1), 30);
+}
+
+TEST_F(DrawPacerTest, AHostRunsOnlyTheFramesThatAreDrawnWhileAtRest)
+{
+    Tweens::Fade(AddPatch(canvas, Red), 0, 0.7f).SetLoops(Tween::Forever, LoopType::Yoyo);
+    RestingHostSecond(0.01f);
+    RestingHostSecond(0.01f);
+    EXPECT_EQ(RestingHostSecond(0.01f), Frames(10, 10));
+
+    // Input wakes the host early: that frame shows nothing new, and the rest goes on until the next is due.
+    EXPECT_FALSE(RunFrame(FrameSeconds, 0.01f));
+    EXPECT_FLOAT_EQ(pacer.SecondsToNextFrame(FrameSeconds), 2 * FrameSeconds);
+
+    Tweens::Fade(AddPatch(canvas, Green), 0, 3);
+    RestingHostSecond(0.01f);
+    EXPECT_EQ(RestingHostSecond(0.01f), Frames(30, 30));
+
+    RestingHostSecond(1);
+    EXPECT_EQ(RestingHostSecond(1), Frames(30, 30));
 }
 
 }
