@@ -101,6 +101,7 @@ const std::map<std::string, void (*)(Player&, Text)> Steps = {
     {"step", Step},
     {"type", [](Player& player, Text text) { player.Type(text); }},
     {"back", [](Player& player, Text) { player.Back(); }},
+    {"background", [](Player& player, Text seconds) { player.Background(RequireNumbers(seconds, 1)[0]); }},
     {"settle", [](Player& player, Text) { player.Settle(); }},
     {"open", [](Player& player, Text scene) { player.Open(scene); }},
     {"shot", [](Player& player, Text file) { player.Shot(file); }},

@@ -184,6 +184,16 @@ void Player::Wait(double seconds)
     Step(FramesIn(seconds));
 }
 
+void Player::Background(double seconds)
+{
+    host->SetPaused(true);
+    Step();
+    host->SkipTime(seconds);
+    server.World().AdvanceClock(static_cast<Sandbox::Time>(seconds));
+    host->SetPaused(false);
+    Step();
+}
+
 void Player::Settle()
 {
     // One step of a flow often hands over to the next a few frames later.

@@ -78,6 +78,8 @@ public:
 
     void Step(int frames = 1);
     void Wait(double seconds);
+    /// Sends the app to the background for that long, as the device and the server see it, and brings it back.
+    void Background(double seconds);
     /// Until input is taken and nothing is loading.
     void Settle();
     /// Until that scene is the newest, and has settled.
