@@ -92,6 +92,23 @@ TEST_F(Prologue, KeepsAnOpenChoiceWhenTheSkipIsCancelled)
     ExpectToLeaveWith(Sandbox::Tutorial::PrologueSkipped);
 }
 
+TEST_F(Prologue, StandsStillBehindTheSkipQuestion)
+{
+    player.Tap("開始閱讀");
+    UntilReading(player);
+    player.Tap("Reader/Auto");
+    player.Wait(1);
+    player.Back();
+    player.Tap("Return");
+    player.UntilText("略過序章");
+    const std::vector<std::string> behind = View::Texts();
+    player.Wait(10);
+    EXPECT_EQ(View::Texts(), behind) << "The story went on behind the question.";
+
+    player.Tap("取消");
+    player.Until("the story to go on", [&] { return View::Texts() != behind; });
+}
+
 TEST(PrologueProgress, CountsChaptersFromTheTutorialId)
 {
     using namespace App::PrologueStory;

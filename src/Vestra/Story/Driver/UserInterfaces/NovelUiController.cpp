@@ -7,6 +7,7 @@
 #include "Vestra/CommonUI/CommonButton.h"
 #include "Vestra/CommonUI/ICommonModalController.h"
 #include "Vestra/CommonUI/ICommonPopupController.h"
+#include "Vestra/CommonUI/ITextModalController.h"
 #include "Vestra/Sounds/ISoundSubSystem.h"
 #include "Vestra/Story/Driver/Contexts/NovelContext.h"
 #include "Vestra/Story/Driver/SystemDialogs/SystemDialogBase.h"
@@ -82,7 +83,9 @@ void NovelUiController::OnTogglePagingMode()
 
 bool NovelUiController::IsModal() const
 {
-    return modalCount > 0 || (commonModal && commonModal->IsShowing()) || (commonPopup && commonPopup->IsShowing());
+    // The message box is a dialog frame of its own; a question asked over the story holds it too.
+    return modalCount > 0 || (commonModal && commonModal->IsShowing()) || (commonPopup && commonPopup->IsShowing()) ||
+           (textModal && textModal->IsShowing());
 }
 
 void NovelUiController::Modalize(IUiModal& modal)

@@ -16,6 +16,7 @@ namespace Vestra::CommonUI
 class CommonButton;
 class ICommonModalController;
 class ICommonPopupController;
+class ITextModalController;
 }
 
 namespace Vestra::Story::Driver
@@ -97,6 +98,7 @@ private:
 
     Inject<CommonUI::ICommonModalController> commonModal;
     Inject<CommonUI::ICommonPopupController> commonPopup;
+    Inject<CommonUI::ITextModalController> textModal;
     UIMode uiMode = UIMode::Normal;
     int modalCount = 0;
     Ref<TitleView> titleView;
