@@ -59,20 +59,54 @@ void DictionaryFileCache::Save(std::function<void(bool saved)> then)
     Files::Save({.file = filePath, .bytes = [table = data] { return Serialize(table); }, .then = Guard(this, landed)});
 }
 
+std::shared_ptr<const DictionaryFileCache::Value> DictionaryFileCache::Value::FromFile(std::string encoded)
+{
+    auto value = std::make_shared<Value>();
+    std::call_once(value->encoding, [&] { value->encoded = std::move(encoded); });
+    return value;
+}
+
+std::shared_ptr<const DictionaryFileCache::Value> DictionaryFileCache::Value::FromText(std::string_view text)
+{
+    auto value = std::make_shared<Value>();
+    value->text = text;
+    return value;
+}
+
+std::string DictionaryFileCache::Value::Text() const
+{
+    return text ? *text : GZipCompressor::Decompress(Crypto::FromBase64(Encoded()).value_or(""));
+}
+
+const std::string& DictionaryFileCache::Value::Encoded() const
+{
+    std::call_once(encoding, [this] { encoded = Crypto::ToBase64(GZipCompressor::Compress(*text)); });
+    return encoded;
+}
+
 std::string DictionaryFileCache::Serialize(const Table& table)
 {
     std::string text;
     for (const auto& [key, value] : table)
-        text += Serialize(key, *value) + '\n';
+        text += Serialize(key, value->Encoded()) + '\n';
     return text;
 }
 
 void DictionaryFileCache::SetData(std::string_view key, std::string_view val)
 {
-    auto encoded = std::make_shared<const std::string>(Crypto::ToBase64(GZipCompressor::Compress(val)));
-    std::shared_ptr<const std::string>& stored = data[Crypto::ToBase64(key)];
-    isChanged = isChanged || !stored || *stored != *encoded;
-    stored = std::move(encoded);
+    std::shared_ptr<const Value>& stored = data[Crypto::ToBase64(key)];
+    const auto holds = [&] {
+        try
+        {
+            return stored && stored->Text() == val;
+        }
+        catch (const std::runtime_error&)
+        {
+            return false;
+        }
+    };
+    isChanged = isChanged || !holds();
+    stored = Value::FromText(val);
 }
 
 std::string DictionaryFileCache::GetData(std::string_view key) const
@@ -82,7 +116,7 @@ std::string DictionaryFileCache::GetData(std::string_view key) const
         return {};
     try
     {
-        return GZipCompressor::Decompress(Crypto::FromBase64(*found->second).value_or(""));
+        return found->second->Text();
     }
     catch (const std::runtime_error& error)
     {
@@ -101,7 +135,7 @@ bool DictionaryFileCache::Deserialize(std::string_view line)
     std::vector<std::string> parts = Strings::Split(Strings::Trim(line), ":");
     if (parts.size() < 2)
         return false;
-    data[parts[0]] = std::make_shared<const std::string>(std::move(parts[1]));
+    data[parts[0]] = Value::FromFile(std::move(parts[1]));
     return true;
 }
 

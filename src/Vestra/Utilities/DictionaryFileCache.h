@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,14 +38,31 @@ public:
     std::string GetData(std::string_view key) const;
 
 private:
-    using Table = std::map<std::string, std::shared_ptr<const std::string>>;
+    /// A value as the file holds it, or as it was set, which the first save encodes on the writer's thread.
+    class Value
+    {
+    public:
+        static std::shared_ptr<const Value> FromFile(std::string encoded);
+        static std::shared_ptr<const Value> FromText(std::string_view text);
+
+        /// Throws for damaged data.
+        std::string Text() const;
+        /// For any thread.
+        const std::string& Encoded() const;
+
+    private:
+        std::optional<std::string> text;
+        mutable std::once_flag encoding;
+        mutable std::string encoded;
+    };
+    using Table = std::map<std::string, std::shared_ptr<const Value>>;
 
     static std::string Serialize(const std::string& key, const std::string& value);
     static std::string Serialize(const Table& table);
     bool Deserialize(std::string_view line);
 
     std::filesystem::path filePath;
-    /// Both sides stay encoded until they are asked for. The values are shared with the saves under way.
+    /// By encoded key. The values are shared with the saves under way.
     Table data;
     bool isChanged = false;
 };

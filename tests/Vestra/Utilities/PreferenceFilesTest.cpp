@@ -100,4 +100,24 @@ TEST_F(PreferenceFilesTest, MasterCacheMissesWhatIsDamagedAndRetriesAFailedSave)
     EXPECT_EQ(GetMasterAPICache("bad"), "");
 }
 
+TEST_F(PreferenceFilesTest, MasterCacheSavesOnlyWhatDiffersFromTheFile)
+{
+    const std::string card = "{\"name\":\"小晴\"}";
+    SetMasterAPICache("card", card);
+    FlushMasterAPICache();
+    Restart();
+    CheckMasterAPICache();
+    Files::Write(cache, "untouched");
+
+    SetMasterAPICache("card", card);
+    FlushMasterAPICache();
+    Step();
+    EXPECT_EQ(Files::Read(cache), "untouched");
+
+    SetMasterAPICache("card", "{}");
+    FlushMasterAPICache();
+    Restart();
+    EXPECT_EQ(GetMasterAPICache("card"), "{}");
+}
+
 }
