@@ -308,15 +308,9 @@ void CommonUIManager::ShowHiddenPages()
 
 std::vector<Ref<CommonUIManager::QVWebViewObject>> CommonUIManager::HideVisiblePages()
 {
-    std::vector<Ref<QVWebViewObject>> hidden;
-    for (const Ref<QVWebViewObject>& webView : Runtime::Current().Root().GetComponentsInChildren<QVWebViewObject>())
-    {
-        if (webView->GetVisibility())
-        {
-            webView->SetVisibility(false);
-            hidden.push_back(webView);
-        }
-    }
+    std::vector<Ref<QVWebViewObject>> hidden = QVWebViewObject::Shown();
+    for (const Ref<QVWebViewObject>& webView : hidden)
+        webView->SetVisibility(false);
     return hidden;
 }
 

@@ -1,5 +1,6 @@
 #include "Vestra/QVWebView/QVWebViewObject.h"
 
+#include "Engine/Core/Container.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Canvas.h"
@@ -7,6 +8,16 @@
 
 namespace Vestra::QVWebView
 {
+
+namespace
+{
+
+struct ShownPages
+{
+    std::vector<Ref<QVWebViewObject>> pages;
+};
+
+}
 
 void QVWebViewObject::Init(InitParam param)
 {
@@ -45,6 +56,17 @@ void QVWebViewObject::SetVisibility(bool visible)
         return;
     View()->SetVisibility(visible);
     visibility = visible;
+    auto& shown = Service<ShownPages>().pages;
+    std::erase_if(shown, [this](const Ref<QVWebViewObject>& page) { return !page || page.Get() == this; });
+    if (visible)
+        shown.push_back(this);
+}
+
+std::vector<Ref<QVWebViewObject>> QVWebViewObject::Shown()
+{
+    auto& shown = Service<ShownPages>().pages;
+    std::erase_if(shown, [](const Ref<QVWebViewObject>& page) { return !page || !page->GetVisibility(); });
+    return shown;
 }
 
 void QVWebViewObject::LoadURL(const std::string& url)

@@ -45,6 +45,8 @@ public:
 
     void SetVisibility(bool visible);
     bool GetVisibility() const { return visibility; }
+    /// Those that are shown, in the order in which they were, without a search of every scene.
+    static std::vector<Ref<QVWebViewObject>> Shown();
     bool IsKeyboardVisible() const { return isKeyboardVisible; }
 
     void LoadURL(const std::string& url);
