@@ -130,14 +130,6 @@ void Player::Tap(Vec2 point)
     Point(PointerInput::Kind::Up, point);
 }
 
-void Player::LongPress(std::string_view control, double seconds)
-{
-    const Vec2 point = AimAt(control);
-    Point(PointerInput::Kind::Down, point);
-    Wait(seconds);
-    Point(PointerInput::Kind::Up, point);
-}
-
 void Player::Drag(Vec2 from, Vec2 to)
 {
     constexpr int Moves = 8;

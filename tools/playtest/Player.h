@@ -65,7 +65,6 @@ public:
     /// Waits until a tap would reach that control (see `View::FindControl`) and it stands still, then taps it.
     void Tap(std::string_view control);
     void Tap(Vec2 point);
-    void LongPress(std::string_view control, double seconds = 1);
     void Drag(Vec2 from, Vec2 to);
     /// Into the field being edited, at its caret.
     void Type(std::string text);

@@ -11,30 +11,13 @@ namespace
 
 constexpr float Pi = std::numbers::pi_v<float>;
 
-float OutBounce(float t)
-{
-    const auto arc = [t](float middle, float floor) {
-        return 7.5625f * (t - middle / 2.75f) * (t - middle / 2.75f) + floor;
-    };
-    if (t < 1 / 2.75f)
-        return arc(0, 0);
-    if (t < 2 / 2.75f)
-        return arc(1.5f, 0.75f);
-    return t < 2.5f / 2.75f ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);
-}
-
 /// The "in" form of each family, in the order of `Ease`; the other two forms are its mirror images.
 constexpr float (*Families[])(float) = {
     [](float t) { return 1 - std::cos(t * Pi / 2); },
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
-    [](float t) { return t * t * t * t; },
-    [](float t) { return t * t * t * t * t; },
     [](float t) { return std::exp2(10 * (t - 1)); },
-    [](float t) { return 1 - std::sqrt(1 - t * t); },
-    [](float t) { return -std::exp2(10 * (t - 1)) * std::sin((t - 1.075f) * 2 * Pi / 0.3f); },
     [](float t) { return t * t * (2.70158f * t - 1.70158f); },
-    [](float t) { return 1 - OutBounce(1 - t); },
 };
 
 }

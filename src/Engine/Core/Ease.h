@@ -12,13 +12,8 @@ enum class Ease
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
     InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
     InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InElastic, OutElastic, InOutElastic,
     InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
 };
 // clang-format on
 

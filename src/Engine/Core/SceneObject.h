@@ -156,14 +156,10 @@ public:
     Rect LocalRect() const { return Rect::FromCorners(-size * placement.pivot, size * (1.0f - placement.pivot)); }
 
     void SetAnchors(Vec2 min, Vec2 max);
-    void SetAnchorMin(Vec2 value) { SetAnchors(value, AnchorMax()); }
-    void SetAnchorMax(Vec2 value) { SetAnchors(AnchorMin(), value); }
     void SetPivot(Vec2 value);
     void SetAnchoredPosition(Vec2 value);
     void SetSizeDelta(Vec2 value);
     void SetOffsets(Vec2 min, Vec2 max);
-    void SetOffsetMin(Vec2 value) { SetOffsets(value, OffsetMax()); }
-    void SetOffsetMax(Vec2 value) { SetOffsets(OffsetMin(), value); }
     /// Sets the size delta that gives this size under the present anchors.
     void SetSize(Vec2 value);
     void SetWidth(float value) { SetSizeDelta({placement.sizeDelta.x + value - size.x, placement.sizeDelta.y}); }

@@ -77,16 +77,6 @@ public:
         });
     }
 
-    template <class U>
-    Stream TakeUntil(Stream<U> end) const
-    {
-        return Stream([source = source, end](Subscription subscription, Sink sink) {
-            end.Connect(subscription, [subscription](const U&) { subscription.Dispose(); });
-            if (subscription.IsActive())
-                source(subscription, std::move(sink));
-        });
-    }
-
 private:
     /// Each subscriber gets its own copy of `step`, and so its own state.
     template <class Step>

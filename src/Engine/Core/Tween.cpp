@@ -22,11 +22,10 @@ struct TweenState
 
     Ref<Object> owner;
     float duration = 0;
-    float delay = 0;
     Ease ease = Ease::OutQuad;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
-    Action begin, onStart, onUpdate, onComplete;
+    Action begin, onStart, onComplete;
     std::function<void(float)> apply;
     std::vector<Entry> entries;
     float lastAppendedAt = 0;
@@ -42,16 +41,13 @@ struct TweenState
 
     bool IsDead() const { return isKilled || owner.IsExpired(); }
 
-    float Length() const
-    {
-        return loops == Tween::Forever ? std::numeric_limits<float>::infinity() : delay + duration * loops;
-    }
+    float Length() const { return loops == Tween::Forever ? std::numeric_limits<float>::infinity() : duration * loops; }
 
     void Seek(double time, bool runsCallbacks)
     {
         position = time;
         const bool reachesEnd = time + 1e-5 >= Length();
-        if (IsDead() || (time < delay && !reachesEnd && !hasBegun) || (reachesEnd && isAtEnd))
+        if (IsDead() || (time < 0 && !reachesEnd && !hasBegun) || (reachesEnd && isAtEnd))
             return;
         if (!std::exchange(hasBegun, true))
         {
@@ -59,7 +55,7 @@ struct TweenState
             Run(onStart, runsCallbacks);
         }
 
-        const double elapsed = std::max(0.0, time - delay);
+        const double elapsed = std::max(0.0, time);
         const int target = reachesEnd ? loops - 1 : duration > 0 ? static_cast<int>(elapsed / duration) : 0;
         for (; cycle < target; ++cycle)
         {
@@ -69,7 +65,6 @@ struct TweenState
         }
         cycle = target;
         Show(reachesEnd ? duration : static_cast<float>(elapsed - double{duration} * cycle), runsCallbacks);
-        Run(onUpdate, runsCallbacks);
 
         isAtEnd = reachesEnd;
         if (reachesEnd)
@@ -125,7 +120,7 @@ struct TweenState
     /// Callbacks often hold the tween's own handle.
     void ReleaseCallbacks()
     {
-        begin = onStart = onUpdate = onComplete = nullptr;
+        begin = onStart = onComplete = nullptr;
         apply = nullptr;
         for (const Entry& entry : std::exchange(entries, {}))
             entry.tween->ReleaseCallbacks();
@@ -217,12 +212,6 @@ Tween Tween::SetEase(Ease ease) const
     return *this;
 }
 
-Tween Tween::SetDelay(float seconds) const
-{
-    SetField(state, &TweenState::delay, seconds);
-    return *this;
-}
-
 Tween Tween::SetLoops(int count, LoopType type) const
 {
     SetField(state, &TweenState::loops, count < 0 ? Forever : std::max(count, 1));
@@ -233,12 +222,6 @@ Tween Tween::SetLoops(int count, LoopType type) const
 Tween Tween::OnStart(Action action) const
 {
     SetField(state, &TweenState::onStart, std::move(action));
-    return *this;
-}
-
-Tween Tween::OnUpdate(Action action) const
-{
-    SetField(state, &TweenState::onUpdate, std::move(action));
     return *this;
 }
 
@@ -277,11 +260,6 @@ Tween Tween::AppendCallback(Action action) const
     return Append(Tweens::DelayedCall(nullptr, 0, std::move(action)));
 }
 
-Tween Tween::InsertCallback(float atSeconds, Action action) const
-{
-    return Insert(atSeconds, Tweens::DelayedCall(nullptr, 0, std::move(action)));
-}
-
 bool Tween::IsActive() const
 {
     return state && !state->IsDead() && !state->isAtEnd;
@@ -315,7 +293,6 @@ void Tween::Complete() const
         return;
     const std::shared_ptr<TweenState> kept = state;
     kept->Seek(kept->Length(), false);
-    kept->Run(kept->onUpdate, true);
     kept->Run(std::exchange(kept->onComplete, nullptr), true);
 }
 
@@ -348,15 +325,6 @@ Tween DelayedCall(Ref<Object> owner, float seconds, Action action)
     return Progress(std::move(owner), seconds, nullptr).OnComplete(std::move(action));
 }
 
-void KillAll(Ref<Object> owner)
-{
-    for (const auto& tween : Service<TweenPlayer>().playing)
-    {
-        if (owner && tween->owner == owner)
-            tween->isKilled = true;
-    }
-}
-
 Tween Move(Ref<SceneObject> object, Vec3 localPosition, float seconds)
 {
     return Animate(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, localPosition, seconds);
@@ -368,26 +336,9 @@ Tween MoveX(Ref<SceneObject> object, float localX, float seconds)
     return To(object, read, Bind(object, &SceneObject::SetLocalX), localX, seconds);
 }
 
-Tween MoveY(Ref<SceneObject> object, float localY, float seconds)
-{
-    const auto read = [object] { return object->LocalPosition().y; };
-    return To(object, read, Bind(object, &SceneObject::SetLocalY), localY, seconds);
-}
-
 Tween MoveWorld(Ref<SceneObject> object, Vec3 worldPosition, float seconds)
 {
     return Animate(object, &SceneObject::WorldPosition, &SceneObject::SetWorldPosition, worldPosition, seconds);
-}
-
-Tween MoveAnchored(Ref<SceneObject> object, Vec2 anchoredPosition, float seconds)
-{
-    return Animate(object, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition, anchoredPosition,
-                   seconds);
-}
-
-Tween MoveAnchoredX(Ref<SceneObject> object, float x, float seconds)
-{
-    return AnimateAnchoredAxis(object, 0, x, seconds);
 }
 
 Tween MoveAnchoredY(Ref<SceneObject> object, float y, float seconds)
@@ -403,11 +354,6 @@ Tween Scale(Ref<SceneObject> object, Vec3 scale, float seconds)
 Tween Rotate(Ref<SceneObject> object, Vec3 degrees, float seconds)
 {
     return Animate(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, degrees, seconds);
-}
-
-Tween Resize(Ref<SceneObject> object, Vec2 sizeDelta, float seconds)
-{
-    return Animate(object, &SceneObject::SizeDelta, &SceneObject::SetSizeDelta, sizeDelta, seconds);
 }
 
 }

@@ -33,10 +33,8 @@ public:
 
     /// OutQuad unless set; a sequence is linear.
     Tween SetEase(Ease ease) const;
-    Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     Tween OnStart(Action action) const;
-    Tween OnUpdate(Action action) const;
     Tween OnComplete(Action action) const;
 
     // For sequences, which take over the tweens given to them.
@@ -47,7 +45,6 @@ public:
     Tween Insert(float atSeconds, Tween other) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(Action action) const;
-    Tween InsertCallback(float atSeconds, Action action) const;
 
     /// Neither complete nor killed.
     bool IsActive() const;
@@ -73,7 +70,6 @@ Tween Progress(Ref<Object> owner, float seconds, std::function<void(float)> appl
 
 Tween Sequence(Ref<Object> owner);
 Tween DelayedCall(Ref<Object> owner, float seconds, Action action);
-void KillAll(Ref<Object> owner);
 
 /// Moves a number, vector or colour from what `read` gives at the start. Whole numbers are rounded.
 template <class T, class Read, class Write>
@@ -99,14 +95,10 @@ Tween Value(Ref<Object> owner, T from, T to, float seconds, Write write)
 
 Tween Move(Ref<SceneObject> object, Vec3 localPosition, float seconds);
 Tween MoveX(Ref<SceneObject> object, float localX, float seconds);
-Tween MoveY(Ref<SceneObject> object, float localY, float seconds);
 Tween MoveWorld(Ref<SceneObject> object, Vec3 worldPosition, float seconds);
-Tween MoveAnchored(Ref<SceneObject> object, Vec2 anchoredPosition, float seconds);
-Tween MoveAnchoredX(Ref<SceneObject> object, float x, float seconds);
 Tween MoveAnchoredY(Ref<SceneObject> object, float y, float seconds);
 Tween Scale(Ref<SceneObject> object, Vec3 scale, float seconds);
 Tween Rotate(Ref<SceneObject> object, Vec3 degrees, float seconds);
-Tween Resize(Ref<SceneObject> object, Vec2 sizeDelta, float seconds);
 
 /// For anything with `Alpha` and `SetAlpha`: a graphic, a canvas group.
 template <class T>

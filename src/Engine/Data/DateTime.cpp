@@ -153,14 +153,6 @@ TimeSpan DateTime::TimeOfDay() const
     return sinceEpoch - StartOf(DayOf(sinceEpoch));
 }
 
-DateTime DateTime::AddMonths(int months) const
-{
-    const int index = Year() * 12 + Month() - 1 + months;
-    const int year = index / 12;
-    const int month = index % 12 + 1;
-    return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
-}
-
 DateTime DateTime::ToLocalTime() const
 {
     const std::time_t seconds = UnixSeconds();

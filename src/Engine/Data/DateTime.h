@@ -40,12 +40,7 @@ public:
     std::int64_t UnixSeconds() const { return sinceEpoch.totalMilliseconds / 1000; }
 
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-    DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
     DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
-    DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
-    /// The day is cut to the length of the new month.
-    DateTime AddMonths(int months) const;
-    DateTime AddYears(int years) const { return AddMonths(years * 12); }
 
     /// Reads this as UTC and gives the wall clock of the device's zone.
     DateTime ToLocalTime() const;

@@ -16,9 +16,7 @@ struct TimeSpan
     std::int64_t totalMilliseconds = 0;
 
     static TimeSpan FromSeconds(double seconds);
-    static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
     static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
-    static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
 
     // Whole days and what is left over, each with the span's sign.
     int Days() const { return SaturatingCast<int>(totalMilliseconds / 86'400'000); }
@@ -28,9 +26,6 @@ struct TimeSpan
     int Milliseconds() const { return static_cast<int>(totalMilliseconds % 1000); }
 
     double TotalSeconds() const { return static_cast<double>(totalMilliseconds) / 1000; }
-    double TotalMinutes() const { return TotalSeconds() / 60; }
-    double TotalHours() const { return TotalSeconds() / 3600; }
-    double TotalDays() const { return TotalSeconds() / 86400; }
 
     /// Without a pattern: [-][d.]hh:mm:ss. Pattern letters are d, h, m, s and f; quotes and \ mark literal text.
     std::string ToString(std::string_view pattern = {}) const;

@@ -31,12 +31,10 @@ public:
     void SetClearColor(std::optional<Color> value);
 
     /// One bit for each render layer.
-    std::uint32_t CullingMask() const { return cullingMask; }
     void SetCullingMask(std::uint32_t value);
     bool Takes(int layer) const { return (cullingMask >> layer & 1) != 0; }
 
     /// With a distance, things shrink as their z grows: by half at that distance behind the plane z = 0.
-    std::optional<float> PerspectiveDistance() const { return perspectiveDistance; }
     void SetPerspectiveDistance(std::optional<float> value);
 
     /// With a target the camera draws into it, one pixel for each world unit, and not onto the screen.

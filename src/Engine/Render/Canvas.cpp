@@ -50,11 +50,6 @@ bool Canvas::IsRoot() const
     return !(object.Parent() && RootOf(*object.Parent())) && object.GetComponent<Canvas>().Get() == this;
 }
 
-float Canvas::ScaleFactor() const
-{
-    return RootOf(*Owner())->PixelsPerUnit();
-}
-
 Rect Canvas::PixelRect() const
 {
     return RootOf(*Owner())->ScreenRect();

@@ -52,7 +52,6 @@ public:
 
     bool IsRoot() const;
     /// Pixels for one unit of the root canvas.
-    float ScaleFactor() const;
     /// The pixels that the root canvas covers.
     Rect PixelRect() const;
 

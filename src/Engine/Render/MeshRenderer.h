@@ -9,7 +9,6 @@ namespace Engine
 class MeshRenderer : public WorldDrawable
 {
 public:
-    const Mesh& GetMesh() const { return mesh; }
     void SetMesh(Mesh value);
 
 protected:

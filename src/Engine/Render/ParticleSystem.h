@@ -86,7 +86,6 @@ public:
     void Clear();
 
     bool IsPlaying() const { return state->isPlaying; }
-    int ParticleCount() const { return static_cast<int>(state->particles.size()); }
 
     ParticleSettings settings;
     Event<> stopped;

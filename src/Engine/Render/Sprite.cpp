@@ -43,17 +43,6 @@ public:
         return sprite;
     }
 
-    std::vector<std::string> NamesIn(std::string_view atlas) const
-    {
-        std::vector<std::string> names;
-        for (const auto& [name, entry] : entries)
-        {
-            if (entry.atlas == atlas)
-                names.push_back(name);
-        }
-        return names;
-    }
-
 private:
     struct Entry
     {
@@ -97,11 +86,6 @@ SpritePtr Sprite::Find(std::string_view name)
 SpritePtr SpriteAtlas::GetSprite(std::string_view spriteName) const
 {
     return Service<SpriteIndex>().Find(spriteName, name);
-}
-
-std::vector<std::string> SpriteAtlas::SpriteNames() const
-{
-    return Service<SpriteIndex>().NamesIn(name);
 }
 
 }

@@ -50,7 +50,6 @@ public:
 
     /// Null when this atlas has no sprite of that name.
     SpritePtr GetSprite(std::string_view spriteName) const;
-    std::vector<std::string> SpriteNames() const;
 
     bool operator==(const SpriteAtlas&) const = default;
 

@@ -62,7 +62,6 @@ public:
     void Push(RawEvent event) { queue.push_back(std::move(event)); }
 
     Vec2 PointerPosition() const { return position; }
-    bool IsPointerHeld() const { return isHeld; }
     /// In this frame.
     bool WasPointerPressed() const { return wasPressed; }
     bool WasPointerReleased() const { return wasReleased; }

@@ -18,9 +18,6 @@ public:
         PreferredSize
     };
 
-    FitMode HorizontalFit() const { return horizontalFit; }
-    FitMode VerticalFit() const { return verticalFit; }
-    void SetHorizontalFit(FitMode mode) { SetFit(horizontalFit, mode); }
     void SetVerticalFit(FitMode mode) { SetFit(verticalFit, mode); }
 
     /// The two passes of the layout.

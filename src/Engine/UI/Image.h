@@ -36,7 +36,6 @@ public:
     void SetOverrideSprite(SpritePtr value);
     const SpritePtr& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
 
-    Type GetType() const { return type; }
     void SetType(Type value) { Change(type, value); }
     /// Also makes the type `Filled`.
     void SetFillMethod(FillMethod value);

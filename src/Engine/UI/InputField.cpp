@@ -57,7 +57,7 @@ std::string InputField::Accept(std::string_view value, int room) const
     return characterLimit > 0 ? Unicode::Utf16Substring(accepted, 0, std::max(room, 0)) : accepted;
 }
 
-void InputField::Set(std::string_view value, bool notify)
+void InputField::SetText(std::string_view value)
 {
     std::string next = Accept(value, characterLimit);
     if (next == text)
@@ -67,8 +67,7 @@ void InputField::Set(std::string_view value, bool notify)
     text = std::move(next);
     const std::vector<std::size_t> stops = CaretStops(text);
     MoveCaret(stops[stops.size() - 1 - std::min(following, stops.size() - 1)]);
-    if (notify)
-        valueChanged.Raise(std::string(text));
+    valueChanged.Raise(std::string(text));
 }
 
 void InputField::Replace(std::size_t from, std::size_t to, std::string_view insertion)

@@ -18,8 +18,7 @@ class InputField : public Selectable
 public:
     const std::string& GetText() const { return text; }
     /// Cut to the limit; listeners hear of it when it changes.
-    void SetText(std::string_view value) { Set(value, true); }
-    void SetTextWithoutNotify(std::string_view value) { Set(value, false); }
+    void SetText(std::string_view value);
 
     bool IsFocused() const { return editing->isFocused; }
     void Activate();
@@ -59,7 +58,6 @@ private:
     };
 
     std::string Accept(std::string_view value, int room) const;
-    void Set(std::string_view value, bool notify);
     void Replace(std::size_t from, std::size_t to, std::string_view insertion);
     void Insert(std::string_view insertion);
     void Erase(std::size_t from, std::size_t to);

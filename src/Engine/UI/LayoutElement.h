@@ -44,13 +44,11 @@ public:
 
     float MinWidth() const { return rules.min.x; }
     float MinHeight() const { return rules.min.y; }
-    void SetMinWidth(float value) { EditRules().min.x = value; }
     void SetMinHeight(float value) { EditRules().min.y = value; }
 
     /// The fixed size, or else what the content wants.
     float PreferredWidth() const;
     float PreferredHeight() const;
-    void SetPreferredWidth(float value) { SetFixedSize(Axis::Horizontal, value); }
     void SetPreferredHeight(float value) { SetFixedSize(Axis::Vertical, value); }
 
     // For the layout.

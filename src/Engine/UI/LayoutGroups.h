@@ -88,11 +88,9 @@ public:
     const GridOptions& Options() const { return options; }
     GridOptions& EditOptions();
     Vec2 CellSize() const { return options.cellSize; }
-    void SetCellSize(Vec2 size) { EditOptions().cellSize = size; }
     Vec2 Spacing() const { return {options.spacing, options.rowSpacing.value_or(options.spacing)}; }
     const Insets& Padding() const { return options.padding; }
     /// At its present width.
-    int ColumnCount() const { return ColumnsFor(Members()); }
 
     void Arrange(Axis axis) override;
 

@@ -60,12 +60,6 @@ Vec2 ScrollRect::NormalizedPosition() const
     return content ? Normalize(MeasureRange()) : Vec2(0, 1);
 }
 
-void ScrollRect::SetNormalizedPosition(Vec2 position)
-{
-    for (const Axis axis : Axes)
-        SetNormalized(axis, Along(position, axis));
-}
-
 void ScrollRect::SetNormalized(Axis axis, float value)
 {
     Layout::Flush();

@@ -23,10 +23,7 @@ public:
 
     /// (0, 1) shows the content's top left corner, (1, 0) its bottom right one.
     Vec2 NormalizedPosition() const;
-    float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
-    void SetNormalizedPosition(Vec2 position);
-    void SetHorizontalNormalizedPosition(float x) { SetNormalized(Axis::Horizontal, x); }
     void SetVerticalNormalizedPosition(float y) { SetNormalized(Axis::Vertical, y); }
 
     void StopMovement() { velocity = Vec2(0); }

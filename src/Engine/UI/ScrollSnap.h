@@ -30,15 +30,11 @@ public:
     Ref<SceneObject> Panel(int index) const { return Panels().at(index); }
     /// The one that is at the centre or on its way there.
     int CenteredPanel() const { return centered; }
-    /// The one that last came to rest.
-    int SelectedPanel() const { return selected; }
 
     void AddToBack(Ref<SceneObject> panel);
     /// Destroys the panel; the later ones move up at once.
     void Remove(int index);
     void GoToPanel(int index);
-    void GoToNextPanel() { GoToPanel(centered + 1); }
-    void GoToPreviousPanel() { GoToPanel(centered - 1); }
 
     bool WantsDrag(Vec2 direction) const override { return IsMostlyHorizontal(direction); }
     void OnEndDrag(const PointerEvent& event) override;

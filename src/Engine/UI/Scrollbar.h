@@ -15,7 +15,6 @@ public:
     void SetValue(float next);
     /// Shows a scroll view's state without telling the listeners. `fraction` is the handle's share of the track.
     void Show(float next, float fraction);
-    float HandleSize() const { return handleSize; }
 
     void OnPointerDown(const PointerEvent& event) override;
     bool UsesDragThreshold() const override { return false; }

@@ -18,11 +18,7 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float fraction) { SetValue(Lerp(minValue, maxValue, fraction)); }
 
-    float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
-    /// A value that these push aside changes as by `SetValue`.
-    void SetMinValue(float limit) { SetRange(limit, maxValue); }
-    void SetMaxValue(float limit) { SetRange(minValue, limit); }
     void SetRange(float min, float max);
     void SetWholeNumbers(bool whole);
 

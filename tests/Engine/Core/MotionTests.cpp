@@ -30,14 +30,14 @@ TEST_F(MotionTest, ASequenceRunsInOrderAndEachStepStartsFromTheLast)
 {
     Tweens::Sequence(object)
         .Append(Tweens::MoveX(object, 100, 1))
-        .Join(Tweens::MoveY(object, 50, 0.5f))
+        .Join(Tweens::Scale(object, Vec3(2), 0.5f))
         .AppendCallback([&] { seen.push_back(static_cast<int>(X())); })
         .AppendInterval(1)
         .Append(Tweens::MoveX(object, 200, 1).SetEase(Ease::Linear))
         .OnComplete([&] { seen.push_back(static_cast<int>(X())); });
     Step(75);
     EXPECT_NEAR(X(), 150, 0.01);
-    EXPECT_EQ(object->LocalPosition().y, 50);
+    EXPECT_EQ(object->LocalScale().x, 2);
     Step(30);
     EXPECT_THAT(seen, ElementsAre(100, 200));
 }
@@ -81,7 +81,7 @@ TEST_F(MotionTest, WatchesAndPropertiesGiveTheCurrentValueFirstThenChanges)
 TEST_F(MotionTest, OperatorsThinAStreamOut)
 {
     const auto note = [&] { seen.push_back(static_cast<int>(Time::Frame())); };
-    EveryFrame().ThrottleFirst(0.1).TakeUntil(Timer(0.3)).Subscribe(object, note);
+    EveryFrame().ThrottleFirst(0.1).Where([] { return Time::Frame() < 9; }).Subscribe(object, note);
     EveryFrame().Where([] { return Time::Frame() >= 20; }).First().Subscribe(object, note);
     Step(30);
     EXPECT_THAT(seen, ElementsAre(1, 4, 7, 20));

@@ -62,8 +62,6 @@ TEST(DateTimeTest, FollowsTheCalendar)
     EXPECT_EQ(DateTime::FromUnixSeconds(-1).ToString(), "1969/12/31 23:59:59");
     EXPECT_EQ(DateTime::FromUnixSeconds(std::numeric_limits<std::int64_t>::max()).Year(), 9999);
     EXPECT_EQ(DateTime().ToString(), "0001/01/01 00:00:00");
-    EXPECT_EQ(DateTime(2024, 2, 29, 6).AddYears(1), DateTime(2025, 2, 28, 6));
-    EXPECT_EQ(DateTime(2024, 1, 31).AddMonths(-2), DateTime(2023, 11, 30));
     EXPECT_EQ(DateTime::Parse("2024-03-05T07:08:09"), DateTime(2024, 3, 5, 7, 8, 9));
     EXPECT_FALSE(DateTime::Parse("2023/2/29"));
     EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);

@@ -150,7 +150,7 @@ TEST_F(ControlsTest, NestedViewsShareDragsByDirection)
     const auto outer = ShowScroll(Column(ScrollView(Node().Width(900), Axis::Horizontal).Into(inner).Height(900)));
     Drag(Middle, {-60, 10});
     Drag(Middle, {10, 120});
-    EXPECT_NEAR(inner->HorizontalNormalizedPosition(), 0.1f, 0.001f);
+    EXPECT_NEAR(inner->NormalizedPosition().x, 0.1f, 0.001f);
     EXPECT_NEAR(outer->VerticalNormalizedPosition(), 0.8f, 0.001f);
 }
 

@@ -23,12 +23,6 @@ void ListView::OnStart()
         scrollListener = CachedScrollRect()->valueChanged.Add(Bind(this, &ListView::OnScrollPosChanged));
 }
 
-void ListView::ResetToTop()
-{
-    DestroyCells();
-    CachedScrollRect()->SetVerticalNormalizedPosition(1);
-}
-
 float ListView::CellHeightAtIndex(int)
 {
     return cellBase->Size().y;

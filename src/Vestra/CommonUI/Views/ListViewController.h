@@ -22,8 +22,6 @@ public:
     /// The one on its own object, which is clamped when it is first looked up.
     Ref<ScrollRect> CachedScrollRect();
     void OnScrollPosChanged(Vec2 scrollPos);
-    /// Destroys the cells and scrolls to the top; the next update starts afresh.
-    void ResetToTop();
 
     /// Above the first cell and below the last.
     Insets padding;
@@ -116,7 +114,7 @@ class DataListView : public ListViewController<T>
 public:
     const std::vector<T>& Data() const { return data; }
 
-    /// Stays where it is scrolled to; call `ResetToTop` first to start over.
+    /// Stays where it is scrolled to.
     void SetData(std::vector<T> items)
     {
         data = std::move(items);
