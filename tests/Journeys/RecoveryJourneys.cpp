@@ -1,4 +1,5 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/Story.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Preferences.h"
 #include "Engine/Scene/Paths.h"
@@ -12,6 +13,7 @@
 #include "Vestra/User/UserIdentifier.h"
 #include "Vestra/Utilities/CustomPlayerPrefs.h"
 #include "tools/playtest/FirstRun.h"
+#include "tools/playtest/Reading.h"
 
 #include <sys/time.h>
 
@@ -105,6 +107,15 @@ protected:
     }
 
     Player::Options Device() const { return {.preset = Preset::New, .dataFolder = data}; }
+
+    /// Where the scene that the prologue last saved is, as a number; 0 without one.
+    int SavedScene() const
+    {
+        HeadlessHost host({.dataFolder = data});
+        host.runtime.logger.printsToConsole = false;
+        const auto saved = TicketProgression::Load();
+        return saved ? std::stoi(saved->sceneCode) : 0;
+    }
 
     TemporaryFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
@@ -208,6 +219,44 @@ TEST_F(Recovery, AnIdentityMadeOnAFullDiskIsSavedBeforeItHasAnythingToLose)
 
     // As a kill would leave it: the running app has not had its last chance to save.
     EXPECT_EQ(Preferences(data / "preferences.txt").Keys(), Resolve<Preferences>().Keys());
+}
+
+TEST_F(Recovery, AStoryKilledWhileItSavesItsPlaceReadsOnFromAPlaceItHadReached)
+{
+    // Kept beside the device, so that the server still knows how far the player got.
+    const Sandbox::Options world{.database = folder.Path() / "sandbox.sqlite", .frozenAt = LocalServer::FixedTime};
+    const auto enterPrologue = [](Player& player) {
+        player.Open(SceneConst::Name::PrologueStoryScene);
+        player.Until("the guide or the offer to read on",
+                     [&] { return player.CanTap("開始閱讀") || player.CanTap("Left/Positive"); });
+        player.Tap(player.CanTap("開始閱讀") ? "開始閱讀" : "Left/Positive");
+        UntilReading(player);
+    };
+
+    int saved = 0;
+    for (const int scene : {2, 3, 5, 8, 9})
+    {
+        SCOPED_TRACE(scene);
+        ExpectKilled([&] {
+            LocalServer server(world);
+            Player player(server, Device());
+            enterPrologue(player);
+            ReadUntil(player, "the scene", [&] { return std::stoi(TicketProgression::Load()->sceneCode) >= scene; });
+            Die();
+        });
+        // The save under way may be lost, but never an earlier one.
+        const int kept = SavedScene();
+        EXPECT_GE(kept, saved);
+        EXPECT_LE(kept, scene);
+        saved = kept;
+    }
+    EXPECT_GT(saved, 5);
+
+    LocalServer server(world);
+    Player player(server, Device());
+    enterPrologue(player);
+    EXPECT_EQ(TicketProgression::Load()->sceneCode, std::to_string(saved));
+    EXPECT_THAT(player.Errors(), IsEmpty());
 }
 
 }
