@@ -77,6 +77,25 @@ TEST_F(NewsJourney, ANoticeHidesTheArticleThatWouldCoverItAndARetryShowsItAgain)
     EXPECT_FALSE(player.CanTap("最近的活動"));
 }
 
+TEST_F(NewsJourney, AnArticleOpenedUnderTheErrorNoticeStaysHiddenAndTheNoticeCanAlwaysBeAnswered)
+{
+    for (const char* line : {"API Call Error", "not error recovery", "想定外のエラー"})
+        player.AllowError(line);
+    server.World().Fail("news/read", "9999");
+    ShowNews();
+    player.Tap("Notice");
+    player.UntilControl("ForcedNotice/Center/Positive");
+    player.Wait(1);
+    EXPECT_FALSE(player.CanTap("觀看片頭影片"));
+
+    // A later failure finds the notice open, while some screen has blocked input since.
+    auto& ui = Resolve<ICommonUIManager>();
+    ui.InputNG();
+    ui.ShowUncachedNetworkErrorNotice("9999");
+    player.Tap("ForcedNotice/Center/Positive");
+    player.Until("TitleScene");
+}
+
 TEST_F(NewsJourney, NotTodayIsKeptByTheCloseButtonUntilMidnight)
 {
     const auto isChecked = [&] { return player.Find<NewsPopupContent>()->noDisplayToday->isOnFlag; };

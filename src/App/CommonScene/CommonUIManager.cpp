@@ -8,7 +8,6 @@
 #include "App/CommonScene/ConnectingDisplayController.h"
 #include "App/CommonScene/LoadingDisplayController.h"
 #include "App/Navigation/MyPage.h"
-#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Stream.h"
 #include "Engine/UI/EventSystem.h"
 #include "Platform/Browser.h"
@@ -45,6 +44,15 @@ void CommonUIManager::OnCreated()
     container.Bind<ICommonUIManager>(this);
     container.Bind<INetworkNotices>(this);
     container.Bind<INotice>(this);
+}
+
+void CommonUIManager::OnLateFrame()
+{
+    // Pages that were made while a notice or the cover is up are covered too.
+    if (IsCoveringPages())
+        CoverPages();
+    else if (!coveredPages.empty())
+        UncoverPages();
 }
 
 // The bars
@@ -89,7 +97,8 @@ void CommonUIManager::HideFooter(Action cb)
 
 void CommonUIManager::FadeOut(Action cb, LoadingDisplayOption option)
 {
-    Cover(std::move(cb), option, false);
+    CoverPages();
+    loadingDisplay->Show(std::move(cb), option != LoadingDisplayOption::Disable, false);
 }
 
 Routine CommonUIManager::FadeOutAndWait(LoadingDisplayOption option)
@@ -101,7 +110,7 @@ Routine CommonUIManager::FadeOutAndWait(LoadingDisplayOption option)
 
 void CommonUIManager::FadeIn(Action cb)
 {
-    Uncover(std::move(cb), false);
+    loadingDisplay->Close(std::move(cb), false);
 }
 
 Routine CommonUIManager::FadeInAndWait()
@@ -113,31 +122,13 @@ Routine CommonUIManager::FadeInAndWait()
 
 void CommonUIManager::ShowLoadingDisplay(Action cb, LoadingDisplayOption option)
 {
-    Cover(std::move(cb), option, true);
+    CoverPages();
+    loadingDisplay->Show(std::move(cb), option != LoadingDisplayOption::Disable, true);
 }
 
 void CommonUIManager::HideLoadingDisplay(Action cb)
 {
-    Uncover(std::move(cb), true);
-}
-
-void CommonUIManager::Cover(Action cb, LoadingDisplayOption option, bool withoutFade)
-{
-    // A page would lie over the cover, and could still be tapped while its screen leaves.
-    std::ranges::move(HideVisiblePages(), std::back_inserter(coveredPages));
-    loadingDisplay->Show(std::move(cb), option != LoadingDisplayOption::Disable, withoutFade);
-}
-
-void CommonUIManager::Uncover(Action cb, bool withoutFade)
-{
-    loadingDisplay->Close(Guard(this,
-                                [this, cb = std::move(cb)] {
-                                    // The fade may have been turned round in between.
-                                    if (loadingDisplay->CoverAlpha() == 0)
-                                        ShowPagesAgain(std::exchange(coveredPages, {}));
-                                    Invoke(cb);
-                                }),
-                          withoutFade);
+    loadingDisplay->Close(std::move(cb), true);
 }
 
 void CommonUIManager::SetLoadingDisplayTipsInfo(std::any loadingTipsMst)
@@ -220,7 +211,7 @@ void CommonUIManager::ShowVersionUpdateNotice(const std::string& binaryUrl, cons
 void CommonUIManager::ShowUncachedNetworkErrorNotice(const std::string& errorCode)
 {
     if (isShowUncachedNetworkErrorNotice)
-        return;
+        return forceNoticeModal->ReleaseInputIfOpen();
     NoticeTexts texts = Localize("UNCATCHED_NETWORK_ERR_NOTICE_TITLE", "UNCATCHED_NETWORK_ERR_NOTICE_MESSAGE",
                                  "UNCATCHED_NETWORK_ERR_NOTICE_BUTTON");
     texts.message = Format(texts.message, errorCode);
@@ -295,38 +286,36 @@ CommonUIManager::NoticeTexts CommonUIManager::Localize(std::string_view title, s
             languageManager->LocalizeText(button)};
 }
 
-void CommonUIManager::HidePages()
+bool CommonUIManager::IsCoveringPages() const
 {
-    QvWebviewDisable();
-    hiddenPages = HideVisiblePages();
+    return forceNoticeModal->IsShowing() || loadingDisplay->IsShowing() || loadingDisplay->CoverAlpha() > 0;
 }
 
-void CommonUIManager::ShowHiddenPages()
+void CommonUIManager::CoverPages()
 {
-    ShowPagesAgain(std::exchange(hiddenPages, {}));
-}
-
-std::vector<Ref<CommonUIManager::QVWebViewObject>> CommonUIManager::HideVisiblePages()
-{
-    std::vector<Ref<QVWebViewObject>> hidden = QVWebViewObject::Shown();
-    for (const Ref<QVWebViewObject>& webView : hidden)
-        webView->SetVisibility(false);
-    return hidden;
-}
-
-/// Those whose dialog or scene has gone in the meantime stay hidden.
-void CommonUIManager::ShowPagesAgain(const std::vector<Ref<QVWebViewObject>>& pages)
-{
-    for (const Ref<QVWebViewObject>& webView : pages)
+    for (const Ref<QVWebViewObject>& webView : QVWebViewObject::Shown())
     {
-        if (webView && webView->Owner()->IsActiveInHierarchy())
-            webView->SetVisibility(true);
+        if (!webView->IsCovered())
+        {
+            webView->SetCovered(true);
+            coveredPages.push_back(webView);
+        }
+    }
+}
+
+void CommonUIManager::UncoverPages()
+{
+    for (const Ref<QVWebViewObject>& webView : std::exchange(coveredPages, {}))
+    {
+        if (webView)
+            webView->SetCovered(false);
     }
 }
 
 void CommonUIManager::ShowForcedNotice(const NoticeTexts& texts, Action onButton)
 {
-    HidePages();
+    QvWebviewDisable();
+    CoverPages();
     // The button of a notice that is replaced will never be pressed.
     isShowUncachedNetworkErrorNotice = false;
     isShowNetworkRetryNotice = false;
@@ -345,7 +334,6 @@ void CommonUIManager::ShowRetryNotice(Action retry)
     isInputAfterRetry = isInput;
     const Action resume = Guard(this, [this, retry] {
         SetInput(isInputAfterRetry);
-        ShowHiddenPages();
         retry();
     });
     ShowForcedNotice(

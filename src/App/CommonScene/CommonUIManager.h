@@ -84,6 +84,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnLateFrame() override;
 
 private:
     /// Finished texts.
@@ -93,18 +94,15 @@ private:
     };
 
     void SetInput(bool isOn);
-    void Cover(Action cb, LoadingDisplayOption option, bool withoutFade);
-    /// Shows again the pages that the cover hid, once the screen is clear.
-    void Uncover(Action cb, bool withoutFade);
 
     NoticeTexts Localize(std::string_view title, std::string_view message, std::string_view button) const;
     /// Takes the place of any notice that is open.
     void ShowForcedNotice(const NoticeTexts& texts, Action onButton);
-    /// Web views lie over the game, so a notice under one could be neither read nor answered.
-    void HidePages();
-    void ShowHiddenPages();
-    static std::vector<Ref<QVWebViewObject>> HideVisiblePages();
-    static void ShowPagesAgain(const std::vector<Ref<QVWebViewObject>>& pages);
+    /// Web views lie over the game, so a notice under one could be neither read nor answered, and one over the cover
+    /// of a scene change could still be tapped while its screen leaves.
+    bool IsCoveringPages() const;
+    void CoverPages();
+    void UncoverPages();
     /// Its button puts the input lock back as it is now.
     void ShowRetryNotice(Action retry);
     void ResendWaitingExchanges();
@@ -125,9 +123,6 @@ private:
 
     ReactiveProperty<bool>* userBadgeEventFlg = nullptr;
     Ref<QVWebViewObject> qvWebview;
-    /// Those that the notice on screen hid, but for the one registered above.
-    std::vector<Ref<QVWebViewObject>> hiddenPages;
-    /// Those that the cover of a scene change hid.
     std::vector<Ref<QVWebViewObject>> coveredPages;
     bool isInput = false;
 

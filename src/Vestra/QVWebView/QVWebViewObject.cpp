@@ -54,7 +54,7 @@ void QVWebViewObject::SetVisibility(bool visible)
 {
     if (!View())
         return;
-    View()->SetVisibility(visible);
+    View()->SetVisibility(visible && !*isCovered);
     visibility = visible;
     auto& shown = Service<ShownPages>().pages;
     std::erase_if(shown, [this](const Ref<QVWebViewObject>& page) { return !page || page.Get() == this; });
@@ -67,6 +67,13 @@ std::vector<Ref<QVWebViewObject>> QVWebViewObject::Shown()
     auto& shown = Service<ShownPages>().pages;
     std::erase_if(shown, [](const Ref<QVWebViewObject>& page) { return !page || !page->GetVisibility(); });
     return shown;
+}
+
+void QVWebViewObject::SetCovered(bool covered)
+{
+    isCovered = covered;
+    if (View())
+        View()->SetVisibility(visibility && !*isCovered);
 }
 
 void QVWebViewObject::LoadURL(const std::string& url)

@@ -45,8 +45,11 @@ public:
 
     void SetVisibility(bool visible);
     bool GetVisibility() const { return visibility; }
-    /// Those that are shown, in the order in which they were, without a search of every scene.
+    /// Those whose visibility is on, in the order in which it was set, without a search of every scene.
     static std::vector<Ref<QVWebViewObject>> Shown();
+    /// While covered, the view is hidden whatever its visibility, which it takes again afterwards.
+    void SetCovered(bool covered);
+    bool IsCovered() const { return *isCovered; }
     bool IsKeyboardVisible() const { return isKeyboardVisible; }
 
     void LoadURL(const std::string& url);
@@ -75,6 +78,8 @@ private:
     Transient<InitParam> callbacks;
     Transient<std::unique_ptr<Platform::IWebView>> webView;
     bool visibility = false;
+    /// A copy of a covered view is not covered by the same cover.
+    Transient<bool> isCovered;
     bool isKeyboardVisible = false;
 };
 

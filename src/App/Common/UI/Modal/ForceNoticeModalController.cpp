@@ -50,6 +50,13 @@ void ForceNoticeModalController::OnClickButton(Action callback)
     commonModalController->Close(std::move(callback));
 }
 
+void ForceNoticeModalController::ReleaseInputIfOpen()
+{
+    // One that is still opening releases it when it has opened, and one that is closing must not.
+    if (commonModalController->GetStatus() == FrameController::Status::Main)
+        ReleaseInput();
+}
+
 void ForceNoticeModalController::ReleaseInput()
 {
     isReleasingInput = true;

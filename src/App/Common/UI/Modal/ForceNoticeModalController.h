@@ -19,6 +19,8 @@ public:
     /// Replaces a notice that is showing or closing, whose callback then never runs.
     void Show();
     bool IsShowing() const { return commonModalController->IsShowing(); }
+    /// Input may have been blocked since it opened, and it is the only way on.
+    void ReleaseInputIfOpen();
 
     Ref<CommonModalController> commonModalController;
     Ref<SceneObject> contentTransform;
