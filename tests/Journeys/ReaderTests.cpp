@@ -351,6 +351,15 @@ TEST_F(Reader, TheSettingsStopTheStoryAndLeadToTheBacklogAndOut)
     EXPECT_FALSE(story.IsChoosing());
 }
 
+TEST_F(Reader, SettingsThatAreStillOpeningWhenTheStoryGoesCloseAfterIt)
+{
+    Rehearsal story(player, Ticket(Conversation));
+    TurnPage(story);
+    player.Tap("Settings");
+    DestroyImmediate(story.host);
+    player.Until("the settings to close", [] { return View::Dialogs().empty(); });
+}
+
 TEST_F(Reader, TheWindowShakesAndComesToRest)
 {
     Rehearsal story(player, Ticket(R"({"story_text": "一"}, {"story_text": "二", "textwindow_shake_flg": 1},

@@ -33,6 +33,12 @@ void StorySettingModalController::Init(Ref<Vestra::Story::Driver::NovelContext> 
     ChooseSampleVoice();
 }
 
+void StorySettingModalController::OnFrame()
+{
+    if (IsStoryGone())
+        commonModalController->Close();
+}
+
 void StorySettingModalController::ChooseSampleVoice()
 {
     const auto status = apiRequestManager ? apiRequestManager->GetUserClassData<Api::UserStatus>() : std::nullopt;
@@ -59,11 +65,15 @@ void StorySettingModalController::OnClickCloseButton() const
 
 void StorySettingModalController::OnChangeBgmVolume() const
 {
+    if (IsStoryGone())
+        return;
     context->soundSystem->Volume().SetBgm(bgmVolume->NormalizedValue());
 }
 
 void StorySettingModalController::OnChangeSeVolume() const
 {
+    if (IsStoryGone())
+        return;
     constexpr std::string_view SampleSe = "2501";
     context->soundSystem->Volume().SetSe(seVolume->NormalizedValue());
     systemSoundManager->PlaySe(SampleSe);
@@ -71,6 +81,8 @@ void StorySettingModalController::OnChangeSeVolume() const
 
 void StorySettingModalController::OnVChangeVoiceVolume() const
 {
+    if (IsStoryGone())
+        return;
     auto& sound = *context->soundSystem;
     sound.Volume().SetVoice(voiceVolume->NormalizedValue());
     if (!voice)
@@ -81,6 +93,8 @@ void StorySettingModalController::OnVChangeVoiceVolume() const
 
 void StorySettingModalController::OnChangeTextSpeed() const
 {
+    if (IsStoryGone())
+        return;
     context->SetTextSpeed(static_cast<int>(textSpeed->Value()));
     Vestra::User::UserConfig::SetStoryTextSpeed(static_cast<int>(context->speed));
 }

@@ -44,8 +44,13 @@ public:
     /// Speaks for a player who has no partner yet.
     std::string defaultVoiceCharaCd = "1";
 
+protected:
+    void OnFrame() override;
+
 private:
     void ChooseSampleVoice();
+    /// The story may have ended while the dialog was still opening, when the story's own close of it was dropped.
+    bool IsStoryGone() const { return context.IsExpired(); }
 
     Inject<ICommonModalController> commonModalController;
     Inject<Common::Manager::SystemSoundManager> systemSoundManager;
