@@ -1,6 +1,7 @@
 #include "Support/TestServer.h"
 
 #include "Engine/Core/Container.h"
+#include "Engine/Data/FileWriter.h"
 #include "Engine/Net/Http.h"
 
 #include <httplib.h>
@@ -81,4 +82,7 @@ void FinishTransfers()
     auto* http = Engine::TryResolve<Engine::Http>();
     while (http && http->ActiveTransfers() > 0)
         http->Wait(std::chrono::milliseconds(20));
+    // A download ends once its file is in place.
+    if (auto* writer = Engine::TryResolve<Engine::FileWriter>())
+        writer->Finish();
 }

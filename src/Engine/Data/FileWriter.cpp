@@ -22,8 +22,7 @@ bool IsAtOrBelow(const std::filesystem::path& file, const std::filesystem::path&
     return left == path.end();
 }
 
-std::optional<std::string> Perform(const std::filesystem::path& file, const std::filesystem::path& supersedes,
-                                   const std::function<std::string()>& make)
+std::optional<std::string> Write(const std::filesystem::path& file, const std::function<std::string()>& make)
 {
     std::string bytes;
     try
@@ -34,10 +33,15 @@ std::optional<std::string> Perform(const std::filesystem::path& file, const std:
     {
         return error.what();
     }
-    if (auto failure = Files::Detail::Replace(file, bytes))
+    return Files::Detail::Replace(file, bytes);
+}
+
+std::optional<std::string> Perform(const FileSave& save)
+{
+    if (auto failure = save.from.empty() ? Write(save.file, save.bytes) : Files::Detail::Place(save.from, save.file))
         return failure;
-    if (!supersedes.empty() && !Files::Remove(supersedes))
-        return fmt::format("Cannot remove {}", supersedes.string());
+    if (!save.supersedes.empty() && !Files::Remove(save.supersedes))
+        return fmt::format("Cannot remove {}", save.supersedes.string());
     return std::nullopt;
 }
 
@@ -73,11 +77,14 @@ void FileWriter::Add(FileSave save)
     std::unique_lock lock(mutex);
     signal.wait(lock, [this] { return waiting.size() < MostWaiting; });
     Job* last = waiting.empty() ? nullptr : &waiting.back();
-    if (last && last->file == save.file && last->supersedes == save.supersedes)
-        last->bytes = std::move(save.bytes);
+    const bool replaces = last && last->what.file == save.file && last->what.supersedes == save.supersedes &&
+                          last->what.from.empty() && save.from.empty();
+    const Outcome then = std::exchange(save.then, {});
+    if (replaces)
+        last->what.bytes = std::move(save.bytes);
     else
     {
-        waiting.push_back({++lastId, std::move(save.file), std::move(save.supersedes), std::move(save.bytes)});
+        waiting.push_back({++lastId, std::move(save)});
         last = &waiting.back();
     }
     const std::uint64_t id = last->id;
@@ -85,7 +92,7 @@ void FileWriter::Add(FileSave save)
         thread = std::thread([this] { Run(); });
     lock.unlock();
     signal.notify_all();
-    outcomes[id].push_back(std::move(save.then));
+    outcomes[id].push_back(then);
 }
 
 void FileWriter::Run()
@@ -100,7 +107,7 @@ void FileWriter::Run()
         waiting.pop_front();
         signal.notify_all();
         lock.unlock();
-        std::optional<std::string> failure = Perform(underWay->file, underWay->supersedes, underWay->bytes);
+        std::optional<std::string> failure = Perform(underWay->what);
         lock.lock();
         landed.push_back({underWay->id, std::move(failure)});
         underWay.reset();
@@ -111,7 +118,8 @@ void FileWriter::Run()
 bool FileWriter::IsBusyWith(const std::filesystem::path& path) const
 {
     const auto touches = [&](const Job& job) {
-        return IsAtOrBelow(job.file, path) || IsAtOrBelow(job.supersedes, path);
+        const FileSave& save = job.what;
+        return IsAtOrBelow(save.file, path) || IsAtOrBelow(save.supersedes, path) || IsAtOrBelow(save.from, path);
     };
     return (underWay && touches(*underWay)) || std::ranges::any_of(waiting, touches);
 }
@@ -157,7 +165,7 @@ void Files::Save(FileSave save)
 {
     if (Runtime::TryCurrent())
         return Service<FileWriter>().Add(std::move(save));
-    const std::optional<std::string> failure = Perform(save.file, save.supersedes, save.bytes);
+    const std::optional<std::string> failure = Perform(save);
     if (failure)
         Log::Error("{}", *failure);
     Invoke(save.then, !failure);

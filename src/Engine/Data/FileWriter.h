@@ -23,6 +23,8 @@ struct FileSave
     /// Runs on the writer's thread, so it must own all that it uses. A `std::exception` fails the save with its
     /// message.
     std::function<std::string()> bytes;
+    /// Instead of the bytes: a finished file that takes the place of `file`, as with `Files::Move`.
+    std::filesystem::path from = {};
     /// Goes once the file is written: the same data, kept in another form before.
     std::filesystem::path supersedes = {};
     /// Runs on the engine's thread, once a failure has been logged.
@@ -52,12 +54,13 @@ public:
     void Finish();
 
 private:
+    using Outcome = std::function<void(bool saved)>;
+
+    /// Its outcome stays on the engine's thread.
     struct Job
     {
         std::uint64_t id;
-        std::filesystem::path file;
-        std::filesystem::path supersedes;
-        std::function<std::string()> bytes;
+        FileSave what;
     };
 
     struct Landed
@@ -80,7 +83,7 @@ private:
     std::thread thread;
 
     /// Kept on the engine's thread, since they hold references to its objects.
-    std::map<std::uint64_t, std::vector<std::function<void(bool)>>> outcomes;
+    std::map<std::uint64_t, std::vector<Outcome>> outcomes;
 };
 
 namespace Files

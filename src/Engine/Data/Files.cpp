@@ -63,12 +63,6 @@ std::string Failure(const fs::path& file)
     return fmt::format("Cannot write {}: {}", file.string(), std::generic_category().message(errno));
 }
 
-bool ReportFailure(const fs::path& file)
-{
-    Log::Error("{}", Failure(file));
-    return false;
-}
-
 /// Keeps the order of a save that is under way and what comes after it.
 void AwaitSaves(const fs::path& path)
 {
@@ -137,8 +131,16 @@ bool Move(const fs::path& from, const fs::path& to)
 {
     AwaitSaves(from);
     AwaitSaves(to);
+    const std::optional<std::string> failure = Detail::Place(from, to);
+    if (failure)
+        Log::Error("{}", *failure);
+    return !failure;
+}
+
+std::optional<std::string> Detail::Place(const fs::path& from, const fs::path& to)
+{
     MakeFolderOf(to);
-    return SyncAndRename(from, to) || ReportFailure(to);
+    return SyncAndRename(from, to) ? std::nullopt : std::optional(Failure(to));
 }
 
 bool Remove(const fs::path& path)

@@ -32,8 +32,9 @@ std::optional<std::filesystem::path> Below(const std::filesystem::path& folder, 
 
 namespace Detail
 {
-/// `Write` without the wait or the log: the reason of a failure, or nothing. For any thread.
+// `Write` and `Move` without the wait or the log: the reason of a failure, or nothing. For any thread.
 std::optional<std::string> Replace(const std::filesystem::path& file, std::string_view bytes);
+std::optional<std::string> Place(const std::filesystem::path& from, const std::filesystem::path& to);
 }
 
 }

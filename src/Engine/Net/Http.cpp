@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Container.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Data/FileWriter.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Strings.h"
 #include "Engine/Data/Url.h"
@@ -56,7 +57,7 @@ public:
 
     void Finish(CURLcode result)
     {
-        if (std::exchange(done, true))
+        if (std::exchange(finished, true))
             return;
         curl_multi_remove_handle(pool->multi, easy);
         --pool->active;
@@ -64,14 +65,34 @@ public:
         long code = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         status = static_cast<int>(code);
-        if (ToFile() && !CloseFile(result == CURLE_OK && status < FirstErrorStatus))
-            result = CURLE_WRITE_ERROR;
+        if (!ToFile())
+            return End(result);
+        file.close();
+        const bool keep = result == CURLE_OK && status < FirstErrorStatus;
+        if (!keep || !file)
+        {
+            Files::Remove(PartialPath());
+            return End(keep ? CURLE_WRITE_ERROR : result);
+        }
+        // Syncing a large file takes long, so the exchange ends once the writer has put it in place.
+        const auto placed = [this, alive = std::weak_ptr(life), result](bool isPlaced) {
+            if (alive.expired())
+                return;
+            if (!isPlaced)
+                Files::Remove(PartialPath());
+            End(isPlaced ? result : CURLE_WRITE_ERROR);
+        };
+        Files::Save({.file = request.downloadTo, .from = PartialPath(), .then = placed});
+    }
 
+    void End(CURLcode result)
+    {
         networkError = result != CURLE_OK;
         if (networkError)
             error = curl_easy_strerror(result);
         else if (status >= FirstErrorStatus)
             error = fmt::format("HTTP {}", status);
+        done = true;
     }
 
     std::int64_t SentBytes() const
@@ -89,6 +110,9 @@ public:
     }
 
     const HttpRequest request;
+    /// The answer has come, or the exchange has failed.
+    bool finished = false;
+    /// And what it brought is in place.
     bool done = false;
     bool networkError = false;
     int status = 0;
@@ -146,16 +170,6 @@ private:
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
     }
 
-    /// False when a file that was to be kept could not be.
-    bool CloseFile(bool keep)
-    {
-        file.close();
-        if (keep && file && Files::Move(PartialPath(), request.downloadTo))
-            return true;
-        Files::Remove(PartialPath());
-        return !keep;
-    }
-
     static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* context)
     {
         Transfer& self = *static_cast<Transfer*>(context);
@@ -181,6 +195,8 @@ private:
     CURL* const easy = curl_easy_init();
     curl_slist* headerList = nullptr;
     std::ofstream file;
+    /// Tells a late outcome of the writer that this is gone.
+    const std::shared_ptr<bool> life = std::make_shared<bool>();
 };
 
 WebRequest::WebRequest(HttpRequest request)

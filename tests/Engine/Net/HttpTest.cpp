@@ -65,6 +65,7 @@ TEST_F(HttpTest, ADownloadAppearsOnlyWhenWhole)
     const WebRequest unwritable({.url = server.Url("/whole"), .downloadTo = target.Path() / "no" / "folder"});
     FinishTransfers();
 
+    EXPECT_TRUE(whole.IsSucceeded());
     EXPECT_TRUE(Files::Read(target.Path() / "whole") == large);
     EXPECT_TRUE(unwritable.IsNetworkError());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target.Path()), {}), 1);
