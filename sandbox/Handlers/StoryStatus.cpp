@@ -34,6 +34,19 @@ JsonArray BoughtPovs(const Call& call, const std::string& charaCd)
     return bought;
 }
 
+/// The answers that a reread of the named chapter replays; with no chapter named, all of the reading's.
+JsonArray RereadAnswers(const Call& call, const Reading& reading)
+{
+    const std::string chapterCd = call.data.Text("reread_chapter_cd");
+    const Row chapter = call.masters.Chapter(chapterCd);
+    JsonArray answers;
+    for (const auto& [ticketCd, answer] : reading.answers)
+        if (chapterCd.empty() || chapter.Find("tickets", "ticket_cd", ticketCd))
+            answers.push_back(
+                JsonObject{{"ticket_cd", ticketCd}, {"scene_cd", answer.sceneCd}, {"answer_no", answer.number}});
+    return answers;
+}
+
 JsonObject Progress(Call& call)
 {
     const Player& player = call.player;
@@ -52,10 +65,6 @@ JsonObject Progress(Call& call)
     const JsonArray bonuses = ListOf(story.readChapters, [&](const std::string& chapter) {
         return JsonObject{{"mission_cd", "bonus_" + chapter},
                           {"receive_flg", Flag(story.clearedMissions.contains("bonus_" + chapter))}};
-    });
-    const JsonArray answers = ListOf(reading.answers, [](const auto& answer) {
-        return JsonObject{
-            {"ticket_cd", answer.first}, {"scene_cd", answer.second.sceneCd}, {"answer_no", answer.second.number}};
     });
 
     return {{"chara_cd", charaCd},
@@ -79,7 +88,7 @@ JsonObject Progress(Call& call)
             {"clear_mission_list", missions},
             {"buy_chapter_cd_list", BoughtPovs(call, charaCd)},
             {"complete_ticket_bonus_list", bonuses},
-            {"reread_answer_list", answers}};
+            {"reread_answer_list", RereadAnswers(call, reading)}};
 }
 
 JsonObject StatusOf(const Call& call, const std::string& charaCd)

@@ -123,6 +123,32 @@ TEST_F(SandboxGame, AnAnswerCountsOnceHoweverOftenItIsSent)
     EXPECT_EQ(Read("1_common_4")["add_love_p_b"], choice.Int("love_b"));
 }
 
+TEST_F(SandboxGame, ARereadGetsTheAnswersOfTheChapterItNames)
+{
+    const auto answer = [&](const std::string& ticketCd, int option) {
+        const Row choice =
+            game.Tables().ChapterOfTicket(ticketCd).Find("tickets", "ticket_cd", ticketCd).List("choices").at(option);
+        Do("story/answerscene", {{"scene_cd", choice.Text("scene_cd")}, {"selection", choice.Int("answer_no")}});
+    };
+    const auto answersOf = [&](const std::string& chapterCd) {
+        const Json list = Do("story/list", {{"reread_chapter_cd", chapterCd}});
+        std::map<std::string, std::int64_t> answers;
+        for (const Row entry : Row(list).List("reread_answer_list"))
+            answers[entry.Text("ticket_cd")] = entry.Int("answer_no");
+        return answers;
+    };
+    answer("1_common_4", 1);
+    ReadChapter("1_common", 4);
+    Do("story/completemission", {{"mission_cd", "route_1"}, {"select_route", 0}});
+    Read("1_a_1", "gem");
+    Read("1_a_2", "gem");
+    answer("1_a_3", 1);
+    using Answers = std::map<std::string, std::int64_t>;
+    EXPECT_EQ(answersOf("1_common"), (Answers{{"1_common_1", 1}, {"1_common_3", 1}, {"1_common_4", 2}}));
+    EXPECT_EQ(answersOf("1_a"), (Answers{{"1_a_3", 2}}));
+    EXPECT_THAT(answersOf("2_common"), testing::IsEmpty());
+}
+
 TEST_F(SandboxGame, APovStoryIsBoughtOnce)
 {
     const JsonObject pov{{"ticket_cd", "1_pov_1"}, {"pay_type", "key"}};
