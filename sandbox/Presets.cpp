@@ -48,6 +48,14 @@ void MakeVeteran(Call& call, const Handlers& handlers)
         call.data = {};
     };
     const auto read = [&](const std::string& ticketCd) { act("story/completeticket", {{"ticket_cd", ticketCd}}); };
+    // The partner's choices take their first option, as a player would, so that a reread replays them.
+    const auto answerAndRead = [&](const std::string& ticketCd) {
+        const Row ticket = call.masters.ChapterOfTicket(ticketCd).Find("tickets", "ticket_cd", ticketCd);
+        if (const std::vector<Row> choices = ticket.List("choices"); !choices.empty())
+            act("story/answerscene",
+                {{"scene_cd", choices.front().Text("scene_cd")}, {"selection", choices.front().Int("answer_no")}});
+        read(ticketCd);
+    };
 
     act("user/gamestart");
     act("user/savename", {{"name", "小晴"}});
@@ -56,7 +64,7 @@ void MakeVeteran(Call& call, const Handlers& handlers)
     act("chara/save", {{"chara_cd", "1"}});
     act("tutorial/save", {{"tutorial_id", Tutorial::End}});
     for (int ticketNo = 1; ticketNo <= TicketsRead; ++ticketNo)
-        read(TicketOf(call.masters.Chapter("1_common"), ticketNo));
+        answerAndRead(TicketOf(call.masters.Chapter("1_common"), ticketNo));
     for (const Row key : call.masters.Table("first_use").List("keys"))
         AddOnce(call.player.firstUses, key.Text());
 

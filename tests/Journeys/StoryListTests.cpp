@@ -34,7 +34,11 @@ protected:
 
     void Open() { player.Open(Name::StoryScene); }
     Sandbox::Reading Reading() { return server.Saved().stories.at("1").reading; }
-    void StartOnRouteA() { SetReading(player, {.chapterCd = "1_a", .ticketNo = 2, .route = "a", .loveA = 9}); }
+    /// With the answers that the veteran gave in the common chapter.
+    void StartOnRouteA()
+    {
+        SetReading(player, {.chapterCd = "1_a", .ticketNo = 2, .route = "a", .loveA = 9, .answers = Reading().answers});
+    }
 
     /// Taps, and waits for another feature's screen, in whose place an empty one stands.
     void TapToLeaveFor(const char* control, const char* sceneName)
@@ -249,6 +253,26 @@ TEST_F(StoryList, ARereadPlaysTheWholeChapterForNothing)
     const auto list = player.Find<StoryListSceneController>();
     player.Back();
     player.Until("the back key to leave the list", [&] { return !list; });
+}
+
+TEST_F(StoryList, ARereadReplaysTheChoicesOfTheFirstReading)
+{
+    StartOnRouteA();
+    server.Edit([](Sandbox::Call& call) { call.player.stories["1"].reading.answers["1_common_4"] = {"4", 2}; });
+    // The line that follows each answer; a choice that is asked again takes the other option and misses it.
+    const std::map<int, std::pair<const char*, int>> answered{
+        {1, {"這裡有一百二十七級階梯", 2}}, {3, {"不要離開", 2}}, {4, {"一起？", 1}}};
+    TapInStoryList(player);
+    player.Tap("重讀");
+    for (int ticketNo = 1; ticketNo <= 5; ++ticketNo)
+    {
+        player.Until("the next ticket", [&] { return server.Count("story/ticket") == ticketNo; });
+        if (const auto line = answered.find(ticketNo); line != answered.end())
+            ReadUntilText(player, line->second.first, line->second.second);
+        ReadToEnd(player);
+    }
+    player.UntilControl("1_a/Chapter");
+    EXPECT_EQ(server.Count("story/answerscene"), 0);
 }
 
 TEST_F(StoryList, ARereadWithoutTicketsComesBackToTheList)
