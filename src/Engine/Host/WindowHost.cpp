@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Core/Heap.h"
+#include "Engine/Net/Http.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Input.h"
@@ -62,6 +63,13 @@ std::string Take(char* text)
 {
     const std::unique_ptr<char, void (*)(void*)> owner(text, SDL_free);
     return text ? text : "";
+}
+
+/// Exchanges with a server move only with frames.
+bool HasTransfers()
+{
+    const Http* http = TryResolve<Http>();
+    return http && http->ActiveTransfers() > 0;
 }
 
 std::chrono::duration<float> FrameLength()
@@ -135,8 +143,9 @@ void WindowHost::Run()
         RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), LongestFrame));
         due = std::max(due + frameLength(), SteadyClock::now());
         std::this_thread::sleep_until(due);
-        RestUntil(lastFrame + std::chrono::duration_cast<SteadyClock::duration>(
-                                  std::chrono::duration<float>(pacer.SecondsToNextFrame(FrameLength().count()))));
+        if (!HasTransfers())
+            RestUntil(lastFrame + std::chrono::duration_cast<SteadyClock::duration>(
+                                      std::chrono::duration<float>(pacer.SecondsToNextFrame(FrameLength().count()))));
     }
     application.quitting.Raise();
 }
