@@ -44,20 +44,8 @@ public:
 };
 
 template <class T>
-class GridViewController : public GridView
+class GridViewController : public ItemCellView<GridView, GridViewCell, T>
 {
-public:
-    using Item = T;
-
-protected:
-    virtual const std::vector<T>& GetData() = 0;
-
-private:
-    int ItemCount() final { return static_cast<int>(GetData().size()); }
-    void ShowItem(ViewCell& cell, int index) final
-    {
-        dynamic_cast<GridViewCell<T>&>(cell).UpdateContent(GetData()[static_cast<std::size_t>(index)]);
-    }
 };
 
 /// A grid that keeps its items itself, and starts with new cells when they outnumber the old.

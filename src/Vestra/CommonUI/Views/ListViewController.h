@@ -90,21 +90,8 @@ public:
 };
 
 template <class T>
-class ListViewController : public ListView
+class ListViewController : public ItemCellView<ListView, ListViewCell, T>
 {
-public:
-    using Item = T;
-
-protected:
-    /// Called on every scroll step: give a list that is kept, not one made for the call.
-    virtual const std::vector<T>& GetData() = 0;
-
-private:
-    int ItemCount() final { return static_cast<int>(GetData().size()); }
-    void ShowItem(ViewCell& cell, int index) final
-    {
-        dynamic_cast<ListViewCell<T>&>(cell).UpdateContent(GetData()[static_cast<std::size_t>(index)]);
-    }
 };
 
 /// A list that keeps its items itself.

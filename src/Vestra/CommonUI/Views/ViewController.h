@@ -77,4 +77,23 @@ protected:
     bool BindCell(ViewCell& cell, int index);
 };
 
+/// A view of `Base` whose cells show items of type T, each through its `Cell<T>::UpdateContent`.
+template <class Base, template <class> class Cell, class T>
+class ItemCellView : public Base
+{
+public:
+    using Item = T;
+
+protected:
+    /// Called on every scroll step: give a list that is kept, not one made for the call.
+    virtual const std::vector<T>& GetData() = 0;
+
+private:
+    int ItemCount() final { return static_cast<int>(GetData().size()); }
+    void ShowItem(ViewCell& cell, int index) final
+    {
+        dynamic_cast<Cell<T>&>(cell).UpdateContent(GetData()[static_cast<std::size_t>(index)]);
+    }
+};
+
 }
