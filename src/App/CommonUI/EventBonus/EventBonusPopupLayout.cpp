@@ -25,7 +25,7 @@ Node Stage(EventBonusPopupContentItem& c)
     const Node reward = Stack(Theme::Thumbnail(220).Into(c.itemImage), storyMark.Into(c.storyIconObject));
     return Stack(glow.Overlay(), Picture("shape_rays").Tint(Shine).Size(390).Name("Rays").Overlay(),
                  reward.Size(220).Name("Reward"), Showcase::Sparkles().Hidden().Into(c.fadeHideObjectList))
-        .Height(340);
+        .Height(390);
 }
 
 Clip Entrance()
