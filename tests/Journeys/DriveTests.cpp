@@ -20,4 +20,16 @@ TEST_F(Journey, DriveAnswersEveryLineAndSurvivesBadOnes)
     EXPECT_THAT(WriteJson(RunCommand(player, "requests")), testing::HasSubstr("user/gamestart"));
 }
 
+TEST_F(Journey, DriveSendsTheAppAwayWhileBothClocksRunOn)
+{
+    player.LogIn();
+    const auto serverBefore = server.World().Now();
+    const auto deviceBefore = Time::UnixSeconds();
+    EXPECT_EQ(RunCommand(player, "background 600").at("ok"), true);
+    EXPECT_GE(server.World().Now() - serverBefore, 600);
+    EXPECT_GE(Time::UnixSeconds() - deviceBefore, 600);
+    EXPECT_EQ(RunCommand(player, "settle").at("ok"), true);
+    EXPECT_EQ(RunCommand(player, "background").at("ok"), false);
+}
+
 }
