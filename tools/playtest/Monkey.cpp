@@ -225,20 +225,29 @@ private:
     {
         constexpr int FramesBetweenLooks = 4;
         constexpr int LobbyPatience = 90;
+        // Counted from the server's last recovery, since a long stall may follow another that held up the client.
+        const int patience = static_cast<int>(Player::Patience * Service<Screen>().targetFrameRate);
         int frames = 0;
         int idleFrames = 0;
-        player.Until("something to tap", [&] {
-            saboteur.Update();
-            CheckErrors();
-            if (Service<Application>().wantsToQuit)
-                return true;
-            if (View::TakesInput() && idleFrames++ % FramesBetweenLooks == 0 && !View::Controls().empty())
-                return true;
-            // A sample that was put on the empty lobby leads nowhere, and a ban locks the title for good.
-            if (++frames % LobbyPatience == 0)
-                isStranded = (Lobby::IsShown() && idleFrames >= LobbyPatience) || IsBanned();
-            return isStranded;
-        });
+        int framesSinceRecovery = 0;
+        player.Until(
+            "something to tap",
+            [&] {
+                framesSinceRecovery = saboteur.Update() ? 0 : framesSinceRecovery + 1;
+                if (framesSinceRecovery > patience)
+                    throw Failure(fmt::format("waited in vain for something to tap\n{}", player.Describe()));
+                CheckErrors();
+                if (Service<Application>().wantsToQuit)
+                    return true;
+                if (View::TakesInput() && idleFrames++ % FramesBetweenLooks == 0 && !View::Controls().empty())
+                    return true;
+                // A sample that was put on the empty lobby leads nowhere, and a ban locks the title for good.
+                if (++frames % LobbyPatience == 0)
+                    isStranded = (Lobby::IsShown() && idleFrames >= LobbyPatience) || IsBanned();
+                return isStranded;
+            },
+            // However often the server recovers, the wait has an end.
+            10 * Player::Patience);
         if (frames > 0)
             history.push_back(fmt::format("step {}", frames));
     }

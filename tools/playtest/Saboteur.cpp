@@ -64,14 +64,15 @@ void Saboteur::SetActive(bool active)
     server.SetMaintenance(false);
 }
 
-void Saboteur::Update()
+bool Saboteur::Update()
 {
     const std::scoped_lock lock(mutex);
     if (!recoverAt || server.World().Now() < *recoverAt)
-        return;
+        return false;
     recoverAt.reset();
     server.ReleaseStalls();
     server.SetMaintenance(false);
+    return true;
 }
 
 bool Saboteur::Excuses(std::string_view line)

@@ -17,8 +17,9 @@ public:
 
     /// While inactive, it spoils nothing and holds nothing up.
     void SetActive(bool active);
-    /// Call it between frames: it ends the stalls and the maintenance that have lasted long enough.
-    void Update();
+    /// Call it between frames: it ends the stalls and the maintenance that have lasted long enough, and answers
+    /// whether it has.
+    bool Update();
 
     /// Whether a fault accounts for this error line. Each fault does so only once for each of its lines.
     bool Excuses(std::string_view line);
