@@ -67,6 +67,7 @@ bool IsPlaying(SoundChannelKind channel)
 TEST_F(FirstRun, LeadsThroughThePrologueAndBackToTheTitle)
 {
     player.Tap("Attention");
+    player.UntilText("第一條");
     player.Tap("同意");
     player.Until("the title call", [] { return IsPlaying(SoundChannelKind::Voice); });
     EXPECT_FALSE(IsPlaying(SoundChannelKind::Bgm));

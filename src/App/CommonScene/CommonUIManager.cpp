@@ -48,10 +48,11 @@ void CommonUIManager::OnCreated()
 
 void CommonUIManager::OnLateFrame()
 {
-    // Pages that were made while a notice or the cover is up are covered too.
-    if (IsCoveringPages())
+    // A page that a dialog shows under the notice is covered too. One that shows over the cover, as a scene's that
+    // fades in or a dialog's over the title, is meant to be seen.
+    if (forceNoticeModal->IsShowing())
         CoverPages();
-    else if (!coveredPages.empty())
+    else if (!coveredPages.empty() && !IsCoverUp())
         UncoverPages();
 }
 
@@ -286,9 +287,9 @@ CommonUIManager::NoticeTexts CommonUIManager::Localize(std::string_view title, s
             languageManager->LocalizeText(button)};
 }
 
-bool CommonUIManager::IsCoveringPages() const
+bool CommonUIManager::IsCoverUp() const
 {
-    return forceNoticeModal->IsShowing() || loadingDisplay->IsShowing() || loadingDisplay->CoverAlpha() > 0;
+    return loadingDisplay->IsShowing() || loadingDisplay->CoverAlpha() > 0;
 }
 
 void CommonUIManager::CoverPages()

@@ -100,7 +100,7 @@ private:
     void ShowForcedNotice(const NoticeTexts& texts, Action onButton);
     /// Web views lie over the game, so a notice under one could be neither read nor answered, and one over the cover
     /// of a scene change could still be tapped while its screen leaves.
-    bool IsCoveringPages() const;
+    bool IsCoverUp() const;
     void CoverPages();
     void UncoverPages();
     /// Its button puts the input lock back as it is now.
