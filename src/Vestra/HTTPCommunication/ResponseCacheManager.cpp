@@ -77,7 +77,7 @@ void ResponseCacheManager::Save(const Response& response, const std::vector<Requ
             continue;
         const std::string key = ActionCacheKeyGen(action);
         saved[VersionKey(action)] = response.MasterHash().value_or("");
-        Prefs::SetMasterAPICache(key, WriteJson(*data));
+        Prefs::SetMasterAPICache(key, data);
         memoryCache[key] = data;
     }
     // Only once the file holds the entries: otherwise, after a full disk, the next start would take the old entries for

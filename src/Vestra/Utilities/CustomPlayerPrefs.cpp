@@ -307,6 +307,11 @@ void SetMasterAPICache(const std::string& key, const std::string& val)
     Service<MasterAPICache>().SetData(key, val);
 }
 
+void SetMasterAPICache(const std::string& key, std::shared_ptr<const Json> val)
+{
+    Service<MasterAPICache>().SetData(key, std::move(val));
+}
+
 std::string GetMasterAPICache(const std::string& key)
 {
     return Service<MasterAPICache>().GetData(key);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Engine/Core/Namespaces.h"
+#include "Engine/Data/Json.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ bool WasReadPlayerPrefsFileEncrypted();
 // The master-data cache file, which is loaded and saved apart from the values above.
 bool CheckMasterAPICache();
 void SetMasterAPICache(const std::string& key, const std::string& val);
+/// Its text is written out off the frame.
+void SetMasterAPICache(const std::string& key, std::shared_ptr<const Json> val);
 /// Empty for a key that is absent or whose entry is damaged.
 std::string GetMasterAPICache(const std::string& key);
 /// Saves the master-data cache file in the background; `then` learns whether the file holds the table.

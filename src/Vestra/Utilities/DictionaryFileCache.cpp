@@ -73,14 +73,23 @@ std::shared_ptr<const DictionaryFileCache::Value> DictionaryFileCache::Value::Fr
     return value;
 }
 
+std::shared_ptr<const DictionaryFileCache::Value> DictionaryFileCache::Value::FromJson(std::shared_ptr<const Json> json)
+{
+    auto value = std::make_shared<Value>();
+    value->json = std::move(json);
+    return value;
+}
+
 std::string DictionaryFileCache::Value::Text() const
 {
-    return text ? *text : GZipCompressor::Decompress(Crypto::FromBase64(Encoded()).value_or(""));
+    if (text)
+        return *text;
+    return json ? WriteJson(*json) : GZipCompressor::Decompress(Crypto::FromBase64(Encoded()).value_or(""));
 }
 
 const std::string& DictionaryFileCache::Value::Encoded() const
 {
-    std::call_once(encoding, [this] { encoded = Crypto::ToBase64(GZipCompressor::Compress(*text)); });
+    std::call_once(encoding, [this] { encoded = Crypto::ToBase64(GZipCompressor::Compress(Text())); });
     return encoded;
 }
 
@@ -107,6 +116,13 @@ void DictionaryFileCache::SetData(std::string_view key, std::string_view val)
     };
     isChanged = isChanged || !holds();
     stored = Value::FromText(val);
+}
+
+void DictionaryFileCache::SetData(std::string_view key, std::shared_ptr<const Json> val)
+{
+    std::shared_ptr<const Value>& stored = data[Crypto::ToBase64(key)];
+    isChanged = isChanged || !stored || !stored->Holds(*val);
+    stored = Value::FromJson(std::move(val));
 }
 
 std::string DictionaryFileCache::GetData(std::string_view key) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Object.h"
+#include "Engine/Data/Json.h"
 
 #include <filesystem>
 #include <functional>
@@ -34,6 +35,9 @@ public:
     void Save(std::function<void(bool saved)> then = {});
 
     void SetData(std::string_view key, std::string_view val);
+    /// Stores the JSON text of `val`, written out on the writer's thread. Unless the key holds that same value as JSON
+    /// already, the table counts as changed: telling otherwise would cost the frame the text.
+    void SetData(std::string_view key, std::shared_ptr<const Json> val);
     /// Empty for a key that is absent or whose entry is damaged.
     std::string GetData(std::string_view key) const;
 
@@ -44,7 +48,9 @@ private:
     public:
         static std::shared_ptr<const Value> FromFile(std::string encoded);
         static std::shared_ptr<const Value> FromText(std::string_view text);
+        static std::shared_ptr<const Value> FromJson(std::shared_ptr<const Json> json);
 
+        bool Holds(const Json& other) const { return json && *json == other; }
         /// Throws for damaged data.
         std::string Text() const;
         /// For any thread.
@@ -52,6 +58,8 @@ private:
 
     private:
         std::optional<std::string> text;
+        /// Only read, so that the writer's thread may render it.
+        std::shared_ptr<const Json> json;
         mutable std::once_flag encoding;
         mutable std::string encoded;
     };
