@@ -21,6 +21,7 @@ bool DrawPacer::IsDue(float seconds, float frameLength)
 {
     const std::uint64_t now = AmbientScope::RevisionOfTheRest();
     hasRealChange = std::exchange(revision, now) != now;
+    secondsSinceRealChange = hasRealChange ? 0 : secondsSinceRealChange + seconds;
     secondsAtRest += seconds;
     secondsSinceDrawn += seconds;
     const bool isDue = !IsResting() || secondsSinceDrawn >= (FramesAtRest - EarlyFrames) * frameLength;
@@ -37,7 +38,8 @@ void DrawPacer::OnDrawn(float share)
 
 float DrawPacer::SecondsToNextFrame(float frameLength) const
 {
-    return IsResting() ? std::max(frameLength, FramesAtRest * frameLength - secondsSinceDrawn) : frameLength;
+    const bool mayRest = IsResting() && secondsSinceRealChange >= SecondsUntilRest;
+    return mayRest ? std::max(frameLength, FramesAtRest * frameLength - secondsSinceDrawn) : frameLength;
 }
 
 bool DrawPacer::IsResting() const

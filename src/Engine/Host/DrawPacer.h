@@ -26,6 +26,8 @@ private:
     bool hasRealChange = false;
     float secondsAtRest = 0;
     float secondsSinceDrawn = 0;
+    /// Something that changes only in some frames, such as text typed a letter at a time, is still going on.
+    float secondsSinceRealChange = 0;
 };
 
 }

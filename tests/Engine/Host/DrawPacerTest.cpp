@@ -25,13 +25,15 @@ protected:
     }
 
     /// A second of a host that waits between frames as long as the pacer lets it.
-    Frames RestingHostSecond(float share)
+    Frames RestingHostSecond(float share, const std::function<void(int)>& eachFrame = {})
     {
         Frames frames;
         for (float time = 0; time < 1 - 1e-3f; ++frames.first)
         {
             const float seconds = pacer.SecondsToNextFrame(FrameSeconds);
             time += seconds;
+            if (eachFrame)
+                eachFrame(frames.first);
             frames.second += RunFrame(seconds, share);
         }
         return frames;
@@ -73,6 +75,17 @@ TEST_F(DrawPacerTest, AHostRunsOnlyTheFramesThatAreDrawnWhileAtRest)
     // Input wakes the host early: that frame shows nothing new, and the rest goes on until the next is due.
     EXPECT_FALSE(RunFrame(FrameSeconds, 0.01f));
     EXPECT_FLOAT_EQ(pacer.SecondsToNextFrame(FrameSeconds), 2 * FrameSeconds);
+
+    // Like text typed a letter at a time: the letters must not wait for the little animation.
+    const Ref<Patch> typed = AddPatch(canvas, Blue, {0, 0}, {10, 10});
+    const auto typeEveryOtherFrame = [&](int frame) {
+        if (frame % 2 == 0)
+            typed->SetAlpha(typed->GetColor().a * 0.99f);
+    };
+    RestingHostSecond(0.01f, typeEveryOtherFrame);
+    const Frames typing = RestingHostSecond(0.01f, typeEveryOtherFrame);
+    EXPECT_EQ(typing.first, 30);
+    EXPECT_GE(typing.second, 15);
 
     Tweens::Fade(AddPatch(canvas, Green), 0, 3);
     RestingHostSecond(0.01f);
