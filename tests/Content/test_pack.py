@@ -48,6 +48,17 @@ def has_cue(sheet, cue):
     return entry is not None and entry["seconds"] > 0 and bank.startswith(b"OggS", entry["offset"])
 
 
+def letter_codes(record):
+    """Every `letter_cd` anywhere in a JSON record."""
+    if isinstance(record, dict):
+        if "letter_cd" in record:
+            yield record["letter_cd"]
+        record = list(record.values())
+    if isinstance(record, list):
+        for value in record:
+            yield from letter_codes(value)
+
+
 class PackTest(unittest.TestCase):
     def test_manifest_lists_every_package_with_true_sizes(self):
         self.assertEqual(len(manifest()), 50)
@@ -105,6 +116,19 @@ class PackTest(unittest.TestCase):
         table = load(PACK / "resources/Common/Data/hardcode_voice_table.json")
         self.assertEqual(len(table), 35)
         self.assertLessEqual({cue for kind in table.values() for cues in kind.values() for cue in cues}, set(master))
+
+    def test_every_named_letter_exists_and_a_room_gives_its_own(self):
+        master = load(SERVER / "masters/letter.json")["letter_mst_list"]
+        letters = {letter["cd"]: letter["chara_cd"] for letter in master}
+        for table in (SERVER / "masters").glob("*.json"):
+            for code in letter_codes(load(table)):
+                self.assertIn(code, letters, table.name)
+        # A letter that a chapter already gave would come to nothing as a room's reward.
+        chapters = {chapter["letter_cd"] for chapter in load(SERVER / "stories/index.json")["chapters"]}
+        for room in load(SERVER / "masters/commu.json")["chara_list"]:
+            for code in letter_codes(room["bonus_list"]):
+                self.assertEqual(letters[code], room["chara_cd"], code)
+                self.assertNotIn(code, chapters)
 
     def test_every_address_and_link_has_a_page(self):
         with (PACK / "resources/stringsdata.csv").open(encoding="utf-8", newline="") as file:

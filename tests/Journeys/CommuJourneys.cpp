@@ -115,16 +115,21 @@ TEST_F(CommuJourney, PresentsArriveAndThenShowTheirDetails)
 
 TEST_F(CommuJourney, ALetterOpensAsSoonAsItIsReceived)
 {
+    // The chapter's letter is already read: the room sends one of its own.
+    server.Edit([](Sandbox::Call& call) {
+        Keep(call, call.player.letters, "letter_1_1");
+        call.player.letters["letter_1_1"].read = true;
+    });
     Enter("1");
     Receive("Reward3", "已放進妳的收藏");
-    EXPECT_FALSE(server.Saved().letters.at("letter_1_1").read);
+    EXPECT_FALSE(server.Saved().letters.at("letter_1_3").read);
     for (int reading = 0; reading < 2; ++reading)
     {
         player.Tap("Reward3");
-        player.UntilText("燈塔日誌");
+        player.UntilText("燈室的備品");
         player.Tap("CloseLetter");
     }
-    EXPECT_TRUE(server.Saved().letters.at("letter_1_1").read);
+    EXPECT_TRUE(server.Saved().letters.at("letter_1_3").read);
     EXPECT_EQ(server.Count("letter/read"), 1);
 }
 

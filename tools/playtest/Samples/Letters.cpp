@@ -15,6 +15,7 @@ void OpenLetters(Player& player)
     player.server.Edit([](Sandbox::Call& call) {
         Keep(call, call.player.letters, "letter_1_1");
         Keep(call, call.player.letters, "letter_1_2");
+        Keep(call, call.player.letters, "letter_1_3");
         call.player.letters["letter_1_1"].read = true;
     });
     player.Open(SceneConst::Name::CollectionLetterScene);
