@@ -9,6 +9,8 @@ namespace
 {
 
 constexpr float SecondsUntilRest = 1;
+/// Longer than the gaps in what changes only now and then, such as text typed slowly, a letter at a time.
+constexpr float QuietSecondsUntilFramesRest = 0.5f;
 constexpr float FramesAtRest = 3;
 /// A host that wakes on time may wake a little early.
 constexpr float EarlyFrames = 0.5f;
@@ -38,7 +40,7 @@ void DrawPacer::OnDrawn(float share)
 
 float DrawPacer::SecondsToNextFrame(float frameLength) const
 {
-    const bool mayRest = IsResting() && secondsSinceRealChange >= SecondsUntilRest;
+    const bool mayRest = IsResting() && secondsSinceRealChange >= QuietSecondsUntilFramesRest;
     return mayRest ? std::max(frameLength, FramesAtRest * frameLength - secondsSinceDrawn) : frameLength;
 }
 
