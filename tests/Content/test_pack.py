@@ -117,18 +117,20 @@ class PackTest(unittest.TestCase):
         self.assertEqual(len(table), 35)
         self.assertLessEqual({cue for kind in table.values() for cues in kind.values() for cue in cues}, set(master))
 
-    def test_every_named_letter_exists_and_a_room_gives_its_own(self):
+    def test_every_reward_letter_exists_and_is_its_own(self):
         master = load(SERVER / "masters/letter.json")["letter_mst_list"]
         letters = {letter["cd"]: letter["chara_cd"] for letter in master}
-        for table in (SERVER / "masters").glob("*.json"):
+        # A letter that a chapter or another reward already gave would come to nothing.
+        chapters = load(SERVER / "stories/index.json")["chapters"]
+        given = {chapter["letter_cd"]: "the stories" for chapter in chapters if chapter["letter_cd"]}
+        for table in sorted((SERVER / "masters").glob("*.json")):
             for code in letter_codes(load(table)):
                 self.assertIn(code, letters, table.name)
-        # A letter that a chapter already gave would come to nothing as a room's reward.
-        chapters = {chapter["letter_cd"] for chapter in load(SERVER / "stories/index.json")["chapters"]}
+                self.assertIsNone(given.get(code), f"{table.name} repeats {code}")
+                given[code] = table.name
         for room in load(SERVER / "masters/commu.json")["chara_list"]:
             for code in letter_codes(room["bonus_list"]):
                 self.assertEqual(letters[code], room["chara_cd"], code)
-                self.assertNotIn(code, chapters)
 
     def test_every_address_and_link_has_a_page(self):
         with (PACK / "resources/stringsdata.csv").open(encoding="utf-8", newline="") as file:
