@@ -121,6 +121,7 @@ const SampleList samples{
          }),
     Shot("LoginBonus", [](Player& player) { ShowLoginBonus(player, 2); }),
     Shot("LoginBonusLastDay", [](Player& player) { ShowLoginBonus(player, 13); }),
+    Shot("LoginBonusLetter", [](Player& player) { ShowLoginBonus(player, 5); }),
 };
 
 }

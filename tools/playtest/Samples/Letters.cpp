@@ -16,6 +16,7 @@ void OpenLetters(Player& player)
         Keep(call, call.player.letters, "letter_1_1");
         Keep(call, call.player.letters, "letter_1_2");
         Keep(call, call.player.letters, "letter_1_3");
+        Keep(call, call.player.letters, "letter_1_4");
         call.player.letters["letter_1_1"].read = true;
     });
     player.Open(SceneConst::Name::CollectionLetterScene);
