@@ -379,6 +379,19 @@ TEST_F(StoryList, WithoutPartnerSelectionAFinishedStoryShowsItsList)
     EXPECT_TRUE(player.CanTap("HeaderMenu"));
 }
 
+TEST_F(StoryList, WithoutPartnerSelectionAGivenUpStoryOffersNoTicket)
+{
+    SetReading(player, {.chapterCd = "1_a", .ticketNo = 5, .route = "a", .loveA = 10, .finished = true});
+    Resolve<ApiRequestManager>().AllRemoveCache();
+    Open();
+    server.ClearRequests();
+    player.Tap("1_a/Chapter");
+    player.Settle();
+    EXPECT_THAT(View::Dialogs(), testing::IsEmpty());
+    EXPECT_TRUE(std::ranges::none_of(server.Requests(),
+                                     [](const auto& request) { return request.action.starts_with("story/valid"); }));
+}
+
 TEST_F(StoryList, TheFirstVisitEndsTheTutorial)
 {
     server.Edit([](Sandbox::Call& call) { call.player.tutorialId = 1104; });

@@ -182,7 +182,10 @@ void StoryListSceneController::RouteSelected(const std::string& value)
 
 bool StoryListSceneController::IsPlayable(const UserChapterStatus& status) const
 {
-    return choice ? IsRouteSelectable(status) : status.isCurrent;
+    if (choice)
+        return IsRouteSelectable(status);
+    // A finished story, listed while there is no partner selection, has no ticket left that the server would open.
+    return status.isCurrent && !userStoryList.ticket_cd.empty();
 }
 
 bool StoryListSceneController::IsRouteSelectable(const UserChapterStatus& status) const
