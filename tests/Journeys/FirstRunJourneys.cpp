@@ -3,6 +3,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Models/Gacha.h"
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
+#include "App/Common/UI/Modal/CommonModalController.h"
 #include "App/Common/UI/UI.h"
 #include "App/Common/User/UserConfig.h"
 #include "App/Common/Voice/HardCodeVoice.h"
@@ -345,6 +346,20 @@ TEST_F(FirstRun, TermsCannotBeAgreedUnreadOrDismissed)
     player.UntilText(LanguageManager::Instance().LocalizeText("FINISH_APPLICATION_MESSAGE"));
     EXPECT_EQ(TitleStatus(), Title::TitleScene::Status::TermsOfService);
     EXPECT_EQ(Common::User::UserConfig::GetAgreeTermsOfService(), "an older version");
+}
+
+TEST_F(FirstRun, TheTermsOpenWhileADialogOfTheLastScreenCloses)
+{
+    player.Tap("Attention");
+    auto& dialog = Resolve<Common::UI::CommonModalController>();
+    dialog.SetupBegin(ButtonLayout::None, "title");
+    dialog.Show();
+    player.Until("the dialog", [&] { return dialog.GetStatus() == Common::UI::FrameController::Status::Main; });
+    // Closing as the title's cover has almost come down: the title shows the terms on the closing frame.
+    player.Step(10);
+    ASSERT_EQ(TitleStatus(), Title::TitleScene::Status::EndAttention);
+    dialog.Close();
+    player.UntilControl("同意");
 }
 
 TEST_F(FirstRun, SubscriptionTermsMayBeDeclined)

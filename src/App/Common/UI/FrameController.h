@@ -58,6 +58,9 @@ protected:
     void OnFrame() override;
 
     bool IsOpen() const { return status != Status::Init && status != Status::End; }
+    /// A closing frame is taken over by the next show: were it dropped, the close would empty the content just set up
+    /// and its screen would wait for it for good.
+    bool TakesShow(bool reShow) const { return reShow || !IsOpen() || status == Status::FadeOut; }
     void SetupFrame(Action closeAction, Action openEndAction, Action closeEndAction, int order);
     /// Takes the back key; an empty action closes the frame.
     void SetBackKey(Action action);

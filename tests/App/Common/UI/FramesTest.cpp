@@ -123,6 +123,34 @@ TEST_F(FramesTest, OpeningLocksInputAndIgnoresAClose)
     EXPECT_FALSE(frame->IsShowing() || frame->Content());
 }
 
+TEST_F(FramesTest, ADialogSetUpWhileAnotherClosesOpens)
+{
+    Begin(ButtonLayout::None);
+    frame->Show();
+    Settle();
+    frame->Close(Note("first closed"));
+    Step(3);
+    Begin(ButtonLayout::None, {.openEndAction = Note("second open")});
+    frame->Show();
+    Settle();
+    EXPECT_THAT(notes, ElementsAre("second open"));
+    EXPECT_TRUE(frame->IsShowing() && frame->Content());
+    EXPECT_TRUE(ui.IsInput());
+
+    popup->SetupBegin();
+    popup->SetupViewContent(content.Get<SceneObject>());
+    popup->Show();
+    Settle();
+    popup->Close(Note("popup closed"));
+    Step(3);
+    popup->SetupBegin({.openEndAction = Note("popup open")});
+    popup->SetupViewContent(content.Get<SceneObject>());
+    popup->Show();
+    Settle();
+    EXPECT_THAT(notes, ElementsAre("second open", "popup open"));
+    EXPECT_TRUE(popup->IsShowing() && popup->Content());
+}
+
 TEST_F(FramesTest, AClosingDialogTakesNoSecondAnswer)
 {
     Begin(ButtonLayout::TwoN1P1);

@@ -259,7 +259,7 @@ void CommonModalController::SetButtonInteractable(ButtonPos pos, bool interactab
 
 void CommonModalController::Show(ShowOptions options)
 {
-    if (!options.reShow && IsShowing())
+    if (!TakesShow(options.reShow))
         return;
     ShowAction();
     Layout::Rebuild(baseTransform);

@@ -18,7 +18,7 @@ void CommonPopupController::SetupBegin(PopupOptions options)
 
 void CommonPopupController::Show(bool reShow)
 {
-    if (reShow || !IsShowing())
+    if (TakesShow(reShow))
         ShowAction();
 }
 
