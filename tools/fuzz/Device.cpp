@@ -1,5 +1,7 @@
 #include "tools/fuzz/Device.h"
 
+#include "Engine/Core/Container.h"
+#include "Engine/Data/FileWriter.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Scene/Paths.h"
 
@@ -26,6 +28,12 @@ void Device::Step(int frames)
 {
     for (int frame = 0; frame < frames; ++frame)
         runtime->Tick(1.0f / 30);
+}
+
+void Device::FinishSaves()
+{
+    if (FileWriter* writer = TryResolve<FileWriter>())
+        writer->Finish();
 }
 
 }

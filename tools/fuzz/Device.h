@@ -21,6 +21,8 @@ public:
     /// Starts a new engine whose data folder holds only this file.
     void RestartWith(const std::string& fileName, std::string_view bytes);
     void Step(int frames = 1);
+    /// Lands the saves that an input started, so that none is still under way when the next input or the exit comes.
+    void FinishSaves();
 
     const std::filesystem::path& Folder() const { return folder.Path(); }
 

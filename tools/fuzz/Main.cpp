@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static Device device;
     Chosen().run(device, AsText(data, size));
+    device.FinishSaves();
     return 0;
 }
 
