@@ -8,6 +8,7 @@
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
 #include "Vestra/CommonUI/Toggle.h"
+#include "Vestra/HTTPCommunication/INetworkNotices.h"
 
 using namespace App;
 using namespace App::CommonUI::News;
@@ -88,10 +89,14 @@ TEST_F(NewsJourney, AnArticleOpenedUnderTheErrorNoticeStaysHiddenAndTheNoticeCan
     player.Wait(1);
     EXPECT_FALSE(player.CanTap("觀看片頭影片"));
 
-    // A later failure finds the notice open, while some screen has blocked input since.
+    // Later failures find the notice open, while some screen has blocked input since: a refusal, and a request that
+    // would be retried.
     auto& ui = Resolve<ICommonUIManager>();
     ui.InputNG();
     ui.ShowUncachedNetworkErrorNotice("9999");
+    player.Wait(1);
+    ui.InputNG();
+    Resolve<Vestra::HTTPCommunication::INetworkNotices>().ShowNetworkRetryNotice(nullptr);
     player.Tap("ForcedNotice/Center/Positive");
     player.Until("TitleScene");
 }

@@ -231,7 +231,8 @@ void CommonUIManager::ShowNetworkRetryNotice(Ref<WWWClient> client)
     {
         if (client)
             client->Dispose();
-        return;
+        // The flow that failed may have taken input, and that notice must stay tappable.
+        return forceNoticeModal->ReleaseInputIfOpen();
     }
     if (!isShowNetworkRetryNotice)
         ShowRetryNotice(Bind(this, &CommonUIManager::ResendWaitingExchanges));
