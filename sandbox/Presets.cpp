@@ -28,6 +28,16 @@ void Stock(Call& call)
     GrantAvatar(call, "avatar_hat");
     Keep(call, call.player.letters, "letter_5_1");
     Keep(call, call.player.stills, "still_5_1");
+    Keep(call, call.player.stills, "still_3_1");
+    call.player.stills["still_3_1"].read = true;
+    // Earned a day apart, the newest still unseen.
+    for (const char* title : {"title_3", "title_1001", "title_1"})
+    {
+        Keep(call, call.player.titles, title);
+        call.player.titles[title].at = call.now - Day * static_cast<Time>(3 - call.player.titles.size());
+    }
+    call.player.titles["title_3"].read = true;
+    call.player.titles["title_1001"].read = true;
     SendPresent(call, "gems_50");
 }
 

@@ -68,9 +68,7 @@ def catalogue(world):
             {"/banner/story_1.png": _banner("他的故事", "收藏每一封信", "bookshop_day", world.characters("2"))}
         ),
         "TextureAdList": Folder({"/button/sample.png": _banner("看影片領獎勵", "每天都能領取", "cafe_day")}),
-        "TextureTitle": Folder(
-            {f"title_{each.code}.png": png(compose.ribbon(f"{each.name}的知己", each.colour)) for each in world.suitors}
-        ),
+        "TextureTitle": Folder(_titles(world)),
     }
     introductions = {
         f"/loading_group_introduce_{each.code:0>2}.jpg": jpeg(compose.introduction(each)) for each in world.suitors
@@ -82,6 +80,18 @@ def catalogue(world):
 
 def _icon(kind, colour):
     return png(icons.icon(kind, colour))
+
+
+def _titles(world):
+    """A ribbon for each title of the master, in the colour of its first character."""
+    colours = {each.code: each.colour for each in world.suitors}
+    titles = json.loads((world.root / "masters" / "title.json").read_text(encoding="utf-8"))["title_mst_list"]
+    return {
+        f"{title['image_filename']}.png": png(
+            compose.ribbon(title["title_name"], colours.get(title["chara_list"][0]["chara_cd"], "#c9a24f"))
+        )
+        for title in titles
+    }
 
 
 def _banner(title, subtitle, place, *more):

@@ -75,12 +75,20 @@ JsonObject BadgeOf(const Call& call, Row chara)
         });
     };
     const Player& player = call.player;
+    const auto unreadStories = [&](auto isCounted) {
+        return std::ranges::count_if(player.specialStories, [&](const auto& entry) {
+            const Row story = call.masters.SpecialStory(entry.first);
+            return !entry.second.read && story.Text("chara_cd") == charaCd && isCounted(story.Text("type"));
+        });
+    };
     return {{"chara_cd", charaCd},
             {"type", chara.Text("type")},
             {"mail", unread(player.letters, "letter", "letter_mst_list", "cd")},
             {"card", unread(player.cards, "card", "card_mst_list", "card_cd")},
             {"still", unread(player.stills, "still", "still_mst_list", "still_cd")},
-            {"story", unread(player.specialStories, "chapters", "chapters", "chapter_cd")},
+            {"story", unreadStories([](const std::string& type) { return type != "commu" && type != "mngspe"; })},
+            {"special", unreadStories([](const std::string& type) { return type == "mngspe"; })},
+            {"commu", unreadStories([](const std::string& type) { return type == "commu"; })},
             {"title", unread(player.titles, "title", "title_mst_list", "title_cd")}};
 }
 

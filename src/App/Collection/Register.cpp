@@ -1,6 +1,8 @@
 #include "App/Collection/Register.h"
 
 #include "App/Collection/CollectionLetterSceneController.h"
+#include "App/Collection/CollectionSelectSceneController.h"
+#include "App/Collection/CollectionTopSceneController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Node.h"
@@ -10,7 +12,10 @@ namespace App::Collection
 
 void Register()
 {
-    Service<Scenes>().Register(SceneConst::Name::CollectionLetterScene, [] { return Build(CollectionLetterLayout); });
+    auto& scenes = Service<Scenes>();
+    scenes.Register(SceneConst::Name::CollectionTopScene, [] { return Build(CollectionTopLayout); });
+    scenes.Register(SceneConst::Name::CollectionSelectScene, [] { return Build(CollectionSelectLayout); });
+    scenes.Register(SceneConst::Name::CollectionLetterScene, [] { return Build(CollectionLetterLayout); });
 }
 
 }
