@@ -83,7 +83,8 @@ TEST_F(RequestsTest, ArgumentsDecideTheActionsAndTheirParameters)
     PartyMinigameExecRequest play;
     play.CreateRequestData("old", 1, "", 0);
     play.CreateRequestData("e", 2, "f", 1);
-    const UserAvatarItem item{.userItemId = 5'000'000'000, .x = 12.7f, .y = -3.9f, .reverseFlg = true};
+    const auto item = std::make_shared<UserAvatarItem>(
+        UserAvatarItem{.userItemId = 5'000'000'000, .x = 12.7f, .y = -3.9f, .reverseFlg = true});
     const JsonObject purchase{{"paymet_token", "t"}, {"is_recovery", 1}, {"shop_item_cd", "unsent"}};
 
     std::pair<Routine, testing::Matcher<std::string>> cases[] = {

@@ -39,11 +39,12 @@ Routine MyAvatarListRequest::RequestCommon(bool isUserStatusForce, Callbacks cal
 
 Routine AvatarSaveRequest::Request(const std::string& charaCd, const std::string& captureTexture,
                                    const std::string& captureTextureSmall, const std::string& changeAvatarType,
-                                   const std::vector<UserAvatarItem>& equipAvatarList, Callbacks callbacks)
+                                   const std::vector<std::shared_ptr<UserAvatarItem>>& equipAvatarList,
+                                   Callbacks callbacks)
 {
     JsonArray equipped;
-    for (const UserAvatarItem& item : equipAvatarList)
-        equipped.push_back(EquippedItem(item));
+    for (const auto& item : equipAvatarList)
+        equipped.push_back(EquippedItem(*item));
     return Send({.forced = {{U::AvatarSave,
                              {{"chara_cd", charaCd},
                               {"change_avatar_type", changeAvatarType},

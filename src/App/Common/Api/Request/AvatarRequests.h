@@ -2,6 +2,8 @@
 
 #include "App/Common/Api/AbstractApiRequestBase.h"
 
+#include <memory>
+
 namespace App::Common::Api
 {
 
@@ -22,7 +24,7 @@ struct AvatarSaveRequest : AbstractApiRequestBase
 {
     Routine Request(const std::string& charaCd, const std::string& captureTexture,
                     const std::string& captureTextureSmall, const std::string& changeAvatarType,
-                    const std::vector<UserAvatarItem>& equipAvatarList, Callbacks callbacks = {});
+                    const std::vector<std::shared_ptr<UserAvatarItem>>& equipAvatarList, Callbacks callbacks = {});
 };
 
 struct AvatarReadRequest : AbstractApiRequestBase
