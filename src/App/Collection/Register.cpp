@@ -2,6 +2,7 @@
 
 #include "App/Collection/CollectionLetterSceneController.h"
 #include "App/Collection/CollectionSelectSceneController.h"
+#include "App/Collection/CollectionStillSceneController.h"
 #include "App/Collection/CollectionTopSceneController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "Engine/Scene/Scenes.h"
@@ -15,6 +16,7 @@ void Register()
     auto& scenes = Service<Scenes>();
     scenes.Register(SceneConst::Name::CollectionTopScene, [] { return Build(CollectionTopLayout); });
     scenes.Register(SceneConst::Name::CollectionSelectScene, [] { return Build(CollectionSelectLayout); });
+    scenes.Register(SceneConst::Name::CollectionStillScene, [] { return Build(CollectionStillLayout); });
     scenes.Register(SceneConst::Name::CollectionLetterScene, [] { return Build(CollectionLetterLayout); });
 }
 

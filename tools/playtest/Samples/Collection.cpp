@@ -8,6 +8,22 @@ using namespace Playtest;
 namespace
 {
 
+/// Through the character's menu, as a player goes.
+void OpenCharacter(Player& player, const char* sceneName, const char* charaCd)
+{
+    player.LogIn();
+    Navigation::CollectionSelect::ChangeScene(charaCd);
+    player.Until(SceneConst::Name::CollectionSelectScene);
+    player.Settle();
+    const std::map<std::string_view, const char*> entries{{SceneConst::Name::CollectionStillScene, "Still"},
+                                                          {SceneConst::Name::CollectionCardScene, "Card"},
+                                                          {SceneConst::Name::CollectionSavedStoryScene, "SavedStory"},
+                                                          {SceneConst::Name::CollectionCommuStoryScene, "CommuStory"}};
+    player.Tap(entries.at(sceneName));
+    player.Until(sceneName);
+    player.Settle();
+}
+
 const SampleList samples{
     SceneSample(SceneConst::Name::CollectionTopScene, [] { Navigation::Collection::ChangeScene(); }),
     SceneSample(SceneConst::Name::CollectionSelectScene, [] { Navigation::CollectionSelect::ChangeScene("1"); }),
@@ -16,6 +32,19 @@ const SampleList samples{
              player.LogIn();
              Navigation::CollectionSelect::ChangeScene("1001");
              player.Until(SceneConst::Name::CollectionSelectScene);
+             player.Settle();
+         }),
+    SceneSample(SceneConst::Name::CollectionStillScene, [] { Navigation::CollectionStill::ChangeScene("1"); }),
+    Shot("CollectionStillDetail",
+         [](Player& player) {
+             OpenCharacter(player, SceneConst::Name::CollectionStillScene, "5");
+             player.Tap("Still_still_5_1");
+             player.Settle();
+         }),
+    Shot("CollectionStillUnacquired",
+         [](Player& player) {
+             player.Open(SceneConst::Name::CollectionStillScene);
+             player.Tap("Still_still_1_a");
              player.Settle();
          }),
 };
