@@ -14,6 +14,8 @@ constexpr int GemsPerKey = 30;
 constexpr int PovTicketNo = 3;
 constexpr int CardLevels = 4;
 constexpr int SparsPerLevel = 2;
+/// The deck positions that are open.
+constexpr int DeckCardMax = 2;
 
 /// The love points, both gauges together, that earn the chapter's letter and card.
 inline std::int64_t LoveForGifts(Row chapter)

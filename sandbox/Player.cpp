@@ -31,9 +31,20 @@ std::string Player::SearchCode() const
     return std::to_string(100'200'300 + id);
 }
 
+Codes Player::HomeCards() const
+{
+    constexpr std::size_t Positions = 5;
+    Codes codes = homeCards;
+    if (codes.empty() && !cards.empty())
+        codes.push_back(cards.begin()->first);
+    codes.resize(std::max(codes.size(), Positions));
+    return codes;
+}
+
 BOOST_DESCRIBE_STRUCT(Gauge, (), (value, since))
 BOOST_DESCRIBE_STRUCT(Keepsake, (), (id, at, read))
 BOOST_DESCRIBE_STRUCT(Card, (), (at, read, level, receivedLevels))
+BOOST_DESCRIBE_STRUCT(Deck, (), (name, cards))
 BOOST_DESCRIBE_STRUCT(Avatar, (), (id, code, at))
 BOOST_DESCRIBE_STRUCT(Present, (), (id, code, at, receivedAt))
 BOOST_DESCRIBE_STRUCT(Answer, (), (sceneCd, number))
@@ -48,8 +59,8 @@ BOOST_DESCRIBE_STRUCT(Account, (),
 BOOST_DESCRIBE_STRUCT(Player, (),
                       (id, account, createdAt, changedAt, lastStart, lastSerial, tutorialId, firstUses, heldDraw,
                        nickname, birthday, introduction, partner, gold, freeGems, paidGems, minigamePoints, stamina,
-                       partyStamina, freeTickets, closetSize, outfitSlots, items, cards, homeCards, avatars, presents,
-                       letters, stills, specialStories, titles, stories, commu, events, counts))
+                       partyStamina, freeTickets, closetSize, outfitSlots, items, cards, homeCards, decks, mainDeck,
+                       avatars, presents, letters, stills, specialStories, titles, stories, commu, events, counts))
 
 }
 

@@ -28,6 +28,8 @@ constexpr int FirstChapterRead = 1000;
 constexpr int PrologueEnd = 1099;
 constexpr int PrologueSkipped = 1100;
 constexpr int PartnerChosen = 1101;
+constexpr int GachaEnd = 1102;
+constexpr int DeckEnd = 1103;
 constexpr int End = 9999;
 }
 
@@ -58,6 +60,12 @@ struct Card
     bool read = false;
     int level = 0;
     std::vector<int> receivedLevels;
+};
+
+struct Deck
+{
+    std::string name;
+    Codes cards; ///< By position, "" where none sits.
 };
 
 struct Avatar
@@ -165,6 +173,8 @@ struct Player
     std::map<std::string, std::int64_t> items;
     std::map<std::string, Card> cards;
     Codes homeCards;
+    std::vector<Deck> decks; ///< Made when first asked for.
+    int mainDeck = 1;
     std::vector<Avatar> avatars;
     std::vector<Present> presents;
     std::map<std::string, Keepsake> letters;
@@ -179,6 +189,8 @@ struct Player
     std::map<std::string, std::int64_t> counts;
 
     std::int64_t Gems() const { return freeGems + paidGems; }
+    /// One code a position of the home page, "" where none sits; led by the first card until the player chooses.
+    Codes HomeCards() const;
     std::string SearchCode() const;
     std::int64_t NewSerial() { return ++lastSerial; }
 };

@@ -25,6 +25,9 @@ void Stock(Call& call)
     for (const char* card :
          {"card_1_5", "card_1_5", "card_2_5", "card_3_4", "card_5_3", "card_6_2", "card_8_4", "card_9_3"})
         GrantCard(call, card);
+    call.player.homeCards = {"card_1_5", "card_3_4", "card_9_3", "", ""};
+    call.player.decks = {{.cards = {"card_1_5", "card_8_4", "", ""}},
+                         {.name = "週末的牌組", .cards = {"card_2_5", "", "", ""}}};
     GrantAvatar(call, "avatar_hat");
     Keep(call, call.player.letters, "letter_5_1");
     Keep(call, call.player.stills, "still_5_1");

@@ -1,4 +1,5 @@
 #include "Engine/Data/DateTime.h"
+#include "sandbox/DerivedMasters.h"
 #include "sandbox/Economy.h"
 #include "sandbox/Handlers/Commu.h"
 #include "sandbox/Handlers/Events.h"
@@ -65,7 +66,7 @@ JsonObject FullStatus(Call& call)
           JsonObject{{"subscription_flg", 0}, {"daily_enable_show_flg", -1}, {"subscription_enable_show_flg", -1}}},
          {"init_story_flg", Flag(stage == StoryStage::NotSelected)},
          {"is_epilog_unread_flg", Flag(stage == StoryStage::RouteEnded || stage == StoryStage::Epilogue)},
-         {"deck_card_max", 2}});
+         {"deck_card_max", Rules::DeckCardMax}});
     return status;
 }
 
@@ -141,7 +142,7 @@ Handlers StatusHandlers()
         {"birthday/bonus", BirthdayBonus},
         {"panelmission/info", PanelNews},
         {"user/contactus", [](Call& call) { return JsonObject{{"contactus_identity", ContactIdentity(call.player)}}; }},
-        {"user/mypage", [](Call& call) { return JsonObject{{"card_list", ListOf(call.player.homeCards)}}; }},
+        {"user/mypage", [](Call& call) { return JsonObject{{"card_list", ListOf(call.player.HomeCards())}}; }},
         {"pelliro/idfa", [](Call&) { return JsonObject{{"validate", 1}}; }},
         {"pelliro/purchaseinfo",
          [](Call& call) { return JsonObject{{"purchase_cash", Peek(call.player.counts, "cash")}}; }}};

@@ -2,6 +2,7 @@
 
 #include "App/AccountBinding/Register.h"
 #include "App/BasicWebview/Register.h"
+#include "App/Card/Register.h"
 #include "App/Collection/Register.h"
 #include "App/Common/Actions/ActionRunner.h"
 #include "App/Common/Api/ApiRequestManager.h"
@@ -44,6 +45,7 @@ void RegisterFeatures()
     AccountBinding::Register();
     ThirdPartyLogin::Register();
     BasicWebview::Register();
+    Card::Register();
     Collection::Register();
     Commu::Register();
     Movie::Register();

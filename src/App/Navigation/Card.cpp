@@ -10,6 +10,11 @@ void ChangeScene()
     Open(SceneConst::Name::CardTopScene);
 }
 
+void ChangeToListScene()
+{
+    Open(SceneConst::Name::CardListScene);
+}
+
 void ChangeToLevelUpScene(bool isAddScene, std::optional<Minigame::MinigameSceneParameter> param)
 {
     const SceneArgument argument = param ? SceneArgument(std::move(*param)) : SceneArgument();

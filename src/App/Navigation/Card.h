@@ -8,6 +8,8 @@ namespace App::Navigation::Card
 {
 
 void ChangeScene();
+/// Every owned card, and the cards of the home page.
+void ChangeToListScene();
 /// The scene does not read the parameter; the history keeps it.
 void ChangeToLevelUpScene(bool isAddScene = true, std::optional<Minigame::MinigameSceneParameter> param = {});
 

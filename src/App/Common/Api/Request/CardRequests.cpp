@@ -58,9 +58,12 @@ Routine CardReadRequest::Request(const std::vector<std::string>& cardCdList, Cal
         std::move(callbacks));
 }
 
-Routine CardSaveRequest::Request(const std::vector<std::string>& cardCdList, Callbacks callbacks)
+Routine CardSaveRequest::Request(const std::vector<std::optional<std::string>>& cardCdList, Callbacks callbacks)
 {
-    return Send({.forced = {{U::CardSave, {{"card_list", Listed(cardCdList)}}}, U::UserMypage}, .codes = {"1801"}},
+    JsonArray codes;
+    for (const std::optional<std::string>& cardCd : cardCdList)
+        codes.push_back(cardCd ? Json(*cardCd) : Json(nullptr));
+    return Send({.forced = {{U::CardSave, {{"card_list", codes}}}, U::UserMypage}, .codes = {"1801"}},
                 std::move(callbacks));
 }
 

@@ -46,7 +46,8 @@ struct CardReadRequest : AbstractApiRequestBase
 
 struct CardSaveRequest : AbstractApiRequestBase
 {
-    Routine Request(const std::vector<std::string>& cardCdList, Callbacks callbacks = {});
+    /// An emptied position goes as null.
+    Routine Request(const std::vector<std::optional<std::string>>& cardCdList, Callbacks callbacks = {});
 };
 
 struct CardStatusRequest : AbstractApiRequestBase
