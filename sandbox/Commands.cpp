@@ -16,6 +16,7 @@ maintenance on|off
 version [VERSION]                 the store's version; none clears it
 hash master|resource              announce new content
 player new|veteran                start the latest player afresh
+closet full|roomy                 fill the latest player's closet to its last hanger, or give it room
 call ACTION [JSON]                send an action as the latest player
 last ACTION | log                 the latest parameters | every request)";
 
@@ -113,6 +114,14 @@ void Change(Server& server, const std::string& command, Words& words)
         words.Choose("master", "resource") ? game.RenewMasterHash() : game.RenewResourceHash();
     else if (command == "player")
         game.MakePlayer(game.LastIdentity(), words.Choose("new", "veteran") ? Preset::New : Preset::Veteran);
+    else if (command == "closet")
+    {
+        const bool full = words.Choose("full", "roomy");
+        game.Edit(game.LastIdentity(), [full](Call& call) {
+            const int owned = static_cast<int>(call.player.avatars.size());
+            call.player.closetSize = full ? owned : std::max(call.player.closetSize, owned + 20);
+        });
+    }
     else
         throw std::invalid_argument("Unknown command: " + command);
 }

@@ -74,18 +74,20 @@ void GrantItem(Call& call, const std::string& itemCd, std::int64_t count)
         call.player.items[itemCd] += count;
 }
 
-void GrantCard(Call& call, const std::string& cardCd)
+std::optional<Duplicate> GrantCard(Call& call, const std::string& cardCd)
 {
     const Row master = call.masters.Card(cardCd);
     if (!master)
         throw std::runtime_error("The card table lacks " + cardCd);
     const auto [owned, isNew] = call.player.cards.try_emplace(cardCd, Card{.at = call.now});
     if (isNew)
-        return;
+        return std::nullopt;
+    Duplicate duplicate{.levelBefore = owned->second.level, .levelAfter = owned->second.level};
     if (owned->second.level < Rules::CardLevels)
-        ++owned->second.level;
+        duplicate.levelAfter = ++owned->second.level;
     else
-        call.player.gold += GoldPerRarity * master.Int("rarity");
+        call.player.gold += duplicate.gold = GoldPerRarity * master.Int("rarity");
+    return duplicate;
 }
 
 std::int64_t GrantAvatar(Call& call, const std::string& avatarItemCd)
@@ -114,9 +116,9 @@ void Grant(Call& call, const std::string& presentCd)
         GrantItem(call, present.Text("item_cd"), present.Int("item_count"));
 }
 
-void SendPresent(Call& call, const std::string& presentCd)
+void SendPresent(Call& call, const std::string& presentCd, Time limit)
 {
-    call.player.presents.push_back({.id = call.player.NewSerial(), .code = presentCd, .at = call.now});
+    call.player.presents.push_back({.id = call.player.NewSerial(), .code = presentCd, .at = call.now, .limit = limit});
 }
 
 void GrantBonus(Call& call, Row bonus)

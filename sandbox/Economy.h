@@ -26,16 +26,24 @@ void PayItem(Call& call, const std::string& itemCd, std::int64_t count);
 /// Gems and gold count as items here.
 std::int64_t CountOf(const Player& player, const std::string& itemCd);
 void GrantItem(Call& call, const std::string& itemCd, std::int64_t count);
+/// What a duplicate did to the card that the player owned.
+struct Duplicate
+{
+    int levelBefore = 0;
+    int levelAfter = 0;
+    std::int64_t gold = 0; ///< Paid out instead, at the top level.
+};
+
 /// A duplicate raises the card's level, or at the top level turns into gold.
-void GrantCard(Call& call, const std::string& cardCd);
+std::optional<Duplicate> GrantCard(Call& call, const std::string& cardCd);
 std::int64_t GrantAvatar(Call& call, const std::string& avatarItemCd);
 /// False when the code is empty or the player has it already.
 bool Keep(Call& call, std::map<std::string, Keepsake>& collection, const std::string& code);
 
 /// Gives what a row of the present table holds, at once.
 void Grant(Call& call, const std::string& presentCd);
-/// Puts it in the present box instead.
-void SendPresent(Call& call, const std::string& presentCd);
+/// Puts it in the present box instead, to be received before the limit unless that is 0.
+void SendPresent(Call& call, const std::string& presentCd, Time limit = 0);
 /// Gives whatever a bonus row names: a present, letter, still, special story or title, singly or in lists.
 void GrantBonus(Call& call, Row bonus);
 

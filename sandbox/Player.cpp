@@ -46,7 +46,7 @@ BOOST_DESCRIBE_STRUCT(Keepsake, (), (id, at, read))
 BOOST_DESCRIBE_STRUCT(Card, (), (at, read, level, receivedLevels))
 BOOST_DESCRIBE_STRUCT(Deck, (), (name, cards))
 BOOST_DESCRIBE_STRUCT(Avatar, (), (id, code, at))
-BOOST_DESCRIBE_STRUCT(Present, (), (id, code, at, receivedAt))
+BOOST_DESCRIBE_STRUCT(Present, (), (id, code, at, receivedAt, limit))
 BOOST_DESCRIBE_STRUCT(Answer, (), (sceneCd, number))
 BOOST_DESCRIBE_STRUCT(Reading, (),
                       (chapterCd, ticketNo, route, loveA, loveB, missionCd, payWithGems, finished, answers))

@@ -81,6 +81,7 @@ struct Present
     std::string code;
     Time at = 0;
     Time receivedAt = 0; ///< 0 while it is in the box.
+    Time limit = 0;      ///< The last moment it can be received; 0 for none.
 };
 
 struct Answer

@@ -11,6 +11,8 @@ namespace
 
 constexpr int TicketsRead = 3;
 
+void StockPresentBox(Call& call);
+
 void Stock(Call& call)
 {
     call.player.freeGems = 1200;
@@ -42,6 +44,28 @@ void Stock(Call& call)
     call.player.titles["title_3"].read = true;
     call.player.titles["title_1001"].read = true;
     SendPresent(call, "gems_50");
+    StockPresentBox(call);
+}
+
+/// A present of every kind: some with a limit, duplicate cards that merge or pay out, and a history.
+void StockPresentBox(Call& call)
+{
+    constexpr Time Week = 7 * Day;
+    // Received long ago: what they gave is in the balances above.
+    for (const char* received : {"gold_500", "tickets_3", "avatar_ribbon"})
+    {
+        SendPresent(call, received);
+        call.player.presents.back().receivedAt = call.now;
+    }
+    SendPresent(call, "gold_3000");
+    SendPresent(call, "bread_1", call.now + Week);
+    SendPresent(call, "key_1", call.now + 3 * Day);
+    SendPresent(call, "spars_2");
+    for (const char* card : {"card_3_4", "card_1_5", "card_4_2"})
+        SendPresent(call, card);
+    SendPresent(call, "card_6_3", call.now + Week);
+    SendPresent(call, "avatar_dress");
+    SendPresent(call, "avatar_lantern", call.now + Week);
 }
 
 }

@@ -1,3 +1,4 @@
+#include "sandbox/DerivedMasters.h"
 #include "sandbox/Economy.h"
 #include "sandbox/Handlers/Handlers.h"
 
@@ -5,6 +6,20 @@ namespace Sandbox
 {
 namespace
 {
+
+namespace Refusal
+{
+constexpr char ClosetFull[] = "1020";
+constexpr char Gone[] = "1301";
+constexpr char Expired[] = "1302";
+}
+
+enum ReceiveStatus
+{
+    DidNot,
+    Did,
+    Remain
+};
 
 JsonArray Listed(const Player& player, bool received)
 {
@@ -15,7 +30,17 @@ JsonArray Listed(const Player& player, bool received)
                                       {"user_present_id", present.id},
                                       {"add_present_time", present.at},
                                       {"get_present_time", present.receivedAt},
-                                      {"accept_limit", 0}});
+                                      {"accept_limit", present.limit}});
+    return list;
+}
+
+/// The received ones of that type, as the history lists them.
+JsonArray History(const Call& call, const std::string& type)
+{
+    JsonArray list;
+    for (const Json& present : Listed(call.player, true))
+        if (type.empty() || call.masters.Present(present.at("present_item_cd").as_string()).Text("type") == type)
+            list.push_back(present);
     return list;
 }
 
@@ -28,23 +53,79 @@ std::string KindOf(const Masters& masters, Row present)
     return present.Text("item_cd") == ItemCd::Gold ? "gold" : present.Text("type");
 }
 
+/// What the box tells of the duplicates among received cards.
+struct Merges
+{
+    JsonArray synthesised;
+    JsonArray converted;
+
+    void Add(const Masters& masters, const std::string& cardCd, const Duplicate& duplicate)
+    {
+        const Row card = masters.Card(cardCd);
+        if (duplicate.gold > 0)
+        {
+            converted.push_back(JsonObject{{"card_cd", cardCd}, {"gold", duplicate.gold}});
+            return;
+        }
+        JsonArray unlocked;
+        for (const Row bonus : card.List("synthesis_bonus"))
+            if (bonus.Int("level") > duplicate.levelBefore && bonus.Int("level") <= duplicate.levelAfter)
+                unlocked.push_back(bonus.Int("level"));
+        synthesised.push_back(JsonObject{{"card_cd", cardCd},
+                                         {"before_count", duplicate.levelBefore},
+                                         {"after_count", duplicate.levelAfter},
+                                         {"before_parameter", Rules::CharmOf(card, duplicate.levelBefore)},
+                                         {"after_parameter", Rules::CharmOf(card, duplicate.levelAfter)},
+                                         {"unlock_level_list", unlocked}});
+    }
+};
+
+/// Why the present cannot be received now, or null.
+const char* RefusalOf(const Call& call, const Present* present)
+{
+    if (!present || present->receivedAt != 0)
+        return Refusal::Gone;
+    if (present->limit != 0 && present->limit < call.now)
+        return Refusal::Expired;
+    const bool isAvatar = call.masters.Present(present->code).Text("type") == "avatar";
+    if (isAvatar && std::ssize(call.player.avatars) >= call.player.closetSize)
+        return Refusal::ClosetFull;
+    return nullptr;
+}
+
 JsonObject Receive(Call& call)
 {
     JsonObject counts;
-    JsonArray errors;
+    Codes errors;
+    Merges merges;
+    int received = 0;
     for (const Row wanted : call.data.List("present_list"))
     {
-        const auto present = std::ranges::find(call.player.presents, wanted.Int("user_present_id"), &Present::id);
-        if (present == call.player.presents.end() || present->receivedAt != 0)
+        const auto found = std::ranges::find(call.player.presents, wanted.Int("user_present_id"), &Present::id);
+        Present* present = found == call.player.presents.end() ? nullptr : &*found;
+        if (const char* refusal = RefusalOf(call, present))
         {
-            errors.push_back("1301");
+            AddOnce(errors, refusal);
             continue;
         }
         present->receivedAt = call.now;
-        Grant(call, present->code);
-        ++counts.emplace(KindOf(call.masters, call.masters.Present(present->code)), 0).first->value().as_int64();
+        const Row master = call.masters.Present(present->code);
+        if (master.Text("type") == "card")
+        {
+            if (const auto duplicate = GrantCard(call, master.Text("card_cd")))
+                merges.Add(call.masters, master.Text("card_cd"), *duplicate);
+        }
+        else
+            Grant(call, present->code);
+        ++counts.emplace(KindOf(call.masters, master), 0).first->value().as_int64();
+        ++received;
     }
-    return {{"status", Flag(!counts.empty())}, {"error_cds", errors}, {"receive_count", counts}};
+    const int status = received == 0 ? DidNot : errors.empty() ? Did : Remain;
+    return {{"status", status},
+            {"error_cds", ListOf(errors)},
+            {"receive_count", counts},
+            {"synthesis_card_list", merges.synthesised},
+            {"convert_gold_card_list", merges.converted}};
 }
 
 }
@@ -53,8 +134,9 @@ Handlers PresentHandlers()
 {
     return {{"present/receive", Receive},
             {"present/list", [](Call& call) { return JsonObject{{"present_list", Listed(call.player, false)}}; }},
-            {"present/history",
-             [](Call& call) { return JsonObject{{"present_history_list", Listed(call.player, true)}}; }}};
+            {"present/history", [](Call& call) {
+                 return JsonObject{{"present_history_list", History(call, call.data.Text("present_type"))}};
+             }}};
 }
 
 }

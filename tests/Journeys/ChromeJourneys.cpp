@@ -46,7 +46,7 @@ struct ChromeJourney : Journey
 TEST_F(ChromeJourney, AMenuLinkChangesTheSceneAndTheMenuGoesWithTheOldOne)
 {
     OpenMenu();
-    EXPECT_EQ(Resolve<MenuModalController>().presentBoxBadge->BadgeNum(), 1);
+    EXPECT_EQ(Resolve<MenuModalController>().presentBoxBadge->BadgeNum(), 11);
     player.Tap("Menu/Movie");
     EXPECT_TRUE(IsMenuOpen());
     player.Until("the menu to go", [] { return !IsMenuOpen(); });

@@ -23,6 +23,7 @@
 #include "App/Movie/Register.h"
 #include "App/NameEntry/Register.h"
 #include "App/OpeningMovie/Register.h"
+#include "App/PresentBox/Register.h"
 #include "App/PrologueStory/Register.h"
 #include "App/StoryScene/Register.h"
 #include "App/TakeOver/Register.h"
@@ -49,6 +50,7 @@ void RegisterFeatures()
     Collection::Register();
     Commu::Register();
     Movie::Register();
+    PresentBox::Register();
     PrologueStory::Register();
     StoryScene::Register();
 }

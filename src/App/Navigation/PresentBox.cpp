@@ -26,3 +26,13 @@ void ChangeSceneAndSwitchAvatar()
 }
 
 }
+
+namespace App::Navigation::PresentBoxHistory
+{
+
+void ChangeScene(int itemType)
+{
+    Open(SceneConst::Name::PresentBoxHistoryScene, {.argument = SceneParam{itemType}, .blocksInput = false});
+}
+
+}

@@ -17,3 +17,16 @@ void ChangeSceneAndSwitchCard();
 void ChangeSceneAndSwitchAvatar();
 
 }
+
+namespace App::Navigation::PresentBoxHistory
+{
+
+struct SceneParam
+{
+    /// 0 items, 1 cards, 2 avatar items.
+    int itemType = 0;
+};
+
+void ChangeScene(int itemType);
+
+}

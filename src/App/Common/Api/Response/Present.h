@@ -61,9 +61,9 @@ struct PresentList
     struct Present : PresentItemBase
     {
         std::string present_item_cd;
-        int user_present_id = 0;
+        std::int64_t user_present_id = 0;
         std::int64_t add_present_time = 0;
-        int accept_limit = 0;
+        std::int64_t accept_limit = 0;
 
         std::int64_t BaseGrantedAt() const override { return add_present_time; }
         std::int64_t BaseReceivedAt() const override { return accept_limit; }
@@ -79,9 +79,9 @@ struct PresentHistory
     struct Present : PresentItemBase
     {
         std::string present_item_cd;
-        int user_present_id = 0;
+        std::int64_t user_present_id = 0;
         std::int64_t add_present_time = 0;
-        int get_present_time = 0;
+        std::int64_t get_present_time = 0;
 
         std::int64_t BaseGrantedAt() const override { return get_present_time; }
         std::int64_t BaseReceivedAt() const override { return get_present_time; }

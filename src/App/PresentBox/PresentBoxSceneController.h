@@ -1,0 +1,170 @@
+#pragma once
+
+#include "App/Common/Api/Response/Combinedsale.h"
+#include "App/Common/Api/Response/Shop.h"
+#include "App/Common/Api/Response/UserStatus.h"
+#include "App/Common/Chrome/FooterController.h"
+#include "App/Common/Chrome/HeaderController.h"
+#include "App/Common/Tutorial/TutorialFirstInfoManager.h"
+#include "App/Common/UI/Modal/TutorialInfoModalController.h"
+#include "App/CommonUI/BuyItemModal/ShopBuyItemModalControllers.h"
+#include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
+#include "App/PresentBox/PresentBoxListCellData.h"
+
+namespace App::Common::Manager
+{
+class UserBadgeManager;
+}
+
+namespace App::PresentBox
+{
+
+class ConfirmReceiptAllModalController;
+class ConfirmReceiptModalController;
+class PresentCardSynthesisResultModalController;
+class PresentPagingController;
+
+/// The resident set offers on sale now.
+std::vector<Api::ShopListCombinedsale::Combinedsale> ResidentOffers(const Api::ShopListCombinedsale& sales,
+                                                                    std::int64_t now);
+/// What a receive of all sends: the newest hundred of the tab, only those with a limit under that filter.
+std::vector<PresentBoxListCellData> ReceiveAllTargets(const std::vector<PresentBoxListCellData>& all, bool isLimited);
+/// The text of a single refusal; empty for a code that the box does not know.
+std::string ReceiveErrorKey(const std::string& errorCd, bool isSingle);
+
+/// Where the player takes delivery of what the server granted, on three tabs by kind.
+class PresentBoxSceneController : public Component
+{
+public:
+    enum class ItemType
+    {
+        None = -1,
+        Item,
+        Card,
+        Avatar
+    };
+
+    enum class ReceiveType
+    {
+        Yet,
+        One,
+        All
+    };
+
+    enum class Status
+    {
+        Init,
+        Main
+    };
+
+    static constexpr std::size_t ListMaxReceivePresent = 100;
+    static constexpr char PushReceiveButtonSeCode[] = "2503";
+    static constexpr char PresentTutorialInfoModalCharaCd[] = "5";
+    static constexpr char PresentTutorialInfoModalVoiceCd[] = "5_tutorial_264";
+    static constexpr char SynthessTutorialInfoModalCharaCd[] = "7";
+    static constexpr char SynthessTutorialInfoModalVoiceCd[] = "7_tutorial_264";
+    static constexpr char ClosetItemCd[] = "cex_001_001";
+    static constexpr char ResidentCombinedsaleCd[] = "csc_normal_resident_01";
+    static constexpr char ResidentFilterType[] = "resident";
+    static constexpr int TabCount = 3;
+
+    /// The master's type that each tab lists.
+    static const char* TypeOfTab(ItemType tab);
+
+    void RequestReceive(const PresentBoxListCellData& entry);
+    void ReloadCurrentTab() { StartRoutine(ReloadList(currentTab, true)); }
+    void OnClickComfirmReceipt() { ReloadCurrentTab(); }
+
+    void OnClickAllReceiveButton();
+    void OnClickHistoryButton();
+    void OnClickShowBuyClosetDialog() { ShowLimitReleaseClosetDialog({}); }
+    void OnClickTab(int tab);
+
+    ItemType CurrentTab() const { return currentTab; }
+    Status CurrentStatus() const { return currentStatus; }
+
+    std::vector<Ref<PresentPagingController>> presentPagingControllers;
+    std::vector<Ref<CommonButton>> tabButtons;
+    Ref<CommonText> closetCountText;
+    Ref<ConfirmReceiptModalController> confirmReceiptModal;
+    Ref<ConfirmReceiptAllModalController> confirmReceiptAllModal;
+    Ref<PresentCardSynthesisResultModalController> synthesisResultModal;
+    Ref<TutorialInfoModalController> tutorialInfoModal;
+    Ref<BasicWebViewModalController> webViewModal;
+    Ref<ConfirmShopBuyItemModalController> buyClosetModal;
+
+protected:
+    void OnStart() override { StartRoutine(Initialize()); }
+    void OnDestroyed() override;
+
+private:
+    Routine Initialize();
+    void ReadResponses();
+    void SetUserStatus();
+    void SetPresentData(ItemType tab);
+    void RebuildTab(ItemType tab);
+    void SetTabBadge(ItemType tab);
+    ItemType StartTab(int requested) const;
+    void SelectTab(ItemType tab);
+    PresentPagingController& Tab(ItemType tab) const;
+    Routine ReloadList(ItemType tab, bool isPlayerClick);
+    Routine PrepareCloset();
+    PurchaseShopItem ClosetPurchase() const;
+    void SetUpHeader();
+
+    void RequestAllReceive();
+    Routine RequestReceiveCore(std::vector<PresentBoxListCellData> list, bool isSingle);
+    void CompleteSingleReceive(const PresentBoxListCellData& entry);
+    void CompleteAllReceive(const std::vector<PresentBoxListCellData>& sent);
+    void CardSynthesisCheckToShow(const std::vector<PresentBoxListCellData>& list, const Api::PresentReceive& answer);
+    void TrackEarnings(const Api::PresentReceive& answer) const;
+    /// Without an entry for a receive of all.
+    void RequestReceiveError(const PresentBoxListCellData* entry, const Api::PresentReceive& answer);
+    std::string TabName() const;
+
+    void ShowLimitReleaseClosetDialog(Action reloadAction);
+    void ShowBuyClosetDialog();
+    void BoughtCloset(const Api::ShopBuyItem& bought);
+
+    void ShowHelpModal(Action onCloseEnd = {});
+    Routine StartTutorial();
+    void OfferPresentGuide();
+    Routine SaveTutorial(FirstTutorialType type, Action then);
+    Routine StartCardSynthesisTutorial(Action endAction);
+
+    Inject<AppSceneManager> sceneManager;
+    Inject<ApiRequestManager> api;
+    Inject<PackageDataManager> packages;
+    Inject<SystemSoundManager> sound;
+    Inject<LanguageManager> language;
+    Inject<ICommonUIManager> ui;
+    Inject<HeaderController> header;
+    Inject<FooterController> footer;
+    Inject<TextModalController> textModal;
+    Inject<TutorialFirstInfoManager> tutorialFirstInfo;
+    Inject<Common::Manager::UserBadgeManager> badgeManager;
+
+    Status currentStatus = Status::Init;
+    ItemType currentTab = ItemType::Item;
+    ReceiveType receiveTypeFlg = ReceiveType::Yet;
+    std::int64_t presentListResponseTimestamp = 0;
+    bool isReceiveError = false;
+
+    Api::PresentMst presentMst;
+    Api::ItemMst itemMst;
+    Api::AvatarMst avatarMst;
+    Api::CardMst cardMst;
+    Api::ShopItem shopItemMst;
+    Api::PresentList presentList;
+    Api::ItemList itemList;
+    Api::UserStatus userStatus;
+    Api::ShopGetLimitItem shopGetLimitItem;
+    Api::ShopListCombinedsale shopListCombinedsale;
+    std::vector<Api::ShopListCombinedsale::Combinedsale> combinedsaleItemListResidentCsc;
+    std::optional<Api::ShopItem::Item> shopItemCloset;
+    TexturePtr closetThumbnail;
+};
+
+Node PresentBoxLayout(PresentBoxSceneController& c);
+
+}

@@ -1,0 +1,154 @@
+#include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/PresentBox.h"
+#include "Journeys/Journey.h"
+#include "Vestra/SceneManager/AppSceneManager.h"
+#include "sandbox/Economy.h"
+
+using namespace App;
+
+namespace
+{
+
+class PresentBoxJourney : public Journey
+{
+protected:
+    void OpenBox(int tab)
+    {
+        player.LogIn();
+        Navigation::PresentBox::ChangeScene(tab);
+        player.Until(SceneConst::Name::PresentBoxScene);
+    }
+
+    std::size_t InBox() { return std::ranges::count(server.Saved().presents, 0, &Sandbox::Present::receivedAt); }
+
+    void SetCloset(int room)
+    {
+        server.Edit([room](Sandbox::Call& call) {
+            call.player.closetSize = static_cast<int>(call.player.avatars.size()) + room;
+        });
+    }
+};
+
+}
+
+TEST_F(PresentBoxJourney, OnePresentIsReceivedAndLeavesTheList)
+{
+    OpenBox(-1);
+    const auto gems = server.Saved().Gems();
+    const std::size_t before = InBox();
+    player.Tap("Present");
+    player.UntilText("數量：50");
+    player.Tap("領取");
+    player.UntilText("已收下「寶石」");
+    EXPECT_EQ(server.Saved().Gems(), gems + 50);
+    EXPECT_EQ(server.Last("present/receive")["present_list_acquired_at"], 0);
+    EXPECT_EQ(server.Last("present/receive")["receive_type"], "select");
+    player.Tap("確定");
+    player.Settle();
+    EXPECT_EQ(InBox(), before - 1);
+    EXPECT_FALSE(player.Sees("寶石×50"));
+    EXPECT_TRUE(player.Sees("金幣×3000"));
+}
+
+TEST_F(PresentBoxJourney, ReceivingAllCardsMergesTheDuplicates)
+{
+    OpenBox(1);
+    player.Tap("ReceiveAll");
+    player.UntilText("要領取以下的禮物嗎？");
+    player.Tap("領取");
+    player.UntilText("自動合成結果");
+    EXPECT_TRUE(player.Sees("魅力值 800 → 840（+40）"));
+    EXPECT_TRUE(player.Sees("解鎖了新的卡片獎勵"));
+    EXPECT_EQ(server.Saved().cards.at("card_3_4").level, 1);
+    EXPECT_TRUE(server.Saved().cards.contains("card_4_2"));
+
+    player.Tap("取消");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("禮物盒裡空空的"));
+}
+
+TEST_F(PresentBoxJourney, AFullClosetOffersToBuyRoomAndThenTheAvatarFits)
+{
+    SetCloset(0);
+    OpenBox(2);
+    player.Tap("Present");
+    player.Tap("領取");
+    player.UntilText("衣櫥已經滿了");
+    player.Tap("購買");
+    player.UntilText("衣櫥可以多放 5 件服裝");
+    const auto gems = server.Saved().Gems();
+    const int room = server.Saved().closetSize;
+    player.Tap("Right/Positive");
+    player.UntilText("購買完成");
+    EXPECT_EQ(server.Saved().Gems(), gems - 20);
+    EXPECT_EQ(server.Saved().closetSize, room + 5);
+    player.Tap("Close");
+    player.Settle();
+
+    player.Tap("Present");
+    player.Tap("領取");
+    player.UntilText("已收下");
+    EXPECT_EQ(InBox(), 10u);
+}
+
+TEST_F(PresentBoxJourney, ReceivingAllIntoANearlyFullClosetTellsHowManyFitted)
+{
+    SetCloset(1);
+    OpenBox(2);
+    player.Tap("ReceiveAll");
+    player.Tap("領取");
+    player.UntilText("已收下 1 件服裝");
+    EXPECT_TRUE(player.Sees("還有 1 件留在禮物盒裡"));
+    player.Tap("取消");
+    player.Settle();
+    EXPECT_EQ(InBox(), 10u);
+}
+
+TEST_F(PresentBoxJourney, TwoKindsOfRefusalGiveTheBoxBackAtOnce)
+{
+    SetCloset(0);
+    server.Edit([](Sandbox::Call& call) {
+        for (Sandbox::Present& present : call.player.presents)
+            if (present.code == "avatar_lantern")
+                present.limit = call.now - 1;
+    });
+    OpenBox(2);
+    player.Tap("ReceiveAll");
+    player.Tap("領取");
+    player.Settle();
+    EXPECT_EQ(server.Count("present/receive"), 1);
+    EXPECT_TRUE(player.CanTap("ReceiveAll")) << "no message, and input is released";
+    EXPECT_TRUE(player.Sees("擺設"));
+}
+
+TEST_F(PresentBoxJourney, AnExpiredPresentIsRefusedWithItsReason)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.presents.front().limit = call.now - 1; });
+    OpenBox(0);
+    player.Tap("Present");
+    player.Tap("領取");
+    player.UntilText("已經過了領取期限");
+    player.Tap("確定");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("ReceiveAll"));
+}
+
+TEST_F(PresentBoxJourney, TheHistoryListsOneKindAndGoesBackToItsTab)
+{
+    OpenBox(2);
+    player.Tap("History");
+    player.Until(SceneConst::Name::PresentBoxHistoryScene);
+    EXPECT_EQ(server.Last("present/history")["present_type"], "avatar");
+    EXPECT_TRUE(player.Sees("服裝領取紀錄"));
+    EXPECT_TRUE(player.Sees("髮飾"));
+    EXPECT_FALSE(player.Sees("金幣×500"));
+    const auto receives = server.Count("present/receive");
+    player.Tap("Present");
+    player.Settle();
+    EXPECT_EQ(server.Count("present/receive"), receives) << "a history row is inert";
+
+    player.Back();
+    player.Until(SceneConst::Name::PresentBoxScene);
+    EXPECT_TRUE(player.Sees("擺設"));
+    EXPECT_FALSE(AppSceneManager::Instance().GetSceneHistory(SceneConst::Name::PresentBoxHistoryScene));
+}

@@ -1,0 +1,43 @@
+#include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/PresentBox.h"
+#include "tools/playtest/Samples.h"
+
+using namespace App;
+using namespace Playtest;
+
+namespace
+{
+
+void OpenBox(Player& player, int tab)
+{
+    player.LogIn();
+    Navigation::PresentBox::ChangeScene(tab);
+    player.Until(SceneConst::Name::PresentBoxScene);
+    player.Settle();
+}
+
+/// Taps those controls in the box, one after another.
+Sample InBox(std::string name, int tab, std::vector<std::string> taps)
+{
+    return Shot(std::move(name), [tab, taps = std::move(taps)](Player& player) {
+        OpenBox(player, tab);
+        for (const std::string& control : taps)
+        {
+            player.Tap(control);
+            player.Settle();
+        }
+    });
+}
+
+const SampleList samples{
+    SceneSample(SceneConst::Name::PresentBoxScene, [] { Navigation::PresentBox::ChangeScene(); }),
+    SceneSample(SceneConst::Name::PresentBoxHistoryScene, [] { Navigation::PresentBoxHistory::ChangeScene(0); }),
+    InBox("PresentCards", 1, {}),
+    InBox("PresentAvatarsLimited", 2, {"FilterLimited"}),
+    InBox("PresentReceiptDialog", 1, {"Present"}),
+    InBox("PresentReceiptAllDialog", 0, {"ReceiveAll"}),
+    InBox("PresentReceived", 0, {"Present", "Right/Positive"}),
+    InBox("PresentCardSynthesis", 1, {"ReceiveAll", "Right/Positive"}),
+};
+
+}
