@@ -20,6 +20,7 @@
 #include "App/CommonScene/CommonScene.h"
 #include "App/Commu/Register.h"
 #include "App/Downloading/Register.h"
+#include "App/ItemBox/Register.h"
 #include "App/Movie/Register.h"
 #include "App/NameEntry/Register.h"
 #include "App/OpeningMovie/Register.h"
@@ -49,6 +50,7 @@ void RegisterFeatures()
     Card::Register();
     Collection::Register();
     Commu::Register();
+    ItemBox::Register();
     Movie::Register();
     PresentBox::Register();
     PrologueStory::Register();

@@ -1,4 +1,5 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/ItemBox.h"
 #include "App/Navigation/PresentBox.h"
 #include "tools/playtest/Samples.h"
 
@@ -38,6 +39,13 @@ const SampleList samples{
     InBox("PresentReceiptAllDialog", 0, {"ReceiveAll"}),
     InBox("PresentReceived", 0, {"Present", "Right/Positive"}),
     InBox("PresentCardSynthesis", 1, {"ReceiveAll", "Right/Positive"}),
+    SceneSample(SceneConst::Name::ItemBoxScene, [] { Navigation::ItemBox::ChangeScene(); }),
+    Shot("ItemBoxFilters",
+         [](Player& player) {
+             player.Open(SceneConst::Name::ItemBoxScene);
+             player.Tap("Filter");
+             player.Settle();
+         }),
 };
 
 }
