@@ -39,7 +39,12 @@ def catalogue(world):
         "TexturePanelmission": Folder(_panels(world)),
         "TextureShopBilling": Folder({"gem.png": _icon("gem", "#6ec3ea")}),
         "TextureShopCombinedsale": Folder(
-            {"/sale_1/headline.png": _banner("祭典禮盒", "期間限定", "street_night"), "sale_1.png": _icon("gift", ROSE)}
+            {
+                "/sale_1/headline.png": _banner("祭典禮盒", "期間限定", "street_night"),
+                "sale_1.png": _icon("gift", ROSE),
+                "/sale_offer/headline.png": _banner("守夜人的禮物", "專屬限時", "lighthouse_dusk", world.characters("1")),
+                "sale_offer/thumbnail/sale_offer_1.png": _icon("gift", "#d9a048"),
+            }
         ),
         "TextureShopScenariosale": Folder(_scenario_sale(world)),
         "TextureStill": Folder(_stills(world)),

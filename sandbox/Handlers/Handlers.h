@@ -32,6 +32,9 @@ inline Handlers AllHandlers()
     return all;
 }
 
+/// The personal sets that the home page offers for real money.
+JsonArray HomeSetOffers(const Call& call);
+
 /// For an action that only tells the server something of no use to the sandbox.
 inline JsonObject Acknowledge(Call&)
 {

@@ -1,3 +1,4 @@
+#include "Engine/Data/Crypto.h"
 #include "sandbox/Economy.h"
 #include "sandbox/Handlers/Events.h"
 #include "sandbox/Handlers/Handlers.h"
@@ -160,6 +161,110 @@ JsonObject SavedOutfits(Call& call)
     return {{"room_coordinate_max", call.player.outfitSlots}, {"limit_coordinate_max", MostSlots}};
 }
 
+// What the store sells. The store signs a purchase with the digest of its data, and the purchase carries the payment
+// token in its payload. A purchase is granted once: a second relay of it is answered with "result" 2.
+
+namespace Relay
+{
+constexpr int Refused = -1;
+constexpr int Granted = 1;
+constexpr int GrantedBefore = 2;
+}
+
+constexpr std::int64_t TokenIssued = 1;
+constexpr std::int64_t TokenSpent = 2;
+
+Row SetOffer(const Call& call, std::string_view field, const std::string& value)
+{
+    return call.masters.Table("set_offer").Find("set_offer_list", field, value);
+}
+
+std::int64_t BoughtSets(const Call& call, Row offer)
+{
+    return Peek(call.player.counts, "bought/" + offer.Text("shop_item_cd"));
+}
+
+bool IsOnSale(const Call& call, Row offer)
+{
+    return offer.Int("start") <= call.now && (offer.Int("end") == 0 || call.now <= offer.Int("end"));
+}
+
+bool IsSoldOut(const Call& call, Row offer)
+{
+    return offer.Int("buy_limit") >= 0 && BoughtSets(call, offer) >= offer.Int("buy_limit");
+}
+
+JsonObject PreBuyPoint(Call& call)
+{
+    const Row offer = SetOffer(call, "billing_product_cd", call.data.Text("billing_product_cd"));
+    Require(static_cast<bool>(offer), "1403", "目前沒有販售這項商品。");
+    Require(IsOnSale(call, offer), "1410", "販售期間已經結束。");
+    Require(!IsSoldOut(call, offer), "1406", "已達購買上限。");
+    const std::string token = "PT" + Crypto::ToHex(Crypto::RandomBytes(12));
+    call.player.counts["payment_token/" + token] = TokenIssued;
+    return {{"payment_token", token}};
+}
+
+void GrantSet(Call& call, Row offer)
+{
+    const Row set = call.masters.Table("shop_combinedsale")
+                        .Find("shop_combinedsale_list", "combinedsale_cd", offer.Text("combinedsale_cd"))
+                        .Find("combinedsale_item_list", "combinedsale_item_cd", offer.Text("combinedsale_item_cd"));
+    GrantBonus(call, set);
+    ++call.player.counts["bought/" + offer.Text("shop_item_cd")];
+}
+
+JsonObject BuyPoint(Call& call)
+{
+    const auto answer = [](int result) { return JsonObject{{"result", result}}; };
+    // A test may ask for another answer, once.
+    if (const auto asked = call.player.counts.find("buypoint/answer"); asked != call.player.counts.end())
+    {
+        const auto result = static_cast<int>(asked->second);
+        call.player.counts.erase(asked);
+        return answer(result);
+    }
+
+    const std::string data = call.data.Text("purchase_data");
+    const std::string receipt = call.data.Text("receipt");
+    const std::optional<Json> purchase = ParseJson(data);
+    if (!purchase || receipt.empty() || Crypto::Sha256Hex(data) != call.data.Text("signature") ||
+        Row(*purchase).Text("purchaseToken") != receipt)
+        return answer(Relay::Refused);
+    if (Peek(call.player.counts, "receipt/" + receipt) > 0)
+        return answer(Relay::GrantedBefore);
+
+    const std::string token = call.data.Text("paymet_token");
+    const Row offer = SetOffer(call, "inapp", Row(*purchase).Text("productId"));
+    if (Row(*purchase).Text("developerPayload") != token ||
+        Peek(call.player.counts, "payment_token/" + token) != TokenIssued || !offer)
+        return answer(Relay::Refused);
+    GrantSet(call, offer);
+    call.player.counts["receipt/" + receipt] = 1;
+    call.player.counts["payment_token/" + token] = TokenSpent;
+    return answer(Relay::Granted);
+}
+
+}
+
+JsonArray HomeSetOffers(const Call& call)
+{
+    JsonArray offers;
+    for (const Row offer : call.masters.Table("set_offer").List("set_offer_list"))
+        if (IsOnSale(call, offer) && !IsSoldOut(call, offer))
+            offers.push_back(JsonObject{{"shop_item_cd", offer.Text("shop_item_cd")},
+                                        {"billing_product_cd", offer.Text("billing_product_cd")},
+                                        {"inapp", offer.Text("inapp")},
+                                        {"price", offer.Int("price")},
+                                        {"item_cd", ""},
+                                        {"combinedsale_cd", offer.Text("combinedsale_cd")},
+                                        {"combinedsale_item_cd", offer.Text("combinedsale_item_cd")},
+                                        {"start", offer.Int("start")},
+                                        {"end", offer.Int("end")},
+                                        {"constraint_type", "total"},
+                                        {"buy_count", BoughtSets(call, offer)},
+                                        {"buy_limit", offer.Int("buy_limit")}});
+    return offers;
 }
 
 Handlers ShopHandlers()
@@ -169,6 +274,8 @@ Handlers ShopHandlers()
             {"shop/getlimititem", Limits},
             {"shop/listcombinedsale", [](Call&) { return JsonObject{{"combinedsale_list", JsonArray()}}; }},
             {"shop/buyitem", Buy},
+            {"shop/prebuypoint", PreBuyPoint},
+            {"shop/buypoint", BuyPoint},
             {"avatar/list", AvatarList},
             {"avatar/favorite/list", SavedOutfits},
             {"shop/item", [](Call& call) { return call.masters.Table("shop_item").Object(); }}};

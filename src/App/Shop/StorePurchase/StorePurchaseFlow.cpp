@@ -1,0 +1,473 @@
+#include "App/Shop/StorePurchase/StorePurchaseFlow.h"
+
+#include "App/Common/Advertising/AdUtility.h"
+#include "App/Common/Api/Request/PurchaseRequests.h"
+#include "App/Common/Api/Request/ShopRequests.h"
+#include "App/Common/UI/UI.h"
+#include "App/Navigation/MyPage.h"
+#include "App/Navigation/Shop.h"
+#include "App/Navigation/Title.h"
+#include "App/Shop/CombinedsaleShop/CombinedsaleFinishController.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Data/Preferences.h"
+#include "Vestra/InAppPurchase/Receipts.h"
+#include "Vestra/Utilities/DictExtension.h"
+
+namespace App::Shop::StorePurchase
+{
+
+namespace
+{
+
+using Vestra::InAppPurchase::AndroidPurchaseData;
+using Vestra::InAppPurchase::StoreProductReceipt;
+using RelayKey = Api::PurchaseRelayRequest::ParameterKey;
+using ResultCode = Api::PurchaseRelayRequest::ResultCode;
+
+constexpr bool IsStoreError(PurchaseStatus status)
+{
+    return status >= PurchaseStatus::ErrorNotPurchasingProduct && status <= PurchaseStatus::ErrorOnPurchaseFailed;
+}
+
+/// The names of what is sent, never their values: a token or receipt must not reach the log.
+std::string KeysOf(const JsonObject& parameters)
+{
+    std::string keys;
+    for (const auto& parameter : parameters)
+        keys.append(keys.empty() ? "" : ", ").append(parameter.key());
+    return keys;
+}
+
+Preferences& Prefs()
+{
+    return Resolve<Preferences>();
+}
+
+}
+
+Node StorePurchaseFlow::Make()
+{
+    return Build<StorePurchaseFlow>([](StorePurchaseFlow& c) {
+        return Node().Add(CombinedsaleShop::CombinedsaleFinishController::Make().Into(c.finishDialog));
+    });
+}
+
+bool StorePurchaseFlow::IsWebPayment()
+{
+    return Prefs().GetInt(Is3dedurKey) == 1;
+}
+
+PurchaseStatus StorePurchaseFlow::Status() const
+{
+    return purchaser ? purchaser->status : PurchaseStatus::None;
+}
+
+bool StorePurchaseFlow::IsInitializeFailed() const
+{
+    return IsStoreError(Status());
+}
+
+Routine StorePurchaseFlow::InitializePurchase(StorePurchaseScreen screen, std::vector<StoreOffer> offers,
+                                              StorePurchaseHooks screenHooks)
+{
+    variant = &VariantOf(screen);
+    products = std::move(offers);
+    hooks = std::move(screenHooks);
+    if (IsWebPayment())
+        co_return;
+
+    purchaser = std::make_shared<Purchaser>();
+    kProductIDs.clear();
+    for (const StoreOffer& product : products)
+        kProductIDs.push_back(product.inapp);
+    co_await purchaser->InitializePurchasing(kProductIDs, Ref<Purchaser::IPurchaseListener>(this));
+}
+
+void StorePurchaseFlow::OnClickPurchaseButton(StoreOffer offer)
+{
+    StartRoutine(CheckAndPurchase(std::move(offer)));
+}
+
+Routine StorePurchaseFlow::CheckAndPurchase(StoreOffer offer)
+{
+    Log::Info("Purchase of '{}' ({})", offer.inapp, offer.billingProductCd);
+    if (offer.IsSoldOut())
+    {
+        ShowMessageModalNoneButton(language->LocalizeText(Key("ERROR_14")), "ERROR_TITLE_03", hooks.goOn);
+        co_return;
+    }
+
+    const PurchaseStatus status = Status();
+    if (status != PurchaseStatus::PreparedPurchase)
+    {
+        // A screen that goes on sets the first box up and then the second on the same dialog, so only that one shows.
+        const bool isStarting = status < PurchaseStatus::PreparedPurchase && variant->notReadyStops;
+        const std::string message = language->LocalizeText(Key(isStarting ? "ERROR_13" : "ERROR_11"));
+        const std::string_view title = isStarting ? "ERROR_TITLE_02" : "ERROR_TITLE_01";
+        if (variant->notReadyStops)
+        {
+            ShowMessageModal(message, title);
+            co_return;
+        }
+        const Completion closed;
+        ShowMessageModal(message, title, [closed] { closed.Complete(); });
+        co_await closed;
+    }
+
+    ui->InputNG();
+    ui->ShowConnectingDisplay(true);
+    co_await RequestPreBuyPoint(std::move(offer));
+}
+
+Routine StorePurchaseFlow::RequestPreBuyPoint(StoreOffer offer)
+{
+    Api::ShopPreBuyPointRequest request;
+    co_await request.Request(offer.billingProductCd, {}, variant->preBuySendsSet ? offer.userShopConditionId : 0,
+                             variant->preBuySendsSet ? std::optional(offer.shopItemCd) : std::nullopt);
+    if (request.IsRecoverable())
+        co_return OnRecoverableError("OnPreBuyPointRecoverableError", request.RecoverableError());
+    if (!request.IsSucceeded())
+        co_return OnError();
+
+    const JsonObject result = request.Result();
+    const auto token = result.find(RelayKey::PaymentToken);
+    std::optional<std::string> payload;
+    if (token != result.end() && token->value().is_string())
+        payload = std::string(token->value().as_string());
+    Log::Info("payment_token {}", payload ? "received" : "missing");
+    StorePreferences(offer);
+    BuyItem(offer, payload);
+}
+
+void StorePurchaseFlow::BuyItem(const StoreOffer& offer, const std::optional<std::string>& developerPayload)
+{
+    if (!purchaser)
+        return OnBuyProductFailed(PurchaseStatus::ErrorNotInitialized, std::nullopt);
+    if (!products.empty())
+        purchaser->BuyConsumable(offer.inapp, developerPayload);
+}
+
+Platform::PurchaseProcessingResult StorePurchaseFlow::ProcessPurchase(const Platform::Product& product)
+{
+    using Platform::ProductType;
+    using Result = Platform::PurchaseProcessingResult;
+
+    Log::Info("ProcessPurchase START");
+    const bool isIdle = !IsRelaying() && deliveries->empty() && !isBoxOpen;
+    if (isIdle)
+        inputBeforeRelay = ui->IsInput();
+    ui->InputNG();
+    ui->HideConnectingDisplay();
+
+    // Nothing more is shown for these two, so the player gets the screen back as it was.
+    const auto giveInputBack = [&] {
+        if (isIdle && inputBeforeRelay)
+            ui->InputOK();
+    };
+    if (product.definition.type == ProductType::Subscription)
+    {
+        giveInputBack();
+        return Result::Complete;
+    }
+    if (product.definition.type == ProductType::NonConsumable)
+    {
+        Log::Error("ProcessPurchase: '{}' is not a consumable", product.definition.id);
+        giveInputBack();
+        return Result::Pending;
+    }
+
+    const std::string& id = product.definition.id;
+    const bool isRegistered = std::ranges::any_of(
+        kProductIDs, [&](const std::string& registered) { return registered.find(id) != std::string::npos; });
+    if (!isRegistered)
+    {
+        Log::Error("ProcessPurchase: '{}' is not registered here", id);
+        ShowMessageModal(Message("ERROR_03", static_cast<int>(ErrorCode::ErrorProcessPurchase)),
+                         "ERROR_ITEM_PURCHASE_TITLE", Bind(this, &StorePurchaseFlow::LeaveScreen));
+        return Result::Pending;
+    }
+
+    ui->ShowConnectingDisplay(true);
+    const bool isRequested = Status() == PurchaseStatus::RequestedPurchase;
+    deliveries->push_back({product, isRequested, !isRequested});
+    if (!IsRelaying())
+        relayHandle = StartRoutine(RelayDeliveries());
+    return Result::Pending;
+}
+
+Routine StorePurchaseFlow::RelayDeliveries()
+{
+    bool isAnswered = false;
+    while (!deliveries->empty())
+    {
+        co_await While([this] { return isBoxOpen; });
+        if (deliveries->empty())
+            break;
+        Delivery delivery = std::move(deliveries->front());
+        deliveries->pop_front();
+        co_await RequestBuyPoint(std::move(delivery));
+        isAnswered = true;
+    }
+    // Whatever opened no box or dialog gives the screen back as it was.
+    co_await NextFrame();
+    if (isAnswered && !isBoxOpen && !finishDialog->IsShowing() && inputBeforeRelay && deliveries->empty())
+        ui->InputOK();
+}
+
+Routine StorePurchaseFlow::RequestBuyPoint(Delivery delivery)
+{
+    const StoreProductReceipt receipt = StoreProductReceipt::Parse(delivery.product.receipt);
+    for (;;)
+    {
+        const JsonObject parameters = BuyParameters(delivery, ResultCode::CanRetry);
+        if (delivery.product.definition.type != Platform::ProductType::Consumable)
+            co_return;
+        Log::Info("RequestBuyPoint: send param: {}", KeysOf(parameters));
+
+        Api::ShopBuyPointRequest request;
+        co_await request.Request(parameters, receipt);
+        if (request.IsRecoverable())
+            co_return OnRecoverableError("OnBuyPointRecoverableError", request.RecoverableError());
+        if (!request.IsSucceeded())
+            co_return OnError();
+
+        const int result = Vestra::Utilities::DictExtension::GetAsInt(request.Result(), RelayKey::Result);
+        if (Answer(delivery, result) != Outcome::Retry)
+            co_return;
+
+        const Completion closed;
+        ShowMessageModal(language->Format(Key("ERROR_04"), CodeTextOf(ErrorCode::ErrorRetryBuyPoint)),
+                         "ERROR_ITEM_PURCHASE_TITLE", [closed] { closed.Complete(); });
+        co_await closed;
+        ui->InputNG();
+        ui->ShowConnectingDisplay(true);
+        delivery.showCompleteDialog = false;
+    }
+}
+
+StorePurchaseFlow::Outcome StorePurchaseFlow::Answer(const Delivery& delivery, int result)
+{
+    if (result == ResultCode::Success || result == ResultCode::WasAlreadySuccess)
+    {
+        Log::Info("shop/buypoint granted: result {}", result);
+        ConsumeProduct(delivery.product);
+        DeletePreferences();
+        if (result == ResultCode::Success)
+            Common::Advertising::AdUtility::TrackSale(delivery.product);
+        ui->HideConnectingDisplay();
+        if (variant->afterGrant == AfterGrant::SetFinishThenLeave)
+            finishDialog->Show(Bind(this, &StorePurchaseFlow::LeaveScreen));
+        else
+            Invoke(hooks.granted, delivery.showCompleteDialog);
+        return Outcome::Granted;
+    }
+
+    Log::Info("shop/buypoint Error result: {}", result);
+    ui->HideConnectingDisplay();
+    if (result == ResultCode::CanRetry)
+        return Outcome::Retry;
+    if (result == ResultCode::PurchaseDeferred && variant->deferredHasOwnBox)
+        ShowMessageModalMiddleSize(language->LocalizeText(Key("ERROR_15")), "ERROR_TITLE_01",
+                                   Bind(this, &StorePurchaseFlow::LeaveScreen));
+    else if (delivery.showCompleteDialog)
+        ShowMessageModal(language->Format(Key("ERROR_05"), CodeTextOf(ErrorCode::ErrorBuyPoint)),
+                         "ERROR_ITEM_PURCHASE_TITLE", Bind(this, &StorePurchaseFlow::LeaveScreen));
+    // A recovery that the server refuses stays pending at the store, and nothing is said.
+    return Outcome::Ended;
+}
+
+JsonObject StorePurchaseFlow::BuyParameters(const Delivery& delivery, int resultCode) const
+{
+    JsonObject parameters{{RelayKey::Result, resultCode}};
+    if (resultCode != ResultCode::CanRetry)
+        return parameters;
+
+    const Platform::Product& product = delivery.product;
+    Log::Info("RequestBuyPoint or Subscription: product: '{}'", product.definition.id);
+    const StoreProductReceipt receipt = StoreProductReceipt::Parse(product.receipt);
+    if (receipt.store == StoreProductReceipt::GooglePlay)
+    {
+        const AndroidPurchaseData purchase = AndroidPurchaseData::Parse(receipt.json.value_or(""));
+        parameters[RelayKey::PaymetToken] = purchase.developerPayload;
+        parameters[RelayKey::ReceiptOrderId] = purchase.orderId;
+        parameters[RelayKey::Receipt] = purchase.purchaseToken;
+        parameters[RelayKey::PurchaseData] = receipt.json.value_or("");
+        parameters[RelayKey::Signature] = receipt.signature.value_or("");
+    }
+    else if (receipt.store == StoreProductReceipt::AppleAppStore)
+    {
+        std::string billingProductCd = Prefs().GetString(SetPreferenceKey::BillingProductCd);
+        if (!variant->relaySendsSet)
+        {
+            const auto listed = std::ranges::find(products, product.definition.id, &StoreOffer::inapp);
+            billingProductCd = listed == products.end() ? "" : listed->billingProductCd;
+        }
+        parameters[RelayKey::BillingProductCd] = billingProductCd;
+        parameters[RelayKey::Tid] = receipt.transactionId;
+        parameters[RelayKey::Receipt] = receipt.payload;
+    }
+    if (variant->relaySendsSet)
+    {
+        parameters[RelayKey::UserShopConditionId] = "0";
+        parameters[RelayKey::ShopItemCd] = Prefs().GetString(SetPreferenceKey::ShopItemCd);
+    }
+    parameters[RelayKey::IsRecovery] = delivery.isRecovery ? 1 : 0;
+    return parameters;
+}
+
+void StorePurchaseFlow::ConsumeProduct(const Platform::Product& product)
+{
+    if (purchaser)
+        purchaser->ConsumeProduct(product);
+}
+
+void StorePurchaseFlow::StorePreferences(const StoreOffer& offer) const
+{
+    for (const std::string_view key : variant->preferenceKeys)
+    {
+        if (key == SetPreferenceKey::UserShopConditionId)
+            Prefs().SetInt(key, offer.userShopConditionId);
+        else if (const std::string& value =
+                     key == SetPreferenceKey::BillingProductCd ? offer.billingProductCd : offer.shopItemCd;
+                 !value.empty())
+            Prefs().SetString(key, value);
+    }
+    Prefs().Save();
+}
+
+void StorePurchaseFlow::DeletePreferences() const
+{
+    if (variant->preferenceKeys.empty())
+        return;
+    for (const std::string_view key : variant->preferenceKeys)
+        Prefs().DeleteKey(key);
+    Prefs().Save();
+}
+
+void StorePurchaseFlow::OnPurchaseFailed(const Platform::Product& product,
+                                         const Platform::PurchaseFailureDescription& failure)
+{
+    Log::Info("OnPurchaseFailed: '{}' {}", product.definition.storeSpecificId, failure.message);
+    ui->HideConnectingDisplay();
+    if (failure.reason == Platform::PurchaseFailureReason::UserCancelled)
+        return ShowMessageModal(language->LocalizeText(Key("ERROR_07")), "ERROR_ITEM_PURCHASE_TITLE",
+                                Guard(this, [this] {
+                                    if (purchaser)
+                                        purchaser->status = PurchaseStatus::PreparedPurchase;
+                                    DeletePreferences();
+                                    Invoke(hooks.goOn);
+                                }));
+    ShowMessageModal(Message("ERROR_06", static_cast<int>(Status())), "ERROR_TITLE",
+                     Bind(this, &StorePurchaseFlow::LeaveScreen));
+}
+
+void StorePurchaseFlow::OnBuyProductFailed(PurchaseStatus error, const std::optional<std::string>& /*errorText*/)
+{
+    ui->HideConnectingDisplay();
+    ShowMessageModal(Message("ERROR_03", static_cast<int>(error)), "ERROR_ITEM_PURCHASE_TITLE",
+                     Bind(this, &StorePurchaseFlow::LeaveScreen));
+    if (purchaser)
+        purchaser->status = PurchaseStatus::PreparedPurchase;
+}
+
+void StorePurchaseFlow::OnInitialized()
+{
+    Log::Info("OnInitialized: _purchaseStatus = {}", ToString(Status()));
+}
+
+void StorePurchaseFlow::OnInitializeFailed(Platform::InitializationFailureReason reason, const std::string& message)
+{
+    Log::Error("OnInitializeFailed InitializationFailureReason:{}:{}", Platform::ToString(reason), message);
+}
+
+void StorePurchaseFlow::OnError()
+{
+    ui->HideConnectingDisplay();
+    ShowMessageModal(Message("ERROR_01", static_cast<int>(ErrorCode::ErrorCommunication)), "ERROR_TITLE",
+                     [] { Navigation::Title::Return(); });
+}
+
+void StorePurchaseFlow::OnRecoverableError(const std::string& handler,
+                                           const Vestra::HTTPCommunication::WWWRecoverableError& error)
+{
+    Log::Error("{} error.Name = {}, error.Status = {}, error.Message = {}", handler, error.name, error.status,
+               error.message);
+    ui->HideConnectingDisplay();
+    ShowMessageModal(language->Format(Key("ERROR_03"), error.status), "ERROR_TITLE",
+                     Bind(this, &StorePurchaseFlow::LeaveScreen));
+}
+
+void StorePurchaseFlow::LeaveScreen()
+{
+    // What is still to be relayed stays pending at the store, and comes again on the next screen.
+    deliveries->clear();
+    switch (variant->leave)
+    {
+    case LeaveTo::ShopHub: return Navigation::Shop::ChangeScene();
+    case LeaveTo::MyPage: return Navigation::MyPage::ChangeScene();
+    }
+}
+
+std::string StorePurchaseFlow::Key(std::string_view suffix) const
+{
+    return std::string(variant->keyPrefix).append(suffix);
+}
+
+std::string StorePurchaseFlow::Message(std::string_view suffix, int number)
+{
+    return language->Format(Key(suffix), number);
+}
+
+std::string StorePurchaseFlow::CodeTextOf(ErrorCode code) const
+{
+    if (variant->retryCodeText == CodeText::Number)
+        return std::to_string(static_cast<int>(code));
+    return code == ErrorCode::ErrorRetryBuyPoint ? "ErrorRetryBuyPoint" : "ErrorBuyPoint";
+}
+
+void StorePurchaseFlow::ShowMessageModal(const std::string& message, std::string_view titleSuffix, Action callback)
+{
+    ShowBox({ModalSize::Small, true}, message, titleSuffix, std::move(callback));
+}
+
+void StorePurchaseFlow::ShowMessageModalMiddleSize(const std::string& message, std::string_view titleSuffix,
+                                                   Action callback)
+{
+    ShowBox({ModalSize::Middle, true}, message, titleSuffix, std::move(callback));
+}
+
+void StorePurchaseFlow::ShowMessageModalNoneButton(const std::string& message, std::string_view titleSuffix,
+                                                   Action callback)
+{
+    ShowBox({ModalSize::Small, false}, message, titleSuffix, std::move(callback));
+}
+
+void StorePurchaseFlow::ShowBox(BoxKind kind, const std::string& message, std::string_view titleSuffix, Action callback)
+{
+    isBoxOpen = true;
+    Action closed = Guard(this, [this, callback = std::move(callback)] {
+        isBoxOpen = false;
+        Invoke(callback);
+    });
+    const std::string title = language->LocalizeText(Key(titleSuffix));
+    if (kind.hasButton)
+        messageBox->ShowMessageOneButton(kind.size, title, message, language->LocalizeText("YES"), std::move(closed));
+    else
+        messageBox->ShowMessage(kind.size, title, message, std::move(closed));
+    ui->HideConnectingDisplay();
+    ui->InputOK();
+}
+
+void StorePurchaseFlow::OnDestroyed()
+{
+    DestroyPurchase();
+}
+
+void StorePurchaseFlow::DestroyPurchase()
+{
+    if (purchaser)
+        purchaser->Dispose();
+    purchaser.reset();
+}
+
+}
