@@ -28,6 +28,9 @@ def _pictures(world):
     return {
         "Localize/top_attention_01.png": png(compose.attention()),
         "Localize/world_bg.png": packages.synopsis(world),
+        "Localize/Chara_Selected_Pic.png": png(
+            compose.poster("新的夥伴", ["下一封信，就由你們一起送出。"], "bg_harbour_day", world.characters("2 1 3"))
+        ),
     }
 
 

@@ -203,7 +203,6 @@ TEST_F(ActionJourney, AScreenThatIsMissingShowsTheNoticeAndLeavesAWayBack)
                                    "panelmission",
                                    "combinedsale",
                                    "scenariosale",
-                                   "change_partner",
                                    "exchangeshop",
                                    "shop_story",
                                    "scenarioevent_mypage",

@@ -65,7 +65,7 @@ bool IsPlaying(SoundChannelKind channel)
     return Vestra::Sounds::MiddlewareManager::Instance().Sound().IsPlaying(channel);
 }
 
-TEST_F(FirstRun, LeadsThroughThePrologueAndBackToTheTitle)
+TEST_F(FirstRun, LeadsThroughThePrologueToTheFirstPartner)
 {
     player.Tap("Attention");
     player.UntilText("第一條");
@@ -99,14 +99,11 @@ TEST_F(FirstRun, LeadsThroughThePrologueAndBackToTheTitle)
     ReadToEnd(player);
     player.Tap("ChoosePartner");
 
-    player.UntilText("未完待續");
-    EXPECT_FALSE(player.Sees("這個功能目前尚未開放")) << "The way back says it once.";
+    player.Until(Name::ChangePartnerScene);
+    ChooseFirstPartner(player, "予澄");
+    EXPECT_EQ(server.Saved().partner, "1");
+    EXPECT_EQ(server.Saved().tutorialId, Sandbox::Tutorial::PartnerChosen);
     EXPECT_FALSE(player.Sees("讀取中")) << "Nothing is loading any more.";
-    player.Tap("回到標題");
-    EXPECT_THAT(player.LogLines(), Contains(HasSubstr(Name::ChangePartnerScene)));
-    UntilTitle(player);
-    EXPECT_TRUE(player.CanTap("Movie"));
-    EXPECT_EQ(Resolve<Platform::Desktop::Recorder>().pushTopics.size(), 3u);
 }
 
 TEST_F(FirstRun, ARestartAsksNothingAndDownloadsNothing)

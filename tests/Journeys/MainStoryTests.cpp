@@ -169,16 +169,16 @@ TEST_F(MainStory, WithoutAHomePageALeftStoryIsOfferedAgainInTheList)
     UntilReading(player);
 }
 
-TEST_F(MainStory, WithoutPartnerSelectionTheEpilogueEndsInTheList)
+TEST_F(MainStory, TheEpilogueEndsInPartnerSelection)
 {
     SetReading(player, {.chapterCd = "1_ep_b", .ticketNo = 5, .route = "b"});
     TicketProgression(StoryKind::Epilogue, "1_ep_b", "1_ep_b_5", "", 5).Save();
     Vestra::User::UserConfig::SetStoreReviewModalShowedFlg(true);
     player.Open(Name::StoryScene);
     player.Tap("Left/Positive");
-    ReadThrough([&] { return player.Sees(Unavailable); });
-    ExpectNoticeThenList();
-    EXPECT_TRUE(player.CanTap("HeaderMenu"));
+    ReadThrough([&] { return View::Scene() == Name::ChangePartnerScene; });
+    player.Until(Name::ChangePartnerScene);
+    EXPECT_TRUE(player.CanTap("MainSeason")) << "Nothing stands in the way of a new choice.";
 }
 
 TEST_F(MainStory, ARefusedFirstTicketLeavesTheListOnTheChosenRoute)

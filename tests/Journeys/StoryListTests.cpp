@@ -379,15 +379,13 @@ TEST_F(StoryList, WithoutPartnerSelectionAFinishedStoryShowsItsList)
     EXPECT_TRUE(player.CanTap("HeaderMenu"));
 }
 
-TEST_F(StoryList, WithoutPartnerSelectionAGivenUpStoryOffersNoTicket)
+TEST_F(StoryList, AGivenUpStoryLeadsToPartnerSelection)
 {
     SetReading(player, {.chapterCd = "1_a", .ticketNo = 5, .route = "a", .loveA = 10, .finished = true});
     Resolve<ApiRequestManager>().AllRemoveCache();
-    Open();
     server.ClearRequests();
-    player.Tap("1_a/Chapter");
-    player.Settle();
-    EXPECT_THAT(View::Dialogs(), testing::IsEmpty());
+    Open();
+    player.Until(Name::ChangePartnerScene);
     EXPECT_TRUE(std::ranges::none_of(server.Requests(),
                                      [](const auto& request) { return request.action.starts_with("story/valid"); }));
 }

@@ -45,4 +45,22 @@ bool IsAtRoadsEnd(Player& player)
            View::Scene() == App::SceneConst::Name::DownloadingScene && !View::Dialogs().empty();
 }
 
+void ChooseFirstPartner(Player& player, std::string_view name)
+{
+    player.UntilText("故事大綱");
+    player.Tap("Close");
+    player.Tap(name);
+    player.Tap("Choose");
+    player.Tap("Right/Positive");
+    player.UntilText("妳的故事開始了");
+    player.Tap("Center/Positive");
+    player.UntilText("歡迎來到汐燈鎮");
+    player.Tap("Center/Positive");
+    player.Until("the home page's entry", [&] {
+        return std::ranges::any_of(player.LogLines(), [](const std::string& line) {
+            return line.find(App::SceneConst::Name::MyPageScene) != std::string::npos;
+        });
+    });
+}
+
 }

@@ -3,6 +3,7 @@
 #include "App/AccountBinding/Register.h"
 #include "App/BasicWebview/Register.h"
 #include "App/Card/Register.h"
+#include "App/ChangePartner/Register.h"
 #include "App/Collection/Register.h"
 #include "App/Common/Actions/ActionRunner.h"
 #include "App/Common/Api/ApiRequestManager.h"
@@ -48,6 +49,7 @@ void RegisterFeatures()
     ThirdPartyLogin::Register();
     BasicWebview::Register();
     Card::Register();
+    ChangePartner::Register();
     Collection::Register();
     Commu::Register();
     ItemBox::Register();

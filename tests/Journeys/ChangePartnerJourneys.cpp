@@ -1,0 +1,158 @@
+#include "App/ChangePartner/ChangePartnerController.h"
+#include "App/ChangePartner/CharaDetailViewController.h"
+#include "App/ChangePartner/CharaStrip.h"
+#include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/ChangePartner.h"
+#include "Journeys/Journey.h"
+#include "tools/playtest/FirstRun.h"
+
+using namespace App;
+using namespace App::ChangePartner;
+using namespace testing;
+namespace Name = SceneConst::Name;
+
+namespace
+{
+
+TEST(CharaStrip, AnIndexWrapsIntoTheListHoweverFarItWent)
+{
+    const struct
+    {
+        int index, count, wrapped;
+    } cases[] = {{0, 3, 0}, {3, 3, 0}, {-1, 3, 2}, {-4, 3, 2}, {7, 3, 1}, {-7, 3, 2}, {5, 1, 0}, {2, 0, 0}};
+    for (const auto& [index, count, wrapped] : cases)
+        EXPECT_EQ(StripRules::WrapIndex(index, count), wrapped) << index << " of " << count;
+}
+
+TEST(CharaStrip, ADetailDragTurnsAPageForEachCellWidthBegun)
+{
+    EXPECT_EQ(StripRules::DragPages(50, 700, 50), 0) << "At the threshold it springs back.";
+    EXPECT_EQ(StripRules::DragPages(51, 700, 50), 1);
+    EXPECT_EQ(StripRules::DragPages(700, 700, 50), 1);
+    EXPECT_EQ(StripRules::DragPages(1750, 700, 50), 3);
+}
+
+TEST(CharaStrip, ACellFarOffJumpsToTheOtherSide)
+{
+    // Four cells of 100: the strip spans 400, and a cell more than 200 from the middle goes round.
+    EXPECT_EQ(StripRules::WrapShift(200, 0, 100, 4), 0);
+    EXPECT_EQ(StripRules::WrapShift(300, -50, 100, 4), -400);
+    EXPECT_EQ(StripRules::WrapShift(-100, -150, 100, 4), 400);
+}
+
+class Partner : public Journey
+{
+protected:
+    void OpenDetail(const std::string& charaCd)
+    {
+        player.LogIn();
+        Navigation::ChangePartner::ChangeScene({.charaCd = charaCd});
+        player.Until(Name::ChangePartnerScene);
+        player.Settle();
+    }
+
+    Engine::Ref<CharaDetailViewController> Detail()
+    {
+        return player.Find<ChangePartnerController>()->CharaDetailView();
+    }
+    std::string Shown() { return Detail()->ActiveChara()->CharaCode; }
+};
+
+TEST_F(Partner, ADragOfManyPagesLandsOnACharacterInTheList)
+{
+    OpenDetail("1");
+    EXPECT_FALSE(player.CanTap("DetailLeft")) << "A direct entry shows no arrows.";
+    player.Drag({100, 500}, {740, 500});
+    player.Drag({10, 500}, {740, 500});
+    player.Drag({10, 500}, {740, 500});
+    player.Settle();
+    const int index = Detail()->ActiveDataIndex();
+    EXPECT_GE(index, 0);
+    EXPECT_LT(index, 10);
+    EXPECT_EQ(Shown(), player.Find<ChangePartnerController>()->Charas()[static_cast<std::size_t>(index)]->CharaCode);
+}
+
+TEST_F(Partner, AShortDragSpringsBack)
+{
+    OpenDetail("3");
+    player.Drag({300, 500}, {330, 500});
+    player.Settle();
+    EXPECT_EQ(Shown(), "3");
+}
+
+TEST_F(Partner, TheSeasonSwitchOpensTheSameCharacterFiveYearsOn)
+{
+    OpenDetail("2");
+    player.Tap("SeasonSwitch");
+    player.Settle();
+    EXPECT_EQ(player.Find<ChangePartnerController>()->Panel(),
+              ChangePartnerController::MainPanelStatus::FutureCharaDetailArea);
+    EXPECT_EQ(Shown(), "102");
+    EXPECT_FALSE(player.CanTap("DetailLeft")) << "One Future character has nothing to page to.";
+}
+
+TEST_F(Partner, AChangeOutsideTheTutorialAsksOnceMoreAndGoesHome)
+{
+    OpenDetail("3");
+    player.Tap("Choose");
+    player.Tap("Right/Positive"); // Yes
+    player.UntilText("請確認");
+    player.Tap("Right/Positive"); // Yes, once more
+    player.UntilText("就是妳的夥伴了");
+    EXPECT_EQ(server.Last("chara/save")["chara_cd"], "3");
+    EXPECT_EQ(server.Last("chara/save")["reset_flg"], 0);
+    EXPECT_EQ(server.Saved().partner, "3");
+
+    player.Tap("Center/Positive");
+    player.Until("the home page's entry", [&] {
+        return std::ranges::any_of(player.LogLines(), [](const std::string& line) {
+            return line.find(Name::MyPageScene) != std::string::npos;
+        });
+    });
+}
+
+TEST_F(Partner, NoInTheAttentionLeavesThePartnerAsItWas)
+{
+    OpenDetail("3");
+    player.Tap("Choose");
+    player.Tap("Right/Positive");
+    player.UntilText("請確認");
+    player.Tap("Left/Negative");
+    player.Settle();
+    EXPECT_EQ(Detail()->CurrentStatus(), CharaDetailViewController::Status::Main);
+    EXPECT_EQ(server.Count("chara/save"), 0);
+    player.Tap("Choose");
+    player.UntilText("確認夥伴");
+}
+
+TEST_F(Partner, AFutureCharacterIsIntroducedBeforeTheConfirmation)
+{
+    OpenDetail("102");
+    player.Tap("Choose");
+    player.UntilText("第二季的序章");
+    player.UntilControl("ReadPrologue");
+    player.Tap("Center/Positive");
+    player.UntilText("確認夥伴");
+    EXPECT_EQ(Detail()->CurrentStatus(), CharaDetailViewController::Status::Confirm);
+}
+
+class FirstPartner : public NewPlayerJourney
+{
+};
+
+TEST_F(FirstPartner, IsChosenAfterThePrologueWithItsCardAndTheWelcome)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) { call.player.tutorialId = Sandbox::Tutorial::PrologueEnd; });
+    Navigation::ChangePartner::ChangeScene();
+    player.Until(Name::ChangePartnerScene);
+    player.UntilText("故事大綱");
+    EXPECT_FALSE(player.CanTap("HeaderBack")) << "The tutorial has no way back.";
+    ChooseFirstPartner(player, "知言");
+    EXPECT_EQ(server.Saved().tutorialId, Sandbox::Tutorial::PartnerChosen);
+    EXPECT_EQ(server.Count("chara/save"), 1);
+    EXPECT_TRUE(
+        std::ranges::any_of(server.Saved().cards, [](const auto& card) { return card.first.starts_with("card_2"); }));
+}
+
+}
