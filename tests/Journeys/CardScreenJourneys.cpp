@@ -1,6 +1,13 @@
+#include "App/Card/CardListGridViewController.h"
 #include "App/Card/CardListSceneController.h"
+#include "App/Common/Const/SceneConst.h"
+#include "App/DeckEdit/DeckOrganizeEditSceneController.h"
+#include "Engine/Scene/Scenes.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/Views/PageScrollViewController.h"
+#include "Vestra/SceneManager/AppSceneManager.h"
 #include "Vestra/User/UserConfig.h"
+#include "sandbox/Player.h"
 
 using namespace App;
 using namespace App::Card;
@@ -72,6 +79,125 @@ TEST_F(CardListJourney, LeavingWithoutChangesSendsNothing)
     player.Tap("HeaderBack");
     player.Until("TitleScene");
     EXPECT_EQ(server.Count("card/save"), 0);
+}
+
+}
+
+namespace
+{
+
+using App::DeckEdit::DeckOrganizeEditSceneController;
+
+class DeckJourney : public Journey
+{
+protected:
+    Ref<DeckOrganizeEditSceneController> Scene() { return player.Find<DeckOrganizeEditSceneController>(); }
+    std::string At(int position) { return Scene()->EditDeckList()[Scene()->EditDeckIndex()].CardAt(position); }
+
+    void Taps(std::initializer_list<std::string_view> controls)
+    {
+        for (std::string_view control : controls)
+        {
+            player.Tap(control);
+            player.Settle();
+        }
+    }
+};
+
+TEST_F(DeckJourney, SwapsRecommendsRenamesAndSavesEveryDeckOnLeaving)
+{
+    player.Open(SceneConst::Name::DeckOrganizeEditScene);
+    EXPECT_EQ(At(1), "card_1_5");
+    EXPECT_TRUE(player.Sees("2,100"));
+
+    Taps({"Position2", "Position1"});
+    EXPECT_EQ(At(1), "card_8_4");
+    EXPECT_EQ(At(2), "card_1_5");
+    Taps({"card_2_5", "Position2"});
+    EXPECT_EQ(At(2), "card_2_5");
+    EXPECT_TRUE(player.Sees("2,050"));
+    Taps({"Position1", "Position1"});
+    EXPECT_TRUE(player.Sees("隊長的位置不能空著"));
+    Taps({"Close", "Position3", "Position2", "Position2"});
+    EXPECT_EQ(At(2), "");
+
+    Taps({"Recommend", "Right/Positive"});
+    EXPECT_EQ(Json(server.Last("deck/auto")["sort_filters"]), Json(JsonArray()));
+    EXPECT_EQ(At(1), "card_1_5");
+    EXPECT_EQ(At(2), "card_2_5");
+
+    player.AllowError("0203");
+    Taps({"Rename"});
+    player.Fill("DeckName", "管理員");
+    Taps({"Right/Positive"});
+    EXPECT_TRUE(player.Sees("這個名稱無法使用"));
+    Taps({"Close"});
+    player.Fill("DeckName", "港口隊");
+    Taps({"Right/Positive"});
+    EXPECT_EQ(server.Saved().decks.front().name, "港口隊");
+    EXPECT_TRUE(player.Sees("港口隊"));
+    EXPECT_EQ(server.Count("deck/fullsave"), 0) << "A name is saved on its own.";
+
+    player.Drag({600, 370}, {560, 370});
+    player.Wait(1);
+    EXPECT_EQ(Scene()->currentStatus, DeckOrganizeEditSceneController::Status::Select) << "A short drag springs back.";
+    player.Drag({600, 370}, {120, 370});
+    player.Wait(1);
+    EXPECT_EQ(Scene()->EditDeckIndex(), 1) << Scene()->deckTabScrollView->commonPageScrollView->PageIndex() << " "
+                                           << static_cast<int>(Scene()->currentStatus) << " "
+                                           << Scene()->deckTabScrollView->commonPageScrollView->isScrollEnable;
+    EXPECT_EQ(At(1), "card_2_5");
+
+    player.Tap("HeaderBack");
+    player.Until(SceneConst::Name::TitleScene);
+    EXPECT_EQ(server.Last("deck/setmain")["deck_no"], 2);
+    const Sandbox::Player saved = server.Saved();
+    EXPECT_EQ(saved.mainDeck, 2);
+    EXPECT_EQ(saved.decks.front().cards, (Sandbox::Codes{"card_1_5", "card_2_5", "", ""}));
+    EXPECT_GT(server.Count("deck/get"), 1);
+}
+
+TEST_F(DeckJourney, LookingAtTheMainDeckSendsNothing)
+{
+    player.Open(SceneConst::Name::DeckOrganizeEditScene);
+    Taps({"Position2", "Position2"});
+    EXPECT_EQ(At(2), "");
+    Taps({"card_8_4", "Position2"});
+    player.Tap("HeaderBack");
+    player.Until(SceneConst::Name::TitleScene);
+    EXPECT_EQ(server.Count("deck/fullsave"), 0) << "The deck is as it was.";
+}
+
+TEST_F(DeckJourney, TheTutorialPlacesTheNewCardSecondAndGoesOnToTheMinigame)
+{
+    Service<Scenes>().Register(SceneConst::Name::MinigameTopScene, [] { return Node(); });
+    server.Edit([](Sandbox::Call& call) {
+        call.player.tutorialId = Sandbox::Tutorial::GachaEnd;
+        call.player.decks = {{.cards = {"card_1_5", "", "", ""}}};
+    });
+    player.Open(SceneConst::Name::DeckOrganizeEditScene);
+    player.UntilText("剛抽到的卡片");
+    Taps({"Center/Positive"});
+    player.UntilText("先點選下方的新卡片");
+    EXPECT_FALSE(player.CanTap("HeaderBack"));
+    Taps({"Center/Positive"});
+
+    const auto cells = Scene()->listGridView->GetCellList();
+    const std::string offered = cells.front()->GetUserCardData().mstData.card_cd;
+    EXPECT_NE(offered, "card_1_5");
+    EXPECT_EQ(cells.back()->GetUserCardData().mstData.card_cd, "card_1_5");
+    Taps({"Position2", "Position1"});
+    EXPECT_EQ(At(1), "card_1_5");
+    Taps({offered, "Position3", "Position2"});
+    EXPECT_EQ(At(2), offered);
+    player.UntilText("牌組準備好了");
+    player.Tap("Center/Positive");
+
+    player.Until("the mini-game top",
+                 [] { return Resolve<AppSceneManager>().LoadSceneName() == SceneConst::Name::MinigameTopScene; });
+    const Sandbox::Player saved = server.Saved();
+    EXPECT_EQ(saved.tutorialId, Sandbox::Tutorial::DeckEnd);
+    EXPECT_EQ(saved.decks.front().cards[1], offered);
 }
 
 }

@@ -20,6 +20,7 @@
 #include "App/Common/UI/Frames.h"
 #include "App/CommonScene/CommonScene.h"
 #include "App/Commu/Register.h"
+#include "App/DeckEdit/Register.h"
 #include "App/Downloading/Register.h"
 #include "App/ItemBox/Register.h"
 #include "App/Movie/Register.h"
@@ -52,6 +53,7 @@ void RegisterFeatures()
     ChangePartner::Register();
     Collection::Register();
     Commu::Register();
+    DeckEdit::Register();
     ItemBox::Register();
     Movie::Register();
     PresentBox::Register();

@@ -64,20 +64,26 @@ Node PositionMarks(Ref<CommonUI::SwitchToggle>& slot, int count)
     return CommonUI::Switch(slot, marks);
 }
 
-Node GridTools(Ref<CommonText>& filterLabel, Ref<CommonText>& sortLabel, Action onFilter, Action onSort)
+Node GridTools(Ref<CommonText>& filterLabel, Ref<CommonText>& sortLabel, Action onFilter, Action onSort,
+               Ref<CommonButton>* filterButton, Ref<CommonButton>* sortButton)
 {
-    return Row(
-        {.spacing = Space::S},
+    const Node filter =
         Button("CARD_LIST_FILTER", {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_filter"})
             .Name("Filter")
             .Grow()
             .Into(filterLabel)
-            .OnClick(std::move(onFilter)),
+            .OnClick(std::move(onFilter));
+    const Node sort =
         Button("CARD_LIST_SORT_MODAL_TITLE", {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_sort"})
             .Name("Sort")
             .Grow()
             .Into(sortLabel)
-            .OnClick(std::move(onSort)));
+            .OnClick(std::move(onSort));
+    if (filterButton)
+        filter.Into(*filterButton);
+    if (sortButton)
+        sort.Into(*sortButton);
+    return Row({.spacing = Space::S}, filter, sort);
 }
 
 Node CardGrid(Ref<CardListGridViewController>& grid, Ref<ScrollRect>& scroll, Ref<SceneObject>& attention)

@@ -1,5 +1,6 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/Card.h"
+#include "App/Navigation/DeckEdit.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -11,6 +12,7 @@ namespace
 
 const SampleList samples{
     SceneSample(CardListScene, [] { Navigation::Card::ChangeToListScene(); }),
+    SceneSample(DeckOrganizeEditScene, [] { Navigation::DeckEdit::ChangeScene(); }),
 };
 
 }
