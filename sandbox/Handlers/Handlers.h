@@ -35,6 +35,9 @@ inline Handlers AllHandlers()
 /// The personal sets that the home page offers for real money.
 JsonArray HomeSetOffers(const Call& call);
 
+/// The subscription's part of user/status.
+JsonObject SubscriptionFlags(const Call& call);
+
 /// For an action that only tells the server something of no use to the sandbox.
 inline JsonObject Acknowledge(Call&)
 {

@@ -245,6 +245,73 @@ JsonObject BuyPoint(Call& call)
     return answer(Relay::Granted);
 }
 
+// A subscriber's daily bonuses: the count so far is "subscription/bonus_count", and the flags of user/status say
+// whether the day's and the month's bonus are still to be seen, until "subscription/status" shows them.
+
+constexpr char Subscribed[] = "subscription/active";
+constexpr char DailyCount[] = "subscription/bonus_count";
+constexpr char DailyUnseen[] = "subscription/daily_unseen";
+constexpr char MonthlyUnseen[] = "subscription/monthly_unseen";
+
+/// The present of the bonus with that number: through all sheets once, then round the loop sheet.
+std::string DailyPresent(Row daily, std::int64_t number)
+{
+    std::vector<Row> panels;
+    for (const Row sheet : daily.List("sheet"))
+        for (const Row panel : sheet.List("panels"))
+            panels.push_back(panel);
+    if (panels.empty() || number < 1)
+        return {};
+    if (number <= std::ssize(panels))
+        return panels[number - 1].Text("present_item_cd");
+    std::vector<Row> loop;
+    for (const Row sheet : daily.List("sheet"))
+        if (sheet.Int("sheet_no") == daily.Int("loop_sheet_no"))
+            loop = sheet.List("panels");
+    return loop.empty() ? "" : loop[(number - 1) % std::ssize(loop)].Text("present_item_cd");
+}
+
+JsonObject SubscriptionStatus(Call& call)
+{
+    const Row table = call.masters.Table("subscription");
+    const std::int64_t count = Peek(call.player.counts, DailyCount);
+    JsonArray history;
+    // One bonus a day, the latest first.
+    for (std::int64_t number = count; number > std::max<std::int64_t>(0, count - 10); --number)
+    {
+        const Time granted = call.now - (count - number) * Day;
+        history.push_back(JsonObject{{"present_item_cd", DailyPresent(table["daily"], number)},
+                                     {"user_present_id", number},
+                                     {"add_present_time", granted},
+                                     {"get_present_time", granted + 60},
+                                     {"accept_limit", 0}});
+    }
+    JsonObject daily = table["daily"].Object();
+    daily["bonus_count"] = count;
+    daily["present_history_list"] = history;
+    JsonObject monthly = table["subscription"].Object();
+    monthly["bonus_count"] = Peek(call.player.counts, Subscribed);
+    monthly["present_history_list"] = JsonArray();
+    call.player.counts.erase(DailyUnseen);
+    call.player.counts.erase(MonthlyUnseen);
+    return {{"daily", daily}, {"subscription", monthly}};
+}
+
+}
+
+JsonObject SubscriptionFlags(const Call& call)
+{
+    constexpr int Unseen = 1;
+    constexpr int Seen = 0;
+    constexpr int NotGranted = -1;
+    const auto flag = [&](const char* key) {
+        if (Peek(call.player.counts, Subscribed) == 0)
+            return NotGranted;
+        return Peek(call.player.counts, key) > 0 ? Unseen : Seen;
+    };
+    return {{"subscription_flg", Peek(call.player.counts, Subscribed) > 0 ? 1 : 0},
+            {"daily_enable_show_flg", flag(DailyUnseen)},
+            {"subscription_enable_show_flg", flag(MonthlyUnseen)}};
 }
 
 JsonArray HomeSetOffers(const Call& call)
@@ -276,6 +343,7 @@ Handlers ShopHandlers()
             {"shop/buyitem", Buy},
             {"shop/prebuypoint", PreBuyPoint},
             {"shop/buypoint", BuyPoint},
+            {"subscription/status", SubscriptionStatus},
             {"avatar/list", AvatarList},
             {"avatar/favorite/list", SavedOutfits},
             {"shop/item", [](Call& call) { return call.masters.Table("shop_item").Object(); }}};

@@ -44,29 +44,27 @@ JsonObject FullStatus(Call& call)
     const Story story = Peek(player.stories, player.partner);
     const StoryStage stage = StageOf(call);
     JsonObject status = ShortStatus(call);
-    status.insert(
-        {{"love_p_a", story.reading.loveA},
-         {"love_p_b", story.reading.loveB},
-         {"clear_count", story.clearCount},
-         {"max_follow_count", 50},
-         {"max_follower_count", 50},
-         {"avatar_count", player.avatars.size()},
-         {"room_avatar_max", player.closetSize},
-         {"room_coordinate_max", player.outfitSlots},
-         {"introduction", player.introduction},
-         {"route", RouteCode(story.reading)},
-         {"avatar_chara_cd", "0"},
-         {"story_status", static_cast<int>(stage)},
-         {"all_routes_clear_flg", Flag(story.clearedRoutes.size() > 1)},
-         {"created_at", player.createdAt},
-         {"reset_tickets_range", player.freeTickets.secondsPerPoint},
-         {"reset_tickets_at", player.freeTickets.since},
-         {"contactus_identity", ContactIdentity(player)},
-         {"subscription",
-          JsonObject{{"subscription_flg", 0}, {"daily_enable_show_flg", -1}, {"subscription_enable_show_flg", -1}}},
-         {"init_story_flg", Flag(stage == StoryStage::NotSelected)},
-         {"is_epilog_unread_flg", Flag(stage == StoryStage::RouteEnded || stage == StoryStage::Epilogue)},
-         {"deck_card_max", Rules::DeckCardMax}});
+    status.insert({{"love_p_a", story.reading.loveA},
+                   {"love_p_b", story.reading.loveB},
+                   {"clear_count", story.clearCount},
+                   {"max_follow_count", 50},
+                   {"max_follower_count", 50},
+                   {"avatar_count", player.avatars.size()},
+                   {"room_avatar_max", player.closetSize},
+                   {"room_coordinate_max", player.outfitSlots},
+                   {"introduction", player.introduction},
+                   {"route", RouteCode(story.reading)},
+                   {"avatar_chara_cd", "0"},
+                   {"story_status", static_cast<int>(stage)},
+                   {"all_routes_clear_flg", Flag(story.clearedRoutes.size() > 1)},
+                   {"created_at", player.createdAt},
+                   {"reset_tickets_range", player.freeTickets.secondsPerPoint},
+                   {"reset_tickets_at", player.freeTickets.since},
+                   {"contactus_identity", ContactIdentity(player)},
+                   {"subscription", SubscriptionFlags(call)},
+                   {"init_story_flg", Flag(stage == StoryStage::NotSelected)},
+                   {"is_epilog_unread_flg", Flag(stage == StoryStage::RouteEnded || stage == StoryStage::Epilogue)},
+                   {"deck_card_max", Rules::DeckCardMax}});
     return status;
 }
 

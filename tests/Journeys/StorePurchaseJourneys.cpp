@@ -1,4 +1,6 @@
+#include "App/Common/UI/UI.h"
 #include "App/Shop/StorePurchase/StorePurchaseVariants.h"
+#include "App/Shop/SubscriptionShop/SubscriptionLoginBonusController.h"
 #include "Engine/Data/Preferences.h"
 #include "Journeys/Journey.h"
 #include "Platform/Desktop/DesktopStore.h"
@@ -131,6 +133,60 @@ TEST_F(StorePurchaseJourney, TheServerAskingToRetryRelaysTheSamePurchaseAgain)
     player.UntilText("購買完成");
     EXPECT_EQ(server.Count("shop/buypoint"), 2);
     EXPECT_EQ(Bought(), 1);
+}
+
+}
+
+namespace
+{
+
+class SubscriberBonusJourney : public Journey
+{
+protected:
+    Ref<Shop::SubscriptionLoginBonusController> ShowBonus(int bonusCount)
+    {
+        player.LogIn();
+        server.Edit([bonusCount](Sandbox::Call& call) {
+            call.player.counts["subscription/active"] = 1;
+            call.player.counts["subscription/bonus_count"] = bonusCount;
+            call.player.counts["subscription/daily_unseen"] = 1;
+            call.player.counts["subscription/monthly_unseen"] = 1;
+        });
+        return player.Place<Shop::SubscriptionLoginBonusController>(Shop::SubscriptionLoginBonusController::Make());
+    }
+};
+
+TEST_F(SubscriberBonusJourney, TheMonthlyBonusFollowsTheDailyOneAndOnlyItsCloseEndsTheShowing)
+{
+    const auto bonus = ShowBonus(22);
+    int closed = 0;
+    bonus->SetupAndShowPopup(/*isShowMonthlyBonus=*/true, /*isPreviewMode=*/false, [&] { ++closed; });
+    player.UntilText("之後每天都會從這一張領取禮物。");
+    EXPECT_EQ(bonus->GetCurrentSheetNo(), 3);
+    EXPECT_EQ(bonus->GetTodayPanelNo(), 15);
+    player.Tap("關閉");
+    player.UntilText("本月的訂閱禮物");
+    EXPECT_EQ(closed, 0);
+    player.Tap("關閉");
+    player.Settle();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(Resolve<ICommonUIManager>().IsInput());
+
+    // Seen: user/status no longer asks for it.
+    EXPECT_FALSE(server.Saved().counts.contains("subscription/daily_unseen"));
+}
+
+TEST_F(SubscriberBonusJourney, AFailedLoadShowsNothingAndCallsNobodyBack)
+{
+    for (const char* error : {"API Call Error", "not error recovery", "想定外"})
+        player.AllowError(error);
+    const auto bonus = ShowBonus(3);
+    server.World().Fail("subscription/status", "9001");
+    bool isClosed = false;
+    bonus->SetupAndShowPopup(false, false, [&] { isClosed = true; });
+    player.UntilControl("ForcedNotice/Center/Positive");
+    EXPECT_EQ(bonus->GetStatus(), Shop::SubscriptionLoginBonusController::Status::End);
+    EXPECT_FALSE(isClosed);
 }
 
 }

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "App/Common/Api/Response/Item.h"
+#include "App/Common/Api/Response/LoginBonus.h"
+#include "App/Common/Api/Response/Present.h"
+#include "App/Common/Framework/Framework.h"
+#include "App/Shop/SubscriptionShop/DailySheetPosition.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Render/Texture.h"
+
+#include <map>
+
+namespace App::Shop::SubscriptionShop
+{
+
+/// The item pictures of the bonuses, kept for the life of the controller.
+class PanelDataCache
+{
+public:
+    bool IsImageExist(const std::string& itemCd) const { return itemImageDict.contains(itemCd); }
+    /// Each code is kept once.
+    void SetImageData(TexturePtr image, const std::string& itemCd) { itemImageDict.emplace(itemCd, std::move(image)); }
+    /// None for a code that is not kept.
+    TexturePtr GetTexture2DByItemCd(const std::string& itemCd) const;
+
+private:
+    std::map<std::string, TexturePtr> itemImageDict;
+};
+
+/// One panel of a sheet.
+class DailySubscriptionItemControl : public Component
+{
+public:
+    void SetItemImage(TexturePtr image);
+    /// Empty hides it.
+    void SetCounterMessage(const std::string& message);
+    void SetEnableNextMessage(bool enable);
+    void SetEnableClearImage(bool enable);
+
+    Ref<RawImage> itemImage;
+    Ref<CommonText> dayCounterText;
+    Ref<SceneObject> nextMessageObject;
+    Ref<SceneObject> clearImageObject;
+    Ref<CommonText> counterText;
+};
+
+class DailySubscriptionLoginBonusContent : public Component
+{
+public:
+    /// The sheet picker's entries, one a sheet; those beyond the sheets are hidden.
+    std::vector<Ref<CommonButton>> sheetButtons;
+    std::vector<Ref<SceneObject>> sheetMarks;
+    std::vector<Ref<DailySubscriptionItemControl>> loginBonusItems;
+    Ref<SceneObject> middleWindowObject;
+    Ref<CommonText> nextSheetDayCountText;
+    Ref<DailySubscriptionItemControl> todayItem;
+    Ref<SceneObject> todayBonusPanelObject;
+    Ref<CommonText> todayItemText;
+};
+
+class MonthlySubscriptionLoginBonusContent : public Component
+{
+public:
+    Ref<RawImage> monthlyItem;
+    Ref<CommonText> monthlyItemText;
+};
+
+class ReceiveItemContent : public Component
+{
+public:
+    Ref<CommonText> itemNameText;
+    Ref<RawImage> itemImage;
+    Ref<CommonText> createDateText;
+    Ref<CommonText> receiveDateText;
+    Ref<CommonText> howText;
+};
+
+class DailySubscriptionHistoryModalContent : public Component
+{
+public:
+    Ref<SceneObject> rootObject;
+    Ref<SceneObject> receiveItemsRect;
+    Ref<SceneObject> receiveItemEmptyObject;
+};
+
+/// The daily bonus presents of a subscriber, one sheet of panels after another and then a loop sheet, with the monthly
+/// bonus after it when that has just been granted. The server grants; this only shows.
+class SubscriptionLoginBonusController : public Component
+{
+public:
+    enum class Status
+    {
+        None,
+        Setup,
+        Show,
+        End
+    };
+
+    static constexpr float AlphaValue = 1.0f;
+    static constexpr int OrderInLayer = 11;
+
+    struct LocalizeKey
+    {
+        static constexpr char PanelDayCounter[] = "DAILY_SUBSCRIPTION_PANEL_DAY_COUNTER";
+        static constexpr char NextSheetDayLoop[] = "DAILY_SUBSCRIPTION_NEXT_SHEET_DAY_LOOP";
+        static constexpr char NextSheetDay[] = "DAILY_SUBSCRIPTION_NEXT_SHEET_DAY";
+        static constexpr char ItemCount[] = "MONTHLY_SUBSCRIPTION_ITEM_COUNT";
+        static constexpr char ItemDescription[] = "MONTHLY_SUBSCRIPTION_ITEM_DESCRIPTION";
+        static constexpr char TitleKey[] = "DAILY_SUBSCRIPTION_HISTORY_TITLE";
+        static constexpr char CreateDateKey[] = "DAILY_SUBSCRIPTION_HISTORY_CREATE_DATE";
+        static constexpr char ReceiveDateKey[] = "DAILY_SUBSCRIPTION_HISTORY_RECEIVE_DATE";
+        static constexpr char NumValueWithItemName[] = "NUM_VALUE_WITH_ITEM_NAME";
+    };
+
+    /// The most sheets and panels a sheet that the popup has room for.
+    static constexpr int MostSheets = 5;
+    static constexpr int MostPanels = 10;
+
+    static Node Make();
+
+    /// Loads and shows the popup. `closeCallback` runs once it (and the monthly bonus after it) has closed; after a
+    /// failed load it does not, and the error notice takes over.
+    void SetupAndShowPopup(bool isShowMonthlyBonus, bool isPreviewMode, Action closeCallback = {});
+    /// The same, to be awaited: it ends when the callback would run, or when the load has failed.
+    Routine ShowPopup(bool isShowMonthlyBonus, bool isPreviewMode);
+    void Close();
+    void SetupMonthlyPopup();
+    void SetupHistoryModal();
+
+    // The content's buttons.
+    void OnClickCloseButton();
+    void OnClickHistoryButton() { SetupHistoryModal(); }
+    void OnClickCurrentSheetJumpButton();
+
+    Status GetStatus() const { return currentStatus; }
+    int GetCurrentSheetNo() const { return position.currentSheetNo; }
+    int GetTodayPanelNo() const { return position.todayPanelNo; }
+    const Api::SubscriptionStatus& GetSubscriptionStatus() const { return subscriptionStatus; }
+
+    Ref<DailySubscriptionLoginBonusContent> dailySubscriptionLoginBonusPopup;
+    Ref<MonthlySubscriptionLoginBonusContent> monthlySubscriptionLoginBonusPopup;
+    Ref<DailySubscriptionHistoryModalContent> dailySubscriptionHistoryModalObject;
+    Ref<ReceiveItemContent> receiveItemContent;
+    /// The history opens over the popup.
+    Ref<CommonModalController> historyFrame;
+
+private:
+    Routine ShowingRoutine(bool isShowMonthlyBonus, Action closeCallback);
+    Routine SetupPopup(bool isShowMonthlyBonus, Action closeCallback);
+    Routine InitData();
+    Routine LoadAndCacheImage(std::string itemCd);
+    void InitPanels();
+    void OnChangeSheet(int sheetNo);
+    void BindPanel(int sheetNo);
+    void ShowPopupFrame(Ref<SceneObject> template_);
+    std::string CountText(const std::string& presentCd) const;
+    TexturePtr ImageOf(const std::string& presentCd) const;
+
+    Inject<PackageDataManager> packages;
+    Inject<ApiRequestManager> api;
+    Inject<LanguageManager> language;
+    Inject<ICommonUIManager> ui;
+    Inject<CommonPopupController> popup;
+
+    Status currentStatus = Status::None;
+    bool isShowMonthlyBonus = false;
+    bool isPreviewMode = false;
+    Action closeCallback;
+    Api::SubscriptionStatus subscriptionStatus;
+    Api::PresentMst presentMaster;
+    Api::ItemMst itemMaster;
+    Transient<PanelDataCache> panelDataCache;
+    DailySheetPosition position;
+    Ref<DailySubscriptionLoginBonusContent> instantiatedDailyContent;
+    Ref<MonthlySubscriptionLoginBonusContent> instantiatedMonthlyContent;
+    int shownSheetNo = 1;
+};
+
+}
+
+namespace App::Shop
+{
+using SubscriptionShop::SubscriptionLoginBonusController;
+}

@@ -1,0 +1,124 @@
+#include "App/Common/UI/UI.h"
+#include "App/Shop/SubscriptionShop/SubscriptionLoginBonusController.h"
+
+namespace App::Shop::SubscriptionShop
+{
+
+using namespace Theme;
+using Self = SubscriptionLoginBonusController;
+
+namespace
+{
+
+constexpr Vec2 PanelSize{112, 150};
+
+Node ItemLayout(DailySubscriptionItemControl& c)
+{
+    const Node face =
+        Column({.padding = {Space::XS, 6}, .justify = Justify::SpaceBetween},
+               Caption({}, {.size = TypeSize::Tiny, .color = Palette::Bronze, .bold = true}).Into(c.dayCounterText),
+               RawPicture().Size(72).Into(c.itemImage),
+               Caption({}, {.size = TypeSize::Tiny, .bold = true}).Into(c.counterText));
+    const Node next = Backed(Stack(Tag("DAILY_SUBSCRIPTION_NEXT").Anchor(Corner::Top, {0, 34})), PanelKind::Selected);
+    return Backed(Stack(next.Hidden().Into(c.nextMessageObject), face,
+                        Picture("common_stamp_get")
+                            .Size(64)
+                            .Anchor(Corner::TopRight, {10, 10})
+                            .Rotate(12)
+                            .Hidden()
+                            .Into(c.clearImageObject)),
+                  PanelKind::Cell)
+        .Size(PanelSize)
+        .Name("Panel");
+}
+
+Node SheetPicker(DailySubscriptionLoginBonusContent& c)
+{
+    Node picker = Row({.spacing = Space::S, .justify = Justify::Center});
+    c.sheetButtons.resize(Self::MostSheets);
+    c.sheetMarks.resize(Self::MostSheets);
+    for (int index = 0; index < Self::MostSheets; ++index)
+    {
+        const std::string key = "DAILY_SUBSCRIPTION_SHEET_" + std::to_string(index + 1);
+        picker.Add(Stack(Chip(key).Into(c.sheetButtons[index]), Glyph("glyph_heart", 20, Palette::Rose)
+                                                                    .Anchor(Corner::Bottom, {0, -18})
+                                                                    .Hidden()
+                                                                    .Into(c.sheetMarks[index]))
+                       .Name("Sheet" + std::to_string(index + 1)));
+    }
+    return picker;
+}
+
+Node DailyLayout(DailySubscriptionLoginBonusContent& c, Self& controller)
+{
+    Node panels = Grid({.columns = 5, .cellSize = PanelSize, .spacing = Space::S});
+    c.loginBonusItems.resize(Self::MostPanels);
+    for (int index = 0; index < Self::MostPanels; ++index)
+        panels.Add(Build(ItemLayout).Into(c.loginBonusItems[index]));
+
+    const Node today = Panel(PanelKind::Inset, Tag("DAILY_SUBSCRIPTION_TODAY").AlignSelf(Align::Center),
+                             Build(ItemLayout).Into(c.todayItem),
+                             Caption({}, {.align = TextAnchor::MiddleCenter, .bold = true}).Into(c.todayItemText))
+                           .Width(220);
+    const Node middle = Column({.spacing = Space::S, .justify = Justify::Center},
+                               Body({}, {.align = TextAnchor::MiddleCenter}).Into(c.nextSheetDayCountText),
+                               SmallButton("DAILY_SUBSCRIPTION_CURRENT_SHEET")
+                                   .OnClick(Bind(&controller, &Self::OnClickCurrentSheetJumpButton)));
+    return PopupPanel(
+        Title("DAILY_SUBSCRIPTION_TITLE"), SheetPicker(c), panels,
+        Row({.spacing = Space::M}, today.Into(c.todayBonusPanelObject), middle.Grow().Into(c.middleWindowObject)),
+        Row({.spacing = Space::M, .justify = Justify::Center},
+            Button("DAILY_SUBSCRIPTION_HISTORY", ButtonKind::Sub)
+                .OnClick(Bind(&controller, &Self::OnClickHistoryButton)),
+            Button("CLOSE", ButtonKind::Negative).OnClick(Bind(&controller, &Self::OnClickCloseButton))));
+}
+
+Node MonthlyLayout(MonthlySubscriptionLoginBonusContent& c, Self& controller)
+{
+    return PopupPanel(
+        Title("MONTHLY_SUBSCRIPTION_TITLE"),
+        Backed(Stack(RawPicture().Size(150).Into(c.monthlyItem)), PanelKind::Cell).Size(180).AlignSelf(Align::Center),
+        Body({}, {.align = TextAnchor::MiddleCenter}).Into(c.monthlyItemText),
+        Button("CLOSE", ButtonKind::Negative).OnClick(Bind(&controller, &Self::Close)));
+}
+
+Node HistoryLayout(DailySubscriptionHistoryModalContent& c)
+{
+    return DialogContent(
+        Column({.spacing = Space::S}, Column({.spacing = Space::S}).Into(c.receiveItemsRect)).Into(c.rootObject),
+        Body("DAILY_SUBSCRIPTION_HISTORY_EMPTY", {.color = Palette::Muted, .align = TextAnchor::MiddleCenter})
+            .Into(c.receiveItemEmptyObject));
+}
+
+Node ReceiveItemLayout(ReceiveItemContent& c)
+{
+    const Node dates = Column({.spacing = Space::XS},
+                              Caption({}, {.size = TypeSize::Tiny, .color = Palette::Muted}).Into(c.createDateText),
+                              Caption({}, {.size = TypeSize::Tiny, .color = Palette::Muted}).Into(c.receiveDateText));
+    return Backed(Row({.spacing = Space::M, .padding = Space::S}, RawPicture().Size(80).Into(c.itemImage),
+                      Column({.spacing = Space::XS}, Label().Into(c.itemNameText),
+                             Caption({}, {.size = TypeSize::Tiny, .align = TextAnchor::MiddleLeft}).Into(c.howText))
+                          .Grow(),
+                      dates),
+                  PanelKind::Cell);
+}
+
+}
+
+Node SubscriptionLoginBonusController::Make()
+{
+    return Build<Self>([](Self& c) {
+        return Node()
+            .Add(ModalFrame().Into(c.historyFrame))
+            .Template(c.dailySubscriptionLoginBonusPopup,
+                      Build<DailySubscriptionLoginBonusContent>(
+                          [&c](DailySubscriptionLoginBonusContent& content) { return DailyLayout(content, c); }))
+            .Template(c.monthlySubscriptionLoginBonusPopup,
+                      Build<MonthlySubscriptionLoginBonusContent>(
+                          [&c](MonthlySubscriptionLoginBonusContent& content) { return MonthlyLayout(content, c); }))
+            .Template(c.dailySubscriptionHistoryModalObject, Build(HistoryLayout))
+            .Template(c.receiveItemContent, Build(ReceiveItemLayout));
+    });
+}
+
+}
