@@ -182,6 +182,8 @@ struct Player
     std::map<std::string, Keepsake> stills;
     std::map<std::string, Keepsake> specialStories;
     std::map<std::string, Keepsake> titles;
+    /// The titles at the profile's two positions; empty where none is set.
+    Codes setTitles{"", ""};
 
     std::map<std::string, Story> stories;     ///< By character.
     std::map<std::string, Commu> commu;       ///< By character.

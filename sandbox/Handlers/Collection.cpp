@@ -65,6 +65,20 @@ JsonObject NewTitles(Call& call)
     return {{"title_list", titles}};
 }
 
+/// Sets the profile's two titles at once; each is empty or held.
+JsonObject SetTitles(Call& call)
+{
+    Codes titles;
+    for (const char* key : {"p1_title_cd", "p2_title_cd"})
+    {
+        const std::string titleCd = call.data.Text(key);
+        Require(titleCd.empty() || call.player.titles.contains(titleCd), "0901", "尚未取得這個稱號。");
+        titles.push_back(titleCd);
+    }
+    call.player.setTitles = titles;
+    return {};
+}
+
 JsonObject BadgeOf(const Call& call, Row chara)
 {
     const std::string charaCd = chara.Text("chara_cd");
@@ -107,6 +121,7 @@ Handlers CollectionHandlers()
         {"letter/read", ReadLetter},
         {"title/holder", Titles},
         {"title/info", NewTitles},
+        {"title/set", SetTitles},
         {"user/collectionbadge", Badges},
         {"title/read",
          [](Call& call) { return MarkRead(call.player.titles, call.data.List("title_list"), "title_cd"); }},

@@ -64,7 +64,10 @@ JsonObject FullStatus(Call& call)
                    {"subscription", SubscriptionFlags(call)},
                    {"init_story_flg", Flag(stage == StoryStage::NotSelected)},
                    {"is_epilog_unread_flg", Flag(stage == StoryStage::RouteEnded || stage == StoryStage::Epilogue)},
-                   {"deck_card_max", Rules::DeckCardMax}});
+                   {"deck_card_max", Rules::DeckCardMax},
+                   {"set_title_info", ListOf(player.setTitles, [position = 0](const std::string& titleCd) mutable {
+                        return JsonObject{{"position", ++position}, {"title_cd", titleCd}};
+                    })}});
     return status;
 }
 

@@ -1,8 +1,14 @@
+#include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Api/Response/UserStatus.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/CommonUI/TitleSelection/SelectTitleModalController.h"
+#include "Engine/UI/Node.h"
 #include "Journeys/Journey.h"
+#include "Vestra/User/UserConfig.h"
 #include "sandbox/Economy.h"
 
 using namespace App;
+using namespace Vestra::User;
 
 TEST_F(Journey, TheCollectionLeadsToACharactersMenuAndTheCommonOne)
 {
@@ -72,4 +78,98 @@ TEST_F(Journey, AStillThatIsNotOwnedTellsHowToGetIt)
     player.Tap("Still_still_1_a");
     player.UntilText("取得方式");
     EXPECT_EQ(server.Count("still/read"), 0);
+}
+
+namespace
+{
+
+std::vector<std::string> FramesShown(Playtest::Player& player)
+{
+    std::vector<std::string> names;
+    for (const auto& frame : player.Find<CommonUI::TitleSelection::TitlePageList>()->cellDisplayTitleList)
+        names.push_back(frame->Owner()->Name());
+    return names;
+}
+
+}
+
+TEST_F(Journey, TheTitlesKeepTheirFilterAndSortAcrossARestartOnlyWhenChanged)
+{
+    player.Open(SceneConst::Name::CollectionTitleScene);
+    EXPECT_EQ(server.Count("title/read"), 1);
+    EXPECT_TRUE(player.Sees("3/14"));
+    EXPECT_THAT(FramesShown(player), testing::Not(testing::Contains("Title_title_festival"))) << "not begun";
+
+    player.Tap("FilterAndSort");
+    player.UntilControl("SortGet");
+    player.Tap("Owned");
+    player.Tap("SortGet");
+    player.Tap("Close");
+    player.Settle();
+    EXPECT_THAT(FramesShown(player), testing::ElementsAre("Title_title_3", "Title_title_1001", "Title_title_1"));
+    player.Tap("AscDesc");
+    player.Settle();
+    EXPECT_THAT(FramesShown(player), testing::ElementsAre("Title_title_1", "Title_title_1001", "Title_title_3"));
+
+    player.Tap("FooterCollection");
+    player.Until(SceneConst::Name::CollectionTopScene);
+    const std::string stored = UserConfig::GetFilterAndSortTitleInfo();
+    EXPECT_EQ(stored, R"({"owned_filter_select_index":1,"chara_select_list":[0],"sort_select_index":1,)"
+                      R"("asc_desc_select_index":1})");
+
+    player.Restart();
+    player.Open(SceneConst::Name::CollectionTitleScene);
+    EXPECT_TRUE(player.Sees("取得順"));
+    EXPECT_THAT(FramesShown(player), testing::ElementsAre("Title_title_1", "Title_title_1001", "Title_title_3"));
+    EXPECT_EQ(server.Count("title/read"), 1) << "every title has been seen";
+    UserConfig::SetFilterAndSortTitleInfo(R"({"owned_filter_select_index": 1, "chara_select_list": [0], )"
+                                          R"("sort_select_index": 1, "asc_desc_select_index": 1})");
+    player.Tap("FooterCollection");
+    player.Until(SceneConst::Name::CollectionTopScene);
+    EXPECT_THAT(UserConfig::GetFilterAndSortTitleInfo(), testing::HasSubstr(": 1")) << "a visit without a change";
+}
+
+TEST_F(Journey, ATitleTellsHowItIsEarned)
+{
+    player.Open(SceneConst::Name::CollectionTitleScene);
+    player.Tap("Title_title_harbour");
+    player.UntilText("與予澄、韓嶼、程野的親密等級都達到 3");
+    EXPECT_FALSE(player.CanTap("SetOne")) << "the collection only shows the title";
+}
+
+TEST_F(Journey, TitleSelectionSendsTheNewPairOnlyWhenItChanged)
+{
+    player.Open(SceneConst::Name::CollectionTitleScene);
+    const auto dialog = player.Place<SelectTitleModalController>(SelectTitleModalController::Make());
+    player.Settle();
+    const auto& api = Resolve<ApiRequestManager>();
+    std::vector<std::pair<std::string, std::string>> finished;
+    const auto open = [&] {
+        dialog->OpenSelectTitle(
+            api.Get<Api::CharaMst>(), api.Get<Api::TitleMst>(), api.Get<Api::TitleHolder>(),
+            api.Get<Api::UserStatus>().set_title_info, api.Timestamp(),
+            [&](const std::string& one, const std::string& two) { finished.emplace_back(one, two); });
+        player.Settle();
+    };
+
+    open();
+    player.Tap("Close");
+    player.Settle();
+    EXPECT_EQ(server.Count("title/set"), 0) << "nothing changed";
+
+    open();
+    player.Tap("Title_title_3");
+    player.UntilControl("SetTwo");
+    player.Tap("SetOne");
+    player.UntilControl("Title_title_3");
+    player.Tap("Title_title_3");
+    player.UntilControl("RemoveOne");
+    player.Tap("SetTwo");
+    player.UntilControl("Title_title_3");
+    player.Tap("Close");
+    player.Settle();
+    EXPECT_EQ(server.Last("title/set")["p1_title_cd"], "title_3");
+    EXPECT_EQ(server.Last("title/set")["p2_title_cd"], "title_3") << "one title may stand at both";
+    EXPECT_THAT(finished, testing::ElementsAre(std::pair<std::string, std::string>("title_3", "title_3")));
+    EXPECT_EQ(server.Saved().setTitles, (Sandbox::Codes{"title_3", "title_3"}));
 }

@@ -3,6 +3,7 @@
 #include "App/Collection/CollectionLetterSceneController.h"
 #include "App/Collection/CollectionSelectSceneController.h"
 #include "App/Collection/CollectionStillSceneController.h"
+#include "App/Collection/CollectionTitleSceneController.h"
 #include "App/Collection/CollectionTopSceneController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "Engine/Scene/Scenes.h"
@@ -17,6 +18,7 @@ void Register()
     scenes.Register(SceneConst::Name::CollectionTopScene, [] { return Build(CollectionTopLayout); });
     scenes.Register(SceneConst::Name::CollectionSelectScene, [] { return Build(CollectionSelectLayout); });
     scenes.Register(SceneConst::Name::CollectionStillScene, [] { return Build(CollectionStillLayout); });
+    scenes.Register(SceneConst::Name::CollectionTitleScene, [] { return Build(CollectionTitleLayout); });
     scenes.Register(SceneConst::Name::CollectionLetterScene, [] { return Build(CollectionLetterLayout); });
 }
 

@@ -1,5 +1,8 @@
 #include "App/Navigation/Collection.h"
+#include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/CommonUI/TitleSelection/SelectTitleModalController.h"
+#include "Engine/UI/Node.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -35,6 +38,31 @@ const SampleList samples{
              player.Settle();
          }),
     SceneSample(SceneConst::Name::CollectionStillScene, [] { Navigation::CollectionStill::ChangeScene("1"); }),
+    SceneSample(SceneConst::Name::CollectionTitleScene, [] { Navigation::CollectionTitle::ChangeScene(); }),
+    Shot("CollectionTitleFilter",
+         [](Player& player) {
+             player.Open(SceneConst::Name::CollectionTitleScene);
+             player.Tap("FilterAndSort");
+             player.Settle();
+         }),
+    Shot("CollectionTitleConfirm",
+         [](Player& player) {
+             player.Open(SceneConst::Name::CollectionTitleScene);
+             player.Tap("Title_title_1");
+             player.Settle();
+         }),
+    Shot("SelectTitle",
+         [](Player& player) {
+             // The titles list has the masters and the holder in the cache.
+             player.Open(SceneConst::Name::CollectionTitleScene);
+             const auto dialog = player.Place<SelectTitleModalController>(SelectTitleModalController::Make());
+             player.Settle();
+             const auto& api = Resolve<ApiRequestManager>();
+             dialog->OpenSelectTitle(api.Get<Api::CharaMst>(), api.Get<Api::TitleMst>(), api.Get<Api::TitleHolder>(),
+                                     {{.position = 1, .title_cd = "title_3"}, {.position = 2, .title_cd = ""}},
+                                     api.Timestamp(), {});
+             player.Settle();
+         }),
     Shot("CollectionStillDetail",
          [](Player& player) {
              OpenCharacter(player, SceneConst::Name::CollectionStillScene, "5");

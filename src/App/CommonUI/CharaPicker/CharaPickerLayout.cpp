@@ -6,10 +6,7 @@
 namespace App::CommonUI::CharaPicker
 {
 
-namespace
-{
-
-Node EntryLayout(Common::UI::PickerGroupCharaItem& c)
+Node CharaEntryLayout(Common::UI::PickerGroupCharaItem& c)
 {
     const Node on = Theme::Backed(Stack(), PanelKind::Selected).Fill().Hidden();
     const Node off = Theme::Backed(Stack(), PanelKind::Cell).Fill();
@@ -32,6 +29,9 @@ Node EntryLayout(Common::UI::PickerGroupCharaItem& c)
     return Theme::Unthrottled(entry);
 }
 
+namespace
+{
+
 Node ContentLayout(CharaPickerModalContentItem& c)
 {
     const Node entries = Grid({.columns = 5, .cellSize = {0, 176}, .spacing = 6}).With(c.pickerGroup);
@@ -39,7 +39,7 @@ Node ContentLayout(CharaPickerModalContentItem& c)
                                 Theme::ScrollArea(entries).Grow())
         .Height(490)
         .Into(c.rect)
-        .Template(c.baseCharaPicker, Build(EntryLayout));
+        .Template(c.baseCharaPicker, Build(CharaEntryLayout));
 }
 
 }

@@ -52,4 +52,7 @@ private:
     bool isLargeModal = false;
 };
 
+/// A character's entry of a picker: its emblem over its name.
+Node CharaEntryLayout(Common::UI::PickerGroupCharaItem& c);
+
 }
