@@ -20,6 +20,7 @@
 #include "App/Common/UI/Frames.h"
 #include "App/CommonScene/CommonScene.h"
 #include "App/Commu/Register.h"
+#include "App/ConfigHelp/Register.h"
 #include "App/DeckEdit/Register.h"
 #include "App/Downloading/Register.h"
 #include "App/ItemBox/Register.h"
@@ -32,6 +33,7 @@
 #include "App/TakeOver/Register.h"
 #include "App/ThirdPartyLogin/Register.h"
 #include "App/Title/Register.h"
+#include "App/WorldView/Register.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
 
 namespace App::Boot
@@ -53,12 +55,14 @@ void RegisterFeatures()
     ChangePartner::Register();
     Collection::Register();
     Commu::Register();
+    ConfigHelp::Register();
     DeckEdit::Register();
     ItemBox::Register();
     Movie::Register();
     PresentBox::Register();
     PrologueStory::Register();
     StoryScene::Register();
+    WorldView::Register();
 }
 
 void InstallManagers()
