@@ -1,5 +1,12 @@
+#include "App/Common/Api/ApiModels.h"
+#include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
+#include "App/Shop/Combinedsale/CombinedsalePurchaseController.h"
+#include "App/Shop/CombinedsaleShop/CombinedsaleFinishController.h"
 #include "App/Shop/SubscriptionShop/SubscriptionLoginBonusController.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Samples.h"
 #include "tools/playtest/SetOffers.h"
 
@@ -45,7 +52,62 @@ Sample SubscriberBonus(std::string name, int bonusCount, bool isPreviewMode, std
     });
 }
 
+/// The festival set of the sample game for gems, as the set-sale shop offers it.
+Sample SetPurchase(std::string name, std::vector<std::string> taps = {})
+{
+    return Shot(std::move(name), [taps = std::move(taps)](Player& player) {
+        using namespace App;
+        using EventBonuses::Await;
+        using Pictures = Common::ResourceDataRequest::PackageTextureShopCombinedsale;
+
+        player.LogIn();
+        auto& api = Resolve<ApiRequestManager>();
+        Await(player, api.Request({.master = api.CreateMasterRequestData(
+                                       {Api::MasterApiOf<Api::ShopCombinedsale>, Api::MasterApiOf<Api::PresentMst>})}));
+        const auto sets = api.Get<Api::ShopCombinedsale>();
+        const auto presents = api.Get<Api::PresentMst>();
+        Await(player, Resolve<PackageDataManager>().LoadPackageCoroutine({Pictures::Kind}));
+        Api::ShopListCombinedsale::Combinedsale::CombinedsaleItem item{
+            .shop_item_cd = "SIC_SALE_1", .combinedsale_item_cd = "sale_1_1", .buy_count = 1, .buy_limit = 5};
+        Await(player, Resolve<PackageDataManager>().FindPackage<Pictures>()->LoadThumbnail(
+                          [&item](TexturePtr texture) { item.thumbnail = std::move(texture); }, "sale_1"));
+        Api::ShopCombinedsale::Combinedsale::CombinedsaleItem mst =
+            *sets.GetByCombinedsaleCd("sale_1")->GetCombinedsaleItemCd("sale_1_1");
+        mst.one_time_limit_count = 10;
+        Api::UserStatus status;
+        status.point = 1000;
+        status.point_free = 600;
+        status.point_purchased = 400;
+        const auto dialog =
+            player.Place<Shop::CombinedsalePurchaseController>(Shop::CombinedsalePurchaseController::Make());
+        dialog->Init(mst, item, presents, status, {});
+        dialog->Show();
+        player.Settle();
+        for (const std::string& control : taps)
+        {
+            player.Tap(control);
+            player.Settle();
+        }
+    });
+}
+
+/// Two sets of 300 gems bought, with 1,000 gems left.
+void ShowGemFinish(Player& player)
+{
+    player.LogIn();
+    App::Shop::CombinedsaleFinishController::MstItem mst{.item_name = "點燈套組", .point_price = 300};
+    mst.present_list.emplace_back().description = "服裝「汐燈」";
+    mst.special_story_list.emplace_back().description = "特別故事「燈下的約定」";
+    const auto dialog =
+        player.Place<App::Shop::CombinedsaleFinishController>(App::Shop::CombinedsaleFinishController::Make());
+    dialog->Show(mst, 2, {.point = 1000}, {});
+    player.Settle();
+}
+
 const SampleList samples{
+    Shot("SetPurchaseFinish", ShowGemFinish),
+    SetPurchase("SetPurchase"),
+    SetPurchase("SetPurchaseCount", {"1 組"}),
     SubscriberBonus("SubscriberBonus", 8, false),
     SubscriberBonus("SubscriberBonusLoop", 22, false),
     SubscriberBonus("SubscriberBonusPreview", 8, true),
