@@ -58,10 +58,10 @@ BOOST_DESCRIBE_STRUCT(Account, (),
                        banReason))
 BOOST_DESCRIBE_STRUCT(Player, (),
                       (id, account, createdAt, changedAt, lastStart, lastSerial, tutorialId, firstUses, heldDraw,
-                       nickname, birthday, introduction, partner, gold, freeGems, paidGems, minigamePoints, stamina,
-                       partyStamina, freeTickets, closetSize, outfitSlots, items, cards, homeCards, decks, mainDeck,
-                       avatars, presents, letters, stills, specialStories, titles, setTitles, stories, commu, events,
-                       counts))
+                       heldGachaCd, heldRedraws, nickname, birthday, introduction, partner, gold, freeGems, paidGems,
+                       minigamePoints, stamina, partyStamina, freeTickets, closetSize, outfitSlots, items, cards,
+                       homeCards, decks, mainDeck, avatars, presents, letters, stills, specialStories, titles,
+                       setTitles, stories, commu, events, counts))
 
 }
 

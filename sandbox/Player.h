@@ -156,6 +156,8 @@ struct Player
     int tutorialId = Tutorial::Start;
     Codes firstUses;
     Codes heldDraw; ///< The presents of a draw that is still to be decided.
+    std::string heldGachaCd = "gacha_2";
+    int heldRedraws = 0; ///< Made since the held draw.
     std::string nickname;
     std::string birthday;
     std::string introduction;

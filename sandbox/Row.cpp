@@ -17,6 +17,14 @@ std::int64_t Row::Int(std::string_view key) const
     return member && member.json->is_int64() ? member.json->get_int64() : ParseLong(member.Text()).value_or(0);
 }
 
+double Row::Number(std::string_view key) const
+{
+    const Row member = (*this)[key];
+    if (member && member.json->is_double())
+        return member.json->get_double();
+    return static_cast<double>(Int(key));
+}
+
 std::vector<Row> Row::List(std::string_view key) const
 {
     std::vector<Row> rows;

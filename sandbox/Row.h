@@ -23,6 +23,8 @@ public:
     std::string Text(std::string_view key) const { return (*this)[key].Text(); }
     /// Also reads digits in a string, which is how web pages send numbers.
     std::int64_t Int(std::string_view key) const;
+    /// A whole number reads as well.
+    double Number(std::string_view key) const;
     std::vector<Row> List(std::string_view key) const;
     /// The first row of the list whose field holds this text.
     Row Find(std::string_view list, std::string_view field, std::string_view text) const;

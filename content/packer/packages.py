@@ -110,8 +110,6 @@ def _items(world):
         "freegem_001": pictures["gem"],
         "gold_001": pictures["gold"],
         "archive_entry_001": pictures["nml_archive_entry_001_001"],
-        "gacha_decide4_medal": _icon("medal", "#b9c4dc"),
-        "gacha_decide5_medal": _icon("medal", "#ee8fa8"),
     }
     rewards = {
         "letter_001": _icon("letter", "#fdf0dc"),
@@ -302,10 +300,28 @@ def _minigame():
     }
 
 
+GACHA_POSTERS = {
+    "gacha_tutorial": ("初次相遇", ["第一張卡片，是和誰的回憶呢？"], "post_day", "1 2"),
+    "gacha_1": ("汐燈之夜", ["與他相遇的瞬間，都收進卡片裡。"], "harbour_night", "2 1 8"),
+    "gacha_2": ("心動重抽", ["不滿意就再抽一次，三次為止。"], "garden_day", "5"),
+    "gacha_avatar": ("港灣衣櫥", ["海風、緞帶與燈籠，打扮好再出門。"], "street_day", ""),
+    "gacha_gold": ("金幣轉蛋", ["用金幣也能遇見他們。"], "cafe_day", "3 9"),
+}
+
+
 def _gacha(world):
-    main = png(compose.poster("汐燈之夜", ["與他相遇的瞬間，都收進卡片裡。"], "bg_harbour_night", world.characters("2 1 8")))
-    groups = {f"/gc_group/{each.code}.png": png(compose.face_icon(each, 180)) for each in world.suitors}
-    return {"/gacha_1/main.png": main, "/gacha_1/logo.png": png(compose.heading("汐燈之夜")), **groups}
+    gachas = json.loads((world.root / "masters" / "gacha.json").read_text(encoding="utf-8"))["gacha_list"]
+    cards = {card.code: card for card in world.cards}
+    files = {f"/gc_group/{each.code}.png": png(compose.face_icon(each, 180)) for each in world.suitors}
+    for gacha in gachas:
+        code = gacha["gacha_cd"]
+        title, lines, place, faces = GACHA_POSTERS[code]
+        files[f"/{code}/main.png"] = png(compose.poster(title, lines, f"bg_{place}", world.characters(faces)))
+        files[f"/{code}/logo.png"] = png(compose.heading(title))
+        for portal in gacha["portal_list"]:
+            if portal.get("card_cd"):
+                files[f"/{code}/{portal['card_cd']}.png"] = png(compose.illustration(cards[portal["card_cd"]]))
+    return files
 
 
 def _gacha_animation():

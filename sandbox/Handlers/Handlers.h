@@ -12,6 +12,7 @@ Handlers CardHandlers();
 Handlers CollectionHandlers();
 Handlers CommuHandlers();
 Handlers EventHandlers();
+Handlers GachaHandlers();
 Handlers LoginStampHandlers();
 Handlers NewsHandlers();
 Handlers PresentHandlers();
@@ -25,9 +26,10 @@ Handlers TutorialHandlers();
 inline Handlers AllHandlers()
 {
     Handlers all;
-    for (const auto feature : {AccountHandlers, AdvertHandlers, CardHandlers, CollectionHandlers, CommuHandlers,
-                               EventHandlers, LoginStampHandlers, NewsHandlers, PresentHandlers, ShopHandlers,
-                               SideStoryHandlers, StatusHandlers, StoryHandlers, StoryStatusHandlers, TutorialHandlers})
+    for (const auto feature :
+         {AccountHandlers, AdvertHandlers, CardHandlers, CollectionHandlers, CommuHandlers, EventHandlers,
+          GachaHandlers, LoginStampHandlers, NewsHandlers, PresentHandlers, ShopHandlers, SideStoryHandlers,
+          StatusHandlers, StoryHandlers, StoryStatusHandlers, TutorialHandlers})
         all.merge(feature());
     return all;
 }

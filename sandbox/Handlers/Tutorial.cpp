@@ -26,7 +26,8 @@ JsonObject GameStart(Call& call)
     for (const std::string& code : call.player.heldDraw)
         held.push_back(JsonObject{{"hit_present_cd", code}, {"give_present_cd", code}});
     if (!held.empty())
-        answer["hold_gacha_result"] = JsonObject{{"gacha_cd", "gacha_1"}, {"present_list", held}, {"period_flg", true}};
+        answer["hold_gacha_result"] =
+            JsonObject{{"gacha_cd", call.player.heldGachaCd}, {"present_list", held}, {"period_flg", true}};
     return answer;
 }
 

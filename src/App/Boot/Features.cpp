@@ -23,6 +23,8 @@
 #include "App/ConfigHelp/Register.h"
 #include "App/DeckEdit/Register.h"
 #include "App/Downloading/Register.h"
+#include "App/GachaAnimation/Register.h"
+#include "App/GachaTop/Register.h"
 #include "App/ItemBox/Register.h"
 #include "App/Movie/Register.h"
 #include "App/NameEntry/Register.h"
@@ -57,6 +59,8 @@ void RegisterFeatures()
     Commu::Register();
     ConfigHelp::Register();
     DeckEdit::Register();
+    GachaAnimation::Register();
+    GachaTop::Register();
     ItemBox::Register();
     Movie::Register();
     PresentBox::Register();

@@ -1,0 +1,214 @@
+#include "App/Common/Const/SceneConst.h"
+#include "App/Common/Models/Gacha.h"
+#include "App/GachaAnimation/GachaAnimationController.h"
+#include "App/Navigation/Gacha.h"
+#include "App/Navigation/GachaResult.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Node.h"
+#include "Journeys/Journey.h"
+#include "Vestra/CommonUI/ICommonUIManager.h"
+#include "tools/playtest/FirstRun.h"
+#include "tools/playtest/View.h"
+
+using namespace App;
+using namespace Playtest;
+namespace Name = SceneConst::Name;
+
+namespace
+{
+
+using Animation = GachaAnimation::GachaAnimationController;
+
+/// Lets the player go on, as the result does once it is ready.
+class ReadyResult : public Component
+{
+protected:
+    void OnStart() override { Resolve<ICommonUIManager>().InputOK(); }
+};
+
+/// The result is a scene of its own; these journeys end as it is opened.
+void StandInForTheResult()
+{
+    Service<Scenes>().Register(Name::GachaResultScene, [] { return Node().With<ReadyResult>(); });
+}
+
+/// Taps on, skipping where it can, until the result opens.
+void UntilTheResult(Player& player)
+{
+    while (View::Scene() != Name::GachaResultScene)
+    {
+        player.Settle();
+        if (View::Scene() == Name::GachaResultScene)
+            break;
+        player.Tap(player.CanTap("Skip") ? "Skip" : "TapArea");
+    }
+}
+
+const Common::Models::Gacha& ArrivedDraw()
+{
+    return *Service<Navigation::GachaResult::Arrival>().decideData;
+}
+
+void UntilTheAnimationWaits(Player& player, Animation::PlayStatus status)
+{
+    player.Until("the animation waits", [&] {
+        const auto animation = player.Find<Animation>();
+        return animation && animation->Status() == status;
+    });
+}
+
+class GachaTutorial : public NewPlayerJourney
+{
+};
+
+TEST_F(GachaTutorial, ANewPlayerDrawsTheTutorialGachaAndTheServerMovesOn)
+{
+    UntilTitle(player);
+    server.Edit([](Sandbox::Call& call) {
+        call.player.tutorialId = Sandbox::Tutorial::PartnerChosen;
+        call.player.nickname = "小晴";
+    });
+    player.Restart();
+    StandInForTheResult();
+    UntilDownloaded(player);
+    player.Tap("Next");
+    player.Until(Name::GachaScene);
+
+    // The character explains, then offers the help page; the player goes straight to the draw.
+    player.Tap("Center/Positive");
+    player.Tap("Left/Negative");
+    player.Settle();
+    EXPECT_FALSE(player.CanTap("OneDraw"));
+    EXPECT_FALSE(player.CanTap("Caution"));
+    EXPECT_FALSE(player.CanTap("Tabs/1"));
+    player.Tap("TenDraw");
+    player.UntilText("這次不需要寶石。");
+    player.Tap("Center/Positive");
+    player.Until(Name::GachaAnimationScene);
+
+    EXPECT_EQ(server.Last("gacha/exec")["gacha_cd"], "gacha_tutorial");
+    EXPECT_EQ(server.Last("gacha/exec")["draw_type"], "ten");
+    EXPECT_EQ(server.Saved().tutorialId, Sandbox::Tutorial::GachaEnd);
+
+    UntilTheAnimationWaits(player, Animation::PlayStatus::CastleWait);
+    player.Tap("TapArea");
+    UntilTheAnimationWaits(player, Animation::PlayStatus::CardDisplayWait);
+    player.Tap("TapArea");
+    UntilTheResult(player);
+    EXPECT_EQ(ArrivedDraw().presentList.size(), 10u);
+    EXPECT_EQ(ArrivedDraw().gachaCode, "gacha_tutorial");
+}
+
+class GachaTop : public Journey
+{
+protected:
+    void OpenTop(int tabIndex = 0)
+    {
+        player.LogIn();
+        Navigation::Gacha::ChangeScene({.tabIndex = tabIndex});
+        player.Until(Name::GachaScene);
+        player.Settle();
+    }
+};
+
+TEST_F(GachaTop, MixedGemsPayForATenDrawAndTheAnimationCanBeSkipped)
+{
+    server.Edit([](Sandbox::Call& call) {
+        call.player.freeGems = 100;
+        call.player.paidGems = 500;
+    });
+    StandInForTheResult();
+    OpenTop();
+    player.Tap("TenDraw");
+    player.UntilText("要使用寶石抽10次嗎？");
+    EXPECT_TRUE(player.Sees("交易須知"));
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    EXPECT_EQ(server.Last("gacha/exec")["price_type"], "point");
+    EXPECT_EQ(server.Saved().freeGems, 0);
+    EXPECT_EQ(server.Saved().paidGems, 150);
+
+    UntilTheAnimationWaits(player, Animation::PlayStatus::CastleWait);
+    player.Tap("Skip");
+    // Skipping before the cards are laid out never passes over one: the first opens.
+    UntilTheAnimationWaits(player, Animation::PlayStatus::CardWait);
+    EXPECT_EQ(player.Find<Animation>()->SelectIndex(), 0);
+    player.Back();
+    UntilTheAnimationWaits(player, Animation::PlayStatus::CardWait);
+    EXPECT_EQ(player.Find<Animation>()->SelectIndex(), 1);
+    UntilTheResult(player);
+    EXPECT_EQ(ArrivedDraw().presentList.size(), 10u);
+}
+
+TEST_F(GachaTop, TenTicketsPayForTenDraws)
+{
+    StandInForTheResult();
+    OpenTop();
+    player.Tap("OneDraw");
+    player.UntilText("選擇抽法");
+    player.Tap("Ticket_medal/Use");
+    player.UntilText("抽10次時會一次使用10張。");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    EXPECT_EQ(server.Last("gacha/exec")["draw_type"], "ten");
+    EXPECT_EQ(server.Last("gacha/exec")["price_type"], "medal");
+    EXPECT_EQ(Sandbox::Peek(server.Saved().items, "gacha_common_medal_001_001"), 2);
+}
+
+TEST_F(GachaTop, ADecideTicketCannotPayForAGuaranteedDraw)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.counts["gacha/gacha_1/exec"] = 29; });
+    OpenTop();
+    player.Tap("OneDraw");
+    player.UntilText("選擇抽法");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("下一次必定獲得高稀有度，確定券這次不能使用。"));
+    EXPECT_FALSE(player.CanTap("Ticket_5over/Use"));
+    EXPECT_TRUE(player.CanTap("Ticket_medal/Use"));
+}
+
+TEST_F(GachaTop, ShortGemsLeadToTheShopAndShortGoldToTheMiniGame)
+{
+    server.Edit([](Sandbox::Call& call) {
+        call.player.freeGems = 10;
+        call.player.paidGems = 5;
+        call.player.gold = 40;
+    });
+    OpenTop();
+    player.Tap("TenDraw");
+    player.UntilText("寶石還差435顆。");
+    EXPECT_TRUE(player.Sees("前往商店"));
+    player.Tap("Left/Negative");
+    player.Settle();
+
+    player.Tap("Tabs/2");
+    player.Settle();
+    player.Tap("OneDraw");
+    player.UntilText("金幣還差960枚。");
+    EXPECT_TRUE(player.Sees("前往小遊戲"));
+    EXPECT_EQ(server.Count("gacha/exec"), 0);
+}
+
+TEST_F(GachaTop, TheCoinPagesFreeDrawNeedsNoGold)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.gold = 0; });
+    StandInForTheResult();
+    OpenTop(2);
+    player.Tap("OneDayDraw");
+    player.UntilText("今天可以免費抽1次。要抽嗎？");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    EXPECT_EQ(server.Last("gacha/exec")["price_type"], "free");
+    EXPECT_EQ(server.Last("gacha/exec")["draw_type"], "one");
+}
+
+TEST_F(GachaTop, TheNoticeNamesTheGoldOfEachRarity)
+{
+    OpenTop();
+    player.Tap("Caution");
+    player.UntilText("轉蛋說明");
+    for (const char* line : {"★2", "金幣 200枚", "★5", "金幣 500枚"})
+        EXPECT_TRUE(player.Sees(line)) << line;
+}
+
+}
