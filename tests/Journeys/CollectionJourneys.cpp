@@ -173,3 +173,20 @@ TEST_F(Journey, TitleSelectionSendsTheNewPairOnlyWhenItChanged)
     EXPECT_THAT(finished, testing::ElementsAre(std::pair<std::string, std::string>("title_3", "title_3")));
     EXPECT_EQ(server.Saved().setTitles, (Sandbox::Codes{"title_3", "title_3"}));
 }
+
+TEST_F(Journey, TheCardGalleryReportsTheOwnedCardsSeenAndOpensOne)
+{
+    player.LogIn();
+    player.Open(SceneConst::Name::CollectionCardScene);
+    EXPECT_EQ(server.Count("card/read"), 1);
+    EXPECT_THAT(server.Last("card/read").at("card_list").as_array(), testing::SizeIs(2));
+    EXPECT_TRUE(player.Sees("2/4"));
+
+    player.Tap("Card_card_1_5");
+    player.UntilControl("UseSpar");
+    player.Tap("Close");
+    player.Settle();
+
+    player.Open(SceneConst::Name::CollectionCardScene);
+    EXPECT_EQ(server.Count("card/read"), 1) << "nothing is left unseen";
+}

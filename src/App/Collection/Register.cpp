@@ -1,5 +1,6 @@
 #include "App/Collection/Register.h"
 
+#include "App/Collection/CollectionCardSceneController.h"
 #include "App/Collection/CollectionLetterSceneController.h"
 #include "App/Collection/CollectionSelectSceneController.h"
 #include "App/Collection/CollectionStillSceneController.h"
@@ -19,6 +20,7 @@ void Register()
     scenes.Register(SceneConst::Name::CollectionSelectScene, [] { return Build(CollectionSelectLayout); });
     scenes.Register(SceneConst::Name::CollectionStillScene, [] { return Build(CollectionStillLayout); });
     scenes.Register(SceneConst::Name::CollectionTitleScene, [] { return Build(CollectionTitleLayout); });
+    scenes.Register(SceneConst::Name::CollectionCardScene, [] { return Build(CollectionCardLayout); });
     scenes.Register(SceneConst::Name::CollectionLetterScene, [] { return Build(CollectionLetterLayout); });
 }
 

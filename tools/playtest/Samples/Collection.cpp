@@ -38,6 +38,7 @@ const SampleList samples{
              player.Settle();
          }),
     SceneSample(SceneConst::Name::CollectionStillScene, [] { Navigation::CollectionStill::ChangeScene("1"); }),
+    SceneSample(SceneConst::Name::CollectionCardScene, [] { Navigation::CollectionCard::ChangeScene("1"); }),
     SceneSample(SceneConst::Name::CollectionTitleScene, [] { Navigation::CollectionTitle::ChangeScene(); }),
     Shot("CollectionTitleFilter",
          [](Player& player) {
