@@ -334,10 +334,17 @@ def _gacha_animation():
 
 
 def _panels(world):
+    """Each board's picture, and its panels as they wait, shine once cleared and rest once received."""
     states = {"": "#fdf0dc", "_on": "#ffe08a", "_off": "#c8c4cc"}
-    return {"panel_1/main.png": _event_banner(world)} | {
-        f"panel_1{state}.png": _icon("letter", colour) for state, colour in states.items()
+    boards = {
+        "panel_1": ("letter", _event_banner(world)),
+        "panel_2": ("lantern", _banner("燈籠祭的準備", "完成任務，點亮燈籠", "harbour_dusk", world.characters("1 4"))),
     }
+    files = {}
+    for code, (icon, picture) in boards.items():
+        files[f"{code}/main.png"] = picture
+        files |= {f"{code}{state}.png": _icon(icon, colour) for state, colour in states.items()}
+    return files
 
 
 def _announcement(world):

@@ -15,6 +15,7 @@ Handlers EventHandlers();
 Handlers GachaHandlers();
 Handlers LoginStampHandlers();
 Handlers NewsHandlers();
+Handlers PanelHandlers();
 Handlers PresentHandlers();
 Handlers ShopHandlers();
 Handlers SideStoryHandlers();
@@ -28,8 +29,8 @@ inline Handlers AllHandlers()
     Handlers all;
     for (const auto feature :
          {AccountHandlers, AdvertHandlers, CardHandlers, CollectionHandlers, CommuHandlers, EventHandlers,
-          GachaHandlers, LoginStampHandlers, NewsHandlers, PresentHandlers, ShopHandlers, SideStoryHandlers,
-          StatusHandlers, StoryHandlers, StoryStatusHandlers, TutorialHandlers})
+          GachaHandlers, LoginStampHandlers, NewsHandlers, PanelHandlers, PresentHandlers, ShopHandlers,
+          SideStoryHandlers, StatusHandlers, StoryHandlers, StoryStatusHandlers, TutorialHandlers})
         all.merge(feature());
     return all;
 }

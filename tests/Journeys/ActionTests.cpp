@@ -198,10 +198,10 @@ TEST_F(ActionJourney, AScreenThatIsMissingShowsTheNoticeAndLeavesAWayBack)
 {
     OpenResidentPage();
     for (const std::string name :
-         {"Default", "Mypage", "panelmission", "combinedsale", "scenariosale", "exchangeshop", "shop_story",
-          "scenarioevent_mypage", "scenarioevent_epilogue", "collectevent_mypage", "collectevent_ranking",
-          "collectevent_bonuslist", "collectevent_votelp", "collectevent_vote_ranking", "rookieevent_mypage",
-          "rookieevent_epilogue", "chara_announce", "partyevent_mypage", "archiveevent_epilogue"})
+         {"Default", "Mypage", "combinedsale", "scenariosale", "exchangeshop", "shop_story", "scenarioevent_mypage",
+          "scenarioevent_epilogue", "collectevent_mypage", "collectevent_ranking", "collectevent_bonuslist",
+          "collectevent_votelp", "collectevent_vote_ranking", "rookieevent_mypage", "rookieevent_epilogue",
+          "chara_announce", "partyevent_mypage", "archiveevent_epilogue"})
     {
         SCOPED_TRACE(name);
         // Without "visible", as pages send what leads away from them.

@@ -29,6 +29,7 @@
 #include "App/Movie/Register.h"
 #include "App/NameEntry/Register.h"
 #include "App/OpeningMovie/Register.h"
+#include "App/PanelChallenge/Register.h"
 #include "App/PresentBox/Register.h"
 #include "App/PrologueStory/Register.h"
 #include "App/StoryScene/Register.h"
@@ -63,6 +64,7 @@ void RegisterFeatures()
     GachaTop::Register();
     ItemBox::Register();
     Movie::Register();
+    PanelChallenge::Register();
     PresentBox::Register();
     PrologueStory::Register();
     StoryScene::Register();

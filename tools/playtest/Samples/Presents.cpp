@@ -1,5 +1,6 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/ItemBox.h"
+#include "App/Navigation/PanelChallenge.h"
 #include "App/Navigation/PresentBox.h"
 #include "tools/playtest/Samples.h"
 
@@ -40,6 +41,25 @@ const SampleList samples{
     InBox("PresentReceived", 0, {"Present", "Right/Positive"}),
     InBox("PresentCardSynthesis", 1, {"ReceiveAll", "Right/Positive"}),
     SceneSample(SceneConst::Name::ItemBoxScene, [] { Navigation::ItemBox::ChangeScene(); }),
+    SceneSample(SceneConst::Name::PanelChallengeScene, [] { Navigation::PanelChallenge::ChangeScene(); }),
+    Shot("PanelChallengeEvent",
+         [](Player& player) {
+             player.LogIn();
+             Navigation::PanelChallenge::ChangeScene("panel_2");
+             player.Until(SceneConst::Name::PanelChallengeScene);
+         }),
+    Shot("PanelChallengeCondition",
+         [](Player& player) {
+             player.Open(SceneConst::Name::PanelChallengeScene);
+             player.Tap("Panel[1]");
+             player.Settle();
+         }),
+    Shot("PanelChallengeClear",
+         [](Player& player) {
+             player.Open(SceneConst::Name::PanelChallengeScene);
+             player.Tap("Panel");
+             player.Settle();
+         }),
     Shot("ItemBoxFilters",
          [](Player& player) {
              player.Open(SceneConst::Name::ItemBoxScene);

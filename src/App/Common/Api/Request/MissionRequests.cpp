@@ -27,7 +27,7 @@ Routine PanelMissionInfoRequest::Request(Callbacks callbacks)
 Routine PanelChallengeGetRequest::Request(const std::string& panelMissionCd, Callbacks callbacks)
 {
     return Send(
-        {.user = {{U::PanelMissionGet, {{"panelmission_cd", panelMissionCd}}}, U::UserStatus}, .codes = {"1602"}},
+        {.forced = {{U::PanelMissionGet, {{"panelmission_cd", panelMissionCd}}}, U::UserStatus}, .codes = {"1602"}},
         std::move(callbacks));
 }
 

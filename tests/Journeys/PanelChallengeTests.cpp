@@ -1,0 +1,95 @@
+#include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/PanelChallenge.h"
+#include "Journeys/Journey.h"
+#include "sandbox/Call.h"
+
+using namespace App;
+
+namespace
+{
+
+class PanelChallengeJourney : public Journey
+{
+protected:
+    void OpenBoard(std::string code = {})
+    {
+        player.LogIn();
+        Navigation::PanelChallenge::ChangeScene(std::move(code));
+        player.Until(SceneConst::Name::PanelChallengeScene);
+    }
+
+    /// Taps a cleared panel and closes the dialog that tells of its present.
+    void Receive(const std::string& panel)
+    {
+        player.Tap(panel);
+        player.UntilText("挑戰完成");
+        player.Tap("Close");
+        player.Settle();
+    }
+
+    std::size_t InBox(const std::string& code)
+    {
+        return std::ranges::count_if(server.Saved().presents, [&](const Sandbox::Present& present) {
+            return present.code == code && present.receivedAt == 0;
+        });
+    }
+};
+
+}
+
+TEST_F(PanelChallengeJourney, AClearedPanelSendsItsPresentToTheBox)
+{
+    OpenBoard();
+    EXPECT_TRUE(player.Sees("新任郵務員的第一週"));
+    EXPECT_EQ(server.Count("panelmission/get"), 2) << "one for each board";
+    Receive("Panel");
+    EXPECT_EQ(server.Last("panelmission/receivepresent")["panelmission_panel_cd"], "1");
+    EXPECT_EQ(InBox("tickets_3"), 1u);
+    const auto receipts = server.Count("panelmission/receivepresent");
+    player.Tap(Vec2{158, 690}); // Where the first panel lies.
+    player.Settle();
+    EXPECT_EQ(server.Count("panelmission/receivepresent"), receipts) << "a received panel rests";
+}
+
+TEST_F(PanelChallengeJourney, APanelStillToDoTellsItsProgressAndLeadsToWhereItIsDone)
+{
+    OpenBoard("panel_2");
+    EXPECT_TRUE(player.Sees("燈籠祭的準備")) << "the event board that was asked for";
+    player.Tap("Panel[1]");
+    player.UntilText("挑戰內容");
+    EXPECT_TRUE(player.Sees("0/2"));
+    EXPECT_TRUE(player.Sees("獎勵：心之鑰×1"));
+    player.Tap("打開道具箱");
+    player.Until(SceneConst::Name::ItemBoxScene);
+}
+
+TEST_F(PanelChallengeJourney, TheLastPanelOfABoardBringsTheAllClearPresent)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.counts["panel/e2"] = 2; });
+    OpenBoard("panel_2");
+    // A received panel takes no taps, so the next one is first.
+    Receive("Panel");
+    Receive("Panel");
+    const std::size_t lanterns = InBox("avatar_lantern");
+    player.Tap("Panel");
+    player.UntilText("挑戰完成");
+    player.Tap("Close");
+    player.UntilText("拼圖全部完成！");
+    EXPECT_TRUE(player.Sees("汐燈（★"));
+    EXPECT_EQ(InBox("avatar_lantern"), lanterns + 1);
+    player.Tap("AllClear");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("NormalTab"));
+}
+
+TEST_F(PanelChallengeJourney, ARefusedReceiptOpensNoDialogAndThePanelCanBeTappedAgain)
+{
+    OpenBoard();
+    server.World().Fail("panelmission/receivepresent", "1602");
+    player.AllowError("1602");
+    player.Tap("Panel");
+    player.Settle();
+    EXPECT_FALSE(player.Sees("挑戰完成"));
+    EXPECT_TRUE(player.CanTap("Panel"));
+    Receive("Panel");
+}
