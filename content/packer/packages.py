@@ -44,6 +44,8 @@ def catalogue(world):
                 "sale_1.png": _icon("gift", ROSE),
                 "/sale_offer/headline.png": _banner("守夜人的禮物", "專屬限時", "lighthouse_dusk", world.characters("1")),
                 "sale_offer/thumbnail/sale_offer_1.png": _icon("gift", "#d9a048"),
+                "csc_normal_resident_01/thumbnail/resident_1.png": _icon("dress", "#e7a3b8"),
+                "csc_normal_resident_01/thumbnail/resident_2.png": _icon("dress", "#9fc3e6"),
             }
         ),
         "TextureShopScenariosale": Folder(_scenario_sale(world)),

@@ -108,16 +108,68 @@ int ChangedPoints(const Call& call, const Player& before, const EventKind& kind)
     return Unchanged;
 }
 
+/// The items of the sets that are always on sale, which are bought for gems or gold.
+std::vector<Row> ResidentSetItems(const Call& call)
+{
+    std::vector<Row> items;
+    for (const Row set : call.masters.Table("shop_combinedsale").List("shop_combinedsale_list"))
+        if (set.Text("filter_type") == "resident")
+            for (const Row item : set.List("combinedsale_item_list"))
+                items.push_back(item);
+    return items;
+}
+
+void BuySet(Call& call, Row item, std::int64_t count, bool withGold)
+{
+    Require(count >= 1 && count <= item.Int("one_time_limit_count"), "1403", "超過單次可購買的數量。");
+    const std::int64_t bought = call.player.counts["bought/" + item.Text("shop_item_cd")] += count;
+    Require(item.Int("limit_count") == 0 || bought <= item.Int("limit_count"), "1403", "已達購買上限。");
+    PayFor(call, item, count, withGold);
+    for (std::int64_t set = 0; set < count; ++set)
+        GrantBonus(call, item);
+}
+
+JsonObject ListCombinedsale(Call& call)
+{
+    JsonArray sets;
+    for (const Row set : call.masters.Table("shop_combinedsale").List("shop_combinedsale_list"))
+    {
+        if (set.Text("filter_type") != "resident")
+            continue;
+        JsonArray items;
+        for (const Row item : set.List("combinedsale_item_list"))
+            items.push_back(JsonObject{{"user_shop_condition_id", 0},
+                                       {"shop_item_cd", item.Text("shop_item_cd")},
+                                       {"price", item.Int("point_price")},
+                                       {"combinedsale_item_cd", item.Text("combinedsale_item_cd")},
+                                       {"constraint_type", "total"},
+                                       {"buy_count", Peek(call.player.counts, "bought/" + item.Text("shop_item_cd"))},
+                                       {"buy_limit", item.Int("limit_count") > 0 ? item.Int("limit_count") : -1}});
+        sets.push_back(JsonObject{{"combinedsale_cd", set.Text("combinedsale_cd")},
+                                  {"filter_type", set.Text("filter_type")},
+                                  {"chara_cd", set.Text("chara_cd")},
+                                  {"combinedsale_item_list", items}});
+    }
+    return {{"combinedsale_list", sets}};
+}
+
 JsonObject Buy(Call& call)
 {
     const Player before = call.player;
     const std::string code = call.data.Text("shop_item_cd");
     const bool withGold = call.data.Int("buy_type") == WithGold;
     const Row avatar = call.masters.Table("avatar").Find("avatar_mst_list", "shop_item_cd", code);
-    const Row offer = avatar ? avatar : call.masters.Table("shop_item").Find("shop_item_list", "shop_item_cd", code);
+    const std::vector<Row> setItems = ResidentSetItems(call);
+    const auto setItem = std::ranges::find(setItems, code, [](Row item) { return item.Text("shop_item_cd"); });
+    const Row offer = avatar ? avatar
+                      : setItem != setItems.end()
+                          ? *setItem
+                          : call.masters.Table("shop_item").Find("shop_item_list", "shop_item_cd", code);
     std::int64_t avatarId = 0;
     if (avatar)
         avatarId = BuyAvatar(call, avatar, withGold);
+    else if (setItem != setItems.end())
+        BuySet(call, offer, call.data.Int("buy_count"), withGold);
     else
         BuyItem(call, offer, call.data.Int("buy_count"), withGold);
 
@@ -339,7 +391,7 @@ Handlers ShopHandlers()
     return {{"item/list", ItemList},
             {"item/use", UseItem},
             {"shop/getlimititem", Limits},
-            {"shop/listcombinedsale", [](Call&) { return JsonObject{{"combinedsale_list", JsonArray()}}; }},
+            {"shop/listcombinedsale", ListCombinedsale},
             {"shop/buyitem", Buy},
             {"shop/prebuypoint", PreBuyPoint},
             {"shop/buypoint", BuyPoint},

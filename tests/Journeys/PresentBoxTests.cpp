@@ -1,5 +1,7 @@
+#include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/PresentBox.h"
+#include "App/Shop/Combinedsale/CombinedsaleSpecialPurchaseController.h"
 #include "Journeys/Journey.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "sandbox/Economy.h"
@@ -67,10 +69,57 @@ TEST_F(PresentBoxJourney, ReceivingAllCardsMergesTheDuplicates)
     EXPECT_TRUE(player.Sees("禮物盒裡空空的"));
 }
 
+TEST_F(PresentBoxJourney, AFullClosetOffersTheCheapestResidentSetOnceAMonth)
+{
+    SetCloset(0);
+    OpenBox(2);
+    player.Tap("Present");
+    player.Tap("領取");
+    player.UntilText("衣櫥已經滿了");
+    player.Tap("購買");
+    player.UntilText("衣櫥擴充小禮包");
+    const auto gems = server.Saved().Gems();
+    player.Tap("Right/Positive");
+    player.UntilText("購買完成");
+    EXPECT_EQ(server.Saved().Gems(), gems - 200);
+    EXPECT_EQ(server.Saved().items["cex_001_001"], 2);
+    EXPECT_EQ(server.Last("shop/buyitem")["shop_item_cd"], "SIC_RESIDENT_2");
+    const auto loads = server.Count("present/list");
+    player.Tap("確定");
+    player.Until("the box to open afresh", [&] { return server.Count("present/list") > loads; });
+    player.Until(SceneConst::Name::PresentBoxScene);
+
+    // The set is offered no more this month, and the expansion the player owns is used in the item box.
+    player.Tap("Closet");
+    player.UntilText("要到道具箱使用嗎？");
+    player.Tap("是");
+    player.Until(SceneConst::Name::ItemBoxScene);
+}
+
+TEST_F(PresentBoxJourney, ASetThatTheGemsDoNotCoverLeadsToTheGemShop)
+{
+    SetCloset(0);
+    server.Edit([](Sandbox::Call& call) {
+        call.player.freeGems = 150;
+        call.player.paidGems = 0;
+    });
+    OpenBox(2);
+    player.Tap("Closet");
+    player.UntilText("衣櫥擴充小禮包");
+    player.Tap("Right/Positive");
+    player.UntilText("單價 200 顆寶石，目前持有 150 顆");
+    EXPECT_EQ(server.Count("shop/buyitem"), 0);
+    player.Tap("取消");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("Closet"));
+}
+
 TEST_F(PresentBoxJourney, AFullClosetOffersToBuyRoomAndThenTheAvatarFits)
 {
     SetCloset(0);
     OpenBox(2);
+    // The resident set was offered a moment ago.
+    Shop::CombinedsaleSpecialPurchaseController::SaveResidentShowModalLog(Resolve<ApiRequestManager>().Timestamp());
     player.Tap("Present");
     player.Tap("領取");
     player.UntilText("衣櫥已經滿了");

@@ -149,7 +149,10 @@ Node PresentBoxLayout(PresentBoxSceneController& c)
              PresentCardSynthesisResultModalController::Make().Into(c.synthesisResultModal),
              TutorialInfoModalController::Make().Into(c.tutorialInfoModal),
              BasicWebViewModalController::Make().Into(c.webViewModal),
-             ConfirmShopBuyItemModalController::Make().Into(c.buyClosetModal));
+             ConfirmShopBuyItemModalController::Make().Into(c.buyClosetModal),
+             Shop::StorePurchase::StorePurchaseFlow::Make().Into(c.flow),
+             Shop::CombinedsaleSpecialPurchaseController::Make().Into(c.offerDialog),
+             Shop::CombinedsaleFinishController::Make().Into(c.setFinishDialog));
 }
 
 }

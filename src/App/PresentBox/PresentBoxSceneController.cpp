@@ -2,6 +2,7 @@
 
 #include "App/Common/Advertising/AdUtility.h"
 #include "App/Common/Api/Request/PresentRequests.h"
+#include "App/Common/Api/Request/ShopRequests.h"
 #include "App/Common/Const/BgmSoundCd.h"
 #include "App/Common/Const/UrlConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
@@ -11,10 +12,13 @@
 #include "App/Common/UI/Modeless/ModelessLaunchers.h"
 #include "App/Common/UI/UI.h"
 #include "App/Navigation/ItemBox.h"
+#include "App/Navigation/Minigame.h"
 #include "App/Navigation/PresentBox.h"
+#include "App/Navigation/Shop.h"
 #include "App/PresentBox/PresentBoxModals.h"
 #include "App/PresentBox/PresentCardSynthesisResultModalController.h"
 #include "App/PresentBox/PresentPagingController.h"
+#include "Vestra/HTTPCommunication/WWWRecoverableError.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 
 namespace App::PresentBox
@@ -40,11 +44,25 @@ const std::map<std::string, Self::ItemType, std::less<>> ItemTypeDict{{TypeCode:
 
 constexpr std::array TabNames{"PRESENT_ITEM", "PRESENT_CARD", "PRESENT_AVATAR"};
 
+using Shop::CombinedsaleSpecialPurchaseController;
+using Shop::StorePurchase::StorePurchaseFlow;
+namespace AdUtility = Common::Advertising::AdUtility;
+
 int IndexOf(Self::ItemType tab)
 {
     return static_cast<int>(tab);
 }
 
+}
+
+void CheapestSet::Consider(const SetMstItem& mstItem, const SetShopItem& shopItem)
+{
+    const auto itemPrice = static_cast<std::int32_t>(mstItem.point_price);
+    if (price != 0 && itemPrice >= price)
+        return;
+    mst = mstItem;
+    item = shopItem;
+    price = itemPrice;
 }
 
 std::vector<Api::ShopListCombinedsale::Combinedsale> ResidentOffers(const Api::ShopListCombinedsale& sales,
@@ -82,6 +100,16 @@ std::string ReceiveErrorKey(const std::string& errorCd, bool isSingle)
         return isSingle ? "PRESENT_ERROR_09" : "PRESENT_ERROR_05";
     const auto found = keys.find(errorCd);
     return found == keys.end() ? std::string() : found->second;
+}
+
+Shop::StorePurchase::StoreOffer StoreOfferOf(const SetShopItem& item)
+{
+    return {.inapp = item.inapp,
+            .billingProductCd = item.billing_product_cd,
+            .shopItemCd = item.shop_item_cd,
+            .userShopConditionId = item.user_shop_condition_id,
+            .buyCount = item.buy_count,
+            .buyLimit = Shop::StorePurchase::SetLimit(item.buy_limit)};
 }
 
 const char* PresentBoxSceneController::TypeOfTab(ItemType tab)
@@ -125,6 +153,8 @@ Routine PresentBoxSceneController::Initialize()
 
     co_await PrepareCloset();
     SetUpHeader();
+    if (!StorePurchaseFlow::IsWebPayment())
+        co_await InitializePurchase();
     co_await ui->FadeInAndWait();
     currentStatus = Status::Main;
 
@@ -144,6 +174,7 @@ void PresentBoxSceneController::ReadResponses()
     userStatus = api->Get<Api::UserStatus>();
     shopGetLimitItem = api->Get<Api::ShopGetLimitItem>();
     shopListCombinedsale = api->Get<Api::ShopListCombinedsale>();
+    shopCombinedsaleMst = api->Get<Api::ShopCombinedsale>();
     SetUserStatus();
 }
 
@@ -445,6 +476,16 @@ std::string PresentBoxSceneController::TabName() const
 
 void PresentBoxSceneController::ShowLimitReleaseClosetDialog(Action reloadAction)
 {
+    const bool offersSet = CombinedsaleSpecialPurchaseController::CheckResident(api->Timestamp()) &&
+                           !combinedsaleItemListResidentCsc.empty() && !flow->IsInitializeFailed() &&
+                           !StorePurchaseFlow::IsWebPayment();
+    if (offersSet)
+        return (void)StartRoutine(ShowResidenCombinedSaleModel(std::move(reloadAction)));
+    ShowClosetChoice(std::move(reloadAction));
+}
+
+void PresentBoxSceneController::ShowClosetChoice(Action reloadAction)
+{
     if (!itemList.IsExistByItemCd(ClosetItemCd))
         return ShowBuyClosetDialog();
     textModal->ShowMessageTwoButton(
@@ -469,6 +510,101 @@ void PresentBoxSceneController::BoughtCloset(const Api::ShopBuyItem& bought)
     userStatus.point_free = bought.point_free;
     userStatus.point_purchased = bought.point_purchased;
     ReloadCurrentTab();
+}
+
+// The resident set offer
+
+Routine PresentBoxSceneController::InitializePurchase()
+{
+    std::vector<Shop::StorePurchase::StoreOffer> offers;
+    for (const ResidentSet& set : combinedsaleItemListResidentCsc)
+        for (const SetShopItem& item : set.combinedsale_item_list)
+            if (!item.inapp.empty())
+                offers.push_back(StoreOfferOf(item));
+    co_await flow->InitializePurchase(Shop::StorePurchase::StorePurchaseScreen::PresentBoxSetOffer, std::move(offers));
+}
+
+Routine PresentBoxSceneController::ShowResidenCombinedSaleModel(Action reloadAction)
+{
+    namespace Packages = Common::ResourceDataRequest;
+    const std::int64_t now = api->Timestamp();
+    for (const ResidentSet& set : combinedsaleItemListResidentCsc)
+    {
+        const auto* master = shopCombinedsaleMst.GetByCombinedsaleCd(set.combinedsale_cd);
+        for (SetShopItem item : set.GetCombinedsaleItemList(now))
+        {
+            const auto keep = [&item](TexturePtr texture) { item.thumbnail = std::move(texture); };
+            if (!item.icon_card_cd.empty())
+            {
+                if (const auto cards = packages->FindPackage<Packages::PackageTextureCard>())
+                    co_await cards->LoadThumbnail(keep, item.icon_card_cd);
+            }
+            else if (const auto sets = packages->FindPackage<Packages::PackageTextureShopCombinedsale>())
+                co_await sets->LoadThumbnail(keep, set.combinedsale_cd + "/thumbnail/" + item.combinedsale_item_cd);
+            if (const auto* mst = master ? master->GetCombinedsaleItemCd(item.combinedsale_item_cd) : nullptr)
+                cheapest.Consider(*mst, item);
+        }
+    }
+    // No resident item is on sale: the closet is offered as without the set.
+    if (!cheapest.mst)
+        co_return ShowClosetChoice(std::move(reloadAction));
+
+    AdUtility::TrackSelectContent(cheapest.mst->item_name, cheapest.mst->combinedsale_item_cd);
+    offerDialog->Init(
+        *cheapest.mst, *cheapest.item, ResidentFilterType, presentMst, userStatus,
+        Guard(this, [this](const SetMstItem& mst, const SetShopItem& item) { OnClickPurchaseButton(mst, item, 1); }),
+        Bind(this, &Self::ReloadCurrentTab));
+    offerDialog->Show();
+    CombinedsaleSpecialPurchaseController::SaveResidentShowModalLog(now);
+}
+
+void PresentBoxSceneController::OnClickPurchaseButton(const SetMstItem& mst, const SetShopItem& item, int count)
+{
+    if (item.billing_product_cd.empty())
+        return (void)StartRoutine(BuySetWithPoints(mst, count));
+    Log::Info("Buy a resident set: product {} billing {}", item.inapp, item.billing_product_cd);
+    flow->OnClickPurchaseButton(StoreOfferOf(item));
+}
+
+Routine PresentBoxSceneController::BuySetWithPoints(SetMstItem mst, int count)
+{
+    using BuyType = Api::ShopBuyItemRequest::BuyTypeCode;
+    ui->InputNG();
+    const bool isGems = mst.point_price >= 1;
+    const std::int64_t price = isGems ? mst.point_price : mst.gold_price;
+    const std::int64_t owned = isGems ? userStatus.point : userStatus.gold;
+    if (owned < price * count)
+        co_return ShowShortage(isGems, price, owned);
+
+    std::optional<Vestra::HTTPCommunication::WWWRecoverableError> refusal;
+    Api::ShopBuyItemRequest request;
+    co_await request.Request(mst.shop_item_cd, count, isGems ? BuyType::UsePoint : BuyType::UseGold,
+                             Api::ShopBuyItemRequest::BuyClosetFlgCode::Normal,
+                             {.recoverable = [&refusal](const auto& error) { refusal = error; }});
+    const std::string errorTitle = language->LocalizeText("ITEM_SHOP_ERROR_TITLE");
+    if (refusal && (refusal->status == "1401" || refusal->status == "1402"))
+        co_return textModal->ShowMessageOneButton(
+            ModalSize::Small, errorTitle, language->LocalizeText("ITEM_SHOP_ERROR_NOT_SALE"),
+            language->LocalizeText("YES"), [] { Navigation::Combinedsale::ChangeScene(); });
+    if (refusal)
+        co_return textModal->ShowMessageOneButton(ModalSize::Small, errorTitle, refusal->message,
+                                                  language->LocalizeText("YES"));
+    if (!request.IsSucceeded())
+        co_return; // The error notice takes over.
+
+    setFinishDialog->Show(mst, count, api->Get<Api::ShopBuyItem>(), [] { Navigation::PresentBox::ChangeScene(); });
+    AdUtility::TrackBuyContent(mst.item_name, mst.combinedsale_item_cd);
+    AdUtility::TrackSpendVirtualCurrency(mst.item_name, isGems ? "Gem" : "Gold", static_cast<int>(price));
+}
+
+void PresentBoxSceneController::ShowShortage(bool isGems, std::int64_t price, std::int64_t owned)
+{
+    const std::string key = isGems ? "ITEM_SHOP_ERROR_1_" : "ITEM_SHOP_ERROR_2_";
+    const Action go = isGems ? Action([] { Navigation::GemShop::ChangeScene(); })
+                             : Action([] { Navigation::Minigame::ChangeScene(); });
+    textModal->ShowMessageTwoButton(ModalSize::Small, language->LocalizeText(key + "TITLE"),
+                                    language->Format(key + "MESSAGE", price, owned),
+                                    language->LocalizeText(key + "BUTTON1"), language->LocalizeText("CANCEL"), go);
 }
 
 void PresentBoxSceneController::OnClickHistoryButton()

@@ -10,6 +10,9 @@
 #include "App/CommonUI/BuyItemModal/ShopBuyItemModalControllers.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/PresentBox/PresentBoxListCellData.h"
+#include "App/Shop/Combinedsale/CombinedsaleSpecialPurchaseController.h"
+#include "App/Shop/CombinedsaleShop/CombinedsaleFinishController.h"
+#include "App/Shop/StorePurchase/StorePurchaseFlow.h"
 
 namespace App::Common::Manager
 {
@@ -23,6 +26,24 @@ class ConfirmReceiptAllModalController;
 class ConfirmReceiptModalController;
 class PresentCardSynthesisResultModalController;
 class PresentPagingController;
+
+using ResidentSet = Api::ShopListCombinedsale::Combinedsale;
+using SetMstItem = Shop::CombinedsaleSpecialPurchaseController::MstItem;
+using SetShopItem = Shop::CombinedsaleSpecialPurchaseController::ShopItem;
+
+/// The cheapest item on sale of the resident sets, by gem price; the first of equal ones. A price of 0 is none chosen
+/// yet, so an item priced 0 is replaced by the next one.
+struct CheapestSet
+{
+    std::optional<SetMstItem> mst;
+    std::optional<SetShopItem> item;
+    std::int64_t price = 0;
+
+    void Consider(const SetMstItem& mstItem, const SetShopItem& shopItem);
+};
+
+/// What the store flow buys of a set item.
+Shop::StorePurchase::StoreOffer StoreOfferOf(const SetShopItem& item);
 
 /// The resident set offers on sale now.
 std::vector<Api::ShopListCombinedsale::Combinedsale> ResidentOffers(const Api::ShopListCombinedsale& sales,
@@ -55,6 +76,15 @@ public:
     {
         Init,
         Main
+    };
+
+    enum class CombinedsaleShopErrorCode
+    {
+        ErrorProcessPurchase = 16000,
+        ErrorRetryBuyPoint = 16001,
+        ErrorBuyPoint = 16002,
+        ErrorCommunication = 17000,
+        ErrorCommunicationDisposed = 17001
     };
 
     static constexpr std::size_t ListMaxReceivePresent = 100;
@@ -92,6 +122,9 @@ public:
     Ref<TutorialInfoModalController> tutorialInfoModal;
     Ref<BasicWebViewModalController> webViewModal;
     Ref<ConfirmShopBuyItemModalController> buyClosetModal;
+    Ref<Shop::StorePurchase::StorePurchaseFlow> flow;
+    Ref<Shop::CombinedsaleSpecialPurchaseController> offerDialog;
+    Ref<Shop::CombinedsaleFinishController> setFinishDialog;
 
 protected:
     void OnStart() override { StartRoutine(Initialize()); }
@@ -122,7 +155,15 @@ private:
     void RequestReceiveError(const PresentBoxListCellData* entry, const Api::PresentReceive& answer);
     std::string TabName() const;
 
+    Routine InitializePurchase();
+    Routine ShowResidenCombinedSaleModel(Action reloadAction);
+    void OnClickPurchaseButton(const SetMstItem& mst, const SetShopItem& item, int count);
+    Routine BuySetWithPoints(SetMstItem mst, int count);
+    void ShowShortage(bool isGems, std::int64_t price, std::int64_t owned);
+
     void ShowLimitReleaseClosetDialog(Action reloadAction);
+    /// The closet expansion, or the item box where the player's expansion can be used.
+    void ShowClosetChoice(Action reloadAction);
     void ShowBuyClosetDialog();
     void BoughtCloset(const Api::ShopBuyItem& bought);
 
@@ -160,7 +201,9 @@ private:
     Api::UserStatus userStatus;
     Api::ShopGetLimitItem shopGetLimitItem;
     Api::ShopListCombinedsale shopListCombinedsale;
+    Api::ShopCombinedsale shopCombinedsaleMst;
     std::vector<Api::ShopListCombinedsale::Combinedsale> combinedsaleItemListResidentCsc;
+    CheapestSet cheapest;
     std::optional<Api::ShopItem::Item> shopItemCloset;
     TexturePtr closetThumbnail;
 };

@@ -165,3 +165,19 @@ TEST_F(PresentBoxRules, ItemHistoryComesNewestReceiptFirstAndTheOthersAsSent)
     EXPECT_THAT(Ids(HistoryEntries(1, history, presents, {}, cards, {})), ElementsAre(1, 2));
     EXPECT_TRUE(HistoryEntries(5, history, presents, items, cards, {}).empty());
 }
+
+TEST_F(PresentBoxRules, TheResidentOfferIsTheCheapestInGemsAndTheFirstOfEqualOnes)
+{
+    const auto offer = [](std::vector<std::pair<const char*, std::int64_t>> items) {
+        CheapestSet cheapest;
+        for (const auto& [code, price] : items)
+            cheapest.Consider({.combinedsale_item_cd = code, .point_price = price}, {.combinedsale_item_cd = code});
+        return cheapest.mst ? cheapest.mst->combinedsale_item_cd : std::string();
+    };
+    EXPECT_EQ(offer({{"a", 300}, {"b", 200}}), "b");
+    EXPECT_EQ(offer({{"a", 200}, {"b", 200}}), "a");
+    // A price of 0 counts as none chosen yet, so the next item takes its place.
+    EXPECT_EQ(offer({{"gold", 0}, {"b", 300}}), "b");
+    EXPECT_EQ(offer({{"a", 200}, {"gold", 0}, {"b", 300}}), "b");
+    EXPECT_EQ(offer({}), "");
+}

@@ -5,6 +5,7 @@
 #include "App/Common/Api/Request/ShopRequests.h"
 #include "App/Common/UI/UI.h"
 #include "App/Navigation/MyPage.h"
+#include "App/Navigation/PresentBox.h"
 #include "App/Navigation/Shop.h"
 #include "App/Navigation/Title.h"
 #include "App/Shop/CombinedsaleShop/CombinedsaleFinishController.h"
@@ -308,7 +309,10 @@ JsonObject StorePurchaseFlow::BuyParameters(const Delivery& delivery, int result
     }
     if (variant->relaySendsSet)
     {
-        parameters[RelayKey::UserShopConditionId] = "0";
+        if (variant->relaySendsStoredConditionId)
+            parameters[RelayKey::UserShopConditionId] = Prefs().GetInt(SetPreferenceKey::UserShopConditionId);
+        else
+            parameters[RelayKey::UserShopConditionId] = "0";
         parameters[RelayKey::ShopItemCd] = Prefs().GetString(SetPreferenceKey::ShopItemCd);
     }
     parameters[RelayKey::IsRecovery] = delivery.isRecovery ? 1 : 0;
@@ -405,6 +409,7 @@ void StorePurchaseFlow::LeaveScreen()
     {
     case LeaveTo::ShopHub: return Navigation::Shop::ChangeScene();
     case LeaveTo::MyPage: return Navigation::MyPage::ChangeScene();
+    case LeaveTo::PresentBox: return Navigation::PresentBox::ChangeScene();
     }
 }
 

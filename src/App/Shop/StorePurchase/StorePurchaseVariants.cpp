@@ -12,7 +12,7 @@ namespace
 
 using Key = SetPreferenceKey;
 
-const std::array<StorePurchaseVariant, 3> Variants{{
+const std::array<StorePurchaseVariant, 4> Variants{{
     {.screen = StorePurchaseScreen::GemShop,
      .keyPrefix = "GEM_SHOP_",
      .deferredHasOwnBox = true,
@@ -30,6 +30,16 @@ const std::array<StorePurchaseVariant, 3> Variants{{
      .retryCodeText = CodeText::Number,
      .notReadyStops = false,
      .leave = LeaveTo::MyPage,
+     .afterGrant = AfterGrant::SetFinishThenLeave},
+    {.screen = StorePurchaseScreen::PresentBoxSetOffer,
+     .keyPrefix = "COMBINED_SALE_SHOP_",
+     .preBuySendsSet = true,
+     .preferenceKeys = {Key::BillingProductCd, Key::UserShopConditionId, Key::ShopItemCd},
+     .relaySendsSet = true,
+     .relaySendsStoredConditionId = true,
+     .retryCodeText = CodeText::Name,
+     .notReadyStops = false,
+     .leave = LeaveTo::PresentBox,
      .afterGrant = AfterGrant::SetFinishThenLeave},
 }};
 

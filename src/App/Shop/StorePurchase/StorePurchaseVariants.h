@@ -13,6 +13,7 @@ enum class StorePurchaseScreen
     GemShop,
     MonthlySpecialShop,
     MyPageSetOffer,
+    PresentBoxSetOffer,
 };
 
 /// Where a box that ends an attempt leads when it closes.
@@ -20,6 +21,8 @@ enum class LeaveTo
 {
     ShopHub,
     MyPage,
+    /// The present box afresh, on the tab that it chooses.
+    PresentBox,
 };
 
 /// What follows a grant.
@@ -61,6 +64,8 @@ struct StorePurchaseVariant
     /// The relay also sends "user_shop_condition_id" "0" and the stored "shop_item_cd"; its App Store
     /// "billing_product_cd" comes from the stored preference instead of the listed product.
     bool relaySendsSet = false;
+    /// With `relaySendsSet`: the stored condition id instead of "0".
+    bool relaySendsStoredConditionId = false;
     CodeText retryCodeText = CodeText::Name;
     /// Result -2 has a box of its own, middle size; otherwise it is one more refusal.
     bool deferredHasOwnBox = false;
