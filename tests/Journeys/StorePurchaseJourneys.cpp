@@ -50,8 +50,9 @@ TEST_F(StorePurchaseJourney, ASetOfferIsBoughtThroughTheStoreAndConfirmedOnlyOnc
     EXPECT_EQ(server.Last("shop/prebuypoint")["billing_product_cd"], "offer_150");
     const JsonObject relay = server.Last("shop/buypoint");
     EXPECT_EQ(relay.at("is_recovery"), 0);
-    EXPECT_EQ(relay.at("shop_item_cd"), OfferShopItem);
-    EXPECT_EQ(relay.at("user_shop_condition_id"), "0");
+    // The set's keys go with the pre-buy only.
+    EXPECT_FALSE(relay.contains("shop_item_cd"));
+    EXPECT_FALSE(relay.contains("user_shop_condition_id"));
     EXPECT_EQ(Bought(), 1);
     EXPECT_TRUE(server.Saved().cards.contains("card_1_4"));
     EXPECT_THAT(PendingPurchases(), testing::IsEmpty());
@@ -94,7 +95,6 @@ TEST_F(StorePurchaseJourney, ASetOfferBoughtBeforeTheClientWasKilledIsRelayedAtT
     offers.Prepare();
     player.UntilText("購買完成");
     EXPECT_EQ(server.Last("shop/buypoint").at("is_recovery"), 1);
-    EXPECT_EQ(server.Last("shop/buypoint").at("shop_item_cd"), OfferShopItem);
     EXPECT_EQ(Bought(), 1);
     EXPECT_THAT(PendingPurchases(), testing::IsEmpty());
 }

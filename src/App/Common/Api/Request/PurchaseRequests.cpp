@@ -49,10 +49,7 @@ Routine ShopBuyPointRequest::Request(const JsonObject& requestParam, const Store
                  {Key::IsRecovery, isRecovery}};
     else
         return RefuseStore(storeReceipt.store, std::move(callbacks));
-    // A set's purchase names the set too.
-    for (const char* key : {Key::UserShopConditionId, Key::ShopItemCd})
-        if (const auto value = requestParam.find(key); value != requestParam.end())
-            relay.emplace(key, value->value());
+    // The set-sale callers put the set's keys in the map too; only the pre-buy sends them.
     return Send({.forced = {{U::ShopBuyPoint, relay}, U::UserStatus, U::PresentList},
                  .codes = {"1403", "2201", "2202", "2203"}},
                 std::move(callbacks));
