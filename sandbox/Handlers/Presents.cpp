@@ -128,11 +128,28 @@ JsonObject Receive(Call& call)
             {"convert_gold_card_list", merges.converted}};
 }
 
+/// Sells avatar presents for their charm in gold, without receiving them.
+JsonObject Delete(Call& call)
+{
+    const std::int64_t before = call.player.gold;
+    for (const Row wanted : call.data.List("user_present_ids"))
+    {
+        const auto present = std::ranges::find(call.player.presents, wanted.Int("user_present_id"), &Present::id);
+        Require(present != call.player.presents.end() && present->receivedAt == 0, "1301", "這份禮物已經不在了。");
+        const Row master = call.masters.Present(present->code);
+        Require(master.Text("type") == "avatar", "1305", "只能出售服裝。");
+        call.player.gold += call.masters.Avatar(master.Text("avatar_item_cd")).Int("charm_value");
+        call.player.presents.erase(present);
+    }
+    return {{"before_gold", before}, {"after_gold", call.player.gold}};
+}
+
 }
 
 Handlers PresentHandlers()
 {
     return {{"present/receive", Receive},
+            {"present/delete", Delete},
             {"present/list", [](Call& call) { return JsonObject{{"present_list", Listed(call.player, false)}}; }},
             {"present/history", [](Call& call) {
                  return JsonObject{{"present_history_list", History(call, call.data.Text("present_type"))}};

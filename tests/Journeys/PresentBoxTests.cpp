@@ -182,6 +182,50 @@ TEST_F(PresentBoxJourney, AnExpiredPresentIsRefusedWithItsReason)
     EXPECT_TRUE(player.CanTap("ReceiveAll"));
 }
 
+TEST_F(PresentBoxJourney, DeclutterSellsTheChosenAvatarPresentsForTheirCharm)
+{
+    OpenBox(2);
+    const auto gold = server.Saved().gold;
+    player.Tap("Declutter");
+    player.Settle();
+    EXPECT_FALSE(player.CanTap("ReceiveAll"));
+    player.Tap("Check");
+    player.Tap("Sell");
+    player.UntilText("要把選取的 1 件服裝換成金幣嗎？");
+    const auto withCommas = [](std::int64_t value) {
+        std::string digits = std::to_string(value);
+        for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+            digits.insert(static_cast<std::size_t>(at), ",");
+        return digits;
+    };
+    EXPECT_TRUE(player.Sees(withCommas(gold + 80))) << "the gold after, by the charm of the dress";
+    player.Tap("Right/Positive");
+    player.UntilText("已出售 1 件服裝");
+    EXPECT_EQ(server.Saved().gold, gold + 80);
+    EXPECT_EQ(server.Last("present/delete")["user_present_ids"].as_array().size(), 1u);
+    player.Tap("Close");
+    player.Settle();
+    EXPECT_FALSE(player.Sees("晴空洋裝"));
+    EXPECT_TRUE(player.CanTap("ReceiveAll")) << "the mode is off after a sale";
+}
+
+TEST_F(PresentBoxJourney, SelectAllChoosesTheShownPresentsAndLeavingTheTabClearsThem)
+{
+    OpenBox(2);
+    player.Tap("Declutter");
+    player.Tap("SelectAll");
+    player.Tap("Sell");
+    player.UntilText("要把選取的 2 件服裝換成金幣嗎？");
+    player.Tap("取消");
+    player.Settle();
+    player.Tap("ItemTab");
+    player.Tap("AvatarTab");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("ReceiveAll"));
+    EXPECT_FALSE(player.CanTap("Check"));
+    EXPECT_EQ(server.Count("present/delete"), 0);
+}
+
 TEST_F(PresentBoxJourney, TheHistoryListsOneKindAndGoesBackToItsTab)
 {
     OpenBox(2);

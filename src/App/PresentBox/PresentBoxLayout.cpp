@@ -5,6 +5,7 @@
 #include "App/PresentBox/PresentCardSynthesisResultModalController.h"
 #include "App/PresentBox/PresentListViewController.h"
 #include "App/PresentBox/PresentPagingController.h"
+#include "Vestra/CommonUI/UIChangeDataController.h"
 
 namespace App::PresentBox
 {
@@ -70,13 +71,31 @@ Node TabButton(PresentBoxSceneController& c, std::string_view key, std::string_v
 Node Actions(PresentBoxSceneController& c)
 {
     using Self = PresentBoxSceneController;
-    const Node closet = Row(
-        {.spacing = Space::XS}, Icon("icon_avatar", 40), Label("PRESENT_CLOSET_LABEL"), Value().Into(c.closetCountText),
-        IconButton("glyph_plus").Name("Closet").OnClick(Bind(&c, &Self::OnClickShowBuyClosetDialog)));
-    const Node buttons =
-        Row({.spacing = Space::M, .justify = Justify::Center},
-            Button("PRESENT_HISTORY", ButtonKind::Sub).Name("History").OnClick(Bind(&c, &Self::OnClickHistoryButton)),
-            Button("PRESENT_RECEIVE_ALL").Name("ReceiveAll").OnClick(Bind(&c, &Self::OnClickAllReceiveButton)));
+    const Node closet = Row({.spacing = Space::XS}, Icon("icon_avatar", 40), Label("PRESENT_CLOSET_LABEL"),
+                            Value().Into(c.closetCountText),
+                            IconButton("glyph_plus")
+                                .Name("Closet")
+                                .Into(c.closetButton)
+                                .OnClick(Bind(&c, &Self::OnClickShowBuyClosetDialog)));
+    const Node buttons = Row({.spacing = Space::M, .justify = Justify::Center},
+                             Button("PRESENT_HISTORY", ButtonKind::Sub)
+                                 .Name("History")
+                                 .Into(c.historyButton)
+                                 .OnClick(Bind(&c, &Self::OnClickHistoryButton)),
+                             Button("PRESENT_RECEIVE_ALL")
+                                 .Name("ReceiveAll")
+                                 .Into(c.allReceiveButton)
+                                 .OnClick(Bind(&c, &Self::OnClickAllReceiveButton)),
+                             Button("PRESENT_DECLUTTER_SELECT_ALL", ButtonKind::Sub)
+                                 .Name("SelectAll")
+                                 .Hidden()
+                                 .Into(c.selectAllButton)
+                                 .OnClick(Bind(&c, &Self::OnClickDeclutterAllSelectButton)),
+                             Button("PRESENT_DECLUTTER_DELETE")
+                                 .Name("Sell")
+                                 .Hidden()
+                                 .Into(c.deleteButton)
+                                 .OnClick(Bind(&c, &Self::OnClickDeleteButton)));
     return Column({.spacing = Space::S}, closet, buttons);
 }
 
@@ -92,14 +111,24 @@ Node PresentListCellLayout(PresentListViewCell& c)
         Column({.spacing = Space::XS},
                Heading({}, {.size = 28, .align = TextAnchor::MiddleLeft, .singleLine = true}).Into(c.titleText),
                Body({}, Small).Into(c.descriptionText), limit);
-    return CellButton(Row({.spacing = Space::M, .padding = Space::M}, picture, texts.Grow()))
+    const Node check = Tappable(Stack(Picture("common_check_off").Size(56),
+                                      Picture("common_check_on").Size(56).Hidden().Into(c.checkMark)))
+                           .Size(88)
+                           .Name("Check")
+                           .Hidden()
+                           .Into(c.checkButton);
+    return CellButton(Row({.spacing = Space::M, .padding = Space::M}, picture, texts.Grow(), check))
         .Name("Present")
         .Into(c.cellButton);
 }
 
 Node PresentPagingLayout(PresentPagingController& c)
 {
-    const Node filters = Row({.spacing = Space::S, .justify = Justify::End},
+    const Node toggle = Unthrottled(Chip("PRESENT_DECLUTTER_ON").Name("Declutter"))
+                            .With<DeclutterToggleButtonController>()
+                            .Into(c.declutterToggle);
+    toggle.Get<DeclutterToggleButtonController>()->button = toggle.Get<CommonButton>();
+    const Node filters = Row({.spacing = Space::S, .justify = Justify::End}, toggle, Node().Grow(),
                              Unthrottled(Chip("PRESENT_FILTER_ALL").Name("FilterAll"))
                                  .Into(c.filterAllButton)
                                  .OnClick(Bind(&c, &PresentPagingController::OnClickFilterAll)),
@@ -117,6 +146,11 @@ Node PresentPagingLayout(PresentPagingController& c)
     return Column({.spacing = Space::S}, filters, Stack(pages, empty).Grow()).Grow();
 }
 
+Node DeleteLayout(AvatarDeleteModalContent& c)
+{
+    return DialogContent(Body({}, {.align = TextAnchor::MiddleCenter}).Into(c.message), ChangeRow().Into(c.gold));
+}
+
 Node ConfirmReceiptModalController::Make()
 {
     return Build<ConfirmReceiptModalController>(
@@ -127,6 +161,18 @@ Node ConfirmReceiptAllModalController::Make()
 {
     return Build<ConfirmReceiptAllModalController>(
         [](ConfirmReceiptAllModalController& c) { return Node().Template(c.content, Build(ConfirmReceiptAllLayout)); });
+}
+
+Node AvatarDeleteConfirmModalController::Make()
+{
+    return Build<AvatarDeleteConfirmModalController>(
+        [](AvatarDeleteConfirmModalController& c) { return Node().Template(c.content, Build(DeleteLayout)); });
+}
+
+Node AvatarDeleteCompleteModalController::Make()
+{
+    return Build<AvatarDeleteCompleteModalController>(
+        [](AvatarDeleteCompleteModalController& c) { return Node().Template(c.content, Build(DeleteLayout)); });
 }
 
 Node PresentCardSynthesisResultModalController::Make()
@@ -150,6 +196,8 @@ Node PresentBoxLayout(PresentBoxSceneController& c)
              TutorialInfoModalController::Make().Into(c.tutorialInfoModal),
              BasicWebViewModalController::Make().Into(c.webViewModal),
              ConfirmShopBuyItemModalController::Make().Into(c.buyClosetModal),
+             AvatarDeleteConfirmModalController::Make().Into(c.deleteConfirmModal),
+             AvatarDeleteCompleteModalController::Make().Into(c.deleteCompleteModal),
              Shop::StorePurchase::StorePurchaseFlow::Make().Into(c.flow),
              Shop::CombinedsaleSpecialPurchaseController::Make().Into(c.offerDialog),
              Shop::CombinedsaleFinishController::Make().Into(c.setFinishDialog));

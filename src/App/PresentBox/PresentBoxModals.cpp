@@ -76,4 +76,36 @@ void ConfirmReceiptAllModalController::SetupViewContent(const std::vector<Presen
     frame->SetupViewContent(ModalSize::Middle, content)->listText->SetText(lines);
 }
 
+void AvatarDeleteConfirmModalController::Show(int itemCount, std::int64_t goldBefore, std::int64_t goldAfter,
+                                              Action sellAction, Action closeAction)
+{
+    ui->InputNG();
+    frame->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText(LocalizeKey::Title),
+                      {.closeEndAction = std::move(closeAction)});
+    frame->SetupPositiveButton(ButtonPos::Right, language->Format(LocalizeKey::SellButton, itemCount),
+                               std::move(sellAction));
+    frame->SetupNegativeButton(ButtonPos::Left, language->LocalizeText(LocalizeKey::CancelButton));
+    const auto view = frame->SetupViewContent(ModalSize::Middle, content);
+    view->message->SetText(language->Format(LocalizeKey::Message, itemCount));
+    view->gold->Init(language->LocalizeText(LocalizeKey::GoldTitle), goldBefore, goldAfter);
+    frame->Show();
+}
+
+void AvatarDeleteConfirmModalController::Close(Action action)
+{
+    frame->Close(std::move(action));
+}
+
+void AvatarDeleteCompleteModalController::Show(int itemCount, std::int64_t goldBefore, std::int64_t goldAfter,
+                                               Action closeAction)
+{
+    ui->InputNG();
+    frame->SetupBegin(ButtonLayout::None, language->LocalizeText(LocalizeKey::Title),
+                      {.showCloseButton = true, .closeEndAction = std::move(closeAction)});
+    const auto view = frame->SetupViewContent(ModalSize::Middle, content);
+    view->message->SetText(language->Format(LocalizeKey::Message, itemCount));
+    view->gold->Init(language->LocalizeText(LocalizeKey::GoldTitle), goldBefore, goldAfter);
+    frame->Show();
+}
+
 }

@@ -69,6 +69,62 @@ public:
     std::vector<PresentBoxListCellData> Model;
 };
 
+class AvatarDeleteModalContent : public Component
+{
+public:
+    Ref<CommonText> message;
+    Ref<UIChangeDataController> gold;
+};
+
+/// The sale of chosen avatar presents for gold: its confirmation, and its completion.
+class AvatarDeleteConfirmModalController : public Component
+{
+public:
+    struct LocalizeKey
+    {
+        static constexpr char Title[] = "AVATAR_SELL_CONFIRM_MODAL_TITLE";
+        static constexpr char Message[] = "PRESENT_DELETE_CONFIRM_MODAL_MESSAGE";
+        static constexpr char SellButton[] = "AVATAR_SELL_CONFIRM_MODAL_SELL_AVATAR_BUTTON";
+        static constexpr char CancelButton[] = "CANCEL";
+        static constexpr char GoldTitle[] = "GOLD";
+    };
+
+    static Node Make();
+
+    void Show(int itemCount, std::int64_t goldBefore, std::int64_t goldAfter, Action sellAction,
+              Action closeAction = {});
+    void Close(Action action = {});
+
+    Ref<AvatarDeleteModalContent> content;
+
+private:
+    Inject<CommonModalController> frame;
+    Inject<LanguageManager> language;
+    Inject<ICommonUIManager> ui;
+};
+
+class AvatarDeleteCompleteModalController : public Component
+{
+public:
+    struct LocalizeKey
+    {
+        static constexpr char Title[] = "AVATAR_SELL_COMPLETE_MODAL_TITLE";
+        static constexpr char Message[] = "PRESENT_DELETE_COMPLETE_MODAL_MESSAGE";
+        static constexpr char GoldTitle[] = "GOLD";
+    };
+
+    static Node Make();
+
+    void Show(int itemCount, std::int64_t goldBefore, std::int64_t goldAfter, Action closeAction = {});
+
+    Ref<AvatarDeleteModalContent> content;
+
+private:
+    Inject<CommonModalController> frame;
+    Inject<LanguageManager> language;
+    Inject<ICommonUIManager> ui;
+};
+
 /// The description of the single receipt dialog, by the present's type.
 std::string ReceiptDescription(const PresentBoxListCellData& entry);
 

@@ -3,6 +3,7 @@
 #include "App/Common/Advertising/AdUtility.h"
 #include "App/Common/Api/Request/PresentRequests.h"
 #include "App/Common/Api/Request/ShopRequests.h"
+#include "App/Common/Api/Response/Present.h"
 #include "App/Common/Const/BgmSoundCd.h"
 #include "App/Common/Const/UrlConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
@@ -149,6 +150,12 @@ Routine PresentBoxSceneController::Initialize()
         SetTabBadge(tab);
         tabButtons.at(static_cast<std::size_t>(index))->onClick.Set(Bind(this, &Self::OnClickTab, index));
     }
+    PresentPagingController& avatars = Tab(ItemType::Avatar);
+    DeclutterModeOnEventList.push_back(Bind(&avatars, &PresentPagingController::DeclutterModeOnEvent));
+    DeclutterModeOffEventList.push_back(Bind(&avatars, &PresentPagingController::DeclutterModeOffEvent));
+    avatars.onDeclutterSelectionChanged = Bind(this, &Self::UpdateDeleteButton);
+    shownDeclutterMode.reset();
+    ApplyDeclutterMode(avatars.IsDeclutterMode());
     SelectTab(StartTab(sceneManager->GetArgumentOrDefault<Navigation::PresentBox::SceneParam>().itemType));
 
     co_await PrepareCloset();
@@ -207,6 +214,10 @@ void PresentBoxSceneController::SetPresentData(ItemType tab)
             continue;
         entry.Callback =
             Guard(&paging, [&paging](const PresentBoxListCellData& tapped) { paging.OnButtonClick(tapped); });
+        if (tab == ItemType::Avatar)
+            entry.DeclutterCallback = Guard(&paging, [&paging](const PresentBoxListCellData& checked) {
+                paging.OnDeclutterCheckButtonClick(checked);
+            });
         paging.ListDataSource.push_back(std::move(entry));
     }
 }
@@ -238,11 +249,94 @@ void PresentBoxSceneController::SelectTab(ItemType tab)
         tabButtons.at(static_cast<std::size_t>(index))->SetIsSelected(isCurrent);
         presentPagingControllers.at(static_cast<std::size_t>(index))->Owner()->SetActive(isCurrent);
     }
+    Tab(tab).RedrawPages();
 }
 
 void PresentBoxSceneController::OnClickTab(int tab)
 {
     SelectTab(static_cast<ItemType>(tab));
+    if (currentTab != ItemType::Avatar)
+        Tab(ItemType::Avatar).SetDeclutterMode(false);
+}
+
+// Declutter
+
+bool PresentBoxSceneController::IsDeclutterMode() const
+{
+    return presentPagingControllers.size() == TabCount && Tab(ItemType::Avatar).IsDeclutterMode();
+}
+
+void PresentBoxSceneController::OnFrame()
+{
+    if (shownDeclutterMode && *shownDeclutterMode != IsDeclutterMode())
+        ApplyDeclutterMode(IsDeclutterMode());
+}
+
+void PresentBoxSceneController::ApplyDeclutterMode(bool isOn)
+{
+    shownDeclutterMode = isOn;
+    Log::Info("Declutter mode {}", isOn ? "on" : "off");
+    allReceiveButton->Owner()->SetActive(!isOn);
+    historyButton->Owner()->SetActive(!isOn);
+    deleteButton->Owner()->SetActive(isOn);
+    selectAllButton->Owner()->SetActive(isOn);
+    closetButton->SetInteractable(!isOn);
+    if (!isOn)
+    {
+        deleteButton->SetInteractable(false);
+        Tab(ItemType::Avatar).DisableAllDeclutterCheckStatus();
+    }
+    for (const Action& action : isOn ? DeclutterModeOnEventList : DeclutterModeOffEventList)
+        Invoke(action);
+}
+
+void PresentBoxSceneController::UpdateDeleteButton(bool isUsable)
+{
+    deleteButton->SetInteractable(isUsable);
+}
+
+void PresentBoxSceneController::OnClickDeclutterAllSelectButton()
+{
+    if (IsDeclutterMode())
+        Tab(ItemType::Avatar).EnableAllDeclutterCheckStatus();
+}
+
+void PresentBoxSceneController::OnClickDeleteButton()
+{
+    if (!IsDeclutterMode())
+        return;
+    const std::vector<PresentBoxListCellData> chosen = Tab(ItemType::Avatar).DeclutterSelection();
+    if (chosen.empty())
+        return;
+    std::vector<std::int64_t> ids;
+    std::int64_t charm = 0;
+    for (const PresentBoxListCellData& entry : chosen)
+    {
+        ids.push_back(entry.UserPresentId);
+        if (entry.MasterModel && entry.MasterModel->avatar)
+            charm += entry.MasterModel->avatar->charm_value;
+    }
+    deleteConfirmModal->Show(
+        static_cast<int>(chosen.size()), userStatus.gold, userStatus.gold + charm, Guard(this, [this, ids] {
+            deleteConfirmModal->Close(Guard(this, [this, ids] { StartRoutine(SellAvatars(ids)); }));
+        }));
+}
+
+Routine PresentBoxSceneController::SellAvatars(std::vector<std::int64_t> ids)
+{
+    ui->InputNG();
+    Api::PresentDeleteRequest request;
+    co_await request.Request(ids);
+    if (!request.IsSucceeded())
+        co_return; // The error notice takes over; nothing has changed.
+    if (api->Get<Api::PresentList>().present_list.empty())
+        badgeManager->RefreshRequest(nullptr);
+    Tab(ItemType::Avatar).SetDeclutterMode(false);
+    const auto sold = api->Get<Api::PresentDelete>();
+    deleteCompleteModal->Show(static_cast<int>(ids.size()), sold.before_gold, sold.after_gold, Guard(this, [this] {
+                                  ui->InputNG();
+                                  ReloadCurrentTab();
+                              }));
 }
 
 PresentPagingController& PresentBoxSceneController::Tab(ItemType tab) const
@@ -323,6 +417,8 @@ void PresentBoxSceneController::RequestReceive(const PresentBoxListCellData& ent
 
 void PresentBoxSceneController::OnClickAllReceiveButton()
 {
+    if (IsDeclutterMode())
+        return;
     const PresentPagingController& paging = Tab(currentTab);
     if (paging.ListData.empty())
     {
@@ -609,6 +705,8 @@ void PresentBoxSceneController::ShowShortage(bool isGems, std::int64_t price, st
 
 void PresentBoxSceneController::OnClickHistoryButton()
 {
+    if (IsDeclutterMode())
+        return;
     Navigation::PresentBoxHistory::ChangeScene(IndexOf(currentTab));
 }
 

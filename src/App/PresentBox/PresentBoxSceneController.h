@@ -22,6 +22,8 @@ class UserBadgeManager;
 namespace App::PresentBox
 {
 
+class AvatarDeleteCompleteModalController;
+class AvatarDeleteConfirmModalController;
 class ConfirmReceiptAllModalController;
 class ConfirmReceiptModalController;
 class PresentCardSynthesisResultModalController;
@@ -109,6 +111,14 @@ public:
     void OnClickHistoryButton();
     void OnClickShowBuyClosetDialog() { ShowLimitReleaseClosetDialog({}); }
     void OnClickTab(int tab);
+    void OnClickDeleteButton();
+    void OnClickDeclutterAllSelectButton();
+    bool IsDeclutterMode() const;
+    void UpdateDeleteButton(bool isUsable);
+
+    /// Run as the declutter mode of the avatar tab starts and ends.
+    std::vector<Action> DeclutterModeOnEventList;
+    std::vector<Action> DeclutterModeOffEventList;
 
     ItemType CurrentTab() const { return currentTab; }
     Status CurrentStatus() const { return currentStatus; }
@@ -116,6 +126,13 @@ public:
     std::vector<Ref<PresentPagingController>> presentPagingControllers;
     std::vector<Ref<CommonButton>> tabButtons;
     Ref<CommonText> closetCountText;
+    Ref<CommonButton> allReceiveButton;
+    Ref<CommonButton> historyButton;
+    Ref<CommonButton> deleteButton;
+    Ref<CommonButton> selectAllButton;
+    Ref<CommonButton> closetButton;
+    Ref<AvatarDeleteConfirmModalController> deleteConfirmModal;
+    Ref<AvatarDeleteCompleteModalController> deleteCompleteModal;
     Ref<ConfirmReceiptModalController> confirmReceiptModal;
     Ref<ConfirmReceiptAllModalController> confirmReceiptAllModal;
     Ref<PresentCardSynthesisResultModalController> synthesisResultModal;
@@ -128,6 +145,7 @@ public:
 
 protected:
     void OnStart() override { StartRoutine(Initialize()); }
+    void OnFrame() override;
     void OnDestroyed() override;
 
 private:
@@ -154,6 +172,9 @@ private:
     /// Without an entry for a receive of all.
     void RequestReceiveError(const PresentBoxListCellData* entry, const Api::PresentReceive& answer);
     std::string TabName() const;
+
+    void ApplyDeclutterMode(bool isOn);
+    Routine SellAvatars(std::vector<std::int64_t> ids);
 
     Routine InitializePurchase();
     Routine ShowResidenCombinedSaleModel(Action reloadAction);
@@ -190,6 +211,8 @@ private:
     ReceiveType receiveTypeFlg = ReceiveType::Yet;
     std::int64_t presentListResponseTimestamp = 0;
     bool isReceiveError = false;
+    /// The declutter mode as last laid out; none until the scene is set up.
+    std::optional<bool> shownDeclutterMode;
 
     Api::PresentMst presentMst;
     Api::ItemMst itemMst;

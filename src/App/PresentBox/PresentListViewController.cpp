@@ -3,6 +3,7 @@
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
+#include "App/PresentBox/PresentPagingController.h"
 
 namespace App::PresentBox
 {
@@ -36,7 +37,7 @@ std::string PresentCellDescription(const PresentBoxListCellData& entry)
 
 void PresentListViewCell::UpdateContent(const PresentBoxListCellData& itemData)
 {
-    if (!Owner()->IsActive())
+    if (!Owner()->IsActiveInHierarchy())
         return;
     shown = itemData;
     shown.Index = DataIndex();
@@ -52,6 +53,26 @@ void PresentListViewCell::UpdateContent(const PresentBoxListCellData& itemData)
     titleText->SetText(shown.TitleText());
     descriptionText->SetText(PresentCellDescription(shown));
     storyMark->SetActive(shown.Type() == TypeCode::Card && shown.HasCardStory());
+    ShowDeclutterCheck();
+}
+
+void PresentListViewCell::ShowDeclutterCheck()
+{
+    const auto paging = Owner()->GetComponentInParent<PresentPagingController>();
+    const bool isDeclutter = shown.Type() == TypeCode::Avatar && paging && paging->IsDeclutterMode();
+    if (!isDeclutter)
+        shown.CurrentDeclutterCheck = DeclutterCheckStatus::Normal;
+    checkButton->SetActive(isDeclutter);
+    checkMark->SetActive(isDeclutter && shown.CurrentDeclutterCheck == DeclutterCheckStatus::Select);
+    cellButton->SetInteractable(!isDeclutter);
+    // Replaced on every draw, since a cell is drawn again for other presents.
+    checkButton->onClick.Set(Guard(this, [this] {
+        shown.CurrentDeclutterCheck = shown.CurrentDeclutterCheck == DeclutterCheckStatus::Select
+                                          ? DeclutterCheckStatus::Normal
+                                          : DeclutterCheckStatus::Select;
+        checkMark->SetActive(shown.CurrentDeclutterCheck == DeclutterCheckStatus::Select);
+        shown.OnDeclutterCheckButton();
+    }));
 }
 
 Routine PresentListViewCell::LoadTumbnailTexture(PresentBoxListCellData entry)

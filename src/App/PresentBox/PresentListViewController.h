@@ -20,10 +20,13 @@ public:
     Ref<SceneObject> limitLine;
     Ref<CommonText> limitText;
     Ref<SceneObject> storyMark;
+    Ref<CommonButton> checkButton;
+    Ref<SceneObject> checkMark;
 
 private:
     Routine LoadTumbnailTexture(PresentBoxListCellData entry);
     void ShowThumbnail(const PresentBoxListCellData& entry, TexturePtr texture);
+    void ShowDeclutterCheck();
 
     Inject<PackageDataManager> packages;
     PresentBoxListCellData shown;

@@ -37,10 +37,24 @@ void PresentPagingViewCell::UpdateContent(const PresentPagingData& page)
     ListViewController->ReloadData(page.List);
 }
 
+void DeclutterToggleButtonController::SetIsSelected(bool value)
+{
+    isSelected = value;
+    button->SetIsSelected(value);
+    button->SetText(language->LocalizeText(value ? PresentDeclutterOff : PresentDeclutterOn));
+}
+
 void PresentPagingController::LoadData()
 {
     ListData = ListDataSource;
     filterType = FilterType::All;
+    const bool isAvatarTab = itemType == AvatarTab;
+    declutterToggle->Owner()->SetActive(isAvatarTab);
+    if (isAvatarTab)
+    {
+        SetDeclutterMode(false);
+        declutterToggle->Button()->onClick.Set(Guard(this, [this] { SetDeclutterMode(!isDeclutterMode); }));
+    }
     PreparePagingData();
     SetFilterButtons();
     ReloadContents();
@@ -74,6 +88,59 @@ void PresentPagingController::SetFilterButtons()
 {
     filterAllButton->SetIsSelected(filterType == FilterType::All);
     filterLimitedButton->SetIsSelected(filterType == FilterType::Limited);
+}
+
+void PresentPagingController::SetDeclutterMode(bool value)
+{
+    isDeclutterMode = value;
+    declutterToggle->SetIsSelected(value);
+}
+
+void PresentPagingController::OnDeclutterCheckButtonClick(const PresentBoxListCellData& entry)
+{
+    for (PresentBoxListCellData& shown : ListData)
+        if (shown.UserPresentId == entry.UserPresentId)
+            shown.CurrentDeclutterCheck = shown.CurrentDeclutterCheck == DeclutterCheckStatus::Select
+                                              ? DeclutterCheckStatus::Normal
+                                              : DeclutterCheckStatus::Select;
+    RedrawPages();
+    NotifySelection();
+}
+
+void PresentPagingController::EnableAllDeclutterCheckStatus()
+{
+    for (std::size_t i = 0; i < std::min(ListData.size(), ListMaxCountPerPage); ++i)
+        ListData[i].CurrentDeclutterCheck = DeclutterCheckStatus::Select;
+    RedrawPages();
+    NotifySelection();
+}
+
+void PresentPagingController::DisableAllDeclutterCheckStatus()
+{
+    for (PresentBoxListCellData& shown : ListData)
+        shown.CurrentDeclutterCheck = DeclutterCheckStatus::Normal;
+    RedrawPages();
+    NotifySelection();
+}
+
+std::vector<PresentBoxListCellData> PresentPagingController::DeclutterSelection() const
+{
+    std::vector<PresentBoxListCellData> chosen;
+    std::ranges::copy_if(ListData, std::back_inserter(chosen), [](const PresentBoxListCellData& entry) {
+        return entry.CurrentDeclutterCheck == DeclutterCheckStatus::Select;
+    });
+    return chosen;
+}
+
+void PresentPagingController::RedrawPages()
+{
+    pagingData = PreparePages(ListData);
+    UpdateContents();
+}
+
+void PresentPagingController::NotifySelection()
+{
+    Invoke(onDeclutterSelectionChanged, !DeclutterSelection().empty());
 }
 
 void PresentPagingController::OnButtonClick(const PresentBoxListCellData& entry)

@@ -35,13 +35,34 @@ std::vector<PresentPagingData> PreparePages(const std::vector<PresentBoxListCell
 /// Those shown under the filter, in the same order.
 std::vector<PresentBoxListCellData> Filtered(const std::vector<PresentBoxListCellData>& list, FilterType filter);
 
-/// The presents of one tab, filtered and cut into pages. A tapped present asks to be received.
+/// The switch of the avatar tab's declutter mode.
+class DeclutterToggleButtonController : public Component
+{
+public:
+    static constexpr char PresentDeclutterOn[] = "PRESENT_DECLUTTER_ON";
+    static constexpr char PresentDeclutterOff[] = "PRESENT_DECLUTTER_OFF";
+
+    bool IsSelected() const { return isSelected; }
+    void SetIsSelected(bool value);
+    Ref<CommonButton> Button() const { return button; }
+
+    Ref<CommonButton> button;
+
+private:
+    bool isSelected = false;
+    Inject<LanguageManager> language;
+};
+
+/// The presents of one tab, filtered and cut into pages. A tapped present asks to be received; on the avatar tab the
+/// declutter mode chooses presents to sell instead.
 class PresentPagingController : public Vestra::CommonUI::PagingViewController<PresentPagingData>
 {
 public:
     using RequestReceiveDelegate = std::function<void(const PresentBoxListCellData&)>;
 
     static constexpr std::size_t ListMaxCountPerPage = 100;
+    /// The tab whose presents can be sold.
+    static constexpr int AvatarTab = 2;
     static constexpr char PushReceiveButtonSeCode[] = "2503";
 
     void LoadData();
@@ -51,6 +72,19 @@ public:
     void CheckMaxLimit() {}
     bool IsFilter() const { return filterType == FilterType::Limited; }
 
+    bool IsDeclutterMode() const { return isDeclutterMode; }
+    void SetDeclutterMode(bool value);
+    void OnDeclutterCheckButtonClick(const PresentBoxListCellData& entry);
+    /// The first hundred shown, the first page.
+    void EnableAllDeclutterCheckStatus();
+    void DisableAllDeclutterCheckStatus();
+    /// Draws the entries anew, on the page that shows: a hidden tab draws nothing.
+    void RedrawPages();
+    void DeclutterModeOnEvent() { RedrawPages(); }
+    void DeclutterModeOffEvent() { RedrawPages(); }
+    /// The shown entries chosen for sale, in list order.
+    std::vector<PresentBoxListCellData> DeclutterSelection() const;
+
     void OnClickFilterAll() { Sort(FilterType::All); }
     void OnClickFilterLimited() { Sort(FilterType::Limited); }
 
@@ -59,6 +93,8 @@ public:
     std::vector<PresentBoxListCellData> ListData;
     FilterType filterType = FilterType::All;
     RequestReceiveDelegate MRequestReceiveDelegate;
+    /// Whether some shown entry is chosen for sale, after each change of the choice.
+    std::function<void(bool)> onDeclutterSelectionChanged;
 
     Ref<CommonButton> filterAllButton;
     Ref<CommonButton> filterLimitedButton;
@@ -70,11 +106,15 @@ public:
     Ref<SceneObject> filterRow;
     /// Set by the screen; with none, a tap does nothing.
     Ref<ConfirmReceiptModalController> confirmReceiptModal;
+    /// Shown on the avatar tab only.
+    Ref<DeclutterToggleButtonController> declutterToggle;
 
 private:
     void ApplyFilter(FilterType filter, bool isForced);
     void PreparePagingData();
     void SetFilterButtons();
+    void NotifySelection();
+    bool isDeclutterMode = false;
 
     Inject<SystemSoundManager> sound;
 };

@@ -40,6 +40,8 @@ const SampleList samples{
     InBox("PresentReceiptAllDialog", 0, {"ReceiveAll"}),
     InBox("PresentReceived", 0, {"Present", "Right/Positive"}),
     InBox("PresentCardSynthesis", 1, {"ReceiveAll", "Right/Positive"}),
+    InBox("PresentDeclutter", 2, {"Declutter", "Check"}),
+    InBox("PresentDeclutterSell", 2, {"Declutter", "SelectAll", "Sell"}),
     SceneSample(SceneConst::Name::ItemBoxScene, [] { Navigation::ItemBox::ChangeScene(); }),
     SceneSample(SceneConst::Name::PanelChallengeScene, [] { Navigation::PanelChallenge::ChangeScene(); }),
     Shot("PanelChallengeEvent",
