@@ -74,7 +74,7 @@ def catalogue(world):
         "TextureShopStory": Folder(
             {"/banner/story_1.png": _banner("他的故事", "收藏每一封信", "bookshop_day", world.characters("2"))}
         ),
-        "TextureAdList": Folder({"/button/sample.png": _banner("看影片領獎勵", "每天都能領取", "cafe_day")}),
+        "TextureAdList": Folder(_adverts()),
         "TextureTitle": Folder(_titles(world)),
     }
     introductions = {
@@ -83,6 +83,18 @@ def catalogue(world):
     return {f"Package{name}": package for name, package in packages.items()} | {
         "NotPackageTextureDownload": Folder(introductions)
     }
+
+
+def _adverts():
+    offers = {
+        "sample": ("看影片領獎勵", "每天都能領取", "cafe_day"),
+        "advert_story": ("故事券", "看影片就送一張", "bookshop_day"),
+        "advert_minigame": ("恢復體力", "看影片恢復 30 點", "harbour_day"),
+        "advert_party_minigame": ("派對體力", "看影片恢復 30 點", "street_night"),
+        "advert_gem_roulette": ("寶石輪盤", "每天轉一次", "beach_dusk"),
+        "advert_speedup": ("快遞沙漏", "縮短等待的時間", "post_day"),
+    }
+    return {f"/button/{code}.png": _banner(*words, (), 512, 160) for code, words in offers.items()}
 
 
 def _icon(kind, colour):

@@ -49,6 +49,10 @@ JsonObject Reward(Call& call)
     GrantBonus(call, advert);
 
     JsonObject result = advert.Object();
+    // The kinds that this advert does not give are marked as not granted.
+    for (const char* kind : {"add_tickets", "add_stamina_p", "add_party_stamina_p"})
+        if (!result.contains(kind))
+            result[kind] = -1;
     result.insert({{"remain_tickets", player.freeTickets.value},
                    {"stamina_p", player.stamina.value},
                    {"party_stamina_p", player.partyStamina.value}});

@@ -1,6 +1,7 @@
 #include "App/Boot/Features.h"
 
 #include "App/AccountBinding/Register.h"
+#include "App/AdList/Register.h"
 #include "App/BasicWebview/Register.h"
 #include "App/Card/Register.h"
 #include "App/ChangePartner/Register.h"
@@ -52,6 +53,7 @@ void RegisterFeatures()
     NameEntry::Register();
     TakeOver::Register();
     AccountBinding::Register();
+    AdList::Register();
     ThirdPartyLogin::Register();
     BasicWebview::Register();
     Card::Register();

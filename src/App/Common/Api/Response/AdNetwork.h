@@ -87,14 +87,16 @@ struct AdNetworkList
     bool IsSavableFlg() const;
 };
 
-/// What watching an advert gave.
+/// What watching an advert gave. An add_ field of -1, or an absent one, is a kind that was not granted.
 struct AdNetworkSave
 {
-    int add_tickets = 0;
+    static constexpr int NotGranted = -1;
+
+    int add_tickets = NotGranted;
     int remain_tickets = 0;
-    int add_stamina_p = 0;
+    int add_stamina_p = NotGranted;
     int stamina_p = 0;
-    int add_party_stamina_p = 0;
+    int add_party_stamina_p = NotGranted;
     int party_stamina_p = 0;
     std::string present_item_cd;
     std::string add_speedup;
