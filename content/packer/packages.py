@@ -65,7 +65,7 @@ def catalogue(world):
         "PrefabAvatar": Folder({f"/{row['code']}": _avatar_bundle(row) for row in world.avatars}),
         "PrefabCard": Folder({f"/{card.code}": _animated_card(card) for card in world.cards if card.animated}),
         "CommonData": single({"/movie/mv_harbour.usm": _harbour_movie(world)}),
-        "TexturePartyevent": single(_party_event()),
+        "TexturePartyevent": single(_party_event() | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}),
         "TextureMinigame": Folder(_minigame()),
         "TextureGachaAnimation": Folder(_gacha_animation()),
         "TextureArchiveevent": Folder(

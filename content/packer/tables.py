@@ -112,11 +112,14 @@ def _catalogue(world):
 
 def _card(world, card):
     code = card.character.code
-    voices = [world.voices[name] for name in (card.code, f"{code}_home_1", f"{code}_home_2")]
+    # The home page picks by situation: lines for any time, and one for each time of day.
+    lines = [(card.code, "normal"), (f"{code}_home_1", "normal"), (f"{code}_home_2", "normal")]
+    lines += [(f"{code}_home_{moment}", moment) for moment in ("morning", "afternoon", "evening", "night")]
     messages = [
-        {"card_message_cd": f"{card.code}_{number}", "voice_cd": voice.code, "voice_sheet": voice.sheet,
-         "message_text": voice.words, "message_text_over": "", "situation_type": "", "birthday_chara_cd": ""}
-        for number, voice in enumerate(voices, 1)
+        {"card_message_cd": f"{card.code}_{number}", "voice_cd": world.voices[name].code,
+         "voice_sheet": world.voices[name].sheet, "message_text": world.voices[name].words, "message_text_over": "",
+         "situation_type": situation, "birthday_chara_cd": ""}
+        for number, (name, situation) in enumerate(lines, 1)
     ]  # fmt: skip
     return {
         "card_cd": card.code,

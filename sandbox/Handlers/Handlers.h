@@ -14,6 +14,7 @@ Handlers CommuHandlers();
 Handlers EventHandlers();
 Handlers GachaHandlers();
 Handlers LoginStampHandlers();
+Handlers MyPageHandlers();
 Handlers NewsHandlers();
 Handlers PanelHandlers();
 Handlers PresentHandlers();
@@ -29,7 +30,7 @@ inline Handlers AllHandlers()
     Handlers all;
     for (const auto feature :
          {AccountHandlers, AdvertHandlers, CardHandlers, CollectionHandlers, CommuHandlers, EventHandlers,
-          GachaHandlers, LoginStampHandlers, NewsHandlers, PanelHandlers, PresentHandlers, ShopHandlers,
+          GachaHandlers, LoginStampHandlers, MyPageHandlers, NewsHandlers, PanelHandlers, PresentHandlers, ShopHandlers,
           SideStoryHandlers, StatusHandlers, StoryHandlers, StoryStatusHandlers, TutorialHandlers})
         all.merge(feature());
     return all;

@@ -143,11 +143,6 @@ Handlers StatusHandlers()
         {"birthday/bonus", BirthdayBonus},
         {"panelmission/info", PanelNews},
         {"user/contactus", [](Call& call) { return JsonObject{{"contactus_identity", ContactIdentity(call.player)}}; }},
-        {"user/mypage",
-         [](Call& call) {
-             return JsonObject{{"card_list", ListOf(call.player.HomeCards())},
-                               {"popup_promote_combinedsale", HomeSetOffers(call)}};
-         }},
         {"pelliro/idfa", [](Call&) { return JsonObject{{"validate", 1}}; }},
         {"pelliro/purchaseinfo",
          [](Call& call) { return JsonObject{{"purchase_cash", Peek(call.player.counts, "cash")}}; }}};

@@ -198,7 +198,7 @@ TEST_F(ActionJourney, AScreenThatIsMissingShowsTheNoticeAndLeavesAWayBack)
 {
     OpenResidentPage();
     for (const std::string name :
-         {"Default", "Mypage", "combinedsale", "scenariosale", "exchangeshop", "shop_story", "scenarioevent_mypage",
+         {"combinedsale", "scenariosale", "exchangeshop", "shop_story", "scenarioevent_mypage",
           "scenarioevent_epilogue", "collectevent_mypage", "collectevent_ranking", "collectevent_bonuslist",
           "collectevent_votelp", "collectevent_vote_ranking", "rookieevent_mypage", "rookieevent_epilogue",
           "chara_announce", "partyevent_mypage", "archiveevent_epilogue"})
@@ -224,12 +224,12 @@ TEST_F(ActionJourney, ACrossPromotionPageLeadsBackWhereItWasTold)
     EXPECT_FALSE(player.Sees("郵票的散步"));
 }
 
-TEST_F(ActionJourney, ACrossPromotionPageCanBeLeftWithoutTheHomePage)
+TEST_F(ActionJourney, ACrossPromotionPageLeadsBackToTheHomePage)
 {
     Run("round", {{"code", "sample"}, {"back_id", 2}});
     player.Until("BasicWebviewScene");
     player.Tap("HeaderBack");
-    player.Until("MovieListScene");
+    player.Until("MyPageScene");
 }
 
 TEST_F(ActionJourney, MusicAndEffectsLoopOnlyWhenToldTo)

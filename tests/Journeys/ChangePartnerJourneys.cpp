@@ -3,6 +3,7 @@
 #include "App/ChangePartner/CharaStrip.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/ChangePartner.h"
+#include "Engine/Scene/Scenes.h"
 #include "Journeys/Journey.h"
 #include "tools/playtest/FirstRun.h"
 
@@ -104,11 +105,7 @@ TEST_F(Partner, AChangeOutsideTheTutorialAsksOnceMoreAndGoesHome)
     EXPECT_EQ(server.Saved().partner, "3");
 
     player.Tap("Center/Positive");
-    player.Until("the home page's entry", [&] {
-        return std::ranges::any_of(player.LogLines(), [](const std::string& line) {
-            return line.find(Name::MyPageScene) != std::string::npos;
-        });
-    });
+    player.Until("the home page", [] { return Service<Scenes>().IsLoaded(Name::MyPageScene); });
 }
 
 TEST_F(Partner, NoInTheAttentionLeavesThePartnerAsItWas)

@@ -1,5 +1,6 @@
 #include "App/Avatar/AvatarCaptureController.h"
 #include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Models/Gacha.h"
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
@@ -103,7 +104,15 @@ TEST_F(FirstRun, LeadsThroughThePrologueToTheFirstPartner)
     ChooseFirstPartner(player, "予澄");
     EXPECT_EQ(server.Saved().partner, "1");
     EXPECT_EQ(server.Saved().tutorialId, Sandbox::Tutorial::PartnerChosen);
+
+    // The home page sends the new player on to the gacha, and only there.
+    player.UntilText("第一張卡片");
+    player.Tap("Center/Positive");
+    player.Settle();
     EXPECT_FALSE(player.Sees("讀取中")) << "Nothing is loading any more.";
+    EXPECT_TRUE(Resolve<FooterController>().footerGachaTutorialArrow->IsActiveInHierarchy());
+    EXPECT_TRUE(player.CanTap("FooterGacha"));
+    EXPECT_FALSE(player.CanTap("MYPAGE_BUTTON_STORY"));
 }
 
 TEST_F(FirstRun, ARestartAsksNothingAndDownloadsNothing)

@@ -159,12 +159,14 @@ TEST_F(MainStory, TheEpilogueIsChosenResumedAndReadUntilANewPartnerIsDue)
     EXPECT_TRUE(Reading().finished);
 }
 
-TEST_F(MainStory, WithoutAHomePageALeftStoryIsOfferedAgainInTheList)
+TEST_F(MainStory, ALeftStoryGoesHomeAndIsOfferedAgainInTheList)
 {
+    Service<Scenes>().Register(Name::MyPageScene, [] { return Node(); });
     TapInStoryList(player);
     player.Tap(Yes);
     LeaveStory(player);
-    ExpectNoticeThenList();
+    player.Until("the home page", [] { return Service<Scenes>().IsLoaded(Name::MyPageScene); });
+    player.Open(Name::StoryScene);
     player.Tap("Left/Positive");
     UntilReading(player);
 }

@@ -1,4 +1,5 @@
 #include "tools/playtest/FirstRun.h"
+#include "Engine/Scene/Scenes.h"
 
 #include "App/Common/Const/SceneConst.h"
 #include "App/Downloading/DownloadingSceneController.h"
@@ -56,11 +57,7 @@ void ChooseFirstPartner(Player& player, std::string_view name)
     player.Tap("Center/Positive");
     player.UntilText("歡迎來到汐燈鎮");
     player.Tap("Center/Positive");
-    player.Until("the home page's entry", [&] {
-        return std::ranges::any_of(player.LogLines(), [](const std::string& line) {
-            return line.find(App::SceneConst::Name::MyPageScene) != std::string::npos;
-        });
-    });
+    player.Until("the home page", [] { return Service<Scenes>().IsLoaded(App::SceneConst::Name::MyPageScene); });
 }
 
 }

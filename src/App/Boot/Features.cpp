@@ -28,6 +28,7 @@
 #include "App/GachaTop/Register.h"
 #include "App/ItemBox/Register.h"
 #include "App/Movie/Register.h"
+#include "App/MyPage/Register.h"
 #include "App/NameEntry/Register.h"
 #include "App/OpeningMovie/Register.h"
 #include "App/PanelChallenge/Register.h"
@@ -66,6 +67,7 @@ void RegisterFeatures()
     GachaTop::Register();
     ItemBox::Register();
     Movie::Register();
+    MyPage::Register();
     PanelChallenge::Register();
     PresentBox::Register();
     PrologueStory::Register();

@@ -117,7 +117,7 @@ Routine LoginBonusController::InitAndShow(Masters masters, LoginStamp stamp, Act
     const std::vector<Package> usePackageList{Package::TextureCard, Package::TextureItem, Package::TextureLoginStamp,
                                               Package::TextureAvatar};
     // The others belong to the screen below.
-    const std::vector<Package> ownPackages = NotLoaded(usePackageList);
+    const std::vector<Package> ownPackages = packageDataManager->NotLoaded(usePackageList);
     co_await packageDataManager->LoadPackageCoroutine(usePackageList, {.isAutoUnload = true});
     if (self)
     {
@@ -206,7 +206,7 @@ Routine LoginBonusController::CallVoice()
 {
     if (voiceSheet.empty() || voiceSheetAndCue.empty())
         co_return;
-    const std::vector<Package> ownPackages = NotLoaded({Package::VoiceMypage});
+    const std::vector<Package> ownPackages = packageDataManager->NotLoaded({Package::VoiceMypage});
     co_await packageDataManager->LoadPackageCoroutine(ownPackages, {.isAutoUnload = !ownPackages.empty()});
     packageDataManager->UnloadPackage(ownPackages, true);
 
@@ -257,12 +257,6 @@ void LoginBonusController::SetFadeHideObjectsActive(bool isActive)
 {
     for (const auto& object : fadeHideObjectList)
         object->SetActive(isActive);
-}
-
-std::vector<Package> LoginBonusController::NotLoaded(std::vector<Package> kinds) const
-{
-    std::erase_if(kinds, [this](Package kind) { return packageDataManager->IsLoadPackage(kind); });
-    return kinds;
 }
 
 }

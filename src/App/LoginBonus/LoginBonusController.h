@@ -88,7 +88,6 @@ private:
     Routine AcceptTouches();
     void SetGroupAlpha(float alpha);
     void SetFadeHideObjectsActive(bool isActive);
-    std::vector<Package> NotLoaded(std::vector<Package> kinds) const;
 
     Inject<PackageDataManager> packageDataManager;
     Inject<SystemSoundManager> systemSoundManager;

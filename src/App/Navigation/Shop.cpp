@@ -70,6 +70,16 @@ void ChangeScene()
 
 }
 
+namespace App::Navigation::MonthlySpecialShop
+{
+
+void ChangeScene()
+{
+    Open(SceneConst::Name::MonthlySpecialShopScene);
+}
+
+}
+
 namespace App::Navigation::ItemShop
 {
 

@@ -85,6 +85,14 @@ void ChangeScene();
 
 }
 
+/// The shop of the 30-day pass.
+namespace App::Navigation::MonthlySpecialShop
+{
+
+void ChangeScene();
+
+}
+
 namespace App::Navigation::ItemShop
 {
 

@@ -25,6 +25,8 @@ public:
     Vec2 NormalizedPosition() const;
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float y) { SetNormalized(Axis::Vertical, y); }
+    float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
+    void SetHorizontalNormalizedPosition(float x) { SetNormalized(Axis::Horizontal, x); }
 
     void StopMovement() { velocity = Vec2(0); }
     bool IsDragging() const { return drag->has_value(); }

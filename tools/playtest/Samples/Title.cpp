@@ -3,6 +3,7 @@
 #include "App/Navigation/Downloading.h"
 #include "App/Navigation/NameEntry.h"
 #include "Vestra/User/UserConfig.h"
+#include "sandbox/Call.h"
 #include "tools/playtest/FirstRun.h"
 #include "tools/playtest/Samples.h"
 
@@ -82,7 +83,10 @@ const SampleList samples{
         [](Player& player) { StartDownload(player, false); }),
     Shot("DownloadingWithoutNextScene",
          [](Player& player) {
-             player.Open(Name::DownloadingScene);
+             // The gacha, where the tutorial goes on, is not there yet.
+             player.LogIn();
+             player.server.Edit([](Sandbox::Call& call) { call.player.tutorialId = 1101; });
+             EntryOf(Name::DownloadingScene)();
              player.UntilText("未完待續");
          }),
     Shot("DownloadingConfirm", UntilDownloadConfirm),

@@ -59,6 +59,7 @@ inline constexpr char PrivateNoticeScene[] = "PrivateNoticeScene";
 inline constexpr char PartnerAvatarClothesScene[] = "PartnerAvatarClothesScene";
 inline constexpr char GemShopScene[] = "GemShopScene";
 inline constexpr char SubscriptionShopScene[] = "SubscriptionShopScene";
+inline constexpr char MonthlySpecialShopScene[] = "MonthlySpecialShopScene";
 inline constexpr char ConfigHelpScene[] = "ConfigHelpScene";
 inline constexpr char PresentBoxScene[] = "PresentBoxScene";
 inline constexpr char PresentBoxHistoryScene[] = "PresentBoxHistoryScene";

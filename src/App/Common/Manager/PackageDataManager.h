@@ -61,6 +61,12 @@ public:
     void RemoveUnloadPackageQueue(const Packages& kinds);
 
     bool IsLoadPackage(Package kind) const { return static_cast<bool>(FindPackage(kind)); }
+    /// Those of the kinds that are not loaded now: what a dialog may queue for unloading after its own load.
+    Packages NotLoaded(Packages kinds) const
+    {
+        std::erase_if(kinds, [this](Package kind) { return IsLoadPackage(kind); });
+        return kinds;
+    }
     /// Empty unless loaded. A loader that is kept after its package was unloaded stays valid but reads nothing.
     Ref<PackageDataRequest> FindPackage(Package kind) const;
 

@@ -1,0 +1,137 @@
+#include "App/Banner/BannerScrollViewController.h"
+#include "App/Common/Chrome/FooterController.h"
+#include "App/Common/UI/UI.h"
+#include "App/MyPage/MyPageSceneController.h"
+#include "App/Navigation/MyPage.h"
+#include "Journeys/Journey.h"
+#include "sandbox/Economy.h"
+#include "sandbox/Handlers/Events.h"
+#include "tools/playtest/Reading.h"
+
+using namespace App;
+using namespace Playtest;
+
+namespace
+{
+
+class MyPageJourney : public Journey
+{
+protected:
+    MyPage::MyPageSceneController& Home() { return *player.Find<MyPage::MyPageSceneController>(); }
+
+    void UntilQueueEnds()
+    {
+        player.Until("the start-up popups to end", [this] {
+            const auto home = player.Find<MyPage::MyPageSceneController>();
+            return home && home->IsQueueFinished();
+        });
+        player.Settle();
+    }
+
+    /// The popups of the veteran's first visit of the day, in their order.
+    void PassTheDailyQueue()
+    {
+        // An item fever used this morning in the story event.
+        server.Edit([](Sandbox::Call& call) {
+            for (const Sandbox::Row event : Sandbox::RunningEvents(call, Sandbox::ScenarioEvent))
+            {
+                Sandbox::EventEntry& entry = call.player.events[Sandbox::KeyOf(Sandbox::ScenarioEvent, event)];
+                entry.feverCd = "fever_item";
+                entry.feverEnd = call.now + 3 * 3600;
+            }
+        });
+        player.Open("MyPageScene");
+        player.UntilControl("LoginBonus");
+        player.Tap("LoginBonus");
+        player.UntilText("累積登入 1 天");
+        player.Tap("Continue");
+        ReadToEnd(player);
+        player.UntilText("今天不再顯示");
+        if (player.CanTap("NewsArticle/Dialog/Close"))
+            player.Tap("NewsArticle/Dialog/Close");
+        player.Tap("CloseNews");
+        player.UntilText("活動加成中");
+        player.Tap("Dialog/Close");
+        player.UntilText("限時特賣");
+        player.Tap("Dialog/Close");
+        player.UntilText("燈塔守夜禮包");
+        player.Tap("Left/Negative");
+        UntilQueueEnds();
+    }
+};
+
+TEST_F(MyPageJourney, TheDailyPopupsComeOnceAndThePartnerGreets)
+{
+    PassTheDailyQueue();
+    EXPECT_EQ(server.Count("loginstamp/save"), 1);
+    EXPECT_EQ(server.Count("entryflash/read"), 1);
+    ASSERT_NE(Home().LastMessage(), nullptr);
+    EXPECT_TRUE(player.Sees(Home().LastMessage()->message_text));
+    EXPECT_EQ(server.Saved().counts.at("login/days"), 1);
+
+    Navigation::MyPage::ChangeScene();
+    player.Until("MyPageScene");
+    UntilQueueEnds();
+    EXPECT_FALSE(player.Sees("活動加成中"));
+    EXPECT_FALSE(player.Sees("限時特賣"));
+    EXPECT_FALSE(player.Sees("今天不再顯示"));
+    EXPECT_FALSE(player.Sees("燈塔守夜禮包"));
+    EXPECT_EQ(server.Count("loginstamp/save"), 1);
+    EXPECT_EQ(server.Count("entryflash/read"), 1);
+    EXPECT_TRUE(player.CanTap("MYPAGE_BUTTON_STORY"));
+}
+
+TEST_F(MyPageJourney, ThePartnerCanBeSwipedAndTheInterfaceHidden)
+{
+    PassTheDailyQueue();
+    EXPECT_EQ(Home().CardIndex(), 0);
+    player.Drag({600, 420}, {200, 420});
+    player.Settle();
+    EXPECT_EQ(Home().CardIndex(), 1);
+    player.Drag({150, 420}, {650, 420});
+    player.Settle();
+    player.Drag({150, 420}, {650, 420});
+    player.Settle();
+    EXPECT_EQ(Home().CardIndex(), 4) << "Back past the first card comes the last.";
+
+    player.Tap(Vec2{375, 420});
+    player.Settle();
+    EXPECT_TRUE(Home().IsHideUi());
+    EXPECT_FALSE(player.CanTap("MYPAGE_BUTTON_PRESENT"));
+    player.Tap(Vec2{375, 420});
+    player.Settle();
+    EXPECT_FALSE(Home().IsHideUi());
+    EXPECT_TRUE(player.CanTap("MYPAGE_BUTTON_PRESENT"));
+}
+
+TEST_F(MyPageJourney, ABannerOpensItsAction)
+{
+    PassTheDailyQueue();
+    // The strip moves on by itself; an arrow puts the first banner, the town's welcome, in view.
+    const auto strip = player.Find<Banner::BannerScrollViewController>();
+    for (int tries = 0; tries < 4 && strip->Index() != 1; ++tries)
+        player.Tap("BannerLeft");
+    ASSERT_EQ(strip->Index(), 1);
+    player.Tap("BannerCarousel/Banner");
+    player.UntilControl("NewsArticle/Dialog/Close");
+    EXPECT_TRUE(player.Sees("歡迎來到汐燈鎮"));
+}
+
+TEST_F(MyPageJourney, AtTheGachaStepOnlyTheGachaLeadsOn)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.tutorialId = 1101; });
+    player.Open("MyPageScene");
+    player.UntilText("第一張卡片");
+    player.Tap("Center/Positive");
+    player.Settle();
+    const auto& footer = Resolve<FooterController>();
+    EXPECT_TRUE(footer.footerGachaTutorialArrow->IsActiveInHierarchy());
+    EXPECT_TRUE(player.CanTap("FooterGacha"));
+    for (const char* locked : {"FooterEvent", "FooterShop", "FooterCollection", "MYPAGE_BUTTON_STORY",
+                               "MYPAGE_BUTTON_MINIGAME", "MYPAGE_BUTTON_PRESENT", "PrevCard"})
+        EXPECT_FALSE(player.CanTap(locked)) << locked;
+    EXPECT_EQ(server.Count("loginstamp/save"), 0);
+    EXPECT_FALSE(Home().IsQueueFinished()) << "The player follows the arrow.";
+}
+
+}
