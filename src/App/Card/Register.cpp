@@ -1,6 +1,7 @@
 #include "App/Card/Register.h"
 
 #include "App/Card/CardListSceneController.h"
+#include "App/Card/CardTopSceneController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Node.h"
@@ -11,6 +12,7 @@ namespace App::Card
 void Register()
 {
     Service<Scenes>().Register(SceneConst::Name::CardListScene, [] { return Build(CardListLayout); });
+    Service<Scenes>().Register(SceneConst::Name::CardTopScene, [] { return Build(CardTopLayout); });
 }
 
 }
