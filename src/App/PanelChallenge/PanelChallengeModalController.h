@@ -84,6 +84,8 @@ public:
     Routine ClearModalInitAndShow(MasterPanel panel, Action clearCallback, Api::PanelChallengeMst::PresentInfo allClear,
                                   std::string boardCd);
     void OnTransitionButton();
+    /// The all-clear popup of a board, on its own.
+    void CompletePopupInit(Api::PanelChallengeMst::PresentInfo allClear) { StartRoutine(ShowCompletePopup(allClear)); }
 
     Ref<ConditionPanelChallengeModalContent> conditionContent;
     Ref<ClearPanelChallengeModalContent> clearContent;

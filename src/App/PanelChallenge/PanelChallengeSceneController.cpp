@@ -10,6 +10,7 @@
 #include "App/Common/ResourceDataRequest/EventTexturePackages.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
+#include "App/Common/Voice/HardCodeVoice.h"
 #include "App/Navigation/PanelChallenge.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 
@@ -201,6 +202,11 @@ void PanelChallengeSceneController::SelectPage(TabType tab, int pageIndex)
 void PanelChallengeSceneController::OnHelpButton()
 {
     webViewModal->ShowSitePage(UrlConst::Name::TutorialPanelChallengeUrl, "PANEL_CHALLENGE_HELP_MODAL_TITLE");
+}
+
+void PanelChallengeSceneController::PlayGetBonusVoice()
+{
+    Common::Voice::HardCodeVoice::PlayVoice(HardCodeVoiceKind::PanelChallenge_Bonus);
 }
 
 void PanelChallengeSceneController::OnDestroyed()

@@ -29,6 +29,7 @@ public:
     void OnClickNormalTab() { SelectPage(TabType::Normal, 0); }
     void OnClickEventTab() { SelectPage(TabType::Event, 0); }
     void OnHelpButton();
+    void PlayGetBonusVoice();
 
     const PanelChallengeDatabase& Database() const { return database; }
     TexturePtr CollectItemThumbnailTexture;

@@ -13,6 +13,18 @@ namespace
 
 using TypeCode = Api::PresentMst::Present::TypeCode;
 
+/// What a present in the box and one in the history share.
+template <class Present>
+PresentBoxListCellData Sent(const Present& present)
+{
+    PresentBoxListCellData entry;
+    entry.PresentItemCd = present.present_item_cd;
+    entry.AddPresentTime = present.add_present_time;
+    entry.AddPresentTimeString = PresentTimeText(present.add_present_time);
+    entry.UserPresentId = present.user_present_id;
+    return entry;
+}
+
 std::string Labelled(std::string_view labelKey, int value)
 {
     return Format(LanguageManager::Instance().LocalizeText(labelKey) + std::to_string(value));
@@ -29,13 +41,9 @@ std::string PresentTimeText(std::int64_t unixTime)
 PresentBoxListCellData PresentBoxListCellData::FromPresent(const Api::PresentList::Present& present,
                                                            const Api::PresentMst::Present& master, Granted granted)
 {
-    PresentBoxListCellData entry;
-    entry.PresentItemCd = present.present_item_cd;
-    entry.AddPresentTime = present.add_present_time;
-    entry.AddPresentTimeString = PresentTimeText(present.add_present_time);
+    PresentBoxListCellData entry = Sent(present);
     entry.AcceptLimit = present.accept_limit;
     entry.AcceptLimitString = PresentTimeText(present.accept_limit);
-    entry.UserPresentId = present.user_present_id;
     entry.Height = entry.AcceptLimit < 1 ? ContentSizeHeightPetternSmall : ContentSizeHeightPetternMiddle;
     entry.SetGranted(master, granted);
     return entry;
@@ -44,13 +52,9 @@ PresentBoxListCellData PresentBoxListCellData::FromPresent(const Api::PresentLis
 PresentBoxListCellData PresentBoxListCellData::FromHistory(const Api::PresentHistory::Present& present,
                                                            const Api::PresentMst::Present& master, Granted granted)
 {
-    PresentBoxListCellData entry;
-    entry.PresentItemCd = present.present_item_cd;
-    entry.AddPresentTime = present.add_present_time;
-    entry.AddPresentTimeString = PresentTimeText(present.add_present_time);
+    PresentBoxListCellData entry = Sent(present);
     entry.GetPresentTime = present.get_present_time;
     entry.GetPresentTimeString = PresentTimeText(present.get_present_time);
-    entry.UserPresentId = present.user_present_id;
     entry.IsHistoryMode = true;
     entry.SetGranted(master, granted);
     return entry;

@@ -148,7 +148,7 @@ Routine PresentBoxSceneController::Initialize()
         SetPresentData(tab);
         paging.LoadData();
         SetTabBadge(tab);
-        tabButtons.at(static_cast<std::size_t>(index))->onClick.Set(Bind(this, &Self::OnClickTab, index));
+        tabButtons.at(static_cast<std::size_t>(index))->onClick.Set(Bind(this, &Self::OnChangedValue, index));
     }
     PresentPagingController& avatars = Tab(ItemType::Avatar);
     DeclutterModeOnEventList.push_back(Bind(&avatars, &PresentPagingController::DeclutterModeOnEvent));
@@ -252,7 +252,7 @@ void PresentBoxSceneController::SelectTab(ItemType tab)
     Tab(tab).RedrawPages();
 }
 
-void PresentBoxSceneController::OnClickTab(int tab)
+void PresentBoxSceneController::OnChangedValue(int tab)
 {
     SelectTab(static_cast<ItemType>(tab));
     if (currentTab != ItemType::Avatar)

@@ -110,7 +110,7 @@ public:
     void OnClickAllReceiveButton();
     void OnClickHistoryButton();
     void OnClickShowBuyClosetDialog() { ShowLimitReleaseClosetDialog({}); }
-    void OnClickTab(int tab);
+    void OnChangedValue(int tab);
     void OnClickDeleteButton();
     void OnClickDeclutterAllSelectButton();
     bool IsDeclutterMode() const;

@@ -40,6 +40,9 @@ void PresentPagingViewCell::UpdateContent(const PresentPagingData& page)
 void DeclutterToggleButtonController::SetIsSelected(bool value)
 {
     isSelected = value;
+    auto sprites = button->AtlasSpriteState();
+    sprites.pressedSpriteName = value ? CommonButtonSubResetOnName : CommonButtonSubOnName;
+    button->SetAtlasSpriteState(sprites);
     button->SetIsSelected(value);
     button->SetText(language->LocalizeText(value ? PresentDeclutterOff : PresentDeclutterOn));
 }

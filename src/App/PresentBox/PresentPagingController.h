@@ -41,6 +41,8 @@ class DeclutterToggleButtonController : public Component
 public:
     static constexpr char PresentDeclutterOn[] = "PRESENT_DECLUTTER_ON";
     static constexpr char PresentDeclutterOff[] = "PRESENT_DECLUTTER_OFF";
+    static constexpr char CommonButtonSubResetOnName[] = "common_button_sub_reset_on";
+    static constexpr char CommonButtonSubOnName[] = "common_button_sub_on";
 
     bool IsSelected() const { return isSelected; }
     void SetIsSelected(bool value);
