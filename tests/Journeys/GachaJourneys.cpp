@@ -1,6 +1,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Models/Gacha.h"
 #include "App/GachaAnimation/GachaAnimationController.h"
+#include "App/GachaResult/GachaResultController.h"
 #include "App/Navigation/Gacha.h"
 #include "App/Navigation/GachaResult.h"
 #include "Engine/Scene/Scenes.h"
@@ -19,17 +20,17 @@ namespace
 
 using Animation = GachaAnimation::GachaAnimationController;
 
-/// Lets the player go on, as the result does once it is ready.
-class ReadyResult : public Component
+/// Lets the player go on, as a screen does once it is ready.
+class ReadyScreen : public Component
 {
 protected:
     void OnStart() override { Resolve<ICommonUIManager>().InputOK(); }
 };
 
-/// The result is a scene of its own; these journeys end as it is opened.
-void StandInForTheResult()
+/// For a screen of another feature, that the journey only reaches.
+void StandIn(std::string_view sceneName)
 {
-    Service<Scenes>().Register(Name::GachaResultScene, [] { return Node().With<ReadyResult>(); });
+    Service<Scenes>().Register(std::string(sceneName), [] { return Node().With<ReadyScreen>(); });
 }
 
 /// Taps on, skipping where it can, until the result opens.
@@ -69,7 +70,7 @@ TEST_F(GachaTutorial, ANewPlayerDrawsTheTutorialGachaAndTheServerMovesOn)
         call.player.nickname = "小晴";
     });
     player.Restart();
-    StandInForTheResult();
+    StandIn(Name::DeckOrganizeEditScene);
     UntilDownloaded(player);
     player.Tap("Next");
     player.Until(Name::GachaScene);
@@ -97,6 +98,18 @@ TEST_F(GachaTutorial, ANewPlayerDrawsTheTutorialGachaAndTheServerMovesOn)
     UntilTheResult(player);
     EXPECT_EQ(ArrivedDraw().presentList.size(), 10u);
     EXPECT_EQ(ArrivedDraw().gachaCode, "gacha_tutorial");
+
+    // The partner's card was drawn again: its synthesis is explained first.
+    while (!player.CanTap("Next"))
+    {
+        player.Tap(player.CanTap("Close") ? "Close" : "Center/Positive");
+        player.Settle();
+    }
+    // Its only way on is to the decks.
+    for (const char* control : {"Present", "Card", "OneDraw", "TenDraw", "HeaderBack"})
+        EXPECT_FALSE(player.CanTap(control)) << control;
+    player.Tap("Next");
+    player.Until(Name::DeckOrganizeEditScene);
 }
 
 class GachaTop : public Journey
@@ -117,7 +130,6 @@ TEST_F(GachaTop, MixedGemsPayForATenDrawAndTheAnimationCanBeSkipped)
         call.player.freeGems = 100;
         call.player.paidGems = 500;
     });
-    StandInForTheResult();
     OpenTop();
     player.Tap("TenDraw");
     player.UntilText("要使用寶石抽10次嗎？");
@@ -142,7 +154,6 @@ TEST_F(GachaTop, MixedGemsPayForATenDrawAndTheAnimationCanBeSkipped)
 
 TEST_F(GachaTop, TenTicketsPayForTenDraws)
 {
-    StandInForTheResult();
     OpenTop();
     player.Tap("OneDraw");
     player.UntilText("選擇抽法");
@@ -192,7 +203,6 @@ TEST_F(GachaTop, ShortGemsLeadToTheShopAndShortGoldToTheMiniGame)
 TEST_F(GachaTop, TheCoinPagesFreeDrawNeedsNoGold)
 {
     server.Edit([](Sandbox::Call& call) { call.player.gold = 0; });
-    StandInForTheResult();
     OpenTop(2);
     player.Tap("OneDayDraw");
     player.UntilText("今天可以免費抽1次。要抽嗎？");
@@ -209,6 +219,69 @@ TEST_F(GachaTop, TheNoticeNamesTheGoldOfEachRarity)
     player.UntilText("轉蛋說明");
     for (const char* line : {"★2", "金幣 200枚", "★5", "金幣 500枚"})
         EXPECT_TRUE(player.Sees(line)) << line;
+}
+
+TEST_F(GachaTop, DuplicatesAreSynthesisedAndTheResultDrawsAgain)
+{
+    server.Edit([](Sandbox::Call& call) {
+        for (const Sandbox::Row card : call.masters.Table("card").List("card_mst_list"))
+            call.player.cards[card.Text("card_cd")] = Sandbox::Card{.at = call.now};
+    });
+    OpenTop();
+    player.Tap("TenDraw");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    UntilTheResult(player);
+    player.UntilText("自動合成結果");
+    player.Tap("Close");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("魅力提升"));
+
+    player.Tap("TenDraw");
+    player.UntilText("要使用寶石抽10次嗎？");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    EXPECT_EQ(server.Count("gacha/exec"), 2);
+    EXPECT_EQ(server.Last("gacha/exec")["gacha_cd"], "gacha_1");
+}
+
+TEST_F(GachaTop, AHeldResultIsRedrawnAndDecided)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) { call.player.heldDraw.clear(); });
+    Navigation::Gacha::ChangeScene({.tabIndex = 0, .gachaCode = "gacha_2"});
+    player.Until(Name::GachaScene);
+    player.Settle();
+    player.Tap("TenDraw");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    UntilTheResult(player);
+    player.Settle();
+    EXPECT_EQ(player.Find<GachaResult::GachaResultController>()->CurrentMode(),
+              GachaResult::GachaResultController::Mode::Held);
+    EXPECT_EQ(server.Saved().heldDraw.size(), 10u);
+    EXPECT_TRUE(player.Sees("還可以重抽3次。"));
+    const auto firstDraw = server.Saved().heldDraw;
+
+    player.Tap("Redraw");
+    player.UntilText("要放棄這次的結果，重新抽一次嗎？");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    UntilTheResult(player);
+    player.Settle();
+    EXPECT_TRUE(player.Sees("還可以重抽2次。"));
+    EXPECT_NE(server.Saved().heldDraw, firstDraw);
+
+    player.Tap("Decide");
+    player.UntilText("要以這次的結果為準嗎？");
+    player.Tap("Right/Positive");
+    player.Until("the result is final", [&] {
+        const auto result = player.Find<GachaResult::GachaResultController>();
+        return result && View::TakesInput() &&
+               result->CurrentMode() == GachaResult::GachaResultController::Mode::Normal;
+    });
+    EXPECT_TRUE(server.Saved().heldDraw.empty());
+    EXPECT_EQ(server.Count("gacha/decide"), 1);
 }
 
 }

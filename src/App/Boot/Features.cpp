@@ -25,6 +25,7 @@
 #include "App/DeckEdit/Register.h"
 #include "App/Downloading/Register.h"
 #include "App/GachaAnimation/Register.h"
+#include "App/GachaResult/Register.h"
 #include "App/GachaTop/Register.h"
 #include "App/ItemBox/Register.h"
 #include "App/Movie/Register.h"
@@ -64,6 +65,7 @@ void RegisterFeatures()
     ConfigHelp::Register();
     DeckEdit::Register();
     GachaAnimation::Register();
+    GachaResult::Register();
     GachaTop::Register();
     ItemBox::Register();
     Movie::Register();

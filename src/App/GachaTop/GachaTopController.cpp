@@ -19,6 +19,7 @@
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/Gacha/DrawGachaButtonContent.h"
 #include "App/Gacha/GachaConst.h"
+#include "App/Gacha/GachaDrawButtons.h"
 #include "App/Gacha/GachaGuaranteedInfoContent.h"
 #include "App/Gacha/GachaSelectModalController.h"
 #include "App/Gacha/GachaSelectTicketModalController.h"
@@ -55,11 +56,6 @@ const Api::GachaList::GachaListInfo* FindGacha(const std::vector<Api::GachaList:
 {
     const auto found = std::ranges::find(list, code, &Api::GachaList::GachaListInfo::gacha_cd);
     return found == list.end() ? nullptr : &*found;
-}
-
-std::string PriceLabel(LanguageManager& language, int price)
-{
-    return language.LocalizeText("TIMES_STRING") + std::to_string(price);
 }
 
 void Show(const Ref<SceneObject>& object, bool shown = true)
@@ -343,13 +339,6 @@ const Api::GachaList::GachaListInfo* Self::ShownGacha() const
     return index < list.size() ? &list[index] : nullptr;
 }
 
-const GachaTopDataClass* Self::ShownData() const
-{
-    const auto& list = pageData.at(static_cast<std::size_t>(PageIndex()));
-    const auto index = static_cast<std::size_t>(GetSubIndex());
-    return index < list.size() ? &list[index] : nullptr;
-}
-
 void Self::ScrollEndCallback()
 {
     _displayPickupCard = 0;
@@ -381,14 +370,13 @@ void Self::ChangeCardAvatarCallback()
 
 void Self::SetPriceMessage()
 {
-    for (const auto& content : {_oneDayLimitGachaButtonContent, _tenTimeGachaButtonContent, _oneTimeGachaButtonContent})
+    const Api::GachaList::GachaListInfo* shown = ShownGacha();
+    const Gacha::DrawButtons buttons = DrawButtonsOf();
+    for (const auto& content : {buttons.oneDayContent, buttons.tenContent, buttons.oneContent})
         content->AllObjectSetActiveFalse();
-    const GachaTopDataClass* shown = ShownData();
-    const bool isCoin = PageIndex() == Page::Coin;
     // A page without gachas offers nothing to draw.
-    Show(_oneTimeGachaButton->Owner(), shown && shown->DrawType != GachaType::Ten);
-    Show(_tenTimeGachaButton->Owner(), shown && shown->DrawType != GachaType::One);
-    Show(_oneDayLimitGachaButton->Owner(), shown && (isCoin ? shown->FreeFlg == 1 : shown->DiscountFlg == 1));
+    for (const Ref<CommonButton>& button : {buttons.oneDay, buttons.ten, buttons.one})
+        Show(button->Owner(), shown != nullptr);
     if (_menuAnimator)
         _menuAnimator->Play(ButtonAnimationState, 0);
 
@@ -397,67 +385,19 @@ void Self::SetPriceMessage()
     TenDiscountUIDisplay();
     if (!shown)
         return;
-
-    const int one = shown->PayConst.at(PayType::One);
-    const int ten = shown->PayConst.at(PayType::Ten);
-    const int discount = shown->PayConst.at(PayType::Discount);
-    const int remaining = shown->DrawRemainingCount;
-    const bool showsOriginal = shown->TenDiscountFlg == 1 && ten < shown->TenDiscountOriginalPrice;
-
-    const auto& tenFace = _tenTimeGachaButtonContent->TenTime;
-    tenFace->GachaTitleText->Owner()->SetActive(!showsOriginal);
-    tenFace->GachaDiscountTitleText->Owner()->Parent()->SetActive(showsOriginal);
-    if (showsOriginal)
-        tenFace->GachaDiscountText->SetText(
-            _languageManager->Format(LocalizeKey::TenDiscountButtonOriginalPrice, shown->TenDiscountOriginalPrice));
-    Show(tenFace->Owner());
-
-    if (isCoin)
-    {
-        if (shown->FreeFlg == 1)
-        {
-            const auto& face = _oneDayLimitGachaButtonContent->OneDayLimitFree;
-            Show(face->Owner());
-            Show(face->CoinLabelObject);
-            face->CoinLabelText->SetText(_languageManager->LocalizeText("GACHA_ONE_DAY_FREE_PRICE"));
-            Show(face->BoardAppealHeaderObject);
-        }
-        Show(tenFace->CoinLabelObject);
-        tenFace->CoinLabelText->SetText(PriceLabel(*_languageManager, ten));
-        const auto& oneFace = _oneTimeGachaButtonContent->OneTime;
-        Show(oneFace->Owner());
-        Show(oneFace->CoinLabelObject);
-        oneFace->CoinLabelText->SetText(PriceLabel(*_languageManager, one));
-        return;
-    }
-
-    const auto& dayFace = _oneDayLimitGachaButtonContent->OneDayLimitPaidGem;
-    Show(dayFace->Owner());
-    Show(dayFace->PaidGemOnlyLabelObject);
-    dayFace->PaidGemOnlyLabelText->SetText(PriceLabel(*_languageManager, discount));
-    Show(dayFace->BoardAppealHeaderObject);
-    if (remaining >= 1)
-    {
-        Show(dayFace->BoardAppealFooterObject);
-        dayFace->BoardAppealFooterText->SetText(
-            _languageManager->Format(LocalizeKey::OneTimeButtonMultipleLimitText, remaining));
-    }
-    Show(tenFace->GemLabelObject);
-    tenFace->GemLabelText->SetText(PriceLabel(*_languageManager, ten));
-    Show(tenFace->BoardAppealHeaderObject);
-
     const bool holdsCommon = _ticketCount + _over4TicketCount + _over5TicketCount > 0;
     const bool hasLimited = std::ranges::any_of(_gachaList.limited_medal,
-                                                [&](const auto& medal) { return medal.gacha_cd == shown->GachaCode; });
-    if (holdsCommon || hasLimited)
-        Show(_oneTimeGachaButtonContent->UseTicket->Owner());
-    else
-    {
-        const auto& oneFace = _oneTimeGachaButtonContent->OneTime;
-        Show(oneFace->Owner());
-        Show(oneFace->GemLabelObject);
-        oneFace->GemLabelText->SetText(PriceLabel(*_languageManager, one));
-    }
+                                                [&](const auto& medal) { return medal.gacha_cd == shown->gacha_cd; });
+    Gacha::FillDrawButtons(buttons, *_languageManager, *shown,
+                           {.isCoin = PageIndex() == Page::Coin,
+                            .showsTicket = holdsCommon || hasLimited,
+                            .remainingKey = LocalizeKey::OneTimeButtonMultipleLimitText});
+}
+
+Gacha::DrawButtons Self::DrawButtonsOf() const
+{
+    return {_oneDayLimitGachaButton, _oneDayLimitGachaButtonContent, _tenTimeGachaButton, _tenTimeGachaButtonContent,
+            _oneTimeGachaButton,     _oneTimeGachaButtonContent};
 }
 
 const Api::GachaList::PortalListInfo* Self::GetCurrentPickupInfo() const
@@ -611,87 +551,25 @@ void Self::GachaSelectButtonPush(ButtonType buttonType)
     const Api::GachaList::GachaListInfo* shown = ShownGacha();
     if (!shown)
         return;
-    const std::string gachaCd = shown->gacha_cd;
-    const Api::GachaList::GachaListInfo* draw = FindGacha(_gachaList.gacha_list, gachaCd);
-    Button button(
-        _userStatus.point_purchased, _userStatus.point_free,
-        Button::UserTicketStatus(_ticketCount, _over4TicketCount, _over5TicketCount, _gachaList.limited_medal),
-        _userStatus.gold, *draw, _itemMaster);
-    const ScopeExit dispose([&button] { button.Dispose(); });
-
-    const bool isCoin = PageIndex() == Page::Coin;
-    Button::GachaSelectParams params;
-    std::string drawType = GachaType::One;
-    std::string priceType;
-    switch (buttonType)
-    {
-    case ButtonType::OneDayLimit:
-        params = isCoin ? button.OneTimesCoinButtonPush(GachaPriceType::Free) : button.OneDayButtonPush();
-        priceType = isCoin ? GachaPriceType::Free : GachaPriceType::Discount;
-        break;
-    case ButtonType::TenTimes:
-        params = isCoin ? button.TenTimesCoinButtonPush() : button.TenTimesButtonPush();
-        drawType = GachaType::Ten;
-        priceType = isCoin ? GachaPriceType::Gold : GachaPriceType::Point;
-        break;
-    case ButtonType::OneTimes:
-        params =
-            isCoin ? button.OneTimesCoinButtonPush(GachaPriceType::Gold) : button.OneTimesButtonPush(gachaCd, false);
-        priceType = isCoin ? GachaPriceType::Gold : GachaPriceType::Point;
-        break;
-    }
-    params.ThumbnailSprites = _popupThumbnails;
-    const Action draws = Guard(this, [this, drawType, priceType] { GachaAnimation(drawType, priceType); });
-    const Action confirm = Guard(this, [this, draws] { _selectModal->Close(draws); });
-
-    if (isCoin)
-    {
-        if (params.GachaSelectFlg || priceType == GachaPriceType::Free)
-        {
-            _selectModal->SetupContent(params);
-            _selectModal->SetupButton(confirm);
-            _selectModal->Show();
-            return;
-        }
-        _cautionSelectModal->SetupBegin(params.ContentLabelType, params.NeedCount, params.TakeCount, true);
-        _cautionSelectModal->SetupViewContent();
-        _cautionSelectModal->SetupButtonForCoin(
-            Guard(this, [this] { _cautionSelectModal->Close([] { Navigation::Minigame::ChangeScene(); }); }));
-        _cautionSelectModal->Show();
-        return;
-    }
-    if (!params.GachaSelectFlg)
-    {
-        _cautionSelectModal->SetupBegin(params.ContentLabelType, params.NeedCount, params.TakeCount, false);
-        _cautionSelectModal->SetupViewContent();
-        _cautionSelectModal->SetupButton(
-            Guard(this, [this] { _cautionSelectModal->Close([] { Navigation::GemShop::ChangeScene(); }); }));
-        _cautionSelectModal->Show();
-        return;
-    }
-    if (draw->category == Gacha::GachaConst::Tutorial)
-    {
-        _selectModal->SetupForTutorial(confirm);
-        _selectModal->Show();
-        return;
-    }
-    if (params.SelType != Button::GachaSelType::Ticket)
-    {
-        _selectModal->SetupContent(params);
-        _selectModal->SetupButton(confirm);
-        _selectModal->Show();
-        return;
-    }
-    Button::GachaSelectParams gemParams = button.OneTimesButtonPush(gachaCd, true);
-    gemParams.ThumbnailSprites = _popupThumbnails;
-    _selectTicketModal->SetupSelectModal(
-        params, gachaCd, gemParams, _guaranteedInfo->IsNextGuaranteed, _selectModal, _cautionSelectModal,
-        Guard(this, [this] { GachaAnimation(GachaType::One, GachaPriceType::Point); }),
-        Guard(this, [this](int consumeValue, const std::string& ticketPriceType) {
-            const std::string type = consumeValue == 1 ? GachaType::One : GachaType::Ten;
-            _selectModal->Close(Guard(this, [this, type, ticketPriceType] { GachaAnimation(type, ticketPriceType); }));
-        }));
-    _selectTicketModal->Show();
+    const Api::GachaList::GachaListInfo* draw = FindGacha(_gachaList.gacha_list, shown->gacha_cd);
+    Gacha::PushDrawButton({.paidGems = _userStatus.point_purchased,
+                           .freeGems = _userStatus.point_free,
+                           .gold = _userStatus.gold,
+                           .tickets = Button::UserTicketStatus(_ticketCount, _over4TicketCount, _over5TicketCount,
+                                                               _gachaList.limited_medal),
+                           .gacha = *draw,
+                           .itemMst = _itemMaster,
+                           .thumbnails = _popupThumbnails,
+                           .isCoin = PageIndex() == Page::Coin,
+                           .isNextGuaranteed = _guaranteedInfo->IsNextGuaranteed,
+                           .select = _selectModal,
+                           .caution = _cautionSelectModal,
+                           .ticket = _selectTicketModal,
+                           .draw = Guard(this,
+                                         [this](std::string drawType, std::string priceType) {
+                                             GachaAnimation(std::move(drawType), std::move(priceType));
+                                         })},
+                          buttonType);
 }
 
 void Self::OpenCautionModal()

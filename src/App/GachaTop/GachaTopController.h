@@ -8,6 +8,7 @@
 #include "App/Common/Api/Response/UserStatus.h"
 #include "App/Common/ResourceDataRequest/Package.h"
 #include "App/Gacha/GachaCommonButtonClass.h"
+#include "App/Gacha/GachaDrawButtons.h"
 #include "App/GachaTop/GachaTopDataClass.h"
 #include "App/Navigation/Gacha.h"
 #include "Engine/Core/Component.h"
@@ -178,6 +179,7 @@ private:
     void InitAllButtonSetting();
     void ChangePageTriggerSet();
     void SetPriceMessage();
+    Gacha::DrawButtons DrawButtonsOf() const;
     void PickupButtonDisplay();
     void FillPickup(const Api::GachaList::PortalListInfo& entry, bool changesKind);
     void GuaranteedInfoDisplay();
@@ -189,7 +191,6 @@ private:
     Ref<GachaTopView> ViewOf(int page) const;
     /// The gacha shown, on the page shown; none on a page without gachas.
     const Api::GachaList::GachaListInfo* ShownGacha() const;
-    const GachaTopDataClass* ShownData() const;
 
     Inject<LanguageManager> _languageManager;
     Inject<ICommonUIManager> _commonUIManager;

@@ -1,6 +1,7 @@
 #include "App/Navigation/Gacha.h"
 #include "App/Common/Const/SceneConst.h"
 #include "tools/playtest/Samples.h"
+#include "tools/playtest/View.h"
 
 using namespace App;
 using namespace Playtest;
@@ -50,7 +51,23 @@ void DrawTen(Player& player, int taps)
     }
 }
 
+/// Draws ten and skips on to the result.
+void DrawTenToTheResult(Player& player)
+{
+    player.LogIn();
+    Navigation::Gacha::ChangeScene();
+    DrawTen(player, 0);
+    while (View::Scene() != SceneConst::Name::GachaResultScene)
+    {
+        player.Tap(player.CanTap("Skip") ? "Skip" : "TapArea");
+        player.Settle();
+    }
+    player.Settle();
+}
+
 const SampleList samples{
+    SceneSample(
+        SceneConst::Name::GachaResultScene, [] { Navigation::Gacha::ChangeScene(); }, DrawTenToTheResult),
     SceneSample(
         SceneConst::Name::GachaAnimationScene, [] { Navigation::Gacha::ChangeScene(); },
         [](Player& player) {
