@@ -10,6 +10,7 @@
 #include "App/MyPage/StaminaGauge.h"
 #include "App/RookieEvent/RookieEventPromoteModalController.h"
 #include "App/Shop/SetOffer/MyPageSetOfferController.h"
+#include "App/Shop/SubscriptionShop/SubscriptionLoginBonusController.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Render/CanvasGroup.h"
 
@@ -233,7 +234,8 @@ Node MyPageLayout(MyPageSceneController& c)
              MonthlySpecialSaleModalController::Make().Into(c.monthlySpecialSaleModal),
              RookieEvent::RookieEventPromoteModalController::Make().Into(c.rookieEventPromoteModal),
              RoundModalController::Make().Into(c.roundModal),
-             Shop::SetOffer::MyPageSetOfferController::Make().Into(c.setOfferController))
+             Shop::SetOffer::MyPageSetOfferController::Make().Into(c.setOfferController),
+             Shop::SubscriptionShop::SubscriptionLoginBonusController::Make().Into(c.subscriptionLoginBonus))
         .Template(c.loginBonusTemplate, LoginBonus::LoginBonusController::Make())
         .Template(c.commonStoryPlayer, CommonStoryPlayerController::Make());
 }

@@ -35,6 +35,7 @@
 #include "App/Navigation/Title.h"
 #include "App/RookieEvent/RookieEventPromoteModalController.h"
 #include "App/Shop/SetOffer/MyPageSetOfferController.h"
+#include "App/Shop/SubscriptionShop/SubscriptionLoginBonusController.h"
 #include "Vestra/AppManager/VestraAppManager.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "Vestra/User/PreferenceAccess.h"
@@ -73,6 +74,8 @@ struct MyPageSceneController::QueueData
     std::string rookieEventCd;
     std::int64_t rookieEntryEndedAt = 0;
 
+    bool isShowMonthlyBonus = false;
+
     StartupFacts facts;
 };
 
@@ -110,6 +113,9 @@ Routine MyPageSceneController::InitInsertWindow(Action callback)
     {
         co_await CollectEvents();
         co_await SaveLoginStamps();
+        const auto& subscription = userStatus.subscription;
+        facts.subscriberDailyBonus = subscription.daily_enable_show_flg == 1 && subscription.subscription_flg == 1;
+        queueData->isShowMonthlyBonus = subscription.subscription_enable_show_flg == 1;
         facts.totalLoginBonuses = static_cast<int>(queueData->totalLoginBonus.bonus_list.size());
         facts.birthdayBonus = !queueData->birthdayBonus.bonus_list.empty();
         facts.entryFlashes = static_cast<int>(queueData->entryflash.entryflash_list.size());
@@ -316,9 +322,8 @@ Action MyPageSceneController::StepAction(const PlannedStep& planned)
     case StartupStep::BadgeRefresh: return call(&MyPageSceneController::StepBadgeRefresh);
     case StartupStep::Greeting: return call(&MyPageSceneController::StepGreeting);
     case StartupStep::SetOffer: return Guard(this, [this, index] { StepSetOffer(index); });
-    case StartupStep::SubscriberBonus: break;
+    case StartupStep::SubscriberBonus: return call(&MyPageSceneController::StepSubscriberBonus);
     }
-    // Not planned while the page lacks its dialog; a step that runs all the same must not stop the queue.
     return Bind(this, &MyPageSceneController::Next);
 }
 
@@ -430,6 +435,12 @@ Routine MyPageSceneController::StepTotalLoginBonus(int index)
     co_await LoginBonus::LoadRewardThumbnail(*reward,
                                              [&thumbnail](TexturePtr texture) { thumbnail = std::move(texture); });
     totalLoginBonusPopup->Show(reward->name, bonus.login_count, thumbnail, Bind(this, &MyPageSceneController::Next));
+}
+
+void MyPageSceneController::StepSubscriberBonus()
+{
+    subscriptionLoginBonus->SetupAndShowPopup(queueData->isShowMonthlyBonus, false,
+                                              Bind(this, &MyPageSceneController::Next));
 }
 
 void MyPageSceneController::StepBirthdayBonus()

@@ -58,6 +58,11 @@ namespace App::Shop::SetOffer
 class MyPageSetOfferController;
 }
 
+namespace App::Shop::SubscriptionShop
+{
+class SubscriptionLoginBonusController;
+}
+
 namespace App::MyPage
 {
 
@@ -192,6 +197,7 @@ public:
     Ref<RookieEvent::RookieEventPromoteModalController> rookieEventPromoteModal;
     Ref<RoundModalController> roundModal;
     Ref<Shop::SetOffer::MyPageSetOfferController> setOfferController;
+    Ref<Shop::SubscriptionShop::SubscriptionLoginBonusController> subscriptionLoginBonus;
     Ref<CommonStoryPlayerController> commonStoryPlayer;
     Ref<LoginBonus::LoginBonusController> loginBonusTemplate;
     Ref<CommonUI::TermsOfService::TermsOfServiceManager> termsOfServiceManager;
@@ -291,6 +297,7 @@ private:
     Routine ShowTakeover();
     Routine LaunchProgressToasts();
     void StepSetOffer(int index);
+    void StepSubscriberBonus();
     void PlayOutlineStory(Api::EntryflashGet::Entryflash flash);
     void OnOutlineStoryEnd(const Api::ActionParameter& action);
 
