@@ -96,6 +96,7 @@ Routine MyPageSceneController::ShowAnimatedCard(std::string cardCd, bool isFirst
     if (cardAnimObj)
     {
         const auto render = cardAnimObj->GetComponent<CardAnimationRenderController>();
+        render->display = bgImage;
         render->Create();
         bgImage->SetTexture(render->GetTexture());
     }
@@ -144,12 +145,12 @@ void MyPageSceneController::UpdateMessageToPlayVoice(const Api::CardMst::Card* c
                                                      const Api::CardList::UserCard* user, bool isFirst)
 {
     const bool hasMessages = card && !card->messages.empty();
-    messageObject->SetActive(hasMessages);
+    // On the first display the balloon waits, empty and hidden, for the greeting at the end of the start-up popups.
+    messageObject->SetActive(hasMessages && !isFirst);
     if (!hasMessages)
         return;
     if (isFirst)
     {
-        // The greeting comes at the end of the start-up popups.
         messageButton->SetInteractable(false);
         return;
     }
@@ -188,6 +189,7 @@ void MyPageSceneController::UpdateDispMessage(const std::vector<Api::CardMst::Me
     }
     lastMessageNumber = index;
     lastMsg = candidates.list[static_cast<std::size_t>(index)];
+    messageObject->SetActive(true);
     isSplitMessage = !lastMsg->message_text_over.empty();
     splitMessageMark->SetActive(isSplitMessage);
     ShowMessageText(lastMsg->message_text);

@@ -1,8 +1,13 @@
 #include "App/CommonUI/Cards/CardAnimationRenderController.h"
 
+#include "Engine/Core/Ambient.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Canvas.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/UI/Node.h"
+#include "Engine/UI/RawImage.h"
 #include "Vestra/ResourceData/AnimatedPicture.h"
 
 namespace App::CommonUI::Cards
@@ -42,13 +47,37 @@ void CardAnimationRenderController::Create()
 
 void CardAnimationRenderController::SetActive(bool isOn)
 {
+    // The camera stays switched off, so that the renderer does not film it every frame: this films it.
     renderCamera->SetTargetTexture(isOn ? renderTexture : nullptr);
-    renderCamera->SetActive(isOn && renderTexture);
-    if (!isOn)
+    isFilming = isOn && renderTexture;
+    if (!isFilming)
         return;
     // Fits the canvas to the new target now rather than at the end of the frame.
     cardCanvas->SetCamera(renderCamera);
-    renderCamera->Render();
+    filmedHash = 0;
+    Film();
+}
+
+void CardAnimationRenderController::OnLateFrame()
+{
+    if (!isFilming || (display && !display->IsActiveAndEnabled()))
+        return;
+    secondsSinceFilmed += Time::Delta();
+    if (secondsSinceFilmed < 1 / FramesPerSecond)
+        return;
+    secondsSinceFilmed = 0;
+    Film();
+}
+
+void CardAnimationRenderController::Film()
+{
+    DrawList picture = DrawList::ForCamera(*renderCamera);
+    if (picture.Hash() == filmedHash)
+        return;
+    filmedHash = picture.Hash();
+    // Like the card's own motion, this goes on for ever, and must not keep the screen from resting.
+    const AmbientScope ambient;
+    Service<Renderer>().Defer(std::move(picture), renderTexture);
 }
 
 }

@@ -17,12 +17,16 @@ class BundleAsset;
 namespace App::CommonUI::Cards
 {
 
-/// Films an animated card, far from the interface, into a texture that a screen shows.
+/// Films an animated card, far from the interface, into a texture that a screen shows. It films only when the picture
+/// has changed, and no more often than the card's slow motion needs; while the image that shows it is hidden, not at
+/// all.
 class CardAnimationRenderController : public Component
 {
 public:
     static constexpr int CaptureWidth = 1024;
     static constexpr int CaptureHeight = 1334;
+    /// The cards sway over seconds, so a tenth of a second between pictures is not seen.
+    static constexpr float FramesPerSecond = 10;
 
     /// Puts the card of a bundle into the active scene. Empty when the asset is no animation.
     static Ref<SceneObject> Spawn(const Vestra::ResourceData::BundleAsset& asset);
@@ -31,18 +35,27 @@ public:
     void Create();
     /// Null before `Create`.
     const TexturePtr& GetTexture() const { return renderTexture; }
-    /// Switches the camera, not the card.
+    /// Switches the filming, not the card.
     void SetActive(bool isOn);
 
     Vec3 capturePosition{30000, 0, 0};
     Ref<Camera> renderCamera;
     Ref<Canvas> cardCanvas;
+    /// The image that shows the texture, if the screen names it: while it is hidden nothing is filmed.
+    Ref<RawImage> display;
 
 protected:
+    void OnLateFrame() override;
     void OnDestroyed() override { renderTexture.reset(); }
 
 private:
+    /// Films the card unless the picture is the one filmed last.
+    void Film();
+
     TexturePtr renderTexture;
+    bool isFilming = false;
+    float secondsSinceFilmed = 0;
+    std::uint64_t filmedHash = 0;
 };
 
 }
