@@ -14,7 +14,10 @@ namespace
 
 Node ContentLayout(RoundModalContentItem& c)
 {
-    const Node image = RawPicture().Size(560, 560).Into(c.RoundImage);
+    const Node image = RawPicture()
+                           .Size(560, 560)
+                           .With<RawImage>([](RawImage& picture) { picture.SetFit(RawImage::Fit::Cover); })
+                           .Into(c.RoundImage);
     return DialogContent(Tappable(image).Name("RoundBanner").Into(c.RoundImageButton));
 }
 

@@ -21,7 +21,11 @@ namespace
 Node ContentLayout(RookieEventPromoteModalContentItem& c)
 {
     const Node banner = Tappable(RawPicture().Size(560, 210).Into(c.bannerImage)).Name("RookieBanner");
-    return DialogContent(RawPicture().Size(560, 400).Into(c.appealImage), banner.Into(c.bannerImageButton),
+    return DialogContent(RawPicture()
+                             .Size(560, 400)
+                             .With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); })
+                             .Into(c.appealImage),
+                         banner.Into(c.bannerImageButton),
                          Paragraph({}, {.align = TextAnchor::MiddleCenter}).Into(c.message));
 }
 

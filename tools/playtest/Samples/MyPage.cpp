@@ -1,15 +1,174 @@
 #include "App/Navigation/MyPage.h"
+#include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Api/Request/MyPageRequests.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/CommonUI/PromoteFever/PromoteFeverModal.h"
+#include "App/LoginBonus/LoginBonusPopups.h"
+#include "App/MyPage/RoundModalController.h"
+#include "App/MyPage/SpecialSaleModalController.h"
+#include "App/RookieEvent/RookieEventPromoteModalController.h"
+#include "Engine/Data/Record.h"
+#include "Engine/UI/Node.h"
+#include "sandbox/Handlers/Events.h"
+#include "tools/playtest/Reading.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
 using namespace Playtest;
+using namespace App::CommonUI::PromoteFever;
 
 namespace
 {
 
+constexpr std::int64_t InThreeHours = 3 * 3600;
+
+void GiveStoryEventFever(Player& player)
+{
+    player.server.Edit([](Sandbox::Call& call) {
+        for (const Sandbox::Row event : Sandbox::RunningEvents(call, Sandbox::ScenarioEvent))
+        {
+            Sandbox::EventEntry& entry = call.player.events[Sandbox::KeyOf(Sandbox::ScenarioEvent, event)];
+            entry.feverCd = "fever_item";
+            entry.feverEnd = call.now + InThreeHours;
+        }
+    });
+}
+
+/// The veteran's first visit of the day, up to the popup that shows `text`.
+void HomeUntil(Player& player, std::string_view text)
+{
+    GiveStoryEventFever(player);
+    player.Open(SceneConst::Name::MyPageScene);
+    player.UntilControl("LoginBonus");
+    player.Tap("LoginBonus");
+    player.UntilText("累積登入 1 天");
+    if (text == "累積登入 1 天")
+        return player.Wait(1);
+    player.Tap("Continue");
+    ReadToEnd(player);
+    player.UntilText("今天不再顯示");
+    if (player.CanTap("NewsArticle/Dialog/Close"))
+        player.Tap("NewsArticle/Dialog/Close");
+    player.Tap("CloseNews");
+    player.UntilText(text);
+    player.Settle();
+}
+
+/// A dialog of the home page that no visit of the sample players opens, over an empty screen.
+template <class Dialog>
+Ref<Dialog> PlaceDialog(Player& player)
+{
+    player.LogIn();
+    return player.Place<Dialog>(Dialog::Make());
+}
+
+template <class Record>
+Record Read(std::string_view json)
+{
+    return *Engine::ParseRecord<Record>(json);
+}
+
 const SampleList samples{
     SceneSample(SceneConst::Name::MyPageScene, [] { Navigation::MyPage::ChangeScene(); }),
+    Shot("MyPageTotalLoginBonus", [](Player& player) { HomeUntil(player, "累積登入 1 天"); }),
+    Shot("MyPageScenarioFever", [](Player& player) { HomeUntil(player, "活動加成中"); }),
+    Shot("MyPageSpecialSale",
+         [](Player& player) {
+             HomeUntil(player, "活動加成中");
+             player.Tap("Dialog/Close");
+             player.UntilText("限時特賣");
+             player.Settle();
+         }),
+    Shot("MyPageGachaTutorial",
+         [](Player& player) {
+             player.server.Edit([](Sandbox::Call& call) { call.player.tutorialId = 1101; });
+             player.Open(SceneConst::Name::MyPageScene);
+             player.UntilText("第一張卡片");
+             player.Tap("Center/Positive");
+             player.Settle();
+         }),
+    Shot("MyPageHiddenInterface",
+         [](Player& player) {
+             player.Open(SceneConst::Name::MyPageScene);
+             player.Tap(Vec2{375, 420});
+             player.Settle();
+         }),
+    Shot("MyPageBirthdayBonus",
+         [](Player& player) {
+             const auto popup = PlaceDialog<LoginBonus::BirthdayLoginBonusPopupController>(player);
+             auto& api = Resolve<ApiRequestManager>();
+             Resolve<ApiRequestManager>().StartRoutine(
+                 [](Ref<LoginBonus::BirthdayLoginBonusPopupController> shown, ApiRequestManager* broker) -> Routine {
+                     Api::LoginBonusMasterRequest masters;
+                     co_await masters.Request();
+                     shown->Show(Read<Api::BirthdayBonus>(R"({"bonus_list": [{"present_item_cd": "avatar_ribbon"}]})"),
+                                 LoginBonus::LoginBonusMasters::Read(*broker), {});
+                 }(popup, &api));
+             player.UntilText("登入獎勵");
+             player.Settle();
+         }),
+    Shot("MyPageRookieFever",
+         [](Player& player) {
+             const auto dialog = PlaceDialog<ScenarioEventPromoteFeverModalController>(player);
+             ScenarioEventPromoteFeverModalController::Fever fever;
+             fever.event_fever_cd = "fever_item";
+             fever.fever_type = "item";
+             fever.fever_text = "點數加倍";
+             fever.eventCd = "event_1";
+             dialog->Show(fever,
+                          Read<Api::EventUserStatus>(R"({"fever_cd": "fever_item", "fever_end_time": 1775030400})"), {},
+                          EventKind::RookieEvent);
+             player.UntilText("新手活動加成中");
+             player.Settle();
+         }),
+    Shot("MyPagePartyFever",
+         [](Player& player) {
+             const auto dialog = PlaceDialog<PartyEventPromoteFeverModalController>(player);
+             PartyEventPromoteFeverModalController::Fever fever;
+             fever.fever_cd = "fever_item";
+             fever.fever_type = "item";
+             fever.fever_text = "派對點數加倍";
+             fever.eventCd = "event_1";
+             dialog->Show(
+                 fever, Read<Api::PartyUserStatus>(R"({"fever_cd": "fever_item", "fever_end_time": 1775030400})"), {});
+             player.UntilText("派對加成中");
+             player.Settle();
+         }),
+    Shot("MyPageCollectFever",
+         [](Player& player) {
+             const auto dialog = PlaceDialog<CollectEventPromoteFeverModalController>(player);
+             CollectEventPromoteFeverModalController::Fever fever;
+             fever.fever_cd = "fever_story";
+             fever.type = "story";
+             fever.fever_text = "故事貝殼加倍";
+             fever.eventCd = "event_1";
+             dialog->Show(fever,
+                          Read<Api::CollectUserStatus>(
+                              R"({"fever_info": {"fever_cd": "fever_story", "fever_end_time": 1775030400}})"),
+                          {});
+             player.UntilText("故事加成中");
+             player.Settle();
+         }),
+    Shot("MyPageMonthlySale",
+         [](Player& player) {
+             PlaceDialog<MyPage::MonthlySpecialSaleModalController>(player)->Show({});
+             player.UntilText("30 天通行證");
+             player.Settle();
+         }),
+    Shot("MyPageRookiePromotion",
+         [](Player& player) {
+             PlaceDialog<RookieEvent::RookieEventPromoteModalController>(player)->Show(
+                 "event_1", "專屬新手的活動開跑了！\n4月8日 12:00 前都能參加。", true, {});
+             player.UntilText("新手活動");
+             player.Settle();
+         }),
+    Shot("MyPageRoundBanner",
+         [](Player& player) {
+             const auto dialog = PlaceDialog<MyPage::RoundModalController>(player);
+             dialog->Show({.code = "sample", .imageURLModalMypage = player.server.Url() + "/web/harbour.jpg"}, {});
+             player.UntilText("推薦遊戲");
+             player.Settle();
+         }),
 };
 
 }
