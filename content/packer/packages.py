@@ -46,6 +46,7 @@ def catalogue(world):
                 "sale_offer/thumbnail/sale_offer_1.png": _icon("gift", "#d9a048"),
                 "csc_normal_resident_01/thumbnail/resident_1.png": _icon("dress", "#e7a3b8"),
                 "csc_normal_resident_01/thumbnail/resident_2.png": _icon("dress", "#9fc3e6"),
+                "sale_offer_1.png": _icon("gift", "#d9a048"),
             }
         ),
         "TextureShopScenariosale": Folder(_scenario_sale(world)),

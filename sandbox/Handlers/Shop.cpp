@@ -129,30 +129,6 @@ void BuySet(Call& call, Row item, std::int64_t count, bool withGold)
         GrantBonus(call, item);
 }
 
-JsonObject ListCombinedsale(Call& call)
-{
-    JsonArray sets;
-    for (const Row set : call.masters.Table("shop_combinedsale").List("shop_combinedsale_list"))
-    {
-        if (set.Text("filter_type") != "resident")
-            continue;
-        JsonArray items;
-        for (const Row item : set.List("combinedsale_item_list"))
-            items.push_back(JsonObject{{"user_shop_condition_id", 0},
-                                       {"shop_item_cd", item.Text("shop_item_cd")},
-                                       {"price", item.Int("point_price")},
-                                       {"combinedsale_item_cd", item.Text("combinedsale_item_cd")},
-                                       {"constraint_type", "total"},
-                                       {"buy_count", Peek(call.player.counts, "bought/" + item.Text("shop_item_cd"))},
-                                       {"buy_limit", item.Int("limit_count") > 0 ? item.Int("limit_count") : -1}});
-        sets.push_back(JsonObject{{"combinedsale_cd", set.Text("combinedsale_cd")},
-                                  {"filter_type", set.Text("filter_type")},
-                                  {"chara_cd", set.Text("chara_cd")},
-                                  {"combinedsale_item_list", items}});
-    }
-    return {{"combinedsale_list", sets}};
-}
-
 JsonObject Buy(Call& call)
 {
     const Player before = call.player;
@@ -347,6 +323,53 @@ JsonObject SubscriptionStatus(Call& call)
     call.player.counts.erase(DailyUnseen);
     call.player.counts.erase(MonthlyUnseen);
     return {{"daily", daily}, {"subscription", monthly}};
+}
+
+/// The sets of one kind of sale as this player may buy them: 0 the ordinary ones, 1 the scenario sales, 2 birthdays.
+JsonObject ListCombinedsale(Call& call)
+{
+    const std::int64_t kind = call.data.Int("sale_mst_type");
+    const auto isOfKind = [kind](const std::string& type) {
+        return type == "scenariosale" ? kind == 1 : type == "my_birthday" ? kind == 2 : kind == 0;
+    };
+    JsonArray sets;
+    for (const Row set : call.masters.Table("shop_combinedsale").List("shop_combinedsale_list"))
+    {
+        if (!isOfKind(set.Text("sale_mst_type")))
+            continue;
+        JsonArray items;
+        bool isInApp = false;
+        for (const Row item : set.List("combinedsale_item_list"))
+        {
+            const Row offer = SetOffer(call, "combinedsale_item_cd", item.Text("combinedsale_item_cd"));
+            const std::int64_t bought = Peek(call.player.counts, "bought/" + item.Text("shop_item_cd"));
+            isInApp |= static_cast<bool>(offer);
+            items.push_back(JsonObject{{"user_shop_condition_id", 0},
+                                       {"shop_item_cd", item.Text("shop_item_cd")},
+                                       {"billing_product_cd", offer.Text("billing_product_cd")},
+                                       {"inapp", offer.Text("inapp")},
+                                       {"price", offer.Int("price")},
+                                       {"item_cd", item.Text("item_cd")},
+                                       {"combinedsale_item_cd", item.Text("combinedsale_item_cd")},
+                                       {"start", offer ? offer.Int("start") : 0},
+                                       {"end", offer ? offer.Int("end") : 0},
+                                       {"constraint_type", "total"},
+                                       {"buy_count", bought},
+                                       {"buy_limit", offer                         ? offer.Int("buy_limit")
+                                                     : item.Int("limit_count") > 0 ? item.Int("limit_count")
+                                                                                   : -1},
+                                       {"has_story_flg", 0}});
+        }
+        sets.push_back(JsonObject{{"combinedsale_cd", set.Text("combinedsale_cd")},
+                                  {"filter_type", set.Text("filter_type").empty() ? "event" : set.Text("filter_type")},
+                                  {"chara_cd", set.Text("chara_cd")},
+                                  {"start", 0},
+                                  {"end", 0},
+                                  {"has_all_story_flg", 0},
+                                  {"is_inapp_flg", isInApp ? 1 : 0},
+                                  {"combinedsale_item_list", items}});
+    }
+    return {{"combinedsale_list", sets}};
 }
 
 }
