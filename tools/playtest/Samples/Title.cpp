@@ -1,4 +1,5 @@
 #include "App/Navigation/Title.h"
+#include "App/Common/Const/Const.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/Downloading.h"
 #include "App/Navigation/NameEntry.h"
@@ -83,9 +84,10 @@ const SampleList samples{
         [](Player& player) { StartDownload(player, false); }),
     Shot("DownloadingWithoutNextScene",
          [](Player& player) {
-             // The gacha, where the tutorial goes on, is not there yet.
+             // The mini-game, where the tutorial goes on, is not there yet.
              player.LogIn();
-             player.server.Edit([](Sandbox::Call& call) { call.player.tutorialId = 1101; });
+             player.server.Edit(
+                 [](Sandbox::Call& call) { call.player.tutorialId = App::Const::TutorialDeckEditEndId; });
              EntryOf(Name::DownloadingScene)();
              player.UntilText("未完待續");
          }),
