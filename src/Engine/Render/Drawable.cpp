@@ -83,4 +83,9 @@ void WorldDrawable::SetSortingOrder(std::optional<int> order)
     SetLook(*this, sortingOrder, order);
 }
 
+void WorldDrawable::SetSortingLayerName(std::string name)
+{
+    SetLook(*this, sortingLayerName, std::move(name));
+}
+
 }

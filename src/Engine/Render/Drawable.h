@@ -81,8 +81,8 @@ private:
     std::vector<SizeDependency> sizeDependencies;
 };
 
-/// A drawable that is not part of the interface. It is ordered by sorting order and then from far (high z) to near,
-/// and on a render layer of its own it is shown by the cameras that take that layer.
+/// A drawable that is not part of the interface. It is ordered by sorting layer, then by sorting order and then from
+/// far (high z) to near, and on a render layer of its own it is shown by the cameras that take that layer.
 class WorldDrawable : public Drawable
 {
 public:
@@ -90,8 +90,13 @@ public:
     std::optional<int> SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(std::optional<int> order);
 
+    /// One of `SortingLayers`; empty for the layer of the canvas that it lies in.
+    const std::string& SortingLayerName() const { return sortingLayerName; }
+    void SetSortingLayerName(std::string name);
+
 private:
     std::optional<int> sortingOrder;
+    std::string sortingLayerName;
 };
 
 }

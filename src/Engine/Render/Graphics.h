@@ -2,6 +2,11 @@
 
 #include "Engine/Render/Material.h"
 
+namespace Engine
+{
+class Camera;
+}
+
 /// Drawing outside the frame.
 namespace Engine::Graphics
 {
@@ -15,5 +20,9 @@ Bitmap ReadPixels(const TexturePtr& texture);
 
 /// Draws the scenes as they stand and gives the screen's pixels.
 Bitmap CaptureScreen();
+
+/// Draws what the camera sees into its target texture now, and gives the pixels as colour alone: each as it would
+/// show over black, and opaque, so that it encodes without alpha. Empty without a target.
+Bitmap RenderRgb(Camera& camera);
 
 }

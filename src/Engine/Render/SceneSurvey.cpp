@@ -6,6 +6,7 @@
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Masks.h"
 #include "Engine/Render/RenderLayers.h"
+#include "Engine/Render/SortingLayers.h"
 #include "Engine/Scene/Screen.h"
 
 namespace Engine
@@ -32,6 +33,7 @@ struct Inherited
     const View* view = nullptr;
     bool isInCanvas = false;
     float pixelsPerUnit = 1;
+    int sortingLayer = 0;
     int sortingOrder = 0;
     float z = 0;
     Rect clip;
@@ -146,6 +148,7 @@ private:
             state.pixelsPerUnit = canvas.Scaler().PixelsPerUnit(survey.resolution);
         if (isRoot || canvas.GetCamera())
             state.view = ViewOf(canvas.GetCamera().Get());
+        state.sortingLayer = 0;
         state.sortingOrder = canvas.SortingOrder();
         state.z = state.toWorld[3].z;
         state.clip = whole;
@@ -162,15 +165,17 @@ private:
     void Add(Drawable& drawable, int layer, const Inherited& state)
     {
         if (const auto* world = dynamic_cast<const WorldDrawable*>(&drawable))
-            AddWorldDrawable(drawable, world->SortingOrder(), layer, state);
+            AddWorldDrawable(drawable, *world, layer, state);
         else if (state.view)
             Append(drawable, *state.view, state);
     }
 
-    void AddWorldDrawable(Drawable& drawable, std::optional<int> sortingOrder, int layer, Inherited state)
+    void AddWorldDrawable(Drawable& drawable, const WorldDrawable& world, int layer, Inherited state)
     {
         state.z = state.toWorld[3].z;
-        if (sortingOrder)
+        if (!world.SortingLayerName().empty())
+            state.sortingLayer = SortingLayers::ValueOf(world.SortingLayerName());
+        if (const std::optional<int> sortingOrder = world.SortingOrder())
         {
             state.sortingOrder = *sortingOrder;
             state.clip = whole;
@@ -196,7 +201,7 @@ private:
                                   .camera = view.camera,
                                   .toPixels = view.worldToPixels * state.toWorld,
                                   .pixelsPerUnit = state.pixelsPerUnit,
-                                  .order = {view.depth, state.sortingOrder, -state.z},
+                                  .order = {view.depth, state.sortingLayer, state.sortingOrder, -state.z},
                                   .clip = state.clip,
                                   .mask = state.mask,
                                   .groupAlpha = state.alpha,

@@ -16,6 +16,7 @@ struct SceneSurvey
     struct Order
     {
         int depth;
+        int sortingLayer;
         int sortingOrder;
         float nearness;
 

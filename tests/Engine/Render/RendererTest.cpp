@@ -9,6 +9,7 @@
 #include "Engine/Render/Picking.h"
 #include "Engine/Render/RenderLayers.h"
 #include "Engine/Render/RenderTest.h"
+#include "Engine/Render/SortingLayers.h"
 
 namespace Engine
 {
@@ -90,6 +91,40 @@ TEST_F(RendererTest, MeshesGoFromFarToNearAndNeedACameraOnTheirOwnLayer)
     camera->SetClearColor(Color::White());
     EXPECT_THAT(Seen(), IsAbout(Red));
     EXPECT_THAT(Seen({150, 0}), IsAbout(Color::White()));
+}
+
+TEST_F(RendererTest, SortingLayersComeBeforeSortingOrderAndThatBeforeNearness)
+{
+    SortingLayers::Define({"Back", SortingLayers::Default, "Front"});
+    const Ref<MeshRenderer> far = AddMesh(canvas, Red, 5);
+    const Ref<MeshRenderer> near = AddMesh(canvas, Green, -5);
+    for (const auto& mesh : {far, near})
+        mesh->SetSortingOrder(0);
+    EXPECT_THAT(Seen(), IsAbout(Green));
+    far->SetSortingLayerName("Front");
+    EXPECT_THAT(Seen(), IsAbout(Red));
+    near->SetSortingOrder(99);
+    EXPECT_THAT(Seen(), IsAbout(Red));
+    far->SetSortingLayerName("Back");
+    EXPECT_THAT(Seen(), IsAbout(Green));
+    // An unknown layer goes in front of the defined ones.
+    far->SetSortingLayerName("Later");
+    near->SetSortingLayerName("Front");
+    EXPECT_THAT(Seen(), IsAbout(Red));
+}
+
+TEST_F(RendererTest, ACameraRendersAtOnceIntoColourWithoutAlpha)
+{
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetTargetTexture(Texture::Create(16, 8));
+    const Ref<SceneObject> stage = AddCanvas(0);
+    stage->GetComponent<Canvas>()->SetCamera(camera);
+    AddPatch(stage, Red.WithAlpha(0.5f));
+    const Bitmap picture = Graphics::RenderRgb(*camera);
+    EXPECT_EQ(picture.width, 16);
+    EXPECT_TRUE(picture.IsOpaque());
+    EXPECT_NEAR(picture.At(8, 4).r, 0.5f, 0.02f);
+    EXPECT_EQ(picture.At(8, 4).g, 0);
 }
 
 TEST_F(RendererTest, ACameraWithATargetDrawsOnlyThere)
