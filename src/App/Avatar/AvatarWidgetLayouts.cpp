@@ -1,0 +1,78 @@
+#include "App/Avatar/AvatarDetailModalController.h"
+#include "App/Avatar/AvatarThumbnailController.h"
+#include "App/Common/UI/UI.h"
+
+namespace App::Avatar
+{
+
+namespace
+{
+
+constexpr float DetailPictureSize = 260;
+constexpr float LineWidth = 300;
+
+Node CheckMark(float size)
+{
+    return Stack(Picture("shape_circle").Tint(Palette::Rose).Size(size),
+                 Theme::Glyph("glyph_check", size * 0.6f, Color::White()))
+        .Size(size);
+}
+
+Node CellLayout(AvatarThumbnailController& c, float size)
+{
+    const Node picture = RawPicture().Fill(6).Into(c.thumbnailImage);
+    c.thumbnailImage->SetFit(RawImage::Fit::Contain);
+    const Node cover = Theme::Backed(Node(), PanelKind::Glass).Fill().Alpha(0.75f).Hidden().Into(c.grayOutObject);
+    const Node cell =
+        Theme::Backed(
+            Stack(picture, cover,
+                  Picture("common_tag_new").Width(size * 0.45f).Anchor(Corner::TopLeft).Hidden().Into(c.newObject),
+                  CheckMark(size * 0.28f).Anchor(Corner::TopRight, {-4, -4}).Hidden().Into(c.isCheckObject)),
+            PanelKind::Cell)
+            .Size(size);
+    return Theme::Tappable(cell).Into(c.thumbnailImageButton);
+}
+
+Node DetailLayout(AvatarDetailModalContentItem& c)
+{
+    const Node picture = RawPicture().Size(DetailPictureSize).Into(c.ThumbnailImage);
+    c.ThumbnailImage->SetFit(RawImage::Fit::Contain);
+    const auto line = [](std::string_view key, const Node& value) {
+        return Theme::ValueRow(key, value).Width(LineWidth);
+    };
+    const Node skill = Theme::Value().Into(c.SkillValueText);
+    return Theme::DialogContent(
+        Theme::Heading({}, {.size = 32, .singleLine = true}).Into(c.NameText),
+        Row({.spacing = Space::M, .justify = Justify::Center},
+            Theme::Backed(picture, PanelKind::Inset).Size(DetailPictureSize + 20),
+            Column({.spacing = Space::S},
+                   line("CARD_RARITY", Theme::Value({}, {.color = Palette::Bronze}).Into(c.RarityText)),
+                   line("CARD_CHARM", Theme::Value().Into(c.CharmParameterText)),
+                   Theme::Label({}, {.size = TypeSize::Caption}).Width(LineWidth).Into(c.GetSituationText),
+                   line("AVATAR_DETAIL_SKILL", skill).Hidden().Into(c.SkillValueObject),
+                   Theme::Glyph("glyph_star", 28, Palette::Gold).Hidden().Into(c.SkillMarkObject))),
+        Theme::Button("AVATAR_DETAIL_PLAY_VOICE", {.kind = ButtonKind::Sub, .icon = "glyph_voice"})
+            .Into(c.PlayAvatarVoiceButton));
+}
+
+}
+
+Node AvatarThumbnailController::Make(float size)
+{
+    return Build(CellLayout, size);
+}
+
+Node AvatarDetailModalController::Make()
+{
+    return Build<AvatarDetailModalController>([](AvatarDetailModalController& c) {
+        const Node node = Node()
+                              .Fill()
+                              .Add(ModalFrame().Into(c.commonModalController))
+                              .Template(c.baseContentObject, Build(DetailLayout));
+        c.baseContentObject->PlayAvatarVoiceButton->onClick.Add(
+            Bind(&c, &AvatarDetailModalController::OnClickPlayVoice));
+        return node;
+    });
+}
+
+}
