@@ -96,7 +96,10 @@ Vec2 Camera::Resolution() const
 
 float Camera::PixelsPerUnit() const
 {
-    return targetTexture ? 1 : DefaultPixelsPerUnit();
+    if (!targetTexture)
+        return DefaultPixelsPerUnit();
+    return targetViewHeight && *targetViewHeight > 0 ? static_cast<float>(targetTexture->Height()) / *targetViewHeight
+                                                     : 1.0f;
 }
 
 Mat4 Camera::WorldToPixels() const

@@ -40,6 +40,8 @@ public:
     /// With a target the camera draws into it, one pixel for each world unit, and not onto the screen.
     const TexturePtr& TargetTexture() const { return targetTexture; }
     void SetTargetTexture(TexturePtr value);
+    /// With a height of the world, a target of any size shows that much of it, scaled to fit its height.
+    void SetTargetViewHeight(std::optional<float> worldUnits) { targetViewHeight = worldUnits; }
     /// Draws into the target texture as things stand now, even when disabled.
     void Render();
 
@@ -56,6 +58,7 @@ private:
     std::uint32_t cullingMask = 0;
     std::optional<float> perspectiveDistance;
     TexturePtr targetTexture;
+    std::optional<float> targetViewHeight;
 };
 
 }

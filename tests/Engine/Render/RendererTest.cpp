@@ -125,6 +125,11 @@ TEST_F(RendererTest, ACameraRendersAtOnceIntoColourWithoutAlpha)
     EXPECT_TRUE(picture.IsOpaque());
     EXPECT_NEAR(picture.At(8, 4).r, 0.5f, 0.02f);
     EXPECT_EQ(picture.At(8, 4).g, 0);
+
+    // A view of a fixed height shows the same at any size.
+    camera->SetTargetViewHeight(8);
+    camera->SetTargetTexture(Texture::Create(4, 2));
+    EXPECT_EQ(camera->PixelsPerUnit(), 0.25f);
 }
 
 TEST_F(RendererTest, ACameraWithATargetDrawsOnlyThere)
