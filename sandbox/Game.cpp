@@ -1,5 +1,7 @@
 #include "sandbox/Game.h"
 
+#include "sandbox/Handlers/Avatar.h"
+
 #include "Engine/Data/Record.h"
 #include "sandbox/Handlers/Handlers.h"
 #include "sandbox/Presets.h"
@@ -166,6 +168,13 @@ Player Game::PlayerOf(const std::string& identity)
 {
     const std::scoped_lock lock(mutex);
     return Change(identity, [](Call&) {});
+}
+
+std::optional<std::string> Game::AvatarThumbnail(const std::string& searchCode)
+{
+    const std::scoped_lock lock(mutex);
+    const std::optional<Player> player = store.Find(AvatarThumbnailKey(searchCode));
+    return player ? SavedAvatarThumbnail(*player) : std::nullopt;
 }
 
 void Game::Edit(const std::string& identity, const std::function<void(Call&)>& change)

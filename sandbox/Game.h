@@ -51,6 +51,8 @@ public:
     /// Gives the identity a fresh player, in place of any that it had.
     void MakePlayer(const std::string& identity, Preset preset);
     Player PlayerOf(const std::string& identity);
+    /// The small picture of the avatar that the player of that friend search code saved last, as a PNG file.
+    std::optional<std::string> AvatarThumbnail(const std::string& searchCode);
     /// Changes a player as a handler would; Economy.h has the helpers.
     void Edit(const std::string& identity, const std::function<void(Call&)>& change);
     std::string LastIdentity() const;

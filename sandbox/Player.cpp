@@ -45,7 +45,7 @@ BOOST_DESCRIBE_STRUCT(Gauge, (), (value, since))
 BOOST_DESCRIBE_STRUCT(Keepsake, (), (id, at, read))
 BOOST_DESCRIBE_STRUCT(Card, (), (at, read, level, receivedLevels))
 BOOST_DESCRIBE_STRUCT(Deck, (), (name, cards))
-BOOST_DESCRIBE_STRUCT(Avatar, (), (id, code, at))
+BOOST_DESCRIBE_STRUCT(Avatar, (), (id, code, at, equipped, read, x, y, z, angle, reversed, hidden))
 BOOST_DESCRIBE_STRUCT(Present, (), (id, code, at, receivedAt, limit))
 BOOST_DESCRIBE_STRUCT(Answer, (), (sceneCd, number))
 BOOST_DESCRIBE_STRUCT(Reading, (),
@@ -60,8 +60,8 @@ BOOST_DESCRIBE_STRUCT(Player, (),
                       (id, account, createdAt, changedAt, lastStart, lastSerial, tutorialId, firstUses, heldDraw,
                        heldGachaCd, heldRedraws, nickname, birthday, introduction, partner, gold, freeGems, paidGems,
                        minigamePoints, stamina, partyStamina, freeTickets, closetSize, outfitSlots, items, cards,
-                       homeCards, decks, mainDeck, avatars, presents, letters, stills, specialStories, titles,
-                       setTitles, stories, commu, events, counts))
+                       homeCards, decks, mainDeck, avatars, avatarCharaCd, avatarThumbnail, avatarThumbnailSmall,
+                       presents, letters, stills, specialStories, titles, setTitles, stories, commu, events, counts))
 
 }
 

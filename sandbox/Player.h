@@ -73,6 +73,12 @@ struct Avatar
     std::int64_t id = 0;
     std::string code;
     Time at = 0;
+    bool equipped = false;
+    bool read = false;
+    // Where it stands in the room.
+    std::int64_t x = 0, y = 0, z = 0, angle = 0;
+    bool reversed = false;
+    bool hidden = false;
 };
 
 struct Present
@@ -179,6 +185,9 @@ struct Player
     std::vector<Deck> decks; ///< Made when first asked for.
     int mainDeck = 1;
     std::vector<Avatar> avatars;
+    std::string avatarCharaCd = "0"; ///< The partner the avatar's partner is; "0" before one is chosen.
+    std::string avatarThumbnail;     ///< The saved avatar's pictures, as PNG files in Base64.
+    std::string avatarThumbnailSmall;
     std::vector<Present> presents;
     std::map<std::string, Keepsake> letters;
     std::map<std::string, Keepsake> stills;

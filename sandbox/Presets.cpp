@@ -2,6 +2,7 @@
 
 #include "sandbox/DerivedMasters.h"
 #include "sandbox/Economy.h"
+#include "sandbox/Handlers/Avatar.h"
 #include "sandbox/Handlers/Events.h"
 
 namespace Sandbox
@@ -74,6 +75,7 @@ void MakeNewcomer(Call& call)
 {
     call.player.freeGems = 50;
     call.player.gold = 1000;
+    GrantInitialOutfits(call);
 }
 
 void MakeVeteran(Call& call, const Handlers& handlers)

@@ -297,7 +297,30 @@ struct Server::Listener
         }
         if (const Row document = server.World().Tables().Table("promotion")[request.path])
             return {.body = WriteJson(document.Object())};
+        if (const std::optional<std::string> code = ThumbnailCode(request.path))
+        {
+            if (std::optional<std::string> picture = server.World().AvatarThumbnail(*code))
+                return {.body = std::move(*picture), .type = "image/png"};
+            return {404, "No avatar: " + *code, "text/plain"};
+        }
         return File(request.path);
+    }
+
+    /// The friend search code of "/userdata/avatar/thumbnail/{its last character}/{it}_s.png".
+    static std::optional<std::string> ThumbnailCode(std::string_view path)
+    {
+        constexpr std::string_view Folder = "/userdata/avatar/thumbnail/", Suffix = "_s.png";
+        if (!path.starts_with(Folder) || !path.ends_with(Suffix))
+            return std::nullopt;
+        path.remove_prefix(Folder.size());
+        path.remove_suffix(Suffix.size());
+        const std::size_t slash = path.find('/');
+        if (slash == std::string_view::npos || slash + 1 >= path.size())
+            return std::nullopt;
+        const std::string_view last = path.substr(0, slash), code = path.substr(slash + 1);
+        if (last.size() != 1 || code.back() != last.front())
+            return std::nullopt;
+        return std::string(code);
     }
 
     Reply File(const std::string& path) const

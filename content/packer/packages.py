@@ -4,7 +4,7 @@ import json
 
 from . import audio, movie
 from .archive import Archive, Folder, single, zipped
-from .paint import compose, figure, icons, places
+from .paint import compose, figure, icons, places, wardrobe
 from .paint.face import EXPRESSIONS
 from .paint.svg import ROSE, document
 from .raster import background, jpeg, png, pvr, thumbnail
@@ -137,11 +137,26 @@ def _items(world):
 
 
 def _avatars(world):
-    return {
+    """The wardrobe: each worn item as its parts side by side with their atlas, each room thing as one picture."""
+    files = {
         f"/{kind}/{row['code']}.png": _icon(row["icon"], row["colour"])
         for row in world.avatars
         for kind in ("thumbnail", "material")
     }
+    hair = {each.code: each.look["hair"]["colour"] for each in world.suitors if each.type == "main"}
+    worn, room = wardrobe.items(hair)
+    for code, (parts, box) in worn.items():
+        picture, atlas = wardrobe.sheet(parts)
+        files[f"/material/{code}.png"] = png(picture)
+        files[f"/json/{code}.json"] = json.dumps(atlas)
+        files[f"/thumbnail/{code}.png"] = png(wardrobe.thumbnail(parts, box))
+    for code, picture in room.items():
+        files[f"/material/{code}.png"] = files[f"/thumbnail/{code}.png"] = png(picture)
+    for code, place in wardrobe.BACKGROUNDS.items():
+        whole = background(place)
+        files[f"/material/{code}.png"] = thumbnail(whole, (150, 33, 750, 1334), 750, 1334)
+        files[f"/thumbnail/{code}.png"] = thumbnail(whole, (150, 300, 750, 750), 160, 160)
+    return files
 
 
 def _banners(world):

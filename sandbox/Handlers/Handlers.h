@@ -8,6 +8,7 @@ namespace Sandbox
 
 Handlers AccountHandlers();
 Handlers AdvertHandlers();
+Handlers AvatarHandlers();
 Handlers CardHandlers();
 Handlers CollectionHandlers();
 Handlers CommuHandlers();
@@ -28,10 +29,10 @@ Handlers TutorialHandlers();
 inline Handlers AllHandlers()
 {
     Handlers all;
-    for (const auto feature :
-         {AccountHandlers, AdvertHandlers, CardHandlers, CollectionHandlers, CommuHandlers, EventHandlers,
-          GachaHandlers, LoginStampHandlers, MyPageHandlers, NewsHandlers, PanelHandlers, PresentHandlers, ShopHandlers,
-          SideStoryHandlers, StatusHandlers, StoryHandlers, StoryStatusHandlers, TutorialHandlers})
+    for (const auto feature : {AccountHandlers, AdvertHandlers, AvatarHandlers, CardHandlers, CollectionHandlers,
+                               CommuHandlers, EventHandlers, GachaHandlers, LoginStampHandlers, MyPageHandlers,
+                               NewsHandlers, PanelHandlers, PresentHandlers, ShopHandlers, SideStoryHandlers,
+                               StatusHandlers, StoryHandlers, StoryStatusHandlers, TutorialHandlers})
         all.merge(feature());
     return all;
 }

@@ -91,7 +91,7 @@ std::int64_t BuyAvatar(Call& call, Row avatar, bool withGold)
 {
     if (call.data.Int("buy_closet_flg") == 1)
         BuyItem(call, call.masters.Table("shop_item").Find("shop_item_list", "item_cd", ItemCd::Closet), 1, false);
-    Require(std::ssize(call.player.avatars) < call.player.closetSize, "1020", "衣櫥已經滿了。");
+    Require(ClosetCount(call) < call.player.closetSize, "1020", "衣櫥已經滿了。");
     PayFor(call, avatar, 1, withGold);
     return GrantAvatar(call, avatar.Text("avatar_item_cd"));
 }
@@ -170,17 +170,6 @@ JsonObject Buy(Call& call)
             {"rookie_event_parameter", ChangedPoints(call, before, RookieEvent)},
             {"party_point", ChangedPoints(call, before, PartyEvent)},
             {"party_stamina_point", player.partyStamina.value}};
-}
-
-JsonObject AvatarList(Call& call)
-{
-    const JsonArray owned = ListOf(call.player.avatars, [](const Avatar& avatar) {
-        return JsonObject{{"user_item_id", avatar.id}, {"avatar_item_cd", avatar.code}, {"created_at", avatar.at}};
-    });
-    return {{"room_max", call.player.closetSize},
-            {"selected_chara", call.player.partner},
-            {"avatar_p", AvatarPoints(call)},
-            {"have_avatar_list", owned}};
 }
 
 JsonObject SavedOutfits(Call& call)
@@ -419,7 +408,6 @@ Handlers ShopHandlers()
             {"shop/prebuypoint", PreBuyPoint},
             {"shop/buypoint", BuyPoint},
             {"subscription/status", SubscriptionStatus},
-            {"avatar/list", AvatarList},
             {"avatar/favorite/list", SavedOutfits},
             {"shop/item", [](Call& call) { return call.masters.Table("shop_item").Object(); }}};
 }

@@ -54,7 +54,7 @@ JsonObject FullStatus(Call& call)
                    {"room_coordinate_max", player.outfitSlots},
                    {"introduction", player.introduction},
                    {"route", RouteCode(story.reading)},
-                   {"avatar_chara_cd", "0"},
+                   {"avatar_chara_cd", player.avatarCharaCd},
                    {"story_status", static_cast<int>(stage)},
                    {"all_routes_clear_flg", Flag(story.clearedRoutes.size() > 1)},
                    {"created_at", player.createdAt},

@@ -284,3 +284,42 @@ TEST_F(SandboxGame, PlayersOutliveTheServer)
 
 }
 }
+
+namespace Sandbox
+{
+namespace
+{
+
+class SandboxAvatar : public SandboxGame
+{
+};
+
+TEST_F(SandboxAvatar, ANewPlayerWearsTheInitialOutfitsAndASavedOutfitStaysWithItsPictures)
+{
+    const Json list = Do("avatar/list");
+    const auto owned = Row(list).List("have_avatar_list");
+    const auto worn = std::ranges::count_if(owned, [](const Row item) { return item.Int("equip_flg") == 1; });
+    EXPECT_EQ(worn, std::ssize(owned) - 1); // all but the hat bought as a veteran
+    const auto body =
+        std::ranges::find_if(owned, [](const Row item) { return item.Text("avatar_item_cd") == "mav_body_01"; });
+    ASSERT_NE(body, owned.end());
+    EXPECT_EQ((*body)["coordinate"].Int("x"), 85);
+    const Json status = Do("user/status");
+    EXPECT_EQ(Row(status).Text("avatar_chara_cd"), "0");
+
+    const JsonObject placed{{"user_item_id", body->Int("user_item_id")},
+                            {"coordinate", JsonObject{{"x", 10}, {"y", 20}, {"z", 50}, {"angle", -345}}}};
+    Do("avatar/save", {{"chara_cd", "3"},
+                       {"change_avatar_type", "rav"},
+                       {"equip_avatars", JsonArray{placed}},
+                       {"thumbnail_image", "bGFyZ2U="},
+                       {"thumbnail_image_s", "c21hbGw="}});
+    const Player me = Me();
+    EXPECT_EQ(std::ranges::count_if(me.avatars, &Avatar::equipped), 1);
+    EXPECT_EQ(me.avatarCharaCd, "3");
+    EXPECT_EQ(game.AvatarThumbnail(me.SearchCode()), "small");
+    EXPECT_EQ(StatusOf("avatar/save", {{"equip_avatars", JsonArray{JsonObject{{"user_item_id", 999999}}}}}), "1002");
+}
+
+}
+}

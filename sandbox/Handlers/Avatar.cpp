@@ -1,0 +1,119 @@
+#include "sandbox/Handlers/Avatar.h"
+
+#include "Engine/Data/Crypto.h"
+#include "sandbox/Economy.h"
+#include "sandbox/Handlers/Handlers.h"
+
+namespace Sandbox
+{
+namespace
+{
+
+JsonObject Owned(const Avatar& avatar, const Masters& masters)
+{
+    return {{"user_item_id", avatar.id},
+            {"avatar_item_cd", avatar.code},
+            {"equip_flg", Flag(avatar.equipped)},
+            {"animation_flg", masters.Avatar(avatar.code).Int("animation_flg")},
+            {"favorite_flg", 0},
+            {"read_flg", Flag(avatar.read)},
+            {"created_at", avatar.at},
+            {"coordinate", JsonObject{{"x", avatar.x},
+                                      {"y", avatar.y},
+                                      {"z", avatar.z},
+                                      {"angle", avatar.angle},
+                                      {"reverse_flg", Flag(avatar.reversed)},
+                                      {"hide_flg", Flag(avatar.hidden)}}}};
+}
+
+JsonObject AvatarList(Call& call)
+{
+    const Player& player = call.player;
+    return {{"room_max", player.closetSize},
+            {"selected_chara", player.avatarCharaCd},
+            {"avatar_p", AvatarPoints(call)},
+            {"skill_change_value", 0},
+            {"have_avatar_list",
+             ListOf(player.avatars, [&](const Avatar& avatar) { return Owned(avatar, call.masters); })}};
+}
+
+/// Wears exactly what is sent, where it is sent, and keeps the pictures that come with it.
+JsonObject SaveAvatar(Call& call)
+{
+    Player& player = call.player;
+    const auto sent = call.data.List("equip_avatars");
+    for (const Row entry : sent)
+        Require(std::ranges::any_of(player.avatars,
+                                    [&](const Avatar& avatar) { return avatar.id == entry.Int("user_item_id"); }),
+                "1002", "沒有這件服飾。");
+    for (Avatar& avatar : player.avatars)
+    {
+        const auto worn =
+            std::ranges::find_if(sent, [&](const Row entry) { return entry.Int("user_item_id") == avatar.id; });
+        avatar.equipped = worn != sent.end();
+        if (!avatar.equipped)
+            continue;
+        const Row coordinate = (*worn)["coordinate"];
+        avatar.x = coordinate.Int("x");
+        avatar.y = coordinate.Int("y");
+        avatar.z = coordinate.Int("z");
+        avatar.angle = coordinate.Int("angle");
+        avatar.reversed = coordinate.Int("reverse_flg") == 1;
+        avatar.hidden = coordinate.Int("hide_flg") == 1;
+    }
+    if (const std::string charaCd = call.data.Text("chara_cd"); !charaCd.empty())
+        player.avatarCharaCd = charaCd;
+    if (const std::string large = call.data.Text("thumbnail_image"); !large.empty())
+        player.avatarThumbnail = large;
+    if (const std::string small = call.data.Text("thumbnail_image_s"); !small.empty())
+    {
+        player.avatarThumbnailSmall = small;
+        call.store.Link(AvatarThumbnailKey(player.SearchCode()), player);
+    }
+    return {};
+}
+
+JsonObject ReadAvatars(Call& call)
+{
+    for (const Row entry : call.data.List("item_list"))
+        for (Avatar& avatar : call.player.avatars)
+            avatar.read = avatar.read || avatar.code == entry.Text("item_cd");
+    return {};
+}
+
+}
+
+void GrantInitialOutfits(Call& call)
+{
+    // The two bodies stand side by side in the room.
+    const std::map<std::string, std::array<int, 3>> places{{"mav_01", {85, 600, 0}}, {"pav_01", {-85, 600, 50}}};
+    for (const Row master : call.masters.Table("avatar").List("avatar_mst_list"))
+    {
+        if (master.Int("init_equip_flg") != 1)
+            continue;
+        Avatar& avatar = call.player.avatars.emplace_back(
+            Avatar{.id = call.player.NewSerial(), .code = master.Text("avatar_item_cd"), .at = call.now, .read = true});
+        avatar.equipped = true;
+        if (const auto place = places.find(master.Text("item_category_cd")); place != places.end())
+            std::tie(avatar.x, avatar.y, avatar.z) = std::tuple(place->second[0], place->second[1], place->second[2]);
+    }
+}
+
+std::string AvatarThumbnailKey(const std::string& searchCode)
+{
+    return "avatar-thumbnail/" + searchCode;
+}
+
+std::optional<std::string> SavedAvatarThumbnail(const Player& player)
+{
+    if (player.avatarThumbnailSmall.empty())
+        return std::nullopt;
+    return Engine::Crypto::FromBase64(player.avatarThumbnailSmall);
+}
+
+Handlers AvatarHandlers()
+{
+    return {{"avatar/list", AvatarList}, {"avatar/save", SaveAvatar}, {"avatar/read", ReadAvatars}};
+}
+
+}
