@@ -85,6 +85,8 @@ JsonObject ReadAvatars(Call& call)
 
 void GrantInitialOutfits(Call& call)
 {
+    // Until a partner is chosen for the avatar, the second character stands in.
+    constexpr char StandIn[] = "2";
     // The two bodies stand side by side in the room.
     const std::map<std::string, std::array<int, 3>> places{{"mav_01", {85, 600, 0}}, {"pav_01", {-85, 600, 50}}};
     for (const Row master : call.masters.Table("avatar").List("avatar_mst_list"))
@@ -93,7 +95,8 @@ void GrantInitialOutfits(Call& call)
             continue;
         Avatar& avatar = call.player.avatars.emplace_back(
             Avatar{.id = call.player.NewSerial(), .code = master.Text("avatar_item_cd"), .at = call.now, .read = true});
-        avatar.equipped = true;
+        const std::string charaCd = master.Text("chara_cd");
+        avatar.equipped = charaCd.empty() || charaCd == StandIn;
         if (const auto place = places.find(master.Text("item_category_cd")); place != places.end())
             std::tie(avatar.x, avatar.y, avatar.z) = std::tuple(place->second[0], place->second[1], place->second[2]);
     }

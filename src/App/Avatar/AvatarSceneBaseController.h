@@ -52,6 +52,10 @@ public:
 
     using ThumbnailAction = std::function<void(Ref<AvatarThumbnailController>)>;
 
+    /// The room and the avatars' templates, on a canvas of their own: place it before the screen's interface, which
+    /// then lies over it. With a capture controller already set, it also holds what photographs the avatar.
+    static Node Stage(AvatarSceneBaseController& c);
+
     // Set-up and data
     void Init(ThumbnailAction thumbnailButtonAction, bool isAvatarShop, bool isAvatarFavorite);
     /// From the results last received: the user status, the avatar masters and the avatar list.

@@ -2,16 +2,12 @@
 #include "App/Avatar/RoomPlacementControls.h"
 #include "App/Common/Avatar/AvatarConst.h"
 #include "App/Common/UI/UI.h"
-#include "Engine/Render/SortingLayers.h"
 
 namespace App::Avatar
 {
 
 namespace
 {
-
-/// Room views lie behind the whole interface, and among themselves by depth.
-constexpr char RoomSortingLayer[] = "Avatar";
 
 SceneObjectPtr Part(const std::string& name, const SceneObjectPtr& parent)
 {
@@ -22,10 +18,8 @@ SceneObjectPtr Part(const std::string& name, const SceneObjectPtr& parent)
 
 Ref<SpriteRenderer> Renderer(const SceneObjectPtr& object)
 {
-    SortingLayers::Define({RoomSortingLayer, SortingLayers::Default});
-    const auto renderer = object->AddComponent<SpriteRenderer>();
-    renderer->SetSortingLayerName(RoomSortingLayer);
-    return renderer;
+    // In the canvas of its stage, by depth.
+    return object->AddComponent<SpriteRenderer>();
 }
 
 Node AvatarLayout(AvatarViewController& c, const std::vector<std::string>& slotNames, Vec2 canvasSize)
@@ -56,7 +50,6 @@ Node RoomItemLayout(AvatarViewController& c)
 {
     const SceneObjectPtr root = SceneObject::Make("RoomItemView");
     const auto collider = root->AddComponent<BoxCollider2D>();
-    collider->SetSortingLayerName(RoomSortingLayer);
     c.transController = root->AddComponent<TransformController>();
     c.transController->actionCollider = collider;
     c.modeChangeController = root->AddComponent<ModeChangeController>();

@@ -44,7 +44,7 @@ Node DetailLayout(AvatarDetailModalContentItem& c)
     return Theme::DialogContent(
         Theme::Heading({}, {.size = 32, .singleLine = true}).Into(c.NameText),
         Row({.spacing = Space::M, .justify = Justify::Center},
-            Theme::Backed(picture, PanelKind::Inset).Size(DetailPictureSize + 20),
+            Stack(Picture("shape_glow").Size(DetailPictureSize).Tint(Palette::Blush).Overlay(), picture),
             Column({.spacing = Space::S},
                    line("CARD_RARITY", Theme::Value({}, {.color = Palette::Bronze}).Into(c.RarityText)),
                    line("CARD_CHARM", Theme::Value().Into(c.CharmParameterText)),

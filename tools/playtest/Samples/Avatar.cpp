@@ -1,0 +1,92 @@
+#include "App/Avatar/AvatarDetailModalController.h"
+#include "App/Avatar/AvatarResourceLoadManager.h"
+#include "App/Avatar/AvatarSceneBaseController.h"
+#include "App/Common/Api/Request/AvatarRequests.h"
+#include "App/Common/UI/UI.h"
+#include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/Samples.h"
+
+using namespace App;
+using namespace App::Avatar;
+using namespace Playtest;
+using EventBonuses::Await;
+
+namespace
+{
+
+/// Logs in, and gives the screen its avatar data and packages, as an avatar scene's start does.
+Ref<AvatarResourceLoadManager> PrepareAvatars(Player& player)
+{
+    player.LogIn();
+    const auto managers =
+        player.Place(Node().Name("AvatarManagers").With<AvatarDataManager>().With<AvatarResourceLoadManager>());
+    const auto resources = managers->GetComponent<AvatarResourceLoadManager>();
+    Await(player, resources->LoadResource());
+    Await(player, Api::MyAvatarListRequest().Request());
+    return resources;
+}
+
+Ref<AvatarSceneBaseController> ShowRoom(Player& player)
+{
+    PrepareAvatars(player);
+    // A room is drawn behind the interface of its own order; the lobby's picture would cover it.
+    if (const auto lobby = Runtime::Current().Root().FindDescendant("Lobby"))
+        lobby->SetActive(false);
+    const auto base =
+        player.Place<AvatarSceneBaseController>(Build<AvatarSceneBaseController>([](AvatarSceneBaseController& c) {
+            return Node().Fill().Add(AvatarSceneBaseController::Stage(c), Theme::Screen(Backdrop::None, Node()));
+        }));
+    base->SceneType = Api::AvatarMst::Type::RoomAvatar;
+    base->Init({}, false, false);
+    base->SetAvatarData();
+    Await(player, base->LoadAvatar());
+    player.Settle();
+    return base;
+}
+
+void ShowThumbnails(Player& player)
+{
+    PrepareAvatars(player);
+    const Node grid = Grid({.columns = 4, .spacing = Space::M});
+    const Ref<SceneObject> parent = grid.Get<SceneObject>();
+    player.Place(Theme::Screen(Backdrop::Boutique, Column(Theme::Panel(grid))));
+    const auto masters = Resolve<ApiRequestManager>().Get<Api::AvatarMst>();
+    int index = 0;
+    for (const char* code : {"avatar_dress", "mav_hair_02", "avatar_hat", "avatar_ribbon", "pav_coat_01",
+                             "pav_uniform_1", "rav_table_01", "rav_bg_02"})
+    {
+        const auto cell =
+            parent->AddChild(AvatarThumbnailController::Make())->GetComponent<AvatarThumbnailController>();
+        auto item = UserAvatarItem::Preview(*masters.GetByAvatarItemCd(code));
+        item->equipFlg = index == 0;
+        item->newFlg = index == 1 || index == 0;
+        cell->InitAvatarThumbnail(item, [cell, index] {
+            if (index == 5)
+                cell->GrayOut();
+        });
+        ++index;
+    }
+    player.Settle();
+}
+
+void ShowDetail(Player& player)
+{
+    const auto resources = PrepareAvatars(player);
+    const auto masters = Resolve<ApiRequestManager>().Get<Api::AvatarMst>();
+    const auto& master = *masters.GetByAvatarItemCd("pav_uniform_1");
+    TexturePtr picture;
+    resources->LoadAvatarThumbnail(master.avatar_item_cd, [&](TexturePtr loaded) { picture = loaded; });
+    player.Until("the thumbnail", [&] { return picture != nullptr; });
+    const auto dialog = player.Place<AvatarDetailModalController>(AvatarDetailModalController::Make());
+    dialog->Show(master.item_name, "3", std::to_string(master.charm_value), master.get_situation, picture,
+                 Api::AvatarMst::Voice{.voice_sheet = "VOICE_AVATAR", .voice_cd = "1_home_1"});
+    player.Settle();
+}
+
+const SampleList samples{
+    Shot("AvatarRoomStage", [](Player& player) { ShowRoom(player); }),
+    Shot("AvatarThumbnails", ShowThumbnails),
+    Shot("AvatarDetail", ShowDetail),
+};
+
+}
