@@ -187,13 +187,6 @@ void AddLove(Call& call, std::int64_t a, std::int64_t b)
     reading.loveB = static_cast<int>(std::min(most, reading.loveB + b));
 }
 
-std::int64_t ClosetCount(const Call& call)
-{
-    return std::ranges::count_if(call.player.avatars, [&](const Avatar& avatar) {
-        return call.masters.Avatar(avatar.code).Int("notcount_flg") != 1;
-    });
-}
-
 std::int64_t AvatarPoints(const Call& call)
 {
     std::int64_t points = 0;

@@ -51,8 +51,6 @@ void GrantBonus(Call& call, Row bonus);
 JsonObject ApplyItem(Call& call, Row item, std::int64_t count);
 void AddLove(Call& call, std::int64_t a, std::int64_t b);
 std::int64_t AvatarPoints(const Call& call);
-/// The avatar items that take room in the closet: all but the initial outfits.
-std::int64_t ClosetCount(const Call& call);
 
 /// The key in `Player::counts` of something that starts afresh each day.
 std::string DailyKey(const Call& call, std::string_view what);

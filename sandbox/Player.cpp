@@ -60,8 +60,9 @@ BOOST_DESCRIBE_STRUCT(Player, (),
                       (id, account, createdAt, changedAt, lastStart, lastSerial, tutorialId, firstUses, heldDraw,
                        heldGachaCd, heldRedraws, nickname, birthday, introduction, partner, gold, freeGems, paidGems,
                        minigamePoints, stamina, partyStamina, freeTickets, closetSize, outfitSlots, items, cards,
-                       homeCards, decks, mainDeck, avatars, avatarCharaCd, avatarThumbnail, avatarThumbnailSmall,
-                       presents, letters, stills, specialStories, titles, setTitles, stories, commu, events, counts))
+                       homeCards, decks, mainDeck, avatars, initialOutfits, avatarCharaCd, avatarThumbnail,
+                       avatarThumbnailSmall, presents, letters, stills, specialStories, titles, setTitles, stories,
+                       commu, events, counts))
 
 }
 

@@ -184,9 +184,10 @@ struct Player
     Codes homeCards;
     std::vector<Deck> decks; ///< Made when first asked for.
     int mainDeck = 1;
-    std::vector<Avatar> avatars;
-    std::string avatarCharaCd = "0"; ///< The partner the avatar's partner is; "0" before one is chosen.
-    std::string avatarThumbnail;     ///< The saved avatar's pictures, as PNG files in Base64.
+    std::vector<Avatar> avatars;        ///< What the closet holds.
+    std::vector<Avatar> initialOutfits; ///< Worn by default, and taking no room in the closet.
+    std::string avatarCharaCd = "0";    ///< The partner the avatar's partner is; "0" before one is chosen.
+    std::string avatarThumbnail;        ///< The saved avatar's pictures, as PNG files in Base64.
     std::string avatarThumbnailSmall;
     std::vector<Present> presents;
     std::map<std::string, Keepsake> letters;

@@ -29,12 +29,24 @@ JsonObject Owned(const Avatar& avatar, const Masters& masters)
 JsonObject AvatarList(Call& call)
 {
     const Player& player = call.player;
+    JsonArray owned;
+    for (const auto* list : {&player.initialOutfits, &player.avatars})
+        for (const Avatar& avatar : *list)
+            owned.push_back(Owned(avatar, call.masters));
     return {{"room_max", player.closetSize},
             {"selected_chara", player.avatarCharaCd},
             {"avatar_p", AvatarPoints(call)},
             {"skill_change_value", 0},
-            {"have_avatar_list",
-             ListOf(player.avatars, [&](const Avatar& avatar) { return Owned(avatar, call.masters); })}};
+            {"have_avatar_list", owned}};
+}
+
+/// Each item the player has, whether in the closet or of the initial outfits.
+template <class Visit>
+void ForEachOwned(Player& player, Visit visit)
+{
+    for (auto* list : {&player.initialOutfits, &player.avatars})
+        for (Avatar& avatar : *list)
+            visit(avatar);
 }
 
 /// Wears exactly what is sent, where it is sent, and keeps the pictures that come with it.
@@ -43,16 +55,18 @@ JsonObject SaveAvatar(Call& call)
     Player& player = call.player;
     const auto sent = call.data.List("equip_avatars");
     for (const Row entry : sent)
-        Require(std::ranges::any_of(player.avatars,
-                                    [&](const Avatar& avatar) { return avatar.id == entry.Int("user_item_id"); }),
-                "1002", "沒有這件服飾。");
-    for (Avatar& avatar : player.avatars)
     {
+        bool isOwned = false;
+        ForEachOwned(player,
+                     [&](const Avatar& avatar) { isOwned = isOwned || avatar.id == entry.Int("user_item_id"); });
+        Require(isOwned, "1002", "沒有這件服飾。");
+    }
+    ForEachOwned(player, [&](Avatar& avatar) {
         const auto worn =
             std::ranges::find_if(sent, [&](const Row entry) { return entry.Int("user_item_id") == avatar.id; });
         avatar.equipped = worn != sent.end();
         if (!avatar.equipped)
-            continue;
+            return;
         const Row coordinate = (*worn)["coordinate"];
         avatar.x = coordinate.Int("x");
         avatar.y = coordinate.Int("y");
@@ -60,7 +74,7 @@ JsonObject SaveAvatar(Call& call)
         avatar.angle = coordinate.Int("angle");
         avatar.reversed = coordinate.Int("reverse_flg") == 1;
         avatar.hidden = coordinate.Int("hide_flg") == 1;
-    }
+    });
     if (const std::string charaCd = call.data.Text("chara_cd"); !charaCd.empty())
         player.avatarCharaCd = charaCd;
     if (const std::string large = call.data.Text("thumbnail_image"); !large.empty())
@@ -76,8 +90,8 @@ JsonObject SaveAvatar(Call& call)
 JsonObject ReadAvatars(Call& call)
 {
     for (const Row entry : call.data.List("item_list"))
-        for (Avatar& avatar : call.player.avatars)
-            avatar.read = avatar.read || avatar.code == entry.Text("item_cd");
+        ForEachOwned(call.player,
+                     [&](Avatar& avatar) { avatar.read = avatar.read || avatar.code == entry.Text("item_cd"); });
     return {};
 }
 
@@ -93,7 +107,7 @@ void GrantInitialOutfits(Call& call)
     {
         if (master.Int("init_equip_flg") != 1)
             continue;
-        Avatar& avatar = call.player.avatars.emplace_back(
+        Avatar& avatar = call.player.initialOutfits.emplace_back(
             Avatar{.id = call.player.NewSerial(), .code = master.Text("avatar_item_cd"), .at = call.now, .read = true});
         const std::string charaCd = master.Text("chara_cd");
         avatar.equipped = charaCd.empty() || charaCd == StandIn;

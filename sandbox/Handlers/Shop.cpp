@@ -91,7 +91,7 @@ std::int64_t BuyAvatar(Call& call, Row avatar, bool withGold)
 {
     if (call.data.Int("buy_closet_flg") == 1)
         BuyItem(call, call.masters.Table("shop_item").Find("shop_item_list", "item_cd", ItemCd::Closet), 1, false);
-    Require(ClosetCount(call) < call.player.closetSize, "1020", "衣櫥已經滿了。");
+    Require(std::ssize(call.player.avatars) < call.player.closetSize, "1020", "衣櫥已經滿了。");
     PayFor(call, avatar, 1, withGold);
     return GrantAvatar(call, avatar.Text("avatar_item_cd"));
 }

@@ -315,7 +315,8 @@ TEST_F(SandboxAvatar, ANewPlayerWearsTheInitialOutfitsAndASavedOutfitStaysWithIt
                        {"thumbnail_image", "bGFyZ2U="},
                        {"thumbnail_image_s", "c21hbGw="}});
     const Player me = Me();
-    EXPECT_EQ(std::ranges::count_if(me.avatars, &Avatar::equipped), 1);
+    EXPECT_EQ(std::ranges::count_if(me.initialOutfits, &Avatar::equipped), 1);
+    EXPECT_FALSE(me.avatars.front().equipped);
     EXPECT_EQ(me.avatarCharaCd, "3");
     EXPECT_EQ(game.AvatarThumbnail(me.SearchCode()), "small");
     EXPECT_EQ(StatusOf("avatar/save", {{"equip_avatars", JsonArray{JsonObject{{"user_item_id", 999999}}}}}), "1002");
