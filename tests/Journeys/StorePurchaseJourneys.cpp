@@ -1,3 +1,4 @@
+#include "App/Common/Const/SceneConst.h"
 #include "App/Common/UI/UI.h"
 #include "App/Shop/StorePurchase/StorePurchaseVariants.h"
 #include "App/Shop/SubscriptionShop/SubscriptionLoginBonusController.h"
@@ -6,6 +7,7 @@
 #include "Platform/Desktop/DesktopStore.h"
 #include "Platform/Store.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
+#include "Vestra/SceneManager/AppSceneManager.h"
 #include "tools/playtest/SetOffers.h"
 
 using namespace App;
@@ -189,4 +191,16 @@ TEST_F(SubscriberBonusJourney, AFailedLoadShowsNothingAndCallsNobodyBack)
     EXPECT_FALSE(isClosed);
 }
 
+}
+
+TEST_F(Journey, TheShopHubLeadsToEachShopAndStaysWhereNoneIsThereYet)
+{
+    player.Open(SceneConst::Name::ShopScene);
+    for (const char* shop : {"GemShop", "SetShop", "AvatarShop", "ItemShop", "StoryShop"})
+        EXPECT_TRUE(player.CanTap(shop)) << shop;
+    EXPECT_FALSE(player.CanTap("PassCheck"));
+    EXPECT_FALSE(player.CanTap("Reward"));
+    player.Tap("GemShop");
+    player.Settle();
+    EXPECT_EQ(Resolve<AppSceneManager>().GetCurrentSceneHistory()->sceneName, SceneConst::Name::ShopScene);
 }

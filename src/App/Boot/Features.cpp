@@ -35,6 +35,7 @@
 #include "App/PanelChallenge/Register.h"
 #include "App/PresentBox/Register.h"
 #include "App/PrologueStory/Register.h"
+#include "App/Shop/ShopScene/Register.h"
 #include "App/StoryScene/Register.h"
 #include "App/TakeOver/Register.h"
 #include "App/ThirdPartyLogin/Register.h"
@@ -74,6 +75,7 @@ void RegisterFeatures()
     PresentBox::Register();
     PrologueStory::Register();
     StoryScene::Register();
+    Shop::Register();
     WorldView::Register();
 }
 

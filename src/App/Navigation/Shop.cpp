@@ -89,3 +89,13 @@ void ChangeScene()
 }
 
 }
+
+namespace App::Navigation::MyAvatarShop
+{
+
+void ChangeScene()
+{
+    Open(SceneConst::Name::MyAvatarShopScene);
+}
+
+}

@@ -99,3 +99,11 @@ namespace App::Navigation::ItemShop
 void ChangeScene();
 
 }
+
+/// The shop of avatar items.
+namespace App::Navigation::MyAvatarShop
+{
+
+void ChangeScene();
+
+}

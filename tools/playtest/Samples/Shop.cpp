@@ -1,3 +1,4 @@
+#include "App/Navigation/Shop.h"
 #include "App/Common/Api/ApiModels.h"
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Api/Request/ShopRequests.h"
@@ -158,6 +159,7 @@ void ShowSaleList(Player& player)
 }
 
 const SampleList samples{
+    SceneSample(App::SceneConst::Name::ShopScene, [] { App::Navigation::Shop::ChangeScene(); }),
     Shot("SetSaleList", ShowSaleList),
     Shot("SetPurchaseFinish", ShowGemFinish),
     SetPurchase("SetPurchase"),

@@ -1,0 +1,16 @@
+#include "App/Shop/ShopScene/Register.h"
+
+#include "App/Common/Const/SceneConst.h"
+#include "App/Common/UI/UI.h"
+#include "App/Shop/ShopScene/ShopScene.h"
+#include "Engine/Scene/Scenes.h"
+
+namespace App::Shop
+{
+
+void Register()
+{
+    Service<Scenes>().Register(SceneConst::Name::ShopScene, [] { return ShopScene::ShopScene::Make(); });
+}
+
+}
