@@ -1,14 +1,18 @@
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Api/Response/UserStatus.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/UI/Modeless/ModelessLaunchers.h"
 #include "App/CommonUI/TitleSelection/SelectTitleModalController.h"
+#include "App/Navigation/Collection.h"
 #include "Engine/UI/Node.h"
 #include "Journeys/Journey.h"
 #include "Vestra/User/UserConfig.h"
 #include "sandbox/Economy.h"
+#include "tools/playtest/Reading.h"
 
 using namespace App;
 using namespace Vestra::User;
+using namespace Playtest;
 
 TEST_F(Journey, TheCollectionLeadsToACharactersMenuAndTheCommonOne)
 {
@@ -189,4 +193,48 @@ TEST_F(Journey, TheCardGalleryReportsTheOwnedCardsSeenAndOpensOne)
 
     player.Open(SceneConst::Name::CollectionCardScene);
     EXPECT_EQ(server.Count("card/read"), 1) << "nothing is left unseen";
+}
+
+TEST_F(Journey, ASavedStoryIsReadAgainAndReportedWithItsCompletion)
+{
+    player.Open(SceneConst::Name::CollectionSavedStoryScene);
+    EXPECT_TRUE(player.Sees("2/2")) << "the common entry's two prologues";
+    player.Tap("Story_prologue_1/Read");
+    ReadToEnd(player);
+    player.UntilControl("Next");
+    EXPECT_EQ(server.Last("story/readspecial")["ticket_cd"], "prologue_1_1");
+    EXPECT_TRUE(player.Sees("序章"));
+    EXPECT_TRUE(server.Saved().specialStories.at("prologue_1").read);
+
+    // The panel challenge's toasts pass first.
+    player.Until("the toasts", [&] { return Resolve<PanelChallengeModelessController>().IsComplete(); });
+    player.Tap("Next");
+    player.UntilControl("Story_prologue_1/Read");
+    player.Tap("Story_prologue_2/Read");
+    LeaveStory(player);
+    player.UntilControl("Next");
+    EXPECT_EQ(server.Count("story/readspecial"), 2) << "leaving early counts as read";
+}
+
+TEST_F(Journey, SavedStoriesOpenOnTheTabWithSomethingNewAndTellHowToGetTheRest)
+{
+    player.LogIn();
+    Navigation::CollectionSavedStory::ChangeScene("1");
+    player.Until(SceneConst::Name::CollectionSavedStoryScene);
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("Story_1_card/Read")) << "the card story is new, and the Other tab opens";
+    EXPECT_FALSE(player.CanTap("Future")) << "no pair";
+
+    player.Tap("Main");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("Story_1_pov/Read"));
+    player.Tap("Acquired");
+    player.Settle();
+    EXPECT_FALSE(player.CanTap("Story_1_premium/HowToGet"));
+    player.Tap("All");
+    player.Settle();
+    player.Tap("Story_1_premium/HowToGet");
+    player.UntilText("以特別裝扮完成任務");
+    player.Tap("Center/Positive");
+    player.Until(SceneConst::Name::StoryScene);
 }

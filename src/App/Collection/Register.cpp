@@ -2,6 +2,7 @@
 
 #include "App/Collection/CollectionCardSceneController.h"
 #include "App/Collection/CollectionLetterSceneController.h"
+#include "App/Collection/CollectionSavedStorySceneController.h"
 #include "App/Collection/CollectionSelectSceneController.h"
 #include "App/Collection/CollectionStillSceneController.h"
 #include "App/Collection/CollectionTitleSceneController.h"
@@ -21,6 +22,7 @@ void Register()
     scenes.Register(SceneConst::Name::CollectionStillScene, [] { return Build(CollectionStillLayout); });
     scenes.Register(SceneConst::Name::CollectionTitleScene, [] { return Build(CollectionTitleLayout); });
     scenes.Register(SceneConst::Name::CollectionCardScene, [] { return Build(CollectionCardLayout); });
+    scenes.Register(SceneConst::Name::CollectionSavedStoryScene, [] { return Build(CollectionSavedStoryLayout); });
     scenes.Register(SceneConst::Name::CollectionLetterScene, [] { return Build(CollectionLetterLayout); });
 }
 

@@ -3,6 +3,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/CommonUI/TitleSelection/SelectTitleModalController.h"
 #include "Engine/UI/Node.h"
+#include "tools/playtest/Reading.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -39,6 +40,22 @@ const SampleList samples{
          }),
     SceneSample(SceneConst::Name::CollectionStillScene, [] { Navigation::CollectionStill::ChangeScene("1"); }),
     SceneSample(SceneConst::Name::CollectionCardScene, [] { Navigation::CollectionCard::ChangeScene("1"); }),
+    SceneSample(SceneConst::Name::CollectionSavedStoryScene,
+                [] { Navigation::CollectionSavedStory::ChangeScene("1001"); }),
+    Shot("CollectionSavedStoryCharacter",
+         [](Player& player) {
+             OpenCharacter(player, SceneConst::Name::CollectionSavedStoryScene, "1");
+             player.Tap("Main");
+             player.Settle();
+         }),
+    Shot("CollectionSavedStoryComplete",
+         [](Player& player) {
+             player.Open(SceneConst::Name::CollectionSavedStoryScene);
+             player.Tap("Story_prologue_1/Read");
+             ReadToEnd(player);
+             player.UntilControl("Next");
+             player.Settle();
+         }),
     SceneSample(SceneConst::Name::CollectionTitleScene, [] { Navigation::CollectionTitle::ChangeScene(); }),
     Shot("CollectionTitleFilter",
          [](Player& player) {
