@@ -127,6 +127,32 @@ void DeriveSpecialStories(const Masters& masters, std::map<std::string, Json>& t
                            {"how_to_get", kind.howToGet},
                            {"voice", voice}});
         }
+
+    // A character's short talks gather under one special talk.
+    std::map<std::string, JsonObject> talks;
+    for (const Row chapter : masters.Chapters("talk"))
+    {
+        const std::string parentCd = chapter.Text("parent_cd");
+        const std::string charaCd = chapter.Text("chara_cd");
+        JsonObject& group = talks[parentCd];
+        if (group.empty())
+            group = {{"special_story_cd", parentCd},
+                     {"chara_cd", charaCd},
+                     {"type", "mngspe"},
+                     {"title", masters.Chara(charaCd).Text("chara_name") + "的悄悄話"},
+                     {"order_no", stories.size() + talks.size()},
+                     {"get_situation", "提升親密度"},
+                     {"how_to_get", "提升親密度"},
+                     {"special_story_list", JsonArray()}};
+        group["special_story_list"].as_array().push_back(JsonObject{{"special_story_cd", chapter.Text("chapter_cd")},
+                                                                    {"ticket_cd", TicketOf(chapter, 1)},
+                                                                    {"chara_cd", charaCd},
+                                                                    {"type", "mngspe"},
+                                                                    {"title", chapter.Text("title")},
+                                                                    {"get_situation", chapter.Text("preview")}});
+    }
+    for (auto& [code, group] : talks)
+        stories.push_back(std::move(group));
 }
 
 void DeriveMissions(const Masters& masters, Json& missions)

@@ -42,11 +42,10 @@ void Stock(Call& call)
         Keep(call, call.player.titles, title);
         call.player.titles[title].at = call.now - Day * static_cast<Time>(3 - call.player.titles.size());
     }
-    // Stories to read again: one seen, one new, and a room's story with its reward taken.
-    for (const char* story : {"1_pov", "1_card", "3_commu"})
+    // Two of the lighthouse keeper's talks, one heard.
+    for (const char* story : {"1_talk_1", "1_talk_2"})
         Keep(call, call.player.specialStories, story);
-    call.player.specialStories["1_pov"].read = true;
-    call.player.commu["3"].receivedBonuses.push_back("commu_3_4");
+    call.player.specialStories["1_talk_1"].read = true;
     call.player.titles["title_3"].read = true;
     call.player.titles["title_1001"].read = true;
     SendPresent(call, "gems_50");

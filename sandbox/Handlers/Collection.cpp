@@ -91,8 +91,11 @@ JsonObject BadgeOf(const Call& call, Row chara)
     const Player& player = call.player;
     const auto unreadStories = [&](auto isCounted) {
         return std::ranges::count_if(player.specialStories, [&](const auto& entry) {
-            const Row story = call.masters.SpecialStory(entry.first);
-            return !entry.second.read && story.Text("chara_cd") == charaCd && isCounted(story.Text("type"));
+            // A special story's code is its chapter's; a talk is a part of a special talk.
+            const Row chapter = call.masters.Chapter(entry.first);
+            const std::string type =
+                chapter.Text("kind") == "talk" ? "mngspe" : call.masters.SpecialStory(entry.first).Text("type");
+            return !entry.second.read && chapter.Text("chara_cd") == charaCd && isCounted(type);
         });
     };
     return {{"chara_cd", charaCd},

@@ -18,10 +18,13 @@ JsonObject List(Call& call)
 {
     return {{"story_list", ListOf(call.player.specialStories, [&](const auto& entry) {
                  const auto& [code, story] = entry;
-                 return JsonObject{{"parent_special_story_cd", ""},
+                 // A talk is a part of its character's special talk.
+                 const Row chapter = call.masters.Chapter(code);
+                 const bool isTalk = chapter.Text("kind") == "talk";
+                 return JsonObject{{"parent_special_story_cd", isTalk ? chapter.Text("parent_cd") : ""},
                                    {"special_story_cd", code},
                                    {"read_flg", Flag(story.read)},
-                                   {"story_type", call.masters.SpecialStory(code).Text("type")},
+                                   {"story_type", isTalk ? "mngspe" : call.masters.SpecialStory(code).Text("type")},
                                    {"opened_at", story.at}};
              })}};
 }

@@ -87,6 +87,13 @@ TEST_F(Journey, AStillThatIsNotOwnedTellsHowToGetIt)
 namespace
 {
 
+/// The baker's room story, whose reward was taken.
+void KeepRoomStory(Sandbox::Call& call)
+{
+    Keep(call, call.player.specialStories, "3_commu");
+    call.player.commu["3"].receivedBonuses = {"commu_3_4"};
+}
+
 std::vector<std::string> FramesShown(Playtest::Player& player)
 {
     std::vector<std::string> names;
@@ -219,6 +226,11 @@ TEST_F(Journey, ASavedStoryIsReadAgainAndReportedWithItsCompletion)
 TEST_F(Journey, SavedStoriesOpenOnTheTabWithSomethingNewAndTellHowToGetTheRest)
 {
     player.LogIn();
+    server.Edit([](Sandbox::Call& call) {
+        Keep(call, call.player.specialStories, "1_pov");
+        Keep(call, call.player.specialStories, "1_card");
+        call.player.specialStories["1_pov"].read = true;
+    });
     Navigation::CollectionSavedStory::ChangeScene("1");
     player.Until(SceneConst::Name::CollectionSavedStoryScene);
     player.Settle();
@@ -237,4 +249,48 @@ TEST_F(Journey, SavedStoriesOpenOnTheTabWithSomethingNewAndTellHowToGetTheRest)
     player.UntilText("以特別裝扮完成任務");
     player.Tap("Center/Positive");
     player.Until(SceneConst::Name::StoryScene);
+}
+
+TEST_F(Journey, ARoomStoryIsReadAgainAndALockedOneLeadsToWhatIsMissing)
+{
+    player.LogIn();
+    server.Edit(KeepRoomStory);
+    player.Open(SceneConst::Name::CollectionCommuStoryScene);
+    EXPECT_TRUE(player.Sees("1/1"));
+    player.Tap("Story_3_commu/Read");
+    ReadToEnd(player);
+    player.UntilControl("Story_3_commu/Read");
+    EXPECT_EQ(server.Last("story/readspecial")["ticket_cd"], "3_commu_1");
+    EXPECT_TRUE(server.Saved().specialStories.at("3_commu").read);
+
+    Navigation::CollectionCommuStory::ChangeScene("1");
+    player.Until(SceneConst::Name::CollectionCommuStoryScene);
+    player.Tap("Story_1_commu/HowToGet");
+    player.UntilText("還在房間裡等著妳");
+    player.Tap("Right/Positive");
+    player.Until(SceneConst::Name::CommuRoomScene);
+
+    Navigation::CollectionCommuStory::ChangeScene("2");
+    player.Until(SceneConst::Name::CollectionCommuStoryScene);
+    player.Tap("Story_2_commu/HowToGet");
+    player.UntilText("就能收到這段故事");
+    player.Tap("Left/Negative");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("Story_2_commu/HowToGet")) << "closing stays on the list";
+}
+
+TEST_F(Journey, ASpecialTalkIsHeardAgainAndLeavingItGoesHome)
+{
+    player.Open(SceneConst::Name::CollectionSpecialTalkScene);
+    EXPECT_FALSE(player.CanTap("Talk_1_talks/Talk3")) << "not owned";
+    player.Tap("Talk_1_talks/Talk2");
+    ReadToEnd(player);
+    player.UntilControl("Talk_1_talks/Talk2");
+    EXPECT_EQ(server.Last("story/readspecial")["ticket_cd"], "1_talk_2_1");
+    EXPECT_TRUE(server.Saved().specialStories.at("1_talk_2").read);
+
+    player.Tap("Talk_1_talks/Talk1");
+    LeaveStory(player);
+    player.Until(SceneConst::Name::MyPageScene);
+    EXPECT_EQ(server.Count("story/readspecial"), 1) << "a talk that was left is not read";
 }

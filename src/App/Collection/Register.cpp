@@ -1,9 +1,11 @@
 #include "App/Collection/Register.h"
 
 #include "App/Collection/CollectionCardSceneController.h"
+#include "App/Collection/CollectionCommuStorySceneController.h"
 #include "App/Collection/CollectionLetterSceneController.h"
 #include "App/Collection/CollectionSavedStorySceneController.h"
 #include "App/Collection/CollectionSelectSceneController.h"
+#include "App/Collection/CollectionSpecialTalkSceneController.h"
 #include "App/Collection/CollectionStillSceneController.h"
 #include "App/Collection/CollectionTitleSceneController.h"
 #include "App/Collection/CollectionTopSceneController.h"
@@ -23,6 +25,8 @@ void Register()
     scenes.Register(SceneConst::Name::CollectionTitleScene, [] { return Build(CollectionTitleLayout); });
     scenes.Register(SceneConst::Name::CollectionCardScene, [] { return Build(CollectionCardLayout); });
     scenes.Register(SceneConst::Name::CollectionSavedStoryScene, [] { return Build(CollectionSavedStoryLayout); });
+    scenes.Register(SceneConst::Name::CollectionCommuStoryScene, [] { return Build(CollectionCommuStoryLayout); });
+    scenes.Register(SceneConst::Name::CollectionSpecialTalkScene, [] { return Build(CollectionSpecialTalkLayout); });
     scenes.Register(SceneConst::Name::CollectionLetterScene, [] { return Build(CollectionLetterLayout); });
 }
 

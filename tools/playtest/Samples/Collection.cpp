@@ -3,6 +3,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/CommonUI/TitleSelection/SelectTitleModalController.h"
 #include "Engine/UI/Node.h"
+#include "sandbox/Economy.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/Samples.h"
 
@@ -44,6 +45,11 @@ const SampleList samples{
                 [] { Navigation::CollectionSavedStory::ChangeScene("1001"); }),
     Shot("CollectionSavedStoryCharacter",
          [](Player& player) {
+             player.LogIn();
+             player.server.Edit([](Sandbox::Call& call) {
+                 Keep(call, call.player.specialStories, "1_pov");
+                 Keep(call, call.player.specialStories, "1_card");
+             });
              OpenCharacter(player, SceneConst::Name::CollectionSavedStoryScene, "1");
              player.Tap("Main");
              player.Settle();
@@ -56,6 +62,26 @@ const SampleList samples{
              player.UntilControl("Next");
              player.Settle();
          }),
+    SceneSample(
+        SceneConst::Name::CollectionCommuStoryScene, [] { Navigation::CollectionCommuStory::ChangeScene("3"); },
+        [](Player& player) {
+            player.LogIn();
+            player.server.Edit([](Sandbox::Call& call) {
+                Keep(call, call.player.specialStories, "3_commu");
+                call.player.commu["3"].receivedBonuses = {"commu_3_4"};
+            });
+            Navigation::CollectionCommuStory::ChangeScene("3");
+            player.Until(SceneConst::Name::CollectionCommuStoryScene);
+            player.Settle();
+        }),
+    Shot("CollectionCommuStoryNotReceived",
+         [](Player& player) {
+             OpenCharacter(player, SceneConst::Name::CollectionCommuStoryScene, "1");
+             player.Tap("Story_1_commu/HowToGet");
+             player.Settle();
+         }),
+    SceneSample(SceneConst::Name::CollectionSpecialTalkScene,
+                [] { Navigation::CollectionSpecialTalk::ChangeScene("1"); }),
     SceneSample(SceneConst::Name::CollectionTitleScene, [] { Navigation::CollectionTitle::ChangeScene(); }),
     Shot("CollectionTitleFilter",
          [](Player& player) {
