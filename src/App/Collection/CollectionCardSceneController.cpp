@@ -1,5 +1,6 @@
 #include "App/Collection/CollectionCardSceneController.h"
 
+#include "App/Collection/CollectionRules.h"
 #include "App/Common/Api/Request/CardRequests.h"
 #include "App/Common/Api/Response/Item.h"
 #include "App/Common/Const/BgmSoundCd.h"
@@ -28,18 +29,10 @@ std::vector<Api::CardMst::Card> CollectionCardSceneController::SelectCards(const
                                                                            const Api::CharaMst& charaMst,
                                                                            std::string_view charaCd, std::int64_t now)
 {
-    const auto belongs = [&](const Api::CardMst::Card& card) {
-        if (charaCd != Api::CharaMst::CommonCharaCd)
-            return card.chara_cd == charaCd;
-        const auto* chara = charaMst.GetByCharaCd(card.chara_cd);
-        return chara && chara->type != Api::CharaMst::CharaType::Main;
-    };
-    std::vector<Api::CardMst::Card> cards;
-    for (const Api::CardMst::Card& card : cardMst.card_mst_list)
-        if (card.start <= now && (card.end == 0 || card.end >= now) && belongs(card))
-            cards.push_back(card);
-    std::ranges::stable_sort(cards, {}, &Api::CardMst::Card::order_no);
-    return cards;
+    return CollectionRules::Offered(cardMst.card_mst_list, charaMst, charaCd, now,
+                                    [](const Api::CardMst::Card& card, std::int64_t at) {
+                                        return card.start <= at && (card.end == 0 || card.end >= at);
+                                    });
 }
 
 void CollectionCardSceneController::OnDestroyed()

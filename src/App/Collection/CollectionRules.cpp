@@ -45,6 +45,14 @@ std::vector<CharaMst::Chara> MainCharacters(const CharaMst& charaMst)
     return characters;
 }
 
+bool BelongsTo(const CharaMst& charaMst, std::string_view charaCd, std::string_view itemCharaCd)
+{
+    if (charaCd != CharaMst::CommonCharaCd)
+        return itemCharaCd == charaCd;
+    const auto* chara = charaMst.GetByCharaCd(itemCharaCd);
+    return chara && chara->type != CharaMst::CharaType::Main;
+}
+
 bool HasNewMark(const CharaMst& charaMst, const UserCollectionBadge& badge, std::string_view charaCd)
 {
     if (charaCd == CharaMst::CommonCharaCd)

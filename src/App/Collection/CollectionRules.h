@@ -15,6 +15,23 @@ std::vector<Common::Api::CharaMst::Chara> MainCharacters(const Common::Api::Char
 bool HasNewMark(const Common::Api::CharaMst& charaMst, const Common::Api::UserCollectionBadge& badge,
                 std::string_view charaCd);
 
+/// Whether a gallery of that character lists what belongs to `itemCharaCd`: the common entry has every character of
+/// the master that is not a main one.
+bool BelongsTo(const Common::Api::CharaMst& charaMst, std::string_view charaCd, std::string_view itemCharaCd);
+
+/// What a gallery offers at that time, by `order_no`; ties keep master order.
+template <class Item>
+std::vector<Item> Offered(const std::vector<Item>& items, const Common::Api::CharaMst& charaMst,
+                          std::string_view charaCd, std::int64_t now, auto isInPeriod)
+{
+    std::vector<Item> offered;
+    for (const Item& item : items)
+        if (isInPeriod(item, now) && BelongsTo(charaMst, charaCd, item.chara_cd))
+            offered.push_back(item);
+    std::ranges::stable_sort(offered, {}, &Item::order_no);
+    return offered;
+}
+
 /// The counts of the menu's entries.
 struct MenuBadges
 {

@@ -1,5 +1,6 @@
 #include "App/Collection/CollectionStillSceneController.h"
 
+#include "App/Collection/CollectionRules.h"
 #include "App/Collection/UnAcquiredStillModalController.h"
 #include "App/Common/Api/Request/CollectionRequests.h"
 #include "App/Common/Const/BgmSoundCd.h"
@@ -29,18 +30,10 @@ std::vector<Api::StillMst::Still> CollectionStillSceneController::SelectStills(c
                                                                                std::string_view charaCd,
                                                                                std::int64_t now)
 {
-    const auto belongs = [&](const Api::StillMst::Still& still) {
-        if (charaCd != Api::CharaMst::CommonCharaCd)
-            return still.chara_cd == charaCd;
-        const auto* chara = charaMst.GetByCharaCd(still.chara_cd);
-        return chara && chara->type != Api::CharaMst::CharaType::Main;
-    };
-    std::vector<Api::StillMst::Still> stills;
-    for (const Api::StillMst::Still& still : stillMst.still_mst_list)
-        if (still.started_at <= now && (still.ended_at == 0 || still.ended_at >= now) && belongs(still))
-            stills.push_back(still);
-    std::ranges::stable_sort(stills, {}, &Api::StillMst::Still::order_no);
-    return stills;
+    return CollectionRules::Offered(stillMst.still_mst_list, charaMst, charaCd, now,
+                                    [](const Api::StillMst::Still& still, std::int64_t at) {
+                                        return still.started_at <= at && (still.ended_at == 0 || still.ended_at >= at);
+                                    });
 }
 
 void CollectionStillSceneController::OnCreated()
