@@ -12,10 +12,6 @@ namespace App::MyPage
 namespace
 {
 
-const SituationTimeZoneInfo Morning{5, 10};
-const SituationTimeZoneInfo Afternoon{10, 17};
-const SituationTimeZoneInfo Evening{17, 22};
-
 void AppendSituation(MessageCandidates& candidates, const std::vector<Api::CardMst::MessagesInfo>& messages,
                      std::string_view situation)
 {
@@ -28,12 +24,9 @@ void AppendSituation(MessageCandidates& candidates, const std::vector<Api::CardM
 
 const char* TimeOfDaySituation(int hour)
 {
-    if (Morning.Holds(hour))
-        return SituationType::Morning;
-    if (Afternoon.Holds(hour))
-        return SituationType::Afternoon;
-    if (Evening.Holds(hour))
-        return SituationType::Evening;
+    for (const auto& [situation, range] : SituationInfoList)
+        if (range.Holds(hour))
+            return situation;
     return SituationType::Night;
 }
 
@@ -91,15 +84,15 @@ int WrapCardIndex(int index, int count)
 PointerGesture ReadGesture(const ScreenMetrics& screen, float downX, float upX, float upY, bool isHideUi)
 {
     const float travel = upX - downX;
-    if (travel > screen.SwipeLength())
+    if (travel > screen.MypageSwipeLength())
         return PointerGesture::PrevCard;
-    if (travel < -screen.SwipeLength())
+    if (travel < -screen.MypageSwipeLength())
         return PointerGesture::NextCard;
     if (!isHideUi)
-        return screen.HideUiAreaBottom() < upY && upY < screen.HideUiAreaTop() ? PointerGesture::HideUi
-                                                                               : PointerGesture::None;
-    return screen.ViewUiAreaBottom() < upY && upY < screen.ViewUiAreaTop() ? PointerGesture::ShowUi
-                                                                           : PointerGesture::None;
+        return screen.MypageHideUiAreaBottom() < upY && upY < screen.MypageHideUiAreaTop() ? PointerGesture::HideUi
+                                                                                           : PointerGesture::None;
+    return screen.MypageViewUiAreaBottom() < upY && upY < screen.MypageViewUiAreaTop() ? PointerGesture::ShowUi
+                                                                                       : PointerGesture::None;
 }
 
 TicketRegain RegainTickets(int count, int coolTime, int resetTicketsRange)

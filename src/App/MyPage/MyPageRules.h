@@ -33,7 +33,13 @@ inline constexpr char CharaBirthday[] = "chara_birthday";
 inline constexpr char Unlock[] = "unlock";
 }
 
-/// "night" takes every hour that the others leave.
+/// By situation name; "night" takes every hour that the others leave, wrapping round midnight.
+inline const std::vector<std::pair<const char*, SituationTimeZoneInfo>> SituationInfoList{
+    {SituationType::Morning, {5, 10}},
+    {SituationType::Afternoon, {10, 17}},
+    {SituationType::Evening, {17, 22}},
+    {SituationType::Night, {22, 5}}};
+
 const char* TimeOfDaySituation(int hour);
 
 struct MessageCandidates
@@ -78,11 +84,11 @@ struct ScreenMetrics
     float width = 0;
     float height = 0;
 
-    float SwipeLength() const { return 0.3f * width; }
-    float HideUiAreaTop() const { return 0.93f * height; }
-    float HideUiAreaBottom() const { return 0.38f * height; }
-    float ViewUiAreaTop() const { return height; }
-    float ViewUiAreaBottom() const { return 0; }
+    float MypageSwipeLength() const { return 0.3f * width; }
+    float MypageHideUiAreaTop() const { return 0.93f * height; }
+    float MypageHideUiAreaBottom() const { return 0.38f * height; }
+    float MypageViewUiAreaTop() const { return height; }
+    float MypageViewUiAreaBottom() const { return 0; }
 };
 
 PointerGesture ReadGesture(const ScreenMetrics& screen, float downX, float upX, float upY, bool isHideUi);
