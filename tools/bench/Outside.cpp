@@ -93,6 +93,39 @@ Route Rehearse(const Path& device)
     return route;
 }
 
+/// Leaves in `device` a veteran who has seen the day's popups of the home page, and the way back to it from the title.
+std::pair<std::string, std::pair<Landmark, Landmark>> RehearseHome(const Path& device)
+{
+    const TemporaryFolder folder;
+    LocalServer server({.database = folder.Path() / "sandbox.sqlite"});
+    Files::Write(folder.Path() / "settings.json", WriteJson(server.ClientSettings()));
+    const std::string port = server.Url().substr(server.Url().rfind(':') + 1);
+
+    Player player(server, {.preset = Preset::Veteran, .dataFolder = folder.Path() / "data"});
+    UntilDownloaded(player);
+    player.Tap("Next");
+    player.UntilControl("LoginBonus");
+    player.Tap("LoginBonus");
+    player.Tap("Continue");
+    ReadToEnd(player);
+    player.UntilText("今天不再顯示");
+    if (player.CanTap("NewsArticle/Dialog/Close"))
+        player.Tap("NewsArticle/Dialog/Close");
+    // Or the title would bring the news again.
+    player.Tap("NotToday");
+    player.Tap("CloseNews");
+    for (const char* close : {"Dialog/Close", "Left/Negative"})
+        player.Tap(close);
+    player.Restart();
+    UntilTitle(player);
+    player.Wait(3);
+    const Landmark title(player, "Start", TitleLogo);
+    player.Tap("Start");
+    const Landmark home(player, "MYPAGE_BUTTON_COMMU");
+    std::filesystem::copy(folder.Path(), device, std::filesystem::copy_options::recursive);
+    return {port, {title, home}};
+}
+
 double Now()
 {
     return SecondsOn(CLOCK_MONOTONIC);
@@ -226,6 +259,23 @@ JsonObject MeasureClient()
             {"reading_cpu_percent", reading},
             {"still_cpu_percent", std::max({title, line, result})},
             {"peak_rss_mb", client.PeakMegabytes()}};
+}
+
+JsonObject MeasureHome()
+{
+    const TemporaryFolder folder;
+    const Path& device = folder.Path();
+    const auto [port, landmarks] = RehearseHome(device);
+    const auto& [title, home] = landmarks;
+    Process sandbox({Sibling("sandbox"), "--port", port, "--database", device / "sandbox.sqlite"});
+    sandbox.ReadLine();
+    const Display display;
+    const Client client(display, device);
+    client.Tap(title);
+    client.UntilSeen(home);
+    const double percent = client.CpuPercentAtRest();
+    fmt::print(stderr, "at rest: the home page with an animated card {:.2f} %\n", percent);
+    return {{"home_cpu_percent", percent}};
 }
 
 }

@@ -1,5 +1,6 @@
 #include "App/CommonUI/Cards/CardAnimationRenderController.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Ambient.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Render/Camera.h"
@@ -40,6 +41,11 @@ Ref<SceneObject> CardAnimationRenderController::Spawn(const Vestra::ResourceData
 
 void CardAnimationRenderController::Create()
 {
+    // Moving the card in the frames between pictures would only keep the screen awake.
+    motion = Owner()->GetComponentInChildren<Animator>();
+    if (motion)
+        motion->speed = 0;
+    motionStartedAt = Time::Now();
     renderTexture = Texture::Create(CaptureWidth, CaptureHeight);
     SetActive(true);
     Owner()->SetLocalPosition(capturePosition);
@@ -66,6 +72,8 @@ void CardAnimationRenderController::OnLateFrame()
     if (secondsSinceFilmed < 1 / FramesPerSecond)
         return;
     secondsSinceFilmed = 0;
+    if (motion && motion->Length() > 0)
+        motion->Seek(static_cast<float>((Time::Now() - motionStartedAt) / motion->Length()));
     Film();
 }
 

@@ -25,8 +25,9 @@ class CardAnimationRenderController : public Component
 public:
     static constexpr int CaptureWidth = 1024;
     static constexpr int CaptureHeight = 1334;
-    /// The cards sway over seconds, so a tenth of a second between pictures is not seen.
-    static constexpr float FramesPerSecond = 10;
+    /// The cards sway slowly, over seconds; each picture costs a whole screen drawn again, which more often than this
+    /// would cost more than it shows.
+    static constexpr float FramesPerSecond = 1.5f;
 
     /// Puts the card of a bundle into the active scene. Empty when the asset is no animation.
     static Ref<SceneObject> Spawn(const Vestra::ResourceData::BundleAsset& asset);
@@ -53,6 +54,9 @@ private:
     void Film();
 
     TexturePtr renderTexture;
+    /// The card's motion, held between pictures and moved on to the moment of each.
+    Ref<Animator> motion;
+    double motionStartedAt = 0;
     bool isFilming = false;
     float secondsSinceFilmed = 0;
     std::uint64_t filmedHash = 0;
