@@ -411,7 +411,28 @@ def _party_event():
 
 
 def _event(world):
-    return _party_event() | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}
+    return _party_event() | _guides() | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}
+
+
+def _guides():
+    pages = {
+        "event_description": ("汐燈祭的玩法", [("festival_1", False, "讀活動故事、完成任務，就能收集燈籠。"), ("points", True, "")]),
+        "love_mission": ("好感度任務", [("mission_1", False, "好感度達到目標，下一章就會開放。")]),
+        "minigame": (
+            "活動小遊戲",
+            [("game_1", False, "選好卡組就能開始。"), ("game_2", False, "分數越高，燈籠越多。"), ("points", True, "")],
+        ),
+    }
+    guides = {
+        key: {"title": title, "images": [{"id": code, "common": common, "text": text} for code, common, text in each]}
+        for key, (title, each) in pages.items()
+    }
+    files = {f"{EVENT}/common/guides/meta.json": json.dumps({"guides": guides}, ensure_ascii=False)}
+    for title, each in pages.values():
+        for code, common, text in each:
+            path = f"common/guide/{code}.png" if common else f"{EVENT}/common/guides/{code}.png"
+            files[path] = _banner(title, text or "汐燈祭", "street_night", (), 520, 300)
+    return files
 
 
 def _collect_event():

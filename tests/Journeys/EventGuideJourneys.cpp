@@ -1,0 +1,34 @@
+#include "Journeys/Journey.h"
+#include "tools/playtest/EventGuides.h"
+
+using namespace App::ScenarioEvent;
+using Guide = ScenarioEventGuideModalController::Guide;
+
+namespace
+{
+
+TEST_F(Journey, AGuideStepsThroughItsPagesAndClosesOnTheLast)
+{
+    const auto closed = std::make_shared<bool>(false);
+    const auto dialog = Playtest::OpenEventGuide(player, Guide::Minigame, closed);
+    EXPECT_EQ(dialog->MaxPageNum(), 3);
+    player.UntilText("選好卡組就能開始");
+    player.Tap("下一步");
+    player.UntilText("分數越高");
+    player.Tap("下一步");
+    player.Settle();
+    EXPECT_EQ(dialog->PageNum(), 3);
+    player.Tap("關閉");
+    player.Until("the guide to close", [&] { return *closed; });
+}
+
+TEST_F(Journey, AOnePageGuideClosesAtOnce)
+{
+    const auto closed = std::make_shared<bool>(false);
+    Playtest::OpenEventGuide(player, Guide::LoveMission, closed);
+    player.UntilText("好感度達到目標");
+    player.Tap("關閉");
+    player.Until("the guide to close", [&] { return *closed; });
+}
+
+}
