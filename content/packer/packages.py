@@ -346,7 +346,8 @@ def _gacha(world):
     for gacha in gachas:
         code = gacha["gacha_cd"]
         title, lines, place, faces = GACHA_POSTERS[code]
-        files[f"/{code}/main.png"] = png(compose.poster(title, lines, f"bg_{place}", world.characters(faces)))
+        # The logo names the gacha over its picture.
+        files[f"/{code}/main.png"] = png(compose.poster("", lines, f"bg_{place}", world.characters(faces)))
         files[f"/{code}/logo.png"] = png(compose.heading(title))
         for portal in gacha["portal_list"]:
             if portal.get("card_cd"):

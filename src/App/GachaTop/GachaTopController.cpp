@@ -297,17 +297,24 @@ void Self::InitAllButtonSetting()
 
 void Self::ChangePageTriggerSet()
 {
-    const auto pageOf = [](Ref<PageScrollViewController> pager) {
-        return [pager] { return pager ? pager->Index() : -1; };
+    // Each watch tells the changes after its first value, which the refresh has already shown.
+    const auto onChange = [this](Ref<PageScrollViewController> pager, std::function<void()> refresh) {
+        Watch([pager] {
+            return pager ? pager->Index() : -1;
+        }).Subscribe(this, [refresh, isFirst = std::make_shared<bool>(true)](int) {
+            if (!std::exchange(*isFirst, false))
+                refresh();
+        });
     };
     for (const Ref<PageScrollViewController>& pager :
-         {_gachaTopController, _gachaTopCardView->_myPageScrollViewController,
-          _gachaTopAvatarView->_myPageScrollViewController, _gachaTopCoinView->_myPageScrollViewController})
-        Watch(pageOf(pager)).Skip(1).Subscribe(this, [this](int) { SetPriceMessage(); });
-    Watch(pageOf(_gachaTopController)).Skip(1).Subscribe(this, [this](int) {
+         {_gachaTopCardView->_myPageScrollViewController, _gachaTopAvatarView->_myPageScrollViewController,
+          _gachaTopCoinView->_myPageScrollViewController})
+        onChange(pager, [this] { SetPriceMessage(); });
+    onChange(_gachaTopController, [this] {
         _displayPickupCard = 0;
         ChangeCardAvatarCallback();
         ScrollEndCallback();
+        SetPriceMessage();
     });
 }
 

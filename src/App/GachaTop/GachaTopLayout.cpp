@@ -134,7 +134,7 @@ Node PickupLayout(GachaPickupCardController& controller, GachaTopController& c)
                        Value({}, {.size = 22, .onPicture = true}).Into(p.CharmText)));
         return Backed(Row({.spacing = Space::S, .padding = Space::S}, details.Grow(),
                           IconButton("glyph_voice").Name("PickupVoice").Into(p.VoiceButton)),
-                      PanelKind::Glass);
+                      PanelKind::Dark);
     });
     c._pickupCardInfo = content.Get<GachaPickupCardInfoContent>();
     controller._gachaTopController = &c;
