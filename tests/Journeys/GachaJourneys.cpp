@@ -212,6 +212,22 @@ TEST_F(GachaTop, TheCoinPagesFreeDrawNeedsNoGold)
     EXPECT_EQ(server.Last("gacha/exec")["draw_type"], "one");
 }
 
+TEST_F(GachaTop, EachPageShowsThePricesOfItsOwnGacha)
+{
+    OpenTop();
+    EXPECT_TRUE(player.Sees("×450"));
+    EXPECT_TRUE(player.Sees("再抽幾次必定獲得★5"));
+    player.Tap("Tabs/1");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("×300"));
+    EXPECT_FALSE(player.Sees("×450"));
+    EXPECT_FALSE(player.Sees("再抽幾次必定獲得★5"));
+    player.Tap("Tabs/2");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("×10000"));
+    EXPECT_TRUE(player.Sees("25,000"));
+}
+
 TEST_F(GachaTop, TheNoticeNamesTheGoldOfEachRarity)
 {
     OpenTop();
