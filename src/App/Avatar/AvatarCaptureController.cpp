@@ -15,8 +15,12 @@ std::string AvatarCaptureController::RenderPng(int width, int height)
 {
     if (!captureCamera || width <= 0 || height <= 0)
         return {};
-    const TexturePtr target = Texture::Create(width, height);
-    captureCamera->SetTargetTexture(target);
+    return GetImageBytes(Texture::Create(width, height));
+}
+
+std::string AvatarCaptureController::GetImageBytes(const TexturePtr& renderTexture)
+{
+    captureCamera->SetTargetTexture(renderTexture);
     const Bitmap picture = Graphics::RenderRgb(*captureCamera);
     captureCamera->SetTargetTexture(nullptr);
     return picture.EncodePng();

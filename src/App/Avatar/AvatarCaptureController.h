@@ -33,6 +33,8 @@ public:
     std::string CreateFavoriteImage(const std::string& fileName);
     /// At the screen's size; the caller owns it.
     TexturePtr CreateShareImage();
+    /// Renders the camera into the target now and gives its colour as a PNG file; the camera keeps no target.
+    std::string GetImageBytes(const TexturePtr& renderTexture);
 
     static std::filesystem::path GetSaveDirectory();
     static std::filesystem::path GetSavePath(const std::string& fileName);
