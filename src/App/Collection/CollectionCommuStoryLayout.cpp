@@ -30,8 +30,9 @@ Node StoryBox(Scene& c)
 Node CollectionCommuStoryLayout(Scene& c)
 {
     const Node figure = CharacterView().Size(750, 1334).Anchor(Corner::Center, {0, 150}).Scale(0.8f, 0.8f);
-    const Node page = Column({.spacing = Space::S}, Spacer(Scene::charaModeTopPosition).Into(c.mainPanelTransform),
-                             GalleryLayout::NameTag(c.nameTagImage), StoryBox(c).Grow());
+    const Node page =
+        Column({.spacing = Space::S}, Node().Height(Scene::charaModeTopPosition).Into(c.mainPanelTransform),
+               GalleryLayout::NameTag(c.nameTagImage), StoryBox(c).Grow());
     return MainLayer()
         .Add(Build(GalleryLayout::Backdrops).Into(c.selectCharaBg), figure.Into(c.characterViewController),
              ScreenArea({.header = false, .padding = {Metrics::ScreenMargin, 0}}).Add(page))
