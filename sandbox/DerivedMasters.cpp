@@ -36,15 +36,22 @@ JsonObject CardRow(const Masters& masters, Row source, int order)
                  {"illust_change_count", Rules::CardLevels},
                  {"voice_unlock_count", 1}});
 
-    JsonArray bonuses;
+    // A voice, spar items, the card's story or gems, and a letter of the two suitors with routes, or gems.
+    const std::string charaCd = source.Text("chara_cd");
+    JsonArray bonuses{JsonObject{{"level", 1}, {"voice_cd", charaCd + "_home_2"}},
+                      JsonObject{{"level", 2}, {"present_item_cd", "spars_2"}}};
     JsonArray stories;
-    bonuses.push_back(JsonObject{{"level", 2}, {"present_item_cd", "gems_10"}});
     for (const Row story : masters.Chapters("card"))
         if (story.Text("card_cd") == code || story.Text("parent_cd") == code)
         {
             bonuses.push_back(JsonObject{{"level", 3}, {"special_story_cd", story.Text("chapter_cd")}});
             stories.push_back(JsonObject{{"order_no", 1}, {"special_story_cd", story.Text("chapter_cd")}});
         }
+    if (stories.empty())
+        bonuses.push_back(JsonObject{{"level", 3}, {"present_item_cd", "gems_10"}});
+    const bool writes = charaCd == "1" || charaCd == "2";
+    bonuses.push_back(writes ? JsonObject{{"level", 4}, {"letter_cd", "letter_" + charaCd + "_5"}}
+                             : JsonObject{{"level", 4}, {"present_item_cd", "gems_10"}});
     card["synthesis_bonus"] = bonuses;
     card["card_story_list"] = stories;
     if (rarity == 5)

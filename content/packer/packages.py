@@ -132,8 +132,9 @@ def _items(world):
         "still_001": _icon("photo", "#7fb4e8"),
         "title_001": _icon("medal", "#e8b84f"),
     }
+    # The card awards ask for an item by its code, and without the leading slash.
     files = {f"/thumbnail/{name}.png": picture for name, picture in (pictures | rewards).items()}
-    return files | {f"thumbnail/{name}.png": picture for name, picture in rewards.items()}
+    return files | {f"thumbnail/{name}.png": picture for name, picture in (pictures | rewards).items()}
 
 
 def _avatars(world):
@@ -156,6 +157,8 @@ def _avatars(world):
         whole = background(place)
         files[f"/material/{code}.png"] = thumbnail(whole, (150, 33, 750, 1334), 750, 1334)
         files[f"/thumbnail/{code}.png"] = thumbnail(whole, (150, 300, 750, 750), 160, 160)
+    # The card awards ask for a thumbnail without the leading slash.
+    files |= {path[1:]: picture for path, picture in files.items() if path.startswith("/thumbnail/")}
     return files
 
 

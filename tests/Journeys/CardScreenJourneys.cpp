@@ -1,3 +1,5 @@
+#include "App/Card/CardAwardSceneController.h"
+#include "App/Card/CardLevelUpSceneController.h"
 #include "App/Card/CardListGridViewController.h"
 #include "App/Card/CardListSceneController.h"
 #include "App/Common/Const/SceneConst.h"
@@ -7,7 +9,9 @@
 #include "Vestra/CommonUI/Views/PageScrollViewController.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "Vestra/User/UserConfig.h"
+#include "sandbox/Economy.h"
 #include "sandbox/Player.h"
+#include "tools/playtest/Reading.h"
 
 using namespace App;
 using namespace App::Card;
@@ -198,6 +202,80 @@ TEST_F(DeckJourney, TheTutorialPlacesTheNewCardSecondAndGoesOnToTheMinigame)
     const Sandbox::Player saved = server.Saved();
     EXPECT_EQ(saved.tutorialId, Sandbox::Tutorial::DeckEnd);
     EXPECT_EQ(saved.decks.front().cards[1], offered);
+}
+
+}
+
+namespace
+{
+
+using App::Card::CardAwardSceneController;
+using App::Card::CardLevelUpSceneController;
+
+class CardAwardJourney : public Journey
+{
+protected:
+    void Taps(std::initializer_list<std::string_view> controls)
+    {
+        for (std::string_view control : controls)
+        {
+            player.Tap(control);
+            player.Settle();
+        }
+    }
+
+    void Receive(std::string_view award, std::string_view title)
+    {
+        Taps({award});
+        player.UntilText(title);
+        player.Tap("NextBonus");
+        player.Wait(1);
+        player.Settle();
+    }
+};
+
+TEST_F(CardAwardJourney, ReceivesAnItemALetterAndAStoryAndPlaysTheVoice)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.cards["card_1_5"].level = 4; });
+    const std::int64_t spars = server.Saved().items[Sandbox::ItemCd::Spar];
+    player.Open(SceneConst::Name::CardAwardScene);
+    EXPECT_TRUE(player.Sees("可領取"));
+
+    Receive("Award2", "等級 2 獎勵");
+    EXPECT_EQ(server.Last("card/synthesisbonus/receive")["level"], 2);
+    EXPECT_EQ(server.Saved().items[Sandbox::ItemCd::Spar], spars + 2);
+    Taps({"Award2"});
+    EXPECT_EQ(server.Count("card/synthesisbonus/receive"), 1) << "A received item only shows its mark.";
+
+    Receive("Award4", "等級 4 獎勵");
+    Taps({"Award4"});
+    player.UntilText("按規定，我應該立刻擦掉");
+    Taps({"CloseLetter"});
+
+    Receive("Award3", "等級 3 獎勵");
+    EXPECT_TRUE(server.Saved().specialStories.contains("1_card"));
+    player.Tap("Award3");
+    Playtest::ReadToEnd(player);
+    player.Until("the story marked read", [&] { return server.Count("story/readspecial") > 0; });
+    player.Settle();
+    EXPECT_EQ(server.Last("story/readspecial")["ticket_cd"], "1_card_1");
+
+    Taps({"Award1"});
+    player.UntilText("語音解鎖");
+    player.Tap("放到首頁");
+    player.Until(SceneConst::Name::CardListScene);
+}
+
+TEST_F(CardAwardJourney, TheLevelUpListCountsSparsAndOpensACardsDetail)
+{
+    player.Open(SceneConst::Name::CardLevelUpScene);
+    const auto scene = player.Find<CardLevelUpSceneController>();
+    EXPECT_EQ(scene->sparCountText->GetText(), std::to_string(server.Saved().items[Sandbox::ItemCd::Spar]));
+    Taps({"Sort", "稀有度：由低到高", "Close"});
+    EXPECT_EQ(Vestra::User::UserConfig::GetCardListSortType(), 5);
+    EXPECT_EQ(Vestra::User::UserConfig::GetMyPageSetCardListSortType(), 0) << "The card list keeps its own order.";
+    Taps({"card_2_5"});
+    player.UntilText("取得方式");
 }
 
 }

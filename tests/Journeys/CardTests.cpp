@@ -76,7 +76,7 @@ TEST_F(CardJourney, SparsRaiseTheLevelAndTheHostRefreshesOnce)
     EXPECT_EQ(server.Saved().cards["card_2_5"].level, 2);
     EXPECT_EQ(server.Saved().items[Sandbox::ItemCd::Spar], 1);
     EXPECT_TRUE(player.Sees(std::to_string(promised)));
-    EXPECT_TRUE(player.Sees("寶石×10"));
+    EXPECT_TRUE(player.Sees("有好幾項等級獎勵"));
     EXPECT_TRUE(player.CanTap("Award"));
 
     TapThrough(player, "Close", DetailText);

@@ -10,6 +10,9 @@ namespace App::Card
 
 namespace UserConfig = Vestra::User::UserConfig;
 
+/// Both grids name several characters alike.
+constexpr char ListFilterMulti[] = "DECK_EDIT_FILTER_MULTI";
+
 const CardGridVariant CardListVariant{.storedSortIndex = UserConfig::GetMyPageSetCardListSortType,
                                       .storeSortIndex = UserConfig::SetMyPageSetCardListSortType,
                                       .filterKey = "CARD_LIST_FILTER",
@@ -127,7 +130,7 @@ void CardGridOrder::SetFilterLabel(const std::vector<std::string>& charaCdList)
     if (!NamesCharacters(charaCdList))
         argument = language.LocalizeText(variant.filterAllKey);
     else if (charaCdList.size() > 1)
-        argument = language.LocalizeText("DECK_EDIT_FILTER_MULTI");
+        argument = language.LocalizeText(ListFilterMulti);
     else if (const auto* chara = charaMst.GetByCharaCd(charaCdList.front()))
         argument = chara->chara_name;
     parts.filterLabel->SetText(language.Format(variant.filterKey, argument));

@@ -1,5 +1,7 @@
 #include "App/Card/Register.h"
 
+#include "App/Card/CardAwardSceneController.h"
+#include "App/Card/CardLevelUpSceneController.h"
 #include "App/Card/CardListSceneController.h"
 #include "App/Card/CardTopSceneController.h"
 #include "App/Common/Const/SceneConst.h"
@@ -13,6 +15,8 @@ void Register()
 {
     Service<Scenes>().Register(SceneConst::Name::CardListScene, [] { return Build(CardListLayout); });
     Service<Scenes>().Register(SceneConst::Name::CardTopScene, [] { return Build(CardTopLayout); });
+    Service<Scenes>().Register(SceneConst::Name::CardAwardScene, [] { return Build(CardAwardLayout); });
+    Service<Scenes>().Register(SceneConst::Name::CardLevelUpScene, [] { return Build(CardLevelUpLayout); });
 }
 
 }

@@ -36,6 +36,10 @@ constexpr int TutorialPosition = 2;
 namespace LocalizeKey
 {
 constexpr char SceneTitle[] = "DECK_EDIT_TITLE";
+constexpr char DeckNameEditErrorModalTitle[] = "DECK_TOP_EDIT_NAME_MODAL_ERROR_TITLE";
+constexpr char ReccomendFinishModalTitle[] = "DECK_EDIT_RECCOMEND_FINISH_MODAL_TITLE";
+constexpr char ReccomendFinishModalText[] = "DECK_EDIT_RECCOMEND_FINISH_MODAL_MESSAGE";
+constexpr char ReccomendFinishModalButton[] = "DECIDE";
 constexpr char ErrorTitle[] = "DECK_EDIT_ERROR_MODAL_TITLE";
 constexpr char ErrorMessageLeader[] = "DECK_EDIT_ERROR_MODAL_MESSAGE";
 constexpr char HelpModalTitle[] = "DECK_EDIT_HELP_MODAL_TITLE";
@@ -552,10 +556,11 @@ void DeckOrganizeEditSceneController::FinishRecommendation(const std::vector<std
     });
     if (!lacksCards)
         return commonUIManager->InputOK();
-    textModalController->ShowMessageOneButton(
-        ModalSize::Small, languageManager->LocalizeText("DECK_EDIT_RECCOMEND_FINISH_MODAL_TITLE"),
-        languageManager->LocalizeText("DECK_EDIT_RECCOMEND_FINISH_MODAL_MESSAGE"),
-        languageManager->LocalizeText("DECIDE"), Guard(this, [this] { commonUIManager->InputOK(); }));
+    textModalController->ShowMessageOneButton(ModalSize::Small,
+                                              languageManager->LocalizeText(LocalizeKey::ReccomendFinishModalTitle),
+                                              languageManager->LocalizeText(LocalizeKey::ReccomendFinishModalText),
+                                              languageManager->LocalizeText(LocalizeKey::ReccomendFinishModalButton),
+                                              Guard(this, [this] { commonUIManager->InputOK(); }));
 }
 
 void DeckOrganizeEditSceneController::OnClickEditDeckNameButton()
@@ -595,8 +600,8 @@ Routine DeckOrganizeEditSceneController::SaveDeckName(int deckNo, std::string de
     const std::string message = request.ErrorMessage();
     deckNameEditModal->Close(Guard(this, [this, message] {
         textModalController->ShowMessage(ModalSize::Small,
-                                         languageManager->LocalizeText("DECK_TOP_EDIT_NAME_MODAL_ERROR_TITLE"), message,
-                                         Guard(this, [this] { OnClickEditDeckNameButton(); }));
+                                         languageManager->LocalizeText(LocalizeKey::DeckNameEditErrorModalTitle),
+                                         message, Guard(this, [this] { OnClickEditDeckNameButton(); }));
         commonUIManager->InputOK();
     }));
 }

@@ -8,11 +8,6 @@ namespace App::CommonUI
 class SwitchToggle;
 }
 
-namespace App::CommonUI::Cards
-{
-class ViewCardBase;
-}
-
 namespace App::DeckEdit
 {
 

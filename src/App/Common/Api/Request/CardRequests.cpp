@@ -40,10 +40,10 @@ Routine CardListDeckRequest::Request(Callbacks callbacks)
 
 Routine CardAwardPageRequest::Request(const std::string& cardCd, Callbacks callbacks)
 {
-    return Send(
-        {.master = {M::Card, M::Present, M::Item, M::Avatar, M::StorySpecial, M::Letter, M::Voice},
-         .user = {U::UserStatus, {U::CardStatus, {{"card_cd", cardCd}}}, Fresh(U::CardList), Fresh(U::LetterList)}},
-        std::move(callbacks));
+    return Send({.master = {M::Card, M::Present, M::Item, M::Avatar, M::StorySpecial, M::Letter, M::Voice},
+                 .user = {U::UserStatus, Fresh({U::CardStatus, {{"card_cd", cardCd}}}), Fresh(U::CardList),
+                          Fresh(U::LetterList)}},
+                std::move(callbacks));
 }
 
 Routine CardListRequest::Request(Callbacks callbacks)
