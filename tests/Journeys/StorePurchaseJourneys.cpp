@@ -39,6 +39,21 @@ protected:
         player.Tap("Right/Positive");
         player.UntilControl(SetOffers::Confirm);
     }
+
+    /// The client is gone before the server has heard of the purchase, which stays pending at the store.
+    void BuyAndRestartBeforeTheAnswer()
+    {
+        player.AllowError("API Call Error");
+        {
+            SetOffers offers(player);
+            BuyUpToTheStore(offers);
+            server.Inject(Sandbox::Fault::Drop, "shop/buypoint", 10);
+            player.Tap(SetOffers::Confirm);
+            player.Until("the relay to fail", [&] { return server.Count("shop/buypoint") > 0; });
+        }
+        player.Restart();
+        server.ClearFaults();
+    }
 };
 
 TEST_F(StorePurchaseJourney, ASetOfferIsBoughtThroughTheStoreAndConfirmedOnlyOnceGranted)
@@ -80,16 +95,7 @@ TEST_F(StorePurchaseJourney, ASetOfferCancelledAtTheStoreLetsTheQueueGoOn)
 
 TEST_F(StorePurchaseJourney, ASetOfferBoughtBeforeTheClientWasKilledIsRelayedAtTheNextStart)
 {
-    player.AllowError("API Call Error");
-    {
-        SetOffers offers(player);
-        BuyUpToTheStore(offers);
-        server.Inject(Sandbox::Fault::Drop, "shop/buypoint", 10);
-        player.Tap(SetOffers::Confirm);
-        player.Until("the relay to fail", [&] { return server.Count("shop/buypoint") > 0; });
-    }
-    player.Restart();
-    server.ClearFaults();
+    BuyAndRestartBeforeTheAnswer();
     EXPECT_EQ(Bought(), 0);
     EXPECT_EQ(PendingPurchases().size(), 1u);
 
@@ -103,16 +109,7 @@ TEST_F(StorePurchaseJourney, ASetOfferBoughtBeforeTheClientWasKilledIsRelayedAtT
 
 TEST_F(StorePurchaseJourney, ARefusedRecoveryIsSilentAndGivesTheScreenBack)
 {
-    player.AllowError("API Call Error");
-    {
-        SetOffers offers(player);
-        BuyUpToTheStore(offers);
-        server.Inject(Sandbox::Fault::Drop, "shop/buypoint", 10);
-        player.Tap(SetOffers::Confirm);
-        player.Until("the relay to fail", [&] { return server.Count("shop/buypoint") > 0; });
-    }
-    player.Restart();
-    server.ClearFaults();
+    BuyAndRestartBeforeTheAnswer();
     server.Edit([](Sandbox::Call& call) { call.player.counts["buypoint/answer"] = -1; });
 
     SetOffers offers(player);

@@ -179,6 +179,7 @@ const char* ToString(Purchaser::PurchaseStatus status)
     case InisializeingPurchase: return "InisializeingPurchase";
     case PreparedPurchase: return "PreparedPurchase";
     case RequestedPurchase: return "RequestedPurchase";
+    case RestoreRequestedPurchase: return "RestoreRequestedPurchase";
     case ErrorNotPurchasingProduct: return "ErrorNotPurchasingProduct";
     case ErrorNotInitialized: return "ErrorNotInitialized";
     case ErrorNotSupportedPlatform: return "ErrorNotSupportedPlatform";

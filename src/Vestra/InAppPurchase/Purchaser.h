@@ -18,6 +18,7 @@ public:
         InisializeingPurchase = 1,
         PreparedPurchase = 2,
         RequestedPurchase = 3,
+        RestoreRequestedPurchase = 4,
         ErrorNotPurchasingProduct = 15000,
         ErrorNotInitialized = 15001,
         ErrorNotSupportedPlatform = 15002,

@@ -149,7 +149,7 @@ void SubscriptionLoginBonusController::InitPanels()
     {
         content.sheetButtons[index]->Owner()->SetActive(index < sheets);
         content.sheetButtons[index]->onClick.Set(
-            Bind(this, &SubscriptionLoginBonusController::OnChangeSheet, index + 1));
+            Bind(this, &SubscriptionLoginBonusController::OnClickPickerButton, index));
     }
     OnChangeSheet(position.currentSheetNo);
 }

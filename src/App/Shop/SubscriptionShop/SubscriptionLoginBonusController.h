@@ -132,7 +132,14 @@ public:
     void OnClickHistoryButton() { SetupHistoryModal(); }
     void OnClickCurrentSheetJumpButton();
 
+    /// The sheet picker's entry at `index`, from 0.
+    void OnClickPickerButton(int index) { OnChangeSheet(index + 1); }
+
     Status GetStatus() const { return currentStatus; }
+    bool GetIsShowMonthlyBonus() const { return isShowMonthlyBonus; }
+    const Api::PresentMst& GetPresentMaster() const { return presentMaster; }
+    const Api::ItemMst& GetItemMaster() const { return itemMaster; }
+    const PanelDataCache& GetPanelDataCache() const { return *panelDataCache; }
     int GetCurrentSheetNo() const { return position.currentSheetNo; }
     int GetTodayPanelNo() const { return position.todayPanelNo; }
     const Api::SubscriptionStatus& GetSubscriptionStatus() const { return subscriptionStatus; }
