@@ -382,9 +382,21 @@ def _panels(world):
 
 
 def _announcement(world):
-    picture = png(compose.name_strip(world.cast["102"]))
-    files = {f"announce_1/{name}.png": picture for name in ("title", "panels/1", "details/1")}
-    return files | {"announce_1/panels/coming_soon.png": png(compose.heading("敬請期待"))}
+    each = world.cast["102"]
+    panels = {
+        "1": ("重逢的季節", "第二季開始", "bookshop_day", [each]),
+        "2": ("陸知言", "五年之後", "street_dusk", [each]),
+        "3": ("小鎮的消息", "汐燈祭", "harbour_night", ()),
+    }
+    files = {
+        f"announce_1/panels/{code}.png": _banner(title, subtitle, place, cast, 428, 200)
+        for code, (title, subtitle, place, cast) in panels.items()
+    }
+    return files | {
+        "announce_1/title.png": png(compose.name_strip(each)),
+        "announce_1/details/1.png": _banner("重逢的季節", "五年後的舊書店", "bookshop_day", [each], 560, 320),
+        "announce_1/panels/coming_soon.png": png(compose.heading("敬請期待")),
+    }
 
 
 def _scenario_sale(world):

@@ -8,6 +8,7 @@ namespace Sandbox
 
 Handlers AccountHandlers();
 Handlers AdvertHandlers();
+Handlers AnnounceHandlers();
 Handlers AvatarHandlers();
 Handlers CardHandlers();
 Handlers CollectionHandlers();
@@ -29,10 +30,11 @@ Handlers TutorialHandlers();
 inline Handlers AllHandlers()
 {
     Handlers all;
-    for (const auto feature : {AccountHandlers, AdvertHandlers, AvatarHandlers, CardHandlers, CollectionHandlers,
-                               CommuHandlers, EventHandlers, GachaHandlers, LoginStampHandlers, MyPageHandlers,
-                               NewsHandlers, PanelHandlers, PresentHandlers, ShopHandlers, SideStoryHandlers,
-                               StatusHandlers, StoryHandlers, StoryStatusHandlers, TutorialHandlers})
+    for (const auto feature :
+         {AccountHandlers,    AdvertHandlers, AnnounceHandlers, AvatarHandlers,      CardHandlers,
+          CollectionHandlers, CommuHandlers,  EventHandlers,    GachaHandlers,       LoginStampHandlers,
+          MyPageHandlers,     NewsHandlers,   PanelHandlers,    PresentHandlers,     ShopHandlers,
+          SideStoryHandlers,  StatusHandlers, StoryHandlers,    StoryStatusHandlers, TutorialHandlers})
         all.merge(feature());
     return all;
 }

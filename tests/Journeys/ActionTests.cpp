@@ -201,7 +201,7 @@ TEST_F(ActionJourney, AScreenThatIsMissingShowsTheNoticeAndLeavesAWayBack)
          {"combinedsale", "scenariosale", "exchangeshop", "shop_story", "scenarioevent_mypage",
           "scenarioevent_epilogue", "collectevent_mypage", "collectevent_ranking", "collectevent_bonuslist",
           "collectevent_votelp", "collectevent_vote_ranking", "rookieevent_mypage", "rookieevent_epilogue",
-          "chara_announce", "partyevent_mypage", "archiveevent_epilogue"})
+          "partyevent_mypage", "archiveevent_epilogue"})
     {
         SCOPED_TRACE(name);
         // Without "visible", as pages send what leads away from them.

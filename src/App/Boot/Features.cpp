@@ -5,6 +5,7 @@
 #include "App/BasicWebview/Register.h"
 #include "App/Card/Register.h"
 #include "App/ChangePartner/Register.h"
+#include "App/CharaAnnouncePage/Register.h"
 #include "App/Collection/Register.h"
 #include "App/Common/Actions/ActionRunner.h"
 #include "App/Common/Api/ApiRequestManager.h"
@@ -61,6 +62,7 @@ void RegisterFeatures()
     BasicWebview::Register();
     Card::Register();
     ChangePartner::Register();
+    CharaAnnouncePage::Register();
     Collection::Register();
     Commu::Register();
     ConfigHelp::Register();
