@@ -1,6 +1,8 @@
 #include "App/Card/CardGridOrder.h"
 
+#include "App/Common/UI/Modal/ListPickerModalController.h"
 #include "App/Common/UI/UI.h"
+#include "App/CommonUI/CharaPicker/CharaPickerModalController.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Vestra/User/UserConfig.h"
@@ -86,6 +88,29 @@ void CardGridOrder::CardListSorting()
     CardListSort();
     LoadKeepingGrayOut();
     SetSortLabel();
+}
+
+void CardGridOrder::OpenCharaPicker(CharaPickerModalController& picker, Ref<Component> owner)
+{
+    picker.SetupMultiSelect(LanguageManager::Instance().LocalizeText(CardListConst::LocalizeKey::CharaPickerModalTitle),
+                            CharaPickerModalController::SelectListDefault,
+                            Guard(owner, [this](const std::vector<std::string>& codes) {
+                                CharacterFilterIn(codes);
+                                KeepCharaChoice(codes);
+                            }));
+    picker.Show();
+}
+
+void CardGridOrder::OpenSortPicker(ListPickerModalController& picker, Ref<Component> owner,
+                                   std::function<bool()> canApply)
+{
+    picker.Initialize(sortTypeString);
+    picker.Setup(LanguageManager::Instance().LocalizeText(CardListConst::LocalizeKey::SortModalTitle), SortIndex(),
+                 Guard(owner, [this, canApply = std::move(canApply)](int index) {
+                     if (canApply())
+                         ChooseSortIndex(index);
+                 }));
+    picker.Show();
 }
 
 void CardGridOrder::Reload()

@@ -6,6 +6,11 @@
 
 #include <optional>
 
+namespace App::CommonUI::CharaPicker
+{
+class CharaPickerModalController;
+}
+
 namespace App::Card
 {
 
@@ -56,6 +61,11 @@ public:
     void ChooseSortIndex(int index);
     void CardListSorting();
     void KeepCharaChoice(const std::vector<std::string>& charaCdList) { tempCharaCdList = charaCdList; }
+
+    /// The character picker; a confirmed choice narrows the grid and is kept for a refresh.
+    void OpenCharaPicker(CommonUI::CharaPicker::CharaPickerModalController& picker, Ref<Component> owner);
+    /// The order picker; a confirmed choice is stored, and applied while `canApply` holds.
+    void OpenSortPicker(ListPickerModalController& picker, Ref<Component> owner, std::function<bool()> canApply);
 
     /// Reloads the grid with the list shown, keeping its grey-outs.
     void Reload();

@@ -144,28 +144,14 @@ void CardLevelUpSceneController::OnHelpButton()
 
 void CardLevelUpSceneController::OnClickFilter()
 {
-    if (currentStatus != Status::Select)
-        return;
-    charaPickerModalController->SetupMultiSelect(
-        languageManager->LocalizeText(CardListConst::LocalizeKey::CharaPickerModalTitle),
-        CharaPickerModalController::SelectListDefault, Guard(this, [this](const std::vector<std::string>& codes) {
-            order.CharacterFilterIn(codes);
-            order.KeepCharaChoice(codes);
-        }));
-    charaPickerModalController->Show();
+    if (currentStatus == Status::Select)
+        order.OpenCharaPicker(*charaPickerModalController, this);
 }
 
 void CardLevelUpSceneController::OnClickSort()
 {
-    if (currentStatus != Status::Select)
-        return;
-    listPickerModalController->Initialize(order.SortTypeStrings());
-    listPickerModalController->Setup(languageManager->LocalizeText(CardListConst::LocalizeKey::SortModalTitle),
-                                     order.SortIndex(), Guard(this, [this](int index) {
-                                         if (currentStatus == Status::Select)
-                                             order.ChooseSortIndex(index);
-                                     }));
-    listPickerModalController->Show();
+    if (currentStatus == Status::Select)
+        order.OpenSortPicker(*listPickerModalController, this, [this] { return currentStatus == Status::Select; });
 }
 
 }

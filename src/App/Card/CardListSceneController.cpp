@@ -159,28 +159,14 @@ void CardListSceneController::OnHelpButton()
 
 void CardListSceneController::OnClickFilter()
 {
-    if (!hasCards)
-        return;
-    charaPickerModalController->SetupMultiSelect(
-        languageManager->LocalizeText(CardListConst::LocalizeKey::CharaPickerModalTitle),
-        CharaPickerModalController::SelectListDefault, Guard(this, [this](const std::vector<std::string>& codes) {
-            order.CharacterFilterIn(codes);
-            order.KeepCharaChoice(codes);
-        }));
-    charaPickerModalController->Show();
+    if (hasCards)
+        order.OpenCharaPicker(*charaPickerModalController, this);
 }
 
 void CardListSceneController::OnClickSort()
 {
-    if (currentStatus != Status::Select || !hasCards)
-        return;
-    listPickerModalController->Initialize(order.SortTypeStrings());
-    listPickerModalController->Setup(languageManager->LocalizeText(CardListConst::LocalizeKey::SortModalTitle),
-                                     order.SortIndex(), Guard(this, [this](int index) {
-                                         if (currentStatus == Status::Select)
-                                             order.ChooseSortIndex(index);
-                                     }));
-    listPickerModalController->Show();
+    if (currentStatus == Status::Select && hasCards)
+        order.OpenSortPicker(*listPickerModalController, this, [this] { return currentStatus == Status::Select; });
 }
 
 // After a level-up

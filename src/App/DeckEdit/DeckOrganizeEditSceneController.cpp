@@ -487,28 +487,14 @@ void DeckOrganizeEditSceneController::BackToMinigame()
 
 void DeckOrganizeEditSceneController::OnClickSort()
 {
-    if (currentStatus != Status::Select)
-        return;
-    sortModalController->Initialize(order.SortTypeStrings());
-    sortModalController->Setup(languageManager->LocalizeText(CardListConst::LocalizeKey::SortModalTitle),
-                               order.SortIndex(), Guard(this, [this](int index) {
-                                   if (currentStatus == Status::Select)
-                                       order.ChooseSortIndex(index);
-                               }));
-    sortModalController->Show();
+    if (currentStatus == Status::Select)
+        order.OpenSortPicker(*sortModalController, this, [this] { return currentStatus == Status::Select; });
 }
 
 void DeckOrganizeEditSceneController::OnClickFilter()
 {
-    if (currentStatus != Status::Select)
-        return;
-    charaPickerModalController->SetupMultiSelect(
-        languageManager->LocalizeText(CardListConst::LocalizeKey::CharaPickerModalTitle),
-        CharaPickerModalController::SelectListDefault, Guard(this, [this](const std::vector<std::string>& codes) {
-            order.CharacterFilterIn(codes);
-            order.KeepCharaChoice(codes);
-        }));
-    charaPickerModalController->Show();
+    if (currentStatus == Status::Select)
+        order.OpenCharaPicker(*charaPickerModalController, this);
 }
 
 // Recommendations and names
