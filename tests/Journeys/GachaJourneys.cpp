@@ -228,6 +228,24 @@ TEST_F(GachaTop, EachPageShowsThePricesOfItsOwnGacha)
     EXPECT_TRUE(player.Sees("25,000"));
 }
 
+TEST_F(GachaTop, AvatarItemsShowAsAvatarsAndOpenTheirDetail)
+{
+    OpenTop(1);
+    player.Tap("TenDraw");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    UntilTheResult(player);
+    player.Settle();
+    while (!player.CanTap("ResultCell"))
+    {
+        player.Tap("Close");
+        player.Settle();
+    }
+    player.Tap("ResultCell");
+    player.UntilText("服飾詳情");
+    EXPECT_TRUE(player.Sees("魅力"));
+}
+
 TEST_F(GachaTop, TheNoticeNamesTheGoldOfEachRarity)
 {
     OpenTop();

@@ -1,5 +1,6 @@
 #include "App/GachaResult/GachaResultController.h"
 
+#include "App/Avatar/AvatarThumbnailController.h"
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Chrome/HeaderController.h"
 #include "App/Common/Const/BgmSoundCd.h"
@@ -265,7 +266,11 @@ void Self::MarkCell(GachaResultPanelController& panel, std::size_t index, const 
     const std::string& type = _presentTypeList.at(index);
     if (type != PresentType::Card)
     {
-        type == PresentType::Avatar ? cell->AvatarThumbnailSetUp() : cell->ItemThumbnailSetUp();
+        const std::string code = record.avatar_item_cd.empty() ? record.item_cd : record.avatar_item_cd;
+        const Api::AvatarMst::Avatar* avatar =
+            type == PresentType::Avatar ? _gacha->masters->avatarMaster.GetByItemCd(code) : nullptr;
+        // An avatar item that the master lacks shows as a plain picture.
+        avatar ? cell->AvatarThumbnailSetUp(*avatar) : cell->ItemThumbnailSetUp();
         cell->SetActiveDuplicateImage(false);
         cell->SetActiveAddCardVoiceImage(false);
         return;
@@ -331,7 +336,9 @@ Routine Self::MakeGetItemPanels()
         {
             MarkCell(*panel, i, _gacha->presentList[i], *record, isOne);
             if (const auto cell = panel->Cell(i))
-                cell->Button->onClick.Add(this, [this, i] { OnCellTap(i); });
+                for (const Ref<CommonButton>& button : {cell->Button, cell->AvatarThumbnail->ThumbnailImageButton()})
+                    if (button)
+                        button->onClick.Add(this, [this, i] { OnCellTap(i); });
         }
     if (hasNewCard)
         _apiRequestManager->RemoveCache(Api::UserApi::StoryListSpecial);

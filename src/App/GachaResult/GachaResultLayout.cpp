@@ -1,3 +1,5 @@
+#include "App/Avatar/AvatarResourceLoadManager.h"
+#include "App/Avatar/AvatarThumbnailController.h"
 #include "App/Common/UI/Modal/TutorialInfoModalController.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
@@ -54,6 +56,10 @@ Node CellLayout(GachaResultItemController& c, Vec2 size)
                                 .Size(size - Vec2(12))
                                 .Anchor(Corner::Center)
                                 .Into(c.ItemImage),
+                            Avatar::AvatarThumbnailController::Make(std::min(size.x, size.y) - 12)
+                                .Anchor(Corner::Center)
+                                .Hidden()
+                                .Into(c.AvatarThumbnail),
                             Mark("GACHA_RESULT_NEW", Palette::Rose, c.NewObj, Corner::TopLeft, {-6, 6}),
                             Mark("GACHA_RESULT_CHARM_UP", Palette::Gold, c.CardCharmUpObj, Corner::TopRight, {6, 6}),
                             Mark("GACHA_RESULT_NEW_VOICE", Palette::Sea, c.AddVoiceObj, Corner::Right, {6, 0}),
@@ -145,9 +151,12 @@ Node GachaResultLayout(GachaResultController& c)
                   .Anchor(Corner::Center)
                   .Hidden()
                   .Into(c._redrawBG));
+    // The avatar cells draw through the scene's avatar managers.
+    const Node avatars =
+        Node().Name("AvatarManagers").With<Avatar::AvatarDataManager>().With<Avatar::AvatarResourceLoadManager>();
     return Theme::Screen(Backdrop::Festival, Stack(backgrounds, Column({.spacing = Space::M}, StatusRow(c), area,
                                                                        InfoButtons(c), DrawMenu(c))))
-        .Add(Gacha::GachaSelectModalController::Make().Into(c._selectModal),
+        .Add(avatars, Gacha::GachaSelectModalController::Make().Into(c._selectModal),
              Gacha::GachaSelectCautionModalController::Make().Into(c._cautionSelectModal),
              Gacha::GachaSelectTicketModalController::Make().Into(c._selectTicketModal),
              CommonUI::ItemDetail::ItemDetailModalController::Make().Into(c._itemDetailModalController),

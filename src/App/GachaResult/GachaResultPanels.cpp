@@ -1,6 +1,7 @@
 #include "App/GachaResult/GachaResultPanels.h"
 #include "App/GachaResult/GachaResultMarks.h"
 
+#include "App/Avatar/AvatarThumbnailController.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
@@ -27,6 +28,7 @@ void GachaResultItemController::SetupCoinText(int coinCount)
 
 void GachaResultItemController::CardThumbnailSetUp(int synthesisCount)
 {
+    AvatarThumbnail->Owner()->SetActive(false);
     SynthesisObj->SetActive(synthesisCount >= 1);
     SynthesisText->SetText(languageManager->Format("GACHA_RESULT_SYNTHESIS_COUNT", synthesisCount));
 }
@@ -43,14 +45,17 @@ void GachaResultItemController::SetActiveAddCardVoiceImage(bool isActive)
     AddVoiceObj->SetActive(isActive);
 }
 
-void GachaResultItemController::AvatarThumbnailSetUp()
+void GachaResultItemController::AvatarThumbnailSetUp(const Api::AvatarMst::Avatar& avatar)
 {
     SynthesisObj->SetActive(false);
+    AvatarThumbnail->Owner()->SetActive(true);
+    AvatarThumbnail->InitAvatarThumbnail(avatar);
 }
 
 void GachaResultItemController::ItemThumbnailSetUp()
 {
     SynthesisObj->SetActive(false);
+    AvatarThumbnail->Owner()->SetActive(false);
 }
 
 void GachaResultItemController::VisibleUpAnimation()

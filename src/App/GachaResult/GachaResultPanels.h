@@ -1,10 +1,16 @@
 #pragma once
 
+#include "App/Common/Api/Response/Avatar.h"
 #include "App/Common/Api/Response/Card.h"
 #include "App/Common/Framework/Framework.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Tween.h"
 #include "Engine/Render/Texture.h"
+
+namespace App::Avatar
+{
+class AvatarThumbnailController;
+}
 
 namespace App::GachaResult
 {
@@ -22,13 +28,14 @@ public:
     void CardThumbnailSetUp(int synthesisCount);
     void SetActiveDuplicateImage(bool isActive);
     void SetActiveAddCardVoiceImage(bool isActive);
-    void AvatarThumbnailSetUp();
+    void AvatarThumbnailSetUp(const Api::AvatarMst::Avatar& avatar);
     void ItemThumbnailSetUp();
     void VisibleUpAnimation();
     /// Turns the picture over to another.
     void TurnItemImage(TexturePtr changeTexture);
 
     Ref<RawImage> ItemImage;
+    Ref<Avatar::AvatarThumbnailController> AvatarThumbnail;
     Ref<CommonButton> Button;
     Ref<SceneObject> SynthesisObj;
     Ref<CommonText> SynthesisText;
