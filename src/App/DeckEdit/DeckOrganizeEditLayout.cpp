@@ -109,7 +109,7 @@ Node Tools(DeckOrganizeEditSceneController& c)
 
 Node RecommendLine()
 {
-    return Row({.spacing = Space::S, .justify = Justify::Start}).Height(150);
+    return Row({.spacing = Space::S, .justify = Justify::Start}).Height(164);
 }
 
 Node RecommendChoiceLayout(Common::UI::PickerGroupCharaItem& c)
@@ -119,8 +119,8 @@ Node RecommendChoiceLayout(Common::UI::PickerGroupCharaItem& c)
     const Node name = Body({}, {.size = TypeSize::Caption, .singleLine = true, .preset = "Option"});
     on.Add(Picture("common_check_on").Size(36).Anchor(Corner::TopRight, {-6, -6}).Overlay());
     const Node entry =
-        Column({.spacing = Space::XS, .padding = {Space::S, Space::S, Space::S, 0}, .justify = Justify::Center}, off,
-               on, AtlasPicture("cards").Size(72).Into(c.image), name)
+        Column({.spacing = Space::XS, .padding = {Space::S, Space::S, Space::S, Space::S}, .justify = Justify::Center},
+               off, on, AtlasPicture("cards").Size(72).Into(c.image), name)
             .Width(132);
     entry.Blocking().With(c.contentItem).With(c.contentItem->button).With(c.contentItem->checkObj);
     CommonButton& button = *c.contentItem->button;
