@@ -20,19 +20,6 @@ namespace
 
 using Animation = GachaAnimation::GachaAnimationController;
 
-/// Lets the player go on, as a screen does once it is ready.
-class ReadyScreen : public Component
-{
-protected:
-    void OnStart() override { Resolve<ICommonUIManager>().InputOK(); }
-};
-
-/// For a screen of another feature, that the journey only reaches.
-void StandIn(std::string_view sceneName)
-{
-    Service<Scenes>().Register(std::string(sceneName), [] { return Node().With<ReadyScreen>(); });
-}
-
 /// Taps on, skipping where it can, until the result opens.
 void UntilTheResult(Player& player)
 {
@@ -70,7 +57,6 @@ TEST_F(GachaTutorial, ANewPlayerDrawsTheTutorialGachaAndTheServerMovesOn)
         call.player.nickname = "小晴";
     });
     player.Restart();
-    StandIn(Name::DeckOrganizeEditScene);
     UntilDownloaded(player);
     player.Tap("Next");
     player.Until(Name::GachaScene);
@@ -110,6 +96,7 @@ TEST_F(GachaTutorial, ANewPlayerDrawsTheTutorialGachaAndTheServerMovesOn)
         EXPECT_FALSE(player.CanTap(control)) << control;
     player.Tap("Next");
     player.Until(Name::DeckOrganizeEditScene);
+    player.Settle();
 }
 
 class GachaTop : public Journey
