@@ -1,5 +1,6 @@
 #include "App/Collection/CollectionCommuStorySceneController.h"
 
+#include "App/Collection/CollectionCharacter.h"
 #include "App/Collection/SavedStoryRules.h"
 #include "App/Collection/SubStoryModalController.h"
 #include "App/Common/Api/Request/CollectionRequests.h"
@@ -38,13 +39,7 @@ Routine CollectionCommuStorySceneController::Initialize()
 
     charaCd = sceneManager->GetArgumentOrDefault<Navigation::CollectionCommuStory::SceneParam>().charaCd;
     const bool isCommon = charaCd == Api::CharaMst::CommonCharaCd;
-    characterViewController->Owner()->SetActive(!isCommon);
-    if (!isCommon)
-    {
-        characterViewController->Show(charaCd, EyeBlinkState::Blink);
-        co_await Until([this] { return characterViewController->IsReady(); });
-    }
-    selectCharaBg->SetCharaCd(charaCd);
+    co_await ShowCollectionCharacter(characterViewController, selectCharaBg, charaCd);
 
     const RoutineHandle loading = StartRoutine(packages->LoadPackageCoroutine(UsePackageList, {.isAutoUnload = true}));
     packages->UnloadPackage(UsePackageList, /*isQueue=*/true);

@@ -1,5 +1,6 @@
 #include "App/Collection/CollectionSavedStorySceneController.h"
 
+#include "App/Collection/CollectionCharacter.h"
 #include "App/Collection/SavedStoryComplete.h"
 #include "App/Collection/SavedStoryPlayerController.h"
 #include "App/Common/Api/Request/CollectionRequests.h"
@@ -44,13 +45,7 @@ Routine CollectionSavedStorySceneController::Initialize()
     charaCd = param.charaCd.empty() ? Api::CharaMst::CommonCharaCd : param.charaCd;
     focusSpecialStoryCd = param.specialStoryCd;
     const bool isCommon = charaCd == Api::CharaMst::CommonCharaCd;
-    characterViewController->Owner()->SetActive(!isCommon);
-    if (!isCommon)
-    {
-        characterViewController->Show(charaCd, EyeBlinkState::Blink);
-        co_await Until([this] { return characterViewController->IsReady(); });
-    }
-    selectCharaBg->SetCharaCd(charaCd);
+    co_await ShowCollectionCharacter(characterViewController, selectCharaBg, charaCd);
 
     const RoutineHandle loading = StartRoutine(packages->LoadPackageCoroutine(UsePackageList, {.isAutoUnload = true}));
     packages->UnloadPackage(UsePackageList, /*isQueue=*/true);

@@ -1,5 +1,6 @@
 #include "App/Collection/CollectionSelectSceneController.h"
 
+#include "App/Collection/CollectionCharacter.h"
 #include "App/Collection/CollectionRules.h"
 #include "App/Common/Api/Request/CharaRequests.h"
 #include "App/Common/Api/Request/CollectionRequests.h"
@@ -28,14 +29,7 @@ Routine CollectionSelectSceneController::Initialize()
     co_await sceneManager->UnloadScenes();
 
     charaCd = sceneManager->GetArgumentOrDefault<std::string>();
-    const bool isCommon = charaCd == Api::CharaMst::CommonCharaCd;
-    characterViewController->Owner()->SetActive(!isCommon);
-    if (!isCommon)
-    {
-        characterViewController->Show(charaCd, EyeBlinkState::Blink);
-        co_await Until([this] { return characterViewController->IsReady(); });
-    }
-    selectCharaBg->SetCharaCd(charaCd);
+    co_await ShowCollectionCharacter(characterViewController, selectCharaBg, charaCd);
 
     const RoutineHandle loading = StartRoutine(packages->LoadPackageCoroutine(LoadPackageList, {.isAutoUnload = true}));
     Api::CharaMstRequest charaRequest;

@@ -1,5 +1,6 @@
 #include "App/Collection/CollectionStillSceneController.h"
 
+#include "App/Collection/CollectionCharacter.h"
 #include "App/Collection/CollectionRules.h"
 #include "App/Collection/UnAcquiredStillModalController.h"
 #include "App/Common/Api/Request/CollectionRequests.h"
@@ -58,13 +59,7 @@ Routine CollectionStillSceneController::Initialize()
 
     charaCd = sceneManager->GetArgumentOrDefault<std::string>();
     const bool isCommon = charaCd == Api::CharaMst::CommonCharaCd;
-    characterViewController->Owner()->SetActive(!isCommon);
-    if (!isCommon)
-    {
-        characterViewController->Show(charaCd, EyeBlinkState::Blink);
-        co_await Until([this] { return characterViewController->IsReady(); });
-    }
-    selectCharaBg->SetCharaCd(charaCd);
+    co_await ShowCollectionCharacter(characterViewController, selectCharaBg, charaCd);
 
     const RoutineHandle loading = StartRoutine(packages->LoadPackageCoroutine(UsePackageList, {.isAutoUnload = true}));
     Api::CollectionStillRequest request;
