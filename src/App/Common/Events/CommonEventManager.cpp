@@ -68,15 +68,16 @@ void CommonEventManager::ChangeSceneMypage() const
     Navigation::ScenarioEventMypage::ChangeScene(eventCd, eventKind);
 }
 
+const StoryEventTypeInfo& CommonEventManager::TypeInfo() const
+{
+    const auto event = ScenarioEvent();
+    return StoryEventTypeOf(event ? event->EventTypeCd() : EventType::Normal);
+}
+
 Package CommonEventManager::GetEventPackage() const
 {
-    switch (eventKind)
-    {
-    case EventKind::ScenarioEvent: return Package::TextureScenarioEvent;
-    case EventKind::RookieEvent: return Package::TextureRookieEvent;
-    case EventKind::ArchiveEvent: return Package::TextureArchiveEvent;
-    }
-    return {};
+    const StoryEventKindInfo* info = FindStoryEventKind(eventKind);
+    return info ? info->texturePackage : Package{};
 }
 
 std::string CommonEventManager::GetTutorialUrlLocalizeKey() const

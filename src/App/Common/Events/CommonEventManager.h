@@ -3,6 +3,7 @@
 #include "App/Common/Events/ArchiveEventManager.h"
 #include "App/Common/Events/RookieEventManager.h"
 #include "App/Common/Events/ScenarioEventManager.h"
+#include "App/Common/Events/StoryEventKinds.h"
 #include "App/Common/ResourceDataRequest/Package.h"
 
 namespace App::Common::Events
@@ -41,6 +42,10 @@ public:
     bool IsEventActive(std::string_view /*eventCd*/ = {}) const { return Ask(&Base::IsEventActive); }
     bool IsEventEntry() const { return Ask(&Base::IsEventEntry); }
     bool IsEventMstActive() const { return Ask(&Base::IsEventMstActive); }
+    /// What the current kind does differently.
+    const StoryEventKindInfo& KindInfo() const { return StoryEventKindOf(eventKind); }
+    /// What the current event's type does differently.
+    const StoryEventTypeInfo& TypeInfo() const;
     /// The package with the kind's pictures.
     Package GetEventPackage() const;
     /// The key of the help page's address.

@@ -19,6 +19,7 @@
 #include "App/Common/Api/Request/UserRequests.h"
 #include "App/Common/Api/Response/ActionParameter.h"
 #include "App/Common/Api/Response/UserAvatarItem.h"
+#include "App/Common/Events/StoryEventKinds.h"
 #include "Support/NetworkTest.h"
 #include "Vestra/HTTPCommunication/IResponseInspector.h"
 #include "Vestra/InAppPurchase/Receipts.h"
@@ -293,4 +294,31 @@ TEST_F(RequestsTest, ALoadTellsItsSuccessAfterEachBatchUnlessItWaitsForTheLast)
         Sent(std::move(request));
         EXPECT_EQ(succeeded, expected);
     }
+}
+
+TEST_F(RequestsTest, EachKindOfStoryEventSendsTheActionsOfItsOwnKind)
+{
+    using namespace App::Common::Events;
+    const StoryEventCall call{.eventCd = "e", .eventRouteCd = "r", .ticketCd = "t", .missionCd = "m"};
+    StoryEventCall routeSelect = call;
+    routeSelect.routeType = "b";
+    for (const auto& [kind, prefix] : {std::pair{EventKind::ScenarioEvent, std::string("event/")},
+                                       {EventKind::RookieEvent, "rookie/"},
+                                       {EventKind::ArchiveEvent, "archive/"}})
+    {
+        SCOPED_TRACE(prefix);
+        const StoryEventRequests& requests = StoryEventKindOf(kind).requests;
+        EXPECT_EQ(Sent(requests.charaChange(call, {}).routine),
+                  prefix + "chara/change{'event_cd':'e','event_route_cd':'r'}");
+        EXPECT_EQ(Sent(requests.storyCompleteTicket(call, {}).routine),
+                  prefix + "story/completeticket{'event_cd':'e','ticket_cd':'t'}");
+        EXPECT_EQ(Sent(requests.storyCompleteMission(call, {}).routine),
+                  prefix + "story/completemission{'event_cd':'e','mission_cd':'m'}");
+        EXPECT_EQ(Sent(requests.storyCompleteMission(routeSelect, {}).routine),
+                  prefix + "story/completemission{'event_cd':'e','mission_cd':'m','route_type':'b'}");
+        EXPECT_THAT(Sent(requests.mypage(call, {}).routine), StartsWith(prefix + "story/list{"));
+    }
+    // Only the scenario event enters through its own action.
+    EXPECT_EQ(Sent(StoryEventKindOf(EventKind::ArchiveEvent).requests.entry(call, {}).routine),
+              "rookie/user/entry{'event_cd':'e'} item/list");
 }
