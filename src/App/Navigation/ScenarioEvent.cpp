@@ -18,3 +18,29 @@ void ChangeScene(std::string eventCd, EventKind eventKind)
 }
 
 }
+
+namespace App::Navigation
+{
+
+void ScenarioEventChangePartner::ChangeScene(std::string eventCd, EventKind eventKind)
+{
+    Open(SceneConst::Name::ScenarioEventChangePartnerScene,
+         {.argument = SceneParam{std::move(eventCd), eventKind}, .blocksInput = false});
+}
+
+void ScenarioEventBonusList::ChangeScene(std::string eventCd, EventKind eventKind)
+{
+    Open(SceneConst::Name::ScenarioEventBonusListScene, {.argument = SceneParam{std::move(eventCd), eventKind}});
+}
+
+void ScenarioEventRanking::ChangeScene(SceneParam param)
+{
+    Open(SceneConst::Name::ScenarioEventRankingScene, {.argument = param});
+}
+
+void ScenarioEventRankingCharaDetail::ChangeScene(SceneParam param)
+{
+    Open(SceneConst::Name::ScenarioEventRankingCharaDetailScene, {.argument = std::move(param)});
+}
+
+}

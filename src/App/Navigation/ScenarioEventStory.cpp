@@ -5,6 +5,11 @@
 namespace App::Navigation
 {
 
+void ScenarioEventStoryList::ChangeScene(std::string eventCd, EventKind eventKind)
+{
+    Open(SceneConst::Name::ScenarioEventStoryListScene, {.argument = SceneParam{std::move(eventCd), eventKind}});
+}
+
 void ScenarioEventMission::ChangeScene(SceneParam param)
 {
     Open(SceneConst::Name::ScenarioEventMissionScene, {.argument = std::move(param)});

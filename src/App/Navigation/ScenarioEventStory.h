@@ -3,6 +3,20 @@
 #include "App/Common/Api/Response/EventUser.h"
 #include "App/Common/Const/EventKind.h"
 
+/// The chapters of the chosen route of a story event.
+namespace App::Navigation::ScenarioEventStoryList
+{
+
+struct SceneParam
+{
+    std::string eventCd;
+    EventKind eventKind = EventKind::ScenarioEvent;
+};
+
+void ChangeScene(std::string eventCd, EventKind eventKind);
+
+}
+
 namespace App::Navigation::ScenarioEventMission
 {
 
