@@ -409,7 +409,8 @@ Handlers ShopHandlers()
             {"shop/buypoint", BuyPoint},
             {"subscription/status", SubscriptionStatus},
             {"avatar/favorite/list", SavedOutfits},
-            {"shop/item", [](Call& call) { return call.masters.Table("shop_item").Object(); }}};
+            // The shop items of this player alone; the sample game has none.
+            {"shop/item", [](Call&) { return JsonObject{{"shop_item_list", JsonArray()}}; }}};
 }
 
 }

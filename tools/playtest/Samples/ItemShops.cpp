@@ -1,0 +1,15 @@
+#include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/Shop.h"
+#include "tools/playtest/Samples.h"
+
+using namespace App;
+using namespace Playtest;
+
+namespace
+{
+
+const SampleList samples{
+    SceneSample(SceneConst::Name::ItemShopScene, [] { Navigation::ItemShop::ChangeScene(); }),
+};
+
+}
