@@ -1,0 +1,51 @@
+#include "App/Common/Api/ApiRequestManager.h"
+#include "App/ScenarioEvent/ScenarioEventFeverScheduleModalController.h"
+#include "Engine/UI/Node.h"
+#include "tools/playtest/Samples.h"
+
+using namespace App;
+using namespace Playtest;
+using App::ScenarioEvent::ScenarioEventFeverScheduleModalController;
+
+namespace
+{
+
+using Fever = ScenarioEventFeverScheduleModalController::Fever;
+
+Fever FeverOf(std::string type, float multiplier, std::int64_t start = 0, std::int64_t end = 0, int points = 0)
+{
+    return {.fever_type = std::move(type),
+            .fever_grant_gold = multiplier,
+            .required_event_minigame_p = points,
+            .fever_started_at = start,
+            .fever_ended_at = end};
+}
+
+/// Two scheduled fevers, one that comes with a visit, one with points, and an item's, which is not listed.
+std::vector<Fever> SampleFevers(std::int64_t now)
+{
+    return {FeverOf("all", 2, now + 3600, now + 7200), FeverOf("all", 3.5f, now + 86400, now + 90000),
+            FeverOf("acs", 2), FeverOf("emp", 5, 0, 0, 3000), FeverOf("item", 2)};
+}
+
+Ref<ScenarioEventFeverScheduleModalController> PlaceFeverSchedule(Player& player)
+{
+    player.LogIn(); // Ends on an empty screen.
+    return player.Place<ScenarioEventFeverScheduleModalController>(ScenarioEventFeverScheduleModalController::Make());
+}
+
+const SampleList samples{
+    Shot("EventFeverSchedule",
+         [](Player& player) {
+             PlaceFeverSchedule(player)->SetupToShow(SampleFevers(Resolve<ApiRequestManager>().Timestamp()));
+             player.Settle();
+         }),
+    Shot("EventFeverScheduleRookie",
+         [](Player& player) {
+             PlaceFeverSchedule(player)->SetupToShowFromRookie(
+                 {FeverOf("all", 2, 0, 3600), FeverOf("emp", 2, 0, 0, 800)}, Resolve<ApiRequestManager>().Timestamp());
+             player.Settle();
+         }),
+};
+
+}
