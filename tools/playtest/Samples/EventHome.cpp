@@ -1,6 +1,10 @@
 #include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Events/CommonEventManager.h"
+#include "App/Common/Manager/PackageDataManager.h"
+#include "App/CommonUI/EventStoryProgress/ScenarioEventStoryProgress.h"
 #include "App/ScenarioEvent/ScenarioEventFeverScheduleModalController.h"
 #include "Engine/UI/Node.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -34,7 +38,25 @@ Ref<ScenarioEventFeverScheduleModalController> PlaceFeverSchedule(Player& player
     return player.Place<ScenarioEventFeverScheduleModalController>(ScenarioEventFeverScheduleModalController::Make());
 }
 
+/// The veteran's progress in the running scenario event, one ending read.
+void ShowStoryProgress(Player& player)
+{
+    player.LogIn(); // Ends on an empty screen.
+    auto& events = Resolve<CommonEventManager>();
+    EventBonuses::Await(player, events.Request(EventBonuses::EventCd, EventKind::ScenarioEvent));
+    EventBonuses::Await(player, Resolve<PackageDataManager>().LoadPackageCoroutine({Package::TextureChara}));
+    Api::EventStoryList storyList;
+    const std::string route = events.ScenarioEvent()->route_name_list.front().event_route_cd;
+    storyList.clear_chara_list.push_back({.event_route_cd = route, .route = "a"});
+    const auto dialog =
+        player.Place<ScenarioEventStoryProgressModalController>(ScenarioEventStoryProgressModalController::Make());
+    dialog->StartRoutine(
+        dialog->SetupToShow(storyList, std::nullopt, Resolve<ApiRequestManager>().Get<Api::CharaMst>()));
+    player.Settle();
+}
+
 const SampleList samples{
+    Shot("EventStoryProgress", ShowStoryProgress),
     Shot("EventFeverSchedule",
          [](Player& player) {
              PlaceFeverSchedule(player)->SetupToShow(SampleFevers(Resolve<ApiRequestManager>().Timestamp()));
