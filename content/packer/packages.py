@@ -37,7 +37,15 @@ def catalogue(world):
         ),
         "TextureMission": Folder(_missions(world)),
         "TexturePanelmission": Folder(_panels(world)),
-        "TextureShopBilling": Folder({"gem.png": _icon("gem", "#6ec3ea")}),
+        "TextureShopBilling": Folder(
+            {
+                "gem.png": _icon("gem", "#6ec3ea"),
+                "gem_small.png": _icon("gem", "#9fd4ea"),
+                "gem_large.png": _icon("gem", "#4f8fd9"),
+                "gem_sale.png": _icon("gem", ROSE),
+                "pass.png": _icon("ticket", "#d9a048"),
+            }
+        ),
         "TextureShopCombinedsale": Folder(
             {
                 "/sale_1/headline.png": _banner("祭典禮盒", "期間限定", "street_night"),

@@ -10,6 +10,7 @@ Handlers AccountHandlers();
 Handlers AdvertHandlers();
 Handlers AnnounceHandlers();
 Handlers AvatarHandlers();
+Handlers BillingHandlers();
 Handlers CardHandlers();
 Handlers CollectionHandlers();
 Handlers CommuHandlers();
@@ -31,16 +32,29 @@ inline Handlers AllHandlers()
 {
     Handlers all;
     for (const auto feature :
-         {AccountHandlers,    AdvertHandlers, AnnounceHandlers, AvatarHandlers,      CardHandlers,
-          CollectionHandlers, CommuHandlers,  EventHandlers,    GachaHandlers,       LoginStampHandlers,
-          MyPageHandlers,     NewsHandlers,   PanelHandlers,    PresentHandlers,     ShopHandlers,
-          SideStoryHandlers,  StatusHandlers, StoryHandlers,    StoryStatusHandlers, TutorialHandlers})
+         {AccountHandlers,    AdvertHandlers,     BillingHandlers, AnnounceHandlers, AvatarHandlers,
+          CardHandlers,       CollectionHandlers, CommuHandlers,   EventHandlers,    GachaHandlers,
+          LoginStampHandlers, MyPageHandlers,     NewsHandlers,    PanelHandlers,    PresentHandlers,
+          ShopHandlers,       SideStoryHandlers,  StatusHandlers,  StoryHandlers,    StoryStatusHandlers,
+          TutorialHandlers})
         all.merge(feature());
     return all;
 }
 
 /// The personal sets that the home page offers for real money.
 JsonArray HomeSetOffers(const Call& call);
+
+/// A token for one purchase at the store, which its relay must carry.
+std::string IssuePaymentToken(Call& call);
+/// Checks a relayed store purchase and grants it once: "result" 1, then 2 for the same receipt, -1 when it is not
+/// genuine or `grant` knows no such product.
+int RelayPurchase(Call& call, bool (*grant)(Call&, Row purchase));
+
+/// A gem, pass or subscription product by one of its fields; empty when there is none.
+Row BillingProduct(const Call& call, std::string_view field, std::string_view value);
+JsonObject PreBuyBillingProduct(Call& call, Row product);
+/// Gems, a pass and their presents; false for anything else.
+bool GrantBillingProduct(Call& call, Row product);
 
 /// The subscription's part of user/status.
 JsonObject SubscriptionFlags(const Call& call);

@@ -63,12 +63,6 @@ JsonObject ReadEntryflash(Call& call)
     return {};
 }
 
-/// The sample game sells no 30-day pass yet, so none has run out.
-JsonObject MonthlyPassCheck(Call&)
-{
-    return {{"promote_package_cd", ""}, {"remaining_date", 0}, {"expired_flg", false}};
-}
-
 }
 
 Handlers MyPageHandlers()
@@ -76,8 +70,7 @@ Handlers MyPageHandlers()
     return {{"user/mypage", Mypage},
             {"totallogin/bonus", TotalLoginBonus},
             {"entryflash/get", Entryflashes},
-            {"entryflash/read", ReadEntryflash},
-            {"promotepackage/dailycheck", MonthlyPassCheck}};
+            {"entryflash/read", ReadEntryflash}};
 }
 
 }

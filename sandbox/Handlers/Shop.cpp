@@ -213,13 +213,14 @@ bool IsSoldOut(const Call& call, Row offer)
 
 JsonObject PreBuyPoint(Call& call)
 {
-    const Row offer = SetOffer(call, "billing_product_cd", call.data.Text("billing_product_cd"));
+    const std::string code = call.data.Text("billing_product_cd");
+    const Row offer = SetOffer(call, "billing_product_cd", code);
+    if (const Row product = BillingProduct(call, "billing_product_cd", code); !offer && product)
+        return PreBuyBillingProduct(call, product);
     Require(static_cast<bool>(offer), "1403", "目前沒有販售這項商品。");
     Require(IsOnSale(call, offer), "1410", "販售期間已經結束。");
     Require(!IsSoldOut(call, offer), "1406", "已達購買上限。");
-    const std::string token = "PT" + Crypto::ToHex(Crypto::RandomBytes(12));
-    call.player.counts["payment_token/" + token] = TokenIssued;
-    return {{"payment_token", token}};
+    return {{"payment_token", IssuePaymentToken(call)}};
 }
 
 void GrantSet(Call& call, Row offer)
@@ -231,9 +232,35 @@ void GrantSet(Call& call, Row offer)
     ++call.player.counts["bought/" + offer.Text("shop_item_cd")];
 }
 
+/// A set, or gems or a pass.
+bool GrantPoint(Call& call, Row purchase)
+{
+    const std::string productId = purchase.Text("productId");
+    if (const Row offer = SetOffer(call, "inapp", productId))
+    {
+        GrantSet(call, offer);
+        return true;
+    }
+    return GrantBillingProduct(call, BillingProduct(call, "inapp", productId));
+}
+
 JsonObject BuyPoint(Call& call)
 {
-    const auto answer = [](int result) { return JsonObject{{"result", result}}; };
+    return {{"result", RelayPurchase(call, GrantPoint)}};
+}
+
+}
+
+std::string IssuePaymentToken(Call& call)
+{
+    const std::string token = "PT" + Crypto::ToHex(Crypto::RandomBytes(12));
+    call.player.counts["payment_token/" + token] = TokenIssued;
+    return token;
+}
+
+int RelayPurchase(Call& call, bool (*grant)(Call&, Row purchase))
+{
+    const auto answer = [](int result) { return result; };
     // A test may ask for another answer, once.
     if (const auto asked = call.player.counts.find("buypoint/answer"); asked != call.player.counts.end())
     {
@@ -252,15 +279,16 @@ JsonObject BuyPoint(Call& call)
         return answer(Relay::GrantedBefore);
 
     const std::string token = call.data.Text("paymet_token");
-    const Row offer = SetOffer(call, "inapp", Row(*purchase).Text("productId"));
     if (Row(*purchase).Text("developerPayload") != token ||
-        Peek(call.player.counts, "payment_token/" + token) != TokenIssued || !offer)
+        Peek(call.player.counts, "payment_token/" + token) != TokenIssued || !grant(call, Row(*purchase)))
         return answer(Relay::Refused);
-    GrantSet(call, offer);
     call.player.counts["receipt/" + receipt] = 1;
     call.player.counts["payment_token/" + token] = TokenSpent;
     return answer(Relay::Granted);
 }
+
+namespace
+{
 
 // A subscriber's daily bonuses: the count so far is "subscription/bonus_count", and the flags of user/status say
 // whether the day's and the month's bonus are still to be seen, until "subscription/status" shows them.
@@ -374,6 +402,8 @@ JsonObject SubscriptionFlags(const Call& call)
         return Peek(call.player.counts, key) > 0 ? Unseen : Seen;
     };
     return {{"subscription_flg", Peek(call.player.counts, Subscribed) > 0 ? 1 : 0},
+            {"started_at", Peek(call.player.counts, "subscription/started_at")},
+            {"ended_at", Peek(call.player.counts, "subscription/ended_at")},
             {"daily_enable_show_flg", flag(DailyUnseen)},
             {"subscription_enable_show_flg", flag(MonthlyUnseen)}};
 }

@@ -3,6 +3,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/UI/UI.h"
 #include "App/Shop/ItemShop/ItemShopRootController.h"
+#include "App/Shop/MonthlySpecialShop/MonthlySpecialShopRootController.h"
 #include "App/Shop/ShopScene/ShopScene.h"
 #include "Engine/Scene/Scenes.h"
 
@@ -14,6 +15,8 @@ void Register()
     Service<Scenes>().Register(SceneConst::Name::ShopScene, [] { return ShopScene::ShopScene::Make(); });
     Service<Scenes>().Register(SceneConst::Name::ItemShopScene,
                                [] { return ItemShop::ItemShopRootController::Make(); });
+    Service<Scenes>().Register(SceneConst::Name::MonthlySpecialShopScene,
+                               [] { return MonthlySpecialShop::MonthlySpecialShopRootController::Make(); });
 }
 
 }

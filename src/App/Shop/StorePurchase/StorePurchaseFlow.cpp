@@ -81,7 +81,18 @@ Routine StorePurchaseFlow::InitializePurchase(StorePurchaseScreen screen, std::v
     kProductIDs.clear();
     for (const StoreOffer& product : products)
         kProductIDs.push_back(product.inapp);
-    co_await purchaser->InitializePurchasing(kProductIDs, Ref<Purchaser::IPurchaseListener>(this));
+    co_await purchaser->InitializePurchasing(kProductIDs, Ref<Purchaser::IPurchaseListener>(this), IsSubscription());
+}
+
+void StorePurchaseFlow::ShowStoreUnavailable()
+{
+    ShowMessageModal(Format(variant->messages.initializeFailed.message, static_cast<int>(Status())),
+                     variant->messages.initializeFailed.title, Bind(this, &StorePurchaseFlow::LeaveScreen));
+}
+
+bool StorePurchaseFlow::IsSubscription() const
+{
+    return variant->productType == Platform::ProductType::Subscription;
 }
 
 void StorePurchaseFlow::OnClickPurchaseButton(StoreOffer offer)
@@ -91,10 +102,26 @@ void StorePurchaseFlow::OnClickPurchaseButton(StoreOffer offer)
 
 Routine StorePurchaseFlow::CheckAndPurchase(StoreOffer offer)
 {
+    const StoreMessages& messages = variant->messages;
     Log::Info("Purchase of '{}' ({})", offer.inapp, offer.billingProductCd);
     if (offer.IsSoldOut())
     {
-        ShowMessageModalNoneButton(language->LocalizeText(Key("ERROR_14")), "ERROR_TITLE_03", hooks.goOn);
+        ShowMessageModalNoneButton(language->LocalizeText(messages.soldOut.message), messages.soldOut.title,
+                                   hooks.goOn);
+        co_return;
+    }
+
+    if (offer.isSubscribed)
+    {
+        // The store knows the subscription already and tells the player so; this screen only says where to look.
+        ui->InputNG();
+        ui->ShowConnectingDisplay(true);
+        StartRoutine(RequestPreBuyPoint(std::move(offer)));
+        ShowMessageModalNoneButton(
+            Format("SUBSCRIPTION_SHOP_05_CONTENT", language->LocalizeText("SUBSCRIPTION_SHOP_ANDROID_ID_NAME")),
+            "SUBSCRIPTION_SHOP_04_TITLE");
+        if (purchaser)
+            purchaser->status = PurchaseStatus::PreparedPurchase;
         co_return;
     }
 
@@ -103,15 +130,15 @@ Routine StorePurchaseFlow::CheckAndPurchase(StoreOffer offer)
     {
         // A screen that goes on sets the first box up and then the second on the same dialog, so only that one shows.
         const bool isStarting = status < PurchaseStatus::PreparedPurchase && variant->notReadyStops;
-        const std::string message = language->LocalizeText(Key(isStarting ? "ERROR_13" : "ERROR_11"));
-        const std::string_view title = isStarting ? "ERROR_TITLE_02" : "ERROR_TITLE_01";
+        const StoreBox& box = isStarting ? messages.starting : messages.busy;
+        const std::string message = language->LocalizeText(box.message);
         if (variant->notReadyStops)
         {
-            ShowMessageModal(message, title);
+            ShowMessageModal(message, box.title);
             co_return;
         }
         const Completion closed;
-        ShowMessageModal(message, title, [closed] { closed.Complete(); });
+        ShowMessageModal(message, box.title, [closed] { closed.Complete(); });
         co_await closed;
     }
 
@@ -126,7 +153,9 @@ Routine StorePurchaseFlow::RequestPreBuyPoint(StoreOffer offer)
     co_await request.Request(offer.billingProductCd, {}, variant->preBuySendsSet ? offer.userShopConditionId : 0,
                              variant->preBuySendsSet ? std::optional(offer.shopItemCd) : std::nullopt);
     if (request.IsRecoverable())
-        co_return OnRecoverableError("OnPreBuyPointRecoverableError", request.RecoverableError());
+        co_return OnRecoverableError(IsSubscription() ? "OnPreBuySubscriptionRecoverableError"
+                                                      : "OnPreBuyPointRecoverableError",
+                                     request.RecoverableError());
     if (!request.IsSucceeded())
         co_return OnError();
 
@@ -154,6 +183,8 @@ Platform::PurchaseProcessingResult StorePurchaseFlow::ProcessPurchase(const Plat
     using Result = Platform::PurchaseProcessingResult;
 
     Log::Info("ProcessPurchase START");
+    if (IsSubscription())
+        return ProcessSubscription(product);
     const bool isIdle = !IsRelaying() && deliveries->empty() && !isBoxOpen;
     if (isIdle)
         inputBeforeRelay = ui->IsInput();
@@ -178,22 +209,63 @@ Platform::PurchaseProcessingResult StorePurchaseFlow::ProcessPurchase(const Plat
     }
 
     const std::string& id = product.definition.id;
-    const bool isRegistered = std::ranges::any_of(
-        kProductIDs, [&](const std::string& registered) { return registered.find(id) != std::string::npos; });
-    if (!isRegistered)
+    if (!IsRegistered(id))
     {
         Log::Error("ProcessPurchase: '{}' is not registered here", id);
-        ShowMessageModal(Message("ERROR_03", static_cast<int>(ErrorCode::ErrorProcessPurchase)),
-                         "ERROR_ITEM_PURCHASE_TITLE", Bind(this, &StorePurchaseFlow::LeaveScreen));
+        ShowUnregistered();
         return Result::Pending;
     }
 
     ui->ShowConnectingDisplay(true);
     const bool isRequested = Status() == PurchaseStatus::RequestedPurchase;
-    deliveries->push_back({product, isRequested, !isRequested});
+    Relay({product, isRequested, !isRequested});
+    return Result::Pending;
+}
+
+Platform::PurchaseProcessingResult StorePurchaseFlow::ProcessSubscription(const Platform::Product& product)
+{
+    using Result = Platform::PurchaseProcessingResult;
+
+    ui->HideConnectingDisplay();
+    if (product.definition.type != Platform::ProductType::Subscription)
+    {
+        Log::Error("ProcessPurchase: '{}' is not the subscription", product.definition.id);
+        return Result::Pending;
+    }
+    if (!IsRegistered(product.definition.id))
+    {
+        Log::Error("ProcessPurchase: '{}' is not registered here", product.definition.id);
+        ShowUnregistered();
+        return Result::Complete;
+    }
+    // A subscription is never relayed as a recovery: the store keeps it, and the server hears of it from the store.
+    if (Status() == PurchaseStatus::RequestedPurchase)
+    {
+        ui->ShowConnectingDisplay(true);
+        ui->InputNG();
+        inputBeforeRelay = true;
+        Relay({product, true, false});
+    }
+    return Result::Complete;
+}
+
+bool StorePurchaseFlow::IsRegistered(const std::string& id) const
+{
+    return std::ranges::any_of(kProductIDs,
+                               [&](const std::string& registered) { return registered.find(id) != std::string::npos; });
+}
+
+void StorePurchaseFlow::ShowUnregistered()
+{
+    ShowMessageModal(Format(variant->messages.unregistered.message, static_cast<int>(ErrorCode::ErrorProcessPurchase)),
+                     variant->messages.unregistered.title, Bind(this, &StorePurchaseFlow::LeaveScreen));
+}
+
+void StorePurchaseFlow::Relay(Delivery delivery)
+{
+    deliveries->push_back(std::move(delivery));
     if (!IsRelaying())
         relayHandle = StartRoutine(RelayDeliveries());
-    return Result::Pending;
 }
 
 Routine StorePurchaseFlow::RelayDeliveries()
@@ -218,17 +290,27 @@ Routine StorePurchaseFlow::RelayDeliveries()
 Routine StorePurchaseFlow::RequestBuyPoint(Delivery delivery)
 {
     const StoreProductReceipt receipt = StoreProductReceipt::Parse(delivery.product.receipt);
+    const StoreMessages& messages = variant->messages;
     for (;;)
     {
         const JsonObject parameters = BuyParameters(delivery, ResultCode::CanRetry);
-        if (delivery.product.definition.type != Platform::ProductType::Consumable)
+        if (delivery.product.definition.type != variant->productType)
             co_return;
-        Log::Info("RequestBuyPoint: send param: {}", KeysOf(parameters));
+        Log::Info("{}: send param: {}", IsSubscription() ? "RequestBuySubscription" : "RequestBuyPoint",
+                  KeysOf(parameters));
 
-        Api::ShopBuyPointRequest request;
-        co_await request.Request(parameters, receipt);
+        Api::ShopBuyPointRequest pointRequest;
+        Api::ShopBuySubscriptionRequest subscriptionRequest;
+        Api::PurchaseRelayRequest& request =
+            IsSubscription() ? static_cast<Api::PurchaseRelayRequest&>(subscriptionRequest) : pointRequest;
+        if (IsSubscription())
+            co_await subscriptionRequest.Request(parameters, receipt);
+        else
+            co_await pointRequest.Request(parameters, receipt);
         if (request.IsRecoverable())
-            co_return OnRecoverableError("OnBuyPointRecoverableError", request.RecoverableError());
+            co_return OnRecoverableError(IsSubscription() ? "OnBuySubscriptionRecoverableError"
+                                                          : "OnBuyPointRecoverableError",
+                                         request.RecoverableError());
         if (!request.IsSucceeded())
             co_return OnError();
 
@@ -237,8 +319,8 @@ Routine StorePurchaseFlow::RequestBuyPoint(Delivery delivery)
             co_return;
 
         const Completion closed;
-        ShowMessageModal(language->Format(Key("ERROR_04"), CodeTextOf(ErrorCode::ErrorRetryBuyPoint)),
-                         "ERROR_ITEM_PURCHASE_TITLE", [closed] { closed.Complete(); });
+        ShowMessageModal(Format(messages.retry.message, CodeTextOf(ErrorCode::ErrorRetryBuyPoint)),
+                         messages.retry.title, [closed] { closed.Complete(); });
         co_await closed;
         ui->InputNG();
         ui->ShowConnectingDisplay(true);
@@ -250,9 +332,18 @@ StorePurchaseFlow::Outcome StorePurchaseFlow::Answer(const Delivery& delivery, i
 {
     if (result == ResultCode::Success || result == ResultCode::WasAlreadySuccess)
     {
-        Log::Info("shop/buypoint granted: result {}", result);
-        ConsumeProduct(delivery.product);
+        Log::Info("{} granted: result {}", IsSubscription() ? "shop/buysubscription" : "shop/buypoint", result);
+        // The store completed a subscription when it delivered it; a consumable waits until now.
+        if (IsSubscription())
+        {
+            if (purchaser)
+                purchaser->status = PurchaseStatus::PreparedPurchase;
+        }
+        else
+            ConsumeProduct(delivery.product);
         DeletePreferences();
+        if (variant->earnedGems > 0)
+            Common::Advertising::AdUtility::TrackEarnVirtualCurrency("Gem", variant->earnedGems);
         if (result == ResultCode::Success)
             Common::Advertising::AdUtility::TrackSale(delivery.product);
         ui->HideConnectingDisplay();
@@ -263,16 +354,17 @@ StorePurchaseFlow::Outcome StorePurchaseFlow::Answer(const Delivery& delivery, i
         return Outcome::Granted;
     }
 
-    Log::Info("shop/buypoint Error result: {}", result);
+    const StoreMessages& messages = variant->messages;
+    Log::Info("{} Error result: {}", IsSubscription() ? "shop/buysubscription" : "shop/buypoint", result);
     ui->HideConnectingDisplay();
     if (result == ResultCode::CanRetry)
         return Outcome::Retry;
     if (result == ResultCode::PurchaseDeferred && variant->deferredHasOwnBox)
-        ShowMessageModalMiddleSize(language->LocalizeText(Key("ERROR_15")), "ERROR_TITLE_01",
+        ShowMessageModalMiddleSize(language->LocalizeText(messages.deferred.message), messages.deferred.title,
                                    Bind(this, &StorePurchaseFlow::LeaveScreen));
     else if (delivery.showCompleteDialog)
-        ShowMessageModal(language->Format(Key("ERROR_05"), CodeTextOf(ErrorCode::ErrorBuyPoint)),
-                         "ERROR_ITEM_PURCHASE_TITLE", Bind(this, &StorePurchaseFlow::LeaveScreen));
+        ShowMessageModal(Format(messages.refused.message, CodeTextOf(ErrorCode::ErrorBuyPoint)), messages.refused.title,
+                         Bind(this, &StorePurchaseFlow::LeaveScreen));
     // A recovery that the server refuses stays pending at the store, and nothing is said.
     return Outcome::Ended;
 }
@@ -284,7 +376,8 @@ JsonObject StorePurchaseFlow::BuyParameters(const Delivery& delivery, int result
         return parameters;
 
     const Platform::Product& product = delivery.product;
-    Log::Info("RequestBuyPoint or Subscription: product: '{}'", product.definition.id);
+    Log::Info("{}: product: '{}'", IsSubscription() ? "RequestBuySubscription" : "RequestBuyPoint or Subscription",
+              product.definition.id);
     const StoreProductReceipt receipt = StoreProductReceipt::Parse(product.receipt);
     if (receipt.store == StoreProductReceipt::GooglePlay)
     {
@@ -315,7 +408,8 @@ JsonObject StorePurchaseFlow::BuyParameters(const Delivery& delivery, int result
             parameters[RelayKey::UserShopConditionId] = "0";
         parameters[RelayKey::ShopItemCd] = Prefs().GetString(SetPreferenceKey::ShopItemCd);
     }
-    parameters[RelayKey::IsRecovery] = delivery.isRecovery ? 1 : 0;
+    if (!IsSubscription())
+        parameters[RelayKey::IsRecovery] = delivery.isRecovery ? 1 : 0;
     return parameters;
 }
 
@@ -351,25 +445,26 @@ void StorePurchaseFlow::DeletePreferences() const
 void StorePurchaseFlow::OnPurchaseFailed(const Platform::Product& product,
                                          const Platform::PurchaseFailureDescription& failure)
 {
+    const StoreMessages& messages = variant->messages;
     Log::Info("OnPurchaseFailed: '{}' {}", product.definition.storeSpecificId, failure.message);
     ui->HideConnectingDisplay();
-    if (failure.reason == Platform::PurchaseFailureReason::UserCancelled)
-        return ShowMessageModal(language->LocalizeText(Key("ERROR_07")), "ERROR_ITEM_PURCHASE_TITLE",
+    if (std::ranges::find(variant->cancelReasons, failure.reason) != variant->cancelReasons.end())
+        return ShowMessageModal(language->LocalizeText(messages.cancelled.message), messages.cancelled.title,
                                 Guard(this, [this] {
                                     if (purchaser)
                                         purchaser->status = PurchaseStatus::PreparedPurchase;
                                     DeletePreferences();
                                     Invoke(hooks.goOn);
                                 }));
-    ShowMessageModal(Message("ERROR_06", static_cast<int>(Status())), "ERROR_TITLE",
+    ShowMessageModal(Format(messages.storeFailed.message, static_cast<int>(Status())), messages.storeFailed.title,
                      Bind(this, &StorePurchaseFlow::LeaveScreen));
 }
 
 void StorePurchaseFlow::OnBuyProductFailed(PurchaseStatus error, const std::optional<std::string>& /*errorText*/)
 {
     ui->HideConnectingDisplay();
-    ShowMessageModal(Message("ERROR_03", static_cast<int>(error)), "ERROR_ITEM_PURCHASE_TITLE",
-                     Bind(this, &StorePurchaseFlow::LeaveScreen));
+    ShowMessageModal(Format(variant->messages.cannotStart.message, static_cast<int>(error)),
+                     variant->messages.cannotStart.title, Bind(this, &StorePurchaseFlow::LeaveScreen));
     if (purchaser)
         purchaser->status = PurchaseStatus::PreparedPurchase;
 }
@@ -387,8 +482,8 @@ void StorePurchaseFlow::OnInitializeFailed(Platform::InitializationFailureReason
 void StorePurchaseFlow::OnError()
 {
     ui->HideConnectingDisplay();
-    ShowMessageModal(Message("ERROR_01", static_cast<int>(ErrorCode::ErrorCommunication)), "ERROR_TITLE",
-                     [] { Navigation::Title::Return(); });
+    ShowMessageModal(Format(variant->messages.communication.message, static_cast<int>(ErrorCode::ErrorCommunication)),
+                     variant->messages.communication.title, [] { Navigation::Title::Return(); });
 }
 
 void StorePurchaseFlow::OnRecoverableError(const std::string& handler,
@@ -397,7 +492,13 @@ void StorePurchaseFlow::OnRecoverableError(const std::string& handler,
     Log::Error("{} error.Name = {}, error.Status = {}, error.Message = {}", handler, error.name, error.status,
                error.message);
     ui->HideConnectingDisplay();
-    ShowMessageModal(language->Format(Key("ERROR_03"), error.status), "ERROR_TITLE",
+    if (error.status == ResubscribeRefused && IsSubscription())
+    {
+        ShowBox({ModalSize::Small, true}, language->LocalizeText("SUBSCRIPTION_SHOP_ERROR_13_CONTENT"),
+                variant->messages.serverCode.title, hooks.contactUs, "CONFIG_HELP_BUTTON_CONTACTUS");
+        return;
+    }
+    ShowMessageModal(Format(variant->messages.serverCode.message, error.status), variant->messages.serverCode.title,
                      Bind(this, &StorePurchaseFlow::LeaveScreen));
 }
 
@@ -413,50 +514,48 @@ void StorePurchaseFlow::LeaveScreen()
     }
 }
 
-std::string StorePurchaseFlow::Key(std::string_view suffix) const
+template <typename Argument>
+std::string StorePurchaseFlow::Format(const std::string& key, const Argument& argument) const
 {
-    return std::string(variant->keyPrefix).append(suffix);
-}
-
-std::string StorePurchaseFlow::Message(std::string_view suffix, int number)
-{
-    return language->Format(Key(suffix), number);
+    return language->Format(key, argument);
 }
 
 std::string StorePurchaseFlow::CodeTextOf(ErrorCode code) const
 {
     if (variant->retryCodeText == CodeText::Number)
         return std::to_string(static_cast<int>(code));
-    return code == ErrorCode::ErrorRetryBuyPoint ? "ErrorRetryBuyPoint" : "ErrorBuyPoint";
+    return code == ErrorCode::ErrorRetryBuyPoint ? variant->messages.retryCodeName : variant->messages.refusedCodeName;
 }
 
-void StorePurchaseFlow::ShowMessageModal(const std::string& message, std::string_view titleSuffix, Action callback)
+void StorePurchaseFlow::ShowMessageModal(const std::string& message, const std::string& titleKey, Action callback)
 {
-    ShowBox({ModalSize::Small, true}, message, titleSuffix, std::move(callback));
+    ShowBox({ModalSize::Small, true}, message, titleKey, std::move(callback));
 }
 
-void StorePurchaseFlow::ShowMessageModalMiddleSize(const std::string& message, std::string_view titleSuffix,
+void StorePurchaseFlow::ShowMessageModalMiddleSize(const std::string& message, const std::string& titleKey,
                                                    Action callback)
 {
-    ShowBox({ModalSize::Middle, true}, message, titleSuffix, std::move(callback));
+    ShowBox({ModalSize::Middle, true}, message, titleKey, std::move(callback));
 }
 
-void StorePurchaseFlow::ShowMessageModalNoneButton(const std::string& message, std::string_view titleSuffix,
+void StorePurchaseFlow::ShowMessageModalNoneButton(const std::string& message, const std::string& titleKey,
                                                    Action callback)
 {
-    ShowBox({ModalSize::Small, false}, message, titleSuffix, std::move(callback));
+    ShowBox({ModalSize::Small, false}, message, titleKey, std::move(callback));
 }
 
-void StorePurchaseFlow::ShowBox(BoxKind kind, const std::string& message, std::string_view titleSuffix, Action callback)
+void StorePurchaseFlow::ShowBox(BoxKind kind, const std::string& message, const std::string& titleKey, Action callback,
+                                const std::string& buttonKey)
 {
     isBoxOpen = true;
     Action closed = Guard(this, [this, callback = std::move(callback)] {
         isBoxOpen = false;
         Invoke(callback);
     });
-    const std::string title = language->LocalizeText(Key(titleSuffix));
+    const std::string title = language->LocalizeText(titleKey);
     if (kind.hasButton)
-        messageBox->ShowMessageOneButton(kind.size, title, message, language->LocalizeText("YES"), std::move(closed));
+        messageBox->ShowMessageOneButton(kind.size, title, message, language->LocalizeText(buttonKey),
+                                         std::move(closed));
     else
         messageBox->ShowMessage(kind.size, title, message, std::move(closed));
     ui->HideConnectingDisplay();

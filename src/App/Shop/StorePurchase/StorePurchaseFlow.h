@@ -36,6 +36,8 @@ struct StoreOffer
     std::int64_t buyCount = 0;
     /// Without one there is no limit to test.
     std::optional<std::int64_t> buyLimit;
+    /// A subscription that the player holds already: the tap goes to the store at once, which tells the player.
+    bool isSubscribed = false;
 
     bool IsSoldOut() const { return buyLimit && buyCount >= *buyLimit; }
 };
@@ -53,6 +55,8 @@ struct StorePurchaseHooks
     Action goOn;
     /// For `AfterGrant::Screen`, once the server has granted: true for a purchase that a tap on this screen started.
     std::function<void(bool showCompleteDialog)> granted;
+    /// Where the box of a refused resubscription leads.
+    Action contactUs;
 };
 
 /// The purchase of products of the platform store, from the tap to the grant: the payment token from the server, the
@@ -75,6 +79,8 @@ public:
     };
 
     static constexpr char Is3dedurKey[] = "is3dedur";
+    /// The server's code for a subscription that it will not take out again.
+    static constexpr char ResubscribeRefused[] = "2204";
 
     static Node Make();
 
@@ -84,6 +90,10 @@ public:
                                StorePurchaseHooks hooks = {});
     /// The buy button of a product.
     void OnClickPurchaseButton(StoreOffer offer);
+    /// The box for a store that could not be prepared; it leads away.
+    void ShowStoreUnavailable();
+    /// The box for a request of the screen that failed; it leads to the title.
+    void OnError();
 
     /// `None` without a wrapper.
     PurchaseStatus Status() const;
@@ -126,6 +136,11 @@ private:
     Routine CheckAndPurchase(StoreOffer offer);
     Routine RequestPreBuyPoint(StoreOffer offer);
     void BuyItem(const StoreOffer& offer, const std::optional<std::string>& developerPayload);
+    Platform::PurchaseProcessingResult ProcessSubscription(const Platform::Product& product);
+    bool IsRegistered(const std::string& id) const;
+    bool IsSubscription() const;
+    void ShowUnregistered();
+    void Relay(Delivery delivery);
     Routine RelayDeliveries();
     Routine RequestBuyPoint(Delivery delivery);
     Outcome Answer(const Delivery& delivery, int result);
@@ -136,24 +151,24 @@ private:
     void StorePreferences(const StoreOffer& offer) const;
     void DeletePreferences() const;
 
-    std::string Key(std::string_view suffix) const;
-    std::string Message(std::string_view suffix, int number);
+    template <typename Argument>
+    std::string Format(const std::string& key, const Argument& argument) const;
     std::string CodeTextOf(ErrorCode code) const;
     void LeaveScreen();
-    void OnError();
     void OnRecoverableError(const std::string& handler, const Vestra::HTTPCommunication::WWWRecoverableError& error);
 
     // The three boxes. Each hides the connecting display and lets input through once shown.
-    void ShowMessageModal(const std::string& message, std::string_view titleSuffix, Action callback = {});
-    void ShowMessageModalMiddleSize(const std::string& message, std::string_view titleSuffix, Action callback = {});
-    void ShowMessageModalNoneButton(const std::string& message, std::string_view titleSuffix, Action callback = {});
+    void ShowMessageModal(const std::string& message, const std::string& titleKey, Action callback = {});
+    void ShowMessageModalMiddleSize(const std::string& message, const std::string& titleKey, Action callback = {});
+    void ShowMessageModalNoneButton(const std::string& message, const std::string& titleKey, Action callback = {});
     struct BoxKind
     {
         ModalSize size;
         /// "YES" in the centre; without it the box has its close button.
         bool hasButton;
     };
-    void ShowBox(BoxKind kind, const std::string& message, std::string_view titleSuffix, Action callback);
+    void ShowBox(BoxKind kind, const std::string& message, const std::string& titleKey, Action callback,
+                 const std::string& buttonKey = "YES");
 
     Inject<TextModalController> messageBox;
     Inject<ICommonUIManager> ui;

@@ -7,48 +7,107 @@
 namespace App::Shop::StorePurchase
 {
 
+StoreMessages GemShopMessages(std::string_view keyPrefix)
+{
+    const auto key = [keyPrefix](std::string_view suffix) { return std::string(keyPrefix).append(suffix); };
+    return {.initializeFailed = {key("ERROR_06"), key("ERROR_TITLE")},
+            .soldOut = {key("ERROR_14"), key("ERROR_TITLE_03")},
+            .starting = {key("ERROR_13"), key("ERROR_TITLE_02")},
+            .busy = {key("ERROR_11"), key("ERROR_TITLE_01")},
+            .serverCode = {key("ERROR_03"), key("ERROR_TITLE")},
+            .cannotStart = {key("ERROR_03"), key("ERROR_ITEM_PURCHASE_TITLE")},
+            .cancelled = {key("ERROR_07"), key("ERROR_ITEM_PURCHASE_TITLE")},
+            .storeFailed = {key("ERROR_06"), key("ERROR_TITLE")},
+            .unregistered = {key("ERROR_03"), key("ERROR_ITEM_PURCHASE_TITLE")},
+            .deferred = {key("ERROR_15"), key("ERROR_TITLE_01")},
+            .retry = {key("ERROR_04"), key("ERROR_ITEM_PURCHASE_TITLE")},
+            .refused = {key("ERROR_05"), key("ERROR_ITEM_PURCHASE_TITLE")},
+            .communication = {key("ERROR_01"), key("ERROR_TITLE")},
+            .retryCodeName = "ErrorRetryBuyPoint",
+            .refusedCodeName = "ErrorBuyPoint"};
+}
+
+StoreMessages ContentMessages(std::string_view keyPrefix, std::string_view codeSuffix)
+{
+    const auto key = [keyPrefix](std::string_view suffix) { return std::string(keyPrefix).append(suffix); };
+    const auto box = [&](std::string_view number) {
+        return StoreBox{key("ERROR_").append(number).append("_CONTENT"), key("ERROR_TITLE")};
+    };
+    return {.initializeFailed = box("06"),
+            .soldOut = {"GEM_SHOP_ERROR_14", key("ERROR_TITLE_03")},
+            .starting = {"GEM_SHOP_ERROR_13", key("ERROR_TITLE_03")},
+            .busy = {"GEM_SHOP_ERROR_11", key("ERROR_TITLE_02")},
+            .serverCode = box("02"),
+            .cannotStart = box("06"),
+            .cancelled = box("08"),
+            .storeFailed = box("06"),
+            .unregistered = box("06"),
+            .deferred = box("04"),
+            .retry = box("03"),
+            .refused = box("04"),
+            .communication = box("01"),
+            .retryCodeName = std::string("ErrorRetryBuy").append(codeSuffix),
+            .refusedCodeName = std::string("ErrorBuy").append(codeSuffix)};
+}
+
 namespace
 {
 
 using Key = SetPreferenceKey;
+using Platform::PurchaseFailureReason;
 
-const std::array<StorePurchaseVariant, 4> Variants{{
-    {.screen = StorePurchaseScreen::GemShop,
-     .keyPrefix = "GEM_SHOP_",
-     .deferredHasOwnBox = true,
-     .leave = LeaveTo::ShopHub,
-     .afterGrant = AfterGrant::Screen},
-    {.screen = StorePurchaseScreen::MonthlySpecialShop,
-     .keyPrefix = "MONTHLY_SPECIAL_SHOP_",
-     .leave = LeaveTo::ShopHub,
-     .afterGrant = AfterGrant::Screen},
-    {.screen = StorePurchaseScreen::MyPageSetOffer,
-     .keyPrefix = "COMBINED_SALE_SHOP_",
-     .preBuySendsSet = true,
-     .preferenceKeys = {Key::BillingProductCd, Key::ShopItemCd},
-     .relaySendsSet = true,
-     .retryCodeText = CodeText::Number,
-     .notReadyStops = false,
-     .leave = LeaveTo::MyPage,
-     .afterGrant = AfterGrant::SetFinishThenLeave},
-    {.screen = StorePurchaseScreen::PresentBoxSetOffer,
-     .keyPrefix = "COMBINED_SALE_SHOP_",
-     .preBuySendsSet = true,
-     .preferenceKeys = {Key::BillingProductCd, Key::UserShopConditionId, Key::ShopItemCd},
-     .relaySendsSet = true,
-     .relaySendsStoredConditionId = true,
-     .retryCodeText = CodeText::Name,
-     .notReadyStops = false,
-     .leave = LeaveTo::PresentBox,
-     .afterGrant = AfterGrant::SetFinishThenLeave},
-}};
+/// The pass reports the gems that it brings, since its shop shows no change of gems.
+constexpr int PassGems = 200;
+
+const std::array<StorePurchaseVariant, 5>& Variants()
+{
+    static const std::array<StorePurchaseVariant, 5> variants{{
+        {.screen = StorePurchaseScreen::GemShop,
+         .messages = GemShopMessages("GEM_SHOP_"),
+         .deferredHasOwnBox = true,
+         .leave = LeaveTo::ShopHub,
+         .afterGrant = AfterGrant::Screen},
+        {.screen = StorePurchaseScreen::MonthlySpecialShop,
+         .messages = ContentMessages("MONTHLY_SPECIAL_SHOP_", "MonthlySpecial"),
+         .cancelReasons = {PurchaseFailureReason::UserCancelled, PurchaseFailureReason::DuplicateTransaction},
+         .earnedGems = PassGems,
+         .leave = LeaveTo::ShopHub,
+         .afterGrant = AfterGrant::Screen},
+        {.screen = StorePurchaseScreen::MyPageSetOffer,
+         .messages = GemShopMessages("COMBINED_SALE_SHOP_"),
+         .preBuySendsSet = true,
+         .preferenceKeys = {Key::BillingProductCd, Key::ShopItemCd},
+         .relaySendsSet = true,
+         .retryCodeText = CodeText::Number,
+         .notReadyStops = false,
+         .leave = LeaveTo::MyPage,
+         .afterGrant = AfterGrant::SetFinishThenLeave},
+        {.screen = StorePurchaseScreen::PresentBoxSetOffer,
+         .messages = GemShopMessages("COMBINED_SALE_SHOP_"),
+         .preBuySendsSet = true,
+         .preferenceKeys = {Key::BillingProductCd, Key::UserShopConditionId, Key::ShopItemCd},
+         .relaySendsSet = true,
+         .relaySendsStoredConditionId = true,
+         .retryCodeText = CodeText::Name,
+         .notReadyStops = false,
+         .leave = LeaveTo::PresentBox,
+         .afterGrant = AfterGrant::SetFinishThenLeave},
+        {.screen = StorePurchaseScreen::SubscriptionShop,
+         .messages = ContentMessages("SUBSCRIPTION_SHOP_", "Subscription"),
+         .productType = Platform::ProductType::Subscription,
+         .cancelReasons = {PurchaseFailureReason::UserCancelled, PurchaseFailureReason::DuplicateTransaction},
+         .leave = LeaveTo::ShopHub,
+         .afterGrant = AfterGrant::Screen},
+    }};
+    return variants;
+}
 
 }
 
 const StorePurchaseVariant& VariantOf(StorePurchaseScreen screen)
 {
-    const auto row = std::ranges::find(Variants, screen, &StorePurchaseVariant::screen);
-    if (row == Variants.end())
+    const auto row = std::ranges::find(Variants(), screen, &StorePurchaseVariant::screen);
+    if (row == Variants().end())
         throw std::out_of_range("a store purchase screen without a row");
     return *row;
 }

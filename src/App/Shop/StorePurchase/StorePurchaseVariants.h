@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/Store.h"
+
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +17,7 @@ enum class StorePurchaseScreen
     MonthlySpecialShop,
     MyPageSetOffer,
     PresentBoxSetOffer,
+    SubscriptionShop,
 };
 
 /// Where a box that ends an attempt leads when it closes.
@@ -52,11 +56,59 @@ struct SetPreferenceKey
     static constexpr char ShopItemCd[] = "pre_buy_combinedsale_item_shop_shop_Item_cd";
 };
 
+/// A box of the flow: its message and title keys.
+struct StoreBox
+{
+    std::string message;
+    std::string title;
+};
+
+/// The boxes of a screen's flow. Screens built on the gem shop's messages take `GemShopMessages`; the pass and the
+/// subscription have messages of their own, and share the gem shop's texts for a tap that comes too early or late.
+struct StoreMessages
+{
+    /// The store could not be prepared (the status).
+    StoreBox initializeFailed;
+    StoreBox soldOut;
+    /// The store is still being prepared.
+    StoreBox starting;
+    /// A purchase is under way, or the store failed.
+    StoreBox busy;
+    /// A result code of the pre-buy or of the relay (the code).
+    StoreBox serverCode;
+    /// The wrapper did not start the purchase (the status).
+    StoreBox cannotStart;
+    StoreBox cancelled;
+    /// Any other failure that the store reports (the status).
+    StoreBox storeFailed;
+    /// The store delivered a product that this screen did not register (16000).
+    StoreBox unregistered;
+    /// The server answered -2, where it has a box of its own.
+    StoreBox deferred;
+    /// The server answered 0 (`retryCodeName` or 16001).
+    StoreBox retry;
+    /// The server refused (`refusedCodeName` or 16002).
+    StoreBox refused;
+    /// A request failed (17000).
+    StoreBox communication;
+    std::string retryCodeName;
+    std::string refusedCodeName;
+};
+
+/// Every key is the prefix and the gem shop's suffix: "GEM_SHOP_ERROR_06", "COMBINED_SALE_SHOP_ERROR_06".
+StoreMessages GemShopMessages(std::string_view keyPrefix);
+/// "MONTHLY_SPECIAL_SHOP_ERROR_06_CONTENT", under the one title "…ERROR_TITLE".
+StoreMessages ContentMessages(std::string_view keyPrefix, std::string_view codeSuffix);
+
 struct StorePurchaseVariant
 {
     StorePurchaseScreen screen;
-    /// Every message and title key of the flow begins with it.
-    std::string_view keyPrefix;
+    StoreMessages messages;
+    /// Registers the one subscription product, which the store completes at once; it is relayed only while a
+    /// purchase of this screen is under way, with the subscription's own request.
+    Platform::ProductType productType = Platform::ProductType::Consumable;
+    /// The store reasons that count as the player's cancel; any other is a failure.
+    std::vector<Platform::PurchaseFailureReason> cancelReasons = {Platform::PurchaseFailureReason::UserCancelled};
     /// The pre-buy sends the set's condition id and shop item; otherwise 0 and none.
     bool preBuySendsSet = false;
     /// Written when the token arrives (the billing code and shop item only when not empty).
@@ -67,6 +119,8 @@ struct StorePurchaseVariant
     /// With `relaySendsSet`: the stored condition id instead of "0".
     bool relaySendsStoredConditionId = false;
     CodeText retryCodeText = CodeText::Name;
+    /// Gems to report as earned at a grant, when the screen reports none itself.
+    int earnedGems = 0;
     /// Result -2 has a box of its own, middle size; otherwise it is one more refusal.
     bool deferredHasOwnBox = false;
     /// The not-ready boxes of a tap end the attempt; otherwise the attempt goes on once they close.

@@ -1,0 +1,16 @@
+#include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/Shop.h"
+#include "tools/playtest/Samples.h"
+
+using namespace Playtest;
+
+namespace
+{
+
+namespace Name = App::SceneConst::Name;
+
+const SampleList samples{
+    SceneSample(Name::MonthlySpecialShopScene, [] { App::Navigation::MonthlySpecialShop::ChangeScene(); }),
+};
+
+}
