@@ -10,14 +10,13 @@ namespace App::CommonUI::ProfileWidgets
 namespace
 {
 
-constexpr Vec2 FrameSize{300, 84};
-
-Node FrameLayout(SetTitleFrame& c)
+Node FrameLayout(SetTitleFrame& c, Vec2 size)
 {
     using namespace Theme;
     const Node lock = Row({.spacing = Space::S, .justify = Justify::Center}, Glyph("glyph_lock", 32, Palette::Faint),
                           Caption("PROFILE_TITLE_FRAME_LOCKED"))
                           .Fill()
+                          .Hidden()
                           .Into(c._lockObject);
     const Node empty = Caption("PROFILE_TITLE_FRAME_EMPTY").Fill().Into(c._emptyObject);
     const Node marks = Row({.spacing = Space::XS},
@@ -26,17 +25,18 @@ Node FrameLayout(SetTitleFrame& c)
                            Tag("PROFILE_TITLE_FRAME_SET_BOTH", Palette::Sea).Hidden().Into(c._setIconObjectList))
                            .Anchor(Corner::TopRight, {-2, 8})
                            .Overlay();
-    const Node newTag = Picture("common_tag_new").Anchor(Corner::TopLeft, {-6, 8}).Overlay().Into(c._newIconObject);
+    const Node newTag =
+        Picture("common_tag_new").Anchor(Corner::TopLeft, {-6, 8}).Overlay().Hidden().Into(c._newIconObject);
     const Node face =
         Stack(Panel(PanelKind::Inset), RawPicture().Fill({6, 4, 6, 4}).Into(c._titleImage), empty, lock, marks, newTag);
-    return Tappable(face.Size(FrameSize)).Into(c._button).With<CanvasGroup>().Into(c._canvasGroup);
+    return Tappable(face.Size(size)).Into(c._button).With<CanvasGroup>().Into(c._canvasGroup);
 }
 
 }
 
-Node SetTitleFrame::Make()
+Node SetTitleFrame::Make(Vec2 size)
 {
-    return Build(FrameLayout);
+    return Build(FrameLayout, size);
 }
 
 void SetTitleFrame::Set(TexturePtr texture, Action callback, SetIconType setIconType, bool isLock, bool isNew)

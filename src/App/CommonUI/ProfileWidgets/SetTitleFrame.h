@@ -25,7 +25,9 @@ public:
         Both
     };
 
-    static Node Make();
+    static constexpr Vec2 DefaultSize{300, 84};
+
+    static Node Make(Vec2 size = DefaultSize);
 
     /// A locked title shows only its lock; without a texture the frame is empty; without a callback it takes no tap.
     void Set(TexturePtr texture, Action callback, SetIconType setIconType, bool isLock, bool isNew);

@@ -13,6 +13,11 @@
 namespace Vestra::Avatar::Util
 {
 
+void ThumbnailLoader::OnCreated()
+{
+    Container::Current().Bind<ThumbnailLoader>(this);
+}
+
 std::string ThumbnailLoader::ImageUrl(const std::string& urlFormat, const std::string& friendSearchCode) const
 {
     if (friendSearchCode.empty())

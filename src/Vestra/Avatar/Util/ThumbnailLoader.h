@@ -16,7 +16,8 @@ namespace Vestra::Avatar::Util
 {
 
 /// Other players' avatar thumbnails from the user-data site, filed under their friend search codes: one download
-/// per address while the loader lives, whatever the outcome.
+/// per address while the loader lives, whatever the outcome. It binds itself while it lives, so that the rows of its
+/// screen find it.
 class ThumbnailLoader : public Component
 {
 public:
@@ -51,6 +52,9 @@ public:
 
     /// Given to whoever's picture cannot be had.
     TexturePtr dummyTexture = Texture::Create(1, 1);
+
+protected:
+    void OnCreated() override;
 
 private:
     Inject<HTTPCommunication::WWWClientConf> wWWClientConf;

@@ -1,0 +1,39 @@
+#include "App/CommonUI/ProfileAvatar/ProfileAvatarController.h"
+
+#include "App/Avatar/AvatarDataManager.h"
+#include "App/Avatar/AvatarResourceLoadManager.h"
+#include "App/Common/Api/ApiRequestManager.h"
+
+namespace App::CommonUI::ProfileAvatar
+{
+
+namespace Api = Common::Api;
+
+Routine ProfileAvatarController::Prepare()
+{
+    Init({}, false, false);
+    co_await avatarResourceLoadManager->LoadResource();
+}
+
+Routine ProfileAvatarController::InitializeMyAvatar()
+{
+    co_await Prepare();
+    avatarDataManager->SetUserStatus(apiRequestManager->Get<Api::UserStatus>());
+    avatarDataManager->SetAvatarMst(apiRequestManager->Get<Api::AvatarMst>());
+    avatarDataManager->SetAvatarList(apiRequestManager->Get<Api::AvatarList>());
+}
+
+Routine ProfileAvatarController::InitializeFriendAvatar()
+{
+    co_await Prepare();
+    avatarDataManager->SetAvatarMst(apiRequestManager->Get<Api::AvatarMst>());
+    avatarDataManager->SetAvatarList(
+        apiRequestManager->GetUserClassData<Api::AvatarList>(Api::UserCache::No).value_or(Api::AvatarList{}));
+}
+
+Routine ProfileAvatarController::LoadAvatar()
+{
+    co_await AvatarSceneBaseController::LoadAvatar();
+}
+
+}

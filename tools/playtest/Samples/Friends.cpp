@@ -1,0 +1,89 @@
+#include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/UI/UI.h"
+#include "App/CommonUI/FriendList/FriendFollowConfirmModalController.h"
+#include "App/CommonUI/FriendList/FriendListCellItem.h"
+#include "App/CommonUI/ProfileWidgets/StoryStatusModalController.h"
+#include "Vestra/Avatar/Util/ThumbnailLoader.h"
+#include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/Samples.h"
+
+using namespace App;
+using namespace Playtest;
+using EventBonuses::Await;
+using Type = FriendListCellItem::Type;
+
+namespace
+{
+
+Api::OtherUserStatus Neighbour(const char* name, const char* leaderCardCd, bool follow, bool follower)
+{
+    Api::OtherUserStatus info;
+    info.nickname = name;
+    info.introduction = "早上在港口的麵包店幫忙，下午去燈塔散步。歡迎一起聊天，也歡迎交換故事心得！";
+    info.deck_p = 12840;
+    info.avatar_p = 560;
+    info.clear_chara_count = 3;
+    info.last_login = 0;
+    info.leader_card_info.card_cd = leaderCardCd;
+    info.leader_card_info.synthesis_count = 2;
+    info.leader_card_info.parameter = 3120;
+    info.set_title_info = {{.position = 1, .title_cd = "title_1"}, {.position = 2, .title_cd = ""}};
+    info.SetFollowFlg(follow);
+    info.SetFollowerFlg(follower);
+    return info;
+}
+
+Api::FriendStatus Guest()
+{
+    Api::FriendStatus status;
+    static_cast<Api::BaseUserStatus&>(status) = Neighbour("阿海", "card_3_4", false, true);
+    status.deck_card_info = {{{.card_cd = "card_3_4", .synthesis_count = 2, .parameter = 3120}, 1},
+                             {{.card_cd = "card_1_5", .parameter = 2400}, 2}};
+    return status;
+}
+
+void ShowRows(Player& player)
+{
+    const auto masters = EventBonuses::Prepare(player);
+    Await(player, Resolve<PackageDataManager>().LoadPackageCoroutine({Package::TextureCard, Package::TextureTitle}));
+    const Node list = Column({.spacing = Space::S});
+    player.Place(Theme::Screen(Backdrop::Garden, Column({.padding = Space::M}, list))
+                     .Add(Node().With<Vestra::Avatar::Util::ThumbnailLoader>()));
+    const auto add = [&](const Api::OtherUserStatus& info, Type type) {
+        const auto cell = list->AddChild(FriendListCellItem::Make(type))->GetComponent<FriendListCellItem>();
+        cell->Setup(info, type, &masters->titleMst);
+    };
+    add(Neighbour("阿海", "card_3_4", true, true), Type::List);
+    add(Neighbour("小滿", "card_1_5", false, true), Type::FollowerList);
+    add(Neighbour("老周", "card_8_4", false, false), Type::Blacklist);
+    add(Neighbour("春花", "card_2_5", true, false), Type::CardRentalList);
+    player.Settle();
+}
+
+const SampleList samples{
+    Shot("FriendRows", ShowRows),
+    Shot("FollowConfirm",
+         [](Player& player) {
+             player.LogIn();
+             const auto dialog =
+                 player.Place<FriendFollowConfirmModalController>(FriendFollowConfirmModalController::Make());
+             player.Settle();
+             dialog->SetupToShow(Guest(), nullptr, nullptr, {}, {});
+             player.Settle();
+         }),
+    Shot("StoryStatus",
+         [](Player& player) {
+             const auto masters = EventBonuses::Prepare(player);
+             const auto dialog = player.Place<StoryStatusModalController>(StoryStatusModalController::Make());
+             player.Settle();
+             Api::StoryStatus status;
+             for (const char* code : {"1", "2", "3", "4"})
+                 status.chara_list.push_back({.chara_cd = code, .clear_a_flg = code[0] == '1', .clear_count = 3});
+             Await(player, dialog->Initialize(masters->charaMst, status));
+             dialog->Show();
+             player.Settle();
+         }),
+};
+
+}
