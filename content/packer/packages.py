@@ -74,7 +74,9 @@ def catalogue(world):
         "PrefabAvatar": Folder({f"/{row['code']}": _avatar_bundle(row) for row in world.avatars}),
         "PrefabCard": Folder({f"/{card.code}": _animated_card(card) for card in world.cards if card.animated}),
         "CommonData": single({"/movie/mv_harbour.usm": _harbour_movie(world)}),
-        "TexturePartyevent": single(_party_event() | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}),
+        "TexturePartyevent": single(
+            _party_event() | _guides(PARTY_GUIDES) | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}
+        ),
         "TextureMinigame": Folder(_minigame()),
         "TextureGachaAnimation": Folder(_gacha_animation()),
         "TextureArchiveevent": Folder(
@@ -435,18 +437,29 @@ def _party_event():
 
 
 def _event(world):
-    return _party_event() | _guides() | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}
+    return _party_event() | _guides(STORY_GUIDES) | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}
 
 
-def _guides():
-    pages = {
-        "event_description": ("汐燈祭的玩法", [("festival_1", False, "讀活動故事、完成任務，就能收集燈籠。"), ("points", True, "")]),
-        "love_mission": ("好感度任務", [("mission_1", False, "好感度達到目標，下一章就會開放。")]),
-        "minigame": (
-            "活動小遊戲",
-            [("game_1", False, "選好卡組就能開始。"), ("game_2", False, "分數越高，燈籠越多。"), ("points", True, "")],
-        ),
-    }
+# Each guide's title and pages: a picture's code, whether it is shared by all events, and its text.
+STORY_GUIDES = {
+    "event_description": ("汐燈祭的玩法", [("festival_1", False, "讀活動故事、完成任務，就能收集燈籠。"), ("points", True, "")]),
+    "love_mission": ("好感度任務", [("mission_1", False, "好感度達到目標，下一章就會開放。")]),
+    "minigame": (
+        "活動小遊戲",
+        [("game_1", False, "選好卡組就能開始。"), ("game_2", False, "分數越高，燈籠越多。"), ("points", True, "")],
+    ),
+}
+
+PARTY_GUIDES = {
+    "event_description": (
+        "碼頭派對的玩法",
+        [("party_1", False, "和大家一起玩小遊戲，累積派對點數。"), ("party_2", False, "派對等級提升，就能拿到獎勵。")],
+    ),
+    "minigame": ("派對小遊戲", [("party_game_1", False, "派對體力用來玩派對小遊戲。"), ("points", True, "")]),
+}
+
+
+def _guides(pages):
     guides = {
         key: {"title": title, "images": [{"id": code, "common": common, "text": text} for code, common, text in each]}
         for key, (title, each) in pages.items()

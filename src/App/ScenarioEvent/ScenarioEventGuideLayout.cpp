@@ -21,13 +21,16 @@ Node BodyLayout(ScenarioEventGuideModalParentContent& c)
 
 }
 
+Node ScenarioEventGuideModalController::Layout(ScenarioEventGuideModalController& c)
+{
+    return Node()
+        .Template(c.scenarioEventGuideModalContent, Build(PageLayout))
+        .Template(c.modalContent, Build(BodyLayout));
+}
+
 Node ScenarioEventGuideModalController::Make()
 {
-    return Build<ScenarioEventGuideModalController>([](ScenarioEventGuideModalController& c) {
-        return Node()
-            .Template(c.scenarioEventGuideModalContent, Build(PageLayout))
-            .Template(c.modalContent, Build(BodyLayout));
-    });
+    return Build<ScenarioEventGuideModalController>(Layout);
 }
 
 }

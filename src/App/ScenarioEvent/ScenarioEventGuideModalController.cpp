@@ -28,13 +28,24 @@ std::vector<ScenarioEventGuideModalController::ScenarioEventGuideModalDataClass>
     return pages;
 }
 
+Package ScenarioEventGuideModalController::GuidePackage() const
+{
+    return events->GetEventPackage();
+}
+
+std::string ScenarioEventGuideModalController::GuideEventCd() const
+{
+    return events->eventCd;
+}
+
 Routine ScenarioEventGuideModalController::Open(Guide guide, Guide titleOf, Action afterClose)
 {
     ui->InputNG();
     std::optional<JsonObject> document;
-    if (const auto package = packages->FindPackage(events->GetEventPackage()).As<EventTexturePackage>())
+    const std::string eventCd = GuideEventCd();
+    if (const auto package = packages->FindPackage(GuidePackage()).As<EventTexturePackage>())
         co_await package->LoadGuideJson([&document](std::optional<JsonObject> data) { document = std::move(data); },
-                                        events->eventCd);
+                                        eventCd);
     const ScenarioEventGuide read(document);
     if (!read.Guides)
     {
@@ -51,7 +62,7 @@ Routine ScenarioEventGuideModalController::Open(Guide guide, Guide titleOf, Acti
         }
         return read.Guides->EventInfo;
     };
-    co_await SetupToShow(PagesOf(pick(guide)), pick(titleOf).Title, events->eventCd,
+    co_await SetupToShow(PagesOf(pick(guide)), pick(titleOf).Title, eventCd,
                          Guard(this, [this, afterClose] { Close(afterClose); }));
 }
 
@@ -71,9 +82,9 @@ Routine ScenarioEventGuideModalController::SetupToShow(std::vector<ScenarioEvent
     SetUpButton(guideInfo.size() == 1, closeAction, /*isPlaySe=*/false);
     const auto body = frame->SetupViewContent(ModalSize::Large, modalContent);
 
-    usePackageList.push_back(events->GetEventPackage());
+    usePackageList.push_back(GuidePackage());
     co_await packages->LoadPackageCoroutine(usePackageList, {.isAutoUnload = true});
-    const auto package = packages->FindPackage(events->GetEventPackage());
+    const auto package = packages->FindPackage(GuidePackage());
     const auto shared = package.As<ScenarioTexturePackage>();
     const auto own = package.As<EventTexturePackage>();
 

@@ -28,7 +28,8 @@ public:
     Ref<SceneObject> Parent;
 };
 
-/// An event's guide as pages that one button steps through; the last page's button closes it.
+/// An event's guide as pages that one button steps through; the last page's button closes it. A kind of event whose
+/// guide lies in a package of its own derives from it.
 class ScenarioEventGuideModalController : public Component
 {
 public:
@@ -59,6 +60,8 @@ public:
     };
 
     static Node Make();
+    /// What `Make` builds, for the kinds that derive.
+    static Node Layout(ScenarioEventGuideModalController& c);
 
     /// The pages of a guide, in order.
     static std::vector<ScenarioEventGuideModalDataClass> PagesOf(const ScenarioEventGuide::MainInfo::GuideInfo& guide);
@@ -77,6 +80,11 @@ public:
 
     Ref<ScenarioEventGuideModalContent> scenarioEventGuideModalContent;
     Ref<ScenarioEventGuideModalParentContent> modalContent;
+
+protected:
+    /// The package that holds the current event's guide, and that event.
+    virtual Package GuidePackage() const;
+    virtual std::string GuideEventCd() const;
 
 private:
     void Paging(Action closeAction);

@@ -18,6 +18,11 @@ const SampleList samples{
              OpenEventGuide(player, ScenarioEventGuideModalController::Guide::Minigame);
              player.Settle();
          }),
+    Shot("PartyEventGuide",
+         [](Player& player) {
+             OpenPartyEventGuide(player, ScenarioEventGuideModalController::Guide::Minigame);
+             player.Settle();
+         }),
 };
 
 }
