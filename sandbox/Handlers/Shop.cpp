@@ -108,13 +108,15 @@ int ChangedPoints(const Call& call, const Player& before, const EventKind& kind)
     return Unchanged;
 }
 
-/// The items of the sets that are always on sale, which are bought for gems or gold.
-std::vector<Row> ResidentSetItems(const Call& call)
+Row SetOffer(const Call& call, std::string_view field, const std::string& value);
+
+/// The items of the sets that are bought for gems, gold or an advert: those that the store does not sell.
+std::vector<Row> CurrencySetItems(const Call& call)
 {
     std::vector<Row> items;
     for (const Row set : call.masters.Table("shop_combinedsale").List("shop_combinedsale_list"))
-        if (set.Text("filter_type") == "resident")
-            for (const Row item : set.List("combinedsale_item_list"))
+        for (const Row item : set.List("combinedsale_item_list"))
+            if (!SetOffer(call, "combinedsale_item_cd", item.Text("combinedsale_item_cd")))
                 items.push_back(item);
     return items;
 }
@@ -124,7 +126,9 @@ void BuySet(Call& call, Row item, std::int64_t count, bool withGold)
     Require(count >= 1 && count <= item.Int("one_time_limit_count"), "1403", "超過單次可購買的數量。");
     const std::int64_t bought = call.player.counts["bought/" + item.Text("shop_item_cd")] += count;
     Require(item.Int("limit_count") == 0 || bought <= item.Int("limit_count"), "1403", "已達購買上限。");
-    PayFor(call, item, count, withGold);
+    // A set with no price is given for watching an advert.
+    if (item.Int("point_price") > 0 || item.Int("gold_price") > 0)
+        PayFor(call, item, count, withGold);
     for (std::int64_t set = 0; set < count; ++set)
         GrantBonus(call, item);
 }
@@ -135,7 +139,7 @@ JsonObject Buy(Call& call)
     const std::string code = call.data.Text("shop_item_cd");
     const bool withGold = call.data.Int("buy_type") == WithGold;
     const Row avatar = call.masters.Table("avatar").Find("avatar_mst_list", "shop_item_cd", code);
-    const std::vector<Row> setItems = ResidentSetItems(call);
+    const std::vector<Row> setItems = CurrencySetItems(call);
     const auto setItem = std::ranges::find(setItems, code, [](Row item) { return item.Text("shop_item_cd"); });
     const Row offer = avatar ? avatar
                       : setItem != setItems.end()

@@ -10,6 +10,7 @@ namespace
 
 const SampleList samples{
     SceneSample(SceneConst::Name::ItemShopScene, [] { Navigation::ItemShop::ChangeScene(); }),
+    SceneSample(SceneConst::Name::CombinedSaleShopScene, [] { Navigation::Combinedsale::ChangeScene({}); }),
 };
 
 }

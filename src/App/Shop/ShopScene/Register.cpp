@@ -2,6 +2,7 @@
 
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/UI/UI.h"
+#include "App/Shop/CombinedsaleShop/CombinedsaleController.h"
 #include "App/Shop/ItemShop/ItemShopRootController.h"
 #include "App/Shop/MonthlySpecialShop/MonthlySpecialShopRootController.h"
 #include "App/Shop/ShopScene/ShopScene.h"
@@ -13,6 +14,8 @@ namespace App::Shop
 void Register()
 {
     Service<Scenes>().Register(SceneConst::Name::ShopScene, [] { return ShopScene::ShopScene::Make(); });
+    Service<Scenes>().Register(SceneConst::Name::CombinedSaleShopScene,
+                               [] { return CombinedsaleShop::CombinedsaleController::Make(); });
     Service<Scenes>().Register(SceneConst::Name::ItemShopScene,
                                [] { return ItemShop::ItemShopRootController::Make(); });
     Service<Scenes>().Register(SceneConst::Name::MonthlySpecialShopScene,

@@ -349,6 +349,8 @@ StorePurchaseFlow::Outcome StorePurchaseFlow::Answer(const Delivery& delivery, i
         ui->HideConnectingDisplay();
         if (variant->afterGrant == AfterGrant::SetFinishThenLeave)
             finishDialog->Show(Bind(this, &StorePurchaseFlow::LeaveScreen));
+        else if (variant->afterGrant == AfterGrant::SetFinishThenScreen)
+            finishDialog->Show(Guard(this, [this] { Invoke(hooks.granted, true); }));
         else
             Invoke(hooks.granted, delivery.showCompleteDialog);
         return Outcome::Granted;
@@ -391,7 +393,7 @@ JsonObject StorePurchaseFlow::BuyParameters(const Delivery& delivery, int result
     else if (receipt.store == StoreProductReceipt::AppleAppStore)
     {
         std::string billingProductCd = Prefs().GetString(SetPreferenceKey::BillingProductCd);
-        if (!variant->relaySendsSet)
+        if (!variant->relayBillingFromPreference)
         {
             const auto listed = std::ranges::find(products, product.definition.id, &StoreOffer::inapp);
             billingProductCd = listed == products.end() ? "" : listed->billingProductCd;

@@ -59,9 +59,9 @@ using Platform::PurchaseFailureReason;
 /// The pass reports the gems that it brings, since its shop shows no change of gems.
 constexpr int PassGems = 200;
 
-const std::array<StorePurchaseVariant, 5>& Variants()
+const std::array<StorePurchaseVariant, 6>& Variants()
 {
-    static const std::array<StorePurchaseVariant, 5> variants{{
+    static const std::array<StorePurchaseVariant, 6> variants{{
         {.screen = StorePurchaseScreen::GemShop,
          .messages = GemShopMessages("GEM_SHOP_"),
          .deferredHasOwnBox = true,
@@ -78,6 +78,7 @@ const std::array<StorePurchaseVariant, 5>& Variants()
          .preBuySendsSet = true,
          .preferenceKeys = {Key::BillingProductCd, Key::ShopItemCd},
          .relaySendsSet = true,
+         .relayBillingFromPreference = true,
          .retryCodeText = CodeText::Number,
          .notReadyStops = false,
          .leave = LeaveTo::MyPage,
@@ -87,6 +88,7 @@ const std::array<StorePurchaseVariant, 5>& Variants()
          .preBuySendsSet = true,
          .preferenceKeys = {Key::BillingProductCd, Key::UserShopConditionId, Key::ShopItemCd},
          .relaySendsSet = true,
+         .relayBillingFromPreference = true,
          .relaySendsStoredConditionId = true,
          .retryCodeText = CodeText::Name,
          .notReadyStops = false,
@@ -98,6 +100,14 @@ const std::array<StorePurchaseVariant, 5>& Variants()
          .cancelReasons = {PurchaseFailureReason::UserCancelled, PurchaseFailureReason::DuplicateTransaction},
          .leave = LeaveTo::ShopHub,
          .afterGrant = AfterGrant::Screen},
+        {.screen = StorePurchaseScreen::CombinedsaleShop,
+         .messages = GemShopMessages("COMBINED_SALE_SHOP_"),
+         .preBuySendsSet = true,
+         .preferenceKeys = {Key::BillingProductCd},
+         .relayBillingFromPreference = true,
+         .retryCodeText = CodeText::Name,
+         .leave = LeaveTo::ShopHub,
+         .afterGrant = AfterGrant::SetFinishThenScreen},
     }};
     return variants;
 }

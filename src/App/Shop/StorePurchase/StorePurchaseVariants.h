@@ -18,6 +18,7 @@ enum class StorePurchaseScreen
     MyPageSetOffer,
     PresentBoxSetOffer,
     SubscriptionShop,
+    CombinedsaleShop,
 };
 
 /// Where a box that ends an attempt leads when it closes.
@@ -36,6 +37,8 @@ enum class AfterGrant
     Screen,
     /// The short set finish dialog, and then `LeaveTo`.
     SetFinishThenLeave,
+    /// The short set finish dialog, and then the screen's `StorePurchaseHooks::granted`.
+    SetFinishThenScreen,
 };
 
 /// What fills the placeholder of the retry and refusal messages ("…ERROR_04", "…ERROR_05").
@@ -113,9 +116,10 @@ struct StorePurchaseVariant
     bool preBuySendsSet = false;
     /// Written when the token arrives (the billing code and shop item only when not empty).
     std::vector<std::string_view> preferenceKeys;
-    /// The relay also sends "user_shop_condition_id" "0" and the stored "shop_item_cd"; its App Store
-    /// "billing_product_cd" comes from the stored preference instead of the listed product.
+    /// The relay also sends "user_shop_condition_id" "0" and the stored "shop_item_cd".
     bool relaySendsSet = false;
+    /// The relay's App Store "billing_product_cd" comes from the stored preference instead of the listed product.
+    bool relayBillingFromPreference = false;
     /// With `relaySendsSet`: the stored condition id instead of "0".
     bool relaySendsStoredConditionId = false;
     CodeText retryCodeText = CodeText::Name;

@@ -1,0 +1,160 @@
+#include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/Shop.h"
+#include "App/Shop/StorePurchase/StorePurchaseFlow.h"
+#include "App/Shop/StorePurchase/StorePurchaseVariants.h"
+#include "Engine/Data/Preferences.h"
+#include "Journeys/Journey.h"
+#include "tools/playtest/SetOffers.h"
+
+using namespace App;
+using App::Shop::StorePurchase::SetPreferenceKey;
+
+namespace
+{
+
+constexpr char Yes[] = "Right/Positive";
+constexpr char Ok[] = "Center/Positive";
+constexpr char GemSet[] = "sale_1_1/COMBINED_SALE_SHOP_DETAILS";
+constexpr char StoreSet[] = "sale_offer_1/COMBINED_SALE_SHOP_DETAILS";
+
+class SetShopJourney : public Journey
+{
+protected:
+    void OpenShop(Navigation::Combinedsale::SceneParam param = {})
+    {
+        player.LogIn();
+        Navigation::Combinedsale::ChangeScene(std::move(param));
+        player.Until(SceneConst::Name::CombinedSaleShopScene);
+    }
+
+    void Press(std::string_view control)
+    {
+        player.Tap(control);
+        player.Settle();
+    }
+
+    /// Until the shop has loaded its sets again.
+    void UntilReloaded(int loads)
+    {
+        player.Until("the sets again", [&] { return server.Count("shop/listcombinedsale") > loads; });
+        player.Settle();
+    }
+
+    void ScrollDown() { player.Drag({375, 1000}, {375, 400}); }
+
+    void SetGems(std::int64_t gems)
+    {
+        server.Edit([gems](Sandbox::Call& call) {
+            call.player.freeGems = gems;
+            call.player.paidGems = 0;
+        });
+    }
+};
+
+}
+
+TEST_F(SetShopJourney, OpensOnThePersonalSetsAndBuysAnEventSetForGems)
+{
+    OpenShop();
+    EXPECT_TRUE(player.CanTap(StoreSet));
+    const auto gems = server.Saved().Gems();
+    Press("Tabs/0");
+    Press(GemSet);
+    Press(Yes);
+    player.UntilText("購買完成");
+    EXPECT_EQ(server.Last("shop/buyitem")["shop_item_cd"], "SIC_SALE_1");
+    EXPECT_EQ(server.Last("shop/buyitem")["buy_type"], 1);
+    EXPECT_EQ(server.Saved().Gems(), gems - 120);
+
+    const int loads = server.Count("shop/listcombinedsale");
+    Press(Ok);
+    UntilReloaded(loads);
+    // The tabs are built afresh, and open as at the start.
+    EXPECT_TRUE(player.CanTap(StoreSet));
+}
+
+TEST_F(SetShopJourney, TooFewGemsAreToldBeforeAnythingIsSent)
+{
+    SetGems(100);
+    OpenShop();
+    Press("Tabs/0");
+    Press(GemSet);
+    Press(Yes);
+    player.UntilText("單價 120 顆寶石，目前持有 100 顆");
+    EXPECT_EQ(server.Count("shop/buyitem"), 0);
+}
+
+TEST_F(SetShopJourney, AFreeSetComesAfterItsAdvertAndAGoldSetCostsGold)
+{
+    OpenShop();
+    Press("Tabs/0");
+    ScrollDown();
+    Press("sale_2_1/COMBINED_SALE_SHOP_WATCH_ADS");
+    Press("FinishAdvert");
+    player.UntilText("購買完成");
+    EXPECT_EQ(server.Last("shop/buyitem")["shop_item_cd"], "SIC_SALE_2_FREE");
+    EXPECT_EQ(server.Last("shop/buyitem")["buy_type"], 1);
+    const int loads = server.Count("shop/listcombinedsale");
+    Press(Ok);
+    UntilReloaded(loads);
+
+    const auto gold = server.Saved().gold;
+    Press("Tabs/0");
+    ScrollDown();
+    Press("sale_2_2/COMBINED_SALE_SHOP_DETAILS");
+    Press(Yes);
+    player.UntilText("購買完成");
+    EXPECT_EQ(server.Last("shop/buyitem")["buy_type"], 2);
+    EXPECT_EQ(server.Saved().gold, gold - 3000);
+}
+
+TEST_F(SetShopJourney, AStoreSetIsBoughtThroughTheStoreAndTheShopLoadsAgain)
+{
+    OpenShop();
+    Press(StoreSet);
+    Press(Yes);
+    player.UntilControl(Playtest::SetOffers::Confirm);
+    EXPECT_EQ(server.Last("shop/prebuypoint")["shop_item_cd"], "SIC_OFFER_1");
+    EXPECT_EQ(Resolve<Preferences>().GetString(SetPreferenceKey::BillingProductCd), "offer_150");
+    player.Tap(Playtest::SetOffers::Confirm);
+    player.UntilText("購買完成");
+    EXPECT_EQ(server.Last("shop/buypoint")["is_recovery"], 0);
+    EXPECT_FALSE(Resolve<Preferences>().HasKey(SetPreferenceKey::BillingProductCd));
+
+    const int loads = server.Count("shop/listcombinedsale");
+    Press(Ok);
+    UntilReloaded(loads);
+    EXPECT_TRUE(player.Sees("已售完"));
+}
+
+TEST_F(SetShopJourney, WithoutTheStoreItsSetsAreNotListedAndNothingIsRegistered)
+{
+    Resolve<Preferences>().SetInt(Shop::StorePurchaseFlow::Is3dedurKey, 1);
+    OpenShop();
+    player.Settle();
+    EXPECT_FALSE(player.CanTap(StoreSet));
+    EXPECT_TRUE(player.Sees("目前沒有專屬禮包。"));
+    EXPECT_TRUE(player.CanTap(GemSet));
+}
+
+TEST_F(SetShopJourney, AFilterThatMatchesNothingSaysSoOnEveryTab)
+{
+    OpenShop({.code = "no_such_set"});
+    EXPECT_TRUE(player.Sees("這個禮包目前沒有販售。"));
+    EXPECT_FALSE(player.CanTap(GemSet));
+    EXPECT_FALSE(player.CanTap(StoreSet));
+}
+
+TEST_F(SetShopJourney, AFilterOfAResidentSetOpensItsTab)
+{
+    OpenShop({.code = "csc_normal_resident_01"});
+    EXPECT_TRUE(player.CanTap("resident_1/COMBINED_SALE_SHOP_DETAILS"));
+}
+
+TEST_F(SetShopJourney, ABirthdayShopWithoutABirthdaySetLeadsHome)
+{
+    OpenShop({.isBirthday = true});
+    player.UntilText("生日禮包的販售期間已經結束。");
+    Press(Ok);
+    player.Until(SceneConst::Name::MyPageScene);
+}
