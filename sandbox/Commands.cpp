@@ -1,5 +1,7 @@
 #include "sandbox/Commands.h"
 
+#include "sandbox/Handlers/Story.h"
+
 #include "Engine/Data/Numbers.h"
 #include "Engine/Data/Strings.h"
 
@@ -17,6 +19,7 @@ version [VERSION]                 the store's version; none clears it
 hash master|resource              announce new content
 player new|veteran                start the latest player afresh
 closet full|roomy                 fill the latest player's closet to its last hanger, or give it room
+mission parameter|avatar          hold the latest player's story up with the partner's mission of that kind
 call ACTION [JSON]                send an action as the latest player
 last ACTION | log                 the latest parameters | every request)";
 
@@ -114,6 +117,11 @@ void Change(Server& server, const std::string& command, Words& words)
         words.Choose("master", "resource") ? game.RenewMasterHash() : game.RenewResourceHash();
     else if (command == "player")
         game.MakePlayer(game.LastIdentity(), words.Choose("new", "veteran") ? Preset::New : Preset::Veteran);
+    else if (command == "mission")
+    {
+        const char* kind = words.Choose("parameter", "avatar") ? "parameter" : "avatar";
+        game.Edit(game.LastIdentity(), [kind](Call& call) { OpenMission(call, kind); });
+    }
     else if (command == "closet")
     {
         const bool full = words.Choose("full", "roomy");

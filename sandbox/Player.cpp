@@ -49,7 +49,8 @@ BOOST_DESCRIBE_STRUCT(Avatar, (), (id, code, at, equipped, read, x, y, z, angle,
 BOOST_DESCRIBE_STRUCT(Present, (), (id, code, at, receivedAt, limit))
 BOOST_DESCRIBE_STRUCT(Answer, (), (sceneCd, number))
 BOOST_DESCRIBE_STRUCT(Reading, (),
-                      (chapterCd, ticketNo, route, loveA, loveB, missionCd, payWithGems, finished, answers))
+                      (chapterCd, ticketNo, route, loveA, loveB, missionCd, missionPointsBase, payWithGems, finished,
+                       answers))
 BOOST_DESCRIBE_STRUCT(Story, (), (reading, clearCount, clearedRoutes, epilogueRoutes, readChapters, clearedMissions))
 BOOST_DESCRIBE_STRUCT(Commu, (), (points, shownLevel, limitBreakCd, receivedBonuses))
 BOOST_DESCRIBE_STRUCT(EventEntry, (), (enteredAt, routeCd, points, feverCd, feverEnd, receivedBonuses))

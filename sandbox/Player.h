@@ -104,7 +104,8 @@ struct Reading
     std::string route;
     int loveA = 0;
     int loveB = 0;
-    std::string missionCd; ///< The story waits until it is cleared.
+    std::string missionCd;     ///< The story waits until it is cleared.
+    int missionPointsBase = 0; ///< The mini-game points when a parameter mission began.
     bool payWithGems = false;
     bool finished = false;
     std::map<std::string, Answer> answers; ///< By ticket.

@@ -259,6 +259,13 @@
 他脫下外套披在我肩上。有陽光和燈油的味道。
 予澄 sm：風大。還有，我不想讓別人看見。
 
+== 1_normal kind=nrm chara=1 parent=1_a title=帽簷下的燈 preview=風把帽子吹向了岬角。
+@bgm tender
+@bg beach_dusk
+予澄 sur：帽子……差點就被風帶走了。
+我：謝謝你幫我抓住。
+予澄 sm：很適合妳。下次來塔上，也戴著吧。
+
 == 1_comp kind=epicmp chara=1 number=4 title=兩條航線 preview=不論留下或遠行。
 @bgm theme
 @bg garden_dusk

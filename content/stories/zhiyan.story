@@ -241,6 +241,13 @@
 知言 shy：我在找形容詞。店裡有兩萬本書，竟然一個都不夠用。
 知言 sm：讓我再看一會兒。這是取材。
 
+== 2_normal kind=nrm chara=2 parent=2_a title=書頁間的帽子 preview=他把帽子當成了書籤。
+@bgm tender
+@bg street_dusk
+知言 se：這頂帽子，比我店裡任何一本書的封面都好看。
+我：這是稱讚嗎？
+知言 shy：……當然是。我只是不擅長說出口。
+
 == 2_comp kind=epicmp chara=2 number=4 title=另一個版本 preview=抽屜裡還有一份稿子。
 @bgm theme
 @bg bookshop_night

@@ -46,8 +46,9 @@ JsonObject Validate(Call& call)
 {
     const Row story = StoryOf(call);
     const std::string charaCd = story.Text("chara_cd");
-    if (story.Text("kind") == "prm" &&
-        Peek(Peek(call.player.stories, charaCd).clearedMissions, "avatar_" + charaCd) == "p")
+    const std::string kind = story.Text("kind");
+    const std::string cleared = Peek(Peek(call.player.stories, charaCd).clearedMissions, "avatar_" + charaCd);
+    if ((kind == "prm" && cleared == "p") || (kind == "nrm" && cleared == "n"))
         Keep(call, call.player.specialStories, story.Text("chapter_cd"));
     Require(call.player.specialStories.contains(story.Text("chapter_cd")), "0601", "還沒有開啟這段故事。");
     return {};

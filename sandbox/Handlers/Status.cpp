@@ -18,6 +18,16 @@ std::string ContactIdentity(const Player& player)
     return "contact-" + player.SearchCode();
 }
 
+/// The mission that holds up the partner's story, by the list of the mission master that has it.
+JsonArray PendingMissions(const Call& call)
+{
+    const Reading reading = Peek(call.player.stories, call.player.partner).reading;
+    for (const char* type : {"parameter", "avatar", "route", "choice_premier_route"})
+        if (call.masters.Table("mission").Find(type, "mission_cd", reading.missionCd))
+            return JsonArray(1, JsonObject{{"mission_cd", reading.missionCd}, {"type", type}});
+    return {};
+}
+
 JsonObject ShortStatus(Call& call)
 {
     const Player& player = call.player;
@@ -27,7 +37,7 @@ JsonObject ShortStatus(Call& call)
             {"point_free", player.freeGems},
             {"point_purchased", player.paidGems},
             {"minigame_p", player.minigamePoints},
-            {"mission_minigame_p_base", 0},
+            {"mission_minigame_p_base", Peek(player.stories, player.partner).reading.missionPointsBase},
             {"avatar_p", AvatarPoints(call)},
             {"stamina_point", player.stamina.value},
             {"remain_tickets", player.freeTickets.value},
@@ -50,6 +60,7 @@ JsonObject FullStatus(Call& call)
                    {"max_follow_count", 50},
                    {"max_follower_count", 50},
                    {"avatar_count", player.avatars.size()},
+                   {"mission_list", PendingMissions(call)},
                    {"room_avatar_max", player.closetSize},
                    {"room_coordinate_max", player.outfitSlots},
                    {"introduction", player.introduction},

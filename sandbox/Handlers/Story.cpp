@@ -300,6 +300,26 @@ void ChooseEpilogue(Call& call, Reading& reading, Row conditions)
     Enter(reading, RouteChapter(call, "epilogue", reading.route));
 }
 
+/// The outfit chosen opens its own bonus story, which joins the player's stories at once.
+JsonObject ClearAvatarMission(Call& call, Story& story, const std::string& code)
+{
+    const bool isPremium = call.data.Int("select_avatar") == 1;
+    const std::string outfit =
+        MissionOf(call, "avatar", code)["conditions"].Text(isPremium ? "premiere_item_cd" : "normal_item_cd");
+    Require(std::ranges::count(call.player.avatars, outfit, &Avatar::code) > 0, Status::BadParameter,
+            "還沒有這件服裝。");
+    story.clearedMissions[code] = isPremium ? "p" : "n";
+    JsonObject result{{"type", "18"}, {"avatar_mission_clear_type", isPremium ? 1 : 2}};
+    const std::vector<Row> bonuses = call.masters.Chapters(isPremium ? "prm" : "nrm", call.player.partner);
+    if (!bonuses.empty())
+    {
+        Keep(call, call.player.specialStories, bonuses.front().Text("chapter_cd"));
+        result.insert({{"bonus_story_ticket_cd", TicketOf(bonuses.front(), 1)},
+                       {"bonus_story_chapter_cd", bonuses.front().Text("chapter_cd")}});
+    }
+    return result;
+}
+
 JsonObject ClearWaitingMission(Call& call, const std::string& code)
 {
     Story& story = PartnerStory(call);
@@ -317,17 +337,13 @@ JsonObject ClearWaitingMission(Call& call, const std::string& code)
     }
     if (const Row parameter = MissionOf(call, "parameter", code))
     {
-        Require(call.player.minigamePoints >= parameter["conditions"].Int("parameter"), Status::BadParameter,
-                "點數不足。");
+        Require(call.player.minigamePoints >=
+                    parameter["conditions"].Int("parameter") + story.reading.missionPointsBase,
+                Status::BadParameter, "點數不足。");
+        story.reading.missionPointsBase = 0;
         return {{"type", "19"}};
     }
-    const bool isPremium = call.data.Int("select_avatar") == 1;
-    const std::string outfit =
-        MissionOf(call, "avatar", code)["conditions"].Text(isPremium ? "premiere_item_cd" : "normal_item_cd");
-    Require(std::ranges::count(call.player.avatars, outfit, &Avatar::code) > 0, Status::BadParameter,
-            "還沒有這件服裝。");
-    story.clearedMissions[code] = isPremium ? "p" : "n";
-    return {{"type", "18"}, {"avatar_mission_clear_type", isPremium ? 1 : 2}};
+    return ClearAvatarMission(call, story, code);
 }
 
 JsonObject ReceiveChapterBonus(Call& call, const std::string& code, Row bonus)
@@ -418,6 +434,16 @@ std::string CurrentTicket(const Call& call, const Reading& reading)
 std::string PartnerCardOf(const Call& call, const std::string& charaCd)
 {
     return call.masters.Present(fmt::format("card_{}_2", charaCd)).Text("present_cd");
+}
+
+void OpenMission(Call& call, std::string_view kind)
+{
+    Reading& reading = PartnerStory(call).reading;
+    const Row mission = MissionOf(call, kind, fmt::format("{}_{}", kind, call.player.partner));
+    if (!mission || reading.chapterCd.empty() || reading.finished)
+        return;
+    reading.missionCd = mission.Text("mission_cd");
+    reading.missionPointsBase = call.player.minigamePoints;
 }
 
 Handlers StoryHandlers()

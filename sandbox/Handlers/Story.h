@@ -24,6 +24,9 @@ std::string CurrentTicket(const Call& call, const Reading& reading);
 /// The present for choosing a character for the first time; may be empty.
 std::string PartnerCardOf(const Call& call, const std::string& charaCd);
 
+/// Holds the partner's story up with the partner's mission of that list of the mission master, if it has one.
+void OpenMission(Call& call, std::string_view kind);
+
 inline std::string RouteCode(const Reading& reading)
 {
     return reading.route.empty() ? "0" : reading.route;

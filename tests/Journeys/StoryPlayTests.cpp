@@ -173,15 +173,6 @@ TEST_F(StoryPlay, AMissionThatHoldsTheStoryUpOpensItsScene)
     EXPECT_FALSE(SaveCompleteTicketResult::Load("1_common", 5));
 }
 
-TEST_F(StoryPlay, WithoutAMissionSceneTheListFollows)
-{
-    KeepResult({.mission_list = {{"avatar_1"}}});
-    Play();
-    ReadToEnd(player);
-    player.UntilText("尚未開放");
-    player.UntilControl("Chapter");
-}
-
 TEST_F(StoryPlay, ClearingBothRoutesOpensTheLastStoryOnTheWay)
 {
     server.Edit([](Sandbox::Call& call) { call.player.stories["1"].epilogueRoutes = {"a", "b"}; });

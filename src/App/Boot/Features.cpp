@@ -29,6 +29,7 @@
 #include "App/GachaResult/Register.h"
 #include "App/GachaTop/Register.h"
 #include "App/ItemBox/Register.h"
+#include "App/MissionScene/Register.h"
 #include "App/Movie/Register.h"
 #include "App/MyPage/Register.h"
 #include "App/NameEntry/Register.h"
@@ -71,6 +72,7 @@ void RegisterFeatures()
     GachaResult::Register();
     GachaTop::Register();
     ItemBox::Register();
+    MissionScene::Register();
     Movie::Register();
     MyPage::Register();
     PanelChallenge::Register();

@@ -1,6 +1,9 @@
+#include "App/Common/Const/SceneConst.h"
 #include "App/MissionScene/MissionClearController.h"
 #include "App/MissionScene/MissionStartController.h"
+#include "App/Navigation/Mission.h"
 #include "Engine/UI/Node.h"
+#include "sandbox/Handlers/Story.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -41,7 +44,24 @@ Sample ClearCard(std::string name, MissionGroupCd group)
     });
 }
 
+/// The partner's story held up by a mission of that kind.
+std::function<void(Player&)> Holding(std::string kind, bool isStartScreen)
+{
+    return [kind, isStartScreen](Player& player) {
+        player.LogIn();
+        player.server.Edit([kind](Sandbox::Call& call) { Sandbox::OpenMission(call, kind); });
+        Navigation::Mission::ChangeScene(Navigation::Mission::SceneParam{.isStartScreen = isStartScreen});
+        player.Until(SceneConst::Name::MissionScene);
+        player.Wait(1.5);
+        player.Settle();
+    };
+}
+
 const SampleList samples{
+    SceneSample(
+        SceneConst::Name::MissionScene, [] { Navigation::Mission::ChangeScene(); }, Holding("parameter", false)),
+    Shot("MissionParameterFromStory", Holding("parameter", true)),
+    Shot("MissionAvatar", Holding("avatar", false)),
     StartCard("MissionStartParameter", MissionGroupCd::Parameter),
     StartCard("MissionStartAvatar", MissionGroupCd::Avatar),
     ClearCard("MissionClearParameter", MissionGroupCd::Parameter),
