@@ -45,12 +45,17 @@ Time ArchiveEnd(const Call& call, const EventEntry& entry)
     return entry.enteredAt + call.masters.Table("archive").Int("active_time");
 }
 
+/// Entering an event of one character chooses that character.
 JsonObject Enter(Call& call, const EventKind& kind)
 {
     const Row event = NamedEvent(call, kind);
     Require(call.now <= event.Int("ended_at"), kind.closedStatus, Closed);
     if (EventEntry& entry = call.player.events[KeyOf(kind, event)]; entry.enteredAt == 0)
+    {
         entry.enteredAt = call.now;
+        if (const auto charas = event.List("event_chara"); charas.size() == 1)
+            entry.routeCd = charas.front().Text("event_route_cd");
+    }
     return {};
 }
 
@@ -112,10 +117,15 @@ JsonObject ChooseChara(Call& call, const EventKind& kind)
 struct EventStory
 {
     EventStory(Call& call, const EventKind& kind)
-        : ticketsRead(call.player.counts[KeyOf(kind, NamedEvent(call, kind)) + "/tickets"])
+        : EventStory(call, kind, NamedEvent(call, kind), EnteredEvent(call, kind).routeCd)
     {
-        const Row chara =
-            NamedEvent(call, kind).Find("event_chara", "event_route_cd", EnteredEvent(call, kind).routeCd);
+    }
+
+    /// Also for an event that is over, whose place the story list still shows.
+    EventStory(Call& call, const EventKind& kind, Row event, const std::string& routeCd)
+        : ticketsRead(call.player.counts[KeyOf(kind, event) + "/tickets"])
+    {
+        const Row chara = event.Find("event_chara", "event_route_cd", routeCd);
         tickets = call.masters.Chapter(chara.Text("chara_cd") + "_common").List("tickets");
         Require(!tickets.empty());
     }
@@ -126,6 +136,26 @@ struct EventStory
     std::int64_t& ticketsRead;
     std::vector<Row> tickets;
 };
+
+/// The player's place in the chosen route's story; the first ticket before a route is chosen.
+JsonObject EventStoryList(Call& call, const EventKind& kind)
+{
+    const Row event = NamedEvent(call, kind);
+    const EventEntry entry = EntryOf(call, kind, event);
+    const Row chara = event.Find("event_chara", "event_route_cd", entry.routeCd);
+    JsonObject list{{"chara_cd", chara.Text("chara_cd")},
+                    {"ticket_no", 1},
+                    {"clear_chara_list", JsonArray()},
+                    {"clear_mission_list", JsonArray()},
+                    {"favorability_list", JsonArray()}};
+    if (chara && entry.enteredAt > 0)
+    {
+        const EventStory story(call, kind, event, entry.routeCd);
+        list["ticket_no"] = story.TicketNo();
+        list["ticket_cd"] = story.TicketCd();
+    }
+    return list;
+}
 
 JsonObject NextEventTicket(Call& call, const EventKind& kind)
 {
@@ -353,6 +383,7 @@ Handlers EventHandlers()
         add(*kind, "user/status", StoryEventStatus);
         add(*kind, "user/entry", Enter);
         add(*kind, "chara/change", ChooseChara);
+        add(*kind, "story/list", EventStoryList);
         add(*kind, "story/nextticket", NextEventTicket);
         add(*kind, "story/valid", ValidateEventTicket);
         add(*kind, "story/completeticket", CompleteEventTicket);

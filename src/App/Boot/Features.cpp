@@ -37,6 +37,7 @@
 #include "App/PanelChallenge/Register.h"
 #include "App/PresentBox/Register.h"
 #include "App/PrologueStory/Register.h"
+#include "App/ScenarioEvent/Register.h"
 #include "App/Shop/ShopScene/Register.h"
 #include "App/StoryScene/Register.h"
 #include "App/TakeOver/Register.h"
@@ -78,6 +79,7 @@ void RegisterFeatures()
     PanelChallenge::Register();
     PresentBox::Register();
     PrologueStory::Register();
+    ScenarioEvent::Register();
     StoryScene::Register();
     Shop::Register();
     WorldView::Register();

@@ -1,7 +1,10 @@
 #include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Const/SceneConst.h"
 #include "App/Common/Events/CommonEventManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/User/UserConfig.h"
 #include "App/CommonUI/EventStoryProgress/ScenarioEventStoryProgress.h"
+#include "App/Navigation/ScenarioEvent.h"
 #include "App/ScenarioEvent/ScenarioEventFeverScheduleModalController.h"
 #include "Engine/UI/Node.h"
 #include "tools/playtest/EventBonuses.h"
@@ -56,6 +59,17 @@ void ShowStoryProgress(Player& player)
 }
 
 const SampleList samples{
+    SceneSample(SceneConst::Name::ScenarioEventMyPageScene,
+                [] { Navigation::ScenarioEventMypage::ChangeScene(EventBonuses::EventCd, EventKind::ScenarioEvent); }),
+    Shot("EventHomeEntry",
+         [](Player& player) {
+             // Not entered, and the prologue seen.
+             player.server.Edit([](Sandbox::Call& call) { call.player.events.erase("event/event_1"); });
+             App::Common::User::UserConfig::SetScenarioEventReadPrologueEventCd(EventBonuses::EventCd);
+             player.Open(SceneConst::Name::ScenarioEventMyPageScene);
+             player.UntilControl("Entry");
+             player.Settle();
+         }),
     Shot("EventStoryProgress", ShowStoryProgress),
     Shot("EventFeverSchedule",
          [](Player& player) {

@@ -1,0 +1,17 @@
+#include "App/ScenarioEvent/Register.h"
+
+#include "App/Common/Const/SceneConst.h"
+#include "App/ScenarioEvent/ScenarioEventMypageController.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Node.h"
+
+namespace App::ScenarioEvent
+{
+
+void Register()
+{
+    Service<Scenes>().Register(SceneConst::Name::ScenarioEventMyPageScene,
+                               [] { return Build(ScenarioEventMypageLayout); });
+}
+
+}

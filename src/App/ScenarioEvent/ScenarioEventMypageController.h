@@ -1,0 +1,272 @@
+#pragma once
+
+#include "App/Common/Api/Response/Banner.h"
+#include "App/Common/Api/Response/EventUser.h"
+#include "App/Common/Api/Response/UserEventStatus.h"
+#include "App/Common/Api/Response/Voice.h"
+#include "App/Common/Events/EventBonus.h"
+#include "App/Common/Events/StoryEventKinds.h"
+#include "App/Common/ResourceDataRequest/Package.h"
+#include "App/CommonUI/UseItemModal/UseItemModalParams.h"
+#include "App/Navigation/ScenarioEvent.h"
+#include "App/ScenarioEvent/ScenarioEventNextBonus.h"
+#include "Vestra/HTTPCommunication/WWWRecoverableError.h"
+
+#include <optional>
+
+namespace App::Common::Events
+{
+class CommonEventManager;
+}
+
+namespace App::Common::Chrome
+{
+class FooterController;
+class HeaderController;
+}
+
+namespace App::Common::StoryPlayer
+{
+class CommonStoryPlayerController;
+}
+
+namespace App::CommonScene
+{
+class MenuModalController;
+}
+
+namespace App::CommonUI
+{
+class CharacterViewController;
+class ScenarioEventStoryProgressModalController;
+class SwitchToggle;
+}
+
+namespace App::CommonUI::WebDialog
+{
+class BasicWebViewModalController;
+}
+
+namespace App::CommonUI::ItemDetail
+{
+class ItemDetailModalController;
+}
+
+namespace App::CommonUI::EventBonus
+{
+class EventBonusPopupController;
+}
+
+namespace App::Banner
+{
+class BannerListController;
+}
+
+namespace App::MyPage
+{
+class StaminaGauge;
+}
+
+namespace App::RookieEvent
+{
+class RookieEventPromoteModalController;
+}
+
+namespace Vestra::CommonUI
+{
+class GaussianBlur;
+}
+
+namespace App::ScenarioEvent
+{
+
+class ScenarioEventFeverScheduleModalController;
+class ScenarioEventItemUseController;
+
+/// The home of a story event of any kind: the entry before the player has entered, then the partner with its messages,
+/// the player's standing, the next bonus and the ways to the event's other screens.
+class ScenarioEventMypageController : public Component
+{
+public:
+    using SceneParam = Navigation::ScenarioEventMypage::SceneParam;
+    using EventRecord = Common::Api::EventMst::ScenarioEvent;
+    using SceneSettingInfo = EventRecord::SceneSettingInfo;
+
+    struct LocalizeKey
+    {
+        static constexpr char PeriodUntilAt[] = "SCENARIO_EVENT_MYPAGE_PERIOD_UNTIL_AT";
+        static constexpr char PeriodEndAt[] = "SCENARIO_EVENT_MYPAGE_PERIOD_END_AT";
+        static constexpr char RookieEventMypagePeriodUnitAt[] = "ROOKIE_EVENT_MYPAGE_PERIOD_UNTIL_AT";
+        static constexpr char RookieEventPromoteModalEventMypageMessage[] =
+            "ROOKIE_EVENT_PROMOTE_MODAL_EVENT_MYPAGE_MESSAGE";
+        static constexpr char RouteName[] = "SCENARIO_EVENT_MYPAGE_ROUTE_NAME";
+        static constexpr char StoryProgress[] = "SCENARIO_EVENT_MYPAGE_STORY_PROGRESS";
+        static constexpr char NumComma[] = "NUM_COMMA";
+    };
+
+    enum class RouteClearStatus
+    {
+        Invalid,
+        Valid
+    };
+
+    static constexpr char ButtonImageRookieEvent[] = "event_story_btn_function_3";
+    static constexpr char ButtonDisableImageRookieEvent[] = "event_story_btn_function_3_off";
+    static constexpr float DefaultVoiceTimeMax = 15;
+
+    // The entry layout.
+    Ref<CommonUI::SwitchToggle> entryToggle;
+    Ref<CommonButton> entryButton;
+    Ref<RawImage> bgImage;
+    Ref<Vestra::CommonUI::GaussianBlur> bgBlur;
+    Ref<RawImage> logoImage;
+    Ref<SceneObject> periodObject;
+    Ref<CommonText> periodText;
+
+    // The event layout.
+    Ref<CommonUI::CharacterViewController> characterViewController;
+    Ref<CommonUI::CharacterViewController> versusLeftCharacterViewController;
+    Ref<CommonUI::CharacterViewController> versusRightCharacterViewController;
+    Ref<SceneObject> singleCharacterObject;
+    Ref<SceneObject> versusCharacterObject;
+    Ref<CommonButton> messageButton;
+    Ref<CommonText> messageText;
+    Ref<SceneObject> eventOverPanel;
+    Ref<CommonText> eventOverText;
+    Ref<SceneObject> bonusListArea;
+    std::vector<Ref<CommonButton>> bonusListButtons;
+    std::vector<Ref<SceneObject>> notEntryHideObjects;
+    Ref<CommonText> routeNameText;
+    Ref<CommonText> storyProgressText;
+    Ref<CommonText> pointLabelText;
+    Ref<CommonText> pointText;
+    Ref<CommonText> rankText;
+    Ref<MyPage::StaminaGauge> staminaGauge;
+    Ref<SceneObject> feverMark;
+    Ref<SceneObject> appealObject;
+    Ref<CommonText> appealText;
+    Ref<CommonUI::SwitchToggle> storyButtonToggle;
+    Ref<CommonButton> storyButton;
+    Ref<CommonButton> storyPartnerChangeButton;
+    Ref<CommonButton> minigameButton;
+    Ref<AtlasImage> minigameButtonImage;
+    Ref<CommonButton> rankingButton;
+    Ref<CommonButton> feverScheduleButton;
+    Ref<CommonButton> useItemButton;
+    Ref<CommonButton> partnerChangeButton;
+    Ref<CommonButton> storyProgressButton;
+    Ref<CommonButton> prologueButton;
+    Ref<CommonButton> exchangeShopButton;
+    Ref<CommonButton> presentBoxButton;
+    Ref<CommonButton> eventBannerButton;
+    Ref<RawImage> eventBannerImage;
+    Ref<CommonUI::SwitchToggle> uiSwitch;
+    Ref<CommonButton> uiOnButton;
+    Ref<CommonButton> uiOffButton;
+    std::vector<Ref<SceneObject>> hideableUiList;
+    std::vector<Ref<SceneObject>> uiOffList;
+    Ref<Banner::BannerListController> bannerListController;
+
+    // The next-bonus line.
+    Ref<CommonText> nextBonusText;
+    Ref<RawImage> nextBonusImage;
+    Ref<CommonButton> nextBonusImageButton;
+    Ref<SceneObject> nextBonusTimeObject;
+    Ref<CommonText> nextBonusTimeText;
+    Ref<SceneObject> nextBonusCompleteMark;
+
+    // Dialogs.
+    Ref<CommonUI::ItemDetail::ItemDetailModalController> itemDetailModal;
+    Ref<CommonUI::EventBonus::EventBonusPopupController> bonusPopup;
+    Ref<CommonUI::ScenarioEventStoryProgressModalController> storyProgressModal;
+    Ref<ScenarioEventFeverScheduleModalController> feverScheduleModal;
+    Ref<ScenarioEventItemUseController> itemUseController;
+    Ref<RookieEvent::RookieEventPromoteModalController> rookiePromoteModal;
+    Ref<CommonUI::WebDialog::BasicWebViewModalController> webViewModal;
+    Ref<Common::StoryPlayer::CommonStoryPlayerController> commonStoryPlayer;
+
+    float voiceTimeMax = DefaultVoiceTimeMax;
+
+    // The status panel and the partner, which run again after an item use.
+    void SetupUI(const EventRecord& m, const Common::Api::EventUserStatus& s);
+    Routine ShowCharacter(std::vector<SceneSettingInfo> settings, EventRecord m);
+    void SetupVoice(const Common::Api::VoiceMst& voiceMst, const Common::Api::EventUserStatus& s);
+    void PlayVoice();
+    void ChangeNextVoice();
+    void SetVisible();
+    Routine SetEventMypageButton();
+
+    Routine SetNextBonusItemToCome(EventRecord m);
+    Routine RemainTimeCountDown(std::int64_t seconds);
+
+    void ShowHelpModal();
+
+protected:
+    void OnStart() override { StartRoutine(Initialize()); }
+    void OnDestroyed() override;
+
+private:
+    Routine Initialize();
+    Routine ShowEntryLayout();
+    Routine ShowEventLayout();
+    Routine LoadBackground(std::optional<SceneSettingInfo> setting);
+    void SetUpButtons();
+    void SetPeriodText();
+    void CheckRookieEvent();
+    void FadeIn();
+
+    Routine StartBonusEffect(std::vector<std::string> bonusCodes, Action closeAction);
+    void PlayPrologue(std::string ticketCd, Action endAction);
+    Routine CoPlayEpilogue(std::string ticketCd, Action endAction);
+    void OnClickEntryButton();
+    Routine Entry();
+    void RecoverableErrorEvent(const Vestra::HTTPCommunication::WWWRecoverableError& error);
+    void ItemUseEnd(CommonUI::UseItemModal::UseItemResult result);
+    Routine CoItemUseEnd(CommonUI::UseItemModal::UseItemResult result);
+    void OnBackButton();
+    void OnMinigameButton();
+    void OnFeverScheduleButton();
+    void OnUseItemButton();
+
+    void StartVoice(const Common::Api::VoiceMst::Voice& voice);
+    void OnVoiceEnded(const std::string& voiceCd);
+    Routine VoiceTimer();
+    void ShowNextBonusPicture(const NextBonus::Choice& choice, TexturePtr texture);
+
+    Inject<ApiRequestManager> api;
+    Inject<AppSceneManager> sceneManager;
+    Inject<PackageDataManager> packages;
+    Inject<LanguageManager> language;
+    Inject<SystemSoundManager> sound;
+    Inject<ICommonUIManager> ui;
+    Inject<Common::Events::CommonEventManager> events;
+    Inject<Common::Chrome::HeaderController> header;
+    Inject<Common::Chrome::FooterController> footer;
+    Inject<CommonScene::MenuModalController> menu;
+
+    SceneParam param;
+    std::vector<Package> packageList;
+    bool isEventActive = false;
+    bool isRookieEventEnabeld = true;
+    std::optional<Common::Api::UserEventStatus> userEventStatus;
+    std::optional<Common::Api::EventStoryList> eventStoryList;
+    Common::Api::BannerList banner;
+    Common::Events::BonusMastersPtr masters;
+    Common::Api::VoiceMst voiceMst;
+    std::optional<SceneSettingInfo> sceneSetting;
+    std::int64_t timeStamp = 0;
+
+    std::optional<Common::Api::VoiceMst::Voice> voiceData;
+    std::vector<Common::Api::VoiceMst::Voice> listPlayVoiceMst;
+    int lastVoiceNumber = -1;
+    std::string voiceTagName;
+    RoutineHandle voiceTimer;
+    bool isAction = true;
+    std::vector<std::string> shownVoiceCodes;
+
+    RoutineHandle countdown;
+};
+
+Node ScenarioEventMypageLayout(ScenarioEventMypageController& c);
+
+}

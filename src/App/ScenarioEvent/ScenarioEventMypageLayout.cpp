@@ -1,0 +1,216 @@
+#include "App/Banner/BannerListController.h"
+#include "App/Common/StoryPlayer/CommonStoryPlayerController.h"
+#include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/CommonUI/EventBonus/EventBonusPopupController.h"
+#include "App/CommonUI/EventStoryProgress/ScenarioEventStoryProgress.h"
+#include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
+#include "App/CommonUI/Theme/Theme.h"
+#include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
+#include "App/CommonUI/Widgets/Switches.h"
+#include "App/MyPage/StaminaGauge.h"
+#include "App/RookieEvent/RookieEventPromoteModalController.h"
+#include "App/ScenarioEvent/ScenarioEventFeverScheduleModalController.h"
+#include "App/ScenarioEvent/ScenarioEventItemUseController.h"
+#include "App/ScenarioEvent/ScenarioEventMypageController.h"
+#include "Vestra/CommonUI/Effects/GaussianBlur.h"
+
+namespace App::ScenarioEvent
+{
+
+using namespace Theme;
+
+namespace
+{
+
+constexpr float SideButtonSize = 78;
+
+Node SideButton(Ref<CommonButton>& button, std::string_view icon, std::string_view key)
+{
+    const Node face = Column(
+        {.spacing = -6, .padding = {2, 4, 2, 6}, .justify = Justify::Center}, Icon(icon, 48),
+        Label(key, {.size = TypeSize::Tiny, .align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true}));
+    return Badged(CellButton(face)).Size(SideButtonSize).Name(std::string(key)).Into(button);
+}
+
+Node Backgrounds(ScenarioEventMypageController& c)
+{
+    const Node picture =
+        RawPicture().With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); }).Into(c.bgImage);
+    const Node blurred = RawPicture()
+                             .With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); })
+                             .With<Vestra::CommonUI::GaussianBlur>(
+                                 [](Vestra::CommonUI::GaussianBlur& blur) { blur.isAutomatically = false; })
+                             .Into(c.bgBlur);
+    return Stack(BackdropPicture(Backdrop::Festival), picture, blurred);
+}
+
+Node EntryLayout(ScenarioEventMypageController& c)
+{
+    return Column({.spacing = Space::M, .padding = {Space::L, Space::XL}}, Spacer().Grow(),
+                  Button("SCENARIO_EVENT_MYPAGE_ENTRY_BUTTON", ButtonKind::Special).Name("Entry").Into(c.entryButton),
+                  Spacer(Space::XL));
+}
+
+Node Characters(ScenarioEventMypageController& c)
+{
+    const Node single = CharacterView().Size(0).Anchor(Corner::Top, {0, -520}).Into(c.characterViewController);
+    const Node left =
+        CharacterView().Size(0).Anchor(Corner::Top, {-170, -520}).Into(c.versusLeftCharacterViewController);
+    const Node right =
+        CharacterView().Size(0).Anchor(Corner::Top, {170, -520}).Into(c.versusRightCharacterViewController);
+    return Stack(Stack(single).Into(c.singleCharacterObject),
+                 Stack(left, right).Hidden().Into(c.versusCharacterObject));
+}
+
+Node StatusPanel(ScenarioEventMypageController& c)
+{
+    const auto value = [](Ref<CommonText>& text) {
+        return Label({}, {.size = TypeSize::Caption, .bold = true, .singleLine = true}).Into(text);
+    };
+    const Node fever = Tag("SCENARIO_EVENT_MYPAGE_FEVER_MARK", Palette::Warning).Hidden().Into(c.feverMark);
+    return Backed(Column({.spacing = Space::XS, .padding = {Space::M, Space::S}},
+                         Row({.spacing = Space::S}, value(c.routeNameText).Grow(), value(c.storyProgressText), fever),
+                         Row({.spacing = Space::S},
+                             Label({}, {.size = TypeSize::Caption, .color = Palette::Muted}).Into(c.pointLabelText),
+                             value(c.pointText), Spacer().Grow(),
+                             Label("SCENARIO_EVENT_MYPAGE_RANK_LABEL",
+                                   {.size = TypeSize::Caption, .color = Palette::Muted}),
+                             value(c.rankText)),
+                         MyPage::StaminaGauge::Make().Into(c.staminaGauge),
+                         Caption({}, {.color = Palette::Rose}).Into(c.appealText).Hidden().Into(c.appealObject)),
+                  PanelKind::Glass)
+        .Name("EventStatus");
+}
+
+Node NextBonusLine(ScenarioEventMypageController& c)
+{
+    const Node picture = Tappable(Stack(Thumbnail(88).Into(c.nextBonusImage), Picture("common_stamp_clear")
+                                                                                  .Size(80, 40)
+                                                                                  .Anchor(Corner::Bottom)
+                                                                                  .Hidden()
+                                                                                  .Into(c.nextBonusCompleteMark)))
+                             .Name("NextBonus")
+                             .Into(c.nextBonusImageButton);
+    const Node texts = Column({.spacing = Space::XS}, Paragraph({}, {.size = 22}).Into(c.nextBonusText),
+                              Caption({}, {.color = Palette::Rose, .singleLine = true})
+                                  .Into(c.nextBonusTimeText)
+                                  .Hidden()
+                                  .Into(c.nextBonusTimeObject));
+    return Backed(Row({.spacing = Space::S, .padding = Space::S}, picture, texts.Grow()), PanelKind::Glass)
+        .Name("NextBonusLine");
+}
+
+Node Speech(ScenarioEventMypageController& c)
+{
+    const Node text = Paragraph({}, {.size = 26, .align = TextAnchor::MiddleLeft}).MinHeight(72).Into(c.messageText);
+    return Tappable(Panel(PanelKind::Balloon, text)).Name("Message").Into(c.messageButton);
+}
+
+Node EventOver(ScenarioEventMypageController& c)
+{
+    const Node over =
+        Backed(Column({.padding = Space::M}, Body({}, {.align = TextAnchor::MiddleCenter}).Into(c.eventOverText)),
+               PanelKind::Dark)
+            .Hidden()
+            .Into(c.eventOverPanel);
+    const Node bonus =
+        Row({.justify = Justify::Center}, SmallButton("SCENARIO_EVENT_MYPAGE_BONUS_LIST_BUTTON", ButtonKind::Sub)
+                                              .Name("BonusList")
+                                              .Into(c.bonusListButtons))
+            .Into(c.bonusListArea);
+    return Stack(over, bonus);
+}
+
+Node StoryButtons(ScenarioEventMypageController& c)
+{
+    const Node partnerChange = MenuButton("icon_partner", "SCENARIO_EVENT_MYPAGE_STORY_PARTNER_CHANGE_BUTTON")
+                                   .Name("StoryPartnerChange")
+                                   .Into(c.storyPartnerChangeButton);
+    const Node story = MenuButton("icon_story", "SCENARIO_EVENT_MYPAGE_STORY_BUTTON").Name("Story").Into(c.storyButton);
+    const Node minigame = MenuButton("icon_minigame", "SCENARIO_EVENT_MYPAGE_MINIGAME_BUTTON")
+                              .Name("Minigame")
+                              .Into(c.minigameButton)
+                              .Add(AtlasPicture("event_story", "event_story_btn_function_1")
+                                       .Size(40)
+                                       .Anchor(Corner::TopRight, {-8, -8})
+                                       .Overlay()
+                                       .Into(c.minigameButtonImage));
+    return Row({.spacing = Space::S, .align = Align::Stretch},
+               Switch(c.storyButtonToggle, {partnerChange, story}).Grow(), minigame.Grow(),
+               MenuButton("icon_ranking", "SCENARIO_EVENT_MYPAGE_RANKING_BUTTON")
+                   .Name("Ranking")
+                   .Into(c.rankingButton)
+                   .Grow());
+}
+
+Node SideColumn(ScenarioEventMypageController& c)
+{
+    return Row({.spacing = Space::XS},
+               SideButton(c.partnerChangeButton, "icon_partner", "SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON"),
+               SideButton(c.storyProgressButton, "icon_story", "SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON"),
+               SideButton(c.feverScheduleButton, "icon_event", "SCENARIO_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON"),
+               SideButton(c.useItemButton, "icon_item", "SCENARIO_EVENT_MYPAGE_USE_ITEM_BUTTON"),
+               SideButton(c.prologueButton, "icon_movie", "SCENARIO_EVENT_MYPAGE_PROLOGUE_BUTTON"),
+               SideButton(c.exchangeShopButton, "icon_exchange", "SCENARIO_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON"),
+               SideButton(c.presentBoxButton, "icon_present", "SCENARIO_EVENT_MYPAGE_PRESENT_BOX_BUTTON"),
+               Tappable(RawPicture().Size(SideButtonSize).Into(c.eventBannerImage))
+                   .Name("EventBanner")
+                   .Into(c.eventBannerButton)
+                   .Hidden());
+}
+
+Node UiSwitch(ScenarioEventMypageController& c)
+{
+    return Switch(c.uiSwitch, {IconButton("glyph_eye").Name("UiOn").Into(c.uiOnButton),
+                               IconButton("glyph_eye").Name("UiOff").Into(c.uiOffButton)});
+}
+
+Node EventLayout(ScenarioEventMypageController& c)
+{
+    const Node top = Column({.spacing = Space::S}, StatusPanel(c), NextBonusLine(c)).Into(c.hideableUiList);
+    const Node side = SideColumn(c).Into(c.hideableUiList).Into(c.notEntryHideObjects);
+    const Node bottom =
+        Column({.spacing = Space::S}, Speech(c), EventOver(c),
+               Row({.justify = Justify::Center}, Banner::BannerListController::Make().Into(c.bannerListController)),
+               StoryButtons(c))
+            .Into(c.hideableUiList);
+    const Node body = Column({.spacing = Space::S, .padding = {Space::M, Space::S}}, top,
+                             Row({.spacing = Space::XS}, UiSwitch(c), Spacer().Grow(), side), Spacer().Grow(), bottom);
+    return Stack(Characters(c), body);
+}
+
+Node Heading(ScenarioEventMypageController& c)
+{
+    return Column({.spacing = Space::XS},
+                  RawPicture()
+                      .With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Contain); })
+                      .Height(96)
+                      .Into(c.logoImage),
+                  Row({.justify = Justify::Center},
+                      Backed(Row({.padding = {Space::M, Space::XS}},
+                                 Label({}, {.size = TypeSize::Caption, .singleLine = true}).Into(c.periodText)),
+                             PanelKind::Glass))
+                      .Into(c.periodObject))
+        .Into(c.hideableUiList);
+}
+
+}
+
+Node ScenarioEventMypageLayout(ScenarioEventMypageController& c)
+{
+    const Node layouts = Switch(c.entryToggle, {EntryLayout(c), EventLayout(c)});
+    const Node content =
+        ScreenArea({.padding = {0, Space::S}}).Add(Column({.spacing = Space::XS}, Heading(c), layouts.Grow()));
+    return MainLayer()
+        .Add(Backgrounds(c), content)
+        .Add(CommonUI::ItemDetail::ItemDetailModalController::Make().Into(c.itemDetailModal),
+             CommonUI::EventBonus::EventBonusPopupController::Make().Into(c.bonusPopup),
+             CommonUI::ScenarioEventStoryProgressModalController::Make().Into(c.storyProgressModal),
+             ScenarioEventFeverScheduleModalController::Make().Into(c.feverScheduleModal),
+             ScenarioEventItemUseController::Make().Into(c.itemUseController),
+             RookieEvent::RookieEventPromoteModalController::Make().Into(c.rookiePromoteModal),
+             CommonUI::WebDialog::BasicWebViewModalController::Make().Into(c.webViewModal))
+        .Template(c.commonStoryPlayer, Common::StoryPlayer::CommonStoryPlayerController::Make());
+}
+
+}

@@ -1,0 +1,83 @@
+#include "App/Common/User/UserConfig.h"
+#include "Journeys/Journey.h"
+#include "sandbox/Handlers/Events.h"
+#include "tools/playtest/Reading.h"
+#include "tools/playtest/View.h"
+
+namespace
+{
+
+constexpr char Home[] = "ScenarioEventMypageScene";
+
+/// The veteran has not entered the running scenario event.
+void LeaveTheEvent(Playtest::LocalServer& server)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.events.erase("event/event_1"); });
+}
+
+/// Taps through the bonuses that the page shows on opening.
+void CloseBonuses(Playtest::Player& player)
+{
+    for (int tap = 0; tap < 30 && !Playtest::View::Dialogs().empty(); ++tap)
+    {
+        player.Tap("NextBonus");
+        player.Settle();
+    }
+    ASSERT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
+}
+
+TEST_F(Journey, TheEventHomeShowsThePartnerAndThePlayersStanding)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.events["event/event_1"].points = 1234; });
+    player.Open(Home);
+    // The points have reached both bonuses, which the page shows as it opens.
+    player.UntilText("獲得「第一盞燈」！");
+    CloseBonuses(player);
+    EXPECT_THAT(server.Saved().events.at("event/event_1").receivedBonuses, testing::SizeIs(2));
+    EXPECT_TRUE(player.Sees("第 1 章"));
+    EXPECT_TRUE(player.Sees("1,234"));
+    EXPECT_TRUE(player.Sees("壞了就拿來"));
+    EXPECT_EQ(server.Last("event/story/list")["event_route_cd"], "route_1");
+
+    player.Tap("SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON");
+    player.UntilText("故事進度");
+    EXPECT_TRUE(player.Sees("甜蜜結局"));
+    player.Tap("Close");
+    player.Until("the progress to close", [&] { return !player.Sees("故事進度"); });
+
+    // The fevers of the sample event are all an item's, so the schedule lists none.
+    player.Tap("SCENARIO_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON");
+    player.UntilText("加成時間表");
+    EXPECT_FALSE(player.Sees("條件加成"));
+}
+
+TEST_F(Journey, AnEventIsEnteredFromItsTopAfterItsPrologue)
+{
+    LeaveTheEvent(server);
+    player.Open(Home);
+    // The first visit plays the prologue once.
+    Playtest::UntilReading(player);
+    Playtest::LeaveStory(player);
+    player.UntilControl("Entry");
+    EXPECT_EQ(App::Common::User::UserConfig::GetScenarioEventReadPrologueEventCd(), "event_1");
+
+    player.Tap("Entry");
+    // An event of one character needs no choice: its home opens at once.
+    player.UntilText("程野路線");
+    EXPECT_EQ(server.Last("event/user/entry")["event_cd"], "event_1");
+    EXPECT_EQ(server.Saved().events.at("event/event_1").routeCd, "route_1");
+
+    player.Open(Home);
+    player.UntilText("程野路線");
+}
+
+TEST_F(Journey, AnEventPastItsEndStillShowsItsHomeWhileTheRankingRuns)
+{
+    server.World().AdvanceClock(15 * Sandbox::Day);
+    player.Open(Home);
+    player.UntilText("活動已結束");
+    EXPECT_TRUE(player.Sees("排行與結局商店還會再開放"));
+    EXPECT_FALSE(player.CanTap("SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON"));
+}
+
+}
