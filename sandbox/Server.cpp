@@ -365,7 +365,8 @@ JsonObject Server::ClientSettings() const
             {"contactUrl", url + "/web/contact.html?"},
             {"contactusUrl", url + "/web/contact.html?id={0}"},
             {"contactusMinorityUrl", url + "/web/contact-minor.html"},
-            {"contactusDeleteAccountUrl", url + "/web/delete-account.html?id={0}"}};
+            {"contactusDeleteAccountUrl", url + "/web/delete-account.html?id={0}"},
+            {"webPaymentUrl", url + "/web/payment/index.html"}};
 }
 
 void Server::Inject(Fault fault, std::string target, int times)

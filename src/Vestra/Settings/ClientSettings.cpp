@@ -18,8 +18,8 @@ BOOST_DESCRIBE_STRUCT(SubscriptionProducts, (), (ProductNameAppleSubscription, P
 BOOST_DESCRIBE_STRUCT(AdvertisingKeys, (), (attributionAppToken, mediationAppKey, eventTokens))
 BOOST_DESCRIBE_STRUCT(ClientSettings, (),
                       (HttpConfRepositoryData, contactUrl, contactusUrl, contactusMinorityUrl,
-                       contactusDeleteAccountUrl, app, keys, advertising, googleWebClientId, appleRelayMailDomain,
-                       SubscriptionTier))
+                       contactusDeleteAccountUrl, webPaymentUrl, app, keys, advertising, googleWebClientId,
+                       appleRelayMailDomain, SubscriptionTier))
 
 namespace
 {

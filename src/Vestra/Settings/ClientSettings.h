@@ -80,6 +80,8 @@ struct ClientSettings
     std::string contactusUrl;
     std::string contactusMinorityUrl;
     std::string contactusDeleteAccountUrl;
+    /// The operator's payment page, where the deployment sells gems outside the store.
+    std::string webPaymentUrl;
     AppIdentity app;
     Keys keys;
     AdvertisingKeys advertising;

@@ -10,6 +10,7 @@ namespace
 namespace Name = App::SceneConst::Name;
 
 const SampleList samples{
+    SceneSample(Name::GemShopScene, [] { App::Navigation::GemShop::ChangeScene(); }),
     SceneSample(Name::MonthlySpecialShopScene, [] { App::Navigation::MonthlySpecialShop::ChangeScene(); }),
 };
 

@@ -3,6 +3,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/UI/UI.h"
 #include "App/Shop/CombinedsaleShop/CombinedsaleController.h"
+#include "App/Shop/GemShop/GemShopRootController.h"
 #include "App/Shop/ItemShop/ItemShopRootController.h"
 #include "App/Shop/MonthlySpecialShop/MonthlySpecialShopRootController.h"
 #include "App/Shop/ShopScene/ShopScene.h"
@@ -18,6 +19,7 @@ void Register()
                                [] { return CombinedsaleShop::CombinedsaleController::Make(); });
     Service<Scenes>().Register(SceneConst::Name::ItemShopScene,
                                [] { return ItemShop::ItemShopRootController::Make(); });
+    Service<Scenes>().Register(SceneConst::Name::GemShopScene, [] { return GemShop::GemShopRootController::Make(); });
     Service<Scenes>().Register(SceneConst::Name::MonthlySpecialShopScene,
                                [] { return MonthlySpecialShop::MonthlySpecialShopRootController::Make(); });
 }
