@@ -48,6 +48,7 @@ void Stock(Call& call)
     call.player.specialStories["1_talk_1"].read = true;
     call.player.titles["title_3"].read = true;
     call.player.titles["title_1001"].read = true;
+    call.player.setTitles = {"title_1", "title_1001"};
     SendPresent(call, "gems_50");
     StockPresentBox(call);
 }

@@ -3,6 +3,8 @@
 #include "sandbox/Economy.h"
 #include "sandbox/Handlers/Handlers.h"
 
+#include <map>
+
 #include <openssl/evp.h>
 
 namespace Sandbox
@@ -118,9 +120,18 @@ JsonObject SignInStatus(Call& call)
     return {{"email", account.signInEmail}, {"status", service == std::end(Services) ? 0 : service->status}};
 }
 
+/// The profile names the services by their short codes, the binding screen by their names.
+std::string ServiceNamed(const std::string& platform)
+{
+    static const std::map<std::string, std::string, std::less<>> codes{
+        {"fb", "facebook"}, {"gl", "google"}, {"app", "apple"}};
+    const auto found = codes.find(platform);
+    return found == codes.end() ? platform : found->second;
+}
+
 JsonObject CheckSignIn(Call& call)
 {
-    const auto owner = call.store.Find(SignInKey(call.data.Text("platform"), call.data.Text("suid")));
+    const auto owner = call.store.Find(SignInKey(ServiceNamed(call.data.Text("platform")), call.data.Text("suid")));
     if (!owner)
         return {{"valid", false}};
     return {{"valid", true},

@@ -119,7 +119,9 @@ JsonObject PanelNews(Call& call)
 
 JsonObject SaveIntroduction(Call& call)
 {
-    call.player.introduction = call.data.Text("introduction");
+    const std::string introduction = call.data.Text("introduction");
+    Require(introduction.find("管理員") == std::string::npos, "0203", "自我介紹裡有無法使用的詞。");
+    call.player.introduction = introduction;
     return {};
 }
 

@@ -40,6 +40,11 @@ Node ServiceRow(AccountBindingSceneController& c, Common::Account::ServiceRow& r
 
 }
 
+Node AccountBindingSceneModalController::Make()
+{
+    return Build(ModalLayout);
+}
+
 Node AccountBindingLayout(AccountBindingSceneController& c)
 {
     const Node panel = Theme::Panel(
@@ -54,7 +59,7 @@ Node AccountBindingLayout(AccountBindingSceneController& c)
         Theme::Paragraph(Key::AttentionNotBinded, {.size = 22, .color = Palette::Muted}).Into(c.attentionText),
         Spacer(Space::XS));
     return Theme::Screen(Backdrop::Harbour, Column({.justify = Justify::Center}, panel))
-        .Add(Build(ModalLayout).Into(c.modal));
+        .Add(AccountBindingSceneModalController::Make().Into(c.modal));
 }
 
 }

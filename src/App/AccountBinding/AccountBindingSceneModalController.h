@@ -29,6 +29,8 @@ public:
             "MY_PROFILE_ACCOUNT_BINDING_FINISH_FAILED_MODAL_DESCRIPTION";
     };
 
+    static Node Make();
+
     /// `onYes` runs once the dialog has closed, with input still locked.
     void ShowConfirm(const std::string& email, Action onYes, Action onNo);
     /// Closing it starts the title again.

@@ -36,6 +36,7 @@
 #include "App/OpeningMovie/Register.h"
 #include "App/PanelChallenge/Register.h"
 #include "App/PresentBox/Register.h"
+#include "App/Profile/Register.h"
 #include "App/PrologueStory/Register.h"
 #include "App/ScenarioEvent/Register.h"
 #include "App/Shop/ShopScene/Register.h"
@@ -78,6 +79,7 @@ void RegisterFeatures()
     MyPage::Register();
     PanelChallenge::Register();
     PresentBox::Register();
+    Profile::Register();
     PrologueStory::Register();
     ScenarioEvent::Register();
     StoryScene::Register();

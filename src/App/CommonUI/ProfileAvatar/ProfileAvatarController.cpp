@@ -3,11 +3,22 @@
 #include "App/Avatar/AvatarDataManager.h"
 #include "App/Avatar/AvatarResourceLoadManager.h"
 #include "App/Common/Api/ApiRequestManager.h"
+#include "Engine/UI/Node.h"
 
 namespace App::CommonUI::ProfileAvatar
 {
 
 namespace Api = Common::Api;
+
+Node ProfileAvatarController::Make(std::string sceneType)
+{
+    return Build<ProfileAvatarController>([&sceneType](ProfileAvatarController& c) {
+        c.SceneType = std::move(sceneType);
+        // The avatar data of this view's screen.
+        return Stage(c).Add(
+            Node().Name("AvatarManagers").With<Avatar::AvatarDataManager>().With<Avatar::AvatarResourceLoadManager>());
+    });
+}
 
 Routine ProfileAvatarController::Prepare()
 {

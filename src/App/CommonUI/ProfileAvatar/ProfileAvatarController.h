@@ -10,6 +10,10 @@ namespace App::CommonUI::ProfileAvatar
 class ProfileAvatarController : public Avatar::AvatarSceneBaseController
 {
 public:
+    /// Its stage with the avatar data of its screen, which draws what `sceneType` names: "mav" the player, "pav" the
+    /// partner, else the whole room.
+    static Node Make(std::string sceneType);
+
     /// From the cached user status, avatar master and avatar list.
     Routine InitializeMyAvatar();
     /// From the avatar list of the last answer, which came with the other player's profile.

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace App::Profile
+{
+
+/// The own profile.
+void Register();
+
+}
