@@ -81,3 +81,19 @@ TEST_F(Journey, AnEventPastItsEndStillShowsItsHomeWhileTheRankingRuns)
 }
 
 }
+
+namespace
+{
+
+TEST_F(Journey, AnEntryThatTheServerRefusesAsOverSaysSoThoughTheClientThoughtItRunning)
+{
+    LeaveTheEvent(server);
+    App::Common::User::UserConfig::SetScenarioEventReadPrologueEventCd("event_1");
+    server.World().Fail("event/user/entry", "3001");
+    player.AllowError("API Call Error: 3001");
+    player.Open(Home);
+    player.Tap("Entry");
+    player.UntilText("目前不在活動期間內");
+}
+
+}

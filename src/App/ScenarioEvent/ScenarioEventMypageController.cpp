@@ -75,7 +75,7 @@ Routine ScenarioEventMypageController::Initialize()
     if (!events->IsSucceeded())
         co_return; // The manager's handling has taken over.
     if (!events->IsEventMstActive())
-        co_return events->OnEventEndedError();
+        co_return events->ShowEventEndedError();
     if (param.eventKind == EventKind::ArchiveEvent && !events->IsEventActive())
         co_return events->OnEventEndedError();
     if (events->IsNotTransitionMypage())
@@ -235,7 +235,7 @@ void ScenarioEventMypageController::RecoverableErrorEvent(const Vestra::HTTPComm
 {
     if (error.status == "3001" || error.status == "3501")
     {
-        events->OnEventEndedError();
+        events->ShowEventEndedError();
         return;
     }
     // Any other refusal is told as the server words it, and the page stays usable.

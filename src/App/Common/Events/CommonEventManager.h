@@ -55,6 +55,7 @@ public:
     Routine RequestEventMst() { return Selected().RequestEventMst(); }
     void OnRecoverableError(const OptionalError& error = {}) { Selected().OnRecoverableError(error); }
     void OnEventEndedError() { Selected().OnEventEndedError(); }
+    void ShowEventEndedError() { Selected().ShowEventEndedError(); }
     void EventEndAction() { Selected().EventEndAction(); }
 
     Held<Api::EventMst> EventMst() const { return Selected().eventMst; }

@@ -32,6 +32,9 @@ public:
     virtual bool IsEventActive() const = 0;
     /// Unless the event is active, says that it is over; closing the message leaves the screen.
     void OnEventEndedError();
+    /// Says that the event is over whatever `IsEventActive` answers, for a screen that tested another period (an
+    /// ended master while the player's own window is open, or the server's refusal), since it stops either way.
+    void ShowEventEndedError() { ShowEndedMessage(); }
     /// Takes finished texts.
     void ShowEventEndedErrorModal(const std::string& title, const std::string& message);
     /// Goes to the screen that the message names.
