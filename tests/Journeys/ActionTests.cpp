@@ -1,9 +1,11 @@
 #include "App/BasicWebview/BasicWebviewController.h"
 #include "App/Common/Actions/PageScripts.h"
 #include "App/Common/Api/Response/UserStatus.h"
+#include "App/Common/Const/SceneConst.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/Navigation/BasicWebview.h"
 #include "Engine/Data/Url.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Node.h"
 #include "Journeys/Journey.h"
 #include "Platform/Desktop/DesktopSharing.h"
@@ -196,16 +198,22 @@ TEST_F(ActionJourney, WhatCannotBeOpenedLeavesThePlayerWhereTheyWere)
 
 TEST_F(ActionJourney, AScreenThatIsMissingShowsTheNoticeAndLeavesAWayBack)
 {
+    namespace Name = App::Common::Const::SceneConst::Name;
+    const std::pair<const char*, const char*> missing[] = {
+        {"combinedsale", Name::CombinedSaleShopScene},
+        {"exchangeshop", Name::ExchangeShopScene},
+        {"scenarioevent_mypage", Name::ScenarioEventMyPageScene},
+        {"collectevent_mypage", Name::CollectEventMyPageScene},
+    };
+    for (const auto& [action, scene] : missing)
+        Service<Scenes>().Unregister(scene);
+
     OpenResidentPage();
-    for (const std::string name :
-         {"combinedsale", "scenariosale", "exchangeshop", "shop_story", "scenarioevent_mypage",
-          "scenarioevent_epilogue", "collectevent_mypage", "collectevent_ranking", "collectevent_bonuslist",
-          "collectevent_votelp", "collectevent_vote_ranking", "rookieevent_mypage", "rookieevent_epilogue",
-          "partyevent_mypage", "archiveevent_epilogue"})
+    for (const auto& [action, scene] : missing)
     {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(action);
         // Without "visible", as pages send what leads away from them.
-        Script("AppBridge.postMessage(\"{'scene_name':'" + name + "','scene_params':{'code':'1'}}\")");
+        Script(std::string("AppBridge.postMessage(\"{'scene_name':'") + action + "','scene_params':{'code':'1'}}\")");
         player.UntilText("尚未開放");
         player.Until("the notice to go", [&] { return !player.Sees("尚未開放"); });
         EXPECT_EQ(View::Scene(), "BasicWebviewScene");

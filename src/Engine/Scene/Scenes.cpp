@@ -27,6 +27,12 @@ void Scenes::Register(std::string name, TemplateBuilder builder)
     builders[std::move(name)] = std::move(builder);
 }
 
+void Scenes::Unregister(std::string_view name)
+{
+    if (const auto found = builders.find(name); found != builders.end())
+        builders.erase(found);
+}
+
 std::vector<std::string> Scenes::RegisteredNames() const
 {
     std::vector<std::string> names;

@@ -18,6 +18,8 @@ public:
     Scenes();
 
     void Register(std::string name, TemplateBuilder builder);
+    /// Forgets a scene; what leads to it then finds it missing.
+    void Unregister(std::string_view name);
     bool IsRegistered(std::string_view name) const { return builders.contains(name); }
     std::vector<std::string> RegisteredNames() const;
 
