@@ -47,6 +47,7 @@ BOOST_DESCRIBE_STRUCT(Card, (), (at, read, level, receivedLevels))
 BOOST_DESCRIBE_STRUCT(Deck, (), (name, cards))
 BOOST_DESCRIBE_STRUCT(Avatar, (), (id, code, at, equipped, read, x, y, z, angle, reversed, hidden))
 BOOST_DESCRIBE_STRUCT(Present, (), (id, code, at, receivedAt, limit))
+BOOST_DESCRIBE_STRUCT(ExchangeRecord, (), (exchangeCd, exchangeItemCd, at, count, from, to))
 BOOST_DESCRIBE_STRUCT(Answer, (), (sceneCd, number))
 BOOST_DESCRIBE_STRUCT(Reading, (),
                       (chapterCd, ticketNo, route, loveA, loveB, missionCd, missionPointsBase, payWithGems, finished,
@@ -63,7 +64,7 @@ BOOST_DESCRIBE_STRUCT(Player, (),
                        minigamePoints, stamina, partyStamina, freeTickets, closetSize, outfitSlots, items, cards,
                        homeCards, decks, mainDeck, avatars, initialOutfits, avatarCharaCd, avatarThumbnail,
                        avatarThumbnailSmall, presents, letters, stills, specialStories, titles, setTitles, stories,
-                       commu, events, counts))
+                       commu, events, counts, exchanges))
 
 }
 

@@ -90,6 +90,18 @@ struct Present
     Time limit = 0;      ///< The last moment it can be received; 0 for none.
 };
 
+/// One exchange of coupons, as its history shows it.
+struct ExchangeRecord
+{
+    std::string exchangeCd;
+    std::string exchangeItemCd;
+    Time at = 0;
+    int count = 0;
+    /// Coupons before and after.
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+};
+
 struct Answer
 {
     std::string sceneCd;
@@ -203,6 +215,7 @@ struct Player
     std::map<std::string, EventEntry> events; ///< By "kind/code".
     /// Whatever only needs counting, by a key such as "news/3" or "bought/SIC_KEY".
     std::map<std::string, std::int64_t> counts;
+    std::vector<ExchangeRecord> exchanges; ///< The oldest first.
 
     std::int64_t Gems() const { return freeGems + paidGems; }
     /// One code a position of the home page, "" where none sits; led by the first card until the player chooses.

@@ -15,6 +15,7 @@ Handlers CardHandlers();
 Handlers CollectionHandlers();
 Handlers CommuHandlers();
 Handlers EventHandlers();
+Handlers ExchangeHandlers();
 Handlers GachaHandlers();
 Handlers LoginStampHandlers();
 Handlers MyPageHandlers();
@@ -32,11 +33,10 @@ inline Handlers AllHandlers()
 {
     Handlers all;
     for (const auto feature :
-         {AccountHandlers,    AdvertHandlers,     BillingHandlers, AnnounceHandlers, AvatarHandlers,
-          CardHandlers,       CollectionHandlers, CommuHandlers,   EventHandlers,    GachaHandlers,
-          LoginStampHandlers, MyPageHandlers,     NewsHandlers,    PanelHandlers,    PresentHandlers,
-          ShopHandlers,       SideStoryHandlers,  StatusHandlers,  StoryHandlers,    StoryStatusHandlers,
-          TutorialHandlers})
+         {AccountHandlers,    AdvertHandlers, BillingHandlers,     AnnounceHandlers, AvatarHandlers, CardHandlers,
+          CollectionHandlers, CommuHandlers,  EventHandlers,       ExchangeHandlers, GachaHandlers,  LoginStampHandlers,
+          MyPageHandlers,     NewsHandlers,   PanelHandlers,       PresentHandlers,  ShopHandlers,   SideStoryHandlers,
+          StatusHandlers,     StoryHandlers,  StoryStatusHandlers, TutorialHandlers})
         all.merge(feature());
     return all;
 }

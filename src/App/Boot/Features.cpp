@@ -25,6 +25,7 @@
 #include "App/ConfigHelp/Register.h"
 #include "App/DeckEdit/Register.h"
 #include "App/Downloading/Register.h"
+#include "App/ExchangeShop/Register.h"
 #include "App/GachaAnimation/Register.h"
 #include "App/GachaResult/Register.h"
 #include "App/GachaTop/Register.h"
@@ -70,6 +71,7 @@ void RegisterFeatures()
     Commu::Register();
     ConfigHelp::Register();
     DeckEdit::Register();
+    ExchangeShop::Register();
     GachaAnimation::Register();
     GachaResult::Register();
     GachaTop::Register();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace App::ExchangeShop
+{
+
+void Register();
+
+}
