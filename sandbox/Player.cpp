@@ -46,6 +46,7 @@ BOOST_DESCRIBE_STRUCT(Keepsake, (), (id, at, read))
 BOOST_DESCRIBE_STRUCT(Card, (), (at, read, level, receivedLevels))
 BOOST_DESCRIBE_STRUCT(Deck, (), (name, cards))
 BOOST_DESCRIBE_STRUCT(Avatar, (), (id, code, at, equipped, read, x, y, z, angle, reversed, hidden))
+BOOST_DESCRIBE_STRUCT(Outfit, (), (id, no, name, charaCd, items))
 BOOST_DESCRIBE_STRUCT(Present, (), (id, code, at, receivedAt, limit))
 BOOST_DESCRIBE_STRUCT(ExchangeRecord, (), (exchangeCd, exchangeItemCd, at, count, from, to))
 BOOST_DESCRIBE_STRUCT(Answer, (), (sceneCd, number))
@@ -61,7 +62,7 @@ BOOST_DESCRIBE_STRUCT(Account, (),
 BOOST_DESCRIBE_STRUCT(Player, (),
                       (id, account, createdAt, changedAt, lastStart, lastSerial, tutorialId, firstUses, heldDraw,
                        heldGachaCd, heldRedraws, nickname, birthday, introduction, partner, gold, freeGems, paidGems,
-                       minigamePoints, stamina, partyStamina, freeTickets, closetSize, outfitSlots, items, cards,
+                       minigamePoints, stamina, partyStamina, freeTickets, closetSize, outfitSlots, outfits, newLikes, receivedLikes, items, cards,
                        homeCards, decks, mainDeck, avatars, initialOutfits, avatarCharaCd, avatarThumbnail,
                        avatarThumbnailSmall, presents, letters, stills, specialStories, titles, setTitles, stories,
                        commu, events, counts, exchanges))

@@ -81,6 +81,16 @@ struct Avatar
     bool hidden = false;
 };
 
+/// A room kept in a slot of the saved outfits: what was worn and placed, and with whom.
+struct Outfit
+{
+    std::int64_t id = 0;
+    int no = 0;
+    std::string name; ///< Empty for the slot's own name.
+    std::string charaCd;
+    std::vector<Avatar> items; ///< Empty while the slot holds no outfit.
+};
+
 struct Present
 {
     std::int64_t id = 0;
@@ -191,6 +201,10 @@ struct Player
     Gauge freeTickets{.full = 5, .secondsPerPoint = 4 * 3600};
     int closetSize = 20;
     int outfitSlots = 3;
+    std::vector<Outfit> outfits; ///< The slots that were named or saved into.
+    /// Likes that other players gave and the player has not yet been told of.
+    int newLikes = 0;
+    int receivedLikes = 0;
 
     std::map<std::string, std::int64_t> items;
     std::map<std::string, Card> cards;

@@ -83,6 +83,46 @@ void MakeNewcomer(Call& call)
     GrantInitialOutfits(call);
 }
 
+namespace
+{
+
+/// A wardrobe worn with the story's partner, a furnished room, a saved outfit and likes not yet seen.
+void DressVeteran(Call& call)
+{
+    Player& player = call.player;
+    player.avatarCharaCd = "1";
+    const auto wear = [&](const std::string& code, bool isWorn) {
+        for (auto* list : {&player.initialOutfits, &player.avatars})
+            for (Avatar& avatar : *list)
+                if (avatar.code == code)
+                    avatar.equipped = isWorn;
+    };
+    const auto place = [&](const char* code, std::int64_t x, std::int64_t y, std::int64_t z) {
+        GrantAvatar(call, code);
+        Avatar& avatar = player.avatars.back();
+        std::tie(avatar.equipped, avatar.x, avatar.y, avatar.z) = std::tuple(true, x, y, z);
+    };
+    for (const char* code : {"mav_hair_02", "mav_top_02", "mav_scarf_01", "pav_coat_01", "pav_uniform_1", "rav_bg_02",
+                             "rav_frame_01"})
+        GrantAvatar(call, code);
+    wear("pav_hair_2", false);
+    wear("pav_hair_1", true);
+    wear("mav_hair_01", false);
+    wear("mav_hair_02", true);
+    wear("mav_scarf_01", true);
+    wear("pav_coat_01", true);
+    place("rav_table_01", 200, 560, 100);
+    place("rav_plant_01", -290, 600, 150);
+    player.outfits.push_back({.id = player.NewSerial(), .no = 1, .name = "海邊的午後", .charaCd = "1"});
+    for (auto* list : {&player.initialOutfits, &player.avatars})
+        for (const Avatar& avatar : *list)
+            if (avatar.equipped)
+                player.outfits.back().items.push_back(avatar);
+    player.newLikes = 3;
+}
+
+}
+
 void MakeVeteran(Call& call, const Handlers& handlers)
 {
     const auto act = [&](const char* action, JsonObject parameters = {}) {
@@ -122,6 +162,7 @@ void MakeVeteran(Call& call, const Handlers& handlers)
         for (const Row event : RunningEvents(call, *kind))
             call.player.events[KeyOf(*kind, event)] = {.enteredAt = call.now, .routeCd = "route_1"};
     Stock(call);
+    DressVeteran(call);
     act("panelmission/info");
     act("title/info");
 }

@@ -176,12 +176,6 @@ JsonObject Buy(Call& call)
             {"party_stamina_point", player.partyStamina.value}};
 }
 
-JsonObject SavedOutfits(Call& call)
-{
-    constexpr int MostSlots = 10;
-    return {{"room_coordinate_max", call.player.outfitSlots}, {"limit_coordinate_max", MostSlots}};
-}
-
 // What the store sells. The store signs a purchase with the digest of its data, and the purchase carries the payment
 // token in its payload. A purchase is granted once: a second relay of it is answered with "result" 2.
 
@@ -442,7 +436,6 @@ Handlers ShopHandlers()
             {"shop/prebuypoint", PreBuyPoint},
             {"shop/buypoint", BuyPoint},
             {"subscription/status", SubscriptionStatus},
-            {"avatar/favorite/list", SavedOutfits},
             // The shop items of this player alone; the sample game has none.
             {"shop/item", [](Call&) { return JsonObject{{"shop_item_list", JsonArray()}}; }}};
 }

@@ -42,6 +42,13 @@ Node AvatarLayout(AvatarViewController& c, const std::vector<std::string>& slotN
         if (slotNames[index].ends_with("_eyes_close"))
             renderer->SetEnabled(false);
     }
+    // In the room a body is tapped and dragged as an item is.
+    const auto collider = root->AddComponent<BoxCollider2D>();
+    collider->SetSize(canvasSize);
+    c.transController = root->AddComponent<TransformController>();
+    c.transController->actionCollider = collider;
+    c.modeChangeController = root->AddComponent<ModeChangeController>();
+    c.modeChangeController->actionCollider = collider;
     c.rootObject = root;
     return Node(root);
 }

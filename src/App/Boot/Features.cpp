@@ -1,3 +1,4 @@
+#include "App/Avatar/Register.h"
 #include "App/Boot/Features.h"
 
 #include "App/AccountBinding/Register.h"
@@ -78,6 +79,7 @@ void RegisterFeatures()
     ItemBox::Register();
     MissionScene::Register();
     Movie::Register();
+    Avatar::Register();
     MyPage::Register();
     PanelChallenge::Register();
     PresentBox::Register();

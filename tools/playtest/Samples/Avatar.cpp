@@ -3,6 +3,8 @@
 #include "App/Avatar/AvatarSceneBaseController.h"
 #include "App/Common/Api/Request/AvatarRequests.h"
 #include "App/Common/UI/UI.h"
+#include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/Avatar.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Samples.h"
 
@@ -83,7 +85,13 @@ void ShowDetail(Player& player)
     player.Settle();
 }
 
+using namespace SceneConst::Name;
+
 const SampleList samples{
+    SceneSample(AvatarTopScene, [] { Navigation::Avatar::ChangeScene(); }),
+    SceneSample(MyAvatarClothesScene, [] { Navigation::Avatar::ChangeToMyAvatarClothesScene(); }),
+    SceneSample(PartnerAvatarClothesScene, [] { Navigation::Avatar::ChangeToPartnerAvatarClothesScene(); }),
+    SceneSample(RoomAvatarClothesScene, [] { Navigation::Avatar::ChangeToRoomAvatarClothesScene(); }),
     Shot("AvatarRoomStage", [](Player& player) { ShowRoom(player); }),
     Shot("AvatarThumbnails", ShowThumbnails),
     Shot("AvatarDetail", ShowDetail),

@@ -1,0 +1,42 @@
+#include "App/Avatar/DressUpLayout.h"
+#include "App/Avatar/PartnerAvatarClothesSceneController.h"
+#include "App/Common/UI/UI.h"
+
+namespace App::Avatar
+{
+
+using namespace Theme;
+
+Node PartnerAvatarClothesLayout(PartnerAvatarClothesSceneController& c)
+{
+    using Category = Api::AvatarMst::Category;
+    using Scene = PartnerAvatarClothesSceneController;
+    const Node buttons =
+        Row({.spacing = Space::S},
+            Button("AVATAR_RESET", ButtonKind::Sub)
+                .Name("Reset")
+                .Grow()
+                .Into(c.resetButtonObject)
+                .OnClick(Bind(&c, &Scene::OnClickRestButton)),
+            Button("AVATAR_DEFAULT", ButtonKind::Sub)
+                .Name("Default")
+                .Grow()
+                .Into(c.defaultButtonObject)
+                .OnClick(Bind(&c, &Scene::OnClickDefaultButton)),
+            Button("AVATAR_FINISH").Name("Finish").Grow().Into(c.finishButton).OnClick(Bind(&c, &Scene::OnClickFinishButton)));
+    const Node screen = DressUpLayout::Screen(
+        c,
+        {.categories = {Category::pav_00, Category::pav_02, Category::pav_03, Category::pav_04, Category::pav_05,
+                        Category::pav_06, Category::pav_07, Category::pav_08, Category::pav_09},
+         .extraCategoryButtons = {DressUpLayout::PanelButton(Scene::LocalizeKey::PartnerChange, "icon_partner",
+                                                             Bind(&c, &Scene::OnSelectChangePartner))},
+         .onItemListBack = Bind(&c, &Scene::OnClickBackButton),
+         .buttons = buttons,
+         .finishTitleKey = "AVATAR_PARTNER_AVATAR_FINISH_TITLE"},
+        c.basicWebViewModal);
+    c.pagingArrowBase = c.itemPanel->FindDescendant("ItemPages");
+    c.avatarDrawPanel = c.itemsParent;
+    return screen;
+}
+
+}

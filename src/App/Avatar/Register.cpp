@@ -1,0 +1,23 @@
+#include "App/Avatar/Register.h"
+
+#include "App/Avatar/AvatarTopSceneController.h"
+#include "App/Avatar/MyAvatarClothesSceneController.h"
+#include "App/Avatar/PartnerAvatarClothesSceneController.h"
+#include "App/Avatar/RoomAvatarClothesSceneController.h"
+#include "App/Common/Const/SceneConst.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Node.h"
+
+namespace App::Avatar
+{
+
+void Register()
+{
+    auto& scenes = Service<Scenes>();
+    scenes.Register(SceneConst::Name::AvatarTopScene, [] { return Build(AvatarTopLayout); });
+    scenes.Register(SceneConst::Name::MyAvatarClothesScene, [] { return Build(MyAvatarClothesLayout); });
+    scenes.Register(SceneConst::Name::PartnerAvatarClothesScene, [] { return Build(PartnerAvatarClothesLayout); });
+    scenes.Register(SceneConst::Name::RoomAvatarClothesScene, [] { return Build(RoomAvatarClothesLayout); });
+}
+
+}

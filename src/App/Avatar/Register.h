@@ -1,0 +1,8 @@
+#pragma once
+
+namespace App::Avatar
+{
+
+void Register();
+
+}
