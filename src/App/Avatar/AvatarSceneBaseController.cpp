@@ -466,6 +466,7 @@ Routine AvatarSceneBaseController::CreateThumbnailList(UserAvatarItemList avatar
         const UserAvatarItemPtr item = avatarList[index];
         const Ref<AvatarThumbnailController> cell = Instantiate(thumbnailAvatar, avatarListParent);
         cell->Owner()->SetActive(true);
+        cell->Owner()->SetName(item->avatarItemCd);
         // A partner's own clothes are greyed for any other partner.
         cell->InitAvatarThumbnail(item, [cell, item, finished, partnerCd] {
             ++*finished;

@@ -136,6 +136,7 @@ Routine PartnerAvatarClothesSceneController::CreatePartnerCells()
             continue;
         const Ref<AvatarThumbnailController> cell = Instantiate(thumbnailAvatar, avatarListParent);
         cell->Owner()->SetActive(true);
+        cell->Owner()->SetName("chara_" + chara.chara_cd);
         // The list may still be hidden, which would end a routine of the cell's own.
         StartRoutine(cell->InitPartnerThumbnail(chara.chara_cd));
         PartnerButtonAddListner(cell);

@@ -1,0 +1,135 @@
+#include "App/Avatar/AvatarTopSceneController.h"
+#include "Journeys/Journey.h"
+
+using namespace App;
+using testing::Contains;
+
+namespace
+{
+
+/// Leaves the scene once the server has the outfit, through the finish panel.
+class AvatarJourney : public Journey
+{
+protected:
+    void OpenTop()
+    {
+        player.Open("AvatarTopScene");
+        player.Settle();
+    }
+
+    void Press(std::string_view control)
+    {
+        player.Tap(control);
+        player.Settle();
+    }
+
+    /// The cell of a list that shows the item.
+    void TapCell(std::string_view avatarItemCd) { Press(std::string("ItemPanel/") + std::string(avatarItemCd)); }
+
+    const Sandbox::Avatar* Owned(const std::string& code)
+    {
+        saved = server.Saved();
+        for (const auto* list : {&saved.avatars, &saved.initialOutfits})
+            for (const Sandbox::Avatar& avatar : *list)
+                if (avatar.code == code)
+                    return &avatar;
+        return nullptr;
+    }
+
+    Sandbox::Player saved;
+};
+
+TEST_F(AvatarJourney, APlayersOutfitIsSavedWithItsPicturesAndItsNewItemsAreReadOnLeaving)
+{
+    OpenTop();
+    EXPECT_TRUE(player.Sees("有 3 人按了讚，獲得 30 金幣。"));
+    Press("AVATAR_TOP_MY_CLOTHES");
+    player.Until("MyAvatarClothesScene");
+    Press("mav_03");
+    TapCell("avatar_hat");
+    Press("Finish");
+    EXPECT_TRUE(player.Sees("換了新衣服？很好看。"));
+    const JsonObject save = server.Last("avatar/save");
+    EXPECT_EQ(save.at("change_avatar_type").as_string(), "mav");
+    EXPECT_FALSE(save.at("thumbnail_image").as_string().empty());
+    EXPECT_FALSE(save.at("thumbnail_image_s").as_string().empty());
+    EXPECT_TRUE(Owned("avatar_hat")->equipped);
+
+    Press("FinishBack");
+    player.Until("AvatarTopScene");
+    EXPECT_EQ(server.Count("avatar/read"), 1);
+    EXPECT_TRUE(Owned("avatar_hat")->read);
+}
+
+TEST_F(AvatarJourney, ARefusedSaveShowsNoFinishPanel)
+{
+    server.World().Fail("avatar/save", "1002");
+    for (const char* line : {"1002", "not error recovery", "想定外のエラー"})
+        player.AllowError(line);
+    player.Open("MyAvatarClothesScene");
+    player.Settle();
+    Press("mav_03");
+    TapCell("avatar_hat");
+    player.Tap("Finish");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("ForcedNotice/Center/Positive"));
+    EXPECT_FALSE(player.Sees("換了新衣服？很好看。"));
+    EXPECT_FALSE(player.Sees("換好衣服了"));
+    EXPECT_FALSE(Owned("avatar_hat")->equipped);
+}
+
+TEST_F(AvatarJourney, AFirstPartnerIsChosenFromTheListAndSaved)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.avatarCharaCd = "0"; });
+    player.Open("PartnerAvatarClothesScene");
+    player.Settle();
+    // The stand-in is tried on, and there is no way back but to finish.
+    EXPECT_FALSE(player.CanTap("HeaderBack"));
+    EXPECT_FALSE(player.CanTap("Reset"));
+    Press("Finish");
+    EXPECT_EQ(server.Last("avatar/save").at("chara_cd").as_string(), "2");
+    EXPECT_EQ(server.Saved().avatarCharaCd, "2");
+}
+
+TEST_F(AvatarJourney, AnItemPlacedInTheRoomIsThereOnTheNextVisit)
+{
+    player.Open("RoomAvatarClothesScene");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("2/50"));
+    Press("rav_05");
+    TapCell("rav_frame_01");
+    Press("AVATAR_ROOM_ROTATE");
+    Press("AVATAR_ROOM_TO_BACK");
+    Press("Fix");
+    EXPECT_TRUE(player.Sees("3/50"));
+    Press("Finish");
+    const auto* frame = Owned("rav_frame_01");
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->equipped);
+    // One step of 15 degrees, whole after the save's truncation, and behind the table and the plant.
+    EXPECT_EQ(frame->angle, -345);
+    EXPECT_GT(frame->z, Owned("rav_plant_01")->z);
+
+    Press("FinishBack");
+    player.Until("AvatarTopScene");
+    Press("AVATAR_TOP_ROOM_CLOTHES");
+    player.Until("RoomAvatarClothesScene");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("3/50"));
+}
+
+TEST(AvatarTopVoices, ItemLinesComeFirstByOrderThenAnyLine)
+{
+    using Voice = Avatar::AvatarTopSceneController::VoiceAvatar;
+    const auto line = [](int order, Voice::Kind kind) { return Voice(Api::AvatarMst::Voice{.order_no = order}, kind); };
+    std::vector<Voice> voices{line(9, Voice::Kind::Normal), line(2, Voice::Kind::Room), line(1, Voice::Kind::My),
+                              line(1, Voice::Kind::Partner)};
+    EXPECT_EQ(Avatar::AvatarTopSceneController::VoiceCandidates(voices), (std::vector<std::size_t>{2, 3}));
+    voices[2].SetPlayedFlg();
+    voices[3].SetPlayedFlg();
+    EXPECT_EQ(Avatar::AvatarTopSceneController::VoiceCandidates(voices), (std::vector<std::size_t>{1}));
+    voices[1].SetPlayedFlg();
+    EXPECT_EQ(Avatar::AvatarTopSceneController::VoiceCandidates(voices), (std::vector<std::size_t>{0, 1, 2, 3}));
+}
+
+}
