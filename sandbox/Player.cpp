@@ -62,10 +62,10 @@ BOOST_DESCRIBE_STRUCT(Account, (),
 BOOST_DESCRIBE_STRUCT(Player, (),
                       (id, account, createdAt, changedAt, lastStart, lastSerial, tutorialId, firstUses, heldDraw,
                        heldGachaCd, heldRedraws, nickname, birthday, introduction, partner, gold, freeGems, paidGems,
-                       minigamePoints, stamina, partyStamina, freeTickets, closetSize, outfitSlots, outfits, newLikes, receivedLikes, items, cards,
-                       homeCards, decks, mainDeck, avatars, initialOutfits, avatarCharaCd, avatarThumbnail,
-                       avatarThumbnailSmall, presents, letters, stills, specialStories, titles, setTitles, stories,
-                       commu, events, counts, exchanges))
+                       minigamePoints, stamina, partyStamina, freeTickets, closetSize, outfitSlots, outfits, newLikes,
+                       receivedLikes, items, cards, homeCards, decks, mainDeck, avatars, initialOutfits, avatarCharaCd,
+                       avatarThumbnail, avatarThumbnailSmall, presents, letters, stills, specialStories, titles,
+                       setTitles, stories, commu, events, counts, exchanges))
 
 }
 

@@ -102,8 +102,8 @@ void DressVeteran(Call& call)
         Avatar& avatar = player.avatars.back();
         std::tie(avatar.equipped, avatar.x, avatar.y, avatar.z) = std::tuple(true, x, y, z);
     };
-    for (const char* code : {"mav_hair_02", "mav_top_02", "mav_scarf_01", "pav_coat_01", "pav_uniform_1", "rav_bg_02",
-                             "rav_frame_01"})
+    for (const char* code :
+         {"mav_hair_02", "mav_top_02", "mav_scarf_01", "pav_coat_01", "pav_uniform_1", "rav_bg_02", "rav_frame_01"})
         GrantAvatar(call, code);
     wear("pav_hair_2", false);
     wear("pav_hair_1", true);

@@ -137,8 +137,8 @@ JsonObject FavoriteList(Call& call)
     {
         const auto slot = std::ranges::find(player.outfits, no, &Outfit::no);
         const bool isNamed = slot != player.outfits.end() && !slot->name.empty();
-        names.push_back(JsonObject{{"favorite_no", no},
-                                   {"favorite_name", isNamed ? slot->name : fmt::format("搭配 {}", no)}});
+        names.push_back(
+            JsonObject{{"favorite_no", no}, {"favorite_name", isNamed ? slot->name : fmt::format("搭配 {}", no)}});
         if (slot == player.outfits.end() || slot->items.empty())
             continue;
         JsonArray items;

@@ -1,5 +1,5 @@
-#include "App/Avatar/AvatarTopSceneController.h"
 #include "App/Avatar/AvatarResourceLoadManager.h"
+#include "App/Avatar/AvatarTopSceneController.h"
 #include "App/Common/Sns/SnsPosting.h"
 #include "App/Common/UI/Modal/TutorialInfoModalController.h"
 #include "App/Common/UI/UI.h"
@@ -24,10 +24,9 @@ Node Entry(std::string_view icon, std::string_view key, Action onClick)
 Node VoicePanel(Scene& c)
 {
     const Node split = Glyph("glyph_next", 26, Palette::Rose).Anchor(Corner::BottomRight, {-Space::M, Space::S});
-    const Node balloon =
-        Backed(Stack(Row({.padding = {Space::L, Space::M}}, Paragraph().Grow().Into(c.voiceMessage)),
-                     split.Hidden().Into(c.voiceSplitIconObject)),
-               PanelKind::Balloon);
+    const Node balloon = Backed(Stack(Row({.padding = {Space::L, Space::M}}, Paragraph().Grow().Into(c.voiceMessage)),
+                                      split.Hidden().Into(c.voiceSplitIconObject)),
+                                PanelKind::Balloon);
     return Tappable(balloon)
         .Name("VoiceLine")
         .OnClick(Bind(&c, &Scene::OnClickNextSplitMessage))
@@ -47,7 +46,8 @@ Node Entries(Scene& c)
     const Node like = Entry("icon_like", "AVATAR_TOP_LIKE_LIST", Bind(&c, &Scene::OnClickLikeList));
     c.likeListBadge = like->GetComponentInChildren<App::Badge>();
     return Panel(PanelKind::Glass,
-                 Row({.spacing = Space::S}, Entry("icon_avatar", "AVATAR_TOP_MY_CLOTHES", Bind(&c, &Scene::OnClickMyClothes)),
+                 Row({.spacing = Space::S},
+                     Entry("icon_avatar", "AVATAR_TOP_MY_CLOTHES", Bind(&c, &Scene::OnClickMyClothes)),
                      Entry("icon_partner", "AVATAR_TOP_PARTNER_CLOTHES", Bind(&c, &Scene::OnClickPartnerClothes)),
                      Entry("icon_room", "AVATAR_TOP_ROOM_CLOTHES", Bind(&c, &Scene::OnClickRoomClothes)),
                      Entry("icon_collection", "AVATAR_TOP_FAVORITE", Bind(&c, &Scene::OnClickFavorite))),
@@ -60,12 +60,14 @@ Node Entries(Scene& c)
 
 Node UiSwitch(Scene& c)
 {
-    const Node off = Button("AVATAR_ROOM_HIDE_UI", {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_eye"})
-                         .Name("HideButtons")
-                         .Into(c.uiOffButton);
-    const Node on = Button("AVATAR_ROOM_SHOW_UI", {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_eye"})
-                        .Name("ShowButtons")
-                        .Into(c.uiOnButton);
+    const Node off =
+        Button("AVATAR_ROOM_HIDE_UI", {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_eye"})
+            .Name("HideButtons")
+            .Into(c.uiOffButton);
+    const Node on =
+        Button("AVATAR_ROOM_SHOW_UI", {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_eye"})
+            .Name("ShowButtons")
+            .Into(c.uiOnButton);
     return CommonUI::Switch(c.uiSwitchToggle, {off, on});
 }
 
@@ -73,20 +75,18 @@ Node UiSwitch(Scene& c)
 
 Node AvatarTopLayout(AvatarTopSceneController& c)
 {
-    const Node root = Node()
-                          .Fill()
-                          .With<AvatarDataManager>()
-                          .With<AvatarResourceLoadManager>();
+    const Node root = Node().Fill().With<AvatarDataManager>().With<AvatarResourceLoadManager>();
     const Node stage = AvatarSceneBaseController::Stage(c);
     const Node screen = Screen({.backdrop = Backdrop::None},
                                Column({.spacing = Space::M}, Row({.spacing = Space::M}, Charm(c), Spacer().Grow()),
                                       VoicePanel(c), Spacer().Grow(), Row(Spacer().Grow(), UiSwitch(c)), Entries(c)));
-    const Node share = Layer(SortOrder::ScreenOverlay)
-                           .Add(Backed(Row({.padding = Space::M}, Caption("AVATAR_TOP_SHARE_CAPTION", {.onPicture = true})),
-                                       PanelKind::Dark)
-                                    .Anchor(Corner::Top, {0, -Space::XL}))
-                           .Hidden()
-                           .Into(c.shareOverlay);
+    const Node share =
+        Layer(SortOrder::ScreenOverlay)
+            .Add(Backed(Row({.padding = Space::M}, Caption("AVATAR_TOP_SHARE_CAPTION", {.onPicture = true})),
+                        PanelKind::Dark)
+                     .Anchor(Corner::Top, {0, -Space::XL}))
+            .Hidden()
+            .Into(c.shareOverlay);
     const Node sharing = Node().Name("Sharing").With(c.shareSnsPosting).With(c.favoriteCaptureController);
     c.shareSnsPosting->platform = Common::Sns::SnsPosting::Platform::ShareSheet;
     c.shareSnsPosting->situation = Common::Sns::Situation::AvatarTopScene;

@@ -92,8 +92,9 @@ Routine AvatarTopSceneController::Initialize()
 
     RoutineHandle goldIcon;
     if (const auto items = packageDataManager->FindPackage<Common::ResourceDataRequest::PackageTextureItem>())
-        goldIcon = StartRoutine(items->LoadThumbnail(Guard(this, [this](TexturePtr texture) { goldThumbnail = texture; }),
-                                                     Common::Const::GetThumbnailName(GoldThumbnailCode)));
+        goldIcon =
+            StartRoutine(items->LoadThumbnail(Guard(this, [this](TexturePtr texture) { goldThumbnail = texture; }),
+                                              Common::Const::GetThumbnailName(GoldThumbnailCode)));
     co_await packageDataManager->LoadPackageCoroutine(UsePackageList);
 
     if (!likeRequest.IsSucceeded())
@@ -132,8 +133,9 @@ Routine AvatarTopSceneController::Initialize()
 void AvatarTopSceneController::OnAvatarLoaded()
 {
     CreateVoiceList();
-    headerController->SetUpHeaderUI(languageManager->Format("AVATAR_TOP_TITLE", avatarDataManager->userStatus->nickname),
-                                    {.helpCb = Bind(this, &AvatarTopSceneController::OnHelpButton)});
+    headerController->SetUpHeaderUI(
+        languageManager->Format("AVATAR_TOP_TITLE", avatarDataManager->userStatus->nickname),
+        {.helpCb = Bind(this, &AvatarTopSceneController::OnHelpButton)});
     footerController->SetUp(FooterTab::None);
     commonUIManager->ShowHeaderFooter({}, {.isFooterBgShow = false});
     commonUIManager->FadeIn(Guard(this, [this] {
@@ -186,7 +188,8 @@ void AvatarTopSceneController::CreateVoiceList()
     AddItemVoices(avatarDataManager->GetEquipRoomAvatar(), Kind::Room);
     AddItemVoices(avatarDataManager->GetEquipMyAvatar(), Kind::My);
     for (const VoiceAvatar& entry : allVoiceList)
-        packageDataManager->AddVoicesToCueSheet<Common::ResourceDataRequest::PackageVoiceAvatar>(entry.Data.voice_sheet);
+        packageDataManager->AddVoicesToCueSheet<Common::ResourceDataRequest::PackageVoiceAvatar>(
+            entry.Data.voice_sheet);
 }
 
 void AvatarTopSceneController::PlayVoice()
@@ -352,9 +355,8 @@ void AvatarTopSceneController::LaunchLikeModeless()
 
 void AvatarTopSceneController::LaunchToasts(bool withHelp)
 {
-    StartRoutine(panelChallengeModelessController->Launch(Guard(this, [this] {
-        StartRoutine(titleModelessController->Launch());
-    })));
+    StartRoutine(panelChallengeModelessController->Launch(
+        Guard(this, [this] { StartRoutine(titleModelessController->Launch()); })));
     if (withHelp)
         OnHelpButton();
     LaunchLikeModeless();
@@ -363,31 +365,33 @@ void AvatarTopSceneController::LaunchToasts(bool withHelp)
 void AvatarTopSceneController::StartTutorial()
 {
     auto& tutorials = Resolve<Common::Tutorial::TutorialFirstInfoManager>();
-    tutorials.ShowCheck(FirstTutorialType::AvatarTop, Guard(this, [this, &tutorials] {
-                            if (!tutorials.IsWillShow())
-                            {
-                                commonUIManager->InputOK();
-                                return LaunchToasts(false);
-                            }
-                            StartRoutine(tutorialInfoModal->Init(Guard(this, [this] {
-                                tutorialInfoModal->SetUpToShow(
-                                    {.title = languageManager->LocalizeText("AVATAR_TOP_TUTORIAL_MODAL_TITLE"),
-                                     .text = languageManager->LocalizeText("AVATAR_ROOM_AVATAR_TUTORIAL_INFO_MODAL_MESSAGE"),
-                                     .charaCd = TutorialInfoModalCharaCd,
-                                     .voiceCd = TutorialInfoModalVoiceCd},
-                                    Guard(this, [this] {
-                                        textModal->SetupBegin(ButtonLayout::TwoN1P1,
-                                                              languageManager->LocalizeText("AVATAR_TOP_TUTORIAL_MODAL_TITLE"));
-                                        textModal->SetupViewContent(
-                                            ModalSize::Middle, languageManager->LocalizeText("AVATAR_TOP_TUTORIAL_MODAL_MESSAGE"));
-                                        textModal->SetupNegativeButton(ButtonPos::Left, languageManager->LocalizeText("SKIP"),
-                                                                       Bind(this, &AvatarTopSceneController::OnTutorialAnswered, false));
-                                        textModal->SetupPositiveButton(ButtonPos::Right, languageManager->LocalizeText("LOOK"),
-                                                                       Bind(this, &AvatarTopSceneController::OnTutorialAnswered, true));
-                                        textModal->Show();
-                                    }));
-                            })));
-                        }));
+    tutorials.ShowCheck(
+        FirstTutorialType::AvatarTop, Guard(this, [this, &tutorials] {
+            if (!tutorials.IsWillShow())
+            {
+                commonUIManager->InputOK();
+                return LaunchToasts(false);
+            }
+            StartRoutine(tutorialInfoModal->Init(Guard(this, [this] {
+                tutorialInfoModal->SetUpToShow(
+                    {.title = languageManager->LocalizeText("AVATAR_TOP_TUTORIAL_MODAL_TITLE"),
+                     .text = languageManager->LocalizeText("AVATAR_ROOM_AVATAR_TUTORIAL_INFO_MODAL_MESSAGE"),
+                     .charaCd = TutorialInfoModalCharaCd,
+                     .voiceCd = TutorialInfoModalVoiceCd},
+                    Guard(this, [this] {
+                        textModal->SetupBegin(ButtonLayout::TwoN1P1,
+                                              languageManager->LocalizeText("AVATAR_TOP_TUTORIAL_MODAL_TITLE"));
+                        textModal->SetupViewContent(ModalSize::Middle,
+                                                    languageManager->LocalizeText("AVATAR_TOP_TUTORIAL_MODAL_MESSAGE"));
+                        textModal->SetupNegativeButton(
+                            ButtonPos::Left, languageManager->LocalizeText("SKIP"),
+                            Bind(this, &AvatarTopSceneController::OnTutorialAnswered, false));
+                        textModal->SetupPositiveButton(ButtonPos::Right, languageManager->LocalizeText("LOOK"),
+                                                       Bind(this, &AvatarTopSceneController::OnTutorialAnswered, true));
+                        textModal->Show();
+                    }));
+            })));
+        }));
 }
 
 void AvatarTopSceneController::OnTutorialAnswered(bool isLook)
@@ -395,11 +399,11 @@ void AvatarTopSceneController::OnTutorialAnswered(bool isLook)
     textModal->Close(Guard(this, [this, isLook] {
         commonUIManager->InputNG();
         Resolve<Common::Tutorial::TutorialFirstInfoManager>().Save(FirstTutorialType::AvatarTop,
-                                                                    Guard(this, [this, isLook] {
-                                                                        commonUIManager->InputOK();
-                                                                        if (isLook)
-                                                                            LaunchToasts(true);
-                                                                    }));
+                                                                   Guard(this, [this, isLook] {
+                                                                       commonUIManager->InputOK();
+                                                                       if (isLook)
+                                                                           LaunchToasts(true);
+                                                                   }));
     }));
 }
 

@@ -40,9 +40,10 @@ std::string_view CategoryIcon(Category category)
 
 Node ButtonFace(std::string_view key, const Node& icon)
 {
-    return Backed(Column({.spacing = Space::XS, .padding = Space::XS, .justify = Justify::Center}, icon,
-                         Label(key, {.size = TypeSize::Caption, .align = TextAnchor::MiddleCenter, .singleLine = true})),
-                  PanelKind::Cell)
+    return Backed(
+               Column({.spacing = Space::XS, .padding = Space::XS, .justify = Justify::Center}, icon,
+                      Label(key, {.size = TypeSize::Caption, .align = TextAnchor::MiddleCenter, .singleLine = true})),
+               PanelKind::Cell)
         .Size(CategoryButtonWidth, CategoryButtonHeight);
 }
 
@@ -79,7 +80,8 @@ Node Root(AvatarSceneBaseController& c, bool isCapture)
     return root;
 }
 
-Node CategoryPanel(AvatarSceneBaseController& c, const std::vector<Category>& categories, const std::vector<Node>& extra)
+Node CategoryPanel(AvatarSceneBaseController& c, const std::vector<Category>& categories,
+                   const std::vector<Node>& extra)
 {
     const Node grid = Grid({.columns = 5, .spacing = Space::S});
     for (const Node& node : extra)
@@ -130,17 +132,17 @@ Node FinishPanel(AvatarSceneBaseController& c, std::string_view titleKey, bool i
     const Node picture = RawPicture().Size(150).Into(c.partnerThumbnail);
     c.partnerThumbnail->SetFit(RawImage::Fit::Contain);
     const Node avatar = Node().Name("FinishAvatar").Size(0).Into(c.dispFinishAvatarPanelCanvas);
-    const Node line = Backed(Row({.spacing = Space::M, .padding = Space::M}, picture,
-                                 Paragraph().Grow().Into(c.voiceMessage)),
-                             PanelKind::Balloon);
+    const Node line =
+        Backed(Row({.spacing = Space::M, .padding = Space::M}, picture, Paragraph().Grow().Into(c.voiceMessage)),
+               PanelKind::Balloon);
     const Node content = Column({.spacing = Space::L, .padding = {Metrics::ScreenMargin, Space::XL}}, Ribbon(titleKey),
                                 Stack(avatar).Grow(), line,
                                 Button("AVATAR_FINISH_BACK").Name("FinishBack").Into(c.finishChangeAvataButton));
     // The copy of the avatar draws under the interface of its own canvas, so the backdrop has a canvas behind it.
-    const Node backdrop = Layer(SortOrder::ScreenOverlay)
-                              .Add(BackdropPicture(Backdrop::Boutique),
-                                   Picture("shape_glow").Size(620).Tint(Palette::Blush).Overlay())
-                              .Hidden(isOverRoom);
+    const Node backdrop =
+        Layer(SortOrder::ScreenOverlay)
+            .Add(BackdropPicture(Backdrop::Boutique), Picture("shape_glow").Size(620).Tint(Palette::Blush).Overlay())
+            .Hidden(isOverRoom);
     const Node panel = Layer(SortOrder::ScreenOverlay + 1)
                            .Add(Tappable(Stack(content))
                                     .Name("FinishPanel")
@@ -168,10 +170,10 @@ Node Screen(AvatarSceneBaseController& c, const Parts& parts,
     const Node lists =
         Stack(CategoryPanel(c, parts.categories, parts.extraCategoryButtons), ItemPanel(c, parts.onItemListBack))
             .Height(ListsHeight);
-    const Node screen = Theme::Screen({.backdrop = Backdrop::None},
-                                      Column({.spacing = Space::S}, Spacer().Grow(),
-                                             Panel(PanelKind::Glass, lists, parts.buttons).Name("Lists")))
-                            .Name("DressUpScreen");
+    const Node screen =
+        Theme::Screen({.backdrop = Backdrop::None}, Column({.spacing = Space::S}, Spacer().Grow(),
+                                                           Panel(PanelKind::Glass, lists, parts.buttons).Name("Lists")))
+            .Name("DressUpScreen");
     root.Add(AvatarSceneBaseController::Stage(c));
     for (const Node& overlay : parts.overlays)
         root.Add(overlay);

@@ -43,7 +43,8 @@ struct Parts
     std::vector<Node> overlays;
 };
 
-/// The whole screen, named "DressUpScreen" with its panel "Lists": the room, the lists with their buttons below it, the finish panel, the cover and the dialogs.
+/// The whole screen, named "DressUpScreen" with its panel "Lists": the room, the lists with their buttons below it, the
+/// finish panel, the cover and the dialogs.
 Node Screen(AvatarSceneBaseController& c, const Parts& parts,
             Ref<CommonUI::WebDialog::BasicWebViewModalController>& help);
 /// Keeps taps from the screen while the outfit is saved.

@@ -14,9 +14,9 @@ namespace App::Avatar
 
 void DressUpSceneController::SetUpChrome(std::string_view titleKey, Action backAction, Action helpAction)
 {
-    headerController->SetUpHeaderUI(languageManager->LocalizeText(titleKey), {.backButton = backAction != nullptr,
-                                                                               .backButtonCb = std::move(backAction),
-                                                                               .helpCb = std::move(helpAction)});
+    headerController->SetUpHeaderUI(
+        languageManager->LocalizeText(titleKey),
+        {.backButton = backAction != nullptr, .backButtonCb = std::move(backAction), .helpCb = std::move(helpAction)});
     footerController->SetUp(FooterTab::None);
     commonUIManager->ShowHeaderFooter({}, {.isFooterBgShow = false});
 }
@@ -37,7 +37,8 @@ Routine DressUpSceneController::ShowFinishPanel(Ref<AvatarViewController> avatar
                                                 HardCodeVoiceKind voiceKind)
 {
     TexturePtr picture;
-    co_await avatarResourceLoadManager->LoadCharaThumbnail(charaCd, [&picture](TexturePtr loaded) { picture = loaded; });
+    co_await avatarResourceLoadManager->LoadCharaThumbnail(charaCd,
+                                                           [&picture](TexturePtr loaded) { picture = loaded; });
     if (partnerThumbnail)
         partnerThumbnail->SetTexture(picture);
 

@@ -18,15 +18,19 @@ Node MyAvatarClothesLayout(MyAvatarClothesSceneController& c)
                 .Name("Default")
                 .Grow()
                 .OnClick(Bind(&c, &Scene::OnClickDefaultButton)),
-            Button("AVATAR_FINISH").Name("Finish").Grow().Into(c.finishButton).OnClick(Bind(&c, &Scene::OnClickFinishButton)));
-    return DressUpLayout::Screen(c,
-                                 {.categories = {Category::mav_00, Category::mav_02, Category::mav_03, Category::mav_04,
-                                                 Category::mav_05, Category::mav_06, Category::mav_07, Category::mav_08,
-                                                 Category::mav_09, Category::mav_10},
-                                  .onItemListBack = Bind(&c, &Scene::OnClickBackButton),
-                                  .buttons = buttons,
-                                  .finishTitleKey = "AVATAR_MY_AVATAR_FINISH_TITLE"},
-                                 c.basicWebViewModal);
+            Button("AVATAR_FINISH")
+                .Name("Finish")
+                .Grow()
+                .Into(c.finishButton)
+                .OnClick(Bind(&c, &Scene::OnClickFinishButton)));
+    return DressUpLayout::Screen(
+        c,
+        {.categories = {Category::mav_00, Category::mav_02, Category::mav_03, Category::mav_04, Category::mav_05,
+                        Category::mav_06, Category::mav_07, Category::mav_08, Category::mav_09, Category::mav_10},
+         .onItemListBack = Bind(&c, &Scene::OnClickBackButton),
+         .buttons = buttons,
+         .finishTitleKey = "AVATAR_MY_AVATAR_FINISH_TITLE"},
+        c.basicWebViewModal);
 }
 
 }

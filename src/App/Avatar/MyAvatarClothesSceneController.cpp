@@ -110,7 +110,8 @@ void MyAvatarClothesSceneController::OnClickHeaderBackButton()
 Routine MyAvatarClothesSceneController::OnClickThumbnail(Ref<AvatarThumbnailController> avatarThumbnail)
 {
     commonUIManager->InputNG();
-    const UserAvatarItemPtr item = avatarDataManager->GetAvatarByUserItemId(avatarThumbnail->UserAvatarItem()->userItemId);
+    const UserAvatarItemPtr item =
+        avatarDataManager->GetAvatarByUserItemId(avatarThumbnail->UserAvatarItem()->userItemId);
     if (item)
     {
         const Ref<AvatarViewController> temp = ExchangeToTempAvatar(myAvatar);

@@ -80,11 +80,14 @@ void PartnerAvatarClothesSceneController::OnAvatarLoaded()
     const std::string charaCd = avatarDataManager->SelectedCharaCode();
     avatarDataManager->userStatus->avatar_chara_cd = charaCd;
     OnSelectChangePartner();
-    StartRoutine(SaveFirstPartner(charaCd, Guard(this, [this] {
-                                      finishButton->SetInteractable(true);
-                                      commonUIManager->FadeIn(Bind(this, &PartnerAvatarClothesSceneController::StartTutorial));
-                                      currentStatus = Status::SelectPartner;
-                                  }),
+    StartRoutine(SaveFirstPartner(charaCd,
+                                  Guard(this,
+                                        [this] {
+                                            finishButton->SetInteractable(true);
+                                            commonUIManager->FadeIn(
+                                                Bind(this, &PartnerAvatarClothesSceneController::StartTutorial));
+                                            currentStatus = Status::SelectPartner;
+                                        }),
                                   true));
 }
 
@@ -215,7 +218,7 @@ void PartnerAvatarClothesSceneController::OnClickHeaderBackButton()
 }
 
 Routine PartnerAvatarClothesSceneController::RedrawPartner(UserAvatarItemList defaults, bool setAsDefault,
-                                                          bool withEquipped)
+                                                           bool withEquipped)
 {
     const Ref<AvatarViewController> temp = ExchangeToTempAvatar(partnerAvatar);
     co_await partnerAvatar->InitAvatarStatus(defaults, setAsDefault);
@@ -261,7 +264,8 @@ Routine PartnerAvatarClothesSceneController::OnClickPartnerThumbnail(Ref<AvatarT
 Routine PartnerAvatarClothesSceneController::OnClickThumbnail(Ref<AvatarThumbnailController> avatarThumbnail)
 {
     commonUIManager->InputNG();
-    const UserAvatarItemPtr item = avatarDataManager->GetAvatarByUserItemId(avatarThumbnail->UserAvatarItem()->userItemId);
+    const UserAvatarItemPtr item =
+        avatarDataManager->GetAvatarByUserItemId(avatarThumbnail->UserAvatarItem()->userItemId);
     if (item)
     {
         const Ref<AvatarViewController> temp = ExchangeToTempAvatar(partnerAvatar);

@@ -25,7 +25,8 @@ public:
         static constexpr const char* SceneTitle = "AVATAR_PARTNER_AVATAR_CLOTHES_SCENE_TITLE";
         static constexpr const char* PartnerChange = "AVATAR_PARTNER_CHANGE";
         static constexpr const char* NotPartnerModalTitle = "AVATAR_PARTNER_AVATAR_CATEGORY_NOT_PARTNER_MODAL_TITLE";
-        static constexpr const char* NotPartnerModalMessage = "AVATAR_PARTNER_AVATAR_CATEGORY_NOT_PARTNER_MODAL_MESSAGE";
+        static constexpr const char* NotPartnerModalMessage =
+            "AVATAR_PARTNER_AVATAR_CATEGORY_NOT_PARTNER_MODAL_MESSAGE";
         static constexpr const char* HelpModalTitle = "AVATAR_TOP_HELP_MODAL_TITLE";
         static constexpr const char* TutorialModalTitle = "AVATAR_PARTNER_AVATAR_TUTORIAL_MODAL_TITLE";
         static constexpr const char* TutorialModalMessage = "AVATAR_PARTNER_AVATAR_TUTORIAL_MODAL_MESSAGE";

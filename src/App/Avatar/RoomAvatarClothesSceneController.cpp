@@ -84,23 +84,23 @@ void RoomAvatarClothesSceneController::OnAvatarLoaded()
 void RoomAvatarClothesSceneController::StartTutorial()
 {
     auto& tutorials = Resolve<Common::Tutorial::TutorialFirstInfoManager>();
-    tutorials.ShowCheck(FirstTutorialType::AvatarRoom, Guard(this, [this, &tutorials] {
-                            currentStatus = Status::Select;
-                            if (!tutorials.IsWillShow())
-                                return commonUIManager->InputOK();
-                            textModal->SetupBegin(ButtonLayout::TwoN1P1,
-                                                  languageManager->LocalizeText(LocalizeKey::TutorialModalTitle));
-                            textModal->SetupViewContent(ModalSize::Middle,
-                                                        languageManager->Format(LocalizeKey::TutorialModalMessage,
-                                                                                AvatarConst::PlacementNumMax));
-                            textModal->SetupNegativeButton(
-                                ButtonPos::Left, languageManager->LocalizeText(LocalizeKey::TutorialModalButtonSkip),
-                                Bind(this, &RoomAvatarClothesSceneController::OnTutorialAnswered, false));
-                            textModal->SetupPositiveButton(
-                                ButtonPos::Right, languageManager->LocalizeText(LocalizeKey::TutorialModalButtonLook),
-                                Bind(this, &RoomAvatarClothesSceneController::OnTutorialAnswered, true));
-                            textModal->Show();
-                        }));
+    tutorials.ShowCheck(
+        FirstTutorialType::AvatarRoom, Guard(this, [this, &tutorials] {
+            currentStatus = Status::Select;
+            if (!tutorials.IsWillShow())
+                return commonUIManager->InputOK();
+            textModal->SetupBegin(ButtonLayout::TwoN1P1,
+                                  languageManager->LocalizeText(LocalizeKey::TutorialModalTitle));
+            textModal->SetupViewContent(ModalSize::Middle, languageManager->Format(LocalizeKey::TutorialModalMessage,
+                                                                                   AvatarConst::PlacementNumMax));
+            textModal->SetupNegativeButton(ButtonPos::Left,
+                                           languageManager->LocalizeText(LocalizeKey::TutorialModalButtonSkip),
+                                           Bind(this, &RoomAvatarClothesSceneController::OnTutorialAnswered, false));
+            textModal->SetupPositiveButton(ButtonPos::Right,
+                                           languageManager->LocalizeText(LocalizeKey::TutorialModalButtonLook),
+                                           Bind(this, &RoomAvatarClothesSceneController::OnTutorialAnswered, true));
+            textModal->Show();
+        }));
 }
 
 void RoomAvatarClothesSceneController::OnTutorialAnswered(bool isLook)
@@ -108,11 +108,11 @@ void RoomAvatarClothesSceneController::OnTutorialAnswered(bool isLook)
     textModal->Close(Guard(this, [this, isLook] {
         commonUIManager->InputNG();
         Resolve<Common::Tutorial::TutorialFirstInfoManager>().Save(FirstTutorialType::AvatarRoom,
-                                                                    Guard(this, [this, isLook] {
-                                                                        commonUIManager->InputOK();
-                                                                        if (isLook)
-                                                                            OnHelpButton();
-                                                                    }));
+                                                                   Guard(this, [this, isLook] {
+                                                                       commonUIManager->InputOK();
+                                                                       if (isLook)
+                                                                           OnHelpButton();
+                                                                   }));
     }));
 }
 
@@ -183,7 +183,8 @@ void RoomAvatarClothesSceneController::UpdatePlacementNum()
 
 void RoomAvatarClothesSceneController::ButtonAddListener(Ref<AvatarThumbnailController> avatarThumbnail)
 {
-    const UserAvatarItemPtr item = avatarDataManager->GetAvatarByUserItemId(avatarThumbnail->UserAvatarItem()->userItemId);
+    const UserAvatarItemPtr item =
+        avatarDataManager->GetAvatarByUserItemId(avatarThumbnail->UserAvatarItem()->userItemId);
     const bool isBackground = item && item->IsCategory(Category::rav_01);
     avatarThumbnail->ThumbnailImageButton()->onClick.Add(Guard(this, [this, avatarThumbnail, isBackground] {
         if (avatarThumbnail)
@@ -194,14 +195,15 @@ void RoomAvatarClothesSceneController::ButtonAddListener(Ref<AvatarThumbnailCont
 Routine RoomAvatarClothesSceneController::OnClickThumbnail(Ref<AvatarThumbnailController> avatarThumbnail)
 {
     commonUIManager->InputNG();
-    const UserAvatarItemPtr item = avatarDataManager->GetAvatarByUserItemId(avatarThumbnail->UserAvatarItem()->userItemId);
+    const UserAvatarItemPtr item =
+        avatarDataManager->GetAvatarByUserItemId(avatarThumbnail->UserAvatarItem()->userItemId);
     if (!item)
         co_return commonUIManager->InputOK();
     if (!item->equipFlg && avatarDataManager->GetPlacementNum() >= AvatarConst::PlacementNumMax)
     {
-        textModal->ShowMessage(ModalSize::Small, languageManager->LocalizeText(LocalizeKey::PlacementMaxModalTitle),
-                               languageManager->Format(LocalizeKey::PlacementMaxModalMessage,
-                                                       AvatarConst::PlacementNumMax));
+        textModal->ShowMessage(
+            ModalSize::Small, languageManager->LocalizeText(LocalizeKey::PlacementMaxModalTitle),
+            languageManager->Format(LocalizeKey::PlacementMaxModalMessage, AvatarConst::PlacementNumMax));
         co_return;
     }
     Ref<AvatarViewController> view;
@@ -232,7 +234,8 @@ Routine RoomAvatarClothesSceneController::OnClickThumbnail(Ref<AvatarThumbnailCo
 Routine RoomAvatarClothesSceneController::OnClickBgThumbnail(Ref<AvatarThumbnailController> avatarThumbnail)
 {
     commonUIManager->InputNG();
-    const UserAvatarItemPtr item = avatarDataManager->GetAvatarByUserItemId(avatarThumbnail->UserAvatarItem()->userItemId);
+    const UserAvatarItemPtr item =
+        avatarDataManager->GetAvatarByUserItemId(avatarThumbnail->UserAvatarItem()->userItemId);
     if (item && item == avatarDataManager->GetEquipBgAvatar())
         co_await bgAvatar->PutOffBgAvatar(item);
     else if (item)
@@ -495,9 +498,10 @@ Routine RoomAvatarClothesSceneController::BackToSavedRoom()
     ApplyCoordinates();
     for (const Ref<AvatarThumbnailController>& cell : itemList)
     {
-        const auto owned = std::ranges::find_if(avatarDataManager->userAvatarItemList, [&](const UserAvatarItemPtr& item) {
-            return cell->UserAvatarItem() && item->userItemId == cell->UserAvatarItem()->userItemId;
-        });
+        const auto owned =
+            std::ranges::find_if(avatarDataManager->userAvatarItemList, [&](const UserAvatarItemPtr& item) {
+                return cell->UserAvatarItem() && item->userItemId == cell->UserAvatarItem()->userItemId;
+            });
         cell->SwitchCheckMark(owned != avatarDataManager->userAvatarItemList.end() && (*owned)->equipFlg);
     }
     // The rebuilt room answers taps as the old one did.

@@ -1,8 +1,8 @@
-#include "App/Avatar/Register.h"
 #include "App/Boot/Features.h"
 
 #include "App/AccountBinding/Register.h"
 #include "App/AdList/Register.h"
+#include "App/Avatar/Register.h"
 #include "App/BasicWebview/Register.h"
 #include "App/Card/Register.h"
 #include "App/ChangePartner/Register.h"

@@ -1,10 +1,10 @@
+#include "App/Navigation/Avatar.h"
 #include "App/Avatar/AvatarDetailModalController.h"
 #include "App/Avatar/AvatarResourceLoadManager.h"
 #include "App/Avatar/AvatarSceneBaseController.h"
 #include "App/Common/Api/Request/AvatarRequests.h"
-#include "App/Common/UI/UI.h"
 #include "App/Common/Const/SceneConst.h"
-#include "App/Navigation/Avatar.h"
+#include "App/Common/UI/UI.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Samples.h"
 
