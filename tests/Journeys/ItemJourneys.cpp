@@ -247,9 +247,9 @@ TEST_F(ItemJourney, AFullClosetIsExpandedWithThePurchase)
     dialogs.FillCloset();
     dialogs.BuyAvatar("avatar_ribbon");
     Press("PayInGold");
-    EXPECT_THAT(Changes(), ElementsAre("30>50", "1>6", "1500>1480", "25000>23000"));
-    EXPECT_EQ(server.Saved().avatars.size(), 2u);
-    EXPECT_EQ(server.Saved().closetSize, 6);
+    EXPECT_THAT(Changes(), ElementsAre("395>415", "10>15", "1500>1480", "25000>23000"));
+    EXPECT_EQ(server.Saved().avatars.size(), 11u);
+    EXPECT_EQ(server.Saved().closetSize, 15);
     Press(Yes);
     EXPECT_THAT(Calls(), ElementsAre("bought", "dress"));
 }
@@ -276,7 +276,7 @@ TEST_F(ItemJourney, ARefusedAvatarCanBeTriedAgainAndItsResultWaitsForTheOwner)
     EXPECT_FALSE(player.Sees("購買完成"));
     dialog->ClearWait();
     player.UntilText("購買完成");
-    EXPECT_THAT(Changes(), ElementsAre("30>110", "1500>1440"));
+    EXPECT_THAT(Changes(), ElementsAre("395>475", "1500>1440"));
 }
 
 // Stamina

@@ -197,11 +197,12 @@ TEST_F(SandboxGame, PurchasesAreCheckedAndPaid)
     EXPECT_EQ(Me().gold, before.gold - 4000);
     EXPECT_EQ(Me().Gems(), before.Gems() - 90);
 
-    game.Edit(device, [](Call& call) { call.player.closetSize = 1; });
+    const int owned = static_cast<int>(Me().avatars.size());
+    game.Edit(device, [owned](Call& call) { call.player.closetSize = owned; });
     EXPECT_EQ(buy("SIC_DRESS", 1, 1), "1020");
     EXPECT_EQ(
         Do("shop/buyitem", {{"shop_item_cd", "SIC_DRESS"}, {"buy_type", 1}, {"buy_closet_flg", 1}})["room_avatar_max"],
-        6);
+        owned + 5);
     game.AdvanceClock(Day);
     EXPECT_EQ(buy("SIC_STORY_TICKET_GOLD", 1, 2), "200");
 }
@@ -296,6 +297,10 @@ class SandboxAvatar : public SandboxGame
 
 TEST_F(SandboxAvatar, ANewPlayerWearsTheInitialOutfitsAndASavedOutfitStaysWithItsPictures)
 {
+    game.MakePlayer(device, Preset::New);
+    Do("user/gamestart");
+    Do("avatar/list");
+    game.Edit(device, [](Call& call) { GrantAvatar(call, "avatar_hat"); });
     const Json list = Do("avatar/list");
     const auto owned = Row(list).List("have_avatar_list");
     const auto worn = std::ranges::count_if(owned, [](const Row item) { return item.Int("equip_flg") == 1; });
