@@ -67,6 +67,26 @@ Routine DressUpSceneController::ShowFinishPanel(Ref<AvatarViewController> avatar
     commonUIManager->InputOK();
 }
 
+Routine DressUpSceneController::WearOrTakeOff(Ref<AvatarViewController> avatar,
+                                              Ref<AvatarThumbnailController> avatarThumbnail)
+{
+    commonUIManager->InputNG();
+    const UserAvatarItemPtr item =
+        avatarDataManager->GetAvatarByUserItemId(avatarThumbnail->UserAvatarItem()->userItemId);
+    if (item)
+    {
+        const Ref<AvatarViewController> temp = ExchangeToTempAvatar(avatar);
+        if (item->equipFlg)
+            co_await avatar->PutOffAvatar(item);
+        else
+            co_await avatar->EquipAvatar(item);
+        RestoreToOriginAvatar(avatar, temp);
+    }
+    co_await ShowThumbnailList(currItemCategoryCd, nullptr, true);
+    UpdateFinishButton();
+    commonUIManager->InputOK();
+}
+
 void DressUpSceneController::StandForDressing(const Ref<AvatarViewController>& view)
 {
     constexpr float DressingY = 915;

@@ -36,6 +36,8 @@ protected:
     /// After a save that the server took: the saved avatar with the character's picture, a sound and a voice, and the
     /// back key leading to the avatar top. Copies `avatar` into the panel when it is given.
     Routine ShowFinishPanel(Ref<AvatarViewController> avatar, std::string charaCd, HardCodeVoiceKind voiceKind);
+    /// A tap on an item's cell: takes it off the avatar when it is worn, else puts it on, and redraws the page.
+    Routine WearOrTakeOff(Ref<AvatarViewController> avatar, Ref<AvatarThumbnailController> avatarThumbnail);
     /// Where an avatar stands while it is dressed: above the lists, in the middle.
     static void StandForDressing(const Ref<AvatarViewController>& view);
     /// After a refused save: the error notice takes over, and the screen is usable again behind it.

@@ -109,21 +109,7 @@ void MyAvatarClothesSceneController::OnClickHeaderBackButton()
 
 Routine MyAvatarClothesSceneController::OnClickThumbnail(Ref<AvatarThumbnailController> avatarThumbnail)
 {
-    commonUIManager->InputNG();
-    const UserAvatarItemPtr item =
-        avatarDataManager->GetAvatarByUserItemId(avatarThumbnail->UserAvatarItem()->userItemId);
-    if (item)
-    {
-        const Ref<AvatarViewController> temp = ExchangeToTempAvatar(myAvatar);
-        if (item->equipFlg)
-            co_await myAvatar->PutOffAvatar(item);
-        else
-            co_await myAvatar->EquipAvatar(item);
-        RestoreToOriginAvatar(myAvatar, temp);
-    }
-    co_await ShowThumbnailList(currItemCategoryCd, nullptr, true);
-    UpdateFinishButton();
-    commonUIManager->InputOK();
+    return WearOrTakeOff(myAvatar, std::move(avatarThumbnail));
 }
 
 Routine MyAvatarClothesSceneController::ChangeResetAvatar()

@@ -263,21 +263,7 @@ Routine PartnerAvatarClothesSceneController::OnClickPartnerThumbnail(Ref<AvatarT
 
 Routine PartnerAvatarClothesSceneController::OnClickThumbnail(Ref<AvatarThumbnailController> avatarThumbnail)
 {
-    commonUIManager->InputNG();
-    const UserAvatarItemPtr item =
-        avatarDataManager->GetAvatarByUserItemId(avatarThumbnail->UserAvatarItem()->userItemId);
-    if (item)
-    {
-        const Ref<AvatarViewController> temp = ExchangeToTempAvatar(partnerAvatar);
-        if (item->equipFlg)
-            co_await partnerAvatar->PutOffAvatar(item);
-        else
-            co_await partnerAvatar->EquipAvatar(item);
-        RestoreToOriginAvatar(partnerAvatar, temp);
-    }
-    co_await ShowThumbnailList(currItemCategoryCd, nullptr, true);
-    UpdateFinishButton();
-    commonUIManager->InputOK();
+    return WearOrTakeOff(partnerAvatar, std::move(avatarThumbnail));
 }
 
 Routine PartnerAvatarClothesSceneController::ChangeResetAvatar()
