@@ -31,6 +31,7 @@
 #include "App/GachaResult/Register.h"
 #include "App/GachaTop/Register.h"
 #include "App/ItemBox/Register.h"
+#include "App/Mission/ItemSelect/Register.h"
 #include "App/MissionScene/Register.h"
 #include "App/Movie/Register.h"
 #include "App/MyPage/Register.h"
@@ -77,6 +78,7 @@ void RegisterFeatures()
     GachaResult::Register();
     GachaTop::Register();
     ItemBox::Register();
+    Mission::ItemSelect::Register();
     MissionScene::Register();
     Movie::Register();
     Avatar::Register();

@@ -1,6 +1,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/MissionScene/MissionClearController.h"
 #include "App/MissionScene/MissionStartController.h"
+#include "App/Navigation/ItemSelect.h"
 #include "App/Navigation/Mission.h"
 #include "Engine/UI/Node.h"
 #include "sandbox/Handlers/Story.h"
@@ -62,6 +63,15 @@ const SampleList samples{
         SceneConst::Name::MissionScene, [] { Navigation::Mission::ChangeScene(); }, Holding("parameter", false)),
     Shot("MissionParameterFromStory", Holding("parameter", true)),
     Shot("MissionAvatar", Holding("avatar", false)),
+    SceneSample(SceneConst::Name::ItemSelectScene,
+                [] { Navigation::ItemSelect::ChangeScene(Navigation::ItemSelect::ItemType::FriendShip); }),
+    Shot("ItemSelectLovePoints",
+         [](Player& player) {
+             player.LogIn();
+             Navigation::ItemSelect::ChangeScene(Navigation::ItemSelect::ItemType::LovePointA);
+             player.Until(SceneConst::Name::ItemSelectScene);
+             player.Settle();
+         }),
     StartCard("MissionStartParameter", MissionGroupCd::Parameter),
     StartCard("MissionStartAvatar", MissionGroupCd::Avatar),
     ClearCard("MissionClearParameter", MissionGroupCd::Parameter),

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace App::Mission::ItemSelect
+{
+
+void Register();
+
+}
