@@ -70,6 +70,16 @@ void ChangeScene()
 
 }
 
+namespace App::Navigation::SubscriptionShop
+{
+
+void ChangeScene()
+{
+    Open(SceneConst::Name::SubscriptionShopScene);
+}
+
+}
+
 namespace App::Navigation::MonthlySpecialShop
 {
 

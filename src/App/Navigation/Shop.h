@@ -85,6 +85,14 @@ void ChangeScene();
 
 }
 
+/// The subscription's shop, which banners reach by its scene's name.
+namespace App::Navigation::SubscriptionShop
+{
+
+void ChangeScene();
+
+}
+
 /// The shop of the 30-day pass.
 namespace App::Navigation::MonthlySpecialShop
 {

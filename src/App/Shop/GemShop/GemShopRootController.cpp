@@ -59,6 +59,7 @@ std::vector<BillingProductInfo> GemShopRootController::ListedProducts(std::vecto
 Routine GemShopRootController::Init()
 {
     ui->InputNG();
+    flow->SetScreen(StorePurchase::StorePurchaseScreen::GemShop);
     const std::string title = language->LocalizeText(LocalizeKey::Title);
 
     const RoutineHandle unload = appSceneManager->UnloadScenes();

@@ -52,6 +52,7 @@ std::string MonthlySpecialShopRootController::ContactAddress(const std::string& 
 Routine MonthlySpecialShopRootController::Init()
 {
     ui->InputNG();
+    flow->SetScreen(StorePurchase::StorePurchaseScreen::MonthlySpecialShop);
     co_await appSceneManager->UnloadScenes();
 
     // Each request goes only when the one before has answered, so that nothing absent is read.

@@ -7,6 +7,7 @@
 #include "App/Shop/ItemShop/ItemShopRootController.h"
 #include "App/Shop/MonthlySpecialShop/MonthlySpecialShopRootController.h"
 #include "App/Shop/ShopScene/ShopScene.h"
+#include "App/Shop/SubscriptionShop/SubscriptionShopRootController.h"
 #include "Engine/Scene/Scenes.h"
 
 namespace App::Shop
@@ -22,6 +23,8 @@ void Register()
     Service<Scenes>().Register(SceneConst::Name::GemShopScene, [] { return GemShop::GemShopRootController::Make(); });
     Service<Scenes>().Register(SceneConst::Name::MonthlySpecialShopScene,
                                [] { return MonthlySpecialShop::MonthlySpecialShopRootController::Make(); });
+    Service<Scenes>().Register(SceneConst::Name::SubscriptionShopScene,
+                               [] { return SubscriptionShop::SubscriptionShopRootController::Make(); });
 }
 
 }

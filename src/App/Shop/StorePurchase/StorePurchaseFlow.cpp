@@ -491,8 +491,6 @@ void StorePurchaseFlow::OnError()
 void StorePurchaseFlow::OnRecoverableError(const std::string& handler,
                                            const Vestra::HTTPCommunication::WWWRecoverableError& error)
 {
-    Log::Error("{} error.Name = {}, error.Status = {}, error.Message = {}", handler, error.name, error.status,
-               error.message);
     ui->HideConnectingDisplay();
     if (error.status == ResubscribeRefused && IsSubscription())
     {
@@ -500,6 +498,8 @@ void StorePurchaseFlow::OnRecoverableError(const std::string& handler,
                 variant->messages.serverCode.title, hooks.contactUs, "CONFIG_HELP_BUTTON_CONTACTUS");
         return;
     }
+    Log::Error("{} error.Name = {}, error.Status = {}, error.Message = {}", handler, error.name, error.status,
+               error.message);
     ShowMessageModal(Format(variant->messages.serverCode.message, error.status), variant->messages.serverCode.title,
                      Bind(this, &StorePurchaseFlow::LeaveScreen));
 }
