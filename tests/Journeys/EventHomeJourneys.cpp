@@ -51,7 +51,7 @@ TEST_F(Journey, TheEventHomeShowsThePartnerAndThePlayersStanding)
     EXPECT_FALSE(player.Sees("條件加成"));
 }
 
-TEST_F(Journey, AnEventIsEnteredFromItsTopAfterItsPrologue)
+TEST_F(Journey, AnEventIsEnteredFromItsTopAfterItsPrologueAndItsPartnerChosenAfterItsGuide)
 {
     LeaveTheEvent(server);
     player.Open(Home);
@@ -62,13 +62,52 @@ TEST_F(Journey, AnEventIsEnteredFromItsTopAfterItsPrologue)
     EXPECT_EQ(App::Common::User::UserConfig::GetScenarioEventReadPrologueEventCd(), "event_1");
 
     player.Tap("Entry");
-    // An event of one character needs no choice: its home opens at once.
-    player.UntilText("程野路線");
+    // An event of two characters asks for a partner first, with the event's guide.
+    player.Until("ScenarioEventChangePartnerScene");
     EXPECT_EQ(server.Last("event/user/entry")["event_cd"], "event_1");
-    EXPECT_EQ(server.Saved().events.at("event/event_1").routeCd, "route_1");
+    player.UntilText("讀活動故事、完成任務");
+    player.Tap("下一步");
+    player.Tap("關閉");
+    // A first visit cannot be left before the choice.
+    EXPECT_FALSE(player.CanTap("HeaderBack"));
+    player.Tap("NextPartner");
+    player.UntilText("以陽路線");
+    player.Tap("Select");
+    player.UntilText("確認搭檔");
+    EXPECT_FALSE(player.Sees("換了搭檔")) << "No route is being played yet.";
+    player.Tap("Right/Positive");
+    player.Until(Home);
+    player.UntilText("以陽路線");
+    EXPECT_EQ(server.Last("event/chara/change")["event_route_cd"], "route_2");
+    EXPECT_EQ(server.Saved().events.at("event/event_1").routeCd, "route_2");
+}
 
+TEST_F(Journey, APartnerIsChangedFromTheEventHomeAndTheRouteBeingPlayedCannotBeChosenAgain)
+{
     player.Open(Home);
     player.UntilText("程野路線");
+    player.Tap("SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON");
+    player.Until("ScenarioEventChangePartnerScene");
+    player.UntilText("程野路線");
+    EXPECT_FALSE(player.CanTap("Select"));
+    player.Tap("PreviousPartner");
+    player.UntilText("以陽路線");
+    player.Tap("Select");
+    player.UntilText("換了搭檔");
+    player.Tap("Left/Negative");
+    player.Settle();
+    EXPECT_EQ(server.Count("event/chara/change"), 0) << "Cancelling sends nothing.";
+
+    server.World().Fail("event/chara/change", "3004");
+    player.AllowError("API Call Error: 3004");
+    player.Tap("Select");
+    player.Tap("Right/Positive");
+    player.UntilText("無法更換搭檔");
+    player.Tap("Close");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("Select")) << "A refusal leaves the choice open.";
+    player.Tap("HeaderBack");
+    player.Until(Home);
 }
 
 TEST_F(Journey, AnEventPastItsEndStillShowsItsHomeWhileTheRankingRuns)

@@ -2,6 +2,7 @@
 
 #include "App/ChangePartner/Chara.h"
 #include "App/Common/Framework/Framework.h"
+#include "App/CommonUI/Widgets/StripRules.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/PointerHandlers.h"
 
@@ -14,19 +15,7 @@ namespace App::ChangePartner
 using CharaPtr = std::shared_ptr<Models::Chara>;
 using CharaList = std::vector<CharaPtr>;
 
-/// The arithmetic of the wrapping strips.
-namespace StripRules
-{
-
-/// Into the list, however far outside it: a drag may pass either end more than once.
-int WrapIndex(int index, int count);
-/// How far a cell at `cellX` on a strip at `stripX` jumps, so that the strip never runs out of cells either way.
-float WrapShift(float cellX, float stripX, float cellWidth, int count);
-/// The pages that a detail drag turns, for a strip that ended `distance` away from rest (a drag short of the
-/// threshold turns none).
-int DragPages(float distance, float cellWidth, float threshold);
-
-}
+namespace StripRules = CommonUI::StripRules;
 
 /// One cell of a strip; its data index is the model's place in the list.
 class CharaStripCell : public Component

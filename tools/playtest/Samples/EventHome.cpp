@@ -59,6 +59,9 @@ void ShowStoryProgress(Player& player)
 }
 
 const SampleList samples{
+    SceneSample(
+        SceneConst::Name::ScenarioEventChangePartnerScene,
+        [] { Navigation::ScenarioEventChangePartner::ChangeScene(EventBonuses::EventCd, EventKind::ScenarioEvent); }),
     SceneSample(SceneConst::Name::ScenarioEventMyPageScene,
                 [] { Navigation::ScenarioEventMypage::ChangeScene(EventBonuses::EventCd, EventKind::ScenarioEvent); }),
     Shot("EventHomeEntry",
