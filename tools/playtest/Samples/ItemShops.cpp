@@ -11,6 +11,7 @@ namespace
 const SampleList samples{
     SceneSample(SceneConst::Name::ItemShopScene, [] { Navigation::ItemShop::ChangeScene(); }),
     SceneSample(SceneConst::Name::CombinedSaleShopScene, [] { Navigation::Combinedsale::ChangeScene({}); }),
+    SceneSample(SceneConst::Name::MyAvatarShopScene, [] { Navigation::MyAvatarShop::ChangeScene(); }),
     SceneSample(SceneConst::Name::ExchangeShopScene, [] { Navigation::ExchangeShop::ChangeScene("exchange_1"); }),
 };
 

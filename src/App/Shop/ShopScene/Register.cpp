@@ -6,6 +6,7 @@
 #include "App/Shop/GemShop/GemShopRootController.h"
 #include "App/Shop/ItemShop/ItemShopRootController.h"
 #include "App/Shop/MonthlySpecialShop/MonthlySpecialShopRootController.h"
+#include "App/Shop/MyAvatarShop/MyAvatarShopSceneController.h"
 #include "App/Shop/ShopScene/ShopScene.h"
 #include "App/Shop/SubscriptionShop/SubscriptionShopRootController.h"
 #include "Engine/Scene/Scenes.h"
@@ -18,6 +19,8 @@ void Register()
     Service<Scenes>().Register(SceneConst::Name::ShopScene, [] { return ShopScene::ShopScene::Make(); });
     Service<Scenes>().Register(SceneConst::Name::CombinedSaleShopScene,
                                [] { return CombinedsaleShop::CombinedsaleController::Make(); });
+    Service<Scenes>().Register(SceneConst::Name::MyAvatarShopScene,
+                               [] { return MyAvatarShop::MyAvatarShopSceneController::Make(); });
     Service<Scenes>().Register(SceneConst::Name::ItemShopScene,
                                [] { return ItemShop::ItemShopRootController::Make(); });
     Service<Scenes>().Register(SceneConst::Name::GemShopScene, [] { return GemShop::GemShopRootController::Make(); });

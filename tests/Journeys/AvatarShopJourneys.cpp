@@ -1,0 +1,102 @@
+#include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/Shop.h"
+#include "App/Shop/MyAvatarShop/MyAvatarShopSceneController.h"
+#include "Journeys/Journey.h"
+
+using namespace App;
+using Shop::MyAvatarShop::MyAvatarShopSceneController;
+
+namespace
+{
+
+/// The dresses' first thumbnail.
+constexpr Vec2 FirstThumbnail{109, 896};
+
+class AvatarShopJourney : public Journey
+{
+protected:
+    void OpenShop()
+    {
+        player.LogIn();
+        Navigation::MyAvatarShop::ChangeScene();
+        player.Until(SceneConst::Name::MyAvatarShopScene);
+    }
+
+    void Press(std::string_view control)
+    {
+        player.Tap(control);
+        player.Settle();
+    }
+
+    Ref<MyAvatarShopSceneController> Shop() { return player.Find<MyAvatarShopSceneController>(); }
+
+    void TapFirstThumbnail()
+    {
+        player.Tap(FirstThumbnail);
+        player.Until("the try-on",
+                     [&] { return Shop()->CurrentStatus() == MyAvatarShopSceneController::Status::Select; });
+        player.Settle();
+    }
+};
+
+}
+
+TEST_F(AvatarShopJourney, AnItemIsTriedOnAndTakenOffAgain)
+{
+    OpenShop();
+    EXPECT_FALSE(player.CanTap("BuyAvatar"));
+    Press("mav_05");
+    TapFirstThumbnail();
+    ASSERT_TRUE(Shop()->SelectedAvatar());
+    EXPECT_EQ(Shop()->SelectedAvatar()->avatarItemCd, "avatar_dress");
+    EXPECT_TRUE(player.Sees("魅力"));
+    EXPECT_TRUE(player.CanTap("BuyAvatar"));
+
+    TapFirstThumbnail();
+    EXPECT_FALSE(Shop()->SelectedAvatar());
+    EXPECT_FALSE(player.CanTap("BuyAvatar"));
+}
+
+TEST_F(AvatarShopJourney, TheTriedOnItemIsBoughtAndTheShopLoadsAgain)
+{
+    OpenShop();
+    const auto gems = server.Saved().Gems();
+    const auto owned = server.Saved().avatars.size();
+    Press("mav_05");
+    TapFirstThumbnail();
+    Press("BuyAvatar");
+    player.UntilText("要購買這件服飾嗎？");
+    Press("Right/Positive");
+    player.UntilText("去換裝");
+    EXPECT_EQ(server.Last("shop/buyitem")["shop_item_cd"], "SIC_DRESS");
+    EXPECT_EQ(server.Saved().Gems(), gems - 60);
+    EXPECT_EQ(server.Saved().avatars.size(), owned + 1);
+    EXPECT_EQ(server.Count("shop/getlimititem"), 2);
+}
+
+TEST_F(AvatarShopJourney, TheClosetGrowsWithoutTheShopLoadingAgain)
+{
+    OpenShop();
+    const int loads = server.Count("shop/getlimititem");
+    const int room = server.Saved().closetSize;
+    Press("Closet");
+    Press("Right/Positive");
+    player.UntilText("購買完成");
+    Press("Close");
+    EXPECT_EQ(server.Saved().closetSize, room + 5);
+    EXPECT_TRUE(player.Sees(fmt::format("{}/{}", server.Saved().avatars.size(), room + 5)));
+    EXPECT_EQ(server.Count("shop/getlimititem"), loads);
+}
+
+TEST_F(AvatarShopJourney, TheGoldFilterLeavesOutWhatOnlyGemsBuy)
+{
+    OpenShop();
+    Press("mav_05");
+    EXPECT_EQ(Shop()->itemList.size(), 1u);
+    Press("Sort");
+    Press("GoldFilter");
+    Press("Close");
+    EXPECT_TRUE(player.Sees("上架時間：由新到舊／可用金幣購買"));
+    // The dress is sold for gems only.
+    EXPECT_TRUE(Shop()->itemList.empty());
+}
