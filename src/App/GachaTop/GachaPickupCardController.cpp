@@ -119,7 +119,7 @@ void Self::OnPointerClick(const PointerEvent&)
 void GachaScrollController::OnStart()
 {
     for (const Ref<PageScrollViewController>& view : pageViews)
-        Watch([view] { return view && view->ViewIsScroll(); }).Subscribe(this, [this](bool isScrolling) {
+        Watch([view] { return view && view->ViewIsScroll(); }).Skip(1).Subscribe(this, [this](bool isScrolling) {
             // A new fade stops the one under way, which would otherwise pull the same alpha the other way for ever.
             fade.Stop();
             fade = StartRoutine(Fade(isScrolling));

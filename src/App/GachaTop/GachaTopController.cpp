@@ -299,12 +299,7 @@ void Self::ChangePageTriggerSet()
 {
     // Each watch tells the changes after its first value, which the refresh has already shown.
     const auto onChange = [this](Ref<PageScrollViewController> pager, std::function<void()> refresh) {
-        Watch([pager] {
-            return pager ? pager->Index() : -1;
-        }).Subscribe(this, [refresh, isFirst = std::make_shared<bool>(true)](int) {
-            if (!std::exchange(*isFirst, false))
-                refresh();
-        });
+        Watch([pager] { return pager ? pager->Index() : -1; }).Skip(1).Subscribe(this, refresh);
     };
     for (const Ref<PageScrollViewController>& pager :
          {_gachaTopCardView->_myPageScrollViewController, _gachaTopAvatarView->_myPageScrollViewController,

@@ -30,13 +30,16 @@ public:
     {
         const Subscription subscription = Subscription::For(std::move(owner));
         if constexpr (std::invocable<Listener&, const T&>)
-            source(subscription, std::move(listener));
+            Connect(subscription, std::move(listener));
         else
-            source(subscription, [listener = std::move(listener)](const T&) mutable { listener(); });
+            Connect(subscription, [listener = std::move(listener)](const T&) mutable { listener(); });
         return subscription;
     }
 
-    void Connect(Subscription subscription, Sink sink) const { source(std::move(subscription), std::move(sink)); }
+    void Connect(Subscription subscription, Sink sink) const
+    {
+        source(std::move(subscription), Shared(std::move(sink)));
+    }
 
     /// The values that pass; the test may leave the value out.
     template <class Test>
@@ -78,13 +81,20 @@ public:
     }
 
 private:
+    /// A source may hand its sink to several places (a first value now, the changes from a frame listener), and each
+    /// of them holds a copy: the copies share one listener, so that the state a listener or an operator keeps is one.
+    static Sink Shared(Sink sink)
+    {
+        return [shared = std::make_shared<Sink>(std::move(sink))](const T& value) { (*shared)(value); };
+    }
+
     /// Each subscriber gets its own copy of `step`, and so its own state.
     template <class Step>
     Stream Through(Step step) const
     {
         return Stream([source = source, step](Subscription subscription, Sink sink) {
             source(subscription,
-                   [step, subscription, sink](const T& value) mutable { step(value, subscription, sink); });
+                   Shared([step, subscription, sink](const T& value) mutable { step(value, subscription, sink); }));
         });
     }
 
@@ -141,9 +151,8 @@ public:
     Stream<T> Values()
     {
         return Stream<T>([this](Subscription subscription, auto sink) {
-            auto shared = std::make_shared<decltype(sink)>(std::move(sink));
-            changed.Connect(subscription, [shared](const T& next) { (*shared)(next); });
-            (*shared)(T(value));
+            changed.Connect(subscription, sink);
+            sink(T(value));
         });
     }
 

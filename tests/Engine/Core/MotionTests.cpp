@@ -87,4 +87,20 @@ TEST_F(MotionTest, OperatorsThinAStreamOut)
     EXPECT_THAT(seen, ElementsAre(1, 4, 7, 20));
 }
 
+// A watch gives its first value and its changes through two copies of its sink; the state behind them is one.
+TEST_F(MotionTest, AnOperatorKeepsOneStateAcrossTheFirstValueAndTheChanges)
+{
+    int value = 1;
+    std::vector<int> counts;
+    Watch([&] { return value; }).Skip(1).Subscribe(object, [&](int v) { seen.push_back(v); });
+    Watch([&] { return value; }).Subscribe(object, [&counts, count = 0](int) mutable { counts.push_back(++count); });
+    for (const int next : {2, 3})
+    {
+        value = next;
+        Step(1);
+    }
+    EXPECT_THAT(seen, ElementsAre(2, 3));
+    EXPECT_THAT(counts, ElementsAre(1, 2, 3));
+}
+
 }
