@@ -260,6 +260,13 @@ JsonObject Give(Call& call, const Drawn& drawn, JsonArray& synthesis, JsonArray&
             {"new_flg", Flag(isNew)}};
 }
 
+/// A card draw paid with gems that leaves too few for another ten: the moment to promote a set.
+bool RunsLow(const Call& call, Row gacha)
+{
+    return gacha.Text("category") == "card" && call.data.Text("price_type") == "point" &&
+           call.player.Gems() < gacha["price"].Int("ten");
+}
+
 JsonObject Exec(Call& call)
 {
     const Row gacha = GachaOf(call, call.data.Text("gacha_cd"));
@@ -311,7 +318,7 @@ JsonObject Exec(Call& call)
             {"unlock_voice_list", JsonArray()},
             {"synthesis_card_list", synthesis},
             {"continue_flg", Flag(holds)},
-            {"popup_promote_combinedsale", JsonArray()},
+            {"popup_promote_combinedsale", RunsLow(call, gacha) ? DrawSetOffers(call) : JsonArray()},
             {"feedback_item_count", 0}};
 }
 

@@ -43,6 +43,8 @@ inline Handlers AllHandlers()
 
 /// The personal sets that the home page offers for real money.
 JsonArray HomeSetOffers(const Call& call);
+/// The sets promoted right after a draw.
+JsonArray DrawSetOffers(const Call& call);
 
 /// A token for one purchase at the store, which its relay must carry.
 std::string IssuePaymentToken(Call& call);

@@ -406,14 +406,20 @@ JsonObject SubscriptionFlags(const Call& call)
             {"subscription_enable_show_flg", flag(MonthlyUnseen)}};
 }
 
-JsonArray HomeSetOffers(const Call& call)
+namespace
+{
+
+/// The sets of `set_offer_list` that are on sale and not sold out, those promoted after a draw or the others.
+JsonArray SetOffers(const Call& call, bool afterDraw)
 {
     JsonArray offers;
     for (const Row offer : call.masters.Table("set_offer").List("set_offer_list"))
-        if (IsOnSale(call, offer) && !IsSoldOut(call, offer))
-            offers.push_back(JsonObject{{"shop_item_cd", offer.Text("shop_item_cd")},
+        if ((offer.Int("after_draw") == 1) == afterDraw && IsOnSale(call, offer) && !IsSoldOut(call, offer))
+            offers.push_back(JsonObject{{"user_shop_condition_id", offer.Int("user_shop_condition_id")},
+                                        {"shop_item_cd", offer.Text("shop_item_cd")},
                                         {"billing_product_cd", offer.Text("billing_product_cd")},
                                         {"inapp", offer.Text("inapp")},
+                                        {"icon_card_cd", offer.Text("icon_card_cd")},
                                         {"price", offer.Int("price")},
                                         {"item_cd", ""},
                                         {"combinedsale_cd", offer.Text("combinedsale_cd")},
@@ -424,6 +430,18 @@ JsonArray HomeSetOffers(const Call& call)
                                         {"buy_count", BoughtSets(call, offer)},
                                         {"buy_limit", offer.Int("buy_limit")}});
     return offers;
+}
+
+}
+
+JsonArray HomeSetOffers(const Call& call)
+{
+    return SetOffers(call, false);
+}
+
+JsonArray DrawSetOffers(const Call& call)
+{
+    return SetOffers(call, true);
 }
 
 Handlers ShopHandlers()

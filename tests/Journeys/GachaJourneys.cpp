@@ -4,11 +4,14 @@
 #include "App/GachaResult/GachaResultController.h"
 #include "App/Navigation/Gacha.h"
 #include "App/Navigation/GachaResult.h"
+#include "App/Shop/StorePurchase/StorePurchaseVariants.h"
+#include "Engine/Data/Preferences.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Node.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
 #include "tools/playtest/FirstRun.h"
+#include "tools/playtest/SetOffers.h"
 #include "tools/playtest/View.h"
 
 using namespace App;
@@ -303,6 +306,87 @@ TEST_F(GachaTop, AHeldResultIsRedrawnAndDecided)
     });
     EXPECT_TRUE(server.Saved().heldDraw.empty());
     EXPECT_EQ(server.Count("gacha/decide"), 1);
+}
+
+/// A draw that leaves too few gems for another ten: the server promotes a set, which the result offers.
+class GachaSetOffer : public GachaTop
+{
+protected:
+    static constexpr char OfferTitle[] = "潮聲轉蛋禮包";
+
+    void DrawDownToTheOffer()
+    {
+        server.Edit([](Sandbox::Call& call) {
+            call.player.freeGems = 100;
+            call.player.paidGems = 500;
+        });
+        OpenTop();
+        player.Tap("TenDraw");
+        player.Tap("Right/Positive");
+        player.Until(Name::GachaAnimationScene);
+        UntilTheResult(player);
+        // The synthesis report of the veteran's cards drawn again comes first.
+        player.UntilText("自動合成結果");
+        player.Tap("Close");
+        player.UntilText(OfferTitle);
+    }
+
+    std::int64_t Bought() { return Sandbox::Peek(server.Saved().counts, "bought/SIC_DRAW_1"); }
+};
+
+TEST_F(GachaSetOffer, ASetPromotedAfterADrawIsBoughtThroughTheStore)
+{
+    using App::Shop::StorePurchase::SetPreferenceKey;
+    DrawDownToTheOffer();
+    player.Tap("Right/Positive");
+    player.UntilControl(SetOffers::Confirm);
+    const JsonObject preBuy = server.Last("shop/prebuypoint");
+    EXPECT_EQ(preBuy.at("billing_product_cd"), "draw_120");
+    EXPECT_EQ(preBuy.at("user_shop_condition_id"), 7);
+    EXPECT_EQ(preBuy.at("shop_item_cd"), "SIC_DRAW_1");
+    // Kept until the grant, for a purchase that the store hands over late.
+    EXPECT_EQ(Resolve<Preferences>().GetInt(SetPreferenceKey::UserShopConditionId), 7);
+    EXPECT_EQ(Resolve<Preferences>().GetString(SetPreferenceKey::ShopItemCd), "SIC_DRAW_1");
+
+    player.Tap(SetOffers::Confirm);
+    player.UntilText("購買完成");
+    EXPECT_EQ(server.Last("shop/buypoint").at("is_recovery"), 0);
+    EXPECT_EQ(Bought(), 1);
+    EXPECT_FALSE(Resolve<Preferences>().HasKey(SetPreferenceKey::UserShopConditionId));
+
+    // The finish dialog ends the queue, and the result is the player's again.
+    player.Tap("Center/Positive");
+    player.Settle();
+    EXPECT_EQ(View::Scene(), Name::GachaResultScene);
+    EXPECT_TRUE(player.Find<GachaResult::GachaResultController>()->OfferQueue().IsFinish());
+    EXPECT_TRUE(player.CanTap("TenDraw"));
+}
+
+TEST_F(GachaSetOffer, ADeclinedOfferGivesTheResultBack)
+{
+    DrawDownToTheOffer();
+    player.Tap("Left/Negative");
+    player.Settle();
+    EXPECT_FALSE(player.Sees(OfferTitle));
+    EXPECT_EQ(server.Count("shop/prebuypoint"), 0);
+    EXPECT_TRUE(player.CanTap("TenDraw"));
+}
+
+TEST_F(GachaSetOffer, APlayerWithGemsToSpareIsOfferedNothing)
+{
+    OpenTop();
+    player.Tap("TenDraw");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    UntilTheResult(player);
+    player.Settle();
+    while (player.CanTap("Close"))
+    {
+        player.Tap("Close");
+        player.Settle();
+    }
+    EXPECT_FALSE(player.Sees(OfferTitle));
+    EXPECT_TRUE(player.CanTap("TenDraw"));
 }
 
 }

@@ -31,6 +31,8 @@
 #include "App/Navigation/MyPage.h"
 #include "App/Navigation/PresentBox.h"
 #include "App/Navigation/Shop.h"
+#include "App/Shop/Combinedsale/CombinedsaleSpecialPurchaseController.h"
+#include "App/Shop/StorePurchase/StorePurchaseFlow.h"
 #include "Engine/Animation/Animator.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 
@@ -42,6 +44,7 @@ using namespace Common::ResourceDataRequest;
 using Models = Common::Models::Gacha;
 using PresentType = Api::PresentMst::Present::TypeCode;
 using ImageType = Gacha::GachaCommonButtonClass::GachaImageType;
+using Shop::StorePurchase::StorePurchaseFlow;
 
 namespace
 {
@@ -103,6 +106,7 @@ Routine Self::Init()
     _cardList = _apiRequestManager->Get<Api::CardList>();
     _itemMaster = std::make_shared<const Api::ItemMst>(_apiRequestManager->Get<Api::ItemMst>());
     _cardSkill = _apiRequestManager->Get<Api::CardSkill>();
+    _shopCombinedsale = _apiRequestManager->Get<Api::ShopCombinedsale>();
     const auto listed =
         std::ranges::find(_gachaList.gacha_list, _gacha->gachaCode, &Api::GachaList::GachaListInfo::gacha_cd);
     if (listed != _gachaList.gacha_list.end())
@@ -117,9 +121,106 @@ Routine Self::Init()
     co_await MakeGetItemPanels();
     co_await Service<Common::Manager::UserBadgeManager>().RefreshRequestCoroutine(&*_commonUIManager);
 
-    // Sets are offered only by a build that sells through the store; this one does not yet.
-    ShowHeaderFooter();
+    // A deployment that takes payment on the web sells no set here.
+    if (StorePurchaseFlow::IsWebPayment())
+    {
+        ShowHeaderFooter();
+        _systemSoundManager->PlayBgm(BgmSoundCd::GachaResult, true);
+        co_return;
+    }
+    co_await InitializePurchase();
+    InitInsertCombinedsaleWindow();
     _systemSoundManager->PlayBgm(BgmSoundCd::GachaResult, true);
+}
+
+void Self::InitInsertWindowController::Next()
+{
+    if (!HasNext())
+    {
+        finish = true;
+        return;
+    }
+    Invoke(actions[cursor++]);
+}
+
+Routine Self::InitializePurchase()
+{
+    std::vector<Shop::StorePurchase::StoreOffer> offers;
+    for (const OfferedSet& offer : _gacha->popupPromoteCombinedsale)
+        offers.push_back(Shop::StorePurchase::StoreOfferOfSet(offer));
+    co_await purchaseFlow->InitializePurchase(
+        Shop::StorePurchase::StorePurchaseScreen::GachaResultSetOffer, std::move(offers),
+        {.goOn = Guard(this, [this] { NextOffer(); }), .granted = Guard(this, [this](bool) { NextOffer(); })});
+    _isInitializePurchaseFailed = purchaseFlow->IsInitializeFailed();
+    ShowHeaderFooter();
+}
+
+void Self::InitInsertCombinedsaleWindow()
+{
+    iiwController = {};
+    if (_gacha->popupPromoteCombinedsale.empty() || _isInitializePurchaseFailed)
+        return;
+    // Sets sold for gems or gold have no billing product, and are not offered here.
+    for (int index = 0; index < std::ssize(_gacha->popupPromoteCombinedsale); ++index)
+        if (!_gacha->popupPromoteCombinedsale[index].billing_product_cd.empty())
+            iiwController.Add(Guard(this, [this, index] { StartRoutine(ShowOffer(index)); }));
+}
+
+bool Self::NextOffer()
+{
+    // A purchase relayed before the scene has arrived must not open the first offer early.
+    if (!hasArrived)
+        return false;
+    isOfferShowing = iiwController.HasNext();
+    iiwController.Next();
+    if (!isOfferShowing)
+        _commonUIManager->InputOK();
+    return isOfferShowing;
+}
+
+const Self::SetMstItem* Self::MasterOf(const OfferedSet& offer) const
+{
+    const auto* set = _shopCombinedsale.GetByCombinedsaleCd(offer.combinedsale_cd);
+    return set ? set->GetCombinedsaleItemCd(offer.combinedsale_item_cd) : nullptr;
+}
+
+Routine Self::ShowOffer(int index)
+{
+    OfferedSet& offer = _gacha->popupPromoteCombinedsale.at(index);
+    const SetMstItem* mst = MasterOf(offer);
+    if (!mst)
+    {
+        Log::Warning("The offered set {} of {} is not in the set master", offer.combinedsale_item_cd,
+                     offer.combinedsale_cd);
+        NextOffer();
+        co_return;
+    }
+    _commonUIManager->InputNG();
+    co_await LoadOfferThumbnail(index);
+    _combinedsaleSpecialPurchaseController->InitGachaResult(
+        *mst, offer, _gacha->masters->presentMaster, _userStatus,
+        Guard(this,
+              [this](const SetMstItem& item, const OfferedSet& bought) { OnClickPurchaseButton(item, bought, 1); }),
+        Guard(this, [this] { NextOffer(); }));
+    _combinedsaleSpecialPurchaseController->Show();
+}
+
+Routine Self::LoadOfferThumbnail(int index)
+{
+    OfferedSet& offer = _gacha->popupPromoteCombinedsale.at(index);
+    const auto into = [&offer](TexturePtr texture) { offer.thumbnail = std::move(texture); };
+    if (offer.icon_card_cd.empty())
+    {
+        if (const auto sets = _packageDataManager->FindPackage<PackageTextureShopCombinedsale>())
+            co_await sets->LoadThumbnail(into, offer.combinedsale_cd + "/thumbnail/" + offer.combinedsale_item_cd);
+    }
+    else if (const auto cards = _packageDataManager->FindPackage<PackageTextureCard>())
+        co_await cards->LoadThumbnail(into, offer.icon_card_cd);
+}
+
+void Self::OnClickPurchaseButton(const SetMstItem& /*combinedsaleItemMst*/, const OfferedSet& offer, int /*count*/)
+{
+    purchaseFlow->OnClickPurchaseButton(Shop::StorePurchase::StoreOfferOfSet(offer));
 }
 
 Routine Self::LoadThumbnails()
@@ -446,11 +547,20 @@ void Self::AfterFadeIn()
     _commonUIManager->InputOK();
 }
 
-void Self::FinishArrival()
+void Self::LaunchNotices()
 {
     StartRoutine(_panelChallengeModelessController->Launch(
         Guard(this, [this] { StartRoutine(_titleModelessController->Launch()); })));
-    _commonUIManager->InputOK();
+}
+
+void Self::FinishArrival()
+{
+    LaunchNotices();
+    hasArrived = true;
+    if (StorePurchaseFlow::IsWebPayment())
+        _commonUIManager->InputOK();
+    else
+        NextOffer(); // An offer takes the input over; without one the input is released.
 }
 
 void Self::StartTutorial()
@@ -479,12 +589,15 @@ void Self::ShowCommonTutorialModal()
 
 void Self::ShowTutorialModal()
 {
-    _webViewModal->ShowSitePage(
-        "TUTORIAL_AUTO_SYNTHESIS_URL", "CARD_SYNTHESIS_TUTORIAL_MODAL_TITLE", Guard(this, [this] {
-            _commonUIManager->InputNG();
-            Service<TutorialFirstInfoManager>().Save(Common::Tutorial::FirstTutorialType::CardSynthesis,
-                                                     Bind(this, &Self::FinishArrival));
-        }));
+    _webViewModal->ShowSitePage("TUTORIAL_AUTO_SYNTHESIS_URL", "CARD_SYNTHESIS_TUTORIAL_MODAL_TITLE",
+                                Guard(this, [this] {
+                                    _commonUIManager->InputNG();
+                                    Service<TutorialFirstInfoManager>().Save(
+                                        Common::Tutorial::FirstTutorialType::CardSynthesis, Guard(this, [this] {
+                                            LaunchNotices();
+                                            _commonUIManager->InputOK();
+                                        }));
+                                }));
 }
 
 Routine Self::TurnCards()

@@ -2,6 +2,7 @@
 
 #include "App/Common/Api/Request/GachaRequests.h"
 #include "App/Common/Api/Response/Card.h"
+#include "App/Common/Api/Response/Combinedsale.h"
 #include "App/Common/Api/Response/UserStatus.h"
 #include "App/Common/Models/Gacha.h"
 #include "App/Common/ResourceDataRequest/Package.h"
@@ -37,17 +38,46 @@ namespace App::Gacha
 class GachaGuaranteedInfoContent;
 }
 
+namespace App::Shop::Combinedsale
+{
+class CombinedsaleSpecialPurchaseController;
+}
+
+namespace App::Shop::StorePurchase
+{
+class StorePurchaseFlow;
+}
+
 namespace App::GachaResult
 {
 
 class GachaResultPanelController;
 class GachaSynthesisResultModalController;
 
-/// What a draw gave: final, held for a redraw or a decision, or the first run's, which leads to the decks.
+/// What a draw gave: final, held for a redraw or a decision, or the first run's, which leads to the decks. After a
+/// final draw it offers, one after the other, the sets that the server promotes and that the store sells.
 class GachaResultController : public Component
 {
 public:
     using ButtonType = Gacha::GachaCommonButtonClass::GachaButtonType;
+    using OfferedSet = Api::GachaExec::PopupPromoteCombinedsaleItem;
+    using SetMstItem = Api::ShopCombinedsale::Combinedsale::CombinedsaleItem;
+
+    /// The offers in turn: each runs when the one before has ended.
+    class InitInsertWindowController
+    {
+    public:
+        void Add(Action action) { actions.push_back(std::move(action)); }
+        bool HasNext() const { return cursor < std::ssize(actions); }
+        /// Runs the next offer, or marks the queue finished when there is none.
+        void Next();
+        bool IsFinish() const { return finish; }
+
+    private:
+        std::vector<Action> actions;
+        int cursor = 0;
+        bool finish = false;
+    };
 
     enum class Mode
     {
@@ -65,6 +95,9 @@ public:
     void GachaSelectButtonPush(ButtonType type);
     void Decide();
     void MovePresentScene();
+    /// The buy button of an offered set; the offer passes count 1.
+    void OnClickPurchaseButton(const SetMstItem& combinedsaleItemMst, const OfferedSet& offer, int count);
+    const InitInsertWindowController& OfferQueue() const { return iiwController; }
 
     // The scene's widgets.
     Ref<SceneObject> _gemStatusObject;
@@ -102,6 +135,8 @@ public:
     Ref<Common::UI::TutorialInfoModalController> _commonTutorialModal;
     Ref<GachaSynthesisResultModalController> _gachaSynthesisResultModalController;
     Ref<CommonUI::WebDialog::BasicWebViewModalController> _webViewModal;
+    Ref<Shop::Combinedsale::CombinedsaleSpecialPurchaseController> _combinedsaleSpecialPurchaseController;
+    Ref<Shop::StorePurchase::StorePurchaseFlow> purchaseFlow;
 
 protected:
     void OnStart() override { StartRoutine(Init()); }
@@ -123,11 +158,19 @@ private:
     Routine ShowDetail(std::size_t index);
     void ShowHeaderFooter();
     void AfterFadeIn();
+    void LaunchNotices();
     void FinishArrival();
     void StartTutorial();
     void ShowCommonTutorialModal();
     void ShowTutorialModal();
     Routine TurnCards();
+    Routine InitializePurchase();
+    void InitInsertCombinedsaleWindow();
+    /// Takes the next offer; true when one is now under way.
+    bool NextOffer();
+    Routine ShowOffer(int index);
+    const SetMstItem* MasterOf(const OfferedSet& offer) const;
+    Routine LoadOfferThumbnail(int index);
     Routine Draw(std::string drawType, std::string priceType);
     void OnDrawFailed();
     Routine SendDecide();
@@ -156,6 +199,7 @@ private:
     Api::CardList _cardList;
     std::shared_ptr<const Api::ItemMst> _itemMaster;
     Api::CardSkill _cardSkill;
+    Api::ShopCombinedsale _shopCombinedsale;
     std::optional<Api::GachaList::GachaListInfo> _drawGachaInfo;
     Gacha::GachaCommonButtonClass::Thumbnails _popupThumbnails;
     std::vector<std::string> _presentTypeList;
@@ -168,6 +212,11 @@ private:
     std::string _selectGachaCode;
     std::string _selectGachaType;
     ButtonType _rerawGachaType = ButtonType::TenTimes;
+    InitInsertWindowController iiwController;
+    bool _isInitializePurchaseFailed = false;
+    /// The post-fade sequence has run: only from then on do offers show.
+    bool hasArrived = false;
+    bool isOfferShowing = false;
     std::vector<Package> usePackageList{Package::TextureAvatar, Package::TextureItem, Package::TextureCard,
                                         Package::TextureShopCombinedSale};
 };

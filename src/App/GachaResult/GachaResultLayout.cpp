@@ -11,6 +11,8 @@
 #include "App/GachaResult/GachaResultController.h"
 #include "App/GachaResult/GachaResultPanels.h"
 #include "App/GachaResult/GachaSynthesisResultModalController.h"
+#include "App/Shop/Combinedsale/CombinedsaleSpecialPurchaseController.h"
+#include "App/Shop/StorePurchase/StorePurchaseFlow.h"
 #include "Engine/Animation/Animator.h"
 
 namespace App::GachaResult
@@ -162,7 +164,9 @@ Node GachaResultLayout(GachaResultController& c)
              CommonUI::ItemDetail::ItemDetailModalController::Make().Into(c._itemDetailModalController),
              TutorialInfoModalController::Make().Into(c._commonTutorialModal),
              GachaSynthesisResultModalController::Make().Into(c._gachaSynthesisResultModalController),
-             BasicWebViewModalController::Make().Into(c._webViewModal));
+             BasicWebViewModalController::Make().Into(c._webViewModal),
+             Shop::CombinedsaleSpecialPurchaseController::Make().Into(c._combinedsaleSpecialPurchaseController),
+             Shop::StorePurchaseFlow::Make().Into(c.purchaseFlow));
 }
 
 namespace

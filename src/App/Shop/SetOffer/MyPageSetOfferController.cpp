@@ -11,20 +11,6 @@ namespace App::Shop::SetOffer
 using StorePurchase::StoreOffer;
 using StorePurchase::StorePurchaseScreen;
 
-namespace
-{
-
-StoreOffer StoreOfferOf(const MyPageSetOfferController::MypageItem& offer)
-{
-    return {.inapp = offer.inapp,
-            .billingProductCd = offer.billing_product_cd,
-            .shopItemCd = offer.shop_item_cd,
-            .buyCount = offer.buy_count,
-            .buyLimit = StorePurchase::SetLimit(offer.buy_limit)};
-}
-
-}
-
 Node MyPageSetOfferController::Make()
 {
     return Build<MyPageSetOfferController>([](MyPageSetOfferController& c) {
@@ -46,7 +32,7 @@ Routine MyPageSetOfferController::InitializePurchase()
 {
     std::vector<StoreOffer> offers;
     for (const MypageItem& offer : mypage.popup_promote_combinedsale)
-        offers.push_back(StoreOfferOf(offer));
+        offers.push_back(StorePurchase::StoreOfferOfSet(offer));
     co_await flow->InitializePurchase(StorePurchaseScreen::MyPageSetOffer, std::move(offers),
                                       {.goOn = Bind(this, &MyPageSetOfferController::GoOn)});
 }
@@ -98,7 +84,7 @@ Routine MyPageSetOfferController::ShowOffer(int index, std::int64_t now, Action 
 void MyPageSetOfferController::OnClickPurchaseButton(const MstItem& /*combinedsaleItemMst*/, const MypageItem& offer,
                                                      int /*count*/)
 {
-    flow->OnClickPurchaseButton(StoreOfferOf(offer));
+    flow->OnClickPurchaseButton(StorePurchase::StoreOfferOfSet(offer));
 }
 
 const MyPageSetOfferController::MstItem* MyPageSetOfferController::MasterOf(const MypageItem& offer) const

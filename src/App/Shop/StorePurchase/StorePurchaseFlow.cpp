@@ -4,6 +4,7 @@
 #include "App/Common/Api/Request/PurchaseRequests.h"
 #include "App/Common/Api/Request/ShopRequests.h"
 #include "App/Common/UI/UI.h"
+#include "App/Navigation/Gacha.h"
 #include "App/Navigation/MyPage.h"
 #include "App/Navigation/PresentBox.h"
 #include "App/Navigation/Shop.h"
@@ -513,6 +514,7 @@ void StorePurchaseFlow::LeaveScreen()
     case LeaveTo::ShopHub: return Navigation::Shop::ChangeScene();
     case LeaveTo::MyPage: return Navigation::MyPage::ChangeScene();
     case LeaveTo::PresentBox: return Navigation::PresentBox::ChangeScene();
+    case LeaveTo::GachaTop: return Navigation::Gacha::ChangeScene();
     }
 }
 

@@ -48,6 +48,20 @@ constexpr std::optional<std::int64_t> SetLimit(std::int64_t buyLimit)
     return buyLimit >= 0 ? std::optional(buyLimit) : std::nullopt;
 }
 
+/// A set as the flow buys it, from any of the records that offer one.
+template <class Set>
+StoreOffer StoreOfferOfSet(const Set& set)
+{
+    StoreOffer offer{.inapp = set.inapp,
+                     .billingProductCd = set.billing_product_cd,
+                     .shopItemCd = set.shop_item_cd,
+                     .buyCount = set.buy_count,
+                     .buyLimit = SetLimit(set.buy_limit)};
+    if constexpr (requires { set.user_shop_condition_id; })
+        offer.userShopConditionId = set.user_shop_condition_id;
+    return offer;
+}
+
 /// What the screen that owns the flow does at its turns.
 struct StorePurchaseHooks
 {

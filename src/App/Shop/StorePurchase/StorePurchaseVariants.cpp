@@ -59,9 +59,9 @@ using Platform::PurchaseFailureReason;
 /// The pass reports the gems that it brings, since its shop shows no change of gems.
 constexpr int PassGems = 200;
 
-const std::array<StorePurchaseVariant, 6>& Variants()
+const std::array<StorePurchaseVariant, 7>& Variants()
 {
-    static const std::array<StorePurchaseVariant, 6> variants{{
+    static const std::array<StorePurchaseVariant, 7> variants{{
         {.screen = StorePurchaseScreen::GemShop,
          .messages = GemShopMessages("GEM_SHOP_"),
          .deferredHasOwnBox = true,
@@ -107,6 +107,16 @@ const std::array<StorePurchaseVariant, 6>& Variants()
          .relayBillingFromPreference = true,
          .retryCodeText = CodeText::Name,
          .leave = LeaveTo::ShopHub,
+         .afterGrant = AfterGrant::SetFinishThenScreen},
+        {.screen = StorePurchaseScreen::GachaResultSetOffer,
+         .messages = GemShopMessages("COMBINED_SALE_SHOP_"),
+         .preBuySendsSet = true,
+         .preferenceKeys = {Key::BillingProductCd, Key::UserShopConditionId, Key::ShopItemCd},
+         .relaySendsSet = true,
+         .relaySendsStoredConditionId = true,
+         .retryCodeText = CodeText::Name,
+         .notReadyStops = false,
+         .leave = LeaveTo::GachaTop,
          .afterGrant = AfterGrant::SetFinishThenScreen},
     }};
     return variants;

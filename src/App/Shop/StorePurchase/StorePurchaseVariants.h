@@ -19,6 +19,7 @@ enum class StorePurchaseScreen
     PresentBoxSetOffer,
     SubscriptionShop,
     CombinedsaleShop,
+    GachaResultSetOffer,
 };
 
 /// Where a box that ends an attempt leads when it closes.
@@ -28,6 +29,8 @@ enum class LeaveTo
     MyPage,
     /// The present box afresh, on the tab that it chooses.
     PresentBox,
+    /// The gacha top, on its first page.
+    GachaTop,
 };
 
 /// What follows a grant.
