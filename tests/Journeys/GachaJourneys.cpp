@@ -1,5 +1,7 @@
+#include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Models/Gacha.h"
+#include "App/Gacha/GachaPickupCell.h"
 #include "App/GachaAnimation/GachaAnimationController.h"
 #include "App/GachaResult/GachaResultController.h"
 #include "App/Navigation/Gacha.h"
@@ -387,6 +389,68 @@ TEST_F(GachaSetOffer, APlayerWithGemsToSpareIsOfferedNothing)
     }
     EXPECT_FALSE(player.Sees(OfferTitle));
     EXPECT_TRUE(player.CanTap("TenDraw"));
+}
+
+TEST_F(GachaTop, TheLineupShowsTheFeaturedCardsAndEveryPresentWithItsRates)
+{
+    OpenTop();
+    player.Tap("Lineup");
+    player.Until(Name::GachaItemListScene);
+    player.Settle();
+    // The three featured cards first, then the presents by rarity, the featured ones marked.
+    EXPECT_EQ(std::ranges::count(View::Texts(), "配音：合成語音"), 3);
+    EXPECT_TRUE(player.Sees("主打卡片"));
+
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        player.Tap("Rates");
+        player.UntilText("提供機率");
+        // The normal draw and the two draws that decide tickets pay for, each once.
+        for (const char* panel : {"一般抽獎的機率", "★4以上確定券的機率", "★5確定券的機率"})
+            EXPECT_EQ(std::ranges::count(View::Texts(), panel), 1) << panel;
+        player.Tap("Close");
+        player.Settle();
+    }
+
+    player.Tap("HeaderBack");
+    player.Until(Name::GachaScene);
+    player.Settle();
+    EXPECT_TRUE(player.Sees("×450"));
+}
+
+TEST_F(GachaTop, TheCoinLineupHasOnlyTheNormalRatesAndItsItems)
+{
+    OpenTop(2);
+    player.Tap("Lineup");
+    player.Until(Name::GachaItemListScene);
+    player.Settle();
+    EXPECT_FALSE(player.Sees("主打卡片"));
+    EXPECT_TRUE(player.Sees("25,000"));
+    player.Tap("Rates");
+    player.UntilText("提供機率");
+    EXPECT_TRUE(player.Sees("金幣轉蛋的機率"));
+    EXPECT_FALSE(player.Sees("★5確定券的機率"));
+    EXPECT_FALSE(player.Sees("稀有度"));
+}
+
+// No screen opens it; the gallery pictures it, and this tells what it shows.
+TEST_F(GachaTop, ThePickupDialogShowsEachFeaturedCardWithALineBetween)
+{
+    OpenTop();
+    auto& api = Service<Common::Api::ApiRequestManager>();
+    const auto cards = api.Get<Api::CardMst>();
+    std::vector<Api::CardMst::Card> featured{*cards.GetByCardCd("card_1_5"), *cards.GetByCardCd("card_2_5")};
+    featured[1].messages.clear();
+    const auto dialog = player.Place<Gacha::GachaPickupModalController>(Gacha::GachaPickupModalController::Make());
+    dialog->SetupContent(featured, {"甲", "乙"}, api.Get<Api::CardSkill>(), nullptr);
+    dialog->Show();
+    player.Settle();
+    EXPECT_TRUE(player.Sees("配音：甲"));
+    EXPECT_TRUE(player.Sees("配音：乙"));
+    // The second card has no messages, so no voice to sample.
+    EXPECT_EQ(std::ranges::count_if(View::Controls(),
+                                    [](const Control& control) { return control.path.ends_with("PickupCellVoice"); }),
+              1);
 }
 
 }

@@ -28,6 +28,7 @@
 #include "App/Downloading/Register.h"
 #include "App/ExchangeShop/Register.h"
 #include "App/GachaAnimation/Register.h"
+#include "App/GachaItemList/Register.h"
 #include "App/GachaResult/Register.h"
 #include "App/GachaTop/Register.h"
 #include "App/ItemBox/Register.h"
@@ -75,6 +76,7 @@ void RegisterFeatures()
     DeckEdit::Register();
     ExchangeShop::Register();
     GachaAnimation::Register();
+    GachaItemList::Register();
     GachaResult::Register();
     GachaTop::Register();
     ItemBox::Register();

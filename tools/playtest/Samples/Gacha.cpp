@@ -1,5 +1,9 @@
 #include "App/Navigation/Gacha.h"
+#include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/Gacha/GachaPickupCell.h"
+#include "App/Navigation/GachaAnimation.h"
+#include "Engine/UI/Node.h"
 #include "tools/playtest/Samples.h"
 #include "tools/playtest/View.h"
 
@@ -65,6 +69,64 @@ void DrawTenToTheResult(Player& player)
     player.Settle();
 }
 
+/// The line-up of the first gacha of a page, opened from the top as the player does.
+void OpenLineup(Player& player, int tabIndex)
+{
+    player.LogIn();
+    Navigation::Gacha::ChangeScene({.tabIndex = tabIndex});
+    player.Until(SceneConst::Name::GachaScene);
+    player.Settle();
+    player.Tap("Lineup");
+    player.Until(SceneConst::Name::GachaItemListScene);
+    player.Settle();
+}
+
+Sample Lineup(std::string name, int tabIndex, bool withRates)
+{
+    return Shot(std::move(name), [=](Player& player) {
+        OpenLineup(player, tabIndex);
+        if (!withRates)
+            return;
+        player.Tap("Rates");
+        player.Settle();
+    });
+}
+
+/// No screen opens it: the featured cards of the first gacha, in their own dialog.
+void ShowPickupDialog(Player& player)
+{
+    player.LogIn();
+    Navigation::Gacha::ChangeScene();
+    player.Until(SceneConst::Name::GachaScene);
+    player.Settle();
+    auto& api = Service<Common::Api::ApiRequestManager>();
+    const auto cards = api.Get<Api::CardMst>();
+    std::vector<Api::CardMst::Card> featured;
+    for (const char* code : {"card_1_5", "card_2_5"})
+        if (const Api::CardMst::Card* card = cards.GetByCardCd(code))
+            featured.push_back(*card);
+    const auto dialog =
+        player.Place<App::Gacha::GachaPickupModalController>(App::Gacha::GachaPickupModalController::Make());
+    dialog->SetupContent(featured, {"合成語音", "合成語音"}, api.Get<Api::CardSkill>(), nullptr);
+    dialog->Show();
+    player.Settle();
+}
+
+/// Draws ten with gems that then run short, so that a set is offered.
+void DrawToTheSetOffer(Player& player)
+{
+    player.server.Edit([](Sandbox::Call& call) {
+        call.player.freeGems = 100;
+        call.player.paidGems = 500;
+    });
+    DrawTenToTheResult(player);
+    while (!player.Sees("潮聲轉蛋禮包"))
+    {
+        player.Tap(player.CanTap("Close") ? "Close" : "Center/Positive");
+        player.Settle();
+    }
+}
+
 const SampleList samples{
     SceneSample(
         SceneConst::Name::GachaResultScene, [] { Navigation::Gacha::ChangeScene(); }, DrawTenToTheResult),
@@ -95,6 +157,15 @@ const SampleList samples{
     TopDialog("GachaNotice", {"Caution"}),
     TopDialog("GachaConfirmGold", {"OneDraw"}, 2),
     TopDialog("GachaConfirmFreeGold", {"OneDayDraw"}, 2),
+    SceneSample(
+        SceneConst::Name::GachaItemListScene, [] { Navigation::GachaItemList::ChangeScene(false, 0, 0); },
+        [](Player& player) { OpenLineup(player, 0); }),
+    Lineup("GachaAvatarLineup", 1, false),
+    Lineup("GachaCoinLineup", 2, false),
+    Lineup("GachaRates", 0, true),
+    Lineup("GachaCoinRates", 2, true),
+    Shot("GachaPickupDialog", ShowPickupDialog),
+    Shot("GachaSetOffer", DrawToTheSetOffer),
 };
 
 }

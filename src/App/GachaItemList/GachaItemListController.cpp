@@ -1,0 +1,318 @@
+#include "App/GachaItemList/GachaItemListController.h"
+
+#include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Chrome/HeaderController.h"
+#include "App/Common/Const/BgmSoundCd.h"
+#include "App/Common/Const/ParameterConst.h"
+#include "App/Common/Events/CollectEventManager.h"
+#include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/Manager/SystemSoundManager.h"
+#include "App/Common/ResourceDataRequest/EventTexturePackages.h"
+#include "App/Common/ResourceDataRequest/TexturePackages.h"
+#include "App/Common/UI/UI.h"
+#include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
+#include "App/Gacha/GachaPickupCell.h"
+#include "App/GachaItemList/GachaRateDetailModalController.h"
+#include "App/Navigation/Gacha.h"
+#include "App/Navigation/GachaAnimation.h"
+#include "App/Navigation/Shop.h"
+#include "Vestra/SceneManager/AppSceneManager.h"
+
+namespace App::GachaItemList
+{
+
+using Self = GachaItemListController;
+using namespace Common::ResourceDataRequest;
+
+namespace
+{
+
+constexpr int CardTab = 0;
+constexpr int CoinTab = 2;
+
+}
+
+void GachaItemThumbnailController::Init(Ref<CommonUI::ItemDetail::ItemDetailModalController> detailModal,
+                                        GachaDetailStatus detailStatus, PackageDataManager* packageDataManager,
+                                        const Api::CardSkill* cardSkill, TexturePtr collectItemThumbnailTexture)
+{
+    _gachaRateDetailCotroller = std::move(detailModal);
+    _packageDataManager = packageDataManager;
+    _cardSkill = cardSkill;
+    status = std::move(detailStatus);
+    collectItemThumbnail = std::move(collectItemThumbnailTexture);
+    StartRoutine(LoadImage());
+    _pickupIcon->SetActive(status.isPickupIcon);
+    _storyIcon->SetActive(status.isStoryIcon);
+    const bool isItem = status.presentType == GachaItemInfo::Item;
+    _itemCountText->Owner()->SetActive(isItem);
+    if (isItem)
+        _itemCountText->SetText(_languageManager->LocalizeText("PLUS_STRING") + std::to_string(status.itemCount));
+    _myButton->onClick.Add(this, Bind(this, &GachaItemThumbnailController::OnTap));
+}
+
+Routine GachaItemThumbnailController::LoadImage()
+{
+    // Whatever happens to the load, the line-up goes on.
+    const ScopeExit loaded([this] { isLoaded = true; });
+    const auto into = [this](TexturePtr texture) {
+        _thumbnailTexure = texture;
+        _thumbnailImage->SetTexture(std::move(texture));
+    };
+    if (status.presentType == GachaItemInfo::Card)
+    {
+        if (const auto cards = _packageDataManager->FindPackage<PackageTextureCard>())
+            co_await cards->LoadThumbnail(into, status.itemSpriteName);
+    }
+    else if (status.presentType == GachaItemInfo::Avatar)
+    {
+        if (const auto avatars = _packageDataManager->FindPackage<PackageTextureAvatar>())
+            co_await avatars->LoadThumbnail(into, status.itemSpriteName);
+    }
+    else if (status.presentType == GachaItemInfo::Item)
+    {
+        if (const auto items = _packageDataManager->FindPackage<PackageTextureItem>())
+            co_await items->LoadThumbnail(into, status.itemSpriteName);
+    }
+}
+
+void GachaItemThumbnailController::OnTap()
+{
+    StartRoutine(OpenDetail());
+}
+
+Routine GachaItemThumbnailController::OpenDetail()
+{
+    if (status.presentType == GachaItemInfo::Card)
+    {
+        TexturePtr longImage;
+        if (const auto cards = _packageDataManager->FindPackage<PackageTextureCard>())
+            co_await cards->LoadLongThumbnail([&longImage](TexturePtr texture) { longImage = std::move(texture); },
+                                              status.itemSpriteName);
+        _gachaRateDetailCotroller->Init(longImage, status, _cardSkill, collectItemThumbnail, true);
+    }
+    else if (status.presentType == GachaItemInfo::Avatar)
+        _gachaRateDetailCotroller->Init(_thumbnailTexure, status, _cardSkill, collectItemThumbnail, false);
+    else
+        _gachaRateDetailCotroller->Init(_thumbnailTexure, status.itemInfo, 0);
+    _gachaRateDetailCotroller->Show();
+}
+
+void Self::RateContainers::SetActive(bool isActive) const
+{
+    if (Content)
+        Content->SetActive(isActive);
+    if (LabelBase)
+        LabelBase->SetActive(isActive);
+}
+
+Routine Self::Initialize()
+{
+    _commonUIManager->InputNG();
+    co_await _appSceneManager->UnloadScenes();
+    co_await _packageDataManager->LoadPackageCoroutine(UsePackageList, {.isAutoUnload = true});
+    co_await Until([this] { return _apiRequestManager->IsSucceeded() && _packageDataManager->IsCompleted(); });
+
+    if (const auto param = _appSceneManager->GetArgument<Navigation::GachaItemList::SceneParam>())
+    {
+        _tabIndex = std::clamp(param->tabIndex, CardTab, CoinTab);
+        _subIndex = param->subIndex;
+    }
+    MakeDataModel();
+    co_await Service<Common::Events::CollectEventManager>().RequestCollectMst();
+    co_await LoadCollectIcon();
+
+    const std::vector<Api::GachaList::GachaListInfo>& gachas = _tabIndex == CardTab   ? _selectCardGachas
+                                                               : _tabIndex == CoinTab ? _selectCoinGachas
+                                                                                      : _selectAvatarGachas;
+    const bool hasGacha = _subIndex >= 0 && _subIndex < std::ssize(gachas);
+    _subTitle->SetText(hasGacha ? gachas[_subIndex].gacha_name : std::string());
+    _pickupContent->SetActive(_tabIndex == CardTab);
+    if (_tabIndex == CardTab)
+        co_await MakePickupList();
+    co_await InitItemIcons();
+
+    _detailButton->onClick.Add(this, Bind(this, &Self::DispDetailModal));
+    if (_selectDetailClass)
+        _detailModal->Init(*_selectDetailClass, _tabIndex);
+    _gemPurchaseButton->onClick.Add(this, [] { Navigation::GemShop::ChangeScene(); });
+    SetUpHeader();
+    _commonUIManager->ShowHeaderFooter();
+    _commonUIManager->FadeIn(Guard(this, [this] { _commonUIManager->InputOK(); }));
+    _systemSoundManager->PlayBgm(BgmSoundCd::GachaOther);
+}
+
+void Self::MakeDataModel()
+{
+    _cardMst = _apiRequestManager->Get<Api::CardMst>();
+    _cardSkill = _apiRequestManager->Get<Api::CardSkill>();
+    _presentMst = _apiRequestManager->Get<Api::PresentMst>();
+    _avatarMst = _apiRequestManager->Get<Api::AvatarMst>();
+    _itemMst = _apiRequestManager->Get<Api::ItemMst>();
+    _charaMst = _apiRequestManager->Get<Api::CharaMst>();
+    _gachaList = _apiRequestManager->Get<Api::GachaList>();
+    _userStatus = _apiRequestManager->Get<Api::UserStatus>();
+
+    const GachaDetailMasters masters{_presentMst, _cardMst, _avatarMst, _itemMst};
+    const std::int64_t now = _apiRequestManager->Timestamp();
+    for (const Api::GachaList::GachaListInfo& gacha : _gachaList.gacha_list)
+    {
+        const std::optional<GachaKind> kind = KindOfCategory(gacha.category);
+        if (!kind)
+            continue;
+        std::vector<GachaDetailDataClass>& details = *kind == GachaKind::Card     ? _gachaTopCardClasses
+                                                     : *kind == GachaKind::Avatar ? _gachaTopAvatarClasses
+                                                                                  : _gachaTopCoinClasses;
+        std::vector<Api::GachaList::GachaListInfo>& gachas = *kind == GachaKind::Card     ? _selectCardGachas
+                                                             : *kind == GachaKind::Avatar ? _selectAvatarGachas
+                                                                                          : _selectCoinGachas;
+        details.push_back(GetDetailParam(gacha, *kind, masters, now, *_languageManager));
+        gachas.push_back(gacha);
+    }
+    const std::vector<GachaDetailDataClass>& details = _tabIndex == CardTab   ? _gachaTopCardClasses
+                                                       : _tabIndex == CoinTab ? _gachaTopCoinClasses
+                                                                              : _gachaTopAvatarClasses;
+    // A page that has lost the gacha shows an empty line-up rather than another gacha's.
+    _selectDetailClass = _subIndex >= 0 && _subIndex < std::ssize(details) ? &details[_subIndex] : nullptr;
+
+    const bool isCoin = _tabIndex == CoinTab;
+    _gemStatusObject->SetActive(!isCoin);
+    _coinStatusObject->SetActive(isCoin);
+    if (isCoin)
+        _coinText->SetText(_languageManager->Format("NUM_COMMA", _userStatus.gold));
+    else
+    {
+        _gemFreeText->SetText(_languageManager->Format("NUM_COMMA", _userStatus.point_free));
+        _gemPurchasedText->SetText(_languageManager->Format("NUM_COMMA", _userStatus.point_purchased));
+    }
+}
+
+Routine Self::LoadCollectIcon()
+{
+    auto& collect = Service<Common::Events::CollectEventManager>();
+    if (!collect.IsAnyEventActive())
+        co_return;
+    const std::string eventCd = collect.ActiveEventList().front().event_cd;
+    if (eventCd.empty())
+        co_return;
+    if (const auto icons = _packageDataManager->FindPackage<PackageTextureCollectevent>())
+        co_await icons->LoadItemIconImage(
+            [this](TexturePtr texture) { _collectItemThumbnailTexture = std::move(texture); }, eventCd);
+}
+
+Routine Self::MakePickupList()
+{
+    if (_subIndex < 0 || _subIndex >= std::ssize(_selectCardGachas))
+        co_return;
+    const std::int64_t now = _apiRequestManager->Timestamp();
+    auto loaded = std::make_shared<int>(0);
+    int cards = 0;
+    for (const Api::GachaList::PickupItemListInfo& pickup : _selectCardGachas[_subIndex].pickup_item_list)
+    {
+        const Api::PresentMst::Present* present = _presentMst.GetByPresentItemCd(pickup.present_cd);
+        const Api::CardMst::Card* card = present ? _cardMst.GetByCardCd(present->card_cd) : nullptr;
+        if (!card)
+        {
+            Log::Warning("The pickup {} of the line-up is no card of the master", pickup.present_cd);
+            continue;
+        }
+        const Api::CharaMst::Chara* chara = _charaMst.GetByCharaCd(card->chara_cd);
+        const Ref<Gacha::GachaPickupCell> cell = Instantiate(_pickupCell, _pickupContent);
+        cell->Owner()->SetActive(true);
+        cell->SetupCell(*card, chara ? chara->voice_actor : std::string(),
+                        Gacha::PickupSkillValue(*card, _cardSkill, now), _collectItemThumbnailTexture,
+                        [loaded] { ++*loaded; });
+        cell->Bg->SetActive(true);
+        ++cards;
+    }
+    co_await Until([loaded, cards] { return *loaded >= cards; });
+}
+
+Routine Self::InitItemIcons()
+{
+    if (!_selectDetailClass)
+    {
+        for (const RateContainers& containers : _rateContainers)
+            containers.SetActive(false);
+        co_return;
+    }
+    const GachaDetailDataClass& detail = *_selectDetailClass;
+    struct Step
+    {
+        const std::vector<GachaItemInfo>& list;
+        Ref<SceneObject> container;
+        std::optional<int> mark;
+        bool isPickup;
+    };
+    const std::array<Step, 10> steps{{{detail.NormalPickupItemList, _ssrContent, 5, true},
+                                      {detail.NormalItemList, _ssrContent, 5, false},
+                                      {detail.NormalPickupItemList, _srContent, 4, true},
+                                      {detail.NormalItemList, _srContent, 4, false},
+                                      {detail.NormalPickupItemList, _rContent, 3, true},
+                                      {detail.NormalItemList, _rContent, 3, false},
+                                      {detail.NormalPickupItemList, _nContent, 2, true},
+                                      {detail.NormalItemList, _nContent, 2, false},
+                                      {detail.PickupItemListForCoin, _itemContent, std::nullopt, true},
+                                      {detail.ItemListForCoin, _itemContent, std::nullopt, false}}};
+    for (const Step& step : steps)
+    {
+        std::vector<Ref<GachaItemThumbnailController>> made;
+        for (const GachaItemInfo& info : step.list)
+        {
+            if (step.mark && ParameterConst::GetRarityMarkNum(static_cast<int>(info.Rarity)) != *step.mark)
+                continue;
+            GachaDetailStatus status{.presentType = info.PresentType,
+                                     .itemSpriteName = info.SpriteName,
+                                     .isNewIcon = info.IsNew,
+                                     .isPickupIcon = step.isPickup};
+            if (step.mark)
+            {
+                status.isSkillIcon = info.IsSkill;
+                status.isStoryIcon = info.HasStory;
+                status.cardInfo = info.CardInfo.value_or(Api::CardMst::Card{});
+                status.avatarInfo = info.AvatarInfo.value_or(Api::AvatarMst::Avatar{});
+            }
+            else
+            {
+                status.itemCount = info.ItemCount;
+                status.itemInfo = info.ItemInfo.value_or(Api::ItemMst::Item{});
+            }
+            const Ref<GachaItemThumbnailController> thumbnail = Instantiate(thumbnailTemplate, step.container);
+            thumbnail->Owner()->SetActive(true);
+            thumbnail->Init(_gachaRateItemDetailController, std::move(status), &*_packageDataManager, &_cardSkill,
+                            _collectItemThumbnailTexture);
+            made.push_back(thumbnail);
+        }
+        co_await Until([made] {
+            return std::ranges::all_of(made, [](const auto& thumbnail) { return !thumbnail || thumbnail->IsLoaded(); });
+        });
+    }
+    for (const RateContainers& containers : _rateContainers)
+        if (containers.Content && containers.Content->ChildCount() == 0)
+            containers.SetActive(false);
+}
+
+void Self::SetUpHeader()
+{
+    _headerController->SetUpHeaderUI(
+        _languageManager->LocalizeText(Title), {.backButtonCb = [tab = _tabIndex, sub = _subIndex] {
+            Navigation::Gacha::ChangeScene({.tabIndex = tab, .subIndex = sub, .isSpecialBackButton = true}, false);
+        }});
+}
+
+void Self::DispDetailModal()
+{
+    _detailModal->SetupBegin();
+    _detailModal->SetupViewContent();
+    _detailModal->Show();
+}
+
+void Self::OnDestroyed()
+{
+    if (_packageDataManager)
+        _packageDataManager->UnloadPackage(UsePackageList, /*isQueue=*/true);
+    if (_systemSoundManager)
+        _systemSoundManager->RemoveAllCueSheet();
+}
+
+}
