@@ -4,13 +4,19 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/StoryPlayer/StoryPlayerControllerBase.h"
 #include "App/CommonUI/Theme/Lists.h"
+#include "App/Navigation/Gacha.h"
 #include "App/Navigation/Story.h"
 #include "Engine/Data/Files.h"
+#include "Engine/Render/Device.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/UI/Text.h"
 #include "Vestra/HTTPCommunication/Response.h"
 #include "Vestra/Story/Corvalis/Models/StoryTicket.h"
 #include "tools/bench/Process.h"
 #include "tools/playtest/Reading.h"
+#include "tools/playtest/View.h"
+
+#include <chrono>
 
 #include <unistd.h>
 
@@ -37,6 +43,36 @@ std::vector<double> TimeFrames(const Action& action)
     Runtime& runtime = Runtime::Current();
     const Subscription begin = runtime.On(Phase::Begin).Add([&] { start = CpuMilliseconds(); });
     const Subscription end = runtime.On(Phase::Layout).Add([&] { frames.push_back(CpuMilliseconds() - start); });
+    const ScopeExit stop([&] {
+        begin.Dispose();
+        end.Dispose();
+    });
+    action();
+    return frames;
+}
+
+/// The wall time of each frame that the action runs while `scene` is the newest: the frame's logic, its drawing, and
+/// the changed pixels read back as a window without a graphics card copies them.
+std::vector<double> TimeDrawnFrames(const std::string& scene, const Action& action)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> frames;
+    std::vector<std::uint32_t> pixels;
+    Clock::time_point start;
+    Runtime& runtime = Runtime::Current();
+    const Subscription begin = runtime.On(Phase::Begin).Add([&] { start = Clock::now(); });
+    // Added after the layout's own listener, so the frame is laid out by now.
+    const Subscription end = runtime.On(Phase::Layout).Add([&] {
+        Renderer& renderer = Service<Renderer>();
+        renderer.DrawFrame();
+        for (const PixelRect& region : renderer.Redrawn())
+        {
+            pixels.resize(static_cast<std::size_t>(region.Area()));
+            Device::Current().ReadLikeWindow(*renderer.Picture(), region, pixels.data(), region.width);
+        }
+        if (View::Scene() == scene)
+            frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    });
     const ScopeExit stop([&] {
         begin.Dispose();
         end.Dispose();
@@ -140,6 +176,40 @@ JsonObject MeasureFrames()
     fmt::print(stderr, "frame logic: story {:.3f} ms ({} frames), list {:.3f} ms ({} frames)\n", story, read.size(),
                list, scrolled.size());
     return {{"frame_logic_ms", std::max(story, list)}, {"list_ratio", Percentile(ratios, 0.5)}};
+}
+
+JsonObject MeasureDraw()
+{
+    namespace Name = SceneConst::Name;
+    LocalServer server;
+    Player player(server, {});
+    player.LogIn();
+    std::vector<double> frames;
+    // Each draw taps through every card, as a player who skips nothing does.
+    for (int draw = 0; draw < 3; ++draw)
+    {
+        Navigation::Gacha::ChangeScene();
+        player.Until(Name::GachaScene);
+        player.Settle();
+        player.Tap("TenDraw");
+        player.Tap("Right/Positive");
+        const std::vector<double> drawn = TimeDrawnFrames(Name::GachaAnimationScene, [&] {
+            player.Until(Name::GachaAnimationScene);
+            while (View::Scene() != Name::GachaResultScene)
+            {
+                player.Settle();
+                if (View::Scene() != Name::GachaResultScene)
+                    player.Tap("TapArea");
+            }
+        });
+        frames.insert(frames.end(), drawn.begin(), drawn.end());
+        player.Settle();
+        server.Edit([](Sandbox::Call& call) { call.player.freeGems = 1200; });
+    }
+    const double p99 = Percentile(frames, 0.99);
+    fmt::print(stderr, "draw animation: {:.3f} ms at the 99th percentile, {:.3f} ms at the median ({} frames)\n", p99,
+               Percentile(frames, 0.5), frames.size());
+    return {{"draw_frame_ms", p99}};
 }
 
 JsonObject MeasureGrowth()

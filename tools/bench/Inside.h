@@ -9,6 +9,8 @@ namespace Bench
 {
 
 Engine::JsonObject MeasureFrames();
+/// Wall time, drawing included, of the frames of a ten-card draw's animation.
+Engine::JsonObject MeasureDraw();
 Engine::JsonObject MeasureGrowth();
 Engine::JsonObject MeasureMasterRead();
 
