@@ -105,10 +105,15 @@ Node PremiumSavedStoryCompleteController::Make()
                 .Name("Face")
                 .Into(button.button);
         });
+        const Node speaker = Build<SavedStoryCompleteHeader>([](SavedStoryCompleteHeader& header) {
+            return Row({.spacing = Space::S, .justify = Justify::Center},
+                       Label({}, {.bold = true}).Into(header.characterName),
+                       Caption({}, {.color = Palette::Muted}).Into(header.chapterNo));
+        });
         const Node serif = Panel(PanelKind::Balloon, Body().Into(c.serifText));
-        return CompleteScreen(
-            c, Backdrop::Boutique,
-            Column({.spacing = Space::M, .justify = Justify::Center}, face.Into(c.faceButton), serif));
+        return CompleteScreen(c, Backdrop::Boutique,
+                              Column({.spacing = Space::M, .justify = Justify::Center}, face.Into(c.faceButton),
+                                     speaker.Into(c.speakerHeader), serif));
     });
 }
 

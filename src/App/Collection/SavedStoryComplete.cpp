@@ -162,6 +162,14 @@ void SavedStoryCompleteController::OnFadedIn()
     ui->InputOK();
 }
 
+void SavedStoryCompleteHeader::Setup(const std::string& name, const std::string& chapter)
+{
+    if (characterName)
+        characterName->SetText(name);
+    if (chapterNo)
+        chapterNo->SetText(chapter);
+}
+
 void SavedStoryCompleteController::OnBackScene()
 {
     if (savedStoryScene)
@@ -181,6 +189,7 @@ Routine PremiumSavedStoryCompleteController::Describe(Api::StorySpecialMst::Spec
     leadText->SetText(language->Format("COLLECTION_STORY_SAVED_PREMIUM_STORY_END", story.title));
     co_await faceButton->Setup(voice, sceneContext->CharaCode);
     serifText->SetText(voice ? voice->message_text : "");
+    speakerHeader->Setup(sceneContext->FindCharaName().value_or(""), sceneContext->GetChapterText());
 }
 
 void PremiumSavedStoryCompleteController::OnFadedIn()

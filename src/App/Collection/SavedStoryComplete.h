@@ -61,6 +61,16 @@ private:
     std::optional<Common::Api::VoiceMst::Voice> voice;
 };
 
+/// A small plate of who and which chapter; either text may be left out of its template.
+class SavedStoryCompleteHeader : public Component
+{
+public:
+    void Setup(const std::string& name, const std::string& chapter);
+
+    Ref<CommonText> characterName;
+    Ref<CommonText> chapterNo;
+};
+
 /// The screen after a replayed story: what was read, and the way back to the saved stories.
 class SavedStoryCompleteController : public Component
 {
@@ -102,6 +112,8 @@ public:
 
     Ref<CommonText> serifText;
     Ref<SavedStoryCompleteFaceButton> faceButton;
+    /// Names the speaker of the line.
+    Ref<SavedStoryCompleteHeader> speakerHeader;
 
 protected:
     Routine Describe(Common::Api::StorySpecialMst::SpecialStory story) override;

@@ -1,9 +1,15 @@
 #include "App/Navigation/Collection.h"
+#include "App/Collection/CardStoryCellItem.h"
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/Manager/PackageLoadImageCacheManager.h"
+#include "App/Common/ResourceDataRequest/TexturePackages.h"
+#include "App/Common/UI/UI.h"
 #include "App/CommonUI/TitleSelection/SelectTitleModalController.h"
 #include "Engine/UI/Node.h"
 #include "sandbox/Economy.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/Samples.h"
 
@@ -26,6 +32,31 @@ void OpenCharacter(Player& player, const char* sceneName, const char* charaCd)
                                                           {SceneConst::Name::CollectionCommuStoryScene, "CommuStory"}};
     player.Tap(entries.at(sceneName));
     player.Until(sceneName);
+    player.Settle();
+}
+
+/// No screen lists it: the stories of a card the veteran holds, the first open and the others locked.
+void ShowCardStoryCell(Player& player)
+{
+    OpenCharacter(player, SceneConst::Name::CollectionCardScene, "1");
+    auto& api = Service<Common::Api::ApiRequestManager>();
+    Api::CardMst::Card card = *api.Get<Api::CardMst>().GetByCardCd("card_1_5");
+    card.card_story_list = {{.unlock_experience_point = 0, .special_story_cd = "1_card"},
+                            {.unlock_experience_point = 5000, .special_story_cd = "1_pov"}};
+    Api::CardList::UserCard held{.card_cd = card.card_cd, .opened_at = 1, .experience_point = 300};
+    Collection::CardStoryCellItem::SpecialStoryMasters masters;
+    for (const auto& story : api.Get<Api::StorySpecialMst>().story_special_list)
+        masters.emplace(story.special_story_cd, story);
+    TexturePtr thumbnail;
+    const std::string path = Common::ResourceDataRequest::PackageTextureCard::GetThumbnailPath(card.card_cd);
+    EventBonuses::Await(player,
+                        Resolve<PackageDataManager>().FindPackage(Package::TextureCard)->LoadTexture(thumbnail, path));
+    Ref<Collection::CardStoryCellItem> cell;
+    player.Place(
+        Theme::Screen(Backdrop::Garden, Collection::CardStoryCellItem::Make().Into(cell).Anchor(Corner::Center)));
+    cell->Setup(thumbnail, &held, card, masters, {{.special_story_cd = "1_card", .read_flg = 0, .opened_at = 1}}, {});
+    player.Settle();
+    player.Tap("CardStoryLocked");
     player.Settle();
 }
 
@@ -62,6 +93,19 @@ const SampleList samples{
              player.UntilControl("Next");
              player.Settle();
          }),
+    Shot("CollectionSavedStoryPremiumComplete",
+         [](Player& player) {
+             player.LogIn();
+             player.server.Edit([](Sandbox::Call& call) { Keep(call, call.player.specialStories, "1_premium"); });
+             OpenCharacter(player, SceneConst::Name::CollectionSavedStoryScene, "1");
+             player.Tap("Main");
+             player.Settle();
+             player.Tap("Story_1_premium/Read");
+             ReadToEnd(player);
+             player.UntilControl("Next");
+             player.Settle();
+         }),
+    Shot("CollectionCardStoryCell", ShowCardStoryCell),
     SceneSample(
         SceneConst::Name::CollectionCommuStoryScene, [] { Navigation::CollectionCommuStory::ChangeScene("3"); },
         [](Player& player) {
