@@ -1,4 +1,6 @@
 #include "App/Common/User/UserConfig.h"
+#include "App/ScenarioEvent/ScenarioEventItemUseController.h"
+#include "App/ScenarioEvent/ScenarioEventMypageController.h"
 #include "Journeys/Journey.h"
 #include "sandbox/Handlers/Events.h"
 #include "tools/playtest/Reading.h"
@@ -133,6 +135,31 @@ TEST_F(Journey, AnEntryThatTheServerRefusesAsOverSaysSoThoughTheClientThoughtItR
     player.Open(Home);
     player.Tap("Entry");
     player.UntilText("目前不在活動期間內");
+}
+
+}
+
+namespace
+{
+
+TEST_F(Journey, AnEventItemIsUsedFromTheEventHomeAndItsBonusesShown)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.events["event/event_1"].points = 50; });
+    player.Open(Home);
+    player.UntilText("程野路線");
+    const auto home = player.Find<App::ScenarioEvent::ScenarioEventMypageController>();
+    home->itemUseController->OpenItemUse();
+    player.UntilText("使用活動道具");
+    player.Tap("Use");
+    player.UntilText("活動點數");
+    player.Tap("Right/Positive");
+    player.UntilText("使用完成");
+    EXPECT_GT(server.Saved().events.at("event/event_1").points, 50);
+    EXPECT_EQ(server.Last("event/bonus/receive")["scene_type"], "itemuse");
+    player.Tap("Center/Positive");
+    // The points have passed the first bonus, which the page shows after the use.
+    player.UntilText("獲得「第一盞燈」！");
+    CloseBonuses(player);
 }
 
 }

@@ -6,6 +6,8 @@
 #include "App/CommonUI/EventStoryProgress/ScenarioEventStoryProgress.h"
 #include "App/Navigation/ScenarioEvent.h"
 #include "App/ScenarioEvent/ScenarioEventFeverScheduleModalController.h"
+#include "App/ScenarioEvent/ScenarioEventItemUseController.h"
+#include "App/ScenarioEvent/ScenarioEventMypageController.h"
 #include "Engine/UI/Node.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Samples.h"
@@ -74,6 +76,14 @@ const SampleList samples{
              player.Settle();
          }),
     Shot("EventStoryProgress", ShowStoryProgress),
+    Shot("EventItemUse",
+         [](Player& player) {
+             player.Open(SceneConst::Name::ScenarioEventMyPageScene);
+             player.UntilText("程野路線");
+             player.Find<ScenarioEvent::ScenarioEventMypageController>()->itemUseController->OpenItemUse();
+             player.UntilText("使用活動道具");
+             player.Settle();
+         }),
     Shot("EventFeverSchedule",
          [](Player& player) {
              PlaceFeverSchedule(player)->SetupToShow(SampleFevers(Resolve<ApiRequestManager>().Timestamp()));
