@@ -201,6 +201,16 @@ void AvatarMissionController::ShowTop(bool isPremium)
         buttonController->TryAvatar(isPremium);
 }
 
+void AvatarMissionController::TryPremiumAvatar()
+{
+    ShowTry(true);
+}
+
+void AvatarMissionController::TryNormalAvatar()
+{
+    ShowTry(false);
+}
+
 void AvatarMissionController::ShowTry(bool isPremium)
 {
     SetupViewMode(isPremium ? ViewMode::TryPremium : ViewMode::TryNormal);
@@ -255,21 +265,23 @@ void AvatarMissionController::SetupViewMode(ViewMode mode)
 void AvatarMissionController::CheckOutfit()
 {
     if (isChangeAvatar)
-    {
-        SetupItemCards();
-        return;
-    }
+        return UpdateOwnStates();
     StartRoutine(RestoreOutfit());
+}
+
+void AvatarMissionController::UpdateOwnStates()
+{
+    const WearingState premium = WearingStateOf(avatarForPremium->avatarItemCd);
+    const WearingState normal = WearingStateOf(avatarForNormal->avatarItemCd);
+    premiumItemView->SetAvatarOwnState(premium.IsOwn, premium.IsWearing);
+    normalItemView->SetAvatarOwnState(normal.IsOwn, normal.IsWearing);
 }
 
 Routine AvatarMissionController::RestoreOutfit()
 {
     ui->InputNG();
     co_await avatarView->RestoreAvatar();
-    const WearingState premium = WearingStateOf(avatarForPremium->avatarItemCd);
-    const WearingState normal = WearingStateOf(avatarForNormal->avatarItemCd);
-    premiumItemView->SetAvatarOwnState(premium.IsOwn, premium.IsWearing);
-    normalItemView->SetAvatarOwnState(normal.IsOwn, normal.IsWearing);
+    UpdateOwnStates();
     ui->InputOK();
     if (const auto view = avatarView->GetAvatarView())
         view->Owner()->SetActive(false);
@@ -304,7 +316,7 @@ void AvatarMissionController::Apply()
 {
     switch (buttonController->State)
     {
-    case State::Try: return ShowTry(selectPremium);
+    case State::Try: return selectPremium ? TryPremiumAvatar() : TryNormalAvatar();
     case State::PutOn: return (void)StartRoutine(ChangeIntoTabItem());
     case State::Challenge: return OpenChallengeConfirm();
     case State::Buy: return OpenBuyDialog();

@@ -170,9 +170,12 @@ private:
     void ChangeTubPremium();
     void ChangeTubNormal();
     void ShowTop(bool isPremium);
+    void TryPremiumAvatar();
+    void TryNormalAvatar();
     void ShowTry(bool isPremium);
     void SetupViewMode(ViewMode mode);
     void CheckOutfit();
+    void UpdateOwnStates();
     Routine RestoreOutfit();
     Routine TryOn(std::string avatarItemCd);
     void SetupItemCards();
