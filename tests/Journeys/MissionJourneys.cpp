@@ -9,6 +9,8 @@
 #include "sandbox/Handlers/Story.h"
 #include "tools/playtest/StoryStates.h"
 
+#include <algorithm>
+
 using namespace App;
 constexpr const char* MissionSceneName = SceneConst::Name::MissionScene;
 
@@ -142,4 +144,55 @@ TEST_F(MissionJourney, AnAvatarMissionsFirstVisitExplainsItAndGivesGems)
     player.Tap("Dialog/Center/Positive");
     player.Settle();
     EXPECT_TRUE(player.CanTap("PremiumApply"));
+}
+
+TEST_F(MissionJourney, AnOwnedNormalOutfitIsWornAndLeadsToItsOwnBonusStory)
+{
+    Hold("avatar");
+    OpenMission();
+    player.Tap("NormalTab");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("海風草帽")) << "owned already: no price";
+    player.Tap("NormalApply");
+    player.Settle();
+    EXPECT_EQ(server.Count("shop/buyitem"), 0);
+    player.Tap("NormalApply");
+    player.UntilText("換裝完成");
+    player.Tap("Next");
+    player.UntilText("穿著一般服飾挑戰任務嗎？");
+    player.Tap("Dialog/Right/Positive");
+    player.UntilText("任務達成");
+    EXPECT_EQ(server.Last("story/completemission")["select_avatar"], 0);
+    EXPECT_EQ(server.Saved().stories.at("1").clearedMissions.at("avatar_1"), "n");
+    TapNext("MissionClear/Next");
+    player.UntilText("帽子……差點就被風帶走了。");
+}
+
+TEST_F(MissionJourney, BackOnATryViewReturnsToItsTabAndOnTheTopToTheStory)
+{
+    Hold("avatar");
+    OpenMission();
+    player.Tap("PremiumApply");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("試穿特別服飾"));
+    player.Wait(1.5);
+    player.Back();
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("PremiumApply")) << "the top view again";
+    player.Wait(1.5);
+    player.Back();
+    player.Until(SceneConst::Name::StoryScene);
+}
+
+TEST_F(MissionJourney, AParameterMissionsFirstVisitExplainsItAndOffersTheGuide)
+{
+    Hold("parameter");
+    ForgetFirstUse(player, "parameterMissionFlg");
+    OpenMission();
+    player.Tap("Center/Positive");
+    player.UntilText("要看看任務的說明嗎？");
+    player.Tap("查看");
+    player.Settle();
+    EXPECT_TRUE(Sandbox::Has(server.Saved().firstUses, "parameterMissionFlg"));
+    EXPECT_TRUE(player.Sees("魅力任務說明")) << "the help page";
 }
