@@ -85,9 +85,7 @@ def catalogue(world):
         "TextureArchiveevent": Folder(
             _event(world) | {f"{kind}/{kind}_{EVENT}.png": _event_banner(world) for kind in ("list", "banner")}
         ),
-        "TextureShopStory": Folder(
-            {"/banner/story_1.png": _banner("他的故事", "收藏每一封信", "bookshop_day", world.characters("2"))}
-        ),
+        "TextureShopStory": Folder(_story_shop(world)),
         "TextureAdList": Folder(_adverts()),
         "TextureTitle": Folder(_titles(world)),
     }
@@ -96,6 +94,21 @@ def catalogue(world):
     }
     return {f"Package{name}": package for name, package in packages.items()} | {
         "NotPackageTextureDownload": Folder(introductions)
+    }
+
+
+def _story_shop(world):
+    banners = {
+        "story_1": ("他的故事", "收藏每一封信", "bookshop_day", "2"),
+        "story_bd_1": ("生日的燈塔", "生日限定故事", "lighthouse_dusk", "1"),
+        "story_bd_2": ("書店的生日會", "生日限定故事", "bookshop_night", "2"),
+        "story_bd_3": ("海邊的約定", "生日限定故事", "beach_dusk", "3"),
+        "story_voice_1": ("晚安語音", "睡前的小小聲音", "harbour_night", "2 1"),
+        "story_scenario_1": ("夜間書店", "期間限定劇情", "bookshop_night", "2"),
+    }
+    return {
+        f"/banner/{code}.png": _banner(title, subtitle, place, world.characters(cast))
+        for code, (title, subtitle, place, cast) in banners.items()
     }
 
 

@@ -8,6 +8,7 @@
 #include "App/Shop/MonthlySpecialShop/MonthlySpecialShopRootController.h"
 #include "App/Shop/MyAvatarShop/MyAvatarShopSceneController.h"
 #include "App/Shop/ShopScene/ShopScene.h"
+#include "App/Shop/StoryShop/StoryShopSceneController.h"
 #include "App/Shop/SubscriptionShop/SubscriptionShopRootController.h"
 #include "Engine/Scene/Scenes.h"
 
@@ -26,6 +27,8 @@ void Register()
     Service<Scenes>().Register(SceneConst::Name::GemShopScene, [] { return GemShop::GemShopRootController::Make(); });
     Service<Scenes>().Register(SceneConst::Name::MonthlySpecialShopScene,
                                [] { return MonthlySpecialShop::MonthlySpecialShopRootController::Make(); });
+    Service<Scenes>().Register(SceneConst::Name::StoryShopScene,
+                               [] { return StoryShop::StoryShopSceneController::Make(); });
     Service<Scenes>().Register(SceneConst::Name::SubscriptionShopScene,
                                [] { return SubscriptionShop::SubscriptionShopRootController::Make(); });
 }
