@@ -256,11 +256,14 @@ Routine ScenarioEventChangePartnerController::BuildPartnerGrid()
     selectItemBase->Owner()->SetActive(false);
     selectLargeItemBase->Owner()->SetActive(false);
     const auto& base = isLarge ? selectLargeItemBase : selectItemBase;
+    selectItemParent->SetActive(!isLarge);
+    selectLargeItemParent->SetActive(isLarge);
     const auto status = events->EventUserStatus();
     const auto package = packages->FindPackage<PackageTextureChara>();
     for (const EventChara& chara : event->event_chara)
     {
-        const Ref<ScenarioEventChangePartnerCharaListItem> item = Instantiate(base, selectItemParent);
+        const Ref<ScenarioEventChangePartnerCharaListItem> item =
+            Instantiate(base, isLarge ? selectLargeItemParent : selectItemParent);
         item->Owner()->SetActive(true);
         item->Thumbnail->Owner()->SetActive(false);
         if (package)
@@ -288,10 +291,16 @@ void ScenarioEventChangePartnerController::OpenPartnerPage(std::string eventRout
 {
     charaListArea->SetActive(false);
     charaDetailArea->SetActive(true);
-    const auto page = std::ranges::find(pages, eventRouteCd, &PageData::EventRouteCd);
-    charaViewController->SetPage(static_cast<int>(page - pages.begin()), true);
+    SetPageByEventRouteCd(eventRouteCd);
     SetHeader(false);
     Resolve<VestraAppManager>().SetBackKeyEvent(Bind(this, &ScenarioEventChangePartnerController::ReturnToGrid));
+}
+
+void ScenarioEventChangePartnerController::SetPageByEventRouteCd(const std::string& eventRouteCd)
+{
+    const auto page = std::ranges::find(pages, eventRouteCd, &PageData::EventRouteCd);
+    if (page != pages.end())
+        charaViewController->SetPage(static_cast<int>(page - pages.begin()), true);
 }
 
 void ScenarioEventChangePartnerController::ReturnToGrid()

@@ -22,6 +22,9 @@ class BasicWebViewModalController;
 namespace App::ScenarioEvent
 {
 
+/// The partners' strip.
+using ScenarioEventCharaViewController = CommonUI::EventCarouselController;
+
 class ScenarioEventChangePartnerConfirmModalController;
 class ScenarioEventGuideModalController;
 
@@ -59,13 +62,15 @@ public:
     Routine ShowGuideModal(Action closeEndAction);
 
     std::vector<PageData> BuildPageData() const;
+    /// Shows that route's page and keeps the strip there.
+    void SetPageByEventRouteCd(const std::string& eventRouteCd);
 
     Ref<CommonButton> selectButton;
     Ref<CommonButton> vsSelectButton;
     Ref<CommonButton> progressCheckButton;
     Ref<RawImage> logoImage;
     Ref<CommonText> eventEndDateTimeText;
-    Ref<CommonUI::EventCarouselController> charaViewController;
+    Ref<ScenarioEventCharaViewController> charaViewController;
     Ref<ScenarioEventChangePartnerConfirmModalController> changePartnerConfirmModalController;
     Ref<ScenarioEventGuideModalController> guideModalController;
     Ref<CommonUI::ScenarioEventStoryProgressModalController> storyProgressModalController;
@@ -75,6 +80,7 @@ public:
     Ref<ScenarioEventChangePartnerCharaListItem> selectItemBase;
     Ref<ScenarioEventChangePartnerCharaListItem> selectLargeItemBase;
     Ref<SceneObject> selectItemParent;
+    Ref<SceneObject> selectLargeItemParent;
     std::vector<Ref<SceneObject>> arrows;
 
 protected:

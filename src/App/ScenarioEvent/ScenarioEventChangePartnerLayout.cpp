@@ -143,9 +143,11 @@ Node ScenarioEventChangePartnerLayout(ScenarioEventChangePartnerController& c)
                   .Into(c.arrows));
     const Node detail = Column({.spacing = Space::S}, Stack(view, arrows).Grow(), buttons).Into(c.charaDetailArea);
     const Node grid =
-        Column({.spacing = Space::S, .align = Align::Center},
-               Grid({.columns = 4, .spacing = Space::S})
-                   .Into(c.selectItemParent)
+        Column({.spacing = Space::S, .justify = Justify::Center},
+               // Four normal cells a row at the top, or two large ones a row in the middle.
+               Grid({.columns = 4, .spacing = Space::S}).Into(c.selectItemParent),
+               Grid({.columns = 2, .spacing = Space::L})
+                   .Into(c.selectLargeItemParent)
                    .Template(c.selectItemBase, Build<ScenarioEventChangePartnerCharaListItem>(
                                                    [](ScenarioEventChangePartnerCharaListItem& item) {
                                                        return ListItemLayout(item, 176, 312);

@@ -112,9 +112,7 @@ Routine ScenarioEventMypageController::Initialize()
     eventOverPanel->SetActive(!isEventActive);
     bonusListArea->SetActive(isEventActive);
     for (const auto& button : bonusListButtons)
-        button->onClick.Add(this, Guard(this, [this] {
-                                Navigation::ScenarioEventBonusList::ChangeScene(events->eventCd, events->eventKind);
-                            }));
+        button->onClick.Add(this, Bind(this, &ScenarioEventMypageController::OnBonusListButton));
 
     {
         auto& toasts = Resolve<Common::UI::PanelChallengeModelessController>();
@@ -187,7 +185,7 @@ Routine ScenarioEventMypageController::ShowEntryLayout()
     {
         UserConfig::SetScenarioEventReadPrologueEventCd(param.eventCd);
         // The story hides the page, which ends this routine; its end fades the page in.
-        PlayPrologue(prologue, Guard(this, [this, playEntryBgm] {
+        PlayEpilogue(prologue, Guard(this, [this, playEntryBgm] {
                          playEntryBgm();
                          FadeIn();
                      }));
@@ -336,23 +334,19 @@ Routine ScenarioEventMypageController::LoadBackground(std::optional<SceneSetting
 void ScenarioEventMypageController::SetUpButtons()
 {
     const auto event = events->ScenarioEvent();
-    const auto openPartnerChange = Guard(
-        this, [this] { Navigation::ScenarioEventChangePartner::ChangeScene(events->eventCd, events->eventKind); });
-    storyButton->onClick.Add(this, Guard(this, [this] {
-                                 Navigation::ScenarioEventStoryList::ChangeScene(events->eventCd, events->eventKind);
-                             }));
-    storyPartnerChangeButton->onClick.Add(this, openPartnerChange);
-    partnerChangeButton->onClick.Add(this, openPartnerChange);
+    storyButton->onClick.Add(this, Bind(this, &ScenarioEventMypageController::OnStoryButton));
+    storyPartnerChangeButton->onClick.Add(this, Bind(this, &ScenarioEventMypageController::OnChangePartnerButton));
+    partnerChangeButton->onClick.Add(this, Bind(this, &ScenarioEventMypageController::OnChangePartnerButton));
     partnerChangeButton->Owner()->SetActive(isEventActive);
     minigameButton->onClick.Add(this, Bind(this, &ScenarioEventMypageController::OnMinigameButton));
-    rankingButton->onClick.Add(this, [] { Navigation::ScenarioEventRanking::ChangeScene(); });
+    rankingButton->onClick.Add(this, Bind(this, &ScenarioEventMypageController::OnRankingButton));
     feverScheduleButton->onClick.Add(this, Bind(this, &ScenarioEventMypageController::OnFeverScheduleButton));
     useItemButton->onClick.Add(this, Bind(this, &ScenarioEventMypageController::OnUseItemButton));
 
     const std::string prologue = event->event_prologue_ticket_cd;
     prologueButton->Owner()->SetActive(!prologue.empty() && isEventActive);
     prologueButton->onClick.Add(this, Guard(this, [this, prologue] {
-                                    PlayPrologue(prologue, Guard(this, [this] { sound->RestoreBgm(false); }));
+                                    PlayEpilogue(prologue, Guard(this, [this] { sound->RestoreBgm(false); }));
                                 }));
     const std::string exchangeCd = event->exchange_cd;
     exchangeShopButton->Owner()->SetActive(!exchangeCd.empty());
@@ -397,7 +391,7 @@ Routine ScenarioEventMypageController::StartBonusEffect(std::vector<std::string>
 
 // The prologue
 
-void ScenarioEventMypageController::PlayPrologue(std::string ticketCd, Action endAction)
+void ScenarioEventMypageController::PlayEpilogue(std::string ticketCd, Action endAction)
 {
     StartRoutine(CoPlayEpilogue(std::move(ticketCd), std::move(endAction)));
 }
@@ -451,6 +445,26 @@ void ScenarioEventMypageController::OnBackButton()
 void ScenarioEventMypageController::ShowHelpModal()
 {
     webViewModal->ShowSitePage(events->GetTutorialUrlLocalizeKey(), events->KindInfo().texts.helpTitle);
+}
+
+void ScenarioEventMypageController::OnStoryButton()
+{
+    Navigation::ScenarioEventStoryList::ChangeScene(events->eventCd, events->eventKind);
+}
+
+void ScenarioEventMypageController::OnChangePartnerButton()
+{
+    Navigation::ScenarioEventChangePartner::ChangeScene(events->eventCd, events->eventKind);
+}
+
+void ScenarioEventMypageController::OnBonusListButton()
+{
+    Navigation::ScenarioEventBonusList::ChangeScene(events->eventCd, events->eventKind);
+}
+
+void ScenarioEventMypageController::OnRankingButton()
+{
+    Navigation::ScenarioEventRanking::ChangeScene();
 }
 
 void ScenarioEventMypageController::OnMinigameButton()

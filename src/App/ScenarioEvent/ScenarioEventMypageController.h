@@ -216,7 +216,7 @@ private:
     void FadeIn();
 
     Routine StartBonusEffect(std::vector<std::string> bonusCodes, Action closeAction);
-    void PlayPrologue(std::string ticketCd, Action endAction);
+    void PlayEpilogue(std::string ticketCd, Action endAction);
     Routine CoPlayEpilogue(std::string ticketCd, Action endAction);
     void OnClickEntryButton();
     Routine Entry();
@@ -224,6 +224,10 @@ private:
     void ItemUseEnd(CommonUI::UseItemModal::UseItemResult result);
     Routine CoItemUseEnd(CommonUI::UseItemModal::UseItemResult result);
     void OnBackButton();
+    void OnStoryButton();
+    void OnChangePartnerButton();
+    void OnBonusListButton();
+    void OnRankingButton();
     void OnMinigameButton();
     void OnFeverScheduleButton();
     void OnUseItemButton();

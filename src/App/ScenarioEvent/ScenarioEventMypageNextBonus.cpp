@@ -97,7 +97,7 @@ Routine ScenarioEventMypageController::RemainTimeCountDown(std::int64_t seconds)
     {
         const std::int64_t hours = seconds / 3600;
         nextBonusTimeText->SetText(
-            language->Format(NextBonus::Keys::Time, hours, seconds / 60 - hours * 60, seconds % 60));
+            language->Format(NextBonus::Keys::NextBonusTime, hours, seconds / 60 - hours * 60, seconds % 60));
         co_await Seconds(1);
         if (seconds < 1)
             co_return;

@@ -28,7 +28,7 @@ struct Keys
         "SCENARIO_EVENT_MYPAGE_NEXT_BONUS_NEXT_BONUS_PARTNER_PARAMETER_CLEAR_POINT";
     static constexpr char AllEndClearGet[] = "SCENARIO_EVENT_MYPAGE_NEXT_BONUS_ALL_END_CLEAR_GET";
     static constexpr char AllEarlyEnded[] = "SCENARIO_EVENT_MYPAGE_NEXT_BONUS_ALL_EARLY_ENDED";
-    static constexpr char Time[] = "SCENARIO_EVENT_MYPAGE_NEXT_BONUS_TIME";
+    static constexpr char NextBonusTime[] = "SCENARIO_EVENT_MYPAGE_NEXT_BONUS_TIME";
 };
 
 struct Input
