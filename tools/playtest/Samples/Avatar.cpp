@@ -89,6 +89,7 @@ using namespace SceneConst::Name;
 
 const SampleList samples{
     SceneSample(AvatarTopScene, [] { Navigation::Avatar::ChangeScene(); }),
+    SceneSample(AvatarClosetScene, [] { Navigation::Avatar::ChangeToClosetScene(AvatarClosetScene); }),
     SceneSample(MyAvatarClothesScene, [] { Navigation::Avatar::ChangeToMyAvatarClothesScene(); }),
     SceneSample(PartnerAvatarClothesScene, [] { Navigation::Avatar::ChangeToPartnerAvatarClothesScene(); }),
     SceneSample(RoomAvatarClothesScene, [] { Navigation::Avatar::ChangeToRoomAvatarClothesScene(); }),
