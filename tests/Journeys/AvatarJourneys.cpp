@@ -1,3 +1,4 @@
+#include "App/Avatar/AvatarDataManager.h"
 #include "App/Avatar/AvatarTopSceneController.h"
 #include "Journeys/Journey.h"
 
@@ -130,6 +131,58 @@ TEST(AvatarTopVoices, ItemLinesComeFirstByOrderThenAnyLine)
     EXPECT_EQ(Avatar::AvatarTopSceneController::VoiceCandidates(voices), (std::vector<std::size_t>{1}));
     voices[1].SetPlayedFlg();
     EXPECT_EQ(Avatar::AvatarTopSceneController::VoiceCandidates(voices), (std::vector<std::size_t>{0, 1, 2, 3}));
+}
+
+}
+
+namespace
+{
+
+class ClosetJourney : public AvatarJourney
+{
+};
+
+TEST_F(ClosetJourney, EachTabKeepsItsOwnSortAndAFilterWithoutItemsSaysSo)
+{
+    player.Open("AvatarClosetScene");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("10/20"));
+    Press("AVATAR_CLOSET_TAB_MY/Sort");
+    player.Tap("Picker/2");
+    Press("ListPicker/Close");
+    EXPECT_TRUE(player.Sees("魅力：由高到低"));
+    Press("AVATAR_CLOSET_TAB_ROOM");
+    EXPECT_TRUE(player.Sees("取得時間：由新到舊"));
+    Press("AVATAR_CLOSET_TAB_ROOM/Filter");
+    player.Tap("Picker/7");
+    Press("ListPicker/Close");
+    EXPECT_TRUE(player.Sees("還沒有房間的家具。"));
+    Press("AVATAR_CLOSET_TAB_MY");
+    EXPECT_TRUE(player.Sees("魅力：由高到低"));
+
+    // Opening a tab marks all its new items, filtered or not, to be read when the scene is left.
+    EXPECT_THAT(player.Find<Avatar::AvatarDataManager>()->readAvatarItemList, Contains("rav_bg_02"));
+    EXPECT_THAT(player.Find<Avatar::AvatarDataManager>()->readAvatarItemList, Contains("avatar_hat"));
+}
+
+TEST_F(ClosetJourney, SoldItemsArePaidInGoldAndLeaveTheLists)
+{
+    player.Open("AvatarSellScene");
+    player.Settle();
+    const std::int64_t gold = server.Saved().gold;
+    Press("AVATAR_CLOSET_TAB_ROOM");
+    // What is placed cannot be chosen, and so is not offered.
+    Press("AVATAR_CLOSET_TAB_ROOM/ClosetCell");
+    Press("AVATAR_CLOSET_TAB_ROOM/ClosetCell[1]");
+    Press("Sell");
+    EXPECT_TRUE(player.Sees("出售 2 件"));
+    Press("Right/Positive");
+    EXPECT_TRUE(player.Sees("出售完成"));
+    Press("Close");
+    EXPECT_EQ(server.Saved().gold, gold + 95);
+    EXPECT_EQ(Owned("rav_bg_02"), nullptr);
+    EXPECT_EQ(Owned("rav_frame_01"), nullptr);
+    EXPECT_FALSE(player.CanTap("Sell"));
 }
 
 }

@@ -45,18 +45,17 @@ Node TabView(Scene& c, ClosetCellLayout cellLayout, int tab)
 {
     return Build<ClosetPagingGridViewController>([&](ClosetPagingGridViewController& view) {
         view.noAvatarMessageKey = NoItemKeys[static_cast<std::size_t>(tab)];
-        const Node filter =
-            Button("AVATAR_CLOSET_FILTER_ALL", {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_filter"})
-                .Name("Filter")
-                .Grow()
-                .Into(view.filterButtonText)
-                .OnClick(Bind(&c, &Scene::OnClickFilterButton));
-        const Node sort =
-            Button({}, {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_sort"})
-                .Name("Sort")
-                .Grow()
-                .Into(c.sortButtonTextList)
-                .OnClick(Bind(&c, &Scene::OnClickSortButton));
+        const Node filter = Button("AVATAR_CLOSET_FILTER_ALL",
+                                   {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_filter"})
+                                .Name("Filter")
+                                .Grow()
+                                .Into(view.filterButtonText)
+                                .OnClick(Bind(&c, &Scene::OnClickFilterButton));
+        const Node sort = Button({}, {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_sort"})
+                              .Name("Sort")
+                              .Grow()
+                              .Into(c.sortButtonTextList)
+                              .OnClick(Bind(&c, &Scene::OnClickSortButton));
         const Node pagesNode = Node().With(view.closetPageScrollView);
         ClosetPageScrollViewController& pages = *view.closetPageScrollView;
         const Node scroll = ScrollArea(PageGrid(c, cellLayout, pages)).Grow();
@@ -65,17 +64,16 @@ Node TabView(Scene& c, ClosetCellLayout cellLayout, int tab)
                                .Anchor(Corner::Center)
                                .Hidden()
                                .Into(view.noAvatarObject);
-        const Node pageRow =
-            Row({.spacing = Space::M, .justify = Justify::Center},
-                Unthrottled(ArrowButton(Edge::Left))
-                    .Name("PrevPage")
-                    .Into(pages.prevPageButton)
-                    .OnClick(Bind(&pages, &ClosetPageScrollViewController::OnClickPrevPage)),
-                Label({}, {.align = TextAnchor::MiddleCenter}).Width(160).Into(pages.pageText),
-                Unthrottled(ArrowButton(Edge::Right))
-                    .Name("NextPage")
-                    .Into(pages.nextPageButton)
-                    .OnClick(Bind(&pages, &ClosetPageScrollViewController::OnClickNextPage)));
+        const Node pageRow = Row({.spacing = Space::M, .justify = Justify::Center},
+                                 Unthrottled(ArrowButton(Edge::Left))
+                                     .Name("PrevPage")
+                                     .Into(pages.prevPageButton)
+                                     .OnClick(Bind(&pages, &ClosetPageScrollViewController::OnClickPrevPage)),
+                                 Label({}, {.align = TextAnchor::MiddleCenter}).Width(160).Into(pages.pageText),
+                                 Unthrottled(ArrowButton(Edge::Right))
+                                     .Name("NextPage")
+                                     .Into(pages.nextPageButton)
+                                     .OnClick(Bind(&pages, &ClosetPageScrollViewController::OnClickNextPage)));
         view.pickerModal = c.sortModalController;
         return Column({.spacing = Space::S}, Row({.spacing = Space::S}, filter, sort), pageRow,
                       Stack(scroll, empty).Grow(), pagesNode)
@@ -86,30 +84,36 @@ Node TabView(Scene& c, ClosetCellLayout cellLayout, int tab)
 
 Node Capacity(Scene& c)
 {
-    return Backed(Row({.spacing = Space::S, .padding = {Space::M, Space::S}}, Icon("icon_item", 44),
-                      Label("AVATAR_STORAGE_COUNT"), Value().Into(c.roomAvatarCountText), Spacer().Grow(),
-                      Button("AVATAR_CLOSET_EXPAND", {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_plus"})
-                          .Name("Expand")
-                          .OnClick(Bind(&c, &Scene::OnClickShowBuyModal))),
-                  PanelKind::Glass);
+    return Backed(
+        Row({.spacing = Space::S, .padding = {Space::M, Space::S}}, Icon("icon_item", 44),
+            Label("AVATAR_STORAGE_COUNT"), Value().Into(c.roomAvatarCountText), Spacer().Grow(),
+            Button("AVATAR_CLOSET_EXPAND", {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_plus"})
+                .Name("Expand")
+                .OnClick(Bind(&c, &Scene::OnClickShowBuyModal))),
+        PanelKind::Glass);
+}
+
 }
 
 Node ClosetCellFace(ClosetGridViewInPagingViewCell& c)
 {
     const Node picture = RawPicture().Fill(6).Into(c.iconImage);
     c.iconImage->SetFit(RawImage::Fit::Contain);
-    const Node face = Backed(Stack(picture,
-                                   Picture("common_tag_new").Width(64).Anchor(Corner::TopLeft).Hidden().Into(c.newObject),
-                                   Glyph("glyph_heart", 30, Palette::Rose)
-                                       .Anchor(Corner::TopRight, {-6, -6})
-                                       .Hidden()
-                                       .Into(c.favoriteObject),
-                                   Mark("AVATAR_CLOSET_WEARING", Palette::Rose).Into(c.wearingObject),
-                                   Mark("AVATAR_CLOSET_PLACED", Palette::Sea).Into(c.layoutObject)),
-                             PanelKind::Cell)
-                          .Size(CellSize);
+    const Node face =
+        Backed(Stack(picture, Picture("common_tag_new").Width(64).Anchor(Corner::TopLeft).Hidden().Into(c.newObject),
+                     Glyph("glyph_heart", 30, Palette::Rose)
+                         .Anchor(Corner::TopRight, {-6, -6})
+                         .Hidden()
+                         .Into(c.favoriteObject),
+                     Mark("AVATAR_CLOSET_WEARING", Palette::Rose).Into(c.wearingObject),
+                     Mark("AVATAR_CLOSET_PLACED", Palette::Sea).Into(c.layoutObject)),
+               PanelKind::Cell)
+            .Size(CellSize);
     return Tappable(face).Name("ClosetCell").Into(c.cellButton);
 }
+
+namespace
+{
 
 Node ClosetCell(Scene& c)
 {
@@ -141,8 +145,9 @@ Node ClosetScreen(AvatarClosetSceneController& c, ClosetCellLayout cell, const s
     root.Add(screen, picker);
     for (const Node& overlay : overlays)
         root.Add(overlay);
-    return root.Add(CommonUI::WebDialog::BasicWebViewModalController::Make().Into(c.basicWebViewModal),
-                    CommonUI::BuyItemModal::ConfirmShopBuyItemModalController::Make().Into(c.confirmShopBuyItemModalController));
+    return root.Add(
+        CommonUI::WebDialog::BasicWebViewModalController::Make().Into(c.basicWebViewModal),
+        CommonUI::BuyItemModal::ConfirmShopBuyItemModalController::Make().Into(c.confirmShopBuyItemModalController));
 }
 
 Node AvatarClosetLayout(AvatarClosetSceneController& c)

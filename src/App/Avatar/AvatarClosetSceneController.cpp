@@ -182,11 +182,10 @@ void AvatarClosetSceneController::SetAvatarItemData(const std::string& type)
         view.Filter();
     ExecSort(tab, sortType);
     SetSortButtonText(sortValue);
-    closetTabButtonGroup->buttonItemList[static_cast<std::size_t>(tab)].button->onClick.Add(
-        Guard(this, [this, tab] {
-            UpdateReadAvatarItemList(tab);
-            OnTabClick();
-        }));
+    closetTabButtonGroup->buttonItemList[static_cast<std::size_t>(tab)].button->onClick.Add(Guard(this, [this, tab] {
+        UpdateReadAvatarItemList(tab);
+        OnTabClick();
+    }));
 }
 
 void AvatarClosetSceneController::ExecSort(int tab, AvatarConst::AvatarSortType type)
@@ -273,8 +272,7 @@ void AvatarClosetSceneController::BoughtCloset(const Api::ShopBuyItem& result)
     status.point_purchased = result.point_purchased;
     if (purchaseShopCloset)
         purchaseShopCloset->purchaseUserStatus.userStatus = status;
-    roomAvatarCountText->SetText(
-        languageManager->Format("NUM_SEPARATOR", status.avatar_count, status.room_avatar_max));
+    roomAvatarCountText->SetText(languageManager->Format("NUM_SEPARATOR", status.avatar_count, status.room_avatar_max));
 }
 
 void AvatarClosetSceneController::OnHelpButton()

@@ -111,6 +111,9 @@ protected:
     Inject<AvatarResourceLoadManager> avatarResourceLoadManager;
 };
 
+class ClosetGridViewInPagingViewCell;
+/// The picture and marks of a closet cell.
+Node ClosetCellFace(ClosetGridViewInPagingViewCell& c);
 /// A closet's tab view, and the cell that its grid shows.
 using ClosetCellLayout = Node (*)(AvatarClosetSceneController& c);
 /// The closet's screen, with its cells from `cell`; `overlays` lie over it.

@@ -24,9 +24,8 @@ void ClosetGridViewInPagingViewCell::UpdateContent(const UserAvatarItemPtr& item
     voice.reset();
     if (item->mst)
     {
-        const auto found = std::ranges::find_if(item->mst->voice_list, [](const Api::AvatarMst::Voice& line) {
-            return !line.avatar_voice_cd.empty();
-        });
+        const auto found = std::ranges::find_if(
+            item->mst->voice_list, [](const Api::AvatarMst::Voice& line) { return !line.avatar_voice_cd.empty(); });
         if (found != item->mst->voice_list.end())
             voice = *found;
     }
@@ -61,7 +60,8 @@ void ClosetGridViewInPagingViewCell::OnClickCell()
     if (!userAvatarItem || !userAvatarItem->mst || !avatarDetailModal)
         return;
     const Api::AvatarMst::Avatar& master = *userAvatarItem->mst;
-    avatarDetailModal->Show(master.item_name, std::to_string(Common::Const::ParameterConst::GetRarityMarkNum(master.rarity)),
+    avatarDetailModal->Show(master.item_name,
+                            std::to_string(Common::Const::ParameterConst::GetRarityMarkNum(master.rarity)),
                             std::to_string(master.charm_value), master.get_situation, iconImage->GetTexture(), voice);
 }
 

@@ -42,8 +42,8 @@ void ClosetPageScrollViewController::SelectPage(int page)
 
 void ClosetPageScrollViewController::DisplayPage()
 {
-    closetGridViweInPagingViewController->ReloadData(
-        pageCount > 0 ? items[static_cast<std::size_t>(index)].GetData() : std::vector<UserAvatarItemPtr>());
+    closetGridViweInPagingViewController->ReloadData(pageCount > 0 ? items[static_cast<std::size_t>(index)].GetData()
+                                                                   : std::vector<UserAvatarItemPtr>());
 }
 
 void ClosetPageScrollViewController::OnClickPrevPage()
@@ -71,8 +71,8 @@ std::vector<ClosetPagingGridViewData> ClosetPagingGridViewController::Pages(cons
     std::vector<ClosetPagingGridViewData> pages;
     for (std::size_t first = 0; first < items.size(); first += AvatarConst::ListMaxCountPerPage)
     {
-        const auto end = items.begin() + static_cast<std::ptrdiff_t>(
-                                             std::min(items.size(), first + AvatarConst::ListMaxCountPerPage));
+        const auto end = items.begin() +
+                         static_cast<std::ptrdiff_t>(std::min(items.size(), first + AvatarConst::ListMaxCountPerPage));
         pages.push_back({{items.begin() + static_cast<std::ptrdiff_t>(first), end}});
     }
     return pages;

@@ -150,6 +150,14 @@ Node FinishPanel(AvatarSceneBaseController& c, std::string_view titleKey, bool i
     return Node().Fill().Name("Finish").Add(backdrop, panel).Hidden().Into(c.finishChangeAvatarObject);
 }
 
+Node Buttons(AvatarSceneBaseController& c, const FinishButtons& actions)
+{
+    return Row({.spacing = Space::S},
+               Button("AVATAR_RESET", ButtonKind::Sub).Name("Reset").Grow().OnClick(actions.onReset),
+               Button("AVATAR_DEFAULT", ButtonKind::Sub).Name("Default").Grow().OnClick(actions.onDefault),
+               Button("AVATAR_FINISH").Name("Finish").Grow().Into(c.finishButton).OnClick(actions.onFinish));
+}
+
 Node Cover(AvatarSceneBaseController& c)
 {
     return Node().Fill().Blocking().Name("SaveCover").Hidden().Into(c.coverObject);

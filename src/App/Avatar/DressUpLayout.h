@@ -47,6 +47,15 @@ struct Parts
 /// finish panel, the cover and the dialogs.
 Node Screen(AvatarSceneBaseController& c, const Parts& parts,
             Ref<CommonUI::WebDialog::BasicWebViewModalController>& help);
+/// The three buttons under every dress-up list: back to the saved outfit, the default one, and finish.
+struct FinishButtons
+{
+    Action onReset;
+    Action onDefault;
+    Action onFinish;
+};
+Node Buttons(AvatarSceneBaseController& c, const FinishButtons& actions);
+
 /// Keeps taps from the screen while the outfit is saved.
 Node Cover(AvatarSceneBaseController& c);
 /// The sort picker and the cell template, which every list of the base uses.

@@ -1,6 +1,7 @@
 #include "App/Avatar/DressUpSceneController.h"
 
 #include "App/Avatar/AvatarResourceLoadManager.h"
+#include "App/Common/Api/Request/AvatarRequests.h"
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Chrome/HeaderController.h"
 #include "App/Common/Manager/SystemSoundManager.h"
@@ -8,9 +9,29 @@
 #include "App/Common/Voice/HardCodeVoice.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "Vestra/AppManager/VestraAppManager.h"
+#include "Vestra/SceneManager/AppSceneManager.h"
 
 namespace App::Avatar
 {
+
+Routine DressUpSceneController::LoadDressUpData(ThumbnailAction thumbnailAction, std::string sceneType)
+{
+    isDataLoaded = false;
+    commonUIManager->InputNG();
+    co_await appSceneManager->UnloadScenes();
+    Init(std::move(thumbnailAction), false, false);
+    SceneType = sceneType;
+    itemPanel->SetActive(false);
+    finishButton->SetInteractable(false);
+    co_await avatarResourceLoadManager->LoadResource();
+
+    Api::MyAvatarListRequest request;
+    co_await request.Request();
+    if (!request.IsSucceeded())
+        co_return;
+    SetAvatarData();
+    isDataLoaded = true;
+}
 
 void DressUpSceneController::SetUpChrome(std::string_view titleKey, Action backAction, Action helpAction)
 {

@@ -27,6 +27,10 @@ public:
     Ref<CommonUI::WebDialog::BasicWebViewModalController> basicWebViewModal;
 
 protected:
+    /// The start that the dress-up scenes share: the screen before unloaded, the base set up for the type with its
+    /// item list hidden and nothing to finish, the packages and the player's items loaded. `isDataLoaded` tells
+    /// whether the items came.
+    Routine LoadDressUpData(ThumbnailAction thumbnailAction, std::string sceneType);
     /// The header with its title, back and help, the footer with nothing focused, and both shown without the footer's
     /// background. Without a back action the header has no back button.
     void SetUpChrome(std::string_view titleKey, Action backAction, Action helpAction);
@@ -43,6 +47,7 @@ protected:
     /// After a refused save: the error notice takes over, and the screen is usable again behind it.
     void AbandonFinish();
 
+    bool isDataLoaded = false;
     Inject<Common::Chrome::HeaderController> headerController;
     Inject<Common::Chrome::FooterController> footerController;
 };

@@ -11,18 +11,9 @@ Node MyAvatarClothesLayout(MyAvatarClothesSceneController& c)
 {
     using Category = Api::AvatarMst::Category;
     using Scene = MyAvatarClothesSceneController;
-    const Node buttons =
-        Row({.spacing = Space::S},
-            Button("AVATAR_RESET", ButtonKind::Sub).Name("Reset").Grow().OnClick(Bind(&c, &Scene::OnClickRestButton)),
-            Button("AVATAR_DEFAULT", ButtonKind::Sub)
-                .Name("Default")
-                .Grow()
-                .OnClick(Bind(&c, &Scene::OnClickDefaultButton)),
-            Button("AVATAR_FINISH")
-                .Name("Finish")
-                .Grow()
-                .Into(c.finishButton)
-                .OnClick(Bind(&c, &Scene::OnClickFinishButton)));
+    const Node buttons = DressUpLayout::Buttons(c, {.onReset = Bind(&c, &Scene::OnClickRestButton),
+                                                    .onDefault = Bind(&c, &Scene::OnClickDefaultButton),
+                                                    .onFinish = Bind(&c, &Scene::OnClickFinishButton)});
     return DressUpLayout::Screen(
         c,
         {.categories = {Category::mav_00, Category::mav_02, Category::mav_03, Category::mav_04, Category::mav_05,

@@ -20,24 +20,14 @@ using Category = Api::AvatarMst::Category;
 Routine MyAvatarClothesSceneController::Initialize()
 {
     currentStatus = Status::Initalize;
-    commonUIManager->InputNG();
-    co_await appSceneManager->UnloadScenes();
-
-    Init(Bind(this, &MyAvatarClothesSceneController::ButtonAddListener), false, false);
-    SceneType = Api::AvatarMst::Type::MyAvatar;
-    itemPanel->SetActive(false);
-    finishButton->SetInteractable(false);
     finishChangeAvatarObject->SetActive(false);
-    co_await avatarResourceLoadManager->LoadResource();
-
-    Api::MyAvatarListRequest request;
-    co_await request.Request();
-    if (!request.IsSucceeded())
+    co_await LoadDressUpData(Bind(this, &MyAvatarClothesSceneController::ButtonAddListener),
+                             Api::AvatarMst::Type::MyAvatar);
+    if (!isDataLoaded)
     {
         currentStatus = Status::End;
         co_return; // The error notice takes over.
     }
-    SetAvatarData();
     SetUpCategoryButtons(*this, avatarDataManager->GetHaveCategoryCdList(Api::AvatarMst::Type::MyAvatar),
                          Category::mav_00);
 

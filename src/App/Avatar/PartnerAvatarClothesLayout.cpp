@@ -11,22 +11,11 @@ Node PartnerAvatarClothesLayout(PartnerAvatarClothesSceneController& c)
 {
     using Category = Api::AvatarMst::Category;
     using Scene = PartnerAvatarClothesSceneController;
-    const Node buttons = Row({.spacing = Space::S},
-                             Button("AVATAR_RESET", ButtonKind::Sub)
-                                 .Name("Reset")
-                                 .Grow()
-                                 .Into(c.resetButtonObject)
-                                 .OnClick(Bind(&c, &Scene::OnClickRestButton)),
-                             Button("AVATAR_DEFAULT", ButtonKind::Sub)
-                                 .Name("Default")
-                                 .Grow()
-                                 .Into(c.defaultButtonObject)
-                                 .OnClick(Bind(&c, &Scene::OnClickDefaultButton)),
-                             Button("AVATAR_FINISH")
-                                 .Name("Finish")
-                                 .Grow()
-                                 .Into(c.finishButton)
-                                 .OnClick(Bind(&c, &Scene::OnClickFinishButton)));
+    const Node buttons = DressUpLayout::Buttons(c, {.onReset = Bind(&c, &Scene::OnClickRestButton),
+                                                    .onDefault = Bind(&c, &Scene::OnClickDefaultButton),
+                                                    .onFinish = Bind(&c, &Scene::OnClickFinishButton)});
+    c.resetButtonObject = buttons->FindDescendant("Reset");
+    c.defaultButtonObject = buttons->FindDescendant("Default");
     const Node screen = DressUpLayout::Screen(
         c,
         {.categories = {Category::pav_00, Category::pav_02, Category::pav_03, Category::pav_04, Category::pav_05,

@@ -24,23 +24,13 @@ namespace AvatarConst = Common::Avatar::AvatarConst;
 Routine PartnerAvatarClothesSceneController::Initialize()
 {
     currentStatus = Status::Initalize;
-    commonUIManager->InputNG();
-    co_await appSceneManager->UnloadScenes();
-
-    Init(Bind(this, &PartnerAvatarClothesSceneController::ButtonAddListener), false, false);
-    SceneType = Api::AvatarMst::Type::PartnerAvatar;
-    itemPanel->SetActive(false);
-    finishButton->SetInteractable(false);
-    co_await avatarResourceLoadManager->LoadResource();
-
-    Api::MyAvatarListRequest request;
-    co_await request.Request();
-    if (!request.IsSucceeded())
+    co_await LoadDressUpData(Bind(this, &PartnerAvatarClothesSceneController::ButtonAddListener),
+                             Api::AvatarMst::Type::PartnerAvatar);
+    if (!isDataLoaded)
     {
         currentStatus = Status::End;
         co_return; // The error notice takes over.
     }
-    SetAvatarData();
     UpdateCategoryButtonIntractability();
 
     Api::CharaMstRequest charaRequest;

@@ -95,19 +95,10 @@ Node RoomAvatarClothesLayout(RoomAvatarClothesSceneController& c)
                 .Name("HideButtons")
                 .Into(c.switchUIScreenButtonB)
                 .OnClick(Bind(&c, &Scene::SetButtonVisible)));
-    const Node buttons = Column(
-        {.spacing = Space::S}, counts,
-        Row({.spacing = Space::S},
-            Button("AVATAR_RESET", ButtonKind::Sub).Name("Reset").Grow().OnClick(Bind(&c, &Scene::OnClickRestButton)),
-            Button("AVATAR_DEFAULT", ButtonKind::Sub)
-                .Name("Default")
-                .Grow()
-                .OnClick(Bind(&c, &Scene::OnClickDefaultButton)),
-            Button("AVATAR_FINISH")
-                .Name("Finish")
-                .Grow()
-                .Into(c.finishButton)
-                .OnClick(Bind(&c, &Scene::OnClickFinishButton))));
+    const Node buttons = Column({.spacing = Space::S}, counts,
+                                DressUpLayout::Buttons(c, {.onReset = Bind(&c, &Scene::OnClickRestButton),
+                                                           .onDefault = Bind(&c, &Scene::OnClickDefaultButton),
+                                                           .onFinish = Bind(&c, &Scene::OnClickFinishButton)}));
     const Node my =
         DressUpLayout::PanelButton("AVATAR_ROOM_MY_AVATAR", "icon_avatar", Bind(&c, &Scene::OnSelectMyAvatar));
     const Node partner = DressUpLayout::PanelButton("AVATAR_ROOM_PARTNER_AVATAR", "icon_partner",

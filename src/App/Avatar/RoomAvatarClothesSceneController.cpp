@@ -42,25 +42,15 @@ bool RoomAvatarClothesSceneController::IsBody(const UserAvatarItemPtr& item)
 Routine RoomAvatarClothesSceneController::Initialize()
 {
     currentStatus = Status::Initalize;
-    commonUIManager->InputNG();
-    co_await appSceneManager->UnloadScenes();
-
-    Init(Bind(this, &RoomAvatarClothesSceneController::ButtonAddListener), false, false);
-    SceneType = Api::AvatarMst::Type::RoomAvatar;
-    itemPanel->SetActive(false);
-    finishButton->SetInteractable(false);
     switchUIScreenButtonA->Owner()->SetActive(false);
     switchUIScreenButtonB->Owner()->SetActive(true);
-    co_await avatarResourceLoadManager->LoadResource();
-
-    Api::MyAvatarListRequest request;
-    co_await request.Request();
-    if (!request.IsSucceeded())
+    co_await LoadDressUpData(Bind(this, &RoomAvatarClothesSceneController::ButtonAddListener),
+                             Api::AvatarMst::Type::RoomAvatar);
+    if (!isDataLoaded)
     {
         currentStatus = Status::End;
         co_return; // The error notice takes over.
     }
-    SetAvatarData();
     SetUpCategoryButtons(*this, avatarDataManager->GetHaveCategoryCdList(Api::AvatarMst::Type::RoomAvatar),
                          Category::None);
     UpdatePlacementNum();

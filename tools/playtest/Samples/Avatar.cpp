@@ -90,6 +90,7 @@ using namespace SceneConst::Name;
 const SampleList samples{
     SceneSample(AvatarTopScene, [] { Navigation::Avatar::ChangeScene(); }),
     SceneSample(AvatarClosetScene, [] { Navigation::Avatar::ChangeToClosetScene(AvatarClosetScene); }),
+    SceneSample(AvatarSellScene, [] { Navigation::Avatar::ChangeToClosetScene(AvatarSellScene); }),
     SceneSample(MyAvatarClothesScene, [] { Navigation::Avatar::ChangeToMyAvatarClothesScene(); }),
     SceneSample(PartnerAvatarClothesScene, [] { Navigation::Avatar::ChangeToPartnerAvatarClothesScene(); }),
     SceneSample(RoomAvatarClothesScene, [] { Navigation::Avatar::ChangeToRoomAvatarClothesScene(); }),
