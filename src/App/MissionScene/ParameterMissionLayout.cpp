@@ -90,7 +90,7 @@ Node Buttons(Self& c)
 Node ParameterMissionLayout(Self& c)
 {
     const Node figure =
-        CharacterView().Size(750, 1334).Anchor(Corner::Center, {0, 40}).Scale(0.8f, 0.8f).Into(c.characterView);
+        CharacterView().Size(750, 1334).Anchor(Corner::Center, {0, 200}).Scale(0.8f, 0.8f).Into(c.characterView);
     const Node sheet =
         Panel(PanelKind::Ornate, SectionTitle("STORY_MISSION_PARAMETER_TITLE"), Build(GaugeLayout).Into(c.gaugeView),
               Values(c), Buttons(c), Row({.justify = Justify::Center}, FeverTag(c.storyFeverObjects)));
