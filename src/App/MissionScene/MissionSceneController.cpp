@@ -139,7 +139,8 @@ void MissionSceneController::FillContext()
     c.ShopItemMst = found.ShopItemMst;
     c.ItemMst = found.ItemMst;
     const auto voiceOf = [&](const std::string& voiceCd) {
-        const auto* voice = found.VoiceMst.GetByVoiceCd(voiceCd);
+        // A mission without a line has none to look up.
+        const auto* voice = voiceCd.empty() ? nullptr : found.VoiceMst.GetByVoiceCd(voiceCd);
         return voice ? *voice : Api::VoiceMst::Voice();
     };
     if (IsParameterMission() || IsAvatarMission())
