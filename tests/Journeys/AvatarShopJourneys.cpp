@@ -9,8 +9,8 @@ using Shop::MyAvatarShop::MyAvatarShopSceneController;
 namespace
 {
 
-/// The dresses' first thumbnail.
-constexpr Vec2 FirstThumbnail{109, 896};
+/// The only dress on sale, for gems.
+constexpr char Dress[] = "ItemPanel/avatar_dress";
 
 class AvatarShopJourney : public Journey
 {
@@ -30,9 +30,9 @@ protected:
 
     Ref<MyAvatarShopSceneController> Shop() { return player.Find<MyAvatarShopSceneController>(); }
 
-    void TapFirstThumbnail()
+    void TapDress()
     {
-        player.Tap(FirstThumbnail);
+        player.Tap(Dress);
         player.Until("the try-on",
                      [&] { return Shop()->CurrentStatus() == MyAvatarShopSceneController::Status::Select; });
         player.Settle();
@@ -46,13 +46,13 @@ TEST_F(AvatarShopJourney, AnItemIsTriedOnAndTakenOffAgain)
     OpenShop();
     EXPECT_FALSE(player.CanTap("BuyAvatar"));
     Press("mav_05");
-    TapFirstThumbnail();
+    TapDress();
     ASSERT_TRUE(Shop()->SelectedAvatar());
     EXPECT_EQ(Shop()->SelectedAvatar()->avatarItemCd, "avatar_dress");
     EXPECT_TRUE(player.Sees("魅力"));
     EXPECT_TRUE(player.CanTap("BuyAvatar"));
 
-    TapFirstThumbnail();
+    TapDress();
     EXPECT_FALSE(Shop()->SelectedAvatar());
     EXPECT_FALSE(player.CanTap("BuyAvatar"));
 }
@@ -63,7 +63,7 @@ TEST_F(AvatarShopJourney, TheTriedOnItemIsBoughtAndTheShopLoadsAgain)
     const auto gems = server.Saved().Gems();
     const auto owned = server.Saved().avatars.size();
     Press("mav_05");
-    TapFirstThumbnail();
+    TapDress();
     Press("BuyAvatar");
     player.UntilText("要購買這件服飾嗎？");
     Press("Right/Positive");
@@ -99,4 +99,21 @@ TEST_F(AvatarShopJourney, TheGoldFilterLeavesOutWhatOnlyGemsBuy)
     EXPECT_TRUE(player.Sees("上架時間：由新到舊／可用金幣購買"));
     // The dress is sold for gems only.
     EXPECT_TRUE(Shop()->itemList.empty());
+}
+
+TEST_F(AvatarShopJourney, AFullClosetIsExpandedWithThePurchase)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) { call.player.closetSize = static_cast<int>(call.player.avatars.size()); });
+    OpenShop();
+    const int room = server.Saved().closetSize;
+    Press("mav_02");
+    player.Tap("ItemPanel/mav_hair_02");
+    player.Until("the try-on", [&] { return Shop()->SelectedAvatar() != nullptr; });
+    player.Settle();
+    Press("BuyAvatar");
+    Press("PayInGold");
+    player.UntilText("去換裝");
+    EXPECT_EQ(server.Last("shop/buyitem")["buy_closet_flg"], 1);
+    EXPECT_EQ(server.Saved().closetSize, room + 5);
 }

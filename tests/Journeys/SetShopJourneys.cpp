@@ -127,6 +127,25 @@ TEST_F(SetShopJourney, AStoreSetIsBoughtThroughTheStoreAndTheShopLoadsAgain)
     EXPECT_TRUE(player.Sees("已售完"));
 }
 
+TEST_F(SetShopJourney, AStoreSetLeftUnfinishedIsRelayedAsARecoveryWhenTheShopOpensAgain)
+{
+    player.AllowError("API Call Error");
+    OpenShop();
+    Press(StoreSet);
+    Press(Yes);
+    player.UntilControl(Playtest::SetOffers::Confirm);
+    server.Inject(Sandbox::Fault::Drop, "shop/buypoint", 10);
+    player.Tap(Playtest::SetOffers::Confirm);
+    player.Until("the relay to fail", [&] { return server.Count("shop/buypoint") > 0; });
+    player.Restart();
+    server.ClearFaults();
+
+    OpenShop();
+    player.UntilText("購買完成");
+    EXPECT_EQ(server.Last("shop/buypoint")["is_recovery"], 1);
+    EXPECT_FALSE(Resolve<Preferences>().HasKey(SetPreferenceKey::BillingProductCd));
+}
+
 TEST_F(SetShopJourney, WithoutTheStoreItsSetsAreNotListedAndNothingIsRegistered)
 {
     Resolve<Preferences>().SetInt(Shop::StorePurchaseFlow::Is3dedurKey, 1);

@@ -2,11 +2,11 @@
 #include "App/Common/UI/Modal/ListPickerModalController.h"
 #include "App/Common/UI/Picker/PickerGroup.h"
 #include "App/Common/UI/UI.h"
+#include "App/CommonUI/CharaPicker/CharaPickerModalContentItem.h"
 #include "App/CommonUI/ItemDialog/ItemContents.h"
 #include "App/Exchange/ExchangeExecModalController.h"
 #include "App/Exchange/ExchangeFilterModalController.h"
 #include "App/Exchange/ExchangeHistoryModalController.h"
-#include "Vestra/CommonUI/Picker/CommonPicker.h"
 
 namespace App::Exchange
 {
@@ -43,27 +43,6 @@ Node CompleteLayout(CompleteExchangeExecModalContent& c)
                          ChangeList::Make().Into(c.ChangeParameterObject));
 }
 
-Node CharaChoiceLayout(Common::UI::PickerGroupCharaItem& c)
-{
-    const Node on = Backed(Stack(), PanelKind::Selected).Fill().Hidden();
-    const Node off = Backed(Stack(), PanelKind::Cell).Fill();
-    const Node name = Body({}, {.size = TypeSize::Caption, .singleLine = true, .preset = "Option"});
-    on.Add(Picture("common_check_on").Size(32).Anchor(Corner::TopRight, {-6, -6}).Overlay());
-    const Node entry = Column({.spacing = Space::XS, .padding = Space::S, .justify = Justify::Center}, off, on,
-                              AtlasPicture("cards").Size(64).Into(c.image), name)
-                           .Width(128);
-    entry.Blocking().With(c.contentItem).With(c.contentItem->button).With(c.contentItem->checkObj);
-    CommonButton& button = *c.contentItem->button;
-    button.SetTransition(Selectable::Transition::None);
-    button.isToggleMode = true;
-    name.Into(button.buttonText);
-    PickerContainerController& mark = *c.contentItem->checkObj;
-    name.Into(mark.text);
-    on.Into(mark.onObject);
-    off.Into(mark.offObject);
-    return Unthrottled(entry);
-}
-
 Node KindChoice(std::string_view key, std::string_view name, Ref<Common::UI::PickerGroupContentItem>& slot)
 {
     return PickerOption(key, true).Name(std::string(name)).Width(180).Into(slot);
@@ -72,7 +51,7 @@ Node KindChoice(std::string_view key, std::string_view name, Ref<Common::UI::Pic
 Node FilterLayout(ExchangeFilterModalContentItem& c)
 {
     const Node charas = Grid({.columns = 4, .spacing = Space::S}).Into(c.charaParent);
-    charas.Add(Build(CharaChoiceLayout).Into(c.charaPickerButtonBase));
+    charas.Add(Build(CommonUI::CharaPicker::CharaEntryLayout).Into(c.charaPickerButtonBase));
     const Node kinds =
         Grid({.columns = 3, .spacing = Space::S}, KindChoice("EXCHANGE_SHOP_FILTER_AVATAR", "avatar", c.avatarPicker),
              KindChoice("EXCHANGE_SHOP_FILTER_CARD", "card", c.cardPicker),

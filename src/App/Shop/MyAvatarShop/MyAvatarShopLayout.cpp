@@ -1,5 +1,6 @@
 #include "App/Avatar/AvatarDataManager.h"
 #include "App/Avatar/AvatarResourceLoadManager.h"
+#include "App/Avatar/DressUpLayout.h"
 #include "App/Common/Avatar/AvatarConst.h"
 #include "App/Common/UI/Frames.h"
 #include "App/Common/UI/Picker/PickerGroup.h"
@@ -25,49 +26,9 @@ using Self = MyAvatarShopSceneController;
 
 constexpr float ListsHeight = 420;
 
-const std::pair<Category, const char*> Categories[] = {
-    {Category::mav_00, "MY_AVATAR_SHOP_CATEGORY_ALL"},      {Category::mav_02, "AVATAR_MY_AVATAR_CATEGORY_MAV_02"},
-    {Category::mav_03, "AVATAR_MY_AVATAR_CATEGORY_MAV_03"}, {Category::mav_04, "AVATAR_MY_AVATAR_CATEGORY_MAV_04"},
-    {Category::mav_05, "AVATAR_MY_AVATAR_CATEGORY_MAV_05"}, {Category::mav_06, "AVATAR_MY_AVATAR_CATEGORY_MAV_06"},
-    {Category::mav_07, "AVATAR_MY_AVATAR_CATEGORY_MAV_07"}, {Category::mav_08, "AVATAR_MY_AVATAR_CATEGORY_MAV_08"},
-    {Category::mav_09, "AVATAR_MY_AVATAR_CATEGORY_MAV_09"}, {Category::mav_10, "AVATAR_MY_AVATAR_CATEGORY_MAV_10"},
-};
-
-Node CategoryButton(Self& c, Category category, const char* key)
-{
-    const Node button = SmallButton(key, ButtonKind::Sub).Name(Api::AvatarMst::CategoryName(category)).Width(150);
-    return button.With<Avatar::AvatarCategoryButtonItem>([&](Avatar::AvatarCategoryButtonItem& item) {
-        item.category = category;
-        button.Into(item.button);
-        c.categoryButtonItemList.push_back(Ref<Avatar::AvatarCategoryButtonItem>(&item));
-    });
-}
-
-Node CategoryPanel(Self& c)
-{
-    const Node grid = Grid({.columns = 4, .spacing = Space::S});
-    for (const auto& [category, key] : Categories)
-        grid.Add(CategoryButton(c, category, key));
-    return Column({.spacing = Space::S}, SectionTitle("MY_AVATAR_SHOP_CATEGORY_TITLE"), grid).Into(c.categoryPanel);
-}
-
-Node ItemPanel(Self& c)
-{
-    const Node head = Row(
-        {.spacing = Space::S, .align = Align::Center},
-        IconButton("glyph_back").Name("ItemBack").OnClick(Bind(&c, &Self::OnClickBackButton)),
-        Heading().Grow().Into(c.itemPanelHeaderText),
-        SmallButton({}, ButtonKind::Sub).Name("Sort").Into(c.sortButton).OnClick(Bind(&c, &Self::OnClickSortButton)));
-    const Node grid = Grid({.columns = 5, .spacing = Space::S}).Into(c.avatarListParent);
-    const Node pages =
-        Row({.spacing = Space::M, .align = Align::Center, .justify = Justify::Center},
-            ArrowButton(Edge::Left).Into(c.itemListPrevButton).OnClick(Bind(&c, &Self::OnClickListPrevButton)),
-            Caption().Into(c.textPage),
-            ArrowButton(Edge::Right).Into(c.itemListNextButton).OnClick(Bind(&c, &Self::OnClickListNextButton)));
-    return Column({.spacing = Space::S}, head, ScrollArea(grid).Grow(), pages)
-        .Template(c.thumbnailAvatar, Avatar::AvatarThumbnailController::Make(112))
-        .Into(c.itemPanel);
-}
+const std::vector<Category> Categories{Category::mav_00, Category::mav_02, Category::mav_03, Category::mav_04,
+                                       Category::mav_05, Category::mav_06, Category::mav_07, Category::mav_08,
+                                       Category::mav_09, Category::mav_10};
 
 Node StatusView(AvatarStatusViewController& c)
 {
@@ -135,11 +96,15 @@ Node MyAvatarShopSceneController::Make()
                              .OnClick(Bind(&c, &Self::OnClickBuyButton));
         const Node tried =
             Row({.spacing = Space::S, .align = Align::Center}, Stack(Build(StatusView).Into(c.statusView)).Grow(), buy);
-        const Node lists = Panel(PanelKind::Glass, tried, Stack(CategoryPanel(c), ItemPanel(c)).Height(ListsHeight));
+        const Node lists = Panel(PanelKind::Glass, tried,
+                                 Stack(Avatar::DressUpLayout::CategoryPanel(c, Categories),
+                                       Avatar::DressUpLayout::ItemPanel(c, Bind(&c, &Self::OnClickBackButton)))
+                                     .Height(ListsHeight));
         const Node ui = Screen({.backdrop = Backdrop::None},
                                Column({.spacing = Space::S}, balances, closet, Spacer(), lists).Grow());
         return Node().Fill().With<Avatar::AvatarDataManager>().With<Avatar::AvatarResourceLoadManager>().Add(
-            Stage(c), ui, CommonUI::BuyAvatarModal::BuyAvatarModalController::Make().Into(c.buyAvatarModal),
+            Stage(c), ui, Avatar::DressUpLayout::ListParts(c),
+            CommonUI::BuyAvatarModal::BuyAvatarModalController::Make().Into(c.buyAvatarModal),
             ConfirmShopBuyItemModalController::Make().Into(c.buyItemModal),
             Common::UI::TokushohoPopupController::Make().Into(c.tokushohoPopup),
             AvatarListSortModalController::Make().Into(c.sortModal));
