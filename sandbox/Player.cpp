@@ -45,6 +45,9 @@ BOOST_DESCRIBE_STRUCT(Gauge, (), (value, since))
 BOOST_DESCRIBE_STRUCT(Keepsake, (), (id, at, read))
 BOOST_DESCRIBE_STRUCT(Card, (), (at, read, level, receivedLevels))
 BOOST_DESCRIBE_STRUCT(Deck, (), (name, cards))
+BOOST_DESCRIBE_STRUCT(Play, (),
+                      (kind, at, addGold, afterGold, addPoints, afterPoints, afterStamina, consumedStamina,
+                       bonusPresentCd))
 BOOST_DESCRIBE_STRUCT(Avatar, (), (id, code, at, equipped, read, x, y, z, angle, reversed, hidden))
 BOOST_DESCRIBE_STRUCT(Outfit, (), (id, no, name, charaCd, items))
 BOOST_DESCRIBE_STRUCT(Present, (), (id, code, at, receivedAt, limit))
@@ -65,7 +68,7 @@ BOOST_DESCRIBE_STRUCT(Player, (),
                        minigamePoints, stamina, partyStamina, freeTickets, closetSize, outfitSlots, outfits, newLikes,
                        receivedLikes, items, cards, homeCards, decks, mainDeck, avatars, initialOutfits, avatarCharaCd,
                        avatarThumbnail, avatarThumbnailSmall, presents, letters, stills, specialStories, titles,
-                       setTitles, stories, commu, events, counts, exchanges))
+                       setTitles, stories, commu, events, plays, follows, counts, exchanges))
 
 }
 

@@ -30,6 +30,7 @@ constexpr int PrologueSkipped = 1100;
 constexpr int PartnerChosen = 1101;
 constexpr int GachaEnd = 1102;
 constexpr int DeckEnd = 1103;
+constexpr int MinigameEnd = 1104;
 constexpr int End = 9999;
 }
 
@@ -66,6 +67,17 @@ struct Deck
 {
     std::string name;
     Codes cards; ///< By position, "" where none sits.
+};
+
+/// One play of a mini-game, as its history shows it.
+struct Play
+{
+    std::string kind; ///< "minigame", or the first word of the event's actions.
+    Time at = 0;
+    std::int64_t addGold = 0, afterGold = 0;
+    std::int64_t addPoints = 0, afterPoints = 0; ///< The kind's own points.
+    std::int64_t afterStamina = 0, consumedStamina = 0;
+    std::string bonusPresentCd;
 };
 
 struct Avatar
@@ -227,6 +239,8 @@ struct Player
     std::map<std::string, Story> stories;     ///< By character.
     std::map<std::string, Commu> commu;       ///< By character.
     std::map<std::string, EventEntry> events; ///< By "kind/code".
+    std::vector<Play> plays;                  ///< Newest last.
+    Codes follows;                            ///< Search codes of the players whom this one follows.
     /// Whatever only needs counting, by a key such as "news/3" or "bought/SIC_KEY".
     std::map<std::string, std::int64_t> counts;
     std::vector<ExchangeRecord> exchanges; ///< The oldest first.

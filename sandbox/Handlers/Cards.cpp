@@ -85,35 +85,6 @@ JsonObject SaveHomeCards(Call& call)
     return {};
 }
 
-std::string FirstOwnedCard(const Player& player)
-{
-    const auto first = std::ranges::min_element(player.cards, {}, [](const auto& card) { return card.second.at; });
-    return first == player.cards.end() ? "" : first->first;
-}
-
-/// Every deck, each led by the card that the player got first until the player changes it.
-std::vector<Deck> DecksOf(const Player& player)
-{
-    std::vector<Deck> decks = player.decks;
-    decks.resize(Decks);
-    for (Deck& deck : decks)
-    {
-        deck.cards.resize(DeckPositions);
-        if (deck.cards.front().empty())
-            deck.cards.front() = FirstOwnedCard(player);
-    }
-    return decks;
-}
-
-std::int64_t DeckCharm(const Call& call, const Deck& deck)
-{
-    std::int64_t charm = 0;
-    for (const std::string& cardCd : deck.cards)
-        if (const auto owned = call.player.cards.find(cardCd); owned != call.player.cards.end())
-            charm += Rules::CharmOf(call.masters.Card(cardCd), owned->second.level);
-    return charm;
-}
-
 JsonObject DeckList(Call& call)
 {
     JsonArray decks;
@@ -266,6 +237,40 @@ JsonObject Receive(Call& call)
                                                           static_cast<int>(call.data.Int("level"))))}};
 }
 
+}
+
+namespace
+{
+
+std::string FirstOwnedCard(const Player& player)
+{
+    const auto first = std::ranges::min_element(player.cards, {}, [](const auto& card) { return card.second.at; });
+    return first == player.cards.end() ? "" : first->first;
+}
+
+}
+
+/// Every deck, each led by the card that the player got first until the player changes it.
+std::vector<Deck> DecksOf(const Player& player)
+{
+    std::vector<Deck> decks = player.decks;
+    decks.resize(Decks);
+    for (Deck& deck : decks)
+    {
+        deck.cards.resize(DeckPositions);
+        if (deck.cards.front().empty())
+            deck.cards.front() = FirstOwnedCard(player);
+    }
+    return decks;
+}
+
+std::int64_t DeckCharm(const Call& call, const Deck& deck)
+{
+    std::int64_t charm = 0;
+    for (const std::string& cardCd : deck.cards)
+        if (const auto owned = call.player.cards.find(cardCd); owned != call.player.cards.end())
+            charm += Rules::CharmOf(call.masters.Card(cardCd), owned->second.level);
+    return charm;
 }
 
 Handlers CardHandlers()

@@ -16,8 +16,10 @@ Handlers CollectionHandlers();
 Handlers CommuHandlers();
 Handlers EventHandlers();
 Handlers ExchangeHandlers();
+Handlers FriendHandlers();
 Handlers GachaHandlers();
 Handlers LoginStampHandlers();
+Handlers MinigameHandlers();
 Handlers MyPageHandlers();
 Handlers NewsHandlers();
 Handlers PanelHandlers();
@@ -33,10 +35,11 @@ inline Handlers AllHandlers()
 {
     Handlers all;
     for (const auto feature :
-         {AccountHandlers,    AdvertHandlers, BillingHandlers,     AnnounceHandlers, AvatarHandlers, CardHandlers,
-          CollectionHandlers, CommuHandlers,  EventHandlers,       ExchangeHandlers, GachaHandlers,  LoginStampHandlers,
-          MyPageHandlers,     NewsHandlers,   PanelHandlers,       PresentHandlers,  ShopHandlers,   SideStoryHandlers,
-          StatusHandlers,     StoryHandlers,  StoryStatusHandlers, TutorialHandlers})
+         {AccountHandlers,    AdvertHandlers,     BillingHandlers,  AnnounceHandlers,  AvatarHandlers,
+          CardHandlers,       CollectionHandlers, CommuHandlers,    EventHandlers,     ExchangeHandlers,
+          FriendHandlers,     GachaHandlers,      LoginStampHandlers, MinigameHandlers, MyPageHandlers,
+          NewsHandlers,       PanelHandlers,      PresentHandlers,  ShopHandlers,      SideStoryHandlers,
+          StatusHandlers,     StoryHandlers,      StoryStatusHandlers, TutorialHandlers})
         all.merge(feature());
     return all;
 }
@@ -57,6 +60,11 @@ Row BillingProduct(const Call& call, std::string_view field, std::string_view va
 JsonObject PreBuyBillingProduct(Call& call, Row product);
 /// Gems, a pass and their presents; false for anything else.
 bool GrantBillingProduct(Call& call, Row product);
+
+/// Every deck, each led by the card that the player got first until the player changes it.
+std::vector<Deck> DecksOf(const Player& player);
+/// The charm of the owned cards of a deck.
+std::int64_t DeckCharm(const Call& call, const Deck& deck);
 
 /// The subscription's part of user/status.
 JsonObject SubscriptionFlags(const Call& call);

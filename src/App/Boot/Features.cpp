@@ -32,6 +32,7 @@
 #include "App/GachaResult/Register.h"
 #include "App/GachaTop/Register.h"
 #include "App/ItemBox/Register.h"
+#include "App/Minigame/Register.h"
 #include "App/Mission/ItemSelect/Register.h"
 #include "App/MissionScene/Register.h"
 #include "App/Movie/Register.h"
@@ -80,6 +81,7 @@ void RegisterFeatures()
     GachaResult::Register();
     GachaTop::Register();
     ItemBox::Register();
+    Minigame::Register();
     Mission::ItemSelect::Register();
     MissionScene::Register();
     Movie::Register();

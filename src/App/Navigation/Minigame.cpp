@@ -13,4 +13,9 @@ void ChangeScene(MinigameSceneParameter param, bool isAddScene)
     Common::Utility::TimeLog::Begin(Common::Utility::TimeLog::EventKey::MinigameTop);
 }
 
+void ChangeCardRentalScene(MinigameSceneParameter param, bool isAddScene)
+{
+    Open(SceneConst::Name::MinigameCardRentalScene, {.argument = std::move(param), .isAddScene = isAddScene});
+}
+
 }

@@ -42,4 +42,7 @@ struct SceneParam : MinigameSceneParameter
 /// The mini-game's top. It takes only the kind, the deck and the friend.
 void ChangeScene(MinigameSceneParameter param = {}, bool isAddScene = true);
 
+/// The support-card rental, which hands the chosen friend back to the top in the same record.
+void ChangeCardRentalScene(MinigameSceneParameter param, bool isAddScene);
+
 }

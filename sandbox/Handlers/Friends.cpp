@@ -1,0 +1,109 @@
+#include "sandbox/Handlers/Friends.h"
+
+#include "sandbox/DerivedMasters.h"
+#include "sandbox/Handlers/Handlers.h"
+
+namespace Sandbox
+{
+
+const std::vector<Neighbour>& Neighbours()
+{
+    static const std::vector<Neighbour> neighbours{
+        {"H0000101", "阿海", "4", "card_4_4", 3, 600, 12},
+        {"H0000102", "小梅", "2", "card_2_5", 1, 3 * 3600, 50},
+        {"H0000103", "春生", "5", "card_5_4", 5, 2 * Day, 31},
+        {"H0000104", "芷晴", "8", "card_8_5", 0, 20 * 60, 7},
+        {"H0000105", "老周", "9", "card_9_4", 2, 5 * Day, 18},
+        {"H0000106", "若雨", "3", "card_3_4", 4, 9 * 3600, 25},
+    };
+    return neighbours;
+}
+
+const Neighbour* FindNeighbour(std::string_view searchCode)
+{
+    const auto& neighbours = Neighbours();
+    const auto found = std::ranges::find(neighbours, searchCode, &Neighbour::searchCode);
+    return found == neighbours.end() ? nullptr : &*found;
+}
+
+JsonObject Describe(const Call& call, const Neighbour& neighbour)
+{
+    const Row card = call.masters.Card(neighbour.leaderCardCd);
+    const bool changed = card.Int("illust_change_flg") == 1 && neighbour.cardLevel >= card.Int("illust_change_count");
+    const std::int64_t charm = Rules::CharmOf(card, neighbour.cardLevel);
+    return {{"nickname", neighbour.nickname},
+            {"introduction", "請多指教。"},
+            {"friend_search_code", neighbour.searchCode},
+            {"chara_cd", neighbour.charaCd},
+            {"avatar_p", 1200},
+            {"first_login", call.now - 90 * Day},
+            {"last_login", call.now - neighbour.lastLoginAgo},
+            {"clear_chara_count", 1},
+            {"deck_p", charm},
+            {"follow_flg", Flag(Has(call.player.follows, neighbour.searchCode))},
+            {"follower_flg", 0},
+            {"leader_card_info", JsonObject{{"card_cd", neighbour.leaderCardCd},
+                                            {"synthesis_count", neighbour.cardLevel},
+                                            {"parameter", charm},
+                                            {"changed_flg", Flag(changed)}}},
+            {"set_title_info", JsonArray{}}};
+}
+
+namespace
+{
+
+JsonObject FollowList(Call& call)
+{
+    JsonArray friends;
+    for (const std::string& code : call.player.follows)
+        if (const Neighbour* neighbour = FindNeighbour(code))
+            friends.push_back(Describe(call, *neighbour));
+    return {{"friend_list", friends}};
+}
+
+const Neighbour& Named(const Call& call)
+{
+    const Neighbour* neighbour = FindNeighbour(call.data.Text("friend_search_code"));
+    Require(neighbour != nullptr, "2001", "找不到這位玩家。");
+    return *neighbour;
+}
+
+int FollowersOf(const Call& call, const Neighbour& neighbour)
+{
+    return neighbour.followers + Flag(Has(call.player.follows, neighbour.searchCode));
+}
+
+JsonObject ProfileOf(Call& call)
+{
+    const Neighbour& neighbour = Named(call);
+    JsonObject status = Describe(call, neighbour);
+    JsonObject leader = status.at("leader_card_info").as_object();
+    leader["position"] = 1;
+    status["minigame_p"] = 2400;
+    status["follower_count"] = FollowersOf(call, neighbour);
+    status["max_follower_count"] = MaxFollowers;
+    status["total_received_like_count"] = 3;
+    status["like_flg"] = 0;
+    status["deck_card_info"] = JsonArray{leader};
+    status["ranking_data"] = JsonArray{};
+    return status;
+}
+
+JsonObject Follow(Call& call)
+{
+    const Neighbour& neighbour = Named(call);
+    Require(!Has(call.player.follows, neighbour.searchCode), "2002", "已經追蹤這位玩家了。");
+    Require(FollowersOf(call, neighbour) < MaxFollowers, "2003", "對方的粉絲已經滿了。");
+    Require(std::ssize(call.player.follows) < MaxFollowers, "2004", "追蹤的人數已經滿了。");
+    call.player.follows.push_back(neighbour.searchCode);
+    return {};
+}
+
+}
+
+Handlers FriendHandlers()
+{
+    return {{"friend/follow/list", FollowList}, {"friend/status", ProfileOf}, {"friend/follow", Follow}};
+}
+
+}

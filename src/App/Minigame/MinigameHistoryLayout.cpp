@@ -1,0 +1,47 @@
+#include "App/Common/UI/UI.h"
+#include "App/Minigame/MinigameHistorySceneController.h"
+
+namespace App::Minigame
+{
+
+using namespace Theme;
+
+namespace
+{
+
+Node Line(Ref<CommonText>& name, Ref<CommonText>& value, std::string_view nameKey = {})
+{
+    return Row({.spacing = Space::S}, Label(nameKey, {.color = Palette::Muted}).Into(name), Spacer().Grow(),
+               Value().Into(value));
+}
+
+Node CellLayout(MinigameHistoryListViewCell& c)
+{
+    const Node gold = Row({.spacing = Space::S}, Label("GOLD", {.color = Palette::Muted}), Spacer().Grow(),
+                          Value().Into(c.goldText))
+                          .Into(c.goldObject);
+    const Node bonus = Row({.spacing = Space::S}, Glyph("glyph_gift", 28, Palette::Rose), Label().Grow().Into(c.bonusText))
+                           .Into(c.bonusObject);
+    return Backed(Column({.spacing = Space::XS, .padding = Space::M}, Heading({}, {.size = TypeSize::Body}).Into(c.timeText),
+                         Line(c.staminaNameText, c.staminaValueText), Line(c.pointNameText, c.pointValueText), gold,
+                         bonus),
+                  PanelKind::Cell)
+        .Name("Play");
+}
+
+}
+
+Node MinigameHistoryLayout(MinigameHistorySceneController& c)
+{
+    const Node pages = Row({.spacing = Space::M},
+                           ArrowButton(Edge::Left).Name("PrevDate").Into(c.prevButton),
+                           Heading({}, {.align = TextAnchor::MiddleCenter}).Grow().Into(c.dateText),
+                           ArrowButton(Edge::Right).Name("NextDate").Into(c.nextButton));
+    const Node list = Column({.spacing = Space::S}).Into(c.list).Template(c.cellTemplate, Build(CellLayout));
+    const Node scroll = ScrollArea(list).Grow().With<ScrollRect>([&c](ScrollRect& rect) { c.scrollRect = &rect; });
+    const Node empty = Body("MINIGAME_HISTORY_NO_RECORD", {.color = Palette::Muted}).Hidden().Into(c.noRecordMessage);
+    return Theme::Screen(Backdrop::Paper, Column({.spacing = Space::M}, Caption().Into(c.descriptionText), pages,
+                                                 Stack(scroll, empty.Anchor(Corner::Center)).Grow()));
+}
+
+}

@@ -1,0 +1,164 @@
+#include "App/Minigame/MinigameHistorySceneController.h"
+
+#include "App/Common/Api/Request/MinigameRequests.h"
+#include "App/Common/Api/Response/Item.h"
+#include "App/Common/UI/UI.h"
+#include "App/Minigame/MinigameRules.h"
+#include "App/Navigation/Navigation.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Vestra/SceneManager/AppSceneManager.h"
+
+namespace App::Minigame
+{
+
+using Api::MinigameType;
+namespace Kind = Api::MinigameTypeExention;
+
+namespace
+{
+
+constexpr std::array Weekdays{"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
+
+Api::UserApi HistoryActionOf(MinigameType type)
+{
+    switch (type)
+    {
+    case MinigameType::ScenarioEvent: return Api::UserApi::EventMinigameHistory;
+    case MinigameType::RookieEvent: return Api::UserApi::RookieMinigameHistory;
+    case MinigameType::PartyEvent: return Api::UserApi::PartyMinigameHistory;
+    case MinigameType::ArchiveEvent: return Api::UserApi::ArchiveMinigameHistory;
+    default: return Api::UserApi::MinigameHistory;
+    }
+}
+
+}
+
+void MinigameHistoryListViewCell::UpdateContent(MinigameType type, const Api::MinigameHistory::History& play,
+                                                const Api::PresentMst& presentMst, const Api::ItemMst& itemMst)
+{
+    const DateTime at = play.Timestamp();
+    timeText->SetText(languageManager->Format("MINIGAME_HISTORY_TIME", FormatValue(at.Hour(), "D2"),
+                                              FormatValue(at.Minute(), "D2")));
+    const bool isParty = Kind::IsPartyEvent(type);
+    staminaNameText->SetText(languageManager->LocalizeText(isParty ? "PARTY_STAMINA_POINT" : "STAMINA_POINT"));
+    staminaValueText->SetText(
+        isParty ? languageManager->Format("MINIGAME_HISTORY_COLOR_NUM_TO", play.BeforePartyStaminaPoint(),
+                                          play.after_party_stamina_point)
+                : languageManager->Format("MINIGAME_HISTORY_COLOR_NUM_TO", play.BeforeStaminaP(), play.after_stamina_p));
+    goldObject->SetActive(!isParty);
+    goldText->SetText(languageManager->Format("MINIGAME_HISTORY_COLOR_NUM_TO", play.BeforeGold(), play.after_gold));
+    const PointChange points = HistoryPoints(type, play);
+    pointNameText->SetText(languageManager->LocalizeText(points.nameKey));
+    pointValueText->SetText(languageManager->Format("MINIGAME_HISTORY_COLOR_NUM_TO", points.before, points.after));
+
+    bonusObject->SetActive(!play.bonus_present_item_cd.empty());
+    if (play.bonus_present_item_cd.empty())
+        return;
+    // A bonus that is no item is named by its kind's own table.
+    std::string name;
+    std::int64_t count = 0;
+    if (const Api::PresentMst::Present* present = presentMst.GetByPresentItemCd(play.bonus_present_item_cd))
+    {
+        count = present->item_count;
+        if (present->type == Api::PresentMst::Present::TypeCode::Item)
+        {
+            if (const Api::ItemMst::Item* item = itemMst.GetByItemCd(present->item_cd))
+                name = item->item_name;
+        }
+        else
+            name = present->description;
+    }
+    bonusText->SetText(languageManager->Format("NUM_VALUE_WITH_ITEM_NAME", name, count));
+}
+
+void MinigameHistorySceneController::ChangeScene(Navigation::Minigame::MinigameSceneParameter from, std::string eventCd)
+{
+    SceneParam history;
+    history.minigameType = from.minigameType;
+    history.initialDeckNo = from.initialDeckNo;
+    history.friendSearchCode = std::move(from.friendSearchCode);
+    history.eventCd = std::move(eventCd);
+    Navigation::Open(SceneConst::Name::MinigameHistoryScene, {.argument = std::move(history), .isAddScene = false});
+}
+
+Routine MinigameHistorySceneController::Initialize()
+{
+    commonUIManager->InputNG();
+    if (const auto argument = sceneManager->GetArgument<SceneParam>())
+        param = *argument;
+    Api::MinigameHistoryRequest request;
+    const RoutineHandle unloading = sceneManager->UnloadScenes();
+    co_await request.Request(param.minigameType, param.eventCd);
+    co_await unloading;
+    if (!request.IsSucceeded())
+        co_return; // The error notice takes over.
+    presentMst = apiRequestManager->Get<Api::PresentMst>();
+    itemMst = apiRequestManager->Get<Api::ItemMst>();
+    days = apiRequestManager->Get<Api::MinigameHistory>(HistoryActionOf(param.minigameType))
+               .GetHistoryInfoList(param.minigameType);
+    cellTemplate->Owner()->SetActive(false);
+    ShowPage(0);
+
+    const std::string title = languageManager->LocalizeText(HistoryTitleKey(param.minigameType));
+    if (Kind::IsNormal(param.minigameType) || Kind::IsCollectEvent(param.minigameType))
+        commonUIManager->ShowHeaderFooter();
+    else
+        commonUIManager->ShowFooter();
+    headerController->SetUpHeaderUI(title, {.backButtonCb = Bind(this, &MinigameHistorySceneController::OnBack)});
+    descriptionText->SetText(languageManager->Format("MINIGAME_HISTORY_DESCRIPTION",
+                                                     languageManager->LocalizeText(Kind::GetNameKey(param.minigameType))));
+    prevButton->onClick.Add(this, Bind(this, &MinigameHistorySceneController::OnClickPrevDateButton));
+    nextButton->onClick.Add(this, Bind(this, &MinigameHistorySceneController::OnClickNextDateButton));
+    co_await commonUIManager->FadeInAndWait();
+    commonUIManager->InputOK();
+}
+
+void MinigameHistorySceneController::ShowPage(int index)
+{
+    pageIndex = index;
+    for (int child = list->ChildCount(); child-- > 0;)
+        if (list->Child(child) != cellTemplate->Owner())
+            DestroyImmediate(list->Child(child));
+    // A player who has never played has no day at all: the message, and no page to turn to.
+    const Api::MinigameHistory::HistoryInfo* day =
+        index >= 0 && index < std::ssize(days) ? &days[static_cast<std::size_t>(index)] : nullptr;
+    dateText->Owner()->SetActive(day != nullptr);
+    if (day)
+    {
+        const DateTime date = day->Date();
+        dateText->SetText(languageManager->Format(
+            "MINIGAME_HISTORY_DATE", date.Year(), FormatValue(date.Month(), "D2"), FormatValue(date.Day(), "D2"),
+            languageManager->LocalizeText(Weekdays.at(static_cast<std::size_t>(date.DayOfWeek())))));
+        for (const Api::MinigameHistory::History& play : day->histories)
+        {
+            const Ref<MinigameHistoryListViewCell> cell = Instantiate(cellTemplate, list);
+            cell->Owner()->SetActive(true);
+            cell->UpdateContent(param.minigameType, play, presentMst, itemMst);
+        }
+    }
+    noRecordMessage->SetActive(!day || day->histories.empty());
+    prevButton->SetInteractable(day && index > 0);
+    nextButton->SetInteractable(day && index < std::ssize(days) - 1);
+}
+
+void MinigameHistorySceneController::OnClickPrevDateButton()
+{
+    ShowPage(std::clamp(pageIndex - 1, 0, std::max(0, static_cast<int>(days.size()) - 1)));
+    scrollRect->SetVerticalNormalizedPosition(1);
+}
+
+void MinigameHistorySceneController::OnClickNextDateButton()
+{
+    ShowPage(std::clamp(pageIndex + 1, 0, std::max(0, static_cast<int>(days.size()) - 1)));
+    scrollRect->SetVerticalNormalizedPosition(1);
+}
+
+void MinigameHistorySceneController::OnBack()
+{
+    Navigation::Minigame::ChangeScene({.initialDeckNo = param.initialDeckNo,
+                                       .friendSearchCode = param.friendSearchCode,
+                                       .minigameType = param.minigameType},
+                                      false);
+}
+
+}

@@ -1,0 +1,445 @@
+#include "App/Minigame/MinigameResultSceneController.h"
+
+#include "App/Common/Advertising/AdUtility.h"
+#include "App/Common/Api/Request/ArchiveEventRequests.h"
+#include "App/Common/Api/Request/MinigameRequests.h"
+#include "App/Common/Api/Request/PartyEventRequests.h"
+#include "App/Common/Api/Request/RookieEventRequests.h"
+#include "App/Common/Api/Request/ScenarioEventRequests.h"
+#include "App/Common/Api/Request/SocialRequests.h"
+#include "App/Common/Api/Response/Friend.h"
+#include "App/Common/Const/BgmSoundCd.h"
+#include "App/Common/Const/Const.h"
+#include "App/Common/Const/EventKind.h"
+#include "App/Common/Const/SceneConst.h"
+#include "App/Common/Events/CollectEventManager.h"
+#include "App/Common/Events/CommonEventManager.h"
+#include "App/Common/Events/PartyEventManager.h"
+#include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/Manager/SystemSoundManager.h"
+#include "App/Common/ResourceDataRequest/TexturePackages.h"
+#include "App/Common/UI/Modeless/CommonModelessController.h"
+#include "App/Common/UI/Modeless/ModelessLaunchers.h"
+#include "App/Common/UI/UI.h"
+#include "App/Common/Voice/HardCodeVoice.h"
+#include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/Minigame/MinigameResultViews.h"
+#include "App/Minigame/MinigameRules.h"
+#include "App/Navigation/Minigame.h"
+#include "App/Navigation/MyPage.h"
+#include "App/Navigation/Navigation.h"
+#include "App/PartyEvent/PartyLevelGauge.h"
+#include "Vestra/AppManager/VestraAppManager.h"
+#include "Vestra/SceneManager/AppSceneManager.h"
+
+namespace App::Minigame
+{
+
+using Self = MinigameResultSceneController;
+using Api::MinigameType;
+using namespace Common::ResourceDataRequest;
+using PresentType = Api::PresentMst::Present::TypeCode;
+namespace Kind = Api::MinigameTypeExention;
+namespace AdUtility = Common::Advertising::AdUtility;
+
+namespace
+{
+
+bool IsStoryEvent(MinigameType type)
+{
+    return Kind::IsScenarioEvent(type) || Kind::IsRookieEvent(type) || Kind::IsArchiveEvent(type);
+}
+
+EventKind EventKindOf(MinigameType type)
+{
+    switch (type)
+    {
+    case MinigameType::RookieEvent: return EventKind::RookieEvent;
+    case MinigameType::ArchiveEvent: return EventKind::ArchiveEvent;
+    default: return EventKind::ScenarioEvent;
+    }
+}
+
+std::string PointNameKey(MinigameType type)
+{
+    switch (type)
+    {
+    case MinigameType::ScenarioEvent:
+    case MinigameType::ArchiveEvent: return "MINIGAME_POINT_SCENARIO";
+    case MinigameType::RookieEvent: return "MINIGAME_POINT_ROOKIE";
+    case MinigameType::PartyEvent: return "MINIGAME_POINT_PARTY";
+    default: return "MINIGAME_POINT_NORMAL";
+    }
+}
+
+template <class PackageType, class Load, class... Args>
+Routine LoadInto(Ref<PackageType> package, std::shared_ptr<TexturePtr> into, Load load, Args... args)
+{
+    if (package)
+        co_await ((*package).*load)([into](TexturePtr texture) { *into = std::move(texture); }, args...);
+}
+
+}
+
+void Self::ChangeScene(std::shared_ptr<ResultSceneParam> result)
+{
+    Navigation::Open(SceneConst::Name::MinigameResultScene, {.argument = std::move(result)});
+}
+
+Routine Self::Initialize()
+{
+    commonUIManager->InputNG();
+    const RoutineHandle unloading = sceneManager->UnloadScenes();
+    sceneManager->DeleteSceneHistory(SceneConst::Name::MinigameResultScene, false);
+    param = sceneManager->GetArgument<ResultSceneParam>();
+    if (!param)
+    {
+        Log::Error("SceneParamが受け取れなかった");
+        sceneManager->AdditiveScene(SceneConst::Name::TitleScene, false);
+        co_return;
+    }
+
+    packageList = {Package::TextureCard, Package::TextureItem, Package::TextureAvatar, Package::TextureChara,
+                   Package::TextureStill};
+    if (Kind::IsCollectEvent(param->minigameType))
+        packageList.push_back(Package::TextureEventCollectEvent);
+
+    bool stopped = false;
+    co_await unloading;
+    co_await LoadResult(&stopped);
+    if (stopped)
+        co_return; // The notice, or the event's end, has taken over.
+
+    itemMst = apiRequestManager->Get<Api::ItemMst>();
+    avatarMst = apiRequestManager->Get<Api::AvatarMst>();
+    presentMst = apiRequestManager->Get<Api::PresentMst>();
+    charaMst = apiRequestManager->Get<Api::CharaMst>();
+    cardMst = apiRequestManager->Get<Api::CardMst>();
+    commuMst = apiRequestManager->Get<Api::CommuMst>();
+    userStatus = apiRequestManager->Get<Api::UserStatus>();
+
+    std::string shownChara = LeaderCharaCd();
+    if (Kind::IsPartyEvent(param->minigameType) && partyEventManager->partyEvent)
+        shownChara = partyEventManager->partyEvent->chara_cd;
+    characterView->Show(shownChara, CommonUI::EyeBlinkState::AlwaysOpened);
+    co_await Until([view = characterView] { return !view || view->IsReady(); });
+    co_await packageDataManager->LoadPackageCoroutine(packageList, {.isAutoUnload = true});
+
+    FillStatus();
+    const Api::MinigameExec& exec = param->minigameExec;
+    AdUtility::TrackEarnVirtualCurrency("Gold", static_cast<int>(exec.add_gold));
+    AdUtility::TrackLevelUp(static_cast<int>(exec.after_minigame_p), userStatus.chara_cd);
+    systemSoundManager->PlayBgm(BgmSoundCd::MinigameResult);
+    systemSoundManager->PlaySe(exec.IsResultHigh() ? ResultHighJingleSoundCd : ResultJingleSoundCd);
+    PlayResultVoice(exec.IsResultHigh());
+    touchScreenImage->Owner()->SetActive(false);
+    titleAnimation->SetActive(false);
+    partyLevelGauge->Owner()->SetActive(false);
+    appManager->SetBackKeyEvent(Bind(this, &Self::GoToNextScene));
+    touchScreenImage->onClick.Add(this, Bind(this, &Self::GoToNextScene));
+    co_await commonUIManager->FadeInAndWait();
+    co_await ResultSequence();
+}
+
+Routine Self::LoadResult(bool* stopped)
+{
+    const MinigameType type = param->minigameType;
+    if (Kind::IsNormal(type) || Kind::IsCollectEvent(type))
+    {
+        Api::MinigameResultRequest request;
+        co_await request.Request();
+        // A failed result leaves nothing to show: the notice is the answer.
+        *stopped = !request.IsSucceeded();
+        co_return;
+    }
+    if (Kind::IsPartyEvent(type))
+    {
+        co_await partyEventManager->Request(partyEventManager->eventCd);
+        if (!partyEventManager->isSucceeded)
+        {
+            *stopped = true;
+            co_return;
+        }
+        if (!partyEventManager->IsEventActive())
+        {
+            partyEventManager->OnEventEndedError();
+            *stopped = true;
+            co_return;
+        }
+        Api::PartyEventMinigameResultRequest request;
+        co_await request.Request(partyEventManager->eventCd);
+        *stopped = !request.IsSucceeded();
+        co_return;
+    }
+    co_await commonEventManager->Request(commonEventManager->eventCd, EventKindOf(type));
+    if (!commonEventManager->IsSucceeded())
+    {
+        *stopped = true;
+        co_return;
+    }
+    if (!commonEventManager->IsEventActive())
+    {
+        commonEventManager->OnEventEndedError();
+        *stopped = true;
+        co_return;
+    }
+    const std::string eventCd = commonEventManager->eventCd;
+    bool succeeded = false;
+    if (Kind::IsScenarioEvent(type))
+    {
+        Api::EventMinigameResultRequest request;
+        co_await request.Request(eventCd);
+        succeeded = request.IsSucceeded();
+    }
+    else if (Kind::IsRookieEvent(type))
+    {
+        Api::RookieEventMinigameResultRequest request;
+        co_await request.Request(eventCd);
+        succeeded = request.IsSucceeded();
+    }
+    else
+    {
+        Api::ArchiveEventMinigameResultRequest request;
+        co_await request.Request(eventCd);
+        succeeded = request.IsSucceeded();
+    }
+    *stopped = !succeeded;
+}
+
+std::string Self::LeaderCharaCd() const
+{
+    const auto leader = std::ranges::find(param->deck.card_list, 1, &Api::DeckGet::Deck::Card::position);
+    if (leader == param->deck.card_list.end())
+        return {};
+    const Api::CardMst::Card* card = cardMst.GetByCardCd(leader->card_cd);
+    return card ? card->chara_cd : std::string();
+}
+
+bool Self::IsTutorialEnd() const
+{
+    return userStatus.tutorial_id == Common::Const::TutorialEndId;
+}
+
+void Self::FillStatus()
+{
+    const MinigameType type = param->minigameType;
+    const Api::MinigameExec& exec = param->minigameExec;
+    const std::string label = languageManager->LocalizeText(PointNameKey(type));
+    if (Kind::IsPartyEvent(type) && param->partyExec)
+    {
+        const auto party = partyEventManager->partyUserStatus;
+        userStatusView->SetupParty(static_cast<int>(param->partyExec->after_party_stamina_point), label,
+                                   party ? party->total_party_point : param->partyExec->after_party_point,
+                                   param->partyExec->add_party_point);
+        if (param->partyExec->fever_info.IsActiveFeverAnimation() && param->partyExec->fever_info.IsActiveFever())
+            userStatusView->VisiblePartyFeverIcon();
+        return;
+    }
+    std::int64_t point = exec.after_minigame_p;
+    if (IsStoryEvent(type))
+    {
+        const auto status = commonEventManager->EventUserStatus();
+        const auto event = commonEventManager->ScenarioEvent();
+        const bool isPartner = event && event->EventTypeCd() == Api::EventMst::ScenarioEvent::EventType::Partner;
+        point = status ? (isPartner ? status->partner_event_p : status->event_p) : 0;
+        if (!Kind::IsArchiveEvent(type) && param->eventFever && param->eventFever->IsActiveFever() &&
+            param->eventFever->IsActiveFeverAnimation())
+            userStatusView->VisibleFeverIcon();
+    }
+    userStatusView->Setup(userStatus, label, point, exec.add_minigame_p, exec.add_gold);
+    if (Kind::IsCollectEvent(type))
+    {
+        const int got = exec.collect_item_info.get_minigame_count;
+        userStatusView->SetupEventItem(collectEventManager->CollectItemCount() + got, got);
+    }
+}
+
+Routine Self::ResultSequence()
+{
+    titleAnimation->SetActive(true);
+    co_await ShowCommu();
+    if (Kind::IsPartyEvent(param->minigameType) && param->partyExec && partyEventManager->partyEvent)
+    {
+        partyLevelGauge->Owner()->SetActive(true);
+        const auto party = partyEventManager->partyUserStatus;
+        partyLevelGauge->SetLevelGaugeAnimation(*partyEventManager->partyEvent,
+                                                party ? party->total_party_point
+                                                      : static_cast<int>(param->partyExec->after_party_point),
+                                                static_cast<int>(param->partyExec->add_party_point));
+    }
+    co_await ShowBonusPopup();
+
+    using PlayType = Api::CollectMst::CollectEvent::PlayEventType;
+    const auto open = collectEventManager->OpenEventList();
+    const bool isElection = !open.empty() && open.front().EventType() == PlayType::Election;
+    if (Kind::IsCollectEvent(param->minigameType) || collectEventManager->IsAnyEventActive() || isElection)
+        co_await collectEventManager->Launch("get");
+
+    if (IsTutorialEnd())
+    {
+        const auto& rented = param->minigameExec.rentaled_friend;
+        if (rented.IsGuest() && !rented.friend_search_code.empty())
+            co_await OfferFollow(rented.friend_search_code);
+        commonUIManager->InputNG();
+        co_await Resolve<Common::UI::PanelChallengeModelessController>().Launch();
+    }
+    co_await CheckMission();
+    touchScreenImage->Owner()->SetActive(true);
+    isSequenceFinished = true;
+}
+
+Routine Self::ShowCommu()
+{
+    const auto& gains = param->minigameExec.commu_add_point_list;
+    if (gains.empty())
+        co_return;
+    const std::vector<std::string> order =
+        DeckCharaOrder(param->deck, param->minigameExec.rentaled_friend.leader_card_info.card_cd, cardMst);
+    std::vector<Api::CommuAddPoint> sorted = gains;
+    std::ranges::stable_sort(sorted, {}, [&order](const Api::CommuAddPoint& gain) {
+        return std::ranges::distance(order.begin(), std::ranges::find(order, gain.chara_cd));
+    });
+    co_await commuStatusView->Setup(sorted, LeaderCharaCd(), commuMst, apiRequestManager->Timestamp());
+    for (const Api::CommuAddPoint& gain : sorted)
+    {
+        const Api::CommuMst::Chara* commuChara = commuMst.GetCharaByCharaCd(gain.chara_cd);
+        if (!commuChara)
+            continue;
+        const int before = commuMst.GetLevelByCommuPoint(commuChara->level_pattern_cd, gain.total_commu_p - gain.add_commu_p);
+        const int after = commuMst.GetLevelByCommuPoint(commuChara->level_pattern_cd, gain.total_commu_p);
+        if (after <= before)
+            continue;
+        const Api::CharaMst::Chara* chara = charaMst.GetByCharaCd(gain.chara_cd);
+        Resolve<Common::UI::CommonModelessController>().CommuLaunch(
+            languageManager->Format("COMMU_LEVEL_UP_MODELESS_TITLE", chara ? chara->chara_name : std::string(), after),
+            languageManager->LocalizeText("COMMU_LEVEL_UP_MODELESS_MESSAGE"));
+    }
+}
+
+Routine Self::ShowBonusPopup()
+{
+    const auto& bonuses = param->minigameExec.bonus_present_list;
+    const auto hit = std::ranges::find_if(bonuses, &Api::MinigameExec::TreasurePresentInfo::IsHit);
+    // Without a hit there is nothing to present.
+    if (hit == bonuses.end())
+        co_return;
+    const Api::PresentMst::Present* present = presentMst.GetByPresentItemCd(hit->present_item_cd);
+    if (!present)
+        co_return;
+    auto texture = std::make_shared<TexturePtr>();
+    std::string name;
+    if (present->type == PresentType::Card)
+    {
+        const Api::CardMst::Card* card = cardMst.GetByCardCd(present->card_cd);
+        name = card ? card->name : std::string();
+        co_await LoadInto(packageDataManager->FindPackage<PackageTextureCard>(), texture,
+                          &PackageTextureCard::LoadThumbnail, present->card_cd, false);
+    }
+    else if (present->type == PresentType::Avatar)
+    {
+        const Api::AvatarMst::Avatar* avatar = avatarMst.GetByAvatarItemCd(present->avatar_item_cd);
+        name = avatar ? avatar->item_name : std::string();
+        co_await LoadInto(packageDataManager->FindPackage<PackageTextureAvatar>(), texture,
+                          &PackageTextureAvatar::LoadThumbnail, present->avatar_item_cd);
+    }
+    else
+    {
+        const Api::ItemMst::Item* item = itemMst.GetByItemCd(present->item_cd);
+        name = item ? item->item_name : std::string();
+        co_await LoadInto(packageDataManager->FindPackage<PackageTextureItem>(), texture,
+                          &PackageTextureItem::LoadThumbnail, itemMst.GetImageFilename(present->item_cd));
+    }
+    if (present->item_count >= 1)
+        name = languageManager->Format("NUM_VALUE_WITH_ITEM_NAME", name, present->item_count);
+    bool finished = false;
+    minigameBonusPopupController->Show({{*texture, name}}, [&finished] { finished = true; });
+    co_await Until([&finished] { return finished; });
+}
+
+/// Until the follow dialog of the profiles is there, a plain question stands in for it.
+Routine Self::OfferFollow(std::string friendSearchCode)
+{
+    Api::FriendStatusRequest status;
+    co_await status.Request(friendSearchCode, Api::FriendStatusRequest::StatusType::None);
+    if (!status.IsSucceeded())
+        co_return;
+    const auto friendStatus = apiRequestManager->Get<Api::FriendStatus>();
+    if (friendStatus.follower_count >= friendStatus.max_follower_count || friendStatus.FollowFlg())
+        co_return;
+    commonUIManager->InputOK();
+    int answer = 0;
+    textModalController->ShowMessageTwoButton(
+        ModalSize::Small, languageManager->LocalizeText("MINIGAME_RESULT_FOLLOW_MODAL_TITLE"),
+        languageManager->Format("MINIGAME_RESULT_FOLLOW_MODAL_MESSAGE", friendStatus.nickname),
+        languageManager->LocalizeText("MINIGAME_RESULT_FOLLOW_MODAL_YES"), languageManager->LocalizeText("CANCEL"),
+        [&answer] { answer = 1; }, [&answer] { answer = 2; });
+    co_await Until([&answer] { return answer != 0; });
+    if (answer != 1)
+        co_return;
+    commonUIManager->InputNG();
+    Api::FriendFollowRequest follow;
+    co_await follow.Request(friendSearchCode);
+}
+
+Routine Self::CheckMission()
+{
+    // The parameter missions' notice comes with the mission screens; until then there is none to show.
+    commonUIManager->InputOK();
+    co_return;
+}
+
+void Self::GoToNextScene()
+{
+    if (!isSequenceFinished)
+        return;
+    const MinigameType type = param->minigameType;
+    if (userStatus.tutorial_id == Common::Const::TutorialMinigameEndId)
+    {
+        textModalController->SetupBegin(ButtonLayout::OneP1,
+                                        languageManager->LocalizeText("MINIGAME_TUTORIAL_END_MODAL_TITLE"));
+        textModalController->SetupViewContent(ModalSize::Small,
+                                              languageManager->LocalizeText("MINIGAME_TUTORIAL_END_MODAL_MESSAGE"));
+        textModalController->SetupPositiveButton(
+            ButtonPos::Center, languageManager->LocalizeText("MINIGAME_TUTORIAL_END_MODAL_BUTTON"), Guard(this, [this] {
+                textModalController->Close(Guard(this, [] { Navigation::MyPage::ChangeScene(); }));
+            }));
+        textModalController->Show();
+        return;
+    }
+    const bool backToTop = Kind::IsRookieEvent(type)     ? commonEventManager->IsEventMstActive()
+                           : Kind::IsScenarioEvent(type) ? commonEventManager->IsEventRankingActive()
+                                                         : true;
+    isSequenceFinished = false;
+    if (!backToTop)
+    {
+        Navigation::MyPage::ChangeScene();
+        return;
+    }
+    Navigation::Minigame::ChangeScene({.initialDeckNo = param->deck.deck_no, .minigameType = type});
+}
+
+void Self::OnEventItemDetailButton()
+{
+    const auto& info = param->minigameExec.collect_item_info;
+    textModalController->ShowMessage(
+        ModalSize::Middle, languageManager->LocalizeText("MINIGAME_RESULT_EVENT_SKILL_DETAIL_MODAL_TITLE"),
+        languageManager->Format("MINIGAME_RESULT_EVENT_SKILL_DETAIL_MODAL_MESSAGE", info.get_minigame_count,
+                                info.get_fever_count, info.get_skill_bonus_count));
+}
+
+void Self::PlayResultVoice(bool isHigh)
+{
+    std::string charaCd = LeaderCharaCd();
+    if (Kind::IsPartyEvent(param->minigameType) && partyEventManager->partyEvent)
+        charaCd = partyEventManager->partyEvent->chara_cd;
+    HardCodeVoice::PlayVoice(isHigh ? HardCodeVoiceKind::Minigame_Result_High : HardCodeVoiceKind::Minigame_Result,
+                             charaCd);
+}
+
+void Self::OnDestroyed()
+{
+    if (packageDataManager && !packageList.empty())
+        packageDataManager->UnloadPackage(packageList, /*isQueue=*/true);
+}
+
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "App/Common/Api/Response/Avatar.h"
+#include "App/Common/Api/Response/Card.h"
+#include "App/Common/Api/Response/Chara.h"
+#include "App/Common/Api/Response/Commu.h"
+#include "App/Common/Api/Response/EventUser.h"
+#include "App/Common/Api/Response/Item.h"
+#include "App/Common/Api/Response/Minigame.h"
+#include "App/Common/Api/Response/Party.h"
+#include "App/Common/Api/Response/Present.h"
+#include "App/Common/Api/Response/UserStatus.h"
+#include "App/Common/Framework/Framework.h"
+#include "App/Common/ResourceDataRequest/Package.h"
+#include "Engine/Core/Component.h"
+
+namespace App::CommonUI
+{
+class CharacterViewController;
+}
+
+namespace App::PartyEvent
+{
+class PartyLevelGauge;
+}
+
+namespace Vestra::Avatar::Util
+{
+class ThumbnailLoader;
+}
+
+namespace App::Common::Events
+{
+class CollectEventManager;
+class CommonEventManager;
+class PartyEventManager;
+}
+
+namespace App::Minigame
+{
+
+class CommuStatusView;
+class MinigameBonusPopupController;
+class UserStatusView;
+
+/// What the result is given by the animation.
+struct ResultSceneParam
+{
+    Api::MinigameExec minigameExec;
+    std::optional<Api::EventMinigameExec::FeverInfoData> eventFever;
+    std::optional<Api::PartyMinigameExec> partyExec;
+    Api::MinigameTop::Deck deck;
+    Api::MinigameType minigameType = Api::MinigameType::Normal;
+};
+
+/// What a play earned, then the popups of the sequence in a fixed order; a tap leads back to the top, to the home page,
+/// or through the end of the tutorial.
+class MinigameResultSceneController : public Component
+{
+public:
+    static constexpr char ResultHighJingleSoundCd[] = "2508";
+    static constexpr char ResultJingleSoundCd[] = "2509";
+
+    static void ChangeScene(std::shared_ptr<ResultSceneParam> param);
+
+    void GoToNextScene();
+    void OnEventItemDetailButton();
+    void PlayResultVoice(bool isHigh);
+    Routine CheckMission();
+
+    bool IsSequenceFinished() const { return isSequenceFinished; }
+
+    Ref<CommonUI::CharacterViewController> characterView;
+    Ref<UserStatusView> userStatusView;
+    Ref<CommuStatusView> commuStatusView;
+    Ref<SceneObject> titleAnimation;
+    Ref<CommonButton> touchScreenImage;
+    Ref<PartyEvent::PartyLevelGauge> partyLevelGauge;
+    Ref<MinigameBonusPopupController> minigameBonusPopupController;
+    Ref<Vestra::Avatar::Util::ThumbnailLoader> thumbnailLoader;
+
+protected:
+    void OnStart() override { StartRoutine(Initialize()); }
+    void OnDestroyed() override;
+
+private:
+    Routine Initialize();
+    Routine LoadResult(bool* stopped);
+    void FillStatus();
+    Routine ResultSequence();
+    Routine ShowCommu();
+    Routine ShowBonusPopup();
+    Routine OfferFollow(std::string friendSearchCode);
+    std::string LeaderCharaCd() const;
+    bool IsTutorialEnd() const;
+
+    Inject<AppSceneManager> sceneManager;
+    Inject<ICommonUIManager> commonUIManager;
+    Inject<LanguageManager> languageManager;
+    Inject<ApiRequestManager> apiRequestManager;
+    Inject<PackageDataManager> packageDataManager;
+    Inject<SystemSoundManager> systemSoundManager;
+    Inject<TextModalController> textModalController;
+    Inject<VestraAppManager> appManager;
+    Inject<Common::Events::CollectEventManager> collectEventManager;
+    Inject<Common::Events::CommonEventManager> commonEventManager;
+    Inject<Common::Events::PartyEventManager> partyEventManager;
+
+    std::shared_ptr<ResultSceneParam> param;
+    std::vector<Package> packageList;
+    Api::ItemMst itemMst;
+    Api::AvatarMst avatarMst;
+    Api::PresentMst presentMst;
+    Api::CharaMst charaMst;
+    Api::CardMst cardMst;
+    Api::CommuMst commuMst;
+    Api::UserStatus userStatus;
+    bool isSequenceFinished = false;
+};
+
+Node MinigameResultLayout(MinigameResultSceneController& c);
+
+}

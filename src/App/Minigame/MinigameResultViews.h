@@ -1,0 +1,161 @@
+#pragma once
+
+#include "App/Common/Api/Response/Commu.h"
+#include "App/Common/Api/Response/CommuAddPoint.h"
+#include "App/Common/Api/Response/UserStatus.h"
+#include "App/Common/Framework/Framework.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Render/Texture.h"
+
+namespace App::CommonUI
+{
+class CommuLevelGauge;
+}
+
+namespace App::Minigame
+{
+
+/// A value that counts up from what it was to what it is, its gain shown beside it. Counts are whole numbers.
+class UserStatusValueView : public Component
+{
+public:
+    void Setup(const std::string& label, std::int64_t value, std::int64_t gain);
+    std::int64_t ShownValue() const { return currentValue; }
+
+    Ref<CommonText> labelText;
+    Ref<CommonText> valueText;
+    float gainDelayTime = 0.4f;
+    float finishTime = 1.2f;
+
+protected:
+    void OnFrame() override;
+
+private:
+    void Show();
+
+    Inject<LanguageManager> languageManager;
+    double elapsed = 0;
+    std::int64_t currentValue = 0;
+    std::int64_t desiredBeforeValue = 0;
+    std::int64_t desiredAfterValue = 0;
+    std::int64_t gainQt = 0;
+    bool gainFlag = false;
+    bool isCounting = false;
+};
+
+/// The stamina after the play, out of 100.
+class MinigameResultStaminaView : public Component
+{
+public:
+    void Setup(int stamina);
+    void SetupParty(int stamina);
+
+    Ref<Image> gaugeImage;
+    Ref<CommonText> staminaText;
+    Ref<CommonText> staminaLavelText;
+
+private:
+    void Set(int stamina, std::string_view labelKey);
+
+    Inject<LanguageManager> languageManager;
+};
+
+/// What the play changed of the player: points, gold, stamina, event items, and the fever marks.
+class UserStatusView : public Component
+{
+public:
+    void Setup(const Api::UserStatus& userStatus, const std::string& pointLabel, std::int64_t point,
+               std::int64_t pointGain, std::int64_t goldGain);
+    void SetupParty(int partyStamina, const std::string& pointLabel, std::int64_t point, std::int64_t pointGain);
+    void SetupEventItem(std::int64_t total, std::int64_t gained);
+    void VisibleFeverIcon();
+    void VisiblePartyFeverIcon();
+
+    Ref<UserStatusValueView> minigamePointView;
+    Ref<UserStatusValueView> coinView;
+    Ref<UserStatusValueView> eventItemView;
+    Ref<MinigameResultStaminaView> staminaView;
+    Ref<SceneObject> feverDescriptionObj;
+    Ref<SceneObject> feverPopUpForPointObj;
+    Ref<SceneObject> feverPopUpForCoinObj;
+
+protected:
+    void OnCreated() override;
+
+private:
+    Inject<LanguageManager> languageManager;
+};
+
+/// One character's commu gain.
+class MinigameResultCommuStatus : public Component
+{
+public:
+    Ref<RawImage> imageCharacterThumbnail;
+    Ref<CommonUI::CommuLevelGauge> commuLevelGauge;
+    Ref<SceneObject> leader;
+};
+
+/// The commu gains of the deck's characters, their gauges counting up.
+class CommuStatusView : public Component
+{
+public:
+    static constexpr double FinishWait = 3;
+
+    Routine Setup(std::vector<Api::CommuAddPoint> gains, std::string leaderCharaCd, Api::CommuMst commuMst,
+                  std::int64_t now);
+    bool IsFinished() const { return commuStatusFinish; }
+
+    Ref<MinigameResultCommuStatus> minigameResultCommuStatus;
+    Ref<SceneObject> parent;
+
+private:
+    Inject<PackageDataManager> packages;
+    bool commuStatusFinish = false;
+};
+
+/// How the collect event's items of a play came together.
+class EventBonusDetailModal : public Component
+{
+public:
+    void Initialize(int total, int fever, int card);
+
+    Ref<CommonText> totalBonusText;
+    Ref<CommonText> baseGetText;
+    Ref<SceneObject> feverBonusTransform;
+    Ref<CommonText> feverBonusText;
+    Ref<SceneObject> cardBonusTransform;
+    Ref<CommonText> cardBonusText;
+
+private:
+    Inject<LanguageManager> languageManager;
+};
+
+/// The present that a box held, page after page, each closed by a tap.
+class MinigameBonusPopupController : public Component
+{
+public:
+    struct MinigameBonusPopupData
+    {
+        TexturePtr ThumbnailTexture;
+        std::string ItemName;
+    };
+
+    void Show(std::vector<MinigameBonusPopupData> pages, Action onFinish);
+    void OnTap();
+    bool IsShowing() const { return index < pages.size(); }
+
+    Ref<SceneObject> frame;
+    Ref<RawImage> itemImage;
+    Ref<CommonText> itemName;
+    Ref<Animator> animator;
+
+private:
+    void ShowPage();
+
+    Inject<ICommonUIManager> commonUIManager;
+    std::vector<MinigameBonusPopupData> pages;
+    std::size_t index = 0;
+    Action finish;
+};
+
+}

@@ -1,0 +1,146 @@
+#include "App/Minigame/MinigameRules.h"
+
+#include "App/Common/Api/Response/Card.h"
+
+namespace App::Minigame
+{
+
+using namespace Api::MinigameTypeExention;
+
+int ChooseDeckNo(int requested, const std::vector<Api::MinigameTop::Deck>& decks)
+{
+    if (requested >= 1 && requested <= 4)
+        return requested;
+    if (const auto main = std::ranges::find_if(decks, &Api::MinigameTop::Deck::IsMain); main != decks.end())
+        return main->deck_no;
+    return decks.empty() ? 1 : decks.front().deck_no;
+}
+
+bool CanPlay(const Api::MinigameTop::Deck* deck)
+{
+    if (!deck)
+        return false;
+    const auto leader = std::ranges::find(deck->card_list, 1, &Api::DeckGet::Deck::Card::position);
+    return leader != deck->card_list.end() && !leader->card_cd.empty();
+}
+
+std::string TopTitleKey(MinigameType type)
+{
+    switch (type)
+    {
+    case MinigameType::ScenarioEvent:
+    case MinigameType::ArchiveEvent: return "SCENARIO_EVENT_MINIGAME_TOP_TITLE";
+    case MinigameType::RookieEvent: return "ROOKIE_EVENT_MINIGAME_TOP_TITLE";
+    case MinigameType::PartyEvent: return "PARTY_EVENT_MINIGAME_TOP_TITLE";
+    default: return "MINIGAME_TOP_TITLE";
+    }
+}
+
+std::string HistoryTitleKey(MinigameType type)
+{
+    switch (type)
+    {
+    case MinigameType::ScenarioEvent:
+    case MinigameType::ArchiveEvent: return "SCENARIO_EVENT_MINIGAME_HISTORY_TITLE";
+    case MinigameType::RookieEvent: return "ROOKIE_EVENT_MINIGAME_HISTORY_TITLE";
+    case MinigameType::PartyEvent: return "PARTY_EVENT_MINIGAME_HISTORY_TITLE";
+    default: return "MINIGAME_HISTORY_TITLE";
+    }
+}
+
+std::string HelpUrlKey(MinigameType type, bool isPartner)
+{
+    switch (type)
+    {
+    case MinigameType::ScenarioEvent:
+        return isPartner ? "TUTORIAL_PARTNER_EVENT_MINIGAME_URL" : "TUTORIAL_SCENARIO_EVENT_MINIGAME_URL";
+    case MinigameType::RookieEvent: return "TUTORIAL_ROOKIE_EVENT_MINIGAME_URL";
+    case MinigameType::PartyEvent: return "TUTORIAL_PARTY_EVENT_MINIGAME_URL";
+    case MinigameType::ArchiveEvent: return "TUTORIAL_ARCHIVE_EVENT_MINIGAME_URL";
+    default: return "TUTORIAL_MINIGAME_URL";
+    }
+}
+
+std::int64_t TotalPoints(MinigameType type, const Api::MinigameTop& top, bool isPartner)
+{
+    switch (type)
+    {
+    case MinigameType::ScenarioEvent:
+    case MinigameType::RookieEvent:
+    case MinigameType::ArchiveEvent: return isPartner ? top.partner_minigame_p : top.event_minigame_p;
+    case MinigameType::PartyEvent: return top.total_party_point;
+    default: return top.minigame_p;
+    }
+}
+
+std::int64_t ExpectedPoints(MinigameType type, const Api::MinigameTop::Deck& deck)
+{
+    switch (type)
+    {
+    case MinigameType::ScenarioEvent:
+    case MinigameType::RookieEvent:
+    case MinigameType::ArchiveEvent: return deck.expect_get_event_minigame_p;
+    case MinigameType::PartyEvent: return deck.expect_get_party_point;
+    default: return deck.expect_get_minigame_p;
+    }
+}
+
+std::string StaminaFormatKey(int stamina, int required)
+{
+    return stamina < required ? "MINIGAME_STAMINA_FORMAT_LOW_VALUE" : "MINIGAME_STAMINA_FORMAT";
+}
+
+PointChange HistoryPoints(MinigameType type, const Api::MinigameHistory::History& play)
+{
+    constexpr std::int64_t NoPartnerPoints = -1;
+    switch (type)
+    {
+    case MinigameType::ScenarioEvent:
+    case MinigameType::ArchiveEvent:
+        if (play.after_partner_minigame_p == NoPartnerPoints)
+            return {"MINIGAME_POINT_SCENARIO", play.BeforeEventMinigameP(), play.after_event_minigame_p};
+        return {"MINIGAME_POINT_SCENARIO", play.after_partner_minigame_p - play.add_event_minigame_p,
+                play.after_partner_minigame_p};
+    case MinigameType::RookieEvent:
+        return {"MINIGAME_POINT_ROOKIE", play.BeforeEventMinigameP(), play.after_event_minigame_p};
+    case MinigameType::PartyEvent:
+        return {"MINIGAME_POINT_PARTY", play.BeforePartyMinigamePoint(), play.after_party_point};
+    default: return {"MINIGAME_POINT_NORMAL", play.BeforeMinigameP(), play.after_minigame_p};
+    }
+}
+
+std::array<std::optional<std::size_t>, 3> BoxContents(const std::vector<Api::MinigameExec::TreasurePresentInfo>& bonuses,
+                                                      std::size_t pickedBox)
+{
+    std::array<std::optional<std::size_t>, 3> boxes;
+    std::vector<std::size_t> misses;
+    for (std::size_t index = 0; index < bonuses.size(); ++index)
+    {
+        if (bonuses[index].IsHit() && !boxes[pickedBox % 3])
+            boxes[pickedBox % 3] = index;
+        else if (!bonuses[index].IsHit())
+            misses.push_back(index);
+    }
+    std::size_t next = 0;
+    for (std::size_t box = 0; box < boxes.size(); ++box)
+        if (box != pickedBox % 3 && next < misses.size())
+            boxes[box] = misses[next++];
+    return boxes;
+}
+
+std::vector<std::string> DeckCharaOrder(const Api::MinigameTop::Deck& deck, const std::string& rentedCardCd,
+                                        const Api::CardMst& cardMst)
+{
+    std::vector<std::string> order;
+    const auto add = [&](const std::string& cardCd) {
+        if (const Api::CardMst::Card* card = cardMst.GetByCardCd(cardCd))
+            if (std::ranges::find(order, card->chara_cd) == order.end())
+                order.push_back(card->chara_cd);
+    };
+    for (const Api::DeckGet::Deck::Card& card : deck.card_list)
+        add(card.card_cd);
+    add(rentedCardCd);
+    return order;
+}
+
+}

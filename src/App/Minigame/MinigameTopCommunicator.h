@@ -1,0 +1,51 @@
+#pragma once
+
+#include "App/Common/Api/ApiCatalogue.h"
+#include "App/Common/Api/Response/Card.h"
+#include "App/Common/Api/Response/Chara.h"
+#include "App/Common/Api/Response/Minigame.h"
+#include "App/Common/Api/Response/UserStatus.h"
+#include "App/Common/Framework/Framework.h"
+#include "Engine/Core/Component.h"
+
+namespace App::Minigame
+{
+
+/// What one visit of the mini-game's top knows: the kind, the player, the decks and the master tables.
+class MinigameTopCommunicator : public Component
+{
+public:
+    using DeckAction = std::function<void(int deckNo)>;
+
+    static constexpr float UserAvatarPointBonusRate = 1.0f;
+
+    Routine Initialize(Api::MinigameType type, DeckAction deckEditor);
+    const Api::MinigameTop::Deck* FindUserDeck(int deckNo) const [[clang::lifetimebound]];
+    void SetDeckNo(int deckNo) { SelectedDeckNo = deckNo; }
+    void UpdateUserStatus(Api::UserStatus status) { UserStatus = std::move(status); }
+    void InvokeTeamFormation(int deckNo) const;
+    int UserAvatarPoint() const
+    {
+        return static_cast<int>(static_cast<float>(MinigameTop.avatar_p) * UserAvatarPointBonusRate);
+    }
+
+    Api::MinigameType MinigameType = Api::MinigameType::Normal;
+    Api::UserStatus UserStatus;
+    Api::CardList UserCards;
+    Api::MinigameTop MinigameTop;
+    Api::CardMst Cards;
+    Api::CardSkill CardSkills;
+    Api::CharaMst CharaMst;
+    bool IsReady = false;
+    int SelectedDeckNo = 1;
+    std::int64_t TimeStamp = 0;
+
+private:
+    Inject<ApiRequestManager> api;
+    DeckAction deckEditor;
+};
+
+/// The top action of a kind.
+Api::UserApi TopActionOf(Api::MinigameType type);
+
+}

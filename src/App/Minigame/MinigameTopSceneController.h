@@ -1,0 +1,162 @@
+#pragma once
+
+#include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Api/Response/Avatar.h"
+#include "App/Common/Api/Response/UserStatus.h"
+#include "App/Common/ResourceDataRequest/Package.h"
+#include "App/Common/Chrome/FooterController.h"
+#include "App/Common/Chrome/HeaderController.h"
+#include "App/CommonUI/CardPopups/CardDetailPopupController.h"
+#include "App/Navigation/Minigame.h"
+
+namespace App::Common::Events
+{
+class CollectEventManager;
+class CommonEventManager;
+class PartyEventManager;
+}
+
+namespace App::Common::UI
+{
+class TutorialInfoModalController;
+}
+
+namespace App::CommonUI::WebDialog
+{
+class BasicWebViewModalController;
+}
+
+namespace App::ScenarioEvent
+{
+class ScenarioEventGuideModalController;
+}
+
+namespace App::CommonUI::StaminaRecoverModal
+{
+class StaminaRecoverModalController;
+class PartyStaminaRecoverModalController;
+}
+
+namespace App::Minigame
+{
+
+class AvatarThumbnailView;
+class DeckListView;
+class EventNotificationViewController;
+class MinigameTopCommunicator;
+class PartyStaminaRecoverController;
+class StaminaRecoverController;
+class StaminaView;
+struct AnimationSceneParam;
+
+/// Where a play starts: the decks as pages, the rented card, the stamina, and one play or ten. It runs the tutorial's
+/// mini-game step, and the first explanations of the event mini-games.
+class MinigameTopSceneController : public Component, public CardDetailPopupController::ILevelUpCallback
+{
+public:
+    using SceneParam = Navigation::Minigame::SceneParam;
+
+    enum class BgToggleIndex
+    {
+        Normal,
+        ScenarioEvent,
+        PartyEvent
+    };
+
+    static constexpr char TutorialInfoModalCharaCd[] = "4";
+    static constexpr char TutorialInfoModalVoiceCd[] = "4_tutorial_264";
+    static constexpr char ButtonImagePartyOneButton[] = "minigame_btn_function_3";
+
+    void IUpdateScene() override;
+    void ChangeEventNotificationView();
+    void OnDeckChanged();
+    void OnParameterMissionButton();
+    bool IsSkillActive() const;
+
+    void OnClickOnePlayButton();
+    void OnClickTenPlayButton();
+    void OnClickHistoryButton();
+    void OnClickCardStoryButton();
+    void OnClickSupportCardButton();
+    void ChangeDeckOrganizeScene(int deckNo);
+    void OnListCellLongPress(const std::string& cardCd);
+    void OnHelpButton();
+
+    Api::MinigameType MinigameType() const { return minigameType; }
+    const std::vector<std::string>& EventNotificationTexts() const { return eventNotificationTexts; }
+
+    Ref<Common::UI::TutorialInfoModalController> tutorialInfoModal;
+    Ref<CommonUI::WebDialog::BasicWebViewModalController> basicWebViewModal;
+    Ref<ScenarioEvent::ScenarioEventGuideModalController> scenarioEventGuideModal;
+    Ref<CardDetailPopupController> cardDetailPopupController;
+    Ref<StaminaRecoverController> staminaRecoverController;
+    Ref<PartyStaminaRecoverController> partyStaminaRecoverController;
+    Ref<CommonUI::StaminaRecoverModal::StaminaRecoverModalController> staminaRecoverModal;
+    Ref<CommonUI::StaminaRecoverModal::PartyStaminaRecoverModalController> partyStaminaRecoverModal;
+    std::vector<Ref<SceneObject>> backgrounds;
+    Ref<CommonButton> historyButton;
+    Ref<CommonButton> cardStoryButton;
+    Ref<CommonButton> deckButton;
+    Ref<CommonButton> supportCardButton;
+    Ref<CommonButton> onePlayButton;
+    Ref<CommonButton> tenPlayButton;
+    Ref<SceneObject> tutorialArrow;
+    Ref<MinigameTopCommunicator> communicator;
+    Ref<DeckListView> deckListView;
+    Ref<StaminaView> staminaView;
+    Ref<AvatarThumbnailView> avatarThumbnailView;
+    Ref<EventNotificationViewController> eventNotificationView;
+    Ref<SceneObject> uiCanvas;
+
+protected:
+    void OnStart() override { StartRoutine(Initialize()); }
+    void OnDestroyed() override;
+
+private:
+    Routine Initialize();
+    Routine Setup();
+    Routine RefreshEvent(bool* ended);
+    void SetupStamina();
+    void SetupHeader();
+    void WireButtons();
+    Routine StartTutorial();
+    void ShowTutorialStartModal();
+    Routine StartFirstExplanations();
+    void EventNotificationViewDisplay();
+    void SetPlayButtonsShown(bool isShown);
+    bool IsTutorial() const;
+
+    void Play(int summaryFlg);
+    Routine StartMinigameRequest(int summaryFlg);
+    void OnRecoverableError(const Api::WWWRecoverableError& error);
+    Routine ChangeMainScene(std::shared_ptr<AnimationSceneParam> param);
+
+    Inject<AppSceneManager> sceneManager;
+    Inject<ICommonUIManager> commonUIManager;
+    Inject<LanguageManager> languageManager;
+    Inject<HeaderController> headerController;
+    Inject<FooterController> footerController;
+    Inject<ApiRequestManager> apiRequestManager;
+    Inject<PackageDataManager> packageDataManager;
+    Inject<SystemSoundManager> systemSoundManager;
+    Inject<TextModalController> textModalController;
+    Inject<Common::Events::CollectEventManager> collectEventManager;
+    Inject<Common::Events::CommonEventManager> commonEventManager;
+    Inject<Common::Events::PartyEventManager> partyEventManager;
+
+    SceneParam param;
+    Api::MinigameType minigameType = Api::MinigameType::Normal;
+    std::string eventCd;
+    bool isPartner = false;
+    Api::UserStatus userStatus;
+    std::vector<Package> packageList;
+    TexturePtr goldThumbnail;
+    std::vector<std::string> eventNotificationTexts;
+    std::size_t displayEventNotificationIndex = 0;
+    bool isSetupEnd = false;
+    bool isSetupFailed = false;
+};
+
+Node MinigameTopLayout(MinigameTopSceneController& c);
+
+}
