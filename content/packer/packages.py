@@ -349,8 +349,8 @@ def _home(world):
 
 def _minigame():
     views = {
-        "normal": ("street_day", "harbour_day", "garden_day"),
-        "party": ("street_night", "harbour_night", "beach_night"),
+        "normal": ("street_day", "harbour_day", "garden_day", "beach_day", "lighthouse_day"),
+        "party": ("street_night", "harbour_night", "beach_night", "harbour_dusk", "lighthouse_night"),
     }
     return {
         f"/{kind}/minigame_bg_{index:02}.jpg": background(f"bg_{name}")

@@ -174,7 +174,6 @@ TEST_F(DeckJourney, LookingAtTheMainDeckSendsNothing)
 
 TEST_F(DeckJourney, TheTutorialPlacesTheNewCardSecondAndGoesOnToTheMinigame)
 {
-    Service<Scenes>().Register(SceneConst::Name::MinigameTopScene, [] { return Node(); });
     server.Edit([](Sandbox::Call& call) {
         call.player.tutorialId = Sandbox::Tutorial::GachaEnd;
         call.player.decks = {{.cards = {"card_1_5", "", "", ""}}};

@@ -64,7 +64,8 @@ Node BoxLayout(MinigameBonusBox& c)
     const std::array<Color, 3> looks{Palette::Rose, Palette::Gold, Palette::Sea};
     const Node stack = Stack();
     for (const Color& look : looks)
-        stack.Add(Stack(Backed(Stack(), PanelKind::Ornate).Fill(), Glyph("glyph_gift", 96, look).Anchor(Corner::Center))
+        stack.Add(Stack(Backed(Stack(), PanelKind::Ornate).Fill(), Picture("shape_glow").Tint(look).Size(200).Anchor(Corner::Center),
+                        Icon("icon_present", 130).Anchor(Corner::Center))
                       .Into(c.BoxImageList));
     return stack.Size(190, 190);
 }
@@ -96,7 +97,7 @@ Node Presents(Self& c)
                             .Anchor(Corner::Center, {0, 220})
                             .Name("Prompt");
     const Node tapDelete = Effect(c.presentTapDeleteAnimation, std::move(fade), Stack(prompt)).Name("TapDelete");
-    const Node character = CharacterView().Size(0).Anchor(Corner::Top, {0, -200}).Into(c.characterView);
+    const Node character = CharacterView().Size(0).Anchor(Corner::Top, {0, -420}).Into(c.characterView);
     return Effect(c.presentAnimation, std::move(come), Stack(character, row.Anchor(Corner::Center, {0, -60}), tapDelete))
         .Name("Presents")
         .Hidden()
@@ -120,6 +121,7 @@ Node MinigameAnimationLayout(MinigameAnimationSceneController& c)
     const Node skip = Button("SKIP", {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_skip"})
                           .Anchor(Corner::TopRight, {-Space::M, -Space::L})
                           .Name("Skip")
+                          .Hidden()
                           .Into(c.skipButton);
     return Theme::Screen({.backdrop = Backdrop::Harbour, .header = false, .footer = false, .padding = {}},
                          Stack(normal, party, Garden(c.gardenRoot, c.gardenAnimation, "Garden", Palette::Ivory),

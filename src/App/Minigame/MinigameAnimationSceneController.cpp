@@ -163,7 +163,7 @@ void Self::SetupPlay()
     ShowTapArea(false);
     skipButton->Owner()->SetActive(false);
     for (const Ref<CommonButton>& button : presentButtons)
-        button->Owner()->SetActive(false);
+        button->SetInteractable(false);
     for (const Ref<SceneObject>& root : {gardenRoot, partyGardenRoot, cardRoot, presentRoot})
         root->SetActive(false);
     cardAnimation->Owner()->SetActive(false);
@@ -362,7 +362,7 @@ void Self::StartPresents()
     WaitClip(presentAnimation, Guard(this, [this] {
                  playIndex = PlayStatus::PresentSelectWait;
                  for (const Ref<CommonButton>& button : presentButtons)
-                     button->Owner()->SetActive(true);
+                     button->SetInteractable(true);
                  skipButton->Owner()->SetActive(false);
                  IsSkip = false;
              }));
@@ -378,8 +378,9 @@ void Self::PresentOpen(int position)
 {
     playIndex = PlayStatus::PresentOpening;
     skipButton->Owner()->SetActive(true);
+    // The boxes hold what they open on, so they stay, and only stop taking taps.
     for (const Ref<CommonButton>& button : presentButtons)
-        button->Owner()->SetActive(false);
+        button->SetInteractable(false);
     boxes = BoxContents(param->minigameExec.bonus_present_list, static_cast<std::size_t>(position));
     Ref<Animator> firstMiss;
     for (std::size_t box = 0; box < bonusItems.size(); ++box)

@@ -20,7 +20,7 @@ Node CellLayout(MinigameHistoryListViewCell& c)
     const Node gold = Row({.spacing = Space::S}, Label("GOLD", {.color = Palette::Muted}), Spacer().Grow(),
                           Value().Into(c.goldText))
                           .Into(c.goldObject);
-    const Node bonus = Row({.spacing = Space::S}, Glyph("glyph_gift", 28, Palette::Rose), Label().Grow().Into(c.bonusText))
+    const Node bonus = Row({.spacing = Space::S}, Icon("icon_present", 32), Label().Grow().Into(c.bonusText))
                            .Into(c.bonusObject);
     return Backed(Column({.spacing = Space::XS, .padding = Space::M}, Heading({}, {.size = TypeSize::Body}).Into(c.timeText),
                          Line(c.staminaNameText, c.staminaValueText), Line(c.pointNameText, c.pointValueText), gold,

@@ -45,15 +45,15 @@ Node CardLayout(CardRectangleViewBase& c)
                                 .Anchor(Corner::BottomLeft, {6, 6})
                                 .Into(c.rarityText),
                             Glyph("glyph_star", 26, Palette::Gold).Anchor(Corner::TopRight, {-4, -4}).Into(c.skillIcon));
-    const Node marks = Stack(Tag("MINIGAME_TOP_LEADER", Palette::Gold).Height(28).Anchor(Corner::Top, {0, -4}).Into(c.leaderIcon),
-                             Tag("MINIGAME_TOP_GUEST", Palette::Sea).Height(28).Anchor(Corner::Top, {0, -4}).Into(c.guestIcon),
-                             Tag("MINIGAME_TOP_FOLLOW", Palette::Rose).Height(28).Anchor(Corner::Top, {0, -4}).Into(c.followIcon))
+    const Node marks = Stack(Tag("MINIGAME_TOP_LEADER", Palette::Gold).Height(28).Anchor(Corner::Top, {0, -4}).Hidden().Into(c.leaderIcon),
+                             Tag("MINIGAME_TOP_GUEST", Palette::Sea).Height(28).Anchor(Corner::Top, {0, -4}).Hidden().Into(c.guestIcon),
+                             Tag("MINIGAME_TOP_FOLLOW", Palette::Rose).Height(28).Anchor(Corner::Top, {0, -4}).Hidden().Into(c.followIcon))
                            .Overlay();
     const Node cell =
         Backed(Stack(Stack(Glyph("glyph_plus", 36, Palette::Faint)).Into(c.emptyObject),
                      Stack(Glyph("glyph_lock", 36, Palette::Muted)).Hidden().Into(c.lockObject),
                      card.Hidden().Into(c.cardObject), marks,
-                     Picture("shape_round_small").Tint(Palette::Sea).Fill(-6).Overlay().Hidden().Into(c.supportOutline)),
+                     Picture("shape_outline").Tint(Palette::Sea).Fill(-4).Overlay().Hidden().Into(c.supportOutline)),
                PanelKind::Inset)
             .Aspect(CardAspect);
     const Node button = Tappable(cell).Into(c.button);

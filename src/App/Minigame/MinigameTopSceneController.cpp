@@ -164,6 +164,7 @@ Routine MinigameTopSceneController::Setup()
     auto gold = std::make_shared<TexturePtr>();
     co_await LoadGold(packageDataManager->FindPackage<Common::ResourceDataRequest::PackageTextureItem>(), gold);
     goldThumbnail = *gold;
+    deckListView->communicator = communicator;
     co_await communicator->Initialize(minigameType, Bind(this, &MinigameTopSceneController::ChangeDeckOrganizeScene));
 
     const int deckNo = ChooseDeckNo(param.initialDeckNo, communicator->MinigameTop.deck_list);

@@ -1,0 +1,41 @@
+#include "App/Common/Const/SceneConst.h"
+#include "App/Minigame/MinigameHistorySceneController.h"
+#include "App/Navigation/Minigame.h"
+#include "tools/playtest/Samples.h"
+
+using namespace App;
+using namespace Playtest;
+
+namespace
+{
+
+/// From the top through one play, until the step that `until` names is on screen.
+void Play(Player& player, std::string_view until)
+{
+    player.Open(SceneConst::Name::MinigameTopScene);
+    player.Tap("OnePlay");
+    player.Until(SceneConst::Name::MinigameAnimationScene);
+    player.Tap("Skip");
+    player.Tap("TapArea");
+    if (until == "Boxes")
+    {
+        player.UntilControl("BoxLeft");
+        player.Settle();
+        return;
+    }
+    player.Tap("BoxCenter");
+    player.Tap("Skip");
+    player.Tap("TapArea");
+    player.Until(SceneConst::Name::MinigameResultScene);
+    player.Settle();
+}
+
+const SampleList samples{
+    SceneSample(SceneConst::Name::MinigameTopScene, [] { Navigation::Minigame::ChangeScene(); }),
+    SceneSample(SceneConst::Name::MinigameHistoryScene,
+                [] { Minigame::MinigameHistorySceneController::ChangeScene({}, {}); }),
+    Shot("MinigameBoxes", [](Player& player) { Play(player, "Boxes"); }),
+    Shot("MinigameResult", [](Player& player) { Play(player, "Result"); }),
+};
+
+}
