@@ -64,7 +64,7 @@ JsonObject FollowList(Call& call)
 const Neighbour& Named(const Call& call)
 {
     const Neighbour* neighbour = FindNeighbour(call.data.Text("friend_search_code"));
-    Require(neighbour != nullptr, "2001", "找不到這位玩家。");
+    Require(neighbour != nullptr, "0321", "找不到這位玩家。");
     return *neighbour;
 }
 
@@ -91,11 +91,15 @@ JsonObject ProfileOf(Call& call)
 
 JsonObject Follow(Call& call)
 {
-    const Neighbour& neighbour = Named(call);
-    Require(!Has(call.player.follows, neighbour.searchCode), "2002", "已經追蹤這位玩家了。");
-    Require(FollowersOf(call, neighbour) < MaxFollowers, "2003", "對方的粉絲已經滿了。");
-    Require(std::ssize(call.player.follows) < MaxFollowers, "2004", "追蹤的人數已經滿了。");
-    call.player.follows.push_back(neighbour.searchCode);
+    for (const Row entry : call.data.List("friend_list"))
+    {
+        const Neighbour* neighbour = FindNeighbour(entry.Text("friend_search_code"));
+        Require(neighbour != nullptr, "0321", "找不到這位玩家。");
+        Require(!Has(call.player.follows, neighbour->searchCode), "0326", "已經追蹤這位玩家了。");
+        Require(FollowersOf(call, *neighbour) < MaxFollowers, "0327", "對方的粉絲已經滿了。");
+        Require(std::ssize(call.player.follows) < MaxFollowers, "0329", "追蹤的人數已經滿了。");
+        call.player.follows.push_back(neighbour->searchCode);
+    }
     return {};
 }
 

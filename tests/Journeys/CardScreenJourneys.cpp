@@ -196,11 +196,11 @@ TEST_F(DeckJourney, TheTutorialPlacesTheNewCardSecondAndGoesOnToTheMinigame)
     player.UntilText("牌組準備好了");
     player.Tap("Center/Positive");
 
-    player.Until("the mini-game top",
-                 [] { return Resolve<AppSceneManager>().LoadSceneName() == SceneConst::Name::MinigameTopScene; });
+    player.Until(SceneConst::Name::MinigameTopScene);
     const Sandbox::Player saved = server.Saved();
     EXPECT_EQ(saved.tutorialId, Sandbox::Tutorial::DeckEnd);
     EXPECT_EQ(saved.decks.front().cards[1], offered);
+    player.UntilText("鎮上的大家都在等信");
 }
 
 }

@@ -303,7 +303,7 @@ void MinigameTopSceneController::WireButtons()
 
 Routine MinigameTopSceneController::StartTutorial()
 {
-    for (const Ref<CommonButton>& button : {historyButton, deckButton, onePlayButton, supportCardButton})
+    for (const Ref<CommonButton>& button : {historyButton, deckListView->deckButton, onePlayButton, supportCardButton})
         button->SetInteractable(false);
     deckListView->pageScrollView->commonPageScrollView->isScrollEnable = false;
     footerController->SetInteractable(false);

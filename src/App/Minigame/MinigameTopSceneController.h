@@ -96,7 +96,6 @@ public:
     std::vector<Ref<SceneObject>> backgrounds;
     Ref<CommonButton> historyButton;
     Ref<CommonButton> cardStoryButton;
-    Ref<CommonButton> deckButton;
     Ref<CommonButton> supportCardButton;
     Ref<CommonButton> onePlayButton;
     Ref<CommonButton> tenPlayButton;

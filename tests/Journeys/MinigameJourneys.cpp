@@ -1,0 +1,142 @@
+#include "App/Common/Const/SceneConst.h"
+#include "App/Minigame/MinigameAnimationSceneController.h"
+#include "App/Minigame/MinigameHistorySceneController.h"
+#include "App/Minigame/MinigameResultSceneController.h"
+#include "App/Minigame/MinigameTopSceneController.h"
+#include "Journeys/Journey.h"
+
+using namespace App;
+namespace Name = SceneConst::Name;
+using App::Minigame::MinigameAnimationSceneController;
+using App::Minigame::MinigameHistorySceneController;
+using App::Minigame::MinigameResultSceneController;
+
+namespace
+{
+
+class MinigameJourney : public Journey
+{
+protected:
+    /// From the animation's start through a picked box, until the result takes taps.
+    void PlayThrough(std::string_view box)
+    {
+        player.Until(Name::MinigameAnimationScene);
+        player.Tap("Skip");
+        player.UntilControl("TapArea");
+        player.Tap("TapArea");
+        player.Until("the boxes", [this] {
+            const auto scene = player.Find<MinigameAnimationSceneController>();
+            return scene && scene->Status() == MinigameAnimationSceneController::PlayStatus::PresentSelectWait;
+        });
+        player.Tap(box);
+        player.Tap("Skip");
+        player.Tap("TapArea");
+        player.Until(Name::MinigameResultScene);
+        player.Tap("BonusOk");
+    }
+
+    void UntilResultEnds()
+    {
+        player.Until("the end of the result",
+                     [this] { return player.Find<MinigameResultSceneController>()->IsSequenceFinished(); });
+    }
+};
+
+TEST_F(MinigameJourney, TheTutorialPlaysOnlyTheTenRunAndLeadsThroughTheStoryListTo9999)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.tutorialId = Sandbox::Tutorial::DeckEnd; });
+    player.Open(Name::MinigameTopScene);
+    player.UntilText("鎮上的大家都在等信");
+    player.Tap("Center/Positive");
+    player.UntilText("先試試「連續送信」吧");
+    player.Tap("Center/Positive");
+    player.Settle();
+    for (const char* locked : {"OnePlay", "History", "SupportCard", "Deck", "HeaderBack", "HeaderMenu", "FooterGacha"})
+        EXPECT_FALSE(player.CanTap(locked)) << locked;
+    const int stamina = server.Saved().stamina.value;
+
+    player.Tap("TenPlay");
+    PlayThrough("BoxLeft");
+    UntilResultEnds();
+    EXPECT_EQ(server.Last("minigame/exec")["summary_flg"], 1);
+    const Sandbox::Player played = server.Saved();
+    EXPECT_EQ(played.tutorialId, Sandbox::Tutorial::MinigameEnd);
+    EXPECT_EQ(played.stamina.value, stamina % 10);
+    EXPECT_EQ(played.plays.size(), 1u);
+
+    player.Tap("TouchScreen");
+    player.UntilText("接下來回到首頁");
+    player.Tap("Center/Positive");
+    player.Until(Name::MyPageScene);
+    player.UntilText("從「故事」繼續你們的故事吧");
+    player.Tap("MessageBox/Close");
+    player.Settle();
+    EXPECT_FALSE(player.CanTap("MYPAGE_BUTTON_MINIGAME"));
+    player.Tap("MYPAGE_BUTTON_STORY");
+    player.Until(Name::StoryScene);
+    player.Tap("Center/Positive");
+    player.Tap("查看");
+    player.Tap("Close");
+    player.UntilControl("Chapter");
+    player.Settle();
+    EXPECT_EQ(server.Saved().tutorialId, Sandbox::Tutorial::End);
+}
+
+TEST_F(MinigameJourney, AVeteranPlaysOnceReceivesTheBonusAndComesBackToTheSameDeck)
+{
+    player.Open(Name::MinigameTopScene);
+    const std::int64_t gold = server.Saved().gold;
+    const std::size_t presents = server.Saved().presents.size();
+    player.Tap("OnePlay");
+    PlayThrough("BoxRight");
+    player.UntilText("借你卡片的是阿海");
+    player.Tap("Left/Negative");
+    UntilResultEnds();
+    EXPECT_EQ(server.Count("friend/follow"), 0);
+    const Sandbox::Player played = server.Saved();
+    EXPECT_EQ(server.Last("minigame/exec")["summary_flg"], 0);
+    EXPECT_GT(played.gold, gold);
+    EXPECT_EQ(played.presents.size(), presents + 1) << "The box's hit goes to the present box.";
+    EXPECT_EQ(server.Last("minigame/exec").at("deck_no"), 1);
+
+    player.Tap("TouchScreen");
+    player.Until(Name::MinigameTopScene);
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("OnePlay"));
+}
+
+TEST_F(MinigameJourney, TooLittleStaminaOpensTheRecoveryInsteadOfPlaying)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.stamina.Spend(call.player.stamina.value - 5, call.now); });
+    player.Open(Name::MinigameTopScene);
+    player.Tap("OnePlay");
+    player.Settle();
+    EXPECT_EQ(server.Count("minigame/exec"), 0);
+    EXPECT_GE(server.Count("shop/getlimititem"), 1) << "The recovery has asked what the player can spend.";
+}
+
+TEST_F(MinigameJourney, TheHistoryShowsTodaysPlaysAndANewPlayerHasNone)
+{
+    player.Open(Name::MinigameTopScene);
+    player.Tap("History");
+    player.Until(Name::MinigameHistoryScene);
+    player.UntilText("還沒有送信的紀錄");
+    EXPECT_FALSE(player.CanTap("PrevDate"));
+    EXPECT_FALSE(player.CanTap("NextDate"));
+    player.Tap("HeaderBack");
+    player.Until(Name::MinigameTopScene);
+    player.Tap("OnePlay");
+    PlayThrough("BoxCenter");
+    player.UntilText("借你卡片的是阿海");
+    player.Tap("Right/Positive");
+    UntilResultEnds();
+    EXPECT_THAT(server.Saved().follows, testing::ElementsAre("H0000101"));
+    player.Tap("TouchScreen");
+    player.Until(Name::MinigameTopScene);
+    player.Tap("History");
+    player.Until(Name::MinigameHistoryScene);
+    player.UntilText("金幣×500");
+    EXPECT_EQ(player.Find<MinigameHistorySceneController>()->PageCount(), 1u);
+}
+
+}
