@@ -153,9 +153,8 @@ JsonObject Exec(Call& call, const Game& game)
         EnteredEvent(call, *game.event);
 
     Gauge& stamina = StaminaOf(call, game);
-    const int plays = call.data.Int("summary_flg") == 1
-                          ? std::min(MostPlaysAtOnce, stamina.value / StaminaPerPlay)
-                          : static_cast<int>(stamina.value >= StaminaPerPlay);
+    const int plays = call.data.Int("summary_flg") == 1 ? std::min(MostPlaysAtOnce, stamina.value / StaminaPerPlay)
+                                                        : static_cast<int>(stamina.value >= StaminaPerPlay);
     Require(plays >= 1, "1114", "體力不足。");
     stamina.Spend(plays * StaminaPerPlay, call.now);
 
@@ -201,10 +200,9 @@ JsonObject Exec(Call& call, const Game& game)
         {"chara_cd", call.masters.Card(deck.cards.front()).Text("chara_cd")},
         {"after_partner_minigame_p", -1},
         {"result_status", Flag(charm >= 1000)},
-        {"rentaled_friend",
-         JsonObject{{"friend_search_code", rental.neighbour->searchCode},
-                    {"is_guest_flg", Flag(rental.isGuest)},
-                    {"leader_card_info", Describe(call, *rental.neighbour).at("leader_card_info")}}},
+        {"rentaled_friend", JsonObject{{"friend_search_code", rental.neighbour->searchCode},
+                                       {"is_guest_flg", Flag(rental.isGuest)},
+                                       {"leader_card_info", Describe(call, *rental.neighbour).at("leader_card_info")}}},
         {"bonus_present_list", bonuses},
         {"commu_add_point_list", commu}};
     if (IsParty(game))
@@ -229,27 +227,27 @@ JsonObject History(Call& call, const Game& game)
         if (play->kind != game.name)
             continue;
         const bool party = IsParty(game);
-        days[DayOf(play->at)].push_back(JsonObject{
-            {"timestamp", play->at},
-            {"add_gold", play->addGold},
-            {"after_gold", play->afterGold},
-            {"add_minigame_p", game.event ? 0 : play->addPoints},
-            {"after_minigame_p", game.event ? 0 : play->afterPoints},
-            {"add_event_minigame_p", game.event && !party ? play->addPoints : 0},
-            {"after_event_minigame_p", game.event && !party ? play->afterPoints : 0},
-            {"after_partner_minigame_p", -1},
-            {"after_stamina_p", party ? 0 : play->afterStamina},
-            {"consumed_stamina_p", party ? 0 : play->consumedStamina},
-            {"add_party_point", party ? play->addPoints : 0},
-            {"after_party_point", party ? play->afterPoints : 0},
-            {"after_party_stamina_point", party ? play->afterStamina : 0},
-            {"consumed_party_stamina_point", party ? play->consumedStamina : 0},
-            {"bonus_present_item_cd", play->bonusPresentCd}});
+        days[DayOf(play->at)].push_back(
+            JsonObject{{"timestamp", play->at},
+                       {"add_gold", play->addGold},
+                       {"after_gold", play->afterGold},
+                       {"add_minigame_p", game.event ? 0 : play->addPoints},
+                       {"after_minigame_p", game.event ? 0 : play->afterPoints},
+                       {"add_event_minigame_p", game.event && !party ? play->addPoints : 0},
+                       {"after_event_minigame_p", game.event && !party ? play->afterPoints : 0},
+                       {"after_partner_minigame_p", -1},
+                       {"after_stamina_p", party ? 0 : play->afterStamina},
+                       {"consumed_stamina_p", party ? 0 : play->consumedStamina},
+                       {"add_party_point", party ? play->addPoints : 0},
+                       {"after_party_point", party ? play->afterPoints : 0},
+                       {"after_party_stamina_point", party ? play->afterStamina : 0},
+                       {"consumed_party_stamina_point", party ? play->consumedStamina : 0},
+                       {"bonus_present_item_cd", play->bonusPresentCd}});
     }
     JsonArray groups;
     for (auto& [day, histories] : days)
         groups.push_back(JsonObject{{"date", day * Day - TimeZoneOffset}, {"histories", std::move(histories)}});
-    const char* list = game.event == nullptr          ? "minigame_history_list"
+    const char* list = game.event == nullptr        ? "minigame_history_list"
                        : game.event == &RookieEvent ? "rookie_minigame_history_list"
                        : IsParty(game)              ? "party_minigame_history_list"
                                                     : "event_minigame_history_list";

@@ -129,8 +129,8 @@ Routine DeckView::Setup(const Api::MinigameTop* top, Api::CardMst cardMst, Api::
         supportCell->Set(Display::Empty, nullptr, nullptr, 0, Icon::None, true, true, true);
     else
     {
-        const bool isChange = rentalCard->IllustChangeFlg() &&
-                              rental.leader_card_info.synthesis_count >= rentalCard->illust_change_count;
+        const bool isChange =
+            rentalCard->IllustChangeFlg() && rental.leader_card_info.synthesis_count >= rentalCard->illust_change_count;
         auto texture = std::make_shared<TexturePtr>();
         co_await LoadLongThumbnail(cardPackage, texture, rentalCd, isChange);
         supportCell->Set(Display::Normal, *texture, rentalCard, rental.leader_card_info.synthesis_count,
@@ -159,9 +159,9 @@ Routine DeckListView::Setup(int initialDeckNo, Api::MinigameType type, int deckC
     std::vector<RoutineHandle> builds;
     for (std::size_t index = 0; index < pages.size(); ++index)
         if (const Api::MinigameTop::Deck* deck = communicator->FindUserDeck(static_cast<int>(index) + 1))
-            builds.push_back(StartRoutine(pages[index]->Setup(&communicator->MinigameTop, communicator->Cards,
-                                                              communicator->UserCards, *deck, deckCardMax,
-                                                              onLongPress)));
+            builds.push_back(
+                StartRoutine(pages[index]->Setup(&communicator->MinigameTop, communicator->Cards,
+                                                 communicator->UserCards, *deck, deckCardMax, onLongPress)));
         else
             pages[index]->IsReady = true;
     co_await WaitForWork([builds] { return std::ranges::none_of(builds, &RoutineHandle::IsRunning); });
@@ -197,7 +197,8 @@ void DeckListView::ChangeDeckCardFormation()
 
 void DeckListView::SetInformation(int deckNo)
 {
-    const auto page = std::ranges::find_if(pages, [deckNo](const Ref<DeckView>& view) { return view->DeckNo == deckNo; });
+    const auto page =
+        std::ranges::find_if(pages, [deckNo](const Ref<DeckView>& view) { return view->DeckNo == deckNo; });
     if (page == pages.end())
         return;
     currentDeckNo = deckNo;

@@ -44,7 +44,8 @@ Node Garden(Ref<SceneObject>& root, Ref<Animator>& animator, std::string name, C
 Node CardEffect(Self& c)
 {
     Clip pass = Clip("Pass", 1.0f)
-                    .Track("Card", Property::OffsetX, {{0, 760}, {0.3f, 0, Ease::OutCubic}, {0.75f, 0}, {1.0f, -760, Ease::InCubic}})
+                    .Track("Card", Property::OffsetX,
+                           {{0, 760}, {0.3f, 0, Ease::OutCubic}, {0.75f, 0}, {1.0f, -760, Ease::InCubic}})
                     .Track("Card", Property::Alpha, {{0, 0}, {0.2f, 1}, {0.85f, 1}, {1.0f, 0}});
     Clip land = Clip("Land", 1.2f)
                     .Track("Final", Property::Scale, {{0, 1.6f}, {0.4f, 1, Ease::OutBack}})
@@ -53,9 +54,10 @@ Node CardEffect(Self& c)
     const Node card = Effect(c.cardAnimation, std::move(pass),
                              Stack(RawPicture().Size(CardSize).Anchor(Corner::Center).Name("Card").Into(c.cardImage)))
                           .Name("CardClip");
-    const Node final = Effect(c.finalCardAnimation, std::move(land),
-                              Stack(RawPicture().Size(CardSize * 1.15f).Anchor(Corner::Center).Name("Final").Into(c.finalCardImage)))
-                           .Name("FinalClip");
+    const Node final =
+        Effect(c.finalCardAnimation, std::move(land),
+               Stack(RawPicture().Size(CardSize * 1.15f).Anchor(Corner::Center).Name("Final").Into(c.finalCardImage)))
+            .Name("FinalClip");
     return Stack(Cover(c.cardEffectBackgrounds).Alpha(0.6f), card, final).Name("Cards").Hidden().Into(c.cardRoot);
 }
 
@@ -64,7 +66,8 @@ Node BoxLayout(MinigameBonusBox& c)
     const std::array<Color, 3> looks{Palette::Rose, Palette::Gold, Palette::Sea};
     const Node stack = Stack();
     for (const Color& look : looks)
-        stack.Add(Stack(Backed(Stack(), PanelKind::Ornate).Fill(), Picture("shape_glow").Tint(look).Size(200).Anchor(Corner::Center),
+        stack.Add(Stack(Backed(Stack(), PanelKind::Ornate).Fill(),
+                        Picture("shape_glow").Tint(look).Size(200).Anchor(Corner::Center),
                         Icon("icon_present", 130).Anchor(Corner::Center))
                       .Into(c.BoxImageList));
     return stack.Size(190, 190);
@@ -75,12 +78,18 @@ Node ItemLayout(MinigameBonusItem& c)
     Clip open = Clip("Open", 0.8f).Track("", Property::Scale, {{0, 0.3f}, {0.5f, 1.1f, Ease::OutBack}, {0.8f, 1}});
     Clip miss = Clip("Miss", 0.8f).Track("", Property::Alpha, {{0, 0}, {0.8f, 0.75f}});
     const auto face = [](Ref<RawImage>& image, Ref<CommonText>& count, Color tint) {
-        return Stack(Backed(Stack(), PanelKind::Plain).Fill(), Picture("shape_glow").Tint(tint).Size(220).Anchor(Corner::Center),
+        return Stack(Backed(Stack(), PanelKind::Plain).Fill(),
+                     Picture("shape_glow").Tint(tint).Size(220).Anchor(Corner::Center),
                      Thumbnail(130).Anchor(Corner::Center).Into(image),
-                     Value({}, {.size = TypeSize::Body, .bold = true}).Anchor(Corner::BottomRight, {-10, 8}).Hidden().Into(count));
+                     Value({}, {.size = TypeSize::Body, .bold = true})
+                         .Anchor(Corner::BottomRight, {-10, 8})
+                         .Hidden()
+                         .Into(count));
     };
-    return Stack(Effect(c.hitAnimation, std::move(open), face(c.hitItemImage, c.hitCountText, Palette::Gold)).Name("Hit"),
-                 Effect(c.missAnimation, std::move(miss), face(c.missItemImage, c.missCountText, Palette::Faint)).Name("Miss"))
+    return Stack(
+               Effect(c.hitAnimation, std::move(open), face(c.hitItemImage, c.hitCountText, Palette::Gold)).Name("Hit"),
+               Effect(c.missAnimation, std::move(miss), face(c.missItemImage, c.missCountText, Palette::Faint))
+                   .Name("Miss"))
         .Size(190, 190);
 }
 
@@ -98,7 +107,8 @@ Node Presents(Self& c)
                             .Name("Prompt");
     const Node tapDelete = Effect(c.presentTapDeleteAnimation, std::move(fade), Stack(prompt)).Name("TapDelete");
     const Node character = CharacterView().Size(0).Anchor(Corner::Top, {0, -420}).Into(c.characterView);
-    return Effect(c.presentAnimation, std::move(come), Stack(character, row.Anchor(Corner::Center, {0, -60}), tapDelete))
+    return Effect(c.presentAnimation, std::move(come),
+                  Stack(character, row.Anchor(Corner::Center, {0, -60}), tapDelete))
         .Name("Presents")
         .Hidden()
         .Into(c.presentRoot);
@@ -116,8 +126,8 @@ Node MinigameAnimationLayout(MinigameAnimationSceneController& c)
         party.Add(Cover(c.partyBackgrounds).Hidden(index != 0));
     }
     const Node tap = Tappable(Box(Palette::Ink.WithAlpha(0))).Name("TapArea").Into(c.allTapButton);
-    const Node prompt = Caption("MINIGAME_ANIMATION_TAP", {.size = TypeSize::Body, .onPicture = true})
-                            .Anchor(Corner::Bottom, {0, 120});
+    const Node prompt =
+        Caption("MINIGAME_ANIMATION_TAP", {.size = TypeSize::Body, .onPicture = true}).Anchor(Corner::Bottom, {0, 120});
     const Node skip = Button("SKIP", {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_skip"})
                           .Anchor(Corner::TopRight, {-Space::M, -Space::L})
                           .Name("Skip")

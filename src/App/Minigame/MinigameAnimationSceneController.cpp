@@ -28,13 +28,15 @@ using Voice = HardCodeVoiceKind;
 namespace
 {
 
-const std::vector<Package> PackageList{Package::TextureChara,  Package::TextureItem,  Package::TextureAvatar,
-                                       Package::TextureCard,   Package::VoiceMinigame, Package::VoiceCommon,
+const std::vector<Package> PackageList{Package::TextureChara,   Package::TextureItem,   Package::TextureAvatar,
+                                       Package::TextureCard,    Package::VoiceMinigame, Package::VoiceCommon,
                                        Package::TextureMinigame};
 
-const std::map<int, Voice> CardVoiceAnimationTable{
-    {1, Voice::Minigame_Animation_Deck_1}, {2, Voice::Minigame_Animation_Deck_2}, {3, Voice::Minigame_Animation_Deck_3},
-    {4, Voice::Minigame_Animation_Deck_4}, {5, Voice::Minigame_Animation_Deck_5}};
+const std::map<int, Voice> CardVoiceAnimationTable{{1, Voice::Minigame_Animation_Deck_1},
+                                                   {2, Voice::Minigame_Animation_Deck_2},
+                                                   {3, Voice::Minigame_Animation_Deck_3},
+                                                   {4, Voice::Minigame_Animation_Deck_4},
+                                                   {5, Voice::Minigame_Animation_Deck_5}};
 const std::map<int, Voice> PartyEventCardVoiceAnimationTable{{1, Voice::Party_Event_Minigame_Animation_Deck_1},
                                                              {2, Voice::Party_Event_Minigame_Animation_Deck_2},
                                                              {3, Voice::Party_Event_Minigame_Animation_Deck_3},
@@ -117,7 +119,8 @@ Routine Self::LoadImages()
             count = static_cast<int>(present->item_count);
             if (present->type == PresentType::Item)
                 co_await LoadInto(packageDataManager->FindPackage<PackageTextureItem>(), texture,
-                                  &PackageTextureItem::LoadThumbnail, param->itemMst.GetImageFilename(present->item_cd));
+                                  &PackageTextureItem::LoadThumbnail,
+                                  param->itemMst.GetImageFilename(present->item_cd));
             else if (present->type == PresentType::Card)
                 co_await LoadInto(cards, texture, &PackageTextureCard::LoadThumbnail, present->card_cd, false);
             else if (present->type == PresentType::Avatar)
@@ -145,7 +148,8 @@ Routine Self::LoadBackgrounds()
     for (std::size_t index = 0; index < list.size(); ++index)
     {
         auto texture = std::make_shared<TexturePtr>();
-        co_await LoadInto(package, texture, isParty ? &PackageTextureMinigame::LoadPartyBg : &PackageTextureMinigame::LoadNormalBg,
+        co_await LoadInto(package, texture,
+                          isParty ? &PackageTextureMinigame::LoadPartyBg : &PackageTextureMinigame::LoadNormalBg,
                           static_cast<int>(index));
         list[index]->SetTexture(*texture);
         if (static_cast<int>(index) == CardEffectBgIndex)
@@ -220,8 +224,9 @@ void Self::StartGarden()
 {
     playIndex = PlayStatus::Garden;
     skipButton->Owner()->SetActive(true);
-    systemSoundManager->PlayBgm(param->minigameType == Api::MinigameType::PartyEvent ? BgmSoundCd::PartyEventMinigamePlay
-                                                                                    : BgmSoundCd::MinigamePlay);
+    systemSoundManager->PlayBgm(param->minigameType == Api::MinigameType::PartyEvent
+                                    ? BgmSoundCd::PartyEventMinigamePlay
+                                    : BgmSoundCd::MinigamePlay);
     gardenRoot->SetActive(true);
     gardenAnimation->PlayDefault();
     WaitClip(gardenAnimation, Guard(this, [this] {
@@ -248,18 +253,19 @@ void Self::ShowCard()
 {
     cardImage->SetTexture(cardTextureList.at(cardAnimationIndex));
     cardAnimation->PlayDefault();
-    WaitClip(
-        cardAnimation, Guard(this, [this] {
-            ++cardAnimationIndex;
-            if (cardAnimationIndex + 1 >= deckCardAnimationList.size())
-            {
-                cardAnimation->Owner()->SetActive(false);
-                FinalCard();
-            }
-            else
-                ShowCard();
-        }),
-        Bind(this, &Self::PlayCardVoice));
+    WaitClip(cardAnimation,
+             Guard(this,
+                   [this] {
+                       ++cardAnimationIndex;
+                       if (cardAnimationIndex + 1 >= deckCardAnimationList.size())
+                       {
+                           cardAnimation->Owner()->SetActive(false);
+                           FinalCard();
+                       }
+                       else
+                           ShowCard();
+                   }),
+             Bind(this, &Self::PlayCardVoice));
 }
 
 void Self::FinalCard()
@@ -278,17 +284,18 @@ void Self::FinalCard()
     finalCardAnimation->PlayDefault();
     if (IsSkip)
         finalCardAnimation->Seek(AnimtionEndFrame);
-    WaitClip(
-        finalCardAnimation, Guard(this, [this] {
-            playIndex = PlayStatus::CardWait;
-            ShowTapArea(true);
-            skipButton->Owner()->SetActive(false);
-            IsSkip = false;
-        }),
-        Guard(this, [this] {
-            if (!IsSkip)
-                PlayCardVoice();
-        }));
+    WaitClip(finalCardAnimation,
+             Guard(this,
+                   [this] {
+                       playIndex = PlayStatus::CardWait;
+                       ShowTapArea(true);
+                       skipButton->Owner()->SetActive(false);
+                       IsSkip = false;
+                   }),
+             Guard(this, [this] {
+                 if (!IsSkip)
+                     PlayCardVoice();
+             }));
 }
 
 void Self::PlayCardVoice()
@@ -404,7 +411,8 @@ void Self::PresentOpen(int position)
         if (!isHit && !firstMiss)
             firstMiss = item->missAnimation;
     }
-    WaitClip(firstMiss, Bind(this, &Self::FinishOpening), Guard(this, [this] { presentTapDeleteAnimation->PlayDefault(); }));
+    WaitClip(firstMiss, Bind(this, &Self::FinishOpening),
+             Guard(this, [this] { presentTapDeleteAnimation->PlayDefault(); }));
 }
 
 void Self::FinishOpening()

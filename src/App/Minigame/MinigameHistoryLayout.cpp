@@ -17,12 +17,13 @@ Node Line(Ref<CommonText>& name, Ref<CommonText>& value, std::string_view nameKe
 
 Node CellLayout(MinigameHistoryListViewCell& c)
 {
-    const Node gold = Row({.spacing = Space::S}, Label("GOLD", {.color = Palette::Muted}), Spacer().Grow(),
-                          Value().Into(c.goldText))
-                          .Into(c.goldObject);
-    const Node bonus = Row({.spacing = Space::S}, Icon("icon_present", 32), Label().Grow().Into(c.bonusText))
-                           .Into(c.bonusObject);
-    return Backed(Column({.spacing = Space::XS, .padding = Space::M}, Heading({}, {.size = TypeSize::Body}).Into(c.timeText),
+    const Node gold =
+        Row({.spacing = Space::S}, Label("GOLD", {.color = Palette::Muted}), Spacer().Grow(), Value().Into(c.goldText))
+            .Into(c.goldObject);
+    const Node bonus =
+        Row({.spacing = Space::S}, Icon("icon_present", 32), Label().Grow().Into(c.bonusText)).Into(c.bonusObject);
+    return Backed(Column({.spacing = Space::XS, .padding = Space::M},
+                         Heading({}, {.size = TypeSize::Body}).Into(c.timeText),
                          Line(c.staminaNameText, c.staminaValueText), Line(c.pointNameText, c.pointValueText), gold,
                          bonus),
                   PanelKind::Cell)
@@ -33,8 +34,7 @@ Node CellLayout(MinigameHistoryListViewCell& c)
 
 Node MinigameHistoryLayout(MinigameHistorySceneController& c)
 {
-    const Node pages = Row({.spacing = Space::M},
-                           ArrowButton(Edge::Left).Name("PrevDate").Into(c.prevButton),
+    const Node pages = Row({.spacing = Space::M}, ArrowButton(Edge::Left).Name("PrevDate").Into(c.prevButton),
                            Heading({}, {.align = TextAnchor::MiddleCenter}).Grow().Into(c.dateText),
                            ArrowButton(Edge::Right).Name("NextDate").Into(c.nextButton));
     const Node list = Column({.spacing = Space::S}).Into(c.list).Template(c.cellTemplate, Build(CellLayout));

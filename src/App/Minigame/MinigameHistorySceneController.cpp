@@ -37,14 +37,15 @@ void MinigameHistoryListViewCell::UpdateContent(MinigameType type, const Api::Mi
                                                 const Api::PresentMst& presentMst, const Api::ItemMst& itemMst)
 {
     const DateTime at = play.Timestamp();
-    timeText->SetText(languageManager->Format("MINIGAME_HISTORY_TIME", FormatValue(at.Hour(), "D2"),
-                                              FormatValue(at.Minute(), "D2")));
+    timeText->SetText(
+        languageManager->Format("MINIGAME_HISTORY_TIME", FormatValue(at.Hour(), "D2"), FormatValue(at.Minute(), "D2")));
     const bool isParty = Kind::IsPartyEvent(type);
     staminaNameText->SetText(languageManager->LocalizeText(isParty ? "PARTY_STAMINA_POINT" : "STAMINA_POINT"));
     staminaValueText->SetText(
-        isParty ? languageManager->Format("MINIGAME_HISTORY_COLOR_NUM_TO", play.BeforePartyStaminaPoint(),
-                                          play.after_party_stamina_point)
-                : languageManager->Format("MINIGAME_HISTORY_COLOR_NUM_TO", play.BeforeStaminaP(), play.after_stamina_p));
+        isParty
+            ? languageManager->Format("MINIGAME_HISTORY_COLOR_NUM_TO", play.BeforePartyStaminaPoint(),
+                                      play.after_party_stamina_point)
+            : languageManager->Format("MINIGAME_HISTORY_COLOR_NUM_TO", play.BeforeStaminaP(), play.after_stamina_p));
     goldObject->SetActive(!isParty);
     goldText->SetText(languageManager->Format("MINIGAME_HISTORY_COLOR_NUM_TO", play.BeforeGold(), play.after_gold));
     const PointChange points = HistoryPoints(type, play);
@@ -105,8 +106,8 @@ Routine MinigameHistorySceneController::Initialize()
     else
         commonUIManager->ShowFooter();
     headerController->SetUpHeaderUI(title, {.backButtonCb = Bind(this, &MinigameHistorySceneController::OnBack)});
-    descriptionText->SetText(languageManager->Format("MINIGAME_HISTORY_DESCRIPTION",
-                                                     languageManager->LocalizeText(Kind::GetNameKey(param.minigameType))));
+    descriptionText->SetText(languageManager->Format(
+        "MINIGAME_HISTORY_DESCRIPTION", languageManager->LocalizeText(Kind::GetNameKey(param.minigameType))));
     prevButton->onClick.Add(this, Bind(this, &MinigameHistorySceneController::OnClickPrevDateButton));
     nextButton->onClick.Add(this, Bind(this, &MinigameHistorySceneController::OnClickNextDateButton));
     co_await commonUIManager->FadeInAndWait();

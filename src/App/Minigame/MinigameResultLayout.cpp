@@ -29,10 +29,11 @@ Node StatusLayout(MinigameResultSceneController& c)
     return Build<UserStatusView>([](UserStatusView& view) {
                const Node pointFever = Tag("MINIGAME_RESULT_FEVER", Palette::Rose).Into(view.feverPopUpForPointObj);
                const Node coinFever = Tag("MINIGAME_RESULT_FEVER", Palette::Rose).Into(view.feverPopUpForCoinObj);
-               const Node stamina = Build<MinigameResultStaminaView>([](MinigameResultStaminaView& s) {
-                                        return Row({.spacing = Space::S}, Label({}, {.color = Palette::Muted}).Into(s.staminaLavelText),
-                                                   Gauge(s.gaugeImage).Grow(), Value().Name("Stamina").Into(s.staminaText));
-                                    }).Into(view.staminaView);
+               const Node stamina =
+                   Build<MinigameResultStaminaView>([](MinigameResultStaminaView& s) {
+                       return Row({.spacing = Space::S}, Label({}, {.color = Palette::Muted}).Into(s.staminaLavelText),
+                                  Gauge(s.gaugeImage).Grow(), Value().Name("Stamina").Into(s.staminaText));
+                   }).Into(view.staminaView);
                return Panel(PanelKind::Ornate, ValueLine(view.minigamePointView, "Points", pointFever),
                             ValueLine(view.coinView, "Gold", coinFever), ValueLine(view.eventItemView, "EventItems"),
                             stamina, Caption("MINIGAME_RESULT_FEVER_DESCRIPTION").Into(view.feverDescriptionObj));
@@ -62,8 +63,8 @@ Node BonusPopup(MinigameResultSceneController& c)
 {
     const Clip pop = Clip("Default", 0.5f).Track("Panel", Property::Scale, {{0, 0.6f}, {0.5f, 1, Ease::OutBack}});
     return Build<MinigameBonusPopupController>([&](MinigameBonusPopupController& popup) {
-               const Node panel = PopupPanel(Title("MINIGAME_RESULT_BONUS_POPUP_TITLE"), Thumbnail(200).Into(popup.itemImage),
-                                             Heading().Into(popup.itemName),
+               const Node panel = PopupPanel(Title("MINIGAME_RESULT_BONUS_POPUP_TITLE"),
+                                             Thumbnail(200).Into(popup.itemImage), Heading().Into(popup.itemName),
                                              Body("MINIGAME_RESULT_BONUS_POPUP_DESCRIPTION", {.color = Palette::Muted}),
                                              Button("MINIGAME_RESULT_BONUS_POPUP_BUTTON")
                                                  .Name("BonusOk")
@@ -86,13 +87,15 @@ Node BonusPopup(MinigameResultSceneController& c)
 
 Node MinigameResultLayout(MinigameResultSceneController& c)
 {
-    const Clip shine = Clip("Shine", 1.2f).Track("", Property::Scale, {{0, 0.4f}, {0.6f, 1.1f, Ease::OutBack}, {1.2f, 1}});
+    const Clip shine =
+        Clip("Shine", 1.2f).Track("", Property::Scale, {{0, 0.4f}, {0.6f, 1.1f, Ease::OutBack}, {1.2f, 1}});
     const Node title = Ribbon("MINIGAME_RESULT_TITLE")
                            .With<Animator>([&](Animator& animator) { animator.Add(shine); })
                            .Into(c.titleAnimation);
     const Node figure = CharacterView().Size(0).Anchor(Corner::Top, {0, -300}).Into(c.characterView);
-    const Node content = Column({.spacing = Space::M}, title, Spacer(360), StatusLayout(c),
-                                PartyEvent::PartyLevelGauge::Make().Into(c.partyLevelGauge), ScrollArea(CommuLayout(c)).Grow());
+    const Node content =
+        Column({.spacing = Space::M}, title, Spacer(360), StatusLayout(c),
+               PartyEvent::PartyLevelGauge::Make().Into(c.partyLevelGauge), ScrollArea(CommuLayout(c)).Grow());
     const Node touch = Tappable(Stack(Box(Palette::Ink.WithAlpha(0)),
                                       Caption("MINIGAME_RESULT_TAP", {.size = TypeSize::Body, .onPicture = true})
                                           .Anchor(Corner::Bottom, {0, 80})))

@@ -305,7 +305,8 @@ Routine Self::ShowCommu()
         const Api::CommuMst::Chara* commuChara = commuMst.GetCharaByCharaCd(gain.chara_cd);
         if (!commuChara)
             continue;
-        const int before = commuMst.GetLevelByCommuPoint(commuChara->level_pattern_cd, gain.total_commu_p - gain.add_commu_p);
+        const int before =
+            commuMst.GetLevelByCommuPoint(commuChara->level_pattern_cd, gain.total_commu_p - gain.add_commu_p);
         const int after = commuMst.GetLevelByCommuPoint(commuChara->level_pattern_cd, gain.total_commu_p);
         if (after <= before)
             continue;

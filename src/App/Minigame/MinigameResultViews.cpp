@@ -129,8 +129,8 @@ void UserStatusView::VisiblePartyFeverIcon()
 
 // The commu gains
 
-Routine CommuStatusView::Setup(std::vector<Api::CommuAddPoint> gains, std::string leaderCharaCd,
-                               Api::CommuMst commuMst, std::int64_t now)
+Routine CommuStatusView::Setup(std::vector<Api::CommuAddPoint> gains, std::string leaderCharaCd, Api::CommuMst commuMst,
+                               std::int64_t now)
 {
     commuStatusFinish = false;
     const auto charas = packages->FindPackage<PackageTextureChara>();

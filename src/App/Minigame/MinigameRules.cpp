@@ -109,8 +109,8 @@ PointChange HistoryPoints(MinigameType type, const Api::MinigameHistory::History
     }
 }
 
-std::array<std::optional<std::size_t>, 3> BoxContents(const std::vector<Api::MinigameExec::TreasurePresentInfo>& bonuses,
-                                                      std::size_t pickedBox)
+std::array<std::optional<std::size_t>, 3> BoxContents(
+    const std::vector<Api::MinigameExec::TreasurePresentInfo>& bonuses, std::size_t pickedBox)
 {
     std::array<std::optional<std::size_t>, 3> boxes;
     std::vector<std::size_t> misses;

@@ -45,8 +45,8 @@ PointChange HistoryPoints(MinigameType type, const Api::MinigameHistory::History
 /// Which of the bonus list's entries each box shows: the picked box the hit, the others the misses in list order from
 /// left to right. An entry is an index into the list; none where there is nothing to show, as when the list holds no
 /// hit or too few misses.
-std::array<std::optional<std::size_t>, 3> BoxContents(const std::vector<Api::MinigameExec::TreasurePresentInfo>& bonuses,
-                                                      std::size_t pickedBox);
+std::array<std::optional<std::size_t>, 3> BoxContents(
+    const std::vector<Api::MinigameExec::TreasurePresentInfo>& bonuses, std::size_t pickedBox);
 
 /// The characters of the deck in play order without repeats, the rented card's last if new; cards the master lacks
 /// are skipped.

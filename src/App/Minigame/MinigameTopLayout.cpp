@@ -33,22 +33,34 @@ Node CardLayout(CardRectangleViewBase& c)
 {
     const Node picture = RawPicture().Fill(4).Into(c.picture);
     c.picture->SetFit(RawImage::Fit::Cover);
-    const Node synthesis = Row({.spacing = Space::XS, .padding = {6, 2}}, Glyph("glyph_plus", 18, Color::White()),
-                               Value({}, {.size = 18, .color = Color::White(), .bold = true}).Into(c.synthesisCountText));
-    const Node card = Stack(picture,
-                            Backed(synthesis, "shape_pill")
-                                .Tint(Color::Rgb(0x3A2E3A, 0.7f))
-                                .Height(28)
-                                .Anchor(Corner::BottomRight, {-4, 4})
-                                .Into(c.synthesisObject),
-                            Label({}, {.size = 18, .color = Palette::Gold, .singleLine = true})
-                                .Anchor(Corner::BottomLeft, {6, 6})
-                                .Into(c.rarityText),
-                            Glyph("glyph_star", 26, Palette::Gold).Anchor(Corner::TopRight, {-4, -4}).Into(c.skillIcon));
-    const Node marks = Stack(Tag("MINIGAME_TOP_LEADER", Palette::Gold).Height(28).Anchor(Corner::Top, {0, -4}).Hidden().Into(c.leaderIcon),
-                             Tag("MINIGAME_TOP_GUEST", Palette::Sea).Height(28).Anchor(Corner::Top, {0, -4}).Hidden().Into(c.guestIcon),
-                             Tag("MINIGAME_TOP_FOLLOW", Palette::Rose).Height(28).Anchor(Corner::Top, {0, -4}).Hidden().Into(c.followIcon))
-                           .Overlay();
+    const Node synthesis =
+        Row({.spacing = Space::XS, .padding = {6, 2}}, Glyph("glyph_plus", 18, Color::White()),
+            Value({}, {.size = 18, .color = Color::White(), .bold = true}).Into(c.synthesisCountText));
+    const Node card =
+        Stack(picture,
+              Backed(synthesis, "shape_pill")
+                  .Tint(Color::Rgb(0x3A2E3A, 0.7f))
+                  .Height(28)
+                  .Anchor(Corner::BottomRight, {-4, 4})
+                  .Into(c.synthesisObject),
+              Label({}, {.size = 18, .color = Palette::Gold, .singleLine = true})
+                  .Anchor(Corner::BottomLeft, {6, 6})
+                  .Into(c.rarityText),
+              Glyph("glyph_star", 26, Palette::Gold).Anchor(Corner::TopRight, {-4, -4}).Into(c.skillIcon));
+    const Node marks =
+        Stack(
+            Tag("MINIGAME_TOP_LEADER", Palette::Gold)
+                .Height(28)
+                .Anchor(Corner::Top, {0, -4})
+                .Hidden()
+                .Into(c.leaderIcon),
+            Tag("MINIGAME_TOP_GUEST", Palette::Sea).Height(28).Anchor(Corner::Top, {0, -4}).Hidden().Into(c.guestIcon),
+            Tag("MINIGAME_TOP_FOLLOW", Palette::Rose)
+                .Height(28)
+                .Anchor(Corner::Top, {0, -4})
+                .Hidden()
+                .Into(c.followIcon))
+            .Overlay();
     const Node cell =
         Backed(Stack(Stack(Glyph("glyph_plus", 36, Palette::Faint)).Into(c.emptyObject),
                      Stack(Glyph("glyph_lock", 36, Palette::Muted)).Hidden().Into(c.lockObject),
@@ -88,8 +100,9 @@ Node Totals(DeckListView& c)
     const Node avatar = Row({.spacing = Space::XS}, Label("MINIGAME_TOP_AVATAR_CHARM", {.color = Palette::Muted}),
                             Value().Into(c.totalAvatarCharmText))
                             .Into(c.totalAvatarCharmView);
-    return Panel(PanelKind::Plain, Row({.spacing = Space::M}, name.Grow(), charm), Row({.spacing = Space::M}, expect.Grow(), bonus),
-                 Rule(), Row({.spacing = Space::M}, points.Grow(), avatar));
+    return Panel(PanelKind::Plain, Row({.spacing = Space::M}, name.Grow(), charm),
+                 Row({.spacing = Space::M}, expect.Grow(), bonus), Rule(),
+                 Row({.spacing = Space::M}, points.Grow(), avatar));
 }
 
 Node Decks(MinigameTopSceneController& c)
@@ -98,10 +111,11 @@ Node Decks(MinigameTopSceneController& c)
                std::vector<Node> pages;
                for (int deck = 0; deck < Common::Const::MaxDecks; ++deck)
                    pages.push_back(Build(DeckPageLayout).Into(view.pages));
-               const Node pager = Pager({.dots = true, .isSelfInit = true}, pages).Height(300).Into(view.pageScrollView);
+               const Node pager =
+                   Pager({.dots = true, .isSelfInit = true}, pages).Height(300).Into(view.pageScrollView);
                const Node deckButton = SmallButton("MINIGAME_TOP_DECK_BUTTON").Name("Deck").Into(view.deckButton);
-               return Column({.spacing = Space::S}, pager, Row({.spacing = Space::S, .justify = Justify::End}, deckButton),
-                             Totals(view));
+               return Column({.spacing = Space::S}, pager,
+                             Row({.spacing = Space::S, .justify = Justify::End}, deckButton), Totals(view));
            })
         .Into(c.deckListView);
 }
@@ -128,11 +142,14 @@ Node AvatarLayout(MinigameTopSceneController& c)
 
 Node Notice(MinigameTopSceneController& c)
 {
-    const Clip rotate = Clip("Rotate", 4).Track("", Property::Alpha, {{0, 0}, {0.4f, 1}, {3.6f, 1}, {4, 0}}).Event(
-        4, &EventNotificationViewController::ChangeEventNotificationText).Loop();
+    const Clip rotate = Clip("Rotate", 4)
+                            .Track("", Property::Alpha, {{0, 0}, {0.4f, 1}, {3.6f, 1}, {4, 0}})
+                            .Event(4, &EventNotificationViewController::ChangeEventNotificationText)
+                            .Loop();
     return Build<EventNotificationViewController>([&](EventNotificationViewController& view) {
                view.minigameTopSceneController = &c;
-               return Backed(Row({.padding = {Space::M, Space::S}}, Label({}, {.singleLine = true}).Grow().Into(view.infoText)),
+               return Backed(Row({.padding = {Space::M, Space::S}},
+                                 Label({}, {.singleLine = true}).Grow().Into(view.infoText)),
                              PanelKind::Inset)
                    .With<Animator>([&](Animator& animator) {
                        animator.Add(rotate);
@@ -165,7 +182,8 @@ Node MinigameTopLayout(MinigameTopSceneController& c)
     const Node backgrounds = Stack(BackdropPicture(Backdrop::Harbour).Into(c.backgrounds),
                                    BackdropPicture(Backdrop::Festival).Hidden().Into(c.backgrounds),
                                    BackdropPicture(Backdrop::Night).Hidden().Into(c.backgrounds));
-    const Node top = Row({.spacing = Space::M}, AvatarLayout(c), Column({.spacing = Space::S}, StaminaLayout(c), Notice(c)).Grow());
+    const Node top =
+        Row({.spacing = Space::M}, AvatarLayout(c), Column({.spacing = Space::S}, StaminaLayout(c), Notice(c)).Grow());
     const Node content = Column({.spacing = Space::M}, top, Decks(c), Links(c), Spacer().Grow(), PlayButtons(c));
     const Node recover = Node()
                              .With<StaminaRecoverController>([&](StaminaRecoverController& controller) {

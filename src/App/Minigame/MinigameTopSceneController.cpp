@@ -34,9 +34,9 @@
 #include "Vestra/CommonUI/Views/PageScrollViewController.h"
 #include "Vestra/HTTPCommunication/WWWClientConf.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
+#include "Vestra/Sounds/MiddlewareManager.h"
 #include "Vestra/User/UserConfig.h"
 #include "Vestra/Utilities/UnixTime.h"
-#include "Vestra/Sounds/MiddlewareManager.h"
 
 namespace App::Minigame
 {
@@ -176,8 +176,8 @@ Routine MinigameTopSceneController::Setup()
     int bonusRate = 0;
     if (Kind::IsScenarioEvent(minigameType) && isPartner)
         if (const auto event = commonEventManager->ScenarioEvent())
-            bonusRate = static_cast<int>(event->GetRate(static_cast<int>(
-                apiRequestManager->Get<Api::EventStoryList>().clear_chara_list.size())));
+            bonusRate = static_cast<int>(event->GetRate(
+                static_cast<int>(apiRequestManager->Get<Api::EventStoryList>().clear_chara_list.size())));
     co_await deckListView->Setup(deckNo, minigameType, userStatus.deck_card_max, bonusRate, isPartner,
                                  Bind(this, &MinigameTopSceneController::OnListCellLongPress));
     deckListView->pageScrollView->commonPageScrollView->onPageChangeEvent.Add(
@@ -234,9 +234,8 @@ Routine MinigameTopSceneController::RefreshEvent(bool* ended)
 
 void MinigameTopSceneController::SetupStamina()
 {
-    for (StaminaRecoverController* recovery :
-         {static_cast<StaminaRecoverController*>(&*staminaRecoverController),
-          static_cast<StaminaRecoverController*>(&*partyStaminaRecoverController)})
+    for (StaminaRecoverController* recovery : {static_cast<StaminaRecoverController*>(&*staminaRecoverController),
+                                               static_cast<StaminaRecoverController*>(&*partyStaminaRecoverController)})
     {
         recovery->basicWebViewModal = basicWebViewModal;
         recovery->tutorialInfoModal = tutorialInfoModal;
@@ -255,8 +254,7 @@ void MinigameTopSceneController::SetupStamina()
             eventCd,
             Guard(this,
                   [this](int stamina) {
-                      staminaView->SetPartyStaminaPoint(stamina,
-                                                        communicator->MinigameTop.require_party_stamina_point);
+                      staminaView->SetPartyStaminaPoint(stamina, communicator->MinigameTop.require_party_stamina_point);
                   }),
             {}, true);
         return;
@@ -308,12 +306,11 @@ Routine MinigameTopSceneController::StartTutorial()
     deckListView->pageScrollView->commonPageScrollView->isScrollEnable = false;
     footerController->SetInteractable(false);
     co_await tutorialInfoModal->Init();
-    tutorialInfoModal->SetUpToShow(
-        {.title = languageManager->LocalizeText("MINIGAME_TUTORIAL_INFO_MODAL_TITLE"),
-         .text = languageManager->LocalizeText("MINIGAME_TUTORIAL_INFO_MODAL_MESSAGE"),
-         .charaCd = TutorialInfoModalCharaCd,
-         .voiceCd = TutorialInfoModalVoiceCd},
-        Bind(this, &MinigameTopSceneController::ShowTutorialStartModal));
+    tutorialInfoModal->SetUpToShow({.title = languageManager->LocalizeText("MINIGAME_TUTORIAL_INFO_MODAL_TITLE"),
+                                    .text = languageManager->LocalizeText("MINIGAME_TUTORIAL_INFO_MODAL_MESSAGE"),
+                                    .charaCd = TutorialInfoModalCharaCd,
+                                    .voiceCd = TutorialInfoModalVoiceCd},
+                                   Bind(this, &MinigameTopSceneController::ShowTutorialStartModal));
 }
 
 void MinigameTopSceneController::ShowTutorialStartModal()
@@ -324,9 +321,7 @@ void MinigameTopSceneController::ShowTutorialStartModal()
                                           languageManager->LocalizeText("MINIGAME_TUTORIAL_START_MODAL_MESSAGE"));
     textModalController->SetupPositiveButton(
         ButtonPos::Center, languageManager->LocalizeText("MINIGAME_TUTORIAL_START_MODAL_POSITIVE_BUTTON"),
-        Guard(this, [this] {
-            textModalController->Close(Guard(this, [this] { tutorialArrow->SetActive(true); }));
-        }));
+        Guard(this, [this] { textModalController->Close(Guard(this, [this] { tutorialArrow->SetActive(true); })); }));
     textModalController->Show();
 }
 
@@ -413,8 +408,10 @@ void MinigameTopSceneController::EventNotificationViewDisplay()
         else if (type == "collect" || type == "fever")
         {
             if (type == "fever")
-                eventNotificationTexts.push_back(languageManager->Format(
-                    "MINIGAME_TOP_FEVER_TIME_MESSAGE", Vestra::Utilities::UnixTime::ToDateTimeWeekString(Vestra::Utilities::UnixTime::FromUnixTime(appeal.bind_parameter))));
+                eventNotificationTexts.push_back(
+                    languageManager->Format("MINIGAME_TOP_FEVER_TIME_MESSAGE",
+                                            Vestra::Utilities::UnixTime::ToDateTimeWeekString(
+                                                Vestra::Utilities::UnixTime::FromUnixTime(appeal.bind_parameter))));
             if (collectType() == PlayType::Election)
             {
                 animates = animates || type == "fever";
@@ -509,12 +506,11 @@ Routine MinigameTopSceneController::StartMinigameRequest(int summaryFlg)
     }
 
     const bool isParty = Kind::IsPartyEvent(minigameType);
-    const int current = isParty ? (partyEventManager->partyUserStatus
-                                       ? partyEventManager->partyUserStatus->party_stamina_point
-                                       : 0)
-                                : apiRequestManager->Get<Api::UserStatus>().stamina_point;
-    const int required = isParty ? communicator->MinigameTop.require_party_stamina_point
-                                 : communicator->MinigameTop.require_stamina_p;
+    const int current =
+        isParty ? (partyEventManager->partyUserStatus ? partyEventManager->partyUserStatus->party_stamina_point : 0)
+                : apiRequestManager->Get<Api::UserStatus>().stamina_point;
+    const int required =
+        isParty ? communicator->MinigameTop.require_party_stamina_point : communicator->MinigameTop.require_stamina_p;
     if (current < required)
     {
         if (isParty)
@@ -649,11 +645,11 @@ void MinigameTopSceneController::IUpdateScene()
 
 void MinigameTopSceneController::OnClickHistoryButton()
 {
-    MinigameHistorySceneController::ChangeScene({.initialDeckNo = communicator->SelectedDeckNo,
-                                                 .friendSearchCode =
-                                                     communicator->MinigameTop.rental_friend.friend_search_code,
-                                                 .minigameType = minigameType},
-                                                eventCd);
+    MinigameHistorySceneController::ChangeScene(
+        {.initialDeckNo = communicator->SelectedDeckNo,
+         .friendSearchCode = communicator->MinigameTop.rental_friend.friend_search_code,
+         .minigameType = minigameType},
+        eventCd);
 }
 
 void MinigameTopSceneController::ChangeDeckOrganizeScene(int deckNo)
@@ -691,21 +687,21 @@ void MinigameTopSceneController::OnListCellLongPress(const std::string& cardCd)
 {
     commonUIManager->InputNG();
     cardDetailPopupController->SetLevelUpCallback(this);
-    cardDetailPopupController->SetupToShow(
-        cardCd, {.onStartOfPlayStory = Guard(this, [this] { uiCanvas->SetActive(false); }),
-                 .onEndOfPlayStory = Guard(this, [this] {
-                     uiCanvas->SetActive(true);
-                     commonUIManager->ShowHeaderFooter();
-                 })});
+    cardDetailPopupController->SetupToShow(cardCd,
+                                           {.onStartOfPlayStory = Guard(this, [this] { uiCanvas->SetActive(false); }),
+                                            .onEndOfPlayStory = Guard(this, [this] {
+                                                uiCanvas->SetActive(true);
+                                                commonUIManager->ShowHeaderFooter();
+                                            })});
 }
 
 void MinigameTopSceneController::OnHelpButton()
 {
     const std::string url = languageManager->Format(HelpUrlKey(minigameType, isPartner),
                                                     Resolve<Vestra::HTTPCommunication::WWWClientConf>().webviewSiteUrl);
-    basicWebViewModal->Initialize(url,
-                                  languageManager->Format("MINIGAME_HELP_MODAL_TITLE",
-                                                          languageManager->LocalizeText(Kind::GetNameKey(minigameType))));
+    basicWebViewModal->Initialize(
+        url, languageManager->Format("MINIGAME_HELP_MODAL_TITLE",
+                                     languageManager->LocalizeText(Kind::GetNameKey(minigameType))));
     basicWebViewModal->Show();
 }
 
@@ -719,10 +715,10 @@ bool MinigameTopSceneController::IsSkillActive() const
     if (!Kind::IsCollectEvent(minigameType))
         return false;
     const Api::MinigameTop::Deck* deck = communicator->FindUserDeck(communicator->SelectedDeckNo);
-    return deck && !Common::Events::EventManager::GetSkillActiveCharaCd(Api::CardMst::SkillEventType::CollectEvent,
-                                                                         eventCd, communicator->TimeStamp, *deck,
-                                                                         communicator->Cards)
-                        .empty();
+    return deck &&
+           !Common::Events::EventManager::GetSkillActiveCharaCd(Api::CardMst::SkillEventType::CollectEvent, eventCd,
+                                                                communicator->TimeStamp, *deck, communicator->Cards)
+                .empty();
 }
 
 void MinigameTopSceneController::OnDestroyed()

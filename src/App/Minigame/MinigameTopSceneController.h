@@ -3,9 +3,9 @@
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Api/Response/Avatar.h"
 #include "App/Common/Api/Response/UserStatus.h"
-#include "App/Common/ResourceDataRequest/Package.h"
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Chrome/HeaderController.h"
+#include "App/Common/ResourceDataRequest/Package.h"
 #include "App/CommonUI/CardPopups/CardDetailPopupController.h"
 #include "App/Navigation/Minigame.h"
 

@@ -54,8 +54,8 @@ void StaminaView::OnFrame()
     if (desiredValue < currentValue)
         currentValue = desiredValue;
     else
-        currentValue = std::clamp(currentValue + std::abs(speed) * static_cast<float>(Time::Delta()), 0.0f,
-                                  desiredValue);
+        currentValue =
+            std::clamp(currentValue + std::abs(speed) * static_cast<float>(Time::Delta()), 0.0f, desiredValue);
     Show();
 }
 

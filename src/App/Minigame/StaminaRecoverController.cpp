@@ -186,15 +186,15 @@ Routine StaminaRecoverController::Request()
             diaThumbnailTexture = *texture;
         }
         const Api::ItemMst::Item* master = itemMst.GetByItemCd(shopItemInfo->item_cd);
-        purchaseShopItem = CommonUI::BuyItemModal::PurchaseShopItem(
-            {.itemOfShopItem = *shopItemInfo,
-             .itemOfItemMst = master ? *master : Api::ItemMst::Item{},
-             .itemOfItemList = itemList.GetByItemCd(shopItemInfo->item_cd),
-             .itemOfShopLimitItem = limits.GetByShopItemCd(kind.shopItemCd),
-             .user = {userStatus, userEventStatus},
-             .timestamp = now,
-             .itemShopShortHeight = 220,
-             .itemShopLongHeight = 310});
+        purchaseShopItem =
+            CommonUI::BuyItemModal::PurchaseShopItem({.itemOfShopItem = *shopItemInfo,
+                                                      .itemOfItemMst = master ? *master : Api::ItemMst::Item{},
+                                                      .itemOfItemList = itemList.GetByItemCd(shopItemInfo->item_cd),
+                                                      .itemOfShopLimitItem = limits.GetByShopItemCd(kind.shopItemCd),
+                                                      .user = {userStatus, userEventStatus},
+                                                      .timestamp = now,
+                                                      .itemShopShortHeight = 220,
+                                                      .itemShopLongHeight = 310});
         purchaseShopItem.thumbnailTexture = diaThumbnailTexture;
     }
     hasData = true;
@@ -228,9 +228,9 @@ Routine StaminaRecoverController::Open(bool isPlayMinigame)
     std::vector<CommonUI::ItemDialog::ItemStack> stacks;
     for (std::size_t index = 0; index < useTargetListOfItemList.size(); ++index)
         if (useTargetListOfItemList[index].item_count > 0)
-            stacks.push_back({useTargetListOfItemMst[index], useTargetListOfItemList[index],
-                              index < staminaItemThumbnailTextureList.size() ? staminaItemThumbnailTextureList[index]
-                                                                             : nullptr});
+            stacks.push_back(
+                {useTargetListOfItemMst[index], useTargetListOfItemList[index],
+                 index < staminaItemThumbnailTextureList.size() ? staminaItemThumbnailTextureList[index] : nullptr});
     if (stacks.size() >= 2)
         staminaRecoverModalController->ConsumeUseSelectModalInit(std::move(stacks), std::move(context));
     else if (stacks.size() == 1)
@@ -281,23 +281,23 @@ Routine StaminaRecoverController::CheckTutorialAdvertisement()
         co_return;
     }
     co_await tutorialInfoModal->Init();
-    tutorialInfoModal->SetUpToShow(
-        {.title = languageManager->LocalizeText("ADVERTISEMENT_TUTORIAL_MODAL_TITLE"),
-         .text = languageManager->LocalizeText("ADVERTISEMENT_TUTORIAL_INFO_MODAL_MESSAGE"),
-         .charaCd = AdvertisementTutorialInfoModalCharaCd,
-         .voiceCd = AdvertisementTutorialInfoModalVoiceCd},
-        Guard(this, [this] {
-            commonUIManager->InputNG();
-            Resolve<Common::Tutorial::TutorialFirstInfoManager>().Save(
-                FirstTutorialType::Advertisement, Guard(this, [this] { ShowAdvertTutorialWebView(); }));
-        }));
+    tutorialInfoModal->SetUpToShow({.title = languageManager->LocalizeText("ADVERTISEMENT_TUTORIAL_MODAL_TITLE"),
+                                    .text = languageManager->LocalizeText("ADVERTISEMENT_TUTORIAL_INFO_MODAL_MESSAGE"),
+                                    .charaCd = AdvertisementTutorialInfoModalCharaCd,
+                                    .voiceCd = AdvertisementTutorialInfoModalVoiceCd},
+                                   Guard(this, [this] {
+                                       commonUIManager->InputNG();
+                                       Resolve<Common::Tutorial::TutorialFirstInfoManager>().Save(
+                                           FirstTutorialType::Advertisement,
+                                           Guard(this, [this] { ShowAdvertTutorialWebView(); }));
+                                   }));
 }
 
 void StaminaRecoverController::ShowAdvertTutorialWebView()
 {
     commonUIManager->InputOK();
-    const std::string url = languageManager->Format(
-        "TUTORIAL_ADVERTISEMENT_URL", Resolve<Vestra::HTTPCommunication::WWWClientConf>().webviewSiteUrl);
+    const std::string url = languageManager->Format("TUTORIAL_ADVERTISEMENT_URL",
+                                                    Resolve<Vestra::HTTPCommunication::WWWClientConf>().webviewSiteUrl);
     basicWebViewModal->Initialize(url, languageManager->LocalizeText("ADVERTISEMENT_TUTORIAL_MODAL_TITLE"),
                                   Guard(this, [this] { OpenStaminaRecover(false); }));
     basicWebViewModal->Show();

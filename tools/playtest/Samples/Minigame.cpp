@@ -1,6 +1,6 @@
+#include "App/Navigation/Minigame.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Minigame/MinigameHistorySceneController.h"
-#include "App/Navigation/Minigame.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -34,8 +34,8 @@ const SampleList samples{
     SceneSample(SceneConst::Name::MinigameTopScene, [] { Navigation::Minigame::ChangeScene(); }),
     SceneSample(SceneConst::Name::MinigameHistoryScene,
                 [] { Minigame::MinigameHistorySceneController::ChangeScene({}, {}); }),
-    Shot("MinigameBoxes", [](Player& player) { Play(player, "Boxes"); }),
-    Shot("MinigameResult", [](Player& player) { Play(player, "Result"); }),
+    Shot(SceneConst::Name::MinigameAnimationScene, [](Player& player) { Play(player, "Boxes"); }),
+    Shot(SceneConst::Name::MinigameResultScene, [](Player& player) { Play(player, "Result"); }),
 };
 
 }

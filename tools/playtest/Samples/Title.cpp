@@ -1,5 +1,4 @@
 #include "App/Navigation/Title.h"
-#include "App/Common/Const/Const.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/Downloading.h"
 #include "App/Navigation/NameEntry.h"
@@ -82,15 +81,6 @@ const SampleList samples{
     SceneSample(
         Name::DownloadingScene, [] { Navigation::Downloading::ChangeScene(); },
         [](Player& player) { StartDownload(player, false); }),
-    Shot("DownloadingWithoutNextScene",
-         [](Player& player) {
-             // The mini-game, where the tutorial goes on, is not there yet.
-             player.LogIn();
-             player.server.Edit(
-                 [](Sandbox::Call& call) { call.player.tutorialId = App::Const::TutorialDeckEditEndId; });
-             EntryOf(Name::DownloadingScene)();
-             player.UntilText("未完待續");
-         }),
     Shot("DownloadingConfirm", UntilDownloadConfirm),
     Shot("DownloadingMovie", [](Player& player) { StartDownload(player, true); }),
     Shot("DownloadingComplete",
