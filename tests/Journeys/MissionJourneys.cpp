@@ -91,9 +91,7 @@ TEST_F(MissionJourney, AParameterMissionStillShortTellsWhatIsMissingAndLeadsToTh
     EXPECT_FALSE(Vestra::User::UserConfig::GetParameterMissionCanClearCheck("1", "parameter_1"))
         << "only the arrival from the story marks the notice";
     player.Tap("Minigame");
-    // Until the mini-game is there, its entry says so and the mission stays.
-    player.UntilText("這個功能目前尚未開放。");
-    EXPECT_EQ(Resolve<AppSceneManager>().LoadSceneName(), MissionSceneName);
+    player.Until(SceneConst::Name::MinigameTopScene);
 }
 
 TEST_F(MissionJourney, WithoutAMissionTheStoryOpens)

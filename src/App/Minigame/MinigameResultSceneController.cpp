@@ -8,6 +8,7 @@
 #include "App/Common/Api/Request/ScenarioEventRequests.h"
 #include "App/Common/Api/Request/SocialRequests.h"
 #include "App/Common/Api/Response/Friend.h"
+#include "App/Common/Api/Response/Mission.h"
 #include "App/Common/Const/BgmSoundCd.h"
 #include "App/Common/Const/Const.h"
 #include "App/Common/Const/EventKind.h"
@@ -21,16 +22,21 @@
 #include "App/Common/UI/Modeless/CommonModelessController.h"
 #include "App/Common/UI/Modeless/ModelessLaunchers.h"
 #include "App/Common/UI/UI.h"
+#include "App/Common/User/UserConfig.h"
 #include "App/Common/Voice/HardCodeVoice.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/Minigame/MinigameResultViews.h"
 #include "App/Minigame/MinigameRules.h"
+#include "App/MissionScene/ParameterMissionClearCheckService.h"
 #include "App/Navigation/Minigame.h"
+#include "App/Navigation/Mission.h"
 #include "App/Navigation/MyPage.h"
 #include "App/Navigation/Navigation.h"
+#include "App/Navigation/ScenarioEventStory.h"
 #include "App/PartyEvent/PartyLevelGauge.h"
 #include "Vestra/AppManager/VestraAppManager.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
+#include "Vestra/User/UserConfig.h"
 
 namespace App::Minigame
 {
@@ -384,9 +390,78 @@ Routine Self::OfferFollow(std::string friendSearchCode)
 
 Routine Self::CheckMission()
 {
-    // The parameter missions' notice comes with the mission screens; until then there is none to show.
+    const MinigameType type = param->minigameType;
+    // The mission screens store the pending mission; the first result that sees it clearable clears the note.
+    std::string charaCd;
+    std::string missionCd;
+    bool (*isPending)(const std::string&, const std::string&) = nullptr;
+    void (*clearPending)(const std::string&, const std::string&) = nullptr;
+    if (Kind::IsNormal(type) || Kind::IsCollectEvent(type))
+    {
+        const auto missionMst = apiRequestManager->Get<Api::MissionMst>();
+        if (!MissionScene::ParameterMissionClearCheckService::CanClear(userStatus, missionMst))
+        {
+            commonUIManager->InputOK();
+            co_return;
+        }
+        charaCd = userStatus.chara_cd;
+        for (const Api::UserStatus::MissionListInfo& mission : userStatus.mission_list)
+            if (mission.type == Api::UserStatus::MissionListInfo::TypeParameter &&
+                Vestra::User::UserConfig::GetParameterMissionCanClearCheck(charaCd, mission.mission_cd))
+            {
+                missionCd = mission.mission_cd;
+                break;
+            }
+        isPending = Vestra::User::UserConfig::GetParameterMissionCanClearCheck;
+        clearPending = Vestra::User::UserConfig::SetParameterMissionCanClearCheck;
+    }
+    else if (IsStoryEvent(type))
+    {
+        const Api::EventStoryNextTicket ticket =
+            Kind::IsRookieEvent(type)    ? apiRequestManager->Get<Api::RookieStoryNextTicket>()
+            : Kind::IsArchiveEvent(type) ? apiRequestManager->Get<Api::ArchiveStoryNextTicket>()
+                                         : apiRequestManager->Get<Api::EventStoryNextTicket>();
+        const auto status = commonEventManager->EventUserStatus();
+        if (!status || !MissionScene::ParameterMissionClearCheckService::CanClearEventMission(*status, ticket))
+        {
+            commonUIManager->InputOK();
+            co_return;
+        }
+        if (const auto event = commonEventManager->ScenarioEvent())
+            if (const auto* mission = event->FindParameterMissionMst(ticket.mission_cd))
+                charaCd = mission->portrait_event_chara_cd;
+        missionCd = ticket.mission_cd;
+        isPending = Kind::IsRookieEvent(type) ? Common::User::UserConfig::GetRookieEventParameterMissionCanClearCheck
+                    : Kind::IsArchiveEvent(type)
+                        ? Common::User::UserConfig::GetArchiveEventParameterMissionCanClearCheck
+                        : Common::User::UserConfig::GetScenarioEventParameterMissionCanClearCheck;
+        clearPending = Kind::IsRookieEvent(type) ? Common::User::UserConfig::SetRookieEventParameterMissionCanClearCheck
+                       : Kind::IsArchiveEvent(type)
+                           ? Common::User::UserConfig::SetArchiveEventParameterMissionCanClearCheck
+                           : Common::User::UserConfig::SetScenarioEventParameterMissionCanClearCheck;
+    }
+    if (!isPending || missionCd.empty() || !isPending(charaCd, missionCd))
+    {
+        commonUIManager->InputOK();
+        co_return;
+    }
+    clearPending(charaCd, {});
+
+    const std::string pointName = languageManager->LocalizeText(Kind::IsRookieEvent(type) ? "MINIGAME_POINT_ROOKIE"
+                                                                : IsStoryEvent(type)      ? "MINIGAME_POINT_SCENARIO"
+                                                                                          : "MINIGAME_POINT_NORMAL");
     commonUIManager->InputOK();
-    co_return;
+    textModalController->ShowMessageTwoButton(
+        ModalSize::Small, languageManager->Format("PARAMETER_MISSION_CHECK_CLEAR_TITLE", pointName),
+        languageManager->LocalizeText(languageManager->Format("PARAMETER_MISSION_CHECK_CLEAR_MESSAGE", pointName)),
+        languageManager->LocalizeText("PARAMETER_MISSION_CHECK_CLEAR_OK"), languageManager->LocalizeText("CANCEL"),
+        Guard(this, [this, type] {
+            if (IsStoryEvent(type))
+                Navigation::ScenarioEventMission::ChangeScene(
+                    {.eventCd = commonEventManager->eventCd, .eventKind = EventKindOf(type)});
+            else
+                Navigation::Mission::ChangeScene();
+        }));
 }
 
 void Self::GoToNextScene()
