@@ -89,8 +89,8 @@ TEST_F(MinigameJourney, AVeteranPlaysOnceReceivesTheBonusAndComesBackToTheSameDe
     const std::size_t presents = server.Saved().presents.size();
     player.Tap("OnePlay");
     PlayThrough("BoxRight");
-    player.UntilText("借你卡片的是阿海");
-    player.Tap("Left/Negative");
+    player.UntilText("要追蹤這位玩家嗎？");
+    player.Tap("Dialog/Center/Positive");
     UntilResultEnds();
     EXPECT_EQ(server.Count("friend/follow"), 0);
     const Sandbox::Player played = server.Saved();
@@ -127,8 +127,10 @@ TEST_F(MinigameJourney, TheHistoryShowsTodaysPlaysAndANewPlayerHasNone)
     player.Until(Name::MinigameTopScene);
     player.Tap("OnePlay");
     PlayThrough("BoxCenter");
-    player.UntilText("借你卡片的是阿海");
-    player.Tap("Right/Positive");
+    player.UntilText("要追蹤這位玩家嗎？");
+    player.Tap("Follow");
+    player.UntilControl("Unfollow");
+    player.Tap("Dialog/Center/Positive");
     UntilResultEnds();
     EXPECT_THAT(server.Saved().follows, testing::ElementsAre("H0000101"));
     player.Tap("TouchScreen");

@@ -1,6 +1,7 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/CommonUI/CommuGauge/CommuLevelGauge.h"
+#include "App/CommonUI/FriendList/FriendFollowConfirmModalController.h"
 #include "App/Minigame/MinigameResultSceneController.h"
 #include "App/Minigame/MinigameResultViews.h"
 #include "App/PartyEvent/PartyLevelGauge.h"
@@ -104,7 +105,7 @@ Node MinigameResultLayout(MinigameResultSceneController& c)
                            .Into(c.touchScreenImage);
     return Theme::Screen({.backdrop = Backdrop::Garden, .header = false, .footer = false}, figure, content, touch)
         .With(c.thumbnailLoader)
-        .Add(BonusPopup(c));
+        .Add(BonusPopup(c), FriendFollowConfirmModalController::Make().Into(c.friendFollowConfirmModal));
 }
 
 }

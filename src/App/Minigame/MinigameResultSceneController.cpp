@@ -25,6 +25,7 @@
 #include "App/Common/User/UserConfig.h"
 #include "App/Common/Voice/HardCodeVoice.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/CommonUI/FriendList/FriendFollowConfirmModalController.h"
 #include "App/Minigame/MinigameResultViews.h"
 #include "App/Minigame/MinigameRules.h"
 #include "App/MissionScene/ParameterMissionClearCheckService.h"
@@ -35,6 +36,7 @@
 #include "App/Navigation/ScenarioEventStory.h"
 #include "App/PartyEvent/PartyLevelGauge.h"
 #include "Vestra/AppManager/VestraAppManager.h"
+#include "Vestra/Avatar/Util/ThumbnailLoader.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "Vestra/User/UserConfig.h"
 
@@ -287,7 +289,12 @@ Routine Self::ResultSequence()
         if (rented.IsGuest() && !rented.friend_search_code.empty())
             co_await OfferFollow(rented.friend_search_code);
         commonUIManager->InputNG();
-        co_await Resolve<Common::UI::PanelChallengeModelessController>().Launch();
+        auto& panels = Resolve<Common::UI::PanelChallengeModelessController>();
+        // After a follow the dialog has launched the notices itself.
+        if (isFollowRequested)
+            co_await Until([&panels] { return panels.IsComplete(); });
+        else
+            co_await panels.Launch();
     }
     co_await CheckMission();
     touchScreenImage->Owner()->SetActive(true);
@@ -363,7 +370,6 @@ Routine Self::ShowBonusPopup()
     co_await Until([&finished] { return finished; });
 }
 
-/// Until the follow dialog of the profiles is there, a plain question stands in for it.
 Routine Self::OfferFollow(std::string friendSearchCode)
 {
     Api::FriendStatusRequest status;
@@ -371,21 +377,30 @@ Routine Self::OfferFollow(std::string friendSearchCode)
     if (!status.IsSucceeded())
         co_return;
     const auto friendStatus = apiRequestManager->Get<Api::FriendStatus>();
-    if (friendStatus.follower_count >= friendStatus.max_follower_count || friendStatus.FollowFlg())
+
+    // Each wait ends on failure too: the loader gives its blank picture, and a missing card loads nothing.
+    auto avatar = std::make_shared<TexturePtr>();
+    bool avatarLoaded = false;
+    thumbnailLoader->LoadTexture2DSimple(Common::Const::ThumbnailSmallUrlPath, friendSearchCode,
+                                         [avatar, &avatarLoaded](TexturePtr texture) {
+                                             *avatar = std::move(texture);
+                                             avatarLoaded = true;
+                                         });
+    co_await Until([&avatarLoaded] { return avatarLoaded; });
+    auto partner = std::make_shared<TexturePtr>();
+    const auto& leader = param->minigameExec.rentaled_friend.leader_card_info;
+    if (!leader.card_cd.empty())
+        co_await LoadInto(packageDataManager->FindPackage<PackageTextureCard>(), partner,
+                          &PackageTextureCard::LoadThumbnail, leader.card_cd, leader.ChangeIllustFlg());
+
+    if (friendStatus.follower_count >= friendStatus.max_follower_count)
         co_return;
     commonUIManager->InputOK();
     int answer = 0;
-    textModalController->ShowMessageTwoButton(
-        ModalSize::Small, languageManager->LocalizeText("MINIGAME_RESULT_FOLLOW_MODAL_TITLE"),
-        languageManager->Format("MINIGAME_RESULT_FOLLOW_MODAL_MESSAGE", friendStatus.nickname),
-        languageManager->LocalizeText("MINIGAME_RESULT_FOLLOW_MODAL_YES"), languageManager->LocalizeText("CANCEL"),
-        [&answer] { answer = 1; }, [&answer] { answer = 2; });
+    friendFollowConfirmModal->SetupToShow(
+        friendStatus, *avatar, *partner, [&answer] { answer = 1; }, [&answer] { answer = 2; });
     co_await Until([&answer] { return answer != 0; });
-    if (answer != 1)
-        co_return;
-    commonUIManager->InputNG();
-    Api::FriendFollowRequest follow;
-    co_await follow.Request(friendSearchCode);
+    isFollowRequested = answer == 1;
 }
 
 Routine Self::CheckMission()

@@ -19,6 +19,11 @@ namespace App::CommonUI
 class CharacterViewController;
 }
 
+namespace App::CommonUI::FriendList
+{
+class FriendFollowConfirmModalController;
+}
+
 namespace App::PartyEvent
 {
 class PartyLevelGauge;
@@ -78,6 +83,7 @@ public:
     Ref<PartyEvent::PartyLevelGauge> partyLevelGauge;
     Ref<MinigameBonusPopupController> minigameBonusPopupController;
     Ref<Vestra::Avatar::Util::ThumbnailLoader> thumbnailLoader;
+    Ref<CommonUI::FriendList::FriendFollowConfirmModalController> friendFollowConfirmModal;
 
 protected:
     void OnStart() override { StartRoutine(Initialize()); }
@@ -116,6 +122,7 @@ private:
     Api::CommuMst commuMst;
     Api::UserStatus userStatus;
     bool isSequenceFinished = false;
+    bool isFollowRequested = false;
 };
 
 Node MinigameResultLayout(MinigameResultSceneController& c);
