@@ -161,6 +161,13 @@ void MakeVeteran(Call& call, const Handlers& handlers)
     for (const EventKind* kind : {&ScenarioEvent, &CollectEvent, &RookieEvent, &PartyEvent, &ArchiveEvent})
         for (const Row event : RunningEvents(call, *kind))
             call.player.events[KeyOf(*kind, event)] = {.enteredAt = call.now, .routeCd = "route_1"};
+    // A fever of the story event under way, lit for a few hours, for the home page to tell.
+    for (const Row event : RunningEvents(call, ScenarioEvent))
+    {
+        EventEntry& entry = call.player.events[KeyOf(ScenarioEvent, event)];
+        entry.feverCd = "fever_item";
+        entry.feverEnd = call.now + 3 * 3600;
+    }
     Stock(call);
     DressVeteran(call);
     act("panelmission/info");

@@ -53,7 +53,7 @@ TEST_F(ItemBoxJourney, AnItemIsUsedAndTheListReloads)
     const int before = server.Saved().partyStamina.value;
     const auto countOf = [&] { return server.Saved().items["nml_party_stamina_p_001_001"]; };
     const auto owned = countOf();
-    player.Tap("Use[3]");
+    player.Tap("Item_nml_party_stamina_p_001_001/Use");
     player.UntilText("使用數量");
     player.Tap("Right/Positive");
     player.UntilText("使用了 1 個「彈珠汽水」");
@@ -69,7 +69,7 @@ TEST_F(ItemBoxJourney, AnItemThatIsSpentElsewhereLeadsThere)
 {
     player.Open(SceneConst::Name::ItemBoxScene);
     Filter("4");
-    player.Tap("Use[1]");
+    player.Tap("Item_nml_commu_limit_break_001_001/Use");
     player.UntilText("前往使用");
     player.Tap("前往使用");
     player.Until(SceneConst::Name::CommuListScene);

@@ -5,7 +5,6 @@
 #include "App/Navigation/MyPage.h"
 #include "Journeys/Journey.h"
 #include "sandbox/Economy.h"
-#include "sandbox/Handlers/Events.h"
 #include "tools/playtest/Reading.h"
 
 using namespace App;
@@ -31,15 +30,7 @@ protected:
     /// The popups of the veteran's first visit of the day, in their order.
     void PassTheDailyQueue()
     {
-        // An item fever used this morning in the story event.
-        server.Edit([](Sandbox::Call& call) {
-            for (const Sandbox::Row event : Sandbox::RunningEvents(call, Sandbox::ScenarioEvent))
-            {
-                Sandbox::EventEntry& entry = call.player.events[Sandbox::KeyOf(Sandbox::ScenarioEvent, event)];
-                entry.feverCd = "fever_item";
-                entry.feverEnd = call.now + 3 * 3600;
-            }
-        });
+        // The veteran used an item this morning, and the story event's fever is still lit.
         player.Open("MyPageScene");
         player.UntilControl("LoginBonus");
         player.Tap("LoginBonus");

@@ -114,7 +114,8 @@ std::pair<std::string, std::pair<Landmark, Landmark>> RehearseHome(const Path& d
     // Or the title would bring the news again.
     player.Tap("NotToday");
     player.Tap("CloseNews");
-    for (const char* close : {"Dialog/Close", "Left/Negative"})
+    // The story event's fever, the sale and the set offer.
+    for (const char* close : {"Dialog/Close", "Dialog/Close", "Left/Negative"})
         player.Tap(close);
     player.Restart();
     UntilTitle(player);

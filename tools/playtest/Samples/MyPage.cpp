@@ -9,7 +9,7 @@
 #include "App/RookieEvent/RookieEventPromoteModalController.h"
 #include "Engine/Data/Record.h"
 #include "Engine/UI/Node.h"
-#include "sandbox/Handlers/Events.h"
+#include "sandbox/Call.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/Samples.h"
 
@@ -20,24 +20,9 @@ using namespace App::CommonUI::PromoteFever;
 namespace
 {
 
-constexpr std::int64_t InThreeHours = 3 * 3600;
-
-void GiveStoryEventFever(Player& player)
-{
-    player.server.Edit([](Sandbox::Call& call) {
-        for (const Sandbox::Row event : Sandbox::RunningEvents(call, Sandbox::ScenarioEvent))
-        {
-            Sandbox::EventEntry& entry = call.player.events[Sandbox::KeyOf(Sandbox::ScenarioEvent, event)];
-            entry.feverCd = "fever_item";
-            entry.feverEnd = call.now + InThreeHours;
-        }
-    });
-}
-
 /// The veteran's first visit of the day, up to the popup that shows `text`.
 void HomeUntil(Player& player, std::string_view text)
 {
-    GiveStoryEventFever(player);
     player.Open(SceneConst::Name::MyPageScene);
     player.UntilControl("LoginBonus");
     player.Tap("LoginBonus");

@@ -10,6 +10,8 @@ void ItemBoxListViewCell::UpdateContent(const ItemBoxUserItem& item)
 {
     if (!Owner()->IsActive())
         return;
+    // Named by its item, as cells are recycled, so that a row can be told by what it holds.
+    Owner()->SetName("Item_" + item.itemOfItemMst.item_cd);
     detail->Setup({item.itemOfItemMst, item.itemOfItemList, item.thumbnailTexture});
     attentionText->SetText(Strings::Join(item.attentions, "\n"));
     attentionText->SetActive(!item.attentions.empty());
