@@ -1,5 +1,7 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/CommonUI/FriendList/FriendListCellItem.h"
 #include "App/Minigame/MinigameAnimationSceneController.h"
+#include "App/Minigame/MinigameCardRentalController.h"
 #include "App/Minigame/MinigameHistorySceneController.h"
 #include "App/Minigame/MinigameResultSceneController.h"
 #include "App/Minigame/MinigameTopSceneController.h"
@@ -139,6 +141,33 @@ TEST_F(MinigameJourney, TheHistoryShowsTodaysPlaysAndANewPlayerHasNone)
     player.Until(Name::MinigameHistoryScene);
     player.UntilText("金幣×500");
     EXPECT_EQ(player.Find<MinigameHistorySceneController>()->PageCount(), 1u);
+}
+
+TEST_F(MinigameJourney, ARentedGuestPlaysAlongAndTheRentalRemembersNothingOnceDecided)
+{
+    player.Open(Name::MinigameTopScene);
+    player.Tap("SupportCard");
+    player.Until(Name::MinigameCardRentalScene);
+    player.Settle();
+    const auto rental = player.Find<App::Minigame::MinigameCardRentalController>();
+    ASSERT_TRUE(rental->ChosenRow()) << "The top's supporter comes chosen.";
+    EXPECT_EQ(rental->ChosenRow()->FriendSearchCode(), "H0000101");
+
+    player.Tap("芷晴");
+    player.Settle();
+    EXPECT_EQ(rental->ChosenRow()->FriendSearchCode(), "H0000104");
+    player.Tap("芷晴");
+    player.Settle();
+    EXPECT_FALSE(rental->ChosenRow()) << "Tapping the chosen row again takes the choice back.";
+    EXPECT_FALSE(player.CanTap("Select"));
+    player.Tap("芷晴");
+    player.Tap("Select");
+
+    player.Until(Name::MinigameTopScene);
+    player.Tap("OnePlay");
+    PlayThrough("BoxLeft");
+    EXPECT_EQ(server.Last("minigame/exec").at("friend_search_code"), "H0000104");
+    EXPECT_EQ(server.Count("deck/rental"), 1);
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include "App/Common/Api/Response/Card.h"
 
+#include <numeric>
+
 namespace App::Minigame
 {
 
@@ -140,6 +142,47 @@ std::vector<std::string> DeckCharaOrder(const Api::MinigameTop::Deck& deck, cons
     for (const Api::DeckGet::Deck::Card& card : deck.card_list)
         add(card.card_cd);
     add(rentedCardCd);
+    return order;
+}
+
+std::vector<std::size_t> CardRentalListSort(CardRentalListConst::SortType type,
+                                            const std::vector<Api::OtherUserStatus>& players,
+                                            const Api::CardMst& cardMst)
+{
+    using Sort = CardRentalListConst::SortType;
+    std::vector<std::size_t> order(players.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto rarity = [&](std::size_t index) {
+        const Api::CardMst::Card* card = cardMst.GetByCardCd(players[index].leader_card_info.card_cd);
+        return card ? card->rarity : 0;
+    };
+    const auto login = [&](std::size_t index) { return players[index].last_login; };
+    const auto charm = [&](std::size_t index) { return players[index].leader_card_info.parameter; };
+    // Each key as a number that sorts descending.
+    using Key = std::function<std::int64_t(std::size_t)>;
+    const auto desc = [](auto key) -> Key {
+        return [key](std::size_t i) { return static_cast<std::int64_t>(key(i)); };
+    };
+    const auto asc = [](auto key) -> Key {
+        return [key](std::size_t i) { return -static_cast<std::int64_t>(key(i)); };
+    };
+    std::vector<Key> keys;
+    switch (type)
+    {
+    case Sort::LAST_LOGIN_DESC: keys = {desc(login), desc(rarity), desc(charm)}; break;
+    case Sort::LAST_LOGIN_ASC: keys = {asc(login), desc(rarity), desc(charm)}; break;
+    case Sort::CARD_CHARM_PARAMETER_DESC: keys = {desc(charm), desc(rarity), desc(login)}; break;
+    case Sort::CARD_CHARM_PARAMETER_ASC: keys = {asc(charm), desc(rarity), desc(login)}; break;
+    case Sort::RARITY_DESC: keys = {desc(rarity), desc(charm), desc(login)}; break;
+    case Sort::RARITY_ASC: keys = {asc(rarity), desc(charm), desc(login)}; break;
+    default: return order;
+    }
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+        for (const Key& key : keys)
+            if (key(a) != key(b))
+                return key(a) > key(b);
+        return false;
+    });
     return order;
 }
 

@@ -2,6 +2,8 @@
 
 #include "App/Common/Api/Response/Minigame.h"
 #include "App/Common/Api/Response/MinigameType.h"
+#include "App/Common/Api/Response/OtherUser.h"
+#include "App/Common/Const/CardRentalListConst.h"
 #include "App/Common/Framework/Framework.h"
 
 #include <optional>
@@ -52,5 +54,10 @@ std::array<std::optional<std::size_t>, 3> BoxContents(
 /// are skipped.
 std::vector<std::string> DeckCharaOrder(const Api::MinigameTop::Deck& deck, const std::string& rentedCardCd,
                                         const Api::CardMst& cardMst);
+
+/// The rental rows' order, stably: each sort has two further keys that break its ties. An unknown sort keeps the order.
+std::vector<std::size_t> CardRentalListSort(CardRentalListConst::SortType type,
+                                            const std::vector<Api::OtherUserStatus>& players,
+                                            const Api::CardMst& cardMst);
 
 }

@@ -2,6 +2,7 @@
 
 #include "App/Common/Const/SceneConst.h"
 #include "App/Minigame/MinigameAnimationSceneController.h"
+#include "App/Minigame/MinigameCardRentalController.h"
 #include "App/Minigame/MinigameHistorySceneController.h"
 #include "App/Minigame/MinigameResultSceneController.h"
 #include "App/Minigame/MinigameTopSceneController.h"
@@ -18,6 +19,7 @@ void Register()
     scenes.Register(SceneConst::Name::MinigameAnimationScene, [] { return Build(MinigameAnimationLayout); });
     scenes.Register(SceneConst::Name::MinigameResultScene, [] { return Build(MinigameResultLayout); });
     scenes.Register(SceneConst::Name::MinigameHistoryScene, [] { return Build(MinigameHistoryLayout); });
+    scenes.Register(SceneConst::Name::MinigameCardRentalScene, [] { return Build(MinigameCardRentalLayout); });
 }
 
 }

@@ -34,6 +34,13 @@ const SampleList samples{
     SceneSample(SceneConst::Name::MinigameTopScene, [] { Navigation::Minigame::ChangeScene(); }),
     SceneSample(SceneConst::Name::MinigameHistoryScene,
                 [] { Minigame::MinigameHistorySceneController::ChangeScene({}, {}); }),
+    Shot(SceneConst::Name::MinigameCardRentalScene,
+         [](Player& player) {
+             player.Open(SceneConst::Name::MinigameTopScene);
+             player.Tap("SupportCard");
+             player.Until(SceneConst::Name::MinigameCardRentalScene);
+             player.Settle();
+         }),
     Shot(SceneConst::Name::MinigameAnimationScene, [](Player& player) { Play(player, "Boxes"); }),
     Shot(SceneConst::Name::MinigameResultScene, [](Player& player) { Play(player, "Result"); }),
 };
