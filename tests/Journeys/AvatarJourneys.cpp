@@ -1,5 +1,6 @@
 #include "App/Avatar/AvatarDataManager.h"
 #include "App/Avatar/AvatarTopSceneController.h"
+#include "App/Avatar/Favorite/AvatarFavoriteSceneController.h"
 #include "Journeys/Journey.h"
 
 using namespace App;
@@ -183,6 +184,94 @@ TEST_F(ClosetJourney, SoldItemsArePaidInGoldAndLeaveTheLists)
     EXPECT_EQ(Owned("rav_bg_02"), nullptr);
     EXPECT_EQ(Owned("rav_frame_01"), nullptr);
     EXPECT_FALSE(player.CanTap("Sell"));
+}
+
+}
+
+namespace
+{
+
+class FavoriteJourney : public AvatarJourney
+{
+protected:
+    void OpenFavorites()
+    {
+        player.Open("AvatarFavoriteScene");
+        player.Settle();
+    }
+
+    static bool HasPreview(int id) { return Avatar::AvatarCaptureController::Exists(id); }
+};
+
+TEST_F(FavoriteJourney, TheRoomIsSavedIntoASlotWithItsPictureRenamedAndWornAgain)
+{
+    Avatar::AvatarCaptureController::DeleteAll();
+    OpenFavorites();
+    // The saved outfit's picture came back, photographed anew.
+    const int first = server.Saved().outfits.front().id;
+    EXPECT_TRUE(HasPreview(first));
+
+    Press("Slot2");
+    Press("AVATAR_FAVORITE_MENU_SAVE");
+    Press("Right/Positive");
+    EXPECT_TRUE(player.Sees("已存入「搭配 2」。"));
+    Press("Center/Positive");
+    const auto saved = server.Saved().outfits;
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_TRUE(HasPreview(static_cast<int>(saved.back().id)));
+    EXPECT_TRUE(player.Sees("2/3"));
+
+    Press("Slot2");
+    Press("NameEdit");
+    player.Fill("FavoriteName", "");
+    EXPECT_FALSE(player.CanTap("Right/Positive"));
+    player.Fill("FavoriteName", "週末");
+    Press("Right/Positive");
+    EXPECT_EQ(server.Saved().outfits.back().name, "週末");
+    EXPECT_TRUE(player.Sees("週末"));
+    Press("AVATAR_FAVORITE_MENU_WEAR");
+    Press("Right/Positive");
+    EXPECT_TRUE(player.Sees("已換上「週末」。"));
+    EXPECT_EQ(server.Last("avatar/save").at("change_avatar_type").as_string(), "rav");
+}
+
+TEST_F(FavoriteJourney, SeveralOutfitsAreDeletedAtOnceAndDeleteModeStays)
+{
+    OpenFavorites();
+    Press("Slot2");
+    Press("AVATAR_FAVORITE_MENU_SAVE");
+    Press("Right/Positive");
+    Press("Center/Positive");
+    Press("DeleteModeOn");
+    EXPECT_FALSE(player.CanTap("Delete"));
+    Press("Slot1");
+    Press("Slot2");
+    Press("Slot3"); // empty: nothing to choose
+    Press("Delete");
+    Press("Right/Positive");
+    EXPECT_TRUE(player.Sees("勾選的搭配已刪除。"));
+    Press("Center/Positive");
+    EXPECT_TRUE(player.Sees("0/3"));
+    EXPECT_TRUE(player.CanTap("DeleteModeOff"));
+    EXPECT_FALSE(player.CanTap("Delete"));
+}
+
+TEST(FavoritePages, TheBuyCellTakesAPositionWhileMoreSlotsCanBeBought)
+{
+    const auto list = [](int slots, int most) {
+        Api::AvatarFavoriteList favorites;
+        favorites.room_coordinate_max = slots;
+        favorites.limit_coordinate_max = most;
+        for (int no = 1; no <= slots; ++no)
+            favorites.favorite_name_list.push_back({.favorite_no = no});
+        return favorites;
+    };
+    using Scene = Avatar::AvatarFavoriteSceneController;
+    EXPECT_EQ(Scene::LastPage(list(0, 10)), 0);
+    EXPECT_EQ(Scene::LastPage(list(5, 10)), 0);
+    EXPECT_EQ(Scene::LastPage(list(6, 10)), 1);
+    EXPECT_EQ(Scene::LastPage(list(6, 6)), 0);
+    EXPECT_EQ(Scene::GetFavoriteListViewCount(list(6, 6)), 6);
 }
 
 }

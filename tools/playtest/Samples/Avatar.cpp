@@ -91,6 +91,7 @@ const SampleList samples{
     SceneSample(AvatarTopScene, [] { Navigation::Avatar::ChangeScene(); }),
     SceneSample(AvatarClosetScene, [] { Navigation::Avatar::ChangeToClosetScene(AvatarClosetScene); }),
     SceneSample(AvatarSellScene, [] { Navigation::Avatar::ChangeToClosetScene(AvatarSellScene); }),
+    SceneSample(AvatarFavoriteScene, [] { Navigation::Avatar::ChangeToFavoriteScene(); }),
     SceneSample(MyAvatarClothesScene, [] { Navigation::Avatar::ChangeToMyAvatarClothesScene(); }),
     SceneSample(PartnerAvatarClothesScene, [] { Navigation::Avatar::ChangeToPartnerAvatarClothesScene(); }),
     SceneSample(RoomAvatarClothesScene, [] { Navigation::Avatar::ChangeToRoomAvatarClothesScene(); }),
