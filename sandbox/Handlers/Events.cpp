@@ -87,6 +87,7 @@ JsonObject StoryEventStatus(Call& call, const EventKind& kind)
             {"fever_end_time", entry.feverEnd},
             {"total_event_p", entry.points},
             {"event_p", entry.points},
+            {"partner_event_p", entry.points},
             {"route_type", "0"},
             {"story_status", "0"},
             {"stamina_point", call.player.stamina.value}};
@@ -108,8 +109,11 @@ JsonObject RookieStatus(Call& call)
 JsonObject ChooseChara(Call& call, const EventKind& kind)
 {
     const std::string routeCd = call.data.Text("event_route_cd");
-    Require(bool(NamedEvent(call, kind).Find("event_chara", "event_route_cd", routeCd)));
-    EnteredEvent(call, kind).routeCd = routeCd;
+    const Row event = NamedEvent(call, kind);
+    Require(bool(event.Find("event_chara", "event_route_cd", routeCd)));
+    EventEntry& entry = call.player.events[KeyOf(kind, event)];
+    Require(entry.enteredAt > 0, kind.closedStatus, "還沒有參加這個活動。");
+    entry.routeCd = routeCd;
     return {{"bonus_list", JsonArray()}};
 }
 
@@ -211,6 +215,20 @@ JsonObject SpecialItems(Call& call, const EventKind& kind)
     return {{"special_item_list", ListOf(event.List("bonus_list"), [&](Row bonus) {
                  return JsonObject{{"special_item_cd", bonus.Text("event_bonus_cd")},
                                    {"get_flg", Flag(Has(received, bonus.Text("event_bonus_cd")))}};
+             })}};
+}
+
+/// A partner event's ranking of each partner: the chosen partner earns the player's points.
+JsonObject PartnerStatus(Call& call)
+{
+    const Row event = NamedEvent(call, ScenarioEvent);
+    const EventEntry entry = EntryOf(call, ScenarioEvent, event);
+    return {{"rank_list", ListOf(event.List("event_chara"), [&](Row chara) {
+                 const bool isPartner = chara.Text("event_route_cd") == entry.routeCd;
+                 return JsonObject{{"event_chara_cd", chara.Text("event_chara_cd")},
+                                   {"rank", isPartner ? 1 : 0},
+                                   {"rankin_flg", Flag(isPartner && entry.points > 0)},
+                                   {"minigame_p", isPartner ? entry.points : 0}};
              })}};
 }
 
@@ -370,7 +388,7 @@ Handlers EventHandlers()
                       {"archive/user/entry", EnterArchive},   {"archive/event/list", ArchiveList},
                       {"collect/user/status", CollectStatus}, {"collect/item/info", CollectItemInfo},
                       {"party/user/status", PartyStatus},     {"party/user/mypage", JoinParty},
-                      {"party/bonus/receive", PartyBonuses}};
+                      {"party/bonus/receive", PartyBonuses},  {"event/ranking/partnerstatus", PartnerStatus}};
     // An action named above keeps its own handler.
     const auto add = [&](const EventKind& kind, std::string_view action,
                          JsonObject (*handler)(Call&, const EventKind&)) {

@@ -1,4 +1,5 @@
 #include "App/Common/User/UserConfig.h"
+#include "App/Navigation/ScenarioEvent.h"
 #include "App/ScenarioEvent/ScenarioEventItemUseController.h"
 #include "App/ScenarioEvent/ScenarioEventMypageController.h"
 #include "Journeys/Journey.h"
@@ -160,6 +161,39 @@ TEST_F(Journey, AnEventItemIsUsedFromTheEventHomeAndItsBonusesShown)
     // The points have passed the first bonus, which the page shows after the use.
     player.UntilText("獲得「第一盞燈」！");
     CloseBonuses(player);
+}
+
+}
+
+namespace
+{
+
+void OpenPartnerEvent()
+{
+    App::Navigation::ScenarioEventMypage::ChangeScene("event_2", App::EventKind::ScenarioEvent);
+}
+
+TEST_F(Journey, APartnerEventIsChosenFromItsGridOfPartners)
+{
+    player.LogIn();
+    OpenPartnerEvent();
+    // Entered without a partner: the choice comes first, on the grid.
+    player.Until("ScenarioEventChangePartnerScene");
+    player.UntilText("選擇搭檔");
+    player.Tap("Partner");
+    player.UntilText("韓嶼路線");
+    EXPECT_FALSE(player.CanTap("NextPartner")) << "A page opened from the grid stays.";
+    player.Tap("HeaderBack");
+    player.UntilText("選擇搭檔");
+    player.Tap("Partner");
+    player.Tap("Select");
+    player.UntilText("之後的點數會算給新的搭檔");
+    player.Tap("Right/Positive");
+    player.Until(Home);
+    player.UntilText("韓嶼路線");
+    EXPECT_FALSE(player.Sees("第 1 章")) << "A partner event has no chapter line.";
+    EXPECT_TRUE(player.CanTap("SCENARIO_EVENT_MYPAGE_USE_ITEM_BUTTON"));
+    EXPECT_TRUE(player.Sees("和韓嶼一起收集搭檔點數"));
 }
 
 }

@@ -64,6 +64,14 @@ const SampleList samples{
     SceneSample(
         SceneConst::Name::ScenarioEventChangePartnerScene,
         [] { Navigation::ScenarioEventChangePartner::ChangeScene(EventBonuses::EventCd, EventKind::ScenarioEvent); }),
+    Shot("EventPartnerGrid",
+         [](Player& player) {
+             player.LogIn();
+             Navigation::ScenarioEventMypage::ChangeScene("event_2", EventKind::ScenarioEvent);
+             player.Until(SceneConst::Name::ScenarioEventChangePartnerScene);
+             player.UntilText("選擇搭檔");
+             player.Settle();
+         }),
     SceneSample(SceneConst::Name::ScenarioEventMyPageScene,
                 [] { Navigation::ScenarioEventMypage::ChangeScene(EventBonuses::EventCd, EventKind::ScenarioEvent); }),
     Shot("EventHomeEntry",
