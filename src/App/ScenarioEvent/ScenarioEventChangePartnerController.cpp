@@ -13,14 +13,13 @@
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/ScenarioEvent/ScenarioEventChangePartnerConfirmModalController.h"
 #include "App/ScenarioEvent/ScenarioEventGuideModalController.h"
+#include "App/ScenarioEvent/ScenarioEventPeriod.h"
 #include "Vestra/AppManager/VestraAppManager.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
-#include "Vestra/Utilities/UnixTime.h"
 
 namespace App::ScenarioEvent
 {
 
-namespace UnixTime = Vestra::Utilities::UnixTime;
 using Common::Api::EventUserStatus;
 using Common::Events::EventType;
 using Common::ResourceDataRequest::PackageTextureChara;
@@ -222,18 +221,7 @@ void ScenarioEventChangePartnerController::SetBackKey()
 
 void ScenarioEventChangePartnerController::ShowEndDate()
 {
-    if (!isEventActive)
-    {
-        eventEndDateTimeText->SetText(language->LocalizeText(LocalizeKey::PeriodEndAt));
-        return;
-    }
-    std::int64_t endedAt = events->ScenarioEvent()->ended_at;
-    if (param.eventKind == EventKind::RookieEvent)
-        endedAt = events->rookieEventManager->rookieUserStatus->ended_at;
-    else if (param.eventKind == EventKind::ArchiveEvent)
-        endedAt = events->archiveEventManager->archiveEventList->active_event.ended_at;
-    eventEndDateTimeText->SetText(
-        UnixTime::DateTimeToFormat(endedAt, language->LocalizeText(LocalizeKey::PeriodUntilAt)));
+    eventEndDateTimeText->SetText(EventPeriodText(*events, *language, isEventActive));
 }
 
 void ScenarioEventChangePartnerController::SetupButton(const std::string& routeCd)

@@ -70,6 +70,7 @@ public:
     Ref<CommonButton> progressCheckButton;
     Ref<RawImage> logoImage;
     Ref<CommonText> eventEndDateTimeText;
+    Ref<SceneObject> eventEndDateObject;
     Ref<ScenarioEventCharaViewController> charaViewController;
     Ref<ScenarioEventChangePartnerConfirmModalController> changePartnerConfirmModalController;
     Ref<ScenarioEventGuideModalController> guideModalController;

@@ -9,6 +9,7 @@
 #include "App/ScenarioEvent/ScenarioEventChangePartnerConfirmModalController.h"
 #include "App/ScenarioEvent/ScenarioEventChangePartnerController.h"
 #include "App/ScenarioEvent/ScenarioEventGuideModalController.h"
+#include "App/ScenarioEvent/ScenarioEventPeriod.h"
 #include "Vestra/CommonUI/Effects/GaussianBlur.h"
 
 namespace App::ScenarioEvent
@@ -158,16 +159,7 @@ Node ScenarioEventChangePartnerLayout(ScenarioEventChangePartnerController& c)
                                                         })))
             .Hidden()
             .Into(c.charaListArea);
-    const Node heading =
-        Column({.spacing = Space::XS},
-               RawPicture()
-                   .With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Contain); })
-                   .Height(96)
-                   .Into(c.logoImage),
-               Row({.justify = Justify::Center},
-                   Backed(Row({.padding = {Space::M, Space::XS}},
-                              Label({}, {.size = TypeSize::Caption, .singleLine = true}).Into(c.eventEndDateTimeText)),
-                          PanelKind::Glass)));
+    const Node heading = EventHeading(c.logoImage, c.eventEndDateTimeText, c.eventEndDateObject);
     const Node content =
         ScreenArea({.padding = {0, Space::S}}).Add(Column({.spacing = Space::S}, heading, Stack(detail, grid).Grow()));
     return MainLayer()

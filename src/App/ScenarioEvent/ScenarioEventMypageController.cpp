@@ -30,6 +30,7 @@
 #include "App/RookieEvent/RookieEventPromoteModalController.h"
 #include "App/ScenarioEvent/ScenarioEventFeverScheduleModalController.h"
 #include "App/ScenarioEvent/ScenarioEventItemUseController.h"
+#include "App/ScenarioEvent/ScenarioEventPeriod.h"
 #include "Vestra/AppManager/VestraAppManager.h"
 #include "Vestra/CommonUI/Effects/GaussianBlur.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
@@ -134,17 +135,7 @@ Routine ScenarioEventMypageController::Initialize()
 
 void ScenarioEventMypageController::SetPeriodText()
 {
-    if (!isEventActive)
-    {
-        periodText->SetText(language->LocalizeText(LocalizeKey::PeriodEndAt));
-        return;
-    }
-    std::int64_t endedAt = events->ScenarioEvent()->ended_at;
-    if (param.eventKind == EventKind::RookieEvent)
-        endedAt = events->rookieEventManager->rookieUserStatus->ended_at;
-    else if (param.eventKind == EventKind::ArchiveEvent)
-        endedAt = events->archiveEventManager->archiveEventList->active_event.ended_at;
-    periodText->SetText(UnixTime::DateTimeToFormat(endedAt, language->LocalizeText(LocalizeKey::PeriodUntilAt)));
+    periodText->SetText(EventPeriodText(*events, *language, isEventActive));
 }
 
 void ScenarioEventMypageController::CheckRookieEvent()

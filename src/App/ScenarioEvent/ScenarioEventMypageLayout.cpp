@@ -12,6 +12,7 @@
 #include "App/ScenarioEvent/ScenarioEventFeverScheduleModalController.h"
 #include "App/ScenarioEvent/ScenarioEventItemUseController.h"
 #include "App/ScenarioEvent/ScenarioEventMypageController.h"
+#include "App/ScenarioEvent/ScenarioEventPeriod.h"
 #include "Vestra/CommonUI/Effects/GaussianBlur.h"
 
 namespace App::ScenarioEvent
@@ -181,17 +182,7 @@ Node EventLayout(ScenarioEventMypageController& c)
 
 Node Heading(ScenarioEventMypageController& c)
 {
-    return Column({.spacing = Space::XS},
-                  RawPicture()
-                      .With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Contain); })
-                      .Height(96)
-                      .Into(c.logoImage),
-                  Row({.justify = Justify::Center},
-                      Backed(Row({.padding = {Space::M, Space::XS}},
-                                 Label({}, {.size = TypeSize::Caption, .singleLine = true}).Into(c.periodText)),
-                             PanelKind::Glass))
-                      .Into(c.periodObject))
-        .Into(c.hideableUiList);
+    return EventHeading(c.logoImage, c.periodText, c.periodObject).Into(c.hideableUiList);
 }
 
 }
