@@ -53,6 +53,8 @@ def catalogue(world):
                 "/sale_2/headline.png": _banner("港邊市集", "期間限定", "harbour_day"),
                 "sale_2_1.png": _icon("gift", "#8fc7a4"),
                 "sale_2_2.png": _icon("gift", "#e0b45c"),
+                "/birthday_1/headline.png": _banner("生日快樂", "生日限定", "lighthouse_day", world.characters("1")),
+                "birthday_1_1.png": _icon("gift", "#f0a0b8"),
                 "/sale_offer/headline.png": _banner("守夜人的禮物", "專屬限時", "lighthouse_dusk", world.characters("1")),
                 "sale_offer/thumbnail/sale_offer_1.png": _icon("gift", "#d9a048"),
                 "csc_normal_resident_01/thumbnail/resident_1.png": _icon("dress", "#e7a3b8"),

@@ -1,4 +1,5 @@
 #include "Engine/Data/Crypto.h"
+#include "Engine/Data/DateTime.h"
 #include "sandbox/Economy.h"
 #include "sandbox/Handlers/Events.h"
 #include "sandbox/Handlers/Handlers.h"
@@ -347,10 +348,13 @@ JsonObject ListCombinedsale(Call& call)
     const auto isOfKind = [kind](const std::string& type) {
         return type == "scenariosale" ? kind == 1 : type == "my_birthday" ? kind == 2 : kind == 0;
     };
+    // Birthday sets are sold in the player's birth month.
+    const std::string month = fmt::format("{:02}", DateTime::FromUnixSeconds(call.now + TimeZoneOffset).Month());
+    const bool isBirthMonth = call.player.birthday.starts_with(month);
     JsonArray sets;
     for (const Row set : call.masters.Table("shop_combinedsale").List("shop_combinedsale_list"))
     {
-        if (!isOfKind(set.Text("sale_mst_type")))
+        if (!isOfKind(set.Text("sale_mst_type")) || (kind == 2 && !isBirthMonth))
             continue;
         JsonArray items;
         bool isInApp = false;

@@ -2,6 +2,7 @@
 #include "App/Navigation/Shop.h"
 #include "App/Shop/StorePurchase/StorePurchaseFlow.h"
 #include "App/Shop/StorePurchase/StorePurchaseVariants.h"
+#include "Engine/Data/DateTime.h"
 #include "Engine/Data/Preferences.h"
 #include "Journeys/Journey.h"
 #include "tools/playtest/SetOffers.h"
@@ -168,6 +169,26 @@ TEST_F(SetShopJourney, AFilterOfAResidentSetOpensItsTab)
 {
     OpenShop({.code = "csc_normal_resident_01"});
     EXPECT_TRUE(player.CanTap("resident_1/COMBINED_SALE_SHOP_DETAILS"));
+}
+
+TEST_F(SetShopJourney, InTheBirthMonthTheBirthdaySetIsSoldWithItsDigestAndNote)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) {
+        const DateTime today = DateTime::FromUnixSeconds(call.now + Sandbox::TimeZoneOffset);
+        call.player.birthday = fmt::format("{:02}{:02}", today.Month(), 1);
+    });
+    OpenShop({.isBirthday = true});
+    EXPECT_TRUE(player.Sees("生日禮包"));
+    EXPECT_EQ(server.Last("shop/listcombinedsale")["sale_mst_type"], 2);
+    EXPECT_TRUE(player.CanTap("birthday_1_1/COMBINED_SALE_SHOP_DETAILS"));
+    EXPECT_FALSE(player.CanTap(GemSet));
+
+    Press("COMBINED_SALE_SHOP_NOTE");
+    player.UntilText("生日禮包只在你生日的月份販售");
+    Press(Ok);
+    Press("COMBINED_SALE_SHOP_DIGEST");
+    player.Until("the digest", [&] { return !player.CanTap("COMBINED_SALE_SHOP_DIGEST"); });
 }
 
 TEST_F(SetShopJourney, ABirthdayShopWithoutABirthdaySetLeadsHome)
