@@ -27,6 +27,7 @@
 #include "App/DeckEdit/Register.h"
 #include "App/Downloading/Register.h"
 #include "App/ExchangeShop/Register.h"
+#include "App/Friend/Register.h"
 #include "App/GachaAnimation/Register.h"
 #include "App/GachaItemList/Register.h"
 #include "App/GachaResult/Register.h"
@@ -76,6 +77,7 @@ void RegisterFeatures()
     ConfigHelp::Register();
     DeckEdit::Register();
     ExchangeShop::Register();
+    Friend::Register();
     GachaAnimation::Register();
     GachaItemList::Register();
     GachaResult::Register();

@@ -11,3 +11,64 @@ void ChangeScene()
 }
 
 }
+
+namespace App::Navigation::FriendFollowList
+{
+
+void ChangeScene()
+{
+    Open(SceneConst::Name::FriendFollowListScene);
+}
+
+}
+
+namespace App::Navigation::FriendFollowerList
+{
+
+void ChangeScene()
+{
+    Open(SceneConst::Name::FriendFollowerListScene);
+}
+
+}
+
+namespace App::Navigation::FriendSearch
+{
+
+void ChangeScene()
+{
+    Open(SceneConst::Name::FriendSearchScene);
+}
+
+}
+
+namespace App::Navigation::FriendHistory
+{
+
+void ChangeScene()
+{
+    Open(SceneConst::Name::FriendHistoryScene);
+}
+
+}
+
+namespace App::Navigation::FriendBlacklist
+{
+
+void ChangeScene()
+{
+    Open(SceneConst::Name::FriendBlackListScene);
+}
+
+}
+
+namespace App::Navigation::FriendProfile
+{
+
+void ChangeScene(std::string friendSearchCode, std::optional<Minigame::MinigameSceneParameter> param, bool isAddScene)
+{
+    Open(SceneConst::Name::FriendProfileScene,
+         {.argument = SceneParam{std::move(friendSearchCode), std::move(param)}, .isAddScene = isAddScene});
+}
+
+}

@@ -146,9 +146,9 @@ Routine AccountBindingModalController::StartBindingRequest(BindingType type, Sig
     Common::User::UserConfig::ClearByInitUser();
     currentStatus = Status::End;
     if (commonModal->IsShowing())
-        commonModal->Close(Guard(this, [this, type] { steps->ShowSuccess(type); }));
+        commonModal->Close(Guard(this, [this, type] { ShowBindingFinishModal(type); }));
     else
-        steps->ShowSuccess(type);
+        ShowBindingFinishModal(type);
 }
 
 void AccountBindingModalController::ShowBindingFailedMessage(BindingType /*type*/)

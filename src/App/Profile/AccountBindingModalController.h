@@ -54,7 +54,9 @@ private:
     void OnSignInFailed(BindingType type);
     Routine StartBindingCheckRequest(BindingType type, SignInProfile profile, std::string uuid);
     Routine StartBindingRequest(BindingType type, SignInProfile profile, std::string uuid);
+    void ShowBindingConfirmModal(BindingType type, SignInProfile profile, std::string uuid);
     void OnCancelButton();
+    void ShowBindingFinishModal(BindingType type);
     void ShowBindingFailedMessage(BindingType type);
 
     Inject<ICommonUIManager> commonUIManager;

@@ -102,6 +102,9 @@ private:
     std::string errorMessage;
 };
 
+using NicknameEditModalContentItem = TextEditModalContentItem;
+using SelfIntroEditModalContentItem = TextEditModalContentItem;
+
 /// The nickname: at most six UTF-16 units, none outside the basic plane.
 class NicknameEditModalController : public ProfileTextEditModalController
 {
@@ -123,6 +126,7 @@ public:
     static Node Make();
 
     void OnDefaultButton();
+    void OnNicknameSaveButton() { OnSaveButton(); }
 
 protected:
     const Keys& GetKeys() const override;
@@ -150,6 +154,8 @@ public:
     };
 
     static Node Make();
+
+    void OnSelfIntroSaveButton() { OnSaveButton(); }
 
 protected:
     const Keys& GetKeys() const override;

@@ -1,9 +1,11 @@
 #include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Const/SceneConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/FriendList/FriendFollowConfirmModalController.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
 #include "App/CommonUI/ProfileWidgets/StoryStatusModalController.h"
+#include "App/Navigation/Friend.h"
 #include "Vestra/Avatar/Util/ThumbnailLoader.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Samples.h"
@@ -62,6 +64,10 @@ void ShowRows(Player& player)
 }
 
 const SampleList samples{
+    SceneSample(SceneConst::Name::FriendTopScene, [] { Navigation::Friend::ChangeScene(); }),
+    SceneSample(SceneConst::Name::FriendFollowListScene, [] { Navigation::FriendFollowList::ChangeScene(); }),
+    SceneSample(SceneConst::Name::FriendFollowerListScene, [] { Navigation::FriendFollowerList::ChangeScene(); }),
+    SceneSample(SceneConst::Name::FriendBlackListScene, [] { Navigation::FriendBlacklist::ChangeScene(); }),
     Shot("FriendRows", ShowRows),
     Shot("FollowConfirm",
          [](Player& player) {

@@ -141,20 +141,33 @@ void FriendListCellItem::ChangeDisableCellColor(bool isDisable)
             graphic->SetMaterial(isDisable ? disableMaterial : nullptr);
 }
 
-void FriendListCellItem::ApplyFollowFlg(bool isFollow)
+Api::BaseUserStatus* FriendListCellItem::HeldStatus()
 {
     if (friendInfo)
-        friendInfo->SetFollowFlg(isFollow);
-    if (friendStatus)
-        friendStatus->SetFollowFlg(isFollow);
+        return &*friendInfo;
+    return friendStatus ? &*friendStatus : nullptr;
+}
+
+void FriendListCellItem::ShowFollowStatus()
+{
+    if (friendStatusIcon && HeldStatus())
+        friendStatusIcon->SetStatus(HeldStatus()->PlayerFollowStatus());
+}
+
+void FriendListCellItem::ApplyFollowFlg(bool isFollow)
+{
+    if (Api::BaseUserStatus* status = HeldStatus())
+        status->SetFollowFlg(isFollow);
     if (listSwitchToggle)
         listSwitchToggle->Select(isFollow ? cancelButton->Owner() : requestButton->Owner());
-    if (friendStatusIcon)
-    {
-        const Api::BaseUserStatus& status =
-            friendInfo ? static_cast<const Api::BaseUserStatus&>(*friendInfo) : *friendStatus;
-        friendStatusIcon->SetStatus(status.PlayerFollowStatus());
-    }
+    ShowFollowStatus();
+}
+
+void FriendListCellItem::ApplyFollowerFlg(bool isFollower)
+{
+    if (Api::BaseUserStatus* status = HeldStatus())
+        status->SetFollowerFlg(isFollower);
+    ShowFollowStatus();
 }
 
 std::string FriendListCellItem::FriendSearchCode() const

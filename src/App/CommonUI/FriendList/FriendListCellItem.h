@@ -75,6 +75,8 @@ public:
 
     /// Sets the follow flag of the row's record, and its buttons and status icon to match.
     void ApplyFollowFlg(bool isFollow);
+    /// Sets the follower flag of the row's record, and its status icon to match.
+    void ApplyFollowerFlg(bool isFollower);
     /// Of whichever record the row holds, or empty.
     std::string FriendSearchCode() const;
 
@@ -134,6 +136,8 @@ private:
     void LoadAvatar(const std::string& friendSearchCode);
     void SetTitles(const Common::Api::TitleMst& titleMst, const TitleMap& titleMap);
     void ShowFollowButtons(const Common::Api::BaseUserStatus& status);
+    Common::Api::BaseUserStatus* HeldStatus();
+    void ShowFollowStatus();
 
     Inject<LanguageManager> languageManager;
     Inject<Vestra::Avatar::Util::ThumbnailLoader> thumbnailLoader;

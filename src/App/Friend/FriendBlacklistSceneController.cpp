@@ -1,0 +1,107 @@
+#include "App/Friend/FriendBlacklistSceneController.h"
+
+#include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Api/Request/SocialRequests.h"
+#include "App/Common/Api/Response/Friend.h"
+#include "App/Common/Const/BgmSoundCd.h"
+#include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/Manager/SystemSoundManager.h"
+#include "App/Common/UI/UI.h"
+#include "App/CommonUI/FriendList/FriendBlacklistDeleteModalController.h"
+#include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
+#include "App/Navigation/Friend.h"
+#include "Vestra/SceneManager/AppSceneManager.h"
+
+namespace App::Friend
+{
+
+namespace
+{
+const std::vector<Package> LoadPackageList{Package::TextureCard, Package::TextureTitle};
+}
+
+Routine FriendBlacklistSceneController::Initialize()
+{
+    currentStatus = Status::Initalize;
+    cellItemBase->Owner()->SetActive(false);
+    commonUIManager->InputNG();
+    co_await appSceneManager->UnloadScenes();
+    co_await packageDataManager->LoadPackageCoroutine(LoadPackageList, {.isAutoUnload = true});
+    packageDataManager->UnloadPackage(LoadPackageList, /*isQueue=*/true);
+
+    Api::FriendBlacklistRequest request;
+    co_await request.Request();
+    if (!request.IsSucceeded())
+    {
+        currentStatus = Status::End; // The request's notice takes over.
+        co_return;
+    }
+    cardMst = apiRequestManager->Get<Api::CardMst>();
+    titleMst = apiRequestManager->Get<Api::TitleMst>();
+    const auto blacklist = apiRequestManager->Get<Api::BlacklistList>();
+    maxBlackUserCount = blacklist.max_black_user_count;
+    for (const Api::OtherUserStatus& info : blacklist.black_list)
+    {
+        // A player whom the server lists twice gets one row.
+        if (cellItemList.Contains(info.friend_search_code))
+            continue;
+        const Ref<FriendListCellItem> cell = Instantiate(cellItemBase, cellItemParent);
+        cell->Owner()->SetActive(true);
+        cell->Setup(info, FriendListCellItem::Type::Blacklist, &titleMst);
+        cell->blackListDeleteButton->onClick.Add(Guard(this, [this, cell] { OnClickBlackListDeleteButton(cell); }));
+        cell->avatarImageButton->onClick.Add(
+            [code = info.friend_search_code] { Navigation::FriendProfile::ChangeScene(code); });
+        cell->leaderCardThumbnailButton->onClick.Add(
+            Guard(this, [this, leader = info.leader_card_info] { ShowCardSimpleModal(leader); }));
+        cellItemList.Add(info.friend_search_code, cell);
+    }
+
+    UpdateCaution();
+    UpdateCount();
+    systemSoundManager->PlayBgm(Common::Const::BgmSoundCd::FriendBlacklist);
+    headerController->SetUpHeaderUI(languageManager->LocalizeText(LocalizeKey::SceneTitle));
+    footerController->SetUp(FooterTab::None);
+    commonUIManager->ShowHeaderFooter();
+    co_await commonUIManager->FadeInAndWait();
+    commonUIManager->InputOK();
+    currentStatus = Status::Select;
+}
+
+void FriendBlacklistSceneController::OnClickBlackListDeleteButton(Ref<FriendListCellItem> cell)
+{
+    if (currentStatus != Status::Select)
+        return;
+    const std::string code = cell->FriendSearchCode();
+    blacklistDeleteModal->ConfShow(code, Guard(this, [this, code] { RemoveCellList(code); }));
+}
+
+void FriendBlacklistSceneController::RemoveCellList(const std::string& friendSearchCode)
+{
+    if (const Ref<FriendListCellItem> cell = cellItemList.Find(friendSearchCode))
+        Destroy(cell->Owner());
+    cellItemList.Remove(friendSearchCode);
+    UpdateCaution();
+    UpdateCount();
+}
+
+void FriendBlacklistSceneController::UpdateCount()
+{
+    const int count = static_cast<int>(cellItemList.size());
+    blacklistCountText->SetText(languageManager->Format(
+        count < maxBlackUserCount ? "NUM_SEPARATOR" : "NUM_MAX_SEPARATOR", count, maxBlackUserCount));
+}
+
+void FriendBlacklistSceneController::UpdateCaution()
+{
+    cautionObject->SetActive(cellItemList.empty());
+}
+
+void FriendBlacklistSceneController::ShowCardSimpleModal(const Api::OtherUserStatus::CardInfo& leader)
+{
+    if (currentStatus != Status::Select)
+        return;
+    if (const auto* card = cardMst.GetByCardCd(leader.card_cd))
+        cardSimpleDetailModal->Show(*card, static_cast<std::int32_t>(leader.parameter), leader.ChangeIllustFlg());
+}
+
+}

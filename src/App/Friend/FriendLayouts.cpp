@@ -1,0 +1,118 @@
+#include "App/Common/Animation/TweenAnimations.h"
+#include "App/Common/UI/Modal/ListPickerModalController.h"
+#include "App/Common/UI/Modal/TutorialInfoModalController.h"
+#include "App/Common/UI/UI.h"
+#include "App/CommonUI/FriendList/FriendBlacklistDeleteModalController.h"
+#include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
+#include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
+#include "App/Friend/FriendBlacklistSceneController.h"
+#include "App/Friend/FriendListSceneController.h"
+#include "App/Friend/FriendTopSceneController.h"
+#include "Engine/UI/ScrollRect.h"
+
+namespace App::Friend
+{
+
+namespace
+{
+
+using namespace Theme;
+using Common::Animation::AlphaAnimation;
+
+/// A hub button that fades in as the screen opens.
+Node HubButton(std::string_view icon, std::string_view key, const char* name, Ref<CommonButton>& button,
+               Ref<AlphaAnimation>& animation)
+{
+    const Node face = Row({.spacing = Space::M, .padding = {Space::L, Space::M}}, Icon(icon, 72),
+                          Heading(key, {.align = TextAnchor::MiddleLeft}).Grow(), Glyph("glyph_next", 32));
+    const Node node = Badged(CellButton(face)).Name(name).Into(button).Alpha(0).With(animation);
+    animation->playAutomatically = false;
+    animation->to = 1;
+    animation->duration = 0.3f;
+    animation->loops = 1;
+    return node;
+}
+
+Node TopLayout(FriendTopSceneController& c)
+{
+    const Node buttons = Column(
+        {.spacing = Space::M, .justify = Justify::Center},
+        HubButton("icon_friend", "FRIEND_TOP_FOLLOW_LIST", "FollowList", c.followListButton,
+                  c.followListButtonAnimation),
+        HubButton("icon_friend", "FRIEND_TOP_FOLLOWER_LIST", "FollowerList", c.followerListButton,
+                  c.followerListButtonAnimation),
+        HubButton("icon_profile", "FRIEND_TOP_SEARCH", "Search", c.searchButton, c.searchButtonAnimation),
+        HubButton("icon_letter", "FRIEND_TOP_MESSAGE_HISTORY", "MessageHistory", c.messageHistoryButton,
+                  c.messageHistoryButtonAnimation),
+        HubButton("icon_config", "FRIEND_TOP_BLACKLIST", "Blacklist", c.blacklistButton, c.blacklistButtonAnimation));
+    return Screen(Backdrop::Harbour, buttons)
+        .Add(BasicWebViewModalController::Make().Into(c.basicWebViewModal),
+             TutorialInfoModalController::Make().Into(c.tutorialInfoModal));
+}
+
+Node BarButton(const char* name, std::string_view glyph, Ref<CommonButton>& button, Ref<CommonText>& label)
+{
+    const Node text = Label({}, {.size = TypeSize::Caption, .singleLine = true, .preset = "Default"}).Into(label);
+    return ButtonPlate(Row({.spacing = Space::S, .padding = {Space::M, 0}}, Glyph(glyph, 28), text), ButtonKind::Sub,
+                       ButtonSize::Small)
+        .Name(name)
+        .Into(button);
+}
+
+Node Count(std::string_view key, Ref<CommonText>& slot)
+{
+    return Row({.spacing = Space::XS}, Caption(key, {.color = Palette::Muted}), Value().Into(slot));
+}
+
+Node ListLayout(FriendListSceneController& c, FriendListCellItem::Type type)
+{
+    const Node counts = Row({.spacing = Space::M}, Count("FRIEND_LIST_FOLLOW_COUNT", c.followCountText));
+    if (type == FriendListCellItem::Type::FollowerList)
+        counts.Add(Count("FRIEND_LIST_FOLLOWER_COUNT", c.followerCountText));
+    const Node bar = Row({.spacing = Space::S}, counts, Spacer(),
+                         BarButton("Filter", "glyph_filter", c.filterButton, c.filterButtonText),
+                         BarButton("Sort", "glyph_sort", c.sortButton, c.sortButtonText));
+    const Node rows = Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(c.cellItemParent);
+    const Node caution = Body("FRIEND_LIST_EMPTY", {.color = Palette::Muted}).Hidden().Into(c.cautionObject);
+    return Screen(Backdrop::Garden,
+                  Column({.spacing = Space::S}, bar, Stack(ScrollArea(rows).Into(c.scrollRect), caution).Grow(),
+                         FriendListCellItem::Make(type).Hidden().Into(c.cellItemBase)))
+        .Add(ListPicker().Into(c.sortModalController),
+             CardSimpleDetailModalController::Make().Into(c.cardSimpleDetailModal));
+}
+
+Node BlacklistLayout(FriendBlacklistSceneController& c)
+{
+    const Node bar = Row({.spacing = Space::S}, Spacer(), Count("BLACKLIST_COUNT", c.blacklistCountText));
+    const Node rows = Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(c.cellItemParent);
+    const Node caution = Body("BLACKLIST_EMPTY", {.color = Palette::Muted}).Hidden().Into(c.cautionObject);
+    return Screen(Backdrop::Garden,
+                  Column({.spacing = Space::S}, bar, Stack(ScrollArea(rows), caution).Grow(),
+                         FriendListCellItem::Make(FriendListCellItem::Type::Blacklist).Hidden().Into(c.cellItemBase)))
+        .Add(CardSimpleDetailModalController::Make().Into(c.cardSimpleDetailModal),
+             Node().Name("BlacklistDelete").With(c.blacklistDeleteModal));
+}
+
+}
+
+Node FriendBlacklistLayout(FriendBlacklistSceneController& c)
+{
+    return BlacklistLayout(c);
+}
+
+Node FriendTopLayout(FriendTopSceneController& c)
+{
+    return TopLayout(c);
+}
+
+Node FriendFollowListLayout(FriendFollowListSceneController& c)
+{
+    return ListLayout(c, FriendListCellItem::Type::List);
+}
+
+Node FriendFollowerListLayout(FriendFollowerListSceneController& c)
+{
+    return ListLayout(c, FriendListCellItem::Type::FollowerList);
+}
+
+}

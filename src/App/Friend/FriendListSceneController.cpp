@@ -1,0 +1,293 @@
+#include "App/Friend/FriendListSceneController.h"
+
+#include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Api/Request/SocialRequests.h"
+#include "App/Common/Api/Response/UserStatus.h"
+#include "App/Common/Const/BgmSoundCd.h"
+#include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/Manager/SystemSoundManager.h"
+#include "App/Common/UI/Modal/ListPickerModalController.h"
+#include "App/Common/UI/Modal/TextModalController.h"
+#include "App/Common/UI/UI.h"
+#include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
+#include "App/CommonUI/Widgets/Switches.h"
+#include "App/Navigation/Friend.h"
+#include "Vestra/SceneManager/AppSceneManager.h"
+
+namespace App::Friend
+{
+
+namespace
+{
+
+const std::vector<Package> LoadPackageList{Package::TextureCard, Package::TextureTitle};
+
+}
+
+// Loading
+
+Routine FriendListSceneController::Initialize()
+{
+    currentStatus = Status::Initalize;
+    cellItemBase->Owner()->SetActive(false);
+    commonUIManager->InputNG();
+    co_await appSceneManager->UnloadScenes();
+    co_await packageDataManager->LoadPackageCoroutine(LoadPackageList, {.isAutoUnload = true});
+    packageDataManager->UnloadPackage(LoadPackageList, /*isQueue=*/true);
+
+    const auto isSucceeded = std::make_shared<bool>(false);
+    co_await RequestList(isSucceeded);
+    if (!*isSucceeded)
+    {
+        currentStatus = Status::End; // The request's notice takes over.
+        co_return;
+    }
+    cardMst = apiRequestManager->Get<Api::CardMst>();
+    titleMst = apiRequestManager->Get<Api::TitleMst>();
+    std::vector<std::string> sortLabels;
+    for (const auto& [type, key] : FriendConst::SortCategory)
+        sortLabels.push_back(languageManager->LocalizeText(key));
+    sortModalController->Initialize(sortLabels);
+
+    for (const Api::OtherUserStatus& info : ReadList())
+        AddRow(info);
+    ExecSort(FriendConst::SortType::LastLoginDesc, true);
+    ExecFilter(FriendConst::FilterType::All, true);
+    UpdateFollowCount();
+    sortButton->onClick.Add(Bind(this, &FriendListSceneController::OnClickSortButton));
+    filterButton->onClick.Add(Bind(this, &FriendListSceneController::OnClickFilterButton));
+    sortButton->Owner()->SetActive(!cellItemList.empty());
+    filterButton->Owner()->SetActive(!cellItemList.empty());
+
+    systemSoundManager->PlayBgm(Common::Const::BgmSoundCd::FriendList);
+    headerController->SetUpHeaderUI(languageManager->LocalizeText(GetKind().sceneTitle));
+    footerController->SetUp(FooterTab::None);
+    commonUIManager->ShowHeaderFooter();
+    co_await commonUIManager->FadeInAndWait();
+    commonUIManager->InputOK();
+    currentStatus = Status::Select;
+    if (GetKind().isNoFollowModal && cellItemList.empty())
+        textModal->ShowMessage(
+            ModalSize::Small,
+            languageManager->LocalizeText(FriendFollowListSceneController::LocalizeKey::NoFollowModalTitle),
+            languageManager->LocalizeText(FriendFollowListSceneController::LocalizeKey::NoFollowModalMessage));
+}
+
+void FriendListSceneController::AddRow(const Api::OtherUserStatus& info)
+{
+    // A player whom the server lists twice gets one row.
+    if (cellItemList.Contains(info.friend_search_code))
+        return;
+    const Ref<FriendListCellItem> cell = Instantiate(cellItemBase, cellItemParent);
+    cell->Owner()->SetActive(true);
+    cell->Setup(info, GetKind().cellType, &titleMst);
+    cell->requestButton->onClick.Add(Guard(this, [this, cell] { OnClickRequestButton(cell); }));
+    cell->cancelButton->onClick.Add(Guard(this, [this, cell] { OnClickCancelButton(cell); }));
+    if (GetKind().cellType == CellType::FollowerList)
+        cell->followerCancelButton->onClick.Add(Guard(this, [this, cell] { OnClickFollowerCancelButton(cell); }));
+    cell->avatarImageButton->onClick.Add(
+        [code = info.friend_search_code] { Navigation::FriendProfile::ChangeScene(code); });
+    cell->leaderCardThumbnailButton->onClick.Add(
+        Guard(this, [this, leader = info.leader_card_info] { ShowCardSimpleModal(leader); }));
+    cellItemList.Add(info.friend_search_code, cell);
+}
+
+// Sort and filter
+
+void FriendListSceneController::ExecSort(FriendConst::SortType type, bool isForce)
+{
+    FriendListSort::ExecSort(type, sortType, cellItemList, scrollRect, isForce);
+    sortButtonText->SetText(
+        FriendConst::SortButtonLabel(languageManager->LocalizeText(FriendConst::SortLabelKey(sortType))));
+}
+
+void FriendListSceneController::ExecFilter(FriendConst::FilterType type, bool isForce)
+{
+    FriendListSort::ExecFilter(type, filterType, cellItemList, scrollRect, isForce);
+    filterButtonText->SetText(languageManager->LocalizeText(FriendConst::FilterLabelKey(filterType)));
+    UpdateCaution();
+}
+
+void FriendListSceneController::UpdateCaution()
+{
+    const bool anyShown = std::ranges::any_of(cellItemList, [this](const FriendCellItemList::Entry& entry) {
+        return entry.cell && FriendListSort::IsShown(filterType, *entry.cell);
+    });
+    cautionObject->SetActive(!anyShown);
+}
+
+void FriendListSceneController::OnClickSortButton()
+{
+    if (currentStatus != Status::Select)
+        return;
+    sortModalController->Setup(languageManager->LocalizeText(FriendConst::LocalizeKey::SortModalTitle),
+                               static_cast<int>(sortType),
+                               Bind(this, &FriendListSceneController::OnSelectSortCategory));
+    sortModalController->Show();
+}
+
+void FriendListSceneController::OnSelectSortCategory(int index)
+{
+    if (index >= 0 && index < std::ssize(FriendConst::SortCategory))
+        ExecSort(FriendConst::SortCategory[static_cast<std::size_t>(index)].first, false);
+}
+
+void FriendListSceneController::OnClickFilterButton()
+{
+    if (currentStatus != Status::Select)
+        return;
+    ExecFilter(filterType == FriendConst::FilterType::All ? FriendConst::FilterType::Mutal
+                                                          : FriendConst::FilterType::All,
+               false);
+}
+
+// Counts
+
+std::string FriendListSceneController::CountText(int count, int max) const
+{
+    return languageManager->Format(count < max ? "NUM_SEPARATOR" : "NUM_MAX_SEPARATOR", count, max);
+}
+
+void FriendListSceneController::UpdateFollowCount()
+{
+    const auto status = apiRequestManager->Get<Api::UserStatus>();
+    followCountText->SetText(CountText(status.follow_count, status.max_follow_count));
+    if (followerCountText)
+        followerCountText->SetText(CountText(status.follower_count, status.max_follower_count));
+}
+
+// Rows
+
+void FriendListSceneController::OnClickRequestButton(Ref<FriendListCellItem> cell)
+{
+    if (currentStatus == Status::Select)
+        StartRoutine(Follow(std::move(cell)));
+}
+
+Routine FriendListSceneController::Follow(Ref<FriendListCellItem> cell)
+{
+    commonUIManager->InputNG();
+    Api::FriendFollowRequest request;
+    co_await request.Request(cell->FriendSearchCode());
+    if (request.IsSucceeded())
+    {
+        cell->ApplyFollowFlg(true);
+        UpdateFollowCount();
+        commonUIManager->InputOK();
+    }
+    else if (request.IsRecoverable())
+        FriendConst::ShowFollowErrorModal(&request.RecoverableError(),
+                                          Guard(this, [this] { commonUIManager->InputOK(); }));
+    else
+        OnError();
+}
+
+void FriendListSceneController::OnClickCancelButton(Ref<FriendListCellItem> cell)
+{
+    if (currentStatus == Status::Select)
+        StartRoutine(Cancel(std::move(cell)));
+}
+
+Routine FriendListSceneController::Cancel(Ref<FriendListCellItem> cell)
+{
+    commonUIManager->InputNG();
+    Api::FriendCancelRequest request;
+    co_await request.Request(cell->FriendSearchCode());
+    if (request.IsSucceeded())
+    {
+        cell->ApplyFollowFlg(false);
+        UpdateFollowCount();
+        commonUIManager->InputOK();
+    }
+    else if (request.IsRecoverable())
+        commonUIManager->InputOK();
+    else
+        OnError();
+}
+
+void FriendListSceneController::OnClickFollowerCancelButton(Ref<FriendListCellItem> cell)
+{
+    ShowFollewerCancelModal(std::move(cell));
+}
+
+void FriendListSceneController::ShowFollewerCancelModal(Ref<FriendListCellItem> cell)
+{
+    using Key = FriendFollowerListSceneController::LocalizeKey;
+    textModal->ShowMessageTwoButton(ModalSize::Middle, languageManager->LocalizeText(Key::FollwerCancelModalTitle),
+                                    languageManager->LocalizeText(Key::FollwerCancelModalMessage),
+                                    languageManager->LocalizeText(Key::FollwerCancelModalPositive),
+                                    languageManager->LocalizeText(Key::FollwerCancelModalNegative),
+                                    Guard(this, [this, cell] { StartRoutine(RemoveFollower(cell)); }));
+}
+
+Routine FriendListSceneController::RemoveFollower(Ref<FriendListCellItem> cell)
+{
+    commonUIManager->InputNG();
+    Api::FriendDeleteRequest request;
+    co_await request.Request(cell->FriendSearchCode());
+    if (request.IsSucceeded())
+    {
+        cell->followerCancelButton->Owner()->SetActive(false);
+        cell->ApplyFollowerFlg(false);
+        UpdateFollowCount();
+        commonUIManager->InputOK();
+    }
+    else if (request.IsRecoverable())
+        commonUIManager->InputOK();
+    else
+        OnError();
+}
+
+void FriendListSceneController::ShowCardSimpleModal(const Api::OtherUserStatus::CardInfo& leader)
+{
+    if (currentStatus != Status::Select)
+        return;
+    if (const auto* card = cardMst.GetByCardCd(leader.card_cd))
+        cardSimpleDetailModal->Show(*card, static_cast<std::int32_t>(leader.parameter), leader.ChangeIllustFlg());
+}
+
+void FriendListSceneController::OnError()
+{
+    currentStatus = Status::Error;
+    commonUIManager->FadeOut();
+}
+
+// The two lists
+
+const FriendListSceneController::Kind& FriendFollowListSceneController::GetKind() const
+{
+    static constexpr Kind kind{CellType::List, LocalizeKey::SceneTitle, true};
+    return kind;
+}
+
+Routine FriendFollowListSceneController::RequestList(std::shared_ptr<bool> isSucceeded)
+{
+    Api::FriendFollowListRequest request;
+    co_await request.Request();
+    *isSucceeded = request.IsSucceeded();
+}
+
+std::vector<Api::OtherUserStatus> FriendFollowListSceneController::ReadList() const
+{
+    return Resolve<ApiRequestManager>().Get<Api::FriendFollowList>().friend_list;
+}
+
+const FriendListSceneController::Kind& FriendFollowerListSceneController::GetKind() const
+{
+    static constexpr Kind kind{CellType::FollowerList, LocalizeKey::SceneTitle, false};
+    return kind;
+}
+
+Routine FriendFollowerListSceneController::RequestList(std::shared_ptr<bool> isSucceeded)
+{
+    Api::FriendFollowerListRequest request;
+    co_await request.Request();
+    *isSucceeded = request.IsSucceeded();
+}
+
+std::vector<Api::OtherUserStatus> FriendFollowerListSceneController::ReadList() const
+{
+    return Resolve<ApiRequestManager>().Get<Api::FriendFollowerList>().friend_list;
+}
+
+}

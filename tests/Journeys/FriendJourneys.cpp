@@ -1,0 +1,76 @@
+#include "App/Common/Const/SceneConst.h"
+#include "Journeys/Journey.h"
+#include "sandbox/Call.h"
+
+using namespace App;
+
+namespace
+{
+
+using Name = App::Common::Const::SceneConst::Name;
+
+TEST_F(Journey, TheFriendTopLeadsToTheListsAndSaysWhatIsNotThereYet)
+{
+    player.Open(Name::FriendTopScene);
+    player.Tap("FollowerList");
+    player.Until(Name::FriendFollowerListScene);
+    player.Tap("Back");
+    player.Until(Name::FriendTopScene);
+    player.Tap("Blacklist");
+    player.Until(Name::FriendBlackListScene);
+}
+
+TEST_F(Journey, AFollowerIsFollowedBackAndRemoved)
+{
+    player.Open(Name::FriendFollowerListScene);
+    player.UntilText("阿海");
+    player.Tap("Player/Follow");
+    player.Settle();
+    EXPECT_EQ(server.Count("friend/follow"), 1);
+    EXPECT_TRUE(player.Sees("互相追蹤"));
+
+    player.Tap("Player/RemoveFollower");
+    player.UntilText("要把這位玩家從追蹤者中移除嗎");
+    player.Tap("Right/Positive");
+    player.Settle();
+    EXPECT_EQ(server.Count("friend/delete"), 1);
+}
+
+TEST_F(Journey, TheFollowListSortsAndFiltersAndStopsFollowing)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.follows = {"H0000101", "H0000102", "H0000103"}; });
+    player.Open(Name::FriendFollowListScene);
+    player.UntilText("阿海");
+    player.Tap("Filter");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("互相追蹤"));
+    player.Tap("Filter");
+    player.Settle();
+    player.Tap("Player/Unfollow");
+    player.Settle();
+    EXPECT_EQ(server.Count("friend/cancel"), 1);
+    EXPECT_EQ(server.Saved().follows.size(), 2u);
+}
+
+TEST_F(Journey, AnEmptyFollowListSaysSoOnce)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.follows.clear(); });
+    player.Open(Name::FriendFollowListScene);
+    player.UntilText("還沒有追蹤任何人");
+    EXPECT_FALSE(player.CanTap("Sort"));
+}
+
+TEST_F(Journey, ABlockIsLiftedFromTheBlacklist)
+{
+    player.Open(Name::FriendBlackListScene);
+    player.UntilText("老周");
+    player.Tap("Unblock");
+    player.UntilText("要解除對這位玩家的封鎖嗎");
+    player.Tap("Right/Positive");
+    player.UntilText("已將這位玩家移出封鎖名單");
+    player.Tap("Close");
+    player.UntilText("沒有封鎖中的玩家");
+    EXPECT_EQ(server.Last("blacklist/delete")["friend_list"][0]["friend_search_code"], "H0000105");
+}
+
+}
