@@ -87,8 +87,7 @@ void FriendBlacklistSceneController::RemoveCellList(const std::string& friendSea
 void FriendBlacklistSceneController::UpdateCount()
 {
     const int count = static_cast<int>(cellItemList.size());
-    blacklistCountText->SetText(languageManager->Format(
-        count < maxBlackUserCount ? "NUM_SEPARATOR" : "NUM_MAX_SEPARATOR", count, maxBlackUserCount));
+    blacklistCountText->SetText(FriendConst::CountText(count, maxBlackUserCount));
 }
 
 void FriendBlacklistSceneController::UpdateCaution()

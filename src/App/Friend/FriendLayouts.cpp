@@ -5,9 +5,12 @@
 #include "App/CommonUI/FriendList/FriendBlacklistDeleteModalController.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
+#include "App/CommonUI/Widgets/ToggleButtonGroup.h"
 #include "App/Friend/FriendBlacklistSceneController.h"
 #include "App/Friend/FriendListSceneController.h"
+#include "App/Friend/FriendSearchSceneController.h"
 #include "App/Friend/FriendTopSceneController.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/ScrollRect.h"
 
 namespace App::Friend
@@ -93,6 +96,48 @@ Node BlacklistLayout(FriendBlacklistSceneController& c)
              Node().Name("BlacklistDelete").With(c.blacklistDeleteModal));
 }
 
+Node SearchLayout(FriendSearchSceneController& c)
+{
+    const Node recommendTab = Tab("FRIEND_SEARCH_TAB_RECOMMEND").Grow().Into(c.tabRecommendButton);
+    const Node searchTab = Tab("FRIEND_SEARCH_TAB_SEARCH").Grow().Into(c.tabSearchButton);
+    const Node tabs = Row({.spacing = Space::XS}, recommendTab, searchTab).With(c.tabButtonGroup);
+    const Node bar = Row({.spacing = Space::S}, Count("FRIEND_LIST_FOLLOW_COUNT", c.followCountText), Spacer(),
+                         Row({.spacing = Space::S}, IconButton("glyph_refresh").Name("Refresh").Into(c.updateButton),
+                             BarButton("Sort", "glyph_sort", c.sortButton, c.sortButtonText))
+                             .Into(c.recommendSubContentObject));
+    const Node recommendRows = Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(c.recommendCellItemParent);
+    const Node recommend =
+        Stack(ScrollArea(recommendRows).Into(c.recommendScrollRect),
+              Body("FRIEND_SEARCH_RECOMMEND_EMPTY", {.color = Palette::Muted}).Hidden().Into(c.recommendCautionObject))
+            .Into(c.recommendParent);
+    const Node ownId =
+        Panel(PanelKind::Inset, Row({.spacing = Space::S}, Caption("FRIEND_SEARCH_OWN_ID", {.color = Palette::Muted}),
+                                    Value().Into(c.userIdText), Spacer(),
+                                    SmallButton("FRIEND_SEARCH_ID_COPY").Name("CopyOwnId").Into(c.userIdCopyButton)));
+    const Node query =
+        Row({.spacing = Space::S},
+            TextField("FRIEND_SEARCH_ID_PLACEHOLDER").Name("SearchId").Grow().Into(c.searchIdInputField),
+            SmallButton("FRIEND_SEARCH_ID_BUTTON", ButtonKind::Positive).Name("SearchButton").Into(c.searchIdButton));
+    const Node search =
+        ScrollArea(Column({.spacing = Space::M, .padding = {0, Space::S}}, ownId, query,
+                          Body({}, {.color = Palette::Warning}).Hidden().Into(c.searchErrorText),
+                          FriendListCellItem::Make(FriendListCellItem::Type::List).Hidden().Into(c.searchCellItem)))
+            .Into(c.searchScrollRect)
+            .Hidden()
+            .Into(c.searchParent);
+    return Screen(
+               Backdrop::Garden,
+               Column({.spacing = Space::S}, tabs, bar, Stack(recommend, search).Grow(),
+                      FriendListCellItem::Make(FriendListCellItem::Type::List).Hidden().Into(c.recommendCellItemBase)))
+        .Add(ListPicker().Into(c.sortModalController),
+             CardSimpleDetailModalController::Make().Into(c.cardSimpleDetailModal));
+}
+
+}
+
+Node FriendSearchLayout(FriendSearchSceneController& c)
+{
+    return SearchLayout(c);
 }
 
 Node FriendBlacklistLayout(FriendBlacklistSceneController& c)

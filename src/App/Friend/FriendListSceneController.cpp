@@ -143,17 +143,12 @@ void FriendListSceneController::OnClickFilterButton()
 
 // Counts
 
-std::string FriendListSceneController::CountText(int count, int max) const
-{
-    return languageManager->Format(count < max ? "NUM_SEPARATOR" : "NUM_MAX_SEPARATOR", count, max);
-}
-
 void FriendListSceneController::UpdateFollowCount()
 {
     const auto status = apiRequestManager->Get<Api::UserStatus>();
-    followCountText->SetText(CountText(status.follow_count, status.max_follow_count));
+    followCountText->SetText(FriendConst::CountText(status.follow_count, status.max_follow_count));
     if (followerCountText)
-        followerCountText->SetText(CountText(status.follower_count, status.max_follower_count));
+        followerCountText->SetText(FriendConst::CountText(status.follower_count, status.max_follower_count));
 }
 
 // Rows

@@ -92,7 +92,6 @@ private:
     Routine Cancel(Ref<FriendListCellItem> cell);
     Routine RemoveFollower(Ref<FriendListCellItem> cell);
     void OnError();
-    std::string CountText(int count, int max) const;
 
     Inject<LanguageManager> languageManager;
     Inject<ICommonUIManager> commonUIManager;

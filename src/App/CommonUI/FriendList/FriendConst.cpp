@@ -60,6 +60,11 @@ std::string FriendConst::SortButtonLabel(const std::string& label)
     return head + "\n" + label.substr(head.size());
 }
 
+std::string FriendConst::CountText(int count, int max)
+{
+    return Resolve<LanguageManager>().Format(count < max ? "NUM_SEPARATOR" : "NUM_MAX_SEPARATOR", count, max);
+}
+
 void FriendConst::ShowFollowErrorModal(const Vestra::HTTPCommunication::WWWRecoverableError* error,
                                        Action closeEndAction)
 {

@@ -57,6 +57,9 @@ struct FriendConst
     /// A sort button's label: a line break after its fourth UTF-16 unit, and none in a label that short.
     static std::string SortButtonLabel(const std::string& label);
 
+    /// "NUM_SEPARATOR" below the maximum, else "NUM_MAX_SEPARATOR".
+    static std::string CountText(int count, int max);
+
     /// From the container's message box; `closeEndAction` runs once it has closed.
     static void ShowFollowErrorModal(const Vestra::HTTPCommunication::WWWRecoverableError* error,
                                      Action closeEndAction = {});
