@@ -3,15 +3,19 @@
 #include "App/Common/UI/Modal/TutorialInfoModalController.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/FriendList/FriendBlacklistDeleteModalController.h"
+#include "App/CommonUI/FriendList/FriendMessageModalController.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
+#include "App/CommonUI/Widgets/Switches.h"
 #include "App/CommonUI/Widgets/ToggleButtonGroup.h"
 #include "App/Friend/FriendBlacklistSceneController.h"
+#include "App/Friend/FriendHistorySceneController.h"
 #include "App/Friend/FriendListSceneController.h"
 #include "App/Friend/FriendSearchSceneController.h"
 #include "App/Friend/FriendTopSceneController.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Vestra/Avatar/Util/ThumbnailLoader.h"
 
 namespace App::Friend
 {
@@ -21,6 +25,12 @@ namespace
 
 using namespace Theme;
 using Common::Animation::AlphaAnimation;
+
+/// The other players' avatars of the screen's rows.
+Node Thumbnails()
+{
+    return Node().Name("Thumbnails").With<Vestra::Avatar::Util::ThumbnailLoader>();
+}
 
 /// A hub button that fades in as the screen opens.
 Node HubButton(std::string_view icon, std::string_view key, const char* name, Ref<CommonButton>& button,
@@ -81,7 +91,7 @@ Node ListLayout(FriendListSceneController& c, FriendListCellItem::Type type)
                   Column({.spacing = Space::S}, bar, Stack(ScrollArea(rows).Into(c.scrollRect), caution).Grow(),
                          FriendListCellItem::Make(type).Hidden().Into(c.cellItemBase)))
         .Add(ListPicker().Into(c.sortModalController),
-             CardSimpleDetailModalController::Make().Into(c.cardSimpleDetailModal));
+             CardSimpleDetailModalController::Make().Into(c.cardSimpleDetailModal), Thumbnails());
 }
 
 Node BlacklistLayout(FriendBlacklistSceneController& c)
@@ -93,7 +103,7 @@ Node BlacklistLayout(FriendBlacklistSceneController& c)
                   Column({.spacing = Space::S}, bar, Stack(ScrollArea(rows), caution).Grow(),
                          FriendListCellItem::Make(FriendListCellItem::Type::Blacklist).Hidden().Into(c.cellItemBase)))
         .Add(CardSimpleDetailModalController::Make().Into(c.cardSimpleDetailModal),
-             Node().Name("BlacklistDelete").With(c.blacklistDeleteModal));
+             Node().Name("BlacklistDelete").With(c.blacklistDeleteModal), Thumbnails());
 }
 
 Node SearchLayout(FriendSearchSceneController& c)
@@ -130,9 +140,63 @@ Node SearchLayout(FriendSearchSceneController& c)
                Column({.spacing = Space::S}, tabs, bar, Stack(recommend, search).Grow(),
                       FriendListCellItem::Make(FriendListCellItem::Type::List).Hidden().Into(c.recommendCellItemBase)))
         .Add(ListPicker().Into(c.sortModalController),
-             CardSimpleDetailModalController::Make().Into(c.cardSimpleDetailModal));
+             CardSimpleDetailModalController::Make().Into(c.cardSimpleDetailModal), Thumbnails());
 }
 
+Node MessageRowLayout(FriendMessageHistoryCellItem& c, bool isSent)
+{
+    const Node picture = RawPicture().Fill(4).Into(c.avatarImage);
+    const Node avatar =
+        Tappable(Backed(Stack(Glyph("glyph_person", 44, Palette::Faint), picture), PanelKind::Inset).Size(96))
+            .Name("Avatar")
+            .Into(c.avatarImageButton);
+    const Node names = Row({.spacing = Space::S}, Label({}, {.bold = true, .singleLine = true}).Into(c.nickNameText));
+    if (isSent)
+        names.Add(Caption({}, {.color = Palette::Rose, .singleLine = true}).Into(c.toNickNameText));
+    names.Add(Spacer(), Caption({}, {.color = Palette::Muted}).Into(c.sendDateText));
+    const Node text =
+        Column({.spacing = Space::XS}, names, Body({}, {.align = TextAnchor::UpperLeft}).Into(c.messageText));
+    const Node row = Row({.spacing = Space::M, .padding = Space::M},
+                         Tappable(Glyph("glyph_check", 40, Palette::Rose).Size(Metrics::Touch))
+                             .Name("Check")
+                             .Hidden()
+                             .Into(c.checkButton),
+                         avatar, text.Grow());
+    if (!isSent)
+        row.Add(SmallButton("FRIEND_HISTORY_REPLY").Name("Reply").Into(c.replyButton));
+    return Backed(row, isSent ? PanelKind::Balloon : PanelKind::Cell).Name(isSent ? "Sent" : "Received");
+}
+
+Node HistoryLayout(FriendHistorySceneController& c)
+{
+    const Node tabs = Row({.spacing = Space::XS}, Tab("FRIEND_HISTORY_TAB_MY").Grow().Into(c.tabMyButton),
+                          Tab("FRIEND_HISTORY_TAB_ALL").Grow().Into(c.tabAllButton))
+                          .With(c.tabButtonGroup);
+    const Node modes = Switch(c.deleteModeButtonSwitch,
+                              {SmallButton("FRIEND_HISTORY_DELETE_MODE").Name("DeleteMode").Into(c.deleteModeButton),
+                               SmallButton("CANCEL").Name("DeleteModeCancel").Into(c.deleteCancelButton)});
+    const Node my = ScrollArea(Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(c.myCellItemParent))
+                        .Into(c.myListView);
+    const Node all = ScrollArea(Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(c.allCellItemParent))
+                         .Into(c.allListView);
+    const Node bar = Row({.spacing = Space::S, .justify = Justify::End}, modes);
+    const Node deleteBar =
+        Row({.justify = Justify::Center},
+            Button("FRIEND_HISTORY_DELETE_OK", ButtonKind::Negative).Name("DeleteOk").Into(c.deleteOkButton))
+            .Hidden()
+            .Into(c.deleteModeObject);
+    const Node caution = Body("FRIEND_HISTORY_EMPTY", {.color = Palette::Muted}).Hidden().Into(c.cautionObject);
+    return Screen(Backdrop::Garden, Column({.spacing = Space::S}, tabs, bar, Stack(my, all.Hidden(), caution).Grow(),
+                                           deleteBar, Build(MessageRowLayout, true).Hidden().Into(c.sendCellItemBase),
+                                           Build(MessageRowLayout, false).Hidden().Into(c.getCellItemBase)))
+        .Add(FriendMessageModalController::Make().Into(c.messageModal), Thumbnails());
+}
+
+}
+
+Node FriendHistoryLayout(FriendHistorySceneController& c)
+{
+    return HistoryLayout(c);
 }
 
 Node FriendSearchLayout(FriendSearchSceneController& c)

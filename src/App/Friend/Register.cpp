@@ -2,6 +2,7 @@
 
 #include "App/Common/Const/SceneConst.h"
 #include "App/Friend/FriendBlacklistSceneController.h"
+#include "App/Friend/FriendHistorySceneController.h"
 #include "App/Friend/FriendListSceneController.h"
 #include "App/Friend/FriendSearchSceneController.h"
 #include "App/Friend/FriendTopSceneController.h"
@@ -17,6 +18,7 @@ void Register()
     scenes.Register(SceneConst::Name::FriendTopScene, [] { return Build(FriendTopLayout); });
     scenes.Register(SceneConst::Name::FriendFollowListScene, [] { return Build(FriendFollowListLayout); });
     scenes.Register(SceneConst::Name::FriendFollowerListScene, [] { return Build(FriendFollowerListLayout); });
+    scenes.Register(SceneConst::Name::FriendHistoryScene, [] { return Build(FriendHistoryLayout); });
     scenes.Register(SceneConst::Name::FriendSearchScene, [] { return Build(FriendSearchLayout); });
     scenes.Register(SceneConst::Name::FriendBlackListScene, [] { return Build(FriendBlacklistLayout); });
 }

@@ -2,7 +2,9 @@
 #include "App/CommonUI/Cards/CardThumbnail.h"
 #include "App/CommonUI/FriendList/FriendFollowConfirmModalController.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
+#include "App/CommonUI/FriendList/FriendMessageModalController.h"
 #include "App/CommonUI/Widgets/Switches.h"
+#include "Engine/UI/InputField.h"
 
 namespace App::CommonUI::FriendList
 {
@@ -124,6 +126,30 @@ Node ConfirmLayout(FriendFollowConfirmModalController& c)
     return Node().Name("FollowConfirm").Template(c._baseContentObject, Build(ConfirmContentLayout));
 }
 
+Node MessageContentLayout(FriendMessageModalContentItem& c)
+{
+    const Node avatar =
+        Backed(Stack(Glyph("glyph_person", 48, Palette::Faint), RawPicture().Fill(4).Into(c.avatarImage)),
+               PanelKind::Inset)
+            .Size(96);
+    const Node who = Row({.spacing = Space::M}, avatar,
+                         Column({.spacing = Space::XS}, Label({}, {.bold = true}).Into(c.nickname),
+                                Caption({}, {.color = Palette::Muted, .align = TextAnchor::UpperLeft}).Into(c.profile))
+                             .Grow());
+    return DialogContent(who, TextField("FRIEND_MESSAGE_PLACEHOLDER").Name("Message").Into(c.inputMessage),
+                         Caption("FRIEND_MESSAGE_RULE", {.color = Palette::Muted}));
+}
+
+Node MessageLayout(FriendMessageModalController& c)
+{
+    return Node().Name("FriendMessage").Template(c.baseContentObject, Build(MessageContentLayout));
+}
+
+}
+
+Node FriendMessageModalController::Make()
+{
+    return Build(MessageLayout);
 }
 
 Node FriendListCellItem::Make(Type type)
