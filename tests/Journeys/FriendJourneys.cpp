@@ -7,7 +7,7 @@ using namespace App;
 namespace
 {
 
-using Name = App::Common::Const::SceneConst::Name;
+namespace Name = App::Common::Const::SceneConst::Name;
 
 TEST_F(Journey, TheFriendTopLeadsToTheListsAndSaysWhatIsNotThereYet)
 {

@@ -90,18 +90,27 @@ Routine AccountBindingModalController::StartBindingCheckRequest(BindingType type
         co_return;
     }
     // The sign-in belongs to a game account already, which would take this device's place.
-    commonModal->Close(Guard(this, [this, type, profile, uuid] {
-        currentStatus = Status::Confirm;
-        commonUIManager->InputNG();
-        steps->ShowConfirm(profile.email,
-                           Guard(this,
-                                 [this, type, profile, uuid] {
-                                     if (currentStatus == Status::Confirm)
-                                         StartRoutine(StartBindingRequest(type, profile, uuid));
-                                 }),
-                           Guard(this, [this] { OnCancelButton(); }));
-        commonUIManager->InputOK();
-    }));
+    commonModal->Close(Guard(this, [this, type, profile, uuid] { ShowBindingConfirmModal(type, profile, uuid); }));
+}
+
+void AccountBindingModalController::ShowBindingConfirmModal(BindingType type, SignInProfile profile, std::string uuid)
+{
+    currentStatus = Status::Confirm;
+    steps->ShowConfirm(profile.email,
+                       Guard(this,
+                             [this, type, profile, uuid] {
+                                 if (currentStatus == Status::Confirm)
+                                     StartRoutine(StartBindingRequest(type, profile, uuid));
+                             }),
+                       Guard(this, [this] { OnCancelButton(); }));
+    commonUIManager->InputOK();
+}
+
+void AccountBindingModalController::ShowBindingFinishModal(BindingType type)
+{
+    currentStatus = Status::End;
+    commonUIManager->InputNG();
+    steps->ShowSuccess(type);
 }
 
 void AccountBindingModalController::OnCancelButton()
