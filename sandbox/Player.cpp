@@ -42,6 +42,8 @@ Codes Player::HomeCards() const
 }
 
 BOOST_DESCRIBE_STRUCT(Gauge, (), (value, since))
+BOOST_DESCRIBE_STRUCT(Message, (), (id, friendSearchCode, text, at, isMine))
+BOOST_DESCRIBE_STRUCT(Social, (), (blacklist, lostFollowers, messages))
 BOOST_DESCRIBE_STRUCT(Keepsake, (), (id, at, read))
 BOOST_DESCRIBE_STRUCT(Card, (), (at, read, level, receivedLevels))
 BOOST_DESCRIBE_STRUCT(Deck, (), (name, cards))
@@ -68,7 +70,7 @@ BOOST_DESCRIBE_STRUCT(Player, (),
                        minigamePoints, stamina, partyStamina, freeTickets, closetSize, outfitSlots, outfits, newLikes,
                        receivedLikes, items, cards, homeCards, decks, mainDeck, avatars, initialOutfits, avatarCharaCd,
                        avatarThumbnail, avatarThumbnailSmall, presents, letters, stills, specialStories, titles,
-                       setTitles, stories, commu, events, plays, follows, counts, exchanges))
+                       setTitles, social, stories, commu, events, plays, follows, counts, exchanges))
 
 }
 

@@ -47,6 +47,25 @@ struct Gauge
     Time SecondsUntilFull(Time now) const;
 };
 
+/// A message to or from another player.
+struct Message
+{
+    std::int64_t id = 0;
+    std::string friendSearchCode; ///< The other player's.
+    std::string text;
+    Time at = 0;
+    bool isMine = false;
+};
+
+/// What the player keeps of the other players, beside whom they follow.
+struct Social
+{
+    /// The players whom this one has blocked, and the followers who no longer follow.
+    Codes blacklist;
+    Codes lostFollowers;
+    std::vector<Message> messages; ///< Both ways, oldest first.
+};
+
 /// A letter, still, special story or title in the collection.
 struct Keepsake
 {
@@ -235,6 +254,7 @@ struct Player
     std::map<std::string, Keepsake> titles;
     /// The titles at the profile's two positions; empty where none is set.
     Codes setTitles{"", ""};
+    Social social;
 
     std::map<std::string, Story> stories;     ///< By character.
     std::map<std::string, Commu> commu;       ///< By character.

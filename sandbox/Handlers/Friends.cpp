@@ -23,6 +23,14 @@ const Neighbour* FindNeighbour(std::string_view searchCode)
     return found == neighbours.end() ? nullptr : &*found;
 }
 
+bool IsFollower(const Call& call, std::string_view searchCode)
+{
+    constexpr std::string_view Followers[] = {"H0000101", "H0000103", "H0000106"};
+    return std::ranges::find(Followers, searchCode) != std::end(Followers) &&
+           !Has(call.player.social.lostFollowers, std::string(searchCode)) &&
+           !Has(call.player.social.blacklist, std::string(searchCode));
+}
+
 JsonObject Describe(const Call& call, const Neighbour& neighbour)
 {
     const Row card = call.masters.Card(neighbour.leaderCardCd);
@@ -38,7 +46,7 @@ JsonObject Describe(const Call& call, const Neighbour& neighbour)
             {"clear_chara_count", 1},
             {"deck_p", charm},
             {"follow_flg", Flag(Has(call.player.follows, neighbour.searchCode))},
-            {"follower_flg", 0},
+            {"follower_flg", Flag(IsFollower(call, neighbour.searchCode))},
             {"leader_card_info", JsonObject{{"card_cd", neighbour.leaderCardCd},
                                             {"synthesis_count", neighbour.cardLevel},
                                             {"parameter", charm},
@@ -93,6 +101,7 @@ JsonObject Follow(Call& call)
         const Neighbour* neighbour = FindNeighbour(entry.Text("friend_search_code"));
         Require(neighbour != nullptr, "0321", "找不到這位玩家。");
         Require(!Has(call.player.follows, neighbour->searchCode), "0330", "已經追蹤這位玩家了。");
+        Require(!Has(call.player.social.blacklist, neighbour->searchCode), "0329", "這位玩家在你的封鎖名單中。");
         Require(std::ssize(call.player.follows) < MaxFollowers, "0326", "追蹤的人數已經滿了。");
         Require(FollowersOf(call, *neighbour) < MaxFollowers, "0327", "對方的粉絲已經滿了。");
         call.player.follows.push_back(neighbour->searchCode);

@@ -22,6 +22,9 @@ inline constexpr int MaxFollowers = 50;
 const std::vector<Neighbour>& Neighbours();
 const Neighbour* FindNeighbour(std::string_view searchCode);
 
+/// Some neighbours follow the player from the start, until the player removes or blocks them.
+bool IsFollower(const Call& call, std::string_view searchCode);
+
 /// The `OtherUserStatus` of a neighbour.
 JsonObject Describe(const Call& call, const Neighbour& neighbour);
 

@@ -26,6 +26,7 @@ Handlers PanelHandlers();
 Handlers PresentHandlers();
 Handlers ShopHandlers();
 Handlers SideStoryHandlers();
+Handlers SocialHandlers();
 Handlers StatusHandlers();
 Handlers StoryHandlers();
 Handlers StoryStatusHandlers();
@@ -35,11 +36,11 @@ inline Handlers AllHandlers()
 {
     Handlers all;
     for (const auto feature :
-         {AccountHandlers, AdvertHandlers,     BillingHandlers,     AnnounceHandlers, AvatarHandlers,
-          CardHandlers,    CollectionHandlers, CommuHandlers,       EventHandlers,    ExchangeHandlers,
-          FriendHandlers,  GachaHandlers,      LoginStampHandlers,  MinigameHandlers, MyPageHandlers,
-          NewsHandlers,    PanelHandlers,      PresentHandlers,     ShopHandlers,     SideStoryHandlers,
-          StatusHandlers,  StoryHandlers,      StoryStatusHandlers, TutorialHandlers})
+         {AccountHandlers, AdvertHandlers,     BillingHandlers,    AnnounceHandlers,    AvatarHandlers,
+          CardHandlers,    CollectionHandlers, CommuHandlers,      EventHandlers,       ExchangeHandlers,
+          FriendHandlers,  GachaHandlers,      LoginStampHandlers, MinigameHandlers,    MyPageHandlers,
+          NewsHandlers,    PanelHandlers,      PresentHandlers,    ShopHandlers,        SideStoryHandlers,
+          SocialHandlers,  StatusHandlers,     StoryHandlers,      StoryStatusHandlers, TutorialHandlers})
         all.merge(feature());
     return all;
 }

@@ -3,6 +3,7 @@
 #include "sandbox/Economy.h"
 #include "sandbox/Handlers/Commu.h"
 #include "sandbox/Handlers/Events.h"
+#include "sandbox/Handlers/Friends.h"
 #include "sandbox/Handlers/Handlers.h"
 #include "sandbox/Handlers/Story.h"
 
@@ -57,8 +58,13 @@ JsonObject FullStatus(Call& call)
     status.insert({{"love_p_a", story.reading.loveA},
                    {"love_p_b", story.reading.loveB},
                    {"clear_count", story.clearCount},
-                   {"max_follow_count", 50},
-                   {"max_follower_count", 50},
+                   {"follow_count", player.follows.size()},
+                   {"max_follow_count", MaxFollowers},
+                   {"follower_count", std::ranges::count_if(Neighbours(),
+                                                            [&](const Neighbour& neighbour) {
+                                                                return IsFollower(call, neighbour.searchCode);
+                                                            })},
+                   {"max_follower_count", MaxFollowers},
                    {"avatar_count", player.avatars.size()},
                    {"mission_list", PendingMissions(call)},
                    {"room_avatar_max", player.closetSize},

@@ -9,12 +9,12 @@ namespace
 
 namespace Name = App::Common::Const::SceneConst::Name;
 
-TEST_F(Journey, TheFriendTopLeadsToTheListsAndSaysWhatIsNotThereYet)
+TEST_F(Journey, TheFriendTopLeadsToTheLists)
 {
     player.Open(Name::FriendTopScene);
     player.Tap("FollowerList");
     player.Until(Name::FriendFollowerListScene);
-    player.Tap("Back");
+    player.Tap("HeaderBack");
     player.Until(Name::FriendTopScene);
     player.Tap("Blacklist");
     player.Until(Name::FriendBlackListScene);
@@ -70,7 +70,52 @@ TEST_F(Journey, ABlockIsLiftedFromTheBlacklist)
     player.UntilText("已將這位玩家移出封鎖名單");
     player.Tap("Close");
     player.UntilText("沒有封鎖中的玩家");
-    EXPECT_EQ(server.Last("blacklist/delete")["friend_list"][0]["friend_search_code"], "H0000105");
+    EXPECT_TRUE(server.Saved().social.blacklist.empty());
+}
+
+TEST_F(Journey, ASearchFindsAPlayerByCodeAndRefusesOwnAndMalformedCodes)
+{
+    player.Open(Name::FriendSearchScene);
+    player.UntilText("阿海");
+    player.Tap("FRIEND_SEARCH_TAB_SEARCH");
+    player.Fill("SearchId", server.Saved().SearchCode());
+    player.Tap("SearchButton");
+    player.UntilText("這是你自己的 ID");
+    player.Fill("SearchId", "H-0104");
+    player.Tap("SearchButton");
+    player.UntilText("找不到這個 ID 的玩家");
+    EXPECT_EQ(server.Count("friend/status"), 0);
+    player.Fill("SearchId", "H0000104");
+    player.Tap("SearchButton");
+    player.UntilText("芷晴");
+    player.Tap("Player/Follow");
+    player.Settle();
+    EXPECT_THAT(server.Saved().follows, testing::ElementsAre("H0000104"));
+}
+
+TEST_F(Journey, MessagesAreRepliedToAndDeleted)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.follows = {"H0000103"}; });
+    player.Open(Name::FriendHistoryScene);
+    player.UntilText("今天的燈塔好漂亮");
+    player.Tap("Received/Reply");
+    player.Fill("Message", "明天 見");
+    player.Tap("Right/Positive");
+    player.UntilText("留言已送出");
+    EXPECT_EQ(server.Last("friendmessage/send")["message"], "明天\u00A0見");
+    player.Tap("Close");
+    player.Settle();
+
+    player.Tap("DeleteMode");
+    player.Tap("Received/Check");
+    player.Tap("DeleteOk");
+    player.UntilText("要刪除選取的留言嗎");
+    player.Tap("Right/Positive");
+    player.UntilText("留言已刪除");
+    player.Tap("Close");
+    player.Settle();
+    EXPECT_EQ(server.Count("friendmessage/delete"), 1);
+    EXPECT_EQ(server.Saved().social.messages.size(), 3u) << "one deleted, one sent";
 }
 
 }

@@ -68,6 +68,8 @@ const SampleList samples{
     SceneSample(SceneConst::Name::FriendFollowListScene, [] { Navigation::FriendFollowList::ChangeScene(); }),
     SceneSample(SceneConst::Name::FriendFollowerListScene, [] { Navigation::FriendFollowerList::ChangeScene(); }),
     SceneSample(SceneConst::Name::FriendBlackListScene, [] { Navigation::FriendBlacklist::ChangeScene(); }),
+    SceneSample(SceneConst::Name::FriendSearchScene, [] { Navigation::FriendSearch::ChangeScene(); }),
+    SceneSample(SceneConst::Name::FriendHistoryScene, [] { Navigation::FriendHistory::ChangeScene(); }),
     Shot("FriendRows", ShowRows),
     Shot("FollowConfirm",
          [](Player& player) {
