@@ -17,6 +17,9 @@ public:
     Ref<UIChangeDataController> gold;
 };
 
+using AvatarSellConfirmModalContentItem = AvatarSellModalContentItem;
+using AvatarSellCompleteModalContentItem = AvatarSellModalContentItem;
+
 /// Asks before a sale, with what it does to the charm and the gold.
 class AvatarSellConfirmModalController : public Component
 {
@@ -27,7 +30,7 @@ public:
     void Close(Action onCloseEnd = {});
 
     Ref<CommonModalController> commonModalController;
-    Ref<AvatarSellModalContentItem> baseContentObject;
+    Ref<AvatarSellConfirmModalContentItem> baseContentObject;
 
 private:
     Inject<ICommonUIManager> commonUIManager;
@@ -43,7 +46,7 @@ public:
               Action onCloseEnd = {});
 
     Ref<CommonModalController> commonModalController;
-    Ref<AvatarSellModalContentItem> baseContentObject;
+    Ref<AvatarSellCompleteModalContentItem> baseContentObject;
 
 private:
     Inject<ICommonUIManager> commonUIManager;

@@ -55,7 +55,7 @@ std::vector<std::size_t> AvatarTopSceneController::VoiceCandidates(const std::ve
     for (std::size_t index = 0; index < voices.size(); ++index)
     {
         const VoiceAvatar& voice = voices[index];
-        if (voice.VoiceKind == Kind::Normal || voice.IsPlayed)
+        if (!voice.IsVoiceAvatar() || voice.IsPlayed)
             continue;
         if (voice.Data.order_no < lowest)
         {

@@ -74,6 +74,8 @@ public:
         {
         }
         void SetPlayedFlg() { IsPlayed = true; }
+        /// An item's line, not the character's own.
+        bool IsVoiceAvatar() const { return VoiceKind != Kind::Normal; }
 
         Kind VoiceKind;
         Api::AvatarMst::Voice Data;

@@ -131,8 +131,15 @@ void ClosetPagingGridViewController::Filter()
     PreparePagingData();
 }
 
+void ClosetPagingGridViewController::ReleaseContent()
+{
+    if (closetPageScrollView && closetPageScrollView->closetGridViweInPagingViewController)
+        closetPageScrollView->closetGridViweInPagingViewController->ReloadData({});
+}
+
 void ClosetPagingGridViewController::PreparePagingData()
 {
+    ReleaseContent();
     noAvatarObject->SetActive(gridData.empty());
     if (gridData.empty())
         noAvatarText->SetText(languageManager->LocalizeText(noAvatarMessageKey));

@@ -63,6 +63,8 @@ public:
     void OnSelectFilter(int index);
     void Filter();
     void PreparePagingData();
+    /// Empties the page's grid.
+    void ReleaseContent();
     /// Filters again when the tab has items.
     void ReloadData();
 

@@ -108,6 +108,16 @@ Routine DressUpSceneController::WearOrTakeOff(Ref<AvatarViewController> avatar,
     commonUIManager->InputOK();
 }
 
+void DressUpSceneController::DestroyObject()
+{
+    for (const Ref<SceneObject>& child : avatarListParent->Children())
+    {
+        Destroy(child);
+        child->SetParent({});
+    }
+    itemList.clear();
+}
+
 void DressUpSceneController::StandForDressing(const Ref<AvatarViewController>& view)
 {
     constexpr float DressingY = 915;

@@ -42,6 +42,8 @@ protected:
     Routine ShowFinishPanel(Ref<AvatarViewController> avatar, std::string charaCd, HardCodeVoiceKind voiceKind);
     /// A tap on an item's cell: takes it off the avatar when it is worn, else puts it on, and redraws the page.
     Routine WearOrTakeOff(Ref<AvatarViewController> avatar, Ref<AvatarThumbnailController> avatarThumbnail);
+    /// Empties the item list: its cells go at once.
+    void DestroyObject();
     /// Where an avatar stands while it is dressed: above the lists, in the middle.
     static void StandForDressing(const Ref<AvatarViewController>& view);
     /// After a refused save: the error notice takes over, and the screen is usable again behind it.

@@ -61,12 +61,7 @@ void MyAvatarClothesSceneController::ButtonAddListener(Ref<AvatarThumbnailContro
 
 void MyAvatarClothesSceneController::OnClickBackButton()
 {
-    for (const Ref<SceneObject>& child : avatarListParent->Children())
-    {
-        Destroy(child);
-        child->SetParent({});
-    }
-    itemList.clear();
+    DestroyObject();
     SwitchDispCategoryPanel(true);
 }
 

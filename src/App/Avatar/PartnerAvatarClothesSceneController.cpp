@@ -100,20 +100,10 @@ void PartnerAvatarClothesSceneController::UpdateCategoryButtonIntractability()
                          Category::pav_00);
 }
 
-void PartnerAvatarClothesSceneController::DestroyCells()
-{
-    for (const Ref<SceneObject>& child : avatarListParent->Children())
-    {
-        Destroy(child);
-        child->SetParent({});
-    }
-    itemList.clear();
-}
-
 void PartnerAvatarClothesSceneController::OnSelectChangePartner()
 {
     itemPanelHeaderText->SetText(languageManager->LocalizeText(LocalizeKey::PartnerChange));
-    DestroyCells();
+    DestroyObject();
     pagingArrowBase->SetActive(false);
     sortButton->Owner()->SetActive(true);
     sortButton->SetInteractable(false);
@@ -175,7 +165,7 @@ void PartnerAvatarClothesSceneController::OnClickBackButton()
 {
     if (currentStatus != Status::SelectPartner && currentStatus != Status::Select)
         return;
-    DestroyCells();
+    DestroyObject();
     SwitchDispCategoryPanel(true);
     currentStatus = Status::Select;
 }

@@ -72,7 +72,6 @@ private:
     Routine ShowFirstTutorial();
     /// Redraws the partner behind a copy: the default outfit of the character, then what the editing list wears.
     Routine RedrawPartner(UserAvatarItemList defaults, bool setAsDefault, bool withEquipped);
-    void DestroyCells();
 };
 
 Node PartnerAvatarClothesLayout(PartnerAvatarClothesSceneController& c);

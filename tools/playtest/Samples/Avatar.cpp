@@ -1,5 +1,6 @@
 #include "App/Navigation/Avatar.h"
 #include "App/Avatar/AvatarDetailModalController.h"
+#include "App/Avatar/AvatarFavoriteSelectModalController.h"
 #include "App/Avatar/AvatarResourceLoadManager.h"
 #include "App/Avatar/AvatarSceneBaseController.h"
 #include "App/Common/Api/Request/AvatarRequests.h"
@@ -98,6 +99,14 @@ const SampleList samples{
     Shot("AvatarRoomStage", [](Player& player) { ShowRoom(player); }),
     Shot("AvatarThumbnails", ShowThumbnails),
     Shot("AvatarDetail", ShowDetail),
+    Shot("AvatarFavoriteSelect",
+         [](Player& player) {
+             player.LogIn();
+             Await(player, Api::AvatarFavoriteListRequest().Request());
+             player.Place<AvatarFavoriteSelectModalController>(AvatarFavoriteSelectModalController::Make())
+                 ->Show(Resolve<ApiRequestManager>().Get<Api::AvatarFavoriteList>(), [](int) {});
+             player.Settle();
+         }),
 };
 
 }

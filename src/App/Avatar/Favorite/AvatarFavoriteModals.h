@@ -65,6 +65,9 @@ public:
     Ref<CommonText> MessageText;
 };
 
+/// The completion shows the same picture and message.
+using AvatarFavoriteMenuCompleteModalContentItem = AvatarFavoriteMenuConfirmModalContentItem;
+
 class AvatarFavoriteMenuCompleteModalController;
 
 /// Asks before an action on a slot, and itself saves or deletes the one slot.
@@ -123,7 +126,7 @@ public:
     void OnOkButton();
     void Close(Action onClosed = {});
 
-    Ref<AvatarFavoriteMenuConfirmModalContentItem> baseContentObject;
+    Ref<AvatarFavoriteMenuCompleteModalContentItem> baseContentObject;
 
 private:
     Action completeAction;
