@@ -156,45 +156,30 @@ void FriendListSceneController::UpdateFollowCount()
 void FriendListSceneController::OnClickRequestButton(Ref<FriendListCellItem> cell)
 {
     if (currentStatus == Status::Select)
-        StartRoutine(Follow(std::move(cell)));
-}
-
-Routine FriendListSceneController::Follow(Ref<FriendListCellItem> cell)
-{
-    commonUIManager->InputNG();
-    Api::FriendFollowRequest request;
-    co_await request.Request(cell->FriendSearchCode());
-    if (request.IsSucceeded())
-    {
-        cell->ApplyFollowFlg(true);
-        UpdateFollowCount();
-        commonUIManager->InputOK();
-    }
-    else if (request.IsRecoverable())
-        FriendConst::ShowFollowErrorModal(&request.RecoverableError(),
-                                          Guard(this, [this] { commonUIManager->InputOK(); }));
-    else
-        OnError();
+        StartRoutine(Follow(std::move(cell), true));
 }
 
 void FriendListSceneController::OnClickCancelButton(Ref<FriendListCellItem> cell)
 {
     if (currentStatus == Status::Select)
-        StartRoutine(Cancel(std::move(cell)));
+        StartRoutine(Follow(std::move(cell), false));
 }
 
-Routine FriendListSceneController::Cancel(Ref<FriendListCellItem> cell)
+Routine FriendListSceneController::Follow(Ref<FriendListCellItem> cell, bool isFollow)
 {
     commonUIManager->InputNG();
-    Api::FriendCancelRequest request;
-    co_await request.Request(cell->FriendSearchCode());
-    if (request.IsSucceeded())
+    FriendConst::FollowCall call = FriendConst::SendFollow(isFollow, cell->FriendSearchCode());
+    co_await std::move(call.routine);
+    if (call.request.IsSucceeded())
     {
-        cell->ApplyFollowFlg(false);
+        cell->ApplyFollowFlg(isFollow);
         UpdateFollowCount();
         commonUIManager->InputOK();
     }
-    else if (request.IsRecoverable())
+    else if (call.request.IsRecoverable() && isFollow)
+        FriendConst::ShowFollowErrorModal(&call.request.RecoverableError(),
+                                          Guard(this, [this] { commonUIManager->InputOK(); }));
+    else if (call.request.IsRecoverable())
         commonUIManager->InputOK();
     else
         OnError();

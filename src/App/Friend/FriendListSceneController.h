@@ -88,8 +88,8 @@ private:
     Routine Initialize();
     void AddRow(const Common::Api::OtherUserStatus& info);
     void UpdateCaution();
-    Routine Follow(Ref<FriendListCellItem> cell);
-    Routine Cancel(Ref<FriendListCellItem> cell);
+    /// Follows, or stops following.
+    Routine Follow(Ref<FriendListCellItem> cell, bool isFollow);
     Routine RemoveFollower(Ref<FriendListCellItem> cell);
     void OnError();
 

@@ -310,19 +310,9 @@ Ref<FriendListCellItem> FriendSearchSceneController::OtherCopy(const Ref<FriendL
 Routine FriendSearchSceneController::Follow(Ref<FriendListCellItem> cell, bool isFollow)
 {
     commonUIManager->InputNG();
-    Api::AbstractApiRequestBase outcome;
-    if (isFollow)
-    {
-        Api::FriendFollowRequest request;
-        outcome = request;
-        co_await request.Request(cell->FriendSearchCode());
-    }
-    else
-    {
-        Api::FriendCancelRequest request;
-        outcome = request;
-        co_await request.Request(cell->FriendSearchCode());
-    }
+    FriendConst::FollowCall call = FriendConst::SendFollow(isFollow, cell->FriendSearchCode());
+    co_await std::move(call.routine);
+    const Api::AbstractApiRequestBase& outcome = call.request;
     if (outcome.IsSucceeded())
     {
         cell->ApplyFollowFlg(isFollow);

@@ -1,5 +1,6 @@
 #include "App/CommonUI/FriendList/FriendConst.h"
 
+#include "App/Common/Api/Request/SocialRequests.h"
 #include "App/Common/UI/Modal/TextModalController.h"
 #include "App/Common/UI/UI.h"
 #include "Engine/Data/Unicode.h"
@@ -58,6 +59,19 @@ std::string FriendConst::SortButtonLabel(const std::string& label)
     // A character that straddles the break goes after it.
     const std::string head = Unicode::Utf16Substring(label, 0, SortLabelBreakAt);
     return head + "\n" + label.substr(head.size());
+}
+
+FriendConst::FollowCall FriendConst::SendFollow(bool isFollow, const std::string& friendSearchCode)
+{
+    if (isFollow)
+    {
+        Common::Api::FriendFollowRequest request;
+        Routine routine = request.Request(friendSearchCode);
+        return {request, std::move(routine)};
+    }
+    Common::Api::FriendCancelRequest request;
+    Routine routine = request.Request(friendSearchCode);
+    return {request, std::move(routine)};
 }
 
 std::string FriendConst::CountText(int count, int max)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Common/Api/AbstractApiRequestBase.h"
 #include "App/Common/Framework/Framework.h"
 #include "Engine/Core/Callback.h"
 
@@ -56,6 +57,14 @@ struct FriendConst
     static const char* FollowErrorMessageKey(const Vestra::HTTPCommunication::WWWRecoverableError* error);
     /// A sort button's label: a line break after its fourth UTF-16 unit, and none in a label that short.
     static std::string SortButtonLabel(const std::string& label);
+
+    /// A follow or its end, under way: await the routine, then read the request.
+    struct FollowCall
+    {
+        Common::Api::AbstractApiRequestBase request;
+        Routine routine;
+    };
+    static FollowCall SendFollow(bool isFollow, const std::string& friendSearchCode);
 
     /// "NUM_SEPARATOR" below the maximum, else "NUM_MAX_SEPARATOR".
     static std::string CountText(int count, int max);
