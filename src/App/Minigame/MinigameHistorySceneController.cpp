@@ -34,7 +34,8 @@ Api::UserApi HistoryActionOf(MinigameType type)
 }
 
 void MinigameHistoryListViewCell::UpdateContent(MinigameType type, const Api::MinigameHistory::History& play,
-                                                const Api::PresentMst& presentMst, const Api::ItemMst& itemMst)
+                                                const Api::PresentMst& presentMst, const Api::ItemMst& itemMst,
+                                                const Api::CardMst& cardMst)
 {
     const DateTime at = play.Timestamp();
     timeText->SetText(
@@ -66,6 +67,10 @@ void MinigameHistoryListViewCell::UpdateContent(MinigameType type, const Api::Mi
             if (const Api::ItemMst::Item* item = itemMst.GetByItemCd(present->item_cd))
                 name = item->item_name;
         }
+        else if (const Api::CardMst::Card* card = present->type == Api::PresentMst::Present::TypeCode::Card
+                                                      ? cardMst.GetByCardCd(present->card_cd)
+                                                      : nullptr)
+            name = card->name;
         else
             name = present->description;
     }
@@ -95,6 +100,7 @@ Routine MinigameHistorySceneController::Initialize()
         co_return; // The error notice takes over.
     presentMst = apiRequestManager->Get<Api::PresentMst>();
     itemMst = apiRequestManager->Get<Api::ItemMst>();
+    cardMst = apiRequestManager->Get<Api::CardMst>();
     days = apiRequestManager->Get<Api::MinigameHistory>(HistoryActionOf(param.minigameType))
                .GetHistoryInfoList(param.minigameType);
     cellTemplate->Owner()->SetActive(false);
@@ -134,7 +140,7 @@ void MinigameHistorySceneController::ShowPage(int index)
         {
             const Ref<MinigameHistoryListViewCell> cell = Instantiate(cellTemplate, list);
             cell->Owner()->SetActive(true);
-            cell->UpdateContent(param.minigameType, play, presentMst, itemMst);
+            cell->UpdateContent(param.minigameType, play, presentMst, itemMst, cardMst);
         }
     }
     noRecordMessage->SetActive(!day || day->histories.empty());

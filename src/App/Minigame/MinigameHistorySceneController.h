@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Common/Api/Response/Card.h"
 #include "App/Common/Api/Response/Item.h"
 #include "App/Common/Api/Response/Minigame.h"
 #include "App/Common/Api/Response/Present.h"
@@ -17,7 +18,7 @@ class MinigameHistoryListViewCell : public Component
 {
 public:
     void UpdateContent(Api::MinigameType type, const Api::MinigameHistory::History& play,
-                       const Api::PresentMst& presentMst, const Api::ItemMst& itemMst);
+                       const Api::PresentMst& presentMst, const Api::ItemMst& itemMst, const Api::CardMst& cardMst);
 
     Ref<CommonText> timeText;
     Ref<CommonText> staminaNameText;
@@ -77,6 +78,7 @@ private:
     std::vector<Api::MinigameHistory::HistoryInfo> days;
     Api::PresentMst presentMst;
     Api::ItemMst itemMst;
+    Api::CardMst cardMst;
     int pageIndex = 0;
 };
 

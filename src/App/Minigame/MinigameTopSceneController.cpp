@@ -27,8 +27,10 @@
 #include "App/Minigame/MinigameTopWidgets.h"
 #include "App/Minigame/StaminaRecoverController.h"
 #include "App/Navigation/Card.h"
+#include "App/Navigation/CollectEvent.h"
 #include "App/Navigation/DeckEdit.h"
 #include "App/Navigation/Mission.h"
+#include "App/Navigation/MyPage.h"
 #include "App/ScenarioEvent/ScenarioEventGuideModalController.h"
 #include "Engine/Animation/Animator.h"
 #include "Vestra/CommonUI/Views/PageScrollViewController.h"
@@ -614,6 +616,32 @@ void MinigameTopSceneController::OnRecoverableError(const Api::WWWRecoverableErr
     if (error.status == "1114")
     {
         StartRoutine(staminaRecoverController->Open(false));
+        return;
+    }
+    if (error.status == "3913")
+    {
+        StartRoutine(partyStaminaRecoverController->Open(false));
+        return;
+    }
+    if (error.status == "1120" || error.status == "3101")
+    {
+        // A time zone the game refuses, or a collect event outside its period: a notice, then on.
+        const bool isTimeZone = error.status == "1120";
+        commonUIManager->InputOK();
+        textModalController->ShowMessage(
+            ModalSize::Small,
+            languageManager->LocalizeText(isTimeZone ? "MINIGAME_TIMEZONE_ERROR_TITLE"
+                                                     : "COLLECT_EVENT_NOT_PERIOD_EVENT_ERROR_MINIGAME_TITLE"),
+            languageManager->LocalizeText(isTimeZone ? "MINIGAME_TIMEZONE_ERROR_MESSAGE"
+                                                     : "COLLECT_EVENT_NOT_PERIOD_EVENT_ERROR_MINIGAME_MESSAGE"),
+            Guard(this, [this, isTimeZone] {
+                if (isTimeZone)
+                    Navigation::Minigame::ChangeScene({.minigameType = communicator->MinigameType});
+                else if (collectEventManager->IsEventRankingActive())
+                    Navigation::CollectEventMypage::ChangeScene(collectEventManager->eventCd);
+                else
+                    Navigation::MyPage::ChangeScene();
+            }));
         return;
     }
     if (error.status == "3013")
