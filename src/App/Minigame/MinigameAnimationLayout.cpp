@@ -95,7 +95,9 @@ Node ItemLayout(MinigameBonusItem& c)
 
 Node Presents(Self& c)
 {
-    Clip come = Clip("Come", 1.0f).Track("Boxes", Property::OffsetY, {{0, -900}, {0.7f, 0, Ease::OutBack}});
+    Clip come = Clip("Come", 1.0f)
+                    .Track("Boxes", Property::OffsetY, {{0, -900}, {0.7f, 0, Ease::OutBack}})
+                    .Event(0.7f, &Self::PlayPresentVoice);
     Clip fade = Clip("Fade", 0.6f).Track("Prompt", Property::Alpha, {{0, 1}, {0.6f, 0}});
     const Node row = Row({.spacing = Space::L, .justify = Justify::Center}).Name("Boxes");
     for (std::string_view name : {"BoxLeft", "BoxCenter", "BoxRight"})
