@@ -1,3 +1,5 @@
+#include "App/Common/Actions/ActionRunner.h"
+#include "App/Common/Api/Response/ActionParameter.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/Shop.h"
 #include "App/Shop/StorePurchase/StorePurchaseFlow.h"
@@ -5,6 +7,7 @@
 #include "Engine/Data/DateTime.h"
 #include "Engine/Data/Preferences.h"
 #include "Journeys/Journey.h"
+#include "Vestra/SceneManager/DeepLinkManager.h"
 #include "tools/playtest/SetOffers.h"
 
 using namespace App;
@@ -145,6 +148,17 @@ TEST_F(SetShopJourney, AStoreSetLeftUnfinishedIsRelayedAsARecoveryWhenTheShopOpe
     player.UntilText("購買完成");
     EXPECT_EQ(server.Last("shop/buypoint")["is_recovery"], 1);
     EXPECT_FALSE(Resolve<Preferences>().HasKey(SetPreferenceKey::BillingProductCd));
+}
+
+TEST_F(SetShopJourney, OpenedByNameAloneTheShopShowsEverySet)
+{
+    player.LogIn();
+    const auto action = ReadRecord<Api::ActionParameter>(
+        JsonObject{{"scene_name", "any"}, {"scene_params", JsonObject{{"name", "CombinedsaleShopScene"}}}});
+    ActionRunner::Run(action, &Resolve<Vestra::SceneManager::DeepLinkManager>(), [] {});
+    player.Until(SceneConst::Name::CombinedSaleShopScene);
+    EXPECT_TRUE(player.CanTap(StoreSet));
+    EXPECT_TRUE(player.Sees("禮包商店"));
 }
 
 TEST_F(SetShopJourney, WithoutTheStoreItsSetsAreNotListedAndNothingIsRegistered)
