@@ -432,6 +432,11 @@ def _scenario_sale(world):
         "/sale_1/background.jpg": background("bg_bookshop_night"),
         "/sale_1/digest.png": _event_banner(world),
         "/sale_1/thumbnails/1.png": _icon("book", "#c8607e"),
+        "/scenario_1/background.jpg": background("bg_bookshop_night"),
+        "/scenario_1/thumbnails/scenario_1_1.png": _icon("book", "#c8607e"),
+        "/scenario_1/thumbnails/scenario_1_2.png": _icon("bow", "#9b7fd0"),
+        "/scenario_1/thumbnails/scenario_1_3.png": _icon("letter", "#d9a048"),
+        "/scenario_1/thumbnails/scenario_1_4.png": _icon("photo", "#6fa890"),
     }
 
 

@@ -382,8 +382,8 @@ JsonObject ListCombinedsale(Call& call)
         sets.push_back(JsonObject{{"combinedsale_cd", set.Text("combinedsale_cd")},
                                   {"filter_type", set.Text("filter_type").empty() ? "event" : set.Text("filter_type")},
                                   {"chara_cd", set.Text("chara_cd")},
-                                  {"start", 0},
-                                  {"end", 0},
+                                  {"start", set.Int("start")},
+                                  {"end", set.Int("end")},
                                   {"has_all_story_flg", 0},
                                   {"is_inapp_flg", isInApp ? 1 : 0},
                                   {"combinedsale_item_list", items}});
