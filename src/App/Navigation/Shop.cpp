@@ -70,6 +70,16 @@ void ChangeScene()
 
 }
 
+namespace App::Navigation::MyBirthdayCombinedsaleTop
+{
+
+void ChangeScene()
+{
+    Open(SceneConst::Name::MyBirthdayCombinedsaleTopScene);
+}
+
+}
+
 namespace App::Navigation::SubscriptionShop
 {
 

@@ -85,6 +85,14 @@ void ChangeScene();
 
 }
 
+/// The entrance to the player's own birthday sale, which banners reach by its scene's name.
+namespace App::Navigation::MyBirthdayCombinedsaleTop
+{
+
+void ChangeScene();
+
+}
+
 /// The subscription's shop, which banners reach by its scene's name.
 namespace App::Navigation::SubscriptionShop
 {

@@ -11,6 +11,8 @@ namespace Name = App::SceneConst::Name;
 
 const SampleList samples{
     SceneSample(Name::GemShopScene, [] { App::Navigation::GemShop::ChangeScene(); }),
+    SceneSample(Name::MyBirthdayCombinedsaleTopScene,
+                [] { App::Navigation::MyBirthdayCombinedsaleTop::ChangeScene(); }),
     SceneSample(Name::ScenarioSaleScene,
                 [] { App::Navigation::ScenarioSale::ChangeScene({.combinedsaleCd = "scenario_1"}); }),
     SceneSample(Name::StoryShopScene, [] { App::Navigation::StoryShop::ChangeScene("birthday"); }),

@@ -7,6 +7,7 @@
 #include "App/Shop/ItemShop/ItemShopRootController.h"
 #include "App/Shop/MonthlySpecialShop/MonthlySpecialShopRootController.h"
 #include "App/Shop/MyAvatarShop/MyAvatarShopSceneController.h"
+#include "App/Shop/MyBirthdayCombinedsale/MyBirthdayCombinedsaleTopSceneController.h"
 #include "App/Shop/Scenariosale/ScenarioSaleSceneController.h"
 #include "App/Shop/ShopScene/ShopScene.h"
 #include "App/Shop/StoryShop/StoryShopSceneController.h"
@@ -28,6 +29,8 @@ void Register()
     Service<Scenes>().Register(SceneConst::Name::GemShopScene, [] { return GemShop::GemShopRootController::Make(); });
     Service<Scenes>().Register(SceneConst::Name::MonthlySpecialShopScene,
                                [] { return MonthlySpecialShop::MonthlySpecialShopRootController::Make(); });
+    Service<Scenes>().Register(SceneConst::Name::MyBirthdayCombinedsaleTopScene,
+                               [] { return MyBirthdayCombinedsale::MyBirthdayCombinedsaleTopSceneController::Make(); });
     Service<Scenes>().Register(SceneConst::Name::ScenarioSaleScene,
                                [] { return Scenariosale::ScenarioSaleSceneController::Make(); });
     Service<Scenes>().Register(SceneConst::Name::StoryShopScene,
