@@ -1,5 +1,7 @@
 #include "App/Avatar/AvatarDataManager.h"
+#include "App/Avatar/AvatarSellSceneController.h"
 #include "App/Avatar/AvatarTopSceneController.h"
+#include "App/Avatar/ClosetPagingGridViewController.h"
 #include "App/Avatar/Favorite/AvatarFavoriteSceneController.h"
 #include "Journeys/Journey.h"
 
@@ -172,6 +174,9 @@ TEST_F(ClosetJourney, SoldItemsArePaidInGoldAndLeaveTheLists)
     player.Settle();
     const std::int64_t gold = server.Saved().gold;
     Press("AVATAR_CLOSET_TAB_ROOM");
+    Press("AVATAR_CLOSET_TAB_ROOM/Sort");
+    player.Tap("Picker/3");
+    Press("ListPicker/Close");
     // What is placed cannot be chosen, and so is not offered.
     Press("AVATAR_CLOSET_TAB_ROOM/ClosetCell");
     Press("AVATAR_CLOSET_TAB_ROOM/ClosetCell[1]");
@@ -184,6 +189,12 @@ TEST_F(ClosetJourney, SoldItemsArePaidInGoldAndLeaveTheLists)
     EXPECT_EQ(Owned("rav_bg_02"), nullptr);
     EXPECT_EQ(Owned("rav_frame_01"), nullptr);
     EXPECT_FALSE(player.CanTap("Sell"));
+    // The reload sorts each tab by its own order: the room's by charm, rising; the player's by when it came.
+    const auto scene = player.Find<Avatar::AvatarSellSceneController>();
+    const auto charm = [](const Avatar::UserAvatarItemPtr& item) { return item->mst->charm_value; };
+    EXPECT_TRUE(std::ranges::is_sorted(scene->closetPagingList[2]->GridDataSource, {}, charm));
+    EXPECT_TRUE(std::ranges::is_sorted(scene->closetPagingList[0]->GridDataSource, std::ranges::greater(),
+                                       &Avatar::UserAvatarItem::userItemId));
 }
 
 }

@@ -12,6 +12,7 @@
 #include "Engine/UI/Text.h"
 #include "Vestra/HTTPCommunication/Response.h"
 #include "Vestra/Story/Corvalis/Models/StoryTicket.h"
+#include "sandbox/Economy.h"
 #include "tools/bench/Process.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/View.h"
@@ -94,6 +95,42 @@ std::vector<double> TimeStory(Player& player)
     return TimeFrames([&] { ReadUntil(player, "the ticket's end", lingerUnlessOver); });
 }
 
+/// A room of fifty items, a new one of which is dragged about while the others stand.
+std::vector<double> TimeRoom(LocalServer& server, Player& player)
+{
+    constexpr int Placed = 49;
+    server.Edit([](Sandbox::Call& call) {
+        for (int item = 0; item < Placed - 2; ++item)
+        {
+            Sandbox::GrantAvatar(call, item % 2 == 0 ? "rav_plant_01" : "rav_table_01");
+            Sandbox::Avatar& avatar = call.player.avatars.back();
+            avatar.equipped = true;
+            std::tie(avatar.x, avatar.y, avatar.z) = std::tuple(-300 + 12 * item, 300 + 10 * item, 50 * (item + 1));
+        }
+    });
+    player.Open(std::string(App::SceneConst::Name::RoomAvatarClothesScene));
+    player.Settle();
+    player.Tap("rav_05");
+    player.Settle();
+    player.Tap("ItemPanel/rav_frame_01");
+    player.Settle();
+    // A new item stands in the middle of the room.
+    const Vec2 middle{375, 667};
+    const std::vector<double> frames = TimeFrames([&] {
+        Vec2 from = middle;
+        for (int drag = 0; drag < 12; ++drag)
+        {
+            const Vec2 to{drag % 2 == 0 ? 220.0f : 530.0f, drag % 3 == 0 ? 500.0f : 820.0f};
+            player.Drag(from, to);
+            player.Step(10);
+            from = to;
+        }
+    });
+    player.Tap("Fix");
+    player.Settle();
+    return frames;
+}
+
 class RowCell : public ListViewCell<int>
 {
 public:
@@ -171,11 +208,13 @@ JsonObject MeasureFrames()
         scrolled.insert(scrolled.end(), many.begin(), many.end());
     }
     const std::vector<double> read = TimeStory(player);
+    const std::vector<double> dragged = TimeRoom(server, player);
 
-    const double story = Percentile(read, 0.99), list = Percentile(scrolled, 0.99);
-    fmt::print(stderr, "frame logic: story {:.3f} ms ({} frames), list {:.3f} ms ({} frames)\n", story, read.size(),
-               list, scrolled.size());
-    return {{"frame_logic_ms", std::max(story, list)}, {"list_ratio", Percentile(ratios, 0.5)}};
+    const double story = Percentile(read, 0.99), list = Percentile(scrolled, 0.99), room = Percentile(dragged, 0.99);
+    fmt::print(stderr,
+               "frame logic: story {:.3f} ms ({} frames), list {:.3f} ms ({} frames), room {:.3f} ms ({} frames)\n",
+               story, read.size(), list, scrolled.size(), room, dragged.size());
+    return {{"frame_logic_ms", std::max({story, list, room})}, {"list_ratio", Percentile(ratios, 0.5)}};
 }
 
 JsonObject MeasureDraw()

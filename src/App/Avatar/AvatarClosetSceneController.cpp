@@ -45,6 +45,9 @@ Routine AvatarClosetSceneController::Initialize()
     co_await appSceneManager->UnloadScenes();
     co_await avatarResourceLoadManager->LoadResource();
     co_await LoadAndSetData(true);
+    // Without the items there is nothing to show, sort or buy: the error notice takes over.
+    if (currentStatus == Status::End)
+        co_return;
 
     tabIndex = TabOf("mav");
     sortTypeList.clear();
@@ -180,7 +183,9 @@ void AvatarClosetSceneController::SetAvatarItemData(const std::string& type)
     }
     else
         view.Filter();
-    ExecSort(tab, sortType);
+    // Each tab keeps its own order; before the first start-up has chosen them, all take the first.
+    ExecSort(tab, static_cast<std::size_t>(tab) < sortTypeList.size() ? sortTypeList[static_cast<std::size_t>(tab)]
+                                                                      : sortType);
     SetSortButtonText(sortValue);
     closetTabButtonGroup->buttonItemList[static_cast<std::size_t>(tab)].button->onClick.Add(Guard(this, [this, tab] {
         UpdateReadAvatarItemList(tab);
