@@ -30,7 +30,6 @@ namespace
 using BillingProductInfo = Api::ShopListBillingProduct::BillingProductInfo;
 using Purpose = Api::ShopListBillingProduct::PurchaseType;
 using PresentType = Api::PresentMst::Present::TypeCode;
-using StorePurchase::PurchaseStatus;
 using PointType = PointDisplayController::PointType;
 namespace Pictures = Common::ResourceDataRequest;
 
@@ -209,34 +208,16 @@ Routine GemShopRootController::InitializeStore()
 {
     std::vector<StorePurchase::StoreOffer> offers;
     for (const BillingProductInfo& product : billingProductList.billingproducts)
-        offers.push_back(OfferOf(product));
+        offers.push_back(StorePurchase::OfferOfBillingProduct(product));
     co_await flow->InitializePurchase(StorePurchase::StorePurchaseScreen::GemShop, std::move(offers),
                                       {.granted = Bind(this, &GemShopRootController::OnGranted)});
-    const PurchaseStatus status = flow->Status();
-    if (status == PurchaseStatus::PreparedPurchase || status == PurchaseStatus::ErrorNoProducts)
-        ui->FadeIn(Guard(this, [this] { ui->InputOK(); }));
-    else if (flow->IsInitializeFailed())
-    {
-        co_await ui->FadeInAndWait();
-        ui->InputOK();
-        flow->ShowStoreUnavailable();
-    }
-}
-
-StorePurchase::StoreOffer GemShopRootController::OfferOf(const BillingProductInfo& product) const
-{
-    return {.inapp = product.inapp,
-            .billingProductCd = product.billing_product_cd,
-            .buyCount = product.buy_count,
-            .buyLimit = product.sale_type == static_cast<int>(ShopConst::SaleType::Sale)
-                            ? std::optional<std::int64_t>(product.limit_count)
-                            : std::nullopt};
+    co_await flow->FadeInAfterInitialize();
 }
 
 void GemShopRootController::OnClickBilllingButton(const GemShopData& data)
 {
     Log::Info("Gem product '{}' tapped", data.BillingProduct.billing_product_cd);
-    flow->OnClickPurchaseButton(OfferOf(data.BillingProduct));
+    flow->OnClickPurchaseButton(StorePurchase::OfferOfBillingProduct(data.BillingProduct));
 }
 
 void GemShopRootController::OnClickPromotePackageButton(const GemShopData& data)

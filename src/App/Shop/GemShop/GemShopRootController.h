@@ -88,7 +88,6 @@ private:
     void OnGranted(bool showCompleteDialog);
     Routine RequestUserStatusApi(bool showCompleteDialog);
     void ShowCompleteBuyItemDialog(const std::string& text, bool isUseViewer);
-    StorePurchase::StoreOffer OfferOf(const Api::ShopListBillingProduct::BillingProductInfo& product) const;
     void OpenSitePage(std::string_view urlKey, std::string_view titleKey);
 
     Inject<ApiRequestManager> api;

@@ -5,7 +5,6 @@
 #include "App/Common/Manager/SystemSoundManager.h"
 #include "App/Common/UI/UI.h"
 #include "App/Navigation/MyPage.h"
-#include "App/Shop/StorePurchase/ShopConst.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/Url.h"
 #include "Platform/Browser.h"
@@ -23,7 +22,6 @@ namespace
 
 using BillingProductInfo = Api::ShopListBillingProduct::BillingProductInfo;
 using Purpose = Api::ShopListBillingProduct::PurchaseType;
-using StorePurchase::PurchaseStatus;
 
 constexpr char ShopBgm[] = "1027";
 
@@ -116,30 +114,12 @@ Routine MonthlySpecialShopRootController::Init()
     {
         std::vector<StorePurchase::StoreOffer> offers;
         for (const BillingProductInfo& product : billingProductList.billingproducts)
-            offers.push_back(OfferOf(product));
+            offers.push_back(StorePurchase::OfferOfBillingProduct(product));
         co_await flow->InitializePurchase(StorePurchase::StorePurchaseScreen::MonthlySpecialShop, std::move(offers),
                                           {.granted = Bind(this, &MonthlySpecialShopRootController::ShowComplete)});
-        const PurchaseStatus status = flow->Status();
-        if (status == PurchaseStatus::PreparedPurchase || status == PurchaseStatus::ErrorNoProducts)
-            ui->FadeIn(Guard(this, [this] { ui->InputOK(); }));
-        else if (flow->IsInitializeFailed())
-        {
-            co_await ui->FadeInAndWait();
-            ui->InputOK();
-            flow->ShowStoreUnavailable();
-        }
+        co_await flow->FadeInAfterInitialize();
     }
     sound->PlayBgm(ShopBgm);
-}
-
-StorePurchase::StoreOffer MonthlySpecialShopRootController::OfferOf(const BillingProductInfo& product) const
-{
-    return {.inapp = product.inapp,
-            .billingProductCd = product.billing_product_cd,
-            .buyCount = product.buy_count,
-            .buyLimit = product.sale_type == static_cast<int>(ShopConst::SaleType::Sale)
-                            ? std::optional<std::int64_t>(product.limit_count)
-                            : std::nullopt};
 }
 
 void MonthlySpecialShopRootController::OnClickBilllingButton()
@@ -148,7 +128,7 @@ void MonthlySpecialShopRootController::OnClickBilllingButton()
         return;
     Log::Info("The pass: '{}' {} ({} of {} bought)", monthlySpecialData->billing_product_cd, monthlySpecialData->price,
               monthlySpecialData->buy_count, monthlySpecialData->limit_count);
-    flow->OnClickPurchaseButton(OfferOf(*monthlySpecialData));
+    flow->OnClickPurchaseButton(StorePurchase::OfferOfBillingProduct(*monthlySpecialData));
 }
 
 void MonthlySpecialShopRootController::ShowComplete(bool showCompleteDialog)

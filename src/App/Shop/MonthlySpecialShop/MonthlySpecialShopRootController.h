@@ -68,7 +68,6 @@ private:
     Routine Init();
     Routine RequestContact();
     void ShowComplete(bool showCompleteDialog);
-    StorePurchase::StoreOffer OfferOf(const Api::ShopListBillingProduct::BillingProductInfo& product) const;
 
     Inject<ApiRequestManager> api;
     Inject<AppSceneManager> appSceneManager;

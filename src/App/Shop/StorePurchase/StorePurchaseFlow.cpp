@@ -10,6 +10,7 @@
 #include "App/Navigation/Shop.h"
 #include "App/Navigation/Title.h"
 #include "App/Shop/CombinedsaleShop/CombinedsaleFinishController.h"
+#include "App/Shop/StorePurchase/ShopConst.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/Preferences.h"
 #include "Vestra/InAppPurchase/Receipts.h"
@@ -83,6 +84,29 @@ Routine StorePurchaseFlow::InitializePurchase(StorePurchaseScreen screen, std::v
     for (const StoreOffer& product : products)
         kProductIDs.push_back(product.inapp);
     co_await purchaser->InitializePurchasing(kProductIDs, Ref<Purchaser::IPurchaseListener>(this), IsSubscription());
+}
+
+StoreOffer OfferOfBillingProduct(const Api::ShopListBillingProduct::BillingProductInfo& product)
+{
+    return {.inapp = product.inapp,
+            .billingProductCd = product.billing_product_cd,
+            .buyCount = product.buy_count,
+            .buyLimit = product.sale_type == static_cast<int>(ShopConst::SaleType::Sale)
+                            ? std::optional<std::int64_t>(product.limit_count)
+                            : std::nullopt};
+}
+
+Routine StorePurchaseFlow::FadeInAfterInitialize()
+{
+    const PurchaseStatus status = Status();
+    if (status == PurchaseStatus::PreparedPurchase || status == PurchaseStatus::ErrorNoProducts)
+        ui->FadeIn(Guard(this, [this] { ui->InputOK(); }));
+    else if (IsInitializeFailed())
+    {
+        co_await ui->FadeInAndWait();
+        ui->InputOK();
+        ShowStoreUnavailable();
+    }
 }
 
 void StorePurchaseFlow::ShowStoreUnavailable()
@@ -297,8 +321,7 @@ Routine StorePurchaseFlow::RequestBuyPoint(Delivery delivery)
         const JsonObject parameters = BuyParameters(delivery, ResultCode::CanRetry);
         if (delivery.product.definition.type != variant->productType)
             co_return;
-        Log::Info("{}: send param: {}", IsSubscription() ? "RequestBuySubscription" : "RequestBuyPoint",
-                  KeysOf(parameters));
+        Log::Info("{}: send param: {}", variant->messages.relayName, KeysOf(parameters));
 
         Api::ShopBuyPointRequest pointRequest;
         Api::ShopBuySubscriptionRequest subscriptionRequest;
@@ -379,8 +402,7 @@ JsonObject StorePurchaseFlow::BuyParameters(const Delivery& delivery, int result
         return parameters;
 
     const Platform::Product& product = delivery.product;
-    Log::Info("{}: product: '{}'", IsSubscription() ? "RequestBuySubscription" : "RequestBuyPoint or Subscription",
-              product.definition.id);
+    Log::Info("{}: product: '{}'", variant->messages.relayName, product.definition.id);
     const StoreProductReceipt receipt = StoreProductReceipt::Parse(product.receipt);
     if (receipt.store == StoreProductReceipt::GooglePlay)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Common/Api/Response/Shop.h"
 #include "App/Common/Framework/Framework.h"
 #include "App/Shop/StorePurchase/StorePurchaseVariants.h"
 #include "Engine/Core/Component.h"
@@ -41,6 +42,9 @@ struct StoreOffer
 
     bool IsSoldOut() const { return buyLimit && buyCount >= *buyLimit; }
 };
+
+/// A product of the billing list: a sale has its limit, a normal product none.
+StoreOffer OfferOfBillingProduct(const Api::ShopListBillingProduct::BillingProductInfo& product);
 
 /// A set's limit: a negative one is none.
 constexpr std::optional<std::int64_t> SetLimit(std::int64_t buyLimit)
@@ -108,6 +112,9 @@ public:
     void OnClickPurchaseButton(StoreOffer offer);
     /// The box for a store that could not be prepared; it leads away.
     void ShowStoreUnavailable();
+    /// A screen's start after `InitializePurchase`: fades in and lets input through once the store is ready or has
+    /// nothing to sell, and after the fade shows the box for a store that could not be prepared.
+    Routine FadeInAfterInitialize();
     /// The box for a request of the screen that failed; it leads to the title.
     void OnError();
 

@@ -47,7 +47,8 @@ StoreMessages ContentMessages(std::string_view keyPrefix, std::string_view codeS
             .refused = box("04"),
             .communication = box("01"),
             .retryCodeName = std::string("ErrorRetryBuy").append(codeSuffix),
-            .refusedCodeName = std::string("ErrorBuy").append(codeSuffix)};
+            .refusedCodeName = std::string("ErrorBuy").append(codeSuffix),
+            .relayName = std::string("RequestBuy").append(codeSuffix)};
 }
 
 namespace

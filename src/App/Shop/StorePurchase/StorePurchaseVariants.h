@@ -99,6 +99,8 @@ struct StoreMessages
     StoreBox communication;
     std::string retryCodeName;
     std::string refusedCodeName;
+    /// Names the relay in the log.
+    std::string relayName = "RequestBuyPoint";
 };
 
 /// Every key is the prefix and the gem shop's suffix: "GEM_SHOP_ERROR_06", "COMBINED_SALE_SHOP_ERROR_06".

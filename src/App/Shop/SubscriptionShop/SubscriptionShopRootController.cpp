@@ -27,7 +27,6 @@ namespace
 
 using BillingProductInfo = Api::ShopListBillingProduct::BillingProductInfo;
 using Purpose = Api::ShopListBillingProduct::PurchaseType;
-using StorePurchase::PurchaseStatus;
 using TermsType = CommonUI::TermsOfService::TermsOfServiceType;
 using SubscriptionFlg = Api::UserStatus::Subscription::SubscriptionFlgType;
 
@@ -140,15 +139,7 @@ Routine SubscriptionShopRootController::OnAgreeTerms(bool isFade)
         StorePurchase::StorePurchaseScreen::SubscriptionShop, std::move(offers),
         {.granted = Bind(this, &SubscriptionShopRootController::ShowCompleteSubscriptionItemDialog),
          .contactUs = Bind(this, &SubscriptionShopRootController::OnClickContactUsButton)});
-    const PurchaseStatus status = flow->Status();
-    if (status == PurchaseStatus::PreparedPurchase || status == PurchaseStatus::ErrorNoProducts)
-        ui->FadeIn(Guard(this, [this] { ui->InputOK(); }));
-    else if (flow->IsInitializeFailed())
-    {
-        co_await ui->FadeInAndWait();
-        ui->InputOK();
-        flow->ShowStoreUnavailable();
-    }
+    co_await flow->FadeInAfterInitialize();
 }
 
 void SubscriptionShopRootController::OnDeclineMinors()
