@@ -30,6 +30,7 @@ protected:
     /// The cell of a list that shows the item.
     void TapCell(std::string_view avatarItemCd) { Press(std::string("ItemPanel/") + std::string(avatarItemCd)); }
 
+    /// Points into the latest look at the save, which the next call replaces.
     const Sandbox::Avatar* Owned(const std::string& code)
     {
         saved = server.Saved();
@@ -107,12 +108,13 @@ TEST_F(AvatarJourney, AnItemPlacedInTheRoomIsThereOnTheNextVisit)
     Press("Fix");
     EXPECT_TRUE(player.Sees("3/50"));
     Press("Finish");
-    const auto* frame = Owned("rav_frame_01");
-    ASSERT_TRUE(frame);
-    EXPECT_TRUE(frame->equipped);
+    ASSERT_TRUE(Owned("rav_frame_01"));
+    // A copy, as the next look at the save replaces the one that it points into.
+    const Sandbox::Avatar frame = *Owned("rav_frame_01");
+    EXPECT_TRUE(frame.equipped);
     // One step of 15 degrees, whole after the save's truncation, and behind the table and the plant.
-    EXPECT_EQ(frame->angle, -345);
-    EXPECT_GT(frame->z, Owned("rav_plant_01")->z);
+    EXPECT_EQ(frame.angle, -345);
+    EXPECT_GT(frame.z, Owned("rav_plant_01")->z);
 
     Press("FinishBack");
     player.Until("AvatarTopScene");
