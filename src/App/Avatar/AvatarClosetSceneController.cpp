@@ -2,6 +2,7 @@
 
 #include "App/Avatar/AvatarFirstTutorial.h"
 #include "App/Avatar/AvatarResourceLoadManager.h"
+#include "App/Avatar/AvatarShopItemPurchase.h"
 #include "App/Avatar/ClosetPagingGridViewController.h"
 #include "App/Common/Api/Request/AvatarRequests.h"
 #include "App/Common/Chrome/FooterController.h"
@@ -118,36 +119,21 @@ Routine AvatarClosetSceneController::LoadAndSetData(bool isFirst)
 
     if (isFirst)
     {
-        const auto shopItems = apiRequestManager->Get<Api::ShopItem>(Api::MasterApi::ShopItem);
-        const auto closet = std::ranges::find(shopItems.shop_item_list, std::string(AvatarConst::ClosetItemCd),
-                                              &Api::ShopItem::Item::item_cd);
-        const auto itemMst = apiRequestManager->Get<Api::ItemMst>();
-        const Api::ItemMst::Item* master =
-            closet == shopItems.shop_item_list.end() ? nullptr : itemMst.GetByItemCd(closet->item_cd);
-        if (!master)
+        purchaseShopCloset =
+            AvatarShopItemPurchase(*apiRequestManager, AvatarConst::ClosetItemCd, *avatarDataManager->userStatus);
+        if (!purchaseShopCloset)
             Log::Warning("The shop sells no closet space: there is no '{}'", AvatarConst::ClosetItemCd);
         else
         {
-            avatarDataManager->SetClosetInfo(*closet);
-            const auto itemList = apiRequestManager->Get<Api::ItemList>();
-            const auto limits = apiRequestManager->Get<Api::ShopGetLimitItem>();
-            purchaseShopCloset = CommonUI::BuyItemModal::PurchaseShopItem({
-                .itemOfShopItem = *closet,
-                .itemOfItemMst = *master,
-                .itemOfItemList = itemList.GetByItemCd(closet->item_cd),
-                .itemOfShopLimitItem = limits.GetByShopItemCd(closet->shop_item_cd),
-                .user = {.userStatus = *avatarDataManager->userStatus},
-                .timestamp = apiRequestManager->Timestamp(),
-                .itemShopShortHeight = 220,
-                .itemShopLongHeight = 310,
-            });
+            avatarDataManager->SetClosetInfo(purchaseShopCloset->itemOfShopItem);
             if (const auto items = packageDataManager->FindPackage<Common::ResourceDataRequest::PackageTextureItem>())
                 co_await items->LoadThumbnail(
                     [this](TexturePtr texture) {
                         if (purchaseShopCloset)
                             purchaseShopCloset->thumbnailTexture = std::move(texture);
                     },
-                    itemMst.GetImageFilename(closet->item_cd));
+                    apiRequestManager->Get<Api::ItemMst>().GetImageFilename(
+                        purchaseShopCloset->itemOfShopItem.item_cd));
         }
     }
     roomAvatarCountText->SetText(languageManager->Format("NUM_SEPARATOR", avatarDataManager->userStatus->avatar_count,

@@ -1,6 +1,7 @@
 #include "App/Avatar/Favorite/AvatarFavoriteSceneController.h"
 
 #include "App/Avatar/AvatarResourceLoadManager.h"
+#include "App/Avatar/AvatarShopItemPurchase.h"
 #include "App/Avatar/Favorite/AvatarFavoriteModals.h"
 #include "App/Common/Api/Request/AvatarRequests.h"
 #include "App/Common/Avatar/AvatarConst.h"
@@ -94,39 +95,23 @@ Routine AvatarFavoriteSceneController::Init()
 
     avatarDataManager->SetUserStatus(apiRequestManager->Get<Api::UserStatus>());
     avatarDataManager->SetAvatarMst(apiRequestManager->Get<Api::AvatarMst>());
-    const auto shopItems = apiRequestManager->Get<Api::ShopItem>(Api::MasterApi::ShopItem);
-    const auto itemMst = apiRequestManager->Get<Api::ItemMst>();
-    const auto slotItem = std::ranges::find(shopItems.shop_item_list, std::string(AvatarConst::CoordinateItemCd),
-                                            &Api::ShopItem::Item::item_cd);
-    const Api::ItemMst::Item* slotMaster =
-        slotItem == shopItems.shop_item_list.end() ? nullptr : itemMst.GetByItemCd(slotItem->item_cd);
     ReadList();
     DeleteNotUseCapture();
-    if (!slotMaster)
+    purchaseShopCoordinate = AvatarShopItemPurchase(*apiRequestManager, AvatarConst::CoordinateItemCd,
+                                                    *avatarDataManager->userStatus, &avatarFavoriteList);
+    if (!purchaseShopCoordinate)
         Log::Warning("The shop sells no outfit slots: there is no '{}'", AvatarConst::CoordinateItemCd);
     else
     {
-        avatarDataManager->SetCoordinateInfo(*slotItem);
-        const auto itemList = apiRequestManager->Get<Api::ItemList>();
-        const auto limits = apiRequestManager->Get<Api::ShopGetLimitItem>();
-        purchaseShopCoordinate = CommonUI::BuyItemModal::PurchaseShopItem({
-            .itemOfShopItem = *slotItem,
-            .itemOfItemMst = *slotMaster,
-            .itemOfItemList = itemList.GetByItemCd(slotItem->item_cd),
-            .itemOfShopLimitItem = limits.GetByShopItemCd(slotItem->shop_item_cd),
-            .user = {.userStatus = *avatarDataManager->userStatus},
-            .timestamp = apiRequestManager->Timestamp(),
-            .itemShopShortHeight = 220,
-            .itemShopLongHeight = 310,
-            .avatarFavoriteList = &avatarFavoriteList,
-        });
+        avatarDataManager->SetCoordinateInfo(purchaseShopCoordinate->itemOfShopItem);
         if (const auto items = packageDataManager->FindPackage<Common::ResourceDataRequest::PackageTextureItem>())
             co_await items->LoadThumbnail(
                 [this](TexturePtr texture) {
                     if (purchaseShopCoordinate)
                         purchaseShopCoordinate->thumbnailTexture = std::move(texture);
                 },
-                itemMst.GetImageFilename(slotItem->item_cd));
+                apiRequestManager->Get<Api::ItemMst>().GetImageFilename(
+                    purchaseShopCoordinate->itemOfShopItem.item_cd));
     }
     SetAvatarData();
     co_await RestoreAvatarRoomThumbnail();
