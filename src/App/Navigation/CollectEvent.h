@@ -58,3 +58,37 @@ struct SceneParam
 void ChangeScene(std::string eventCd);
 
 }
+
+namespace App::Navigation::CollectEventTouchGame
+{
+
+struct SceneParam
+{
+    /// Opened because the stage before was cleared.
+    bool isChangeStage = false;
+    /// Items spent in the earlier stages of the same play.
+    int useCollectItemNum = 0;
+};
+
+void ChangeScene(bool isChangeStage = false, int useCollectItemNum = 0);
+
+}
+
+namespace App::Navigation::CollectEventChangePartner
+{
+
+struct SceneParam
+{
+    std::string eventCd;
+};
+
+void ChangeScene(std::string eventCd);
+
+}
+
+namespace App::Navigation::CollectEventCollectItemHistory
+{
+
+void ChangeScene();
+
+}
