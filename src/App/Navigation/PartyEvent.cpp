@@ -16,3 +16,13 @@ void ChangeScene(std::string eventCd, std::vector<std::string> partyBonusCds, bo
 }
 
 }
+
+namespace App::Navigation::PartyEventBonusList
+{
+
+void ChangeScene()
+{
+    Open(SceneConst::Name::PartyEventBonusListScene);
+}
+
+}

@@ -17,3 +17,11 @@ struct SceneParam
 void ChangeScene(std::string eventCd, std::vector<std::string> partyBonusCds = {}, bool isFirstTransition = false);
 
 }
+
+/// The running party event's rewards, in four tabs.
+namespace App::Navigation::PartyEventBonusList
+{
+
+void ChangeScene();
+
+}
