@@ -17,6 +17,16 @@ void ChangeScene(std::string eventCd, std::vector<std::string> partyBonusCds, bo
 
 }
 
+namespace App::Navigation::PartyEventRanking
+{
+
+void ChangeScene()
+{
+    Open(SceneConst::Name::PartyEventRankingScene);
+}
+
+}
+
 namespace App::Navigation::PartyEventBonusList
 {
 

@@ -18,6 +18,14 @@ void ChangeScene(std::string eventCd, std::vector<std::string> partyBonusCds = {
 
 }
 
+/// The current party event's ranking by party points.
+namespace App::Navigation::PartyEventRanking
+{
+
+void ChangeScene();
+
+}
+
 /// The running party event's rewards, in four tabs.
 namespace App::Navigation::PartyEventBonusList
 {
