@@ -60,39 +60,6 @@ void ChangeScene(std::string eventCd, SceneType sceneType)
 
 }
 
-namespace App::Navigation::CollectEventChangePartner
-{
-
-namespace TimeLog = Common::Utility::TimeLog;
-
-void ChangeScene(std::string eventCd)
-{
-    if (Open(SceneConst::Name::CollectEventChangePartnerScene, {.argument = SceneParam{std::move(eventCd)}}))
-        TimeLog::Begin(TimeLog::EventKey::CollectEventChangePartner);
-}
-
-}
-
-namespace App::Navigation::CollectEventTouchGame
-{
-
-void ChangeScene(bool isChangeStage, int useCollectItemNum)
-{
-    Open(SceneConst::Name::CollectEventTouchGameScene, {.argument = SceneParam{isChangeStage, useCollectItemNum}});
-}
-
-}
-
-namespace App::Navigation::CollectEventCollectItemHistory
-{
-
-void ChangeScene()
-{
-    Open(SceneConst::Name::CollectEventCollectItemHistoryScene);
-}
-
-}
-
 namespace App::Navigation::CollectEventVoteRanking
 {
 

@@ -68,43 +68,6 @@ void ChangeScene(std::string eventCd, SceneType sceneType);
 
 }
 
-/// The choice of a collect event's route, or of its home character.
-namespace App::Navigation::CollectEventChangePartner
-{
-
-struct SceneParam
-{
-    std::string eventCd;
-};
-
-void ChangeScene(std::string eventCd);
-
-}
-
-/// The touch game of the chosen route's stage.
-namespace App::Navigation::CollectEventTouchGame
-{
-
-struct SceneParam
-{
-    /// The stage has just been cleared and the next one opens.
-    bool isChangeStage = false;
-    /// The items spent in the plays before, for the result's count.
-    int useCollectItemNum = 0;
-};
-
-void ChangeScene(bool isChangeStage, int useCollectItemNum);
-
-}
-
-/// Where the current collect event's items came from and went.
-namespace App::Navigation::CollectEventCollectItemHistory
-{
-
-void ChangeScene();
-
-}
-
 namespace App::Navigation::CollectEventVoteRanking
 {
 
