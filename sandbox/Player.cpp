@@ -60,7 +60,11 @@ BOOST_DESCRIBE_STRUCT(Reading, (),
                        answers))
 BOOST_DESCRIBE_STRUCT(Story, (), (reading, clearCount, clearedRoutes, epilogueRoutes, readChapters, clearedMissions))
 BOOST_DESCRIBE_STRUCT(Commu, (), (points, shownLevel, limitBreakCd, receivedBonuses))
-BOOST_DESCRIBE_STRUCT(EventEntry, (), (enteredAt, routeCd, points, feverCd, feverEnd, receivedBonuses))
+BOOST_DESCRIBE_STRUCT(TouchProgress, (), (stageNo, touches, cleared))
+BOOST_DESCRIBE_STRUCT(CollectGain, (), (text, at, count, from, to))
+BOOST_DESCRIBE_STRUCT(EventEntry, (),
+                      (enteredAt, routeCd, points, feverCd, feverEnd, receivedBonuses, spent, touchRoutes, homeCharaCd,
+                       shownCharaCd, votes, gains))
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (identity, takeOverId, passwordSalt, passwordHash, signInService, signInId, signInEmail,
                        banReason))

@@ -182,6 +182,24 @@ struct Commu
     Codes receivedBonuses;
 };
 
+/// How far a player has come on one route of a collect event's touch game.
+struct TouchProgress
+{
+    int stageNo = 1;
+    int touches = 0; ///< In that stage.
+    bool cleared = false;
+};
+
+/// Event items gained on one occasion.
+struct CollectGain
+{
+    std::string text;
+    Time at = 0;
+    int count = 0;
+    int from = 0; ///< The items gained before, and after.
+    int to = 0;
+};
+
 struct EventEntry
 {
     Time enteredAt = 0;
@@ -190,6 +208,13 @@ struct EventEntry
     std::string feverCd;
     Time feverEnd = 0;
     Codes receivedBonuses;
+    // A collect event's items are its points.
+    int spent = 0;
+    std::map<std::string, TouchProgress> touchRoutes;
+    std::string homeCharaCd; ///< "999" for a random one, which `shownCharaCd` names.
+    std::string shownCharaCd;
+    std::map<std::string, int> votes; ///< Items given to each vote character.
+    std::vector<CollectGain> gains;
 };
 
 struct Account

@@ -28,7 +28,7 @@ def catalogue(world):
         "TextureCollection": Folder(
             {"/movie/thumbnail/opening.png": _banner("汐燈來信", "片頭影片", "harbour_dusk", (), 320, 180)}
         ),
-        "TextureCollectevent": single(_collect_event()),
+        "TextureCollectevent": single(_collect_event() | _collect_partner_lines(world)),
         "TextureScenarioevent": Folder(_event(world)),
         "TextureGacha": Folder(_gacha(world)),
         "TextureItem": single(_items(world)),
@@ -499,6 +499,19 @@ def _collect_event():
     tokens = {"": "#f2b0b8", "_active": "#f2b0b8", "_inactive": "#c8c4cc"}
     shells = {f"{EVENT}/common/collect_icon{state}.png": _icon("shell", colour) for state, colour in tokens.items()}
     return _event_basics("collect_logo", "collect_top", "collect_mypage") | shells
+
+
+# What each partner of the collect event says on the partner choice.
+COLLECT_PARTNER_LINES = {"1": "今晚的燈，為妳而亮。", "2": "陪我讀完這一頁吧。", "3": "剛出爐的，給妳！", "6": "這束花，只給妳。"}
+
+
+def _collect_partner_lines(world):
+    return {
+        f"{EVENT}/scenes/change_partner/serif/collect_serif_{code}.png": png(
+            compose.ribbon(words, world.cast[code].colour, 520, 110)
+        )
+        for code, words in COLLECT_PARTNER_LINES.items()
+    }
 
 
 def _harbour_movie(world):

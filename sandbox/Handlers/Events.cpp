@@ -13,23 +13,6 @@ constexpr int NotEntered = -1;
 constexpr Time RookieDays = 14;
 constexpr char Closed[] = "活動已經結束了。";
 
-/// The event that the action names. Its pages stay open for as long as its ranking does.
-Row NamedEvent(const Call& call, const EventKind& kind)
-{
-    const Row event = call.masters.Table(kind.name).Find(kind.list, "event_cd", call.data.Text("event_cd"));
-    Require(event && event.Int("started_at") <= call.now && call.now <= event.Int("ranking_ended_at"),
-            kind.closedStatus, Closed);
-    return event;
-}
-
-EventEntry EntryOf(const Call& call, const EventKind& kind, Row event)
-{
-    EventEntry entry = Peek(call.player.events, KeyOf(kind, event));
-    if (entry.feverEnd < call.now)
-        entry.feverCd.clear();
-    return entry;
-}
-
 Time EntryTime(const EventEntry& entry)
 {
     return entry.enteredAt > 0 ? entry.enteredAt : NotEntered;
@@ -258,11 +241,13 @@ JsonObject CollectStatus(Call& call)
                            {"fever_end_time", entry.feverEnd},
                            {"minigame_active_flg", inFever},
                            {"story_active_flg", inFever}};
-    return {{"tutorial_end_flg", Flag(entry.enteredAt > 0)},
-            {"entry_at", entry.enteredAt},
-            {"fever_info", fever},
-            {"total_get_collect_count", entry.points},
-            {"mypage_disp_chara_cd", event.List("mypage_chara_list").at(0).Text("chara_cd")}};
+    JsonObject status{{"tutorial_end_flg", Flag(entry.enteredAt > 0)},
+                      {"entry_at", entry.enteredAt},
+                      {"fever_info", fever},
+                      {"total_get_collect_count", entry.points}};
+    for (const auto& field : CollectChoices(event, entry))
+        status.insert(field);
+    return status;
 }
 
 /// The items gained on an occasion since the client last asked.
@@ -349,6 +334,22 @@ JsonObject AllEntries(Call& call)
 
 }
 
+Row NamedEvent(const Call& call, const EventKind& kind)
+{
+    const Row event = call.masters.Table(kind.name).Find(kind.list, "event_cd", call.data.Text("event_cd"));
+    Require(event && event.Int("started_at") <= call.now && call.now <= event.Int("ranking_ended_at"),
+            kind.closedStatus, Closed);
+    return event;
+}
+
+EventEntry EntryOf(const Call& call, const EventKind& kind, Row event)
+{
+    EventEntry entry = Peek(call.player.events, KeyOf(kind, event));
+    if (entry.feverEnd < call.now)
+        entry.feverCd.clear();
+    return entry;
+}
+
 std::vector<Row> RunningEvents(const Call& call, const EventKind& kind)
 {
     std::vector<Row> events = call.masters.Table(kind.name).List(kind.list);
@@ -377,7 +378,7 @@ void GiveCollectItems(Call& call, const std::string& occasion)
         {
             const auto items =
                 static_cast<int>(event["get_collect_item_conf"].Int(occasion)) * (entry.feverCd.empty() ? 1 : 2);
-            call.player.events[KeyOf(CollectEvent, event)].points += items;
+            RecordCollectGain(call, call.player.events[KeyOf(CollectEvent, event)], occasion, items);
             call.player.counts["collect/" + occasion] += items;
         }
 }

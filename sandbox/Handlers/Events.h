@@ -20,11 +20,19 @@ inline constexpr EventKind PartyEvent{"party", "party_mst_list", "3901", "nml_fe
 inline constexpr EventKind ArchiveEvent{"archive", "event_mst_list", "4001"};
 
 std::vector<Row> RunningEvents(const Call& call, const EventKind& kind);
+/// The event that the action names. Its pages stay open for as long as its ranking does.
+Row NamedEvent(const Call& call, const EventKind& kind);
+/// A copy, with a fever that has ended cleared.
+EventEntry EntryOf(const Call& call, const EventKind& kind, Row event);
 /// Into `Player::events`.
 std::string KeyOf(const EventKind& kind, Row event);
 /// The player's part in the kind's running event. Refuses when there is none.
 EventEntry& EnteredEvent(Call& call, const EventKind& kind);
 /// Gives a player who is in a collect event its items for an occasion such as "story".
 void GiveCollectItems(Call& call, const std::string& occasion);
+/// Keeps the gain for the item history.
+void RecordCollectGain(Call& call, EventEntry& entry, const std::string& occasion, int items);
+/// The touch game's and the chosen characters' part of "collect/user/status".
+JsonObject CollectChoices(Row event, const EventEntry& entry);
 
 }

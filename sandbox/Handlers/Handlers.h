@@ -13,6 +13,7 @@ Handlers AvatarHandlers();
 Handlers BillingHandlers();
 Handlers CardHandlers();
 Handlers CollectionHandlers();
+Handlers CollectTouchHandlers();
 Handlers CommuHandlers();
 Handlers EventHandlers();
 Handlers ExchangeHandlers();
@@ -36,11 +37,12 @@ inline Handlers AllHandlers()
 {
     Handlers all;
     for (const auto feature :
-         {AccountHandlers, AdvertHandlers,     BillingHandlers,    AnnounceHandlers,    AvatarHandlers,
-          CardHandlers,    CollectionHandlers, CommuHandlers,      EventHandlers,       ExchangeHandlers,
-          FriendHandlers,  GachaHandlers,      LoginStampHandlers, MinigameHandlers,    MyPageHandlers,
-          NewsHandlers,    PanelHandlers,      PresentHandlers,    ShopHandlers,        SideStoryHandlers,
-          SocialHandlers,  StatusHandlers,     StoryHandlers,      StoryStatusHandlers, TutorialHandlers})
+         {AccountHandlers,   AdvertHandlers,     BillingHandlers,      AnnounceHandlers,   AvatarHandlers,
+          CardHandlers,      CollectionHandlers, CollectTouchHandlers, CommuHandlers,      EventHandlers,
+          ExchangeHandlers,  FriendHandlers,     GachaHandlers,        LoginStampHandlers, MinigameHandlers,
+          MyPageHandlers,    NewsHandlers,       PanelHandlers,        PresentHandlers,    ShopHandlers,
+          SideStoryHandlers, SocialHandlers,     StatusHandlers,       StoryHandlers,      StoryStatusHandlers,
+          TutorialHandlers})
         all.merge(feature());
     return all;
 }

@@ -84,7 +84,8 @@ Pages AllOfCollect(Player& player)
     for (const auto& bonus : collect.collectEvent->bonus_list.collection_bonus)
         use.collect_modal.collection_bonus_list.push_back({bonus.collect_bonus_cd});
     for (const auto& bonus : collect.collectEvent->bonus_list.bonus)
-        use.collect_modal.bonus_list.push_back({bonus.bonus_cd});
+        if (bonus.bonus_group_type == "collection")
+            use.collect_modal.bonus_list.push_back({bonus.bonus_cd});
     Await(player, collect.SetupBonusPopup(use, masters));
     return collect.collectEventBonusPopupDataList;
 }
