@@ -166,6 +166,10 @@ void MakeVeteran(Call& call, const Handlers& handlers)
     for (const EventKind* kind : {&ScenarioEvent, &CollectEvent, &RookieEvent, &PartyEvent, &ArchiveEvent})
         for (const Row event : RunningEvents(call, *kind))
             call.player.events[KeyOf(*kind, event)] = {.enteredAt = call.now, .routeCd = "route_1"};
+    // The first character's end is reached in each story event, so its epilogue is on sale and the other's not yet.
+    for (const EventKind* kind : {&ScenarioEvent, &RookieEvent, &ArchiveEvent})
+        for (const Row event : RunningEvents(call, *kind))
+            ReachEnd(call, *kind, event, "chara_1");
     // A fever of the story event under way, lit for a few hours, for the home page to tell.
     for (const Row event : RunningEvents(call, ScenarioEvent))
     {

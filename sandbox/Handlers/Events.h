@@ -35,4 +35,11 @@ void RecordCollectGain(Call& call, EventEntry& entry, const std::string& occasio
 /// The touch game's and the chosen characters' part of "collect/user/status".
 JsonObject CollectChoices(Row event, const EventEntry& entry);
 
+/// Whether the player has reached an end of that event character's route, which puts its epilogue on sale.
+bool HasReachedEnd(const Call& call, const EventKind& kind, Row event, const std::string& eventCharaCd);
+void ReachEnd(Call& call, const EventKind& kind, Row event, const std::string& eventCharaCd);
+/// Buys a story event's epilogue when the shop item is one, and gives the bonuses that the purchase reached under the
+/// key of "shop/buyitem" that lists them; nothing for any other shop item.
+std::optional<JsonObject> BuyEpilogue(Call& call, const std::string& shopItemCd);
+
 }

@@ -15,6 +15,7 @@ Handlers CardHandlers();
 Handlers CollectionHandlers();
 Handlers CollectTouchHandlers();
 Handlers CommuHandlers();
+Handlers EpilogueShopHandlers();
 Handlers EventHandlers();
 Handlers ExchangeHandlers();
 Handlers FriendHandlers();
@@ -37,12 +38,12 @@ inline Handlers AllHandlers()
 {
     Handlers all;
     for (const auto feature :
-         {AccountHandlers,   AdvertHandlers,     BillingHandlers,      AnnounceHandlers,   AvatarHandlers,
-          CardHandlers,      CollectionHandlers, CollectTouchHandlers, CommuHandlers,      EventHandlers,
-          ExchangeHandlers,  FriendHandlers,     GachaHandlers,        LoginStampHandlers, MinigameHandlers,
-          MyPageHandlers,    NewsHandlers,       PanelHandlers,        PresentHandlers,    ShopHandlers,
-          SideStoryHandlers, SocialHandlers,     StatusHandlers,       StoryHandlers,      StoryStatusHandlers,
-          TutorialHandlers})
+         {AccountHandlers,     AdvertHandlers,     BillingHandlers,      AnnounceHandlers, AvatarHandlers,
+          CardHandlers,        CollectionHandlers, CollectTouchHandlers, CommuHandlers,    EpilogueShopHandlers,
+          EventHandlers,       ExchangeHandlers,   FriendHandlers,       GachaHandlers,    LoginStampHandlers,
+          MinigameHandlers,    MyPageHandlers,     NewsHandlers,         PanelHandlers,    PresentHandlers,
+          ShopHandlers,        SideStoryHandlers,  SocialHandlers,       StatusHandlers,   StoryHandlers,
+          StoryStatusHandlers, TutorialHandlers})
         all.merge(feature());
     return all;
 }

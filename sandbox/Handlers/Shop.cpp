@@ -134,6 +134,25 @@ void BuySet(Call& call, Row item, std::int64_t count, bool withGold)
         GrantBonus(call, item);
 }
 
+enum class OfferKind
+{
+    Avatar,
+    Set,
+    Item
+};
+
+/// The new avatar item's id, or 0.
+std::int64_t BuyOffer(Call& call, Row offer, OfferKind kind, bool withGold)
+{
+    switch (kind)
+    {
+    case OfferKind::Avatar: return BuyAvatar(call, offer, withGold);
+    case OfferKind::Set: BuySet(call, offer, call.data.Int("buy_count"), withGold); break;
+    case OfferKind::Item: BuyItem(call, offer, call.data.Int("buy_count"), withGold); break;
+    }
+    return 0;
+}
+
 JsonObject Buy(Call& call)
 {
     const Player before = call.player;
@@ -146,35 +165,40 @@ JsonObject Buy(Call& call)
                       : setItem != setItems.end()
                           ? *setItem
                           : call.masters.Table("shop_item").Find("shop_item_list", "shop_item_cd", code);
-    std::int64_t avatarId = 0;
-    if (avatar)
-        avatarId = BuyAvatar(call, avatar, withGold);
-    else if (setItem != setItems.end())
-        BuySet(call, offer, call.data.Int("buy_count"), withGold);
-    else
-        BuyItem(call, offer, call.data.Int("buy_count"), withGold);
+    // An epilogue of a story event is sold by its event.
+    const std::optional<JsonObject> epilogueBonuses = BuyEpilogue(call, code);
+    const std::int64_t avatarId = epilogueBonuses ? 0
+                                                  : BuyOffer(call, offer,
+                                                             avatar                      ? OfferKind::Avatar
+                                                             : setItem != setItems.end() ? OfferKind::Set
+                                                                                         : OfferKind::Item,
+                                                             withGold);
 
     const Player& player = call.player;
     const Reading reading = Peek(player.stories, player.partner).reading;
-    return {{"point", player.Gems()},
-            {"point_free", player.freeGems},
-            {"point_purchased", player.paidGems},
-            {"gold", player.gold},
-            {"item_cd", offer.Text("item_cd")},
-            {"item_count", CountOf(player, offer.Text("item_cd"))},
-            {"user_avatar_id", avatarId},
-            {"avatar_p", AvatarPoints(call)},
-            {"minigame_p", player.minigamePoints},
-            {"stamina_p", player.stamina.value},
-            {"love_p1", reading.loveA},
-            {"love_p2", reading.loveB},
-            {"room_avatar_max", player.closetSize},
-            {"room_coordinate_max", player.outfitSlots},
-            {"scenario_event_parameter", ChangedPoints(call, before, ScenarioEvent)},
-            {"collect_event_parameter", ChangedPoints(call, before, CollectEvent)},
-            {"rookie_event_parameter", ChangedPoints(call, before, RookieEvent)},
-            {"party_point", ChangedPoints(call, before, PartyEvent)},
-            {"party_stamina_point", player.partyStamina.value}};
+    JsonObject result{{"point", player.Gems()},
+                      {"point_free", player.freeGems},
+                      {"point_purchased", player.paidGems},
+                      {"gold", player.gold},
+                      {"item_cd", offer.Text("item_cd")},
+                      {"item_count", CountOf(player, offer.Text("item_cd"))},
+                      {"user_avatar_id", avatarId},
+                      {"avatar_p", AvatarPoints(call)},
+                      {"minigame_p", player.minigamePoints},
+                      {"stamina_p", player.stamina.value},
+                      {"love_p1", reading.loveA},
+                      {"love_p2", reading.loveB},
+                      {"room_avatar_max", player.closetSize},
+                      {"room_coordinate_max", player.outfitSlots},
+                      {"scenario_event_parameter", ChangedPoints(call, before, ScenarioEvent)},
+                      {"collect_event_parameter", ChangedPoints(call, before, CollectEvent)},
+                      {"rookie_event_parameter", ChangedPoints(call, before, RookieEvent)},
+                      {"party_point", ChangedPoints(call, before, PartyEvent)},
+                      {"party_stamina_point", player.partyStamina.value}};
+    if (epilogueBonuses)
+        for (const auto& [key, codes] : *epilogueBonuses)
+            result[key] = codes;
+    return result;
 }
 
 // What the store sells. The store signs a purchase with the digest of its data, and the purchase carries the payment

@@ -26,6 +26,7 @@
 #include "App/ConfigHelp/Register.h"
 #include "App/DeckEdit/Register.h"
 #include "App/Downloading/Register.h"
+#include "App/EpilogueShop/Register.h"
 #include "App/ExchangeShop/Register.h"
 #include "App/Friend/Register.h"
 #include "App/GachaAnimation/Register.h"
@@ -77,6 +78,7 @@ void RegisterFeatures()
     ConfigHelp::Register();
     DeckEdit::Register();
     ExchangeShop::Register();
+    EpilogueShop::Register();
     Friend::Register();
     GachaAnimation::Register();
     GachaItemList::Register();

@@ -1,0 +1,69 @@
+#include "App/EpilogueShop/EpilogueShopRules.h"
+
+#include "Vestra/CommonUI/Manager/LanguageManager.h"
+
+namespace App::EpilogueShop::EpilogueShopRules
+{
+
+using ItemType = Common::Api::EventReward::ItemType;
+using EventType = Common::Api::EventMst::ScenarioEvent::EventType;
+
+namespace
+{
+
+/// The heading's key for each type that has one; a title has none.
+const char* HeadingKey(ItemType type)
+{
+    switch (type)
+    {
+    case ItemType::Item: return "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_ITEM";
+    case ItemType::Card: return "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_CARD";
+    case ItemType::Avatar: return "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_AVATAR";
+    case ItemType::Letter: return "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_LETTER";
+    case ItemType::SpecialStory: return "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_STORY";
+    default: return nullptr;
+    }
+}
+
+}
+
+PurchaseStatusType PurchaseStatusOf(const EpilogueEntry& entry, const EventEpilogInfo& epilogues,
+                                    const Common::Api::EventEpilogueGet& record)
+{
+    if (entry.EventType == EventType::Group)
+        return record.GetPurchaseStatuByEventCharaCdList(
+            epilogues.GetEventCharaCdListByEventRouteCd(entry.EpilogueData.event_route_cd));
+    const auto* chara = record.GetByEpilogItemCd(entry.EpilogueData.epilog_item_cd);
+    return chara ? chara->purchase_status : PurchaseStatusType::CanNotBuy;
+}
+
+std::string SetContentsDescription(Vestra::CommonUI::LanguageManager& language, const EpilogueEntry& entry)
+{
+    if (!entry.BonusThumbnail)
+        return language.LocalizeText("SCENARIO_EVENT_BUY_EPILOGUE_SET_DETAIL_NOT_FOUND");
+    std::string description;
+    if (const char* heading = HeadingKey(entry.ItemType))
+        description +=
+            language.Format("SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_BRACKETS", language.LocalizeText(heading));
+    std::string item = entry.ItemName;
+    if (entry.ItemType == ItemType::Card || entry.ItemType == ItemType::Avatar)
+        item += language.Format("STORY_LIST_EPILOGUE_SELECT_RARITY_CHARM", entry.Rarity, entry.Charm);
+    const std::string line = language.Format("SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_LIST", item);
+    if (entry.ItemType == ItemType::Item && entry.ItemCount > 0)
+        description += language.Format("NUM_VALUE_WITH_ITEM_NAME", line, entry.ItemCount);
+    else
+        description += line;
+    return description;
+}
+
+std::vector<std::string> ReceivedBonusCodes(const Common::Api::ShopBuyItem& result)
+{
+    const auto& bonuses =
+        !result.scenario_event_bonus_list.empty() ? result.scenario_event_bonus_list : result.rookie_event_bonus_list;
+    std::vector<std::string> codes;
+    for (const auto& bonus : bonuses)
+        codes.push_back(bonus.bonus_cd);
+    return codes;
+}
+
+}

@@ -1,0 +1,53 @@
+#include "App/Navigation/EpilogueShop.h"
+#include "App/Common/Const/SceneConst.h"
+#include "tools/playtest/Samples.h"
+
+using namespace App;
+using namespace Playtest;
+
+namespace
+{
+
+constexpr auto Shop = SceneConst::Name::ScenarioEventEpilogueShopScene;
+
+void OpenShop(Player& player)
+{
+    player.Open(Shop);
+    player.UntilControl("BuyEpilogue");
+}
+
+const SampleList samples{
+    SceneSample(Shop, [] { Navigation::ScenarioEventEpilogueShop::ChangeScene("event_1", EventKind::ScenarioEvent); }),
+    Shot("EpilogueConfirm",
+         [](Player& player) {
+             OpenShop(player);
+             player.Tap("BuyEpilogue");
+             player.UntilText("購買後日談");
+             player.Settle();
+         }),
+    Shot("EpilogueComplete",
+         [](Player& player) {
+             OpenShop(player);
+             player.Tap("BuyEpilogue");
+             player.UntilText("購買後日談");
+             player.Tap("Right/Positive");
+             player.UntilText("購買完成");
+             player.Settle();
+         }),
+    Shot("EpilogueSetItem",
+         [](Player& player) {
+             OpenShop(player);
+             player.Tap("EpilogueSetItem");
+             player.UntilText("附贈品");
+             player.Settle();
+         }),
+    Shot("EpilogueAllBonus",
+         [](Player& player) {
+             OpenShop(player);
+             player.Tap("AllEpilogueBonus");
+             player.UntilText("全後日談獎勵");
+             player.Settle();
+         }),
+};
+
+}
