@@ -140,7 +140,10 @@ TEST_F(MinigameJourney, TheHistoryShowsTodaysPlaysAndANewPlayerHasNone)
     player.Tap("History");
     player.Until(Name::MinigameHistoryScene);
     player.UntilText("金幣×500");
-    EXPECT_EQ(player.Find<MinigameHistorySceneController>()->PageCount(), 1u);
+    const auto history = player.Find<MinigameHistorySceneController>();
+    EXPECT_EQ(history->PageCount(), 1u);
+    ASSERT_THAT(history->listView->Data(), testing::SizeIs(1));
+    EXPECT_EQ(history->listView->Data().front().Height, 276) << "A play that won a bonus has the taller row.";
 }
 
 TEST_F(MinigameJourney, ARentedGuestPlaysAlongAndTheRentalRemembersNothingOnceDecided)

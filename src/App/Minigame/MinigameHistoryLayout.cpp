@@ -1,4 +1,5 @@
 #include "App/Common/UI/UI.h"
+#include "App/CommonUI/Theme/Lists.h"
 #include "App/Minigame/MinigameHistorySceneController.h"
 
 namespace App::Minigame
@@ -37,11 +38,10 @@ Node MinigameHistoryLayout(MinigameHistorySceneController& c)
     const Node pages = Row({.spacing = Space::M}, ArrowButton(Edge::Left).Name("PrevDate").Into(c.prevButton),
                            Heading({}, {.align = TextAnchor::MiddleCenter}).Grow().Into(c.dateText),
                            ArrowButton(Edge::Right).Name("NextDate").Into(c.nextButton));
-    const Node list = Column({.spacing = Space::S}).Into(c.list).Template(c.cellTemplate, Build(CellLayout));
-    const Node scroll = ScrollArea(list).Grow().With<ScrollRect>([&c](ScrollRect& rect) { c.scrollRect = &rect; });
+    const Node list = List<MinigameHistoryListViewController>(CellLayout).Grow().Into(c.listView);
     const Node empty = Body("MINIGAME_HISTORY_NO_RECORD", {.color = Palette::Muted}).Hidden().Into(c.noRecordMessage);
     return Theme::Screen(Backdrop::Paper, Column({.spacing = Space::M}, Caption().Into(c.descriptionText), pages,
-                                                 Stack(scroll, empty.Anchor(Corner::Center)).Grow()));
+                                                 Stack(list, empty.Anchor(Corner::Center)).Grow()));
 }
 
 }

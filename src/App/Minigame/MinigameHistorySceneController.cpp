@@ -33,10 +33,10 @@ Api::UserApi HistoryActionOf(MinigameType type)
 
 }
 
-void MinigameHistoryListViewCell::UpdateContent(MinigameType type, const Api::MinigameHistory::History& play,
-                                                const Api::PresentMst& presentMst, const Api::ItemMst& itemMst,
-                                                const Api::CardMst& cardMst)
+void MinigameHistoryListViewCell::UpdateContent(const MinigameHistoryListViewData& row)
 {
+    const MinigameType type = row.MinigameType;
+    const Api::MinigameHistory::History& play = row.HistoryData;
     const DateTime at = play.Timestamp();
     timeText->SetText(
         languageManager->Format("MINIGAME_HISTORY_TIME", FormatValue(at.Hour(), "D2"), FormatValue(at.Minute(), "D2")));
@@ -59,22 +59,29 @@ void MinigameHistoryListViewCell::UpdateContent(MinigameType type, const Api::Mi
     // A bonus that is no item is named by its kind's own table.
     std::string name;
     std::int64_t count = 0;
-    if (const Api::PresentMst::Present* present = presentMst.GetByPresentItemCd(play.bonus_present_item_cd))
+    if (const Api::PresentMst::Present* present = row.PresentMst->GetByPresentItemCd(play.bonus_present_item_cd))
     {
         count = present->item_count;
         if (present->type == Api::PresentMst::Present::TypeCode::Item)
         {
-            if (const Api::ItemMst::Item* item = itemMst.GetByItemCd(present->item_cd))
+            if (const Api::ItemMst::Item* item = row.ItemMst->GetByItemCd(present->item_cd))
                 name = item->item_name;
         }
         else if (const Api::CardMst::Card* card = present->type == Api::PresentMst::Present::TypeCode::Card
-                                                      ? cardMst.GetByCardCd(present->card_cd)
+                                                      ? row.CardMst->GetByCardCd(present->card_cd)
                                                       : nullptr)
             name = card->name;
         else
             name = present->description;
     }
     bonusText->SetText(languageManager->Format("NUM_VALUE_WITH_ITEM_NAME", name, count));
+}
+
+float MinigameHistoryListViewController::RowHeight(MinigameType type, const Api::MinigameHistory::History& play) const
+{
+    if (Kind::IsPartyEvent(type))
+        return _minigameHistoryPartyCellHeight;
+    return play.bonus_present_item_cd.empty() ? _minigameHistoryStandardCellHeight : _minigameHistoryAddBonusCellHeight;
 }
 
 void MinigameHistorySceneController::ChangeScene(Navigation::Minigame::MinigameSceneParameter from, std::string eventCd)
@@ -98,12 +105,11 @@ Routine MinigameHistorySceneController::Initialize()
     co_await unloading;
     if (!request.IsSucceeded())
         co_return; // The error notice takes over.
-    presentMst = apiRequestManager->Get<Api::PresentMst>();
-    itemMst = apiRequestManager->Get<Api::ItemMst>();
-    cardMst = apiRequestManager->Get<Api::CardMst>();
+    presentMst = std::make_shared<const Api::PresentMst>(apiRequestManager->Get<Api::PresentMst>());
+    itemMst = std::make_shared<const Api::ItemMst>(apiRequestManager->Get<Api::ItemMst>());
+    cardMst = std::make_shared<const Api::CardMst>(apiRequestManager->Get<Api::CardMst>());
     days = apiRequestManager->Get<Api::MinigameHistory>(HistoryActionOf(param.minigameType))
                .GetHistoryInfoList(param.minigameType);
-    cellTemplate->Owner()->SetActive(false);
     ShowPage(0);
 
     const std::string title = languageManager->LocalizeText(HistoryTitleKey(param.minigameType));
@@ -123,13 +129,11 @@ Routine MinigameHistorySceneController::Initialize()
 void MinigameHistorySceneController::ShowPage(int index)
 {
     pageIndex = index;
-    for (int child = list->ChildCount(); child-- > 0;)
-        if (list->Child(child) != cellTemplate->Owner())
-            DestroyImmediate(list->Child(child));
     // A player who has never played has no day at all: the message, and no page to turn to.
     const Api::MinigameHistory::HistoryInfo* day =
         index >= 0 && index < std::ssize(days) ? &days[static_cast<std::size_t>(index)] : nullptr;
     dateText->Owner()->SetActive(day != nullptr);
+    std::vector<MinigameHistoryListViewData> rows;
     if (day)
     {
         const DateTime date = day->Date();
@@ -137,12 +141,14 @@ void MinigameHistorySceneController::ShowPage(int index)
             "MINIGAME_HISTORY_DATE", date.Year(), FormatValue(date.Month(), "D2"), FormatValue(date.Day(), "D2"),
             languageManager->LocalizeText(Weekdays.at(static_cast<std::size_t>(date.DayOfWeek())))));
         for (const Api::MinigameHistory::History& play : day->histories)
-        {
-            const Ref<MinigameHistoryListViewCell> cell = Instantiate(cellTemplate, list);
-            cell->Owner()->SetActive(true);
-            cell->UpdateContent(param.minigameType, play, presentMst, itemMst, cardMst);
-        }
+            rows.push_back({.MinigameType = param.minigameType,
+                            .HistoryData = play,
+                            .CardMst = cardMst,
+                            .PresentMst = presentMst,
+                            .ItemMst = itemMst,
+                            .Height = listView->RowHeight(param.minigameType, play)});
     }
+    listView->ReloadData(std::move(rows));
     noRecordMessage->SetActive(!day || day->histories.empty());
     prevButton->SetInteractable(day && index > 0);
     nextButton->SetInteractable(day && index < std::ssize(days) - 1);
@@ -151,13 +157,13 @@ void MinigameHistorySceneController::ShowPage(int index)
 void MinigameHistorySceneController::OnClickPrevDateButton()
 {
     ShowPage(std::clamp(pageIndex - 1, 0, std::max(0, static_cast<int>(days.size()) - 1)));
-    scrollRect->SetVerticalNormalizedPosition(1);
+    listView->CachedScrollRect()->SetVerticalNormalizedPosition(DefaultScrollPosition);
 }
 
 void MinigameHistorySceneController::OnClickNextDateButton()
 {
     ShowPage(std::clamp(pageIndex + 1, 0, std::max(0, static_cast<int>(days.size()) - 1)));
-    scrollRect->SetVerticalNormalizedPosition(1);
+    listView->CachedScrollRect()->SetVerticalNormalizedPosition(DefaultScrollPosition);
 }
 
 void MinigameHistorySceneController::OnBack()

@@ -8,17 +8,29 @@
 #include "App/Common/Chrome/HeaderController.h"
 #include "App/Navigation/Minigame.h"
 #include "Engine/Core/Component.h"
-#include "Engine/UI/ScrollRect.h"
+#include "Vestra/CommonUI/Views/ListViewController.h"
 
 namespace App::Minigame
 {
 
+/// One row of the history: a play, with the masters that name its bonus.
+struct MinigameHistoryListViewData
+{
+    Api::MinigameType MinigameType = Api::MinigameType::Normal;
+    Api::MinigameHistory::History HistoryData;
+    std::shared_ptr<const Api::CardMst> CardMst;
+    std::shared_ptr<const Api::PresentMst> PresentMst;
+    std::shared_ptr<const Api::ItemMst> ItemMst;
+    float Height = 0;
+};
+
 /// One play of the history.
-class MinigameHistoryListViewCell : public Component
+class MinigameHistoryListViewCell : public Vestra::CommonUI::ListViewCell<MinigameHistoryListViewData>
 {
 public:
-    void UpdateContent(Api::MinigameType type, const Api::MinigameHistory::History& play,
-                       const Api::PresentMst& presentMst, const Api::ItemMst& itemMst, const Api::CardMst& cardMst);
+    static constexpr std::int64_t DefaultAfterPartnerMinigameP = -1;
+
+    void UpdateContent(const MinigameHistoryListViewData& row) override;
 
     Ref<CommonText> timeText;
     Ref<CommonText> staminaNameText;
@@ -34,10 +46,29 @@ private:
     Inject<LanguageManager> languageManager;
 };
 
+/// The plays of one day, each row as tall as what it shows.
+class MinigameHistoryListViewController : public Vestra::CommonUI::DataListView<MinigameHistoryListViewData>
+{
+public:
+    void ReloadData(std::vector<MinigameHistoryListViewData> rows) { SetData(std::move(rows)); }
+    /// The height of a row of that kind of play.
+    float RowHeight(Api::MinigameType type, const Api::MinigameHistory::History& play) const;
+
+    float _minigameHistoryStandardCellHeight = 224;
+    float _minigameHistoryAddBonusCellHeight = 276;
+    float _minigameHistoryPartyCellHeight = 172;
+
+protected:
+    float CellHeightAtIndex(int index) override { return data.at(static_cast<std::size_t>(index)).Height; }
+};
+
 /// The plays of one kind, a day a page, the newest first.
 class MinigameHistorySceneController : public Component
 {
 public:
+    /// The list's top, where a turned page starts.
+    static constexpr float DefaultScrollPosition = 1.0f;
+
     struct SceneParam : Navigation::Minigame::MinigameSceneParameter
     {
         std::string eventCd;
@@ -56,9 +87,7 @@ public:
     Ref<CommonText> descriptionText;
     Ref<CommonText> dateText;
     Ref<SceneObject> noRecordMessage;
-    Ref<MinigameHistoryListViewCell> cellTemplate;
-    Ref<SceneObject> list;
-    Ref<ScrollRect> scrollRect;
+    Ref<MinigameHistoryListViewController> listView;
 
 protected:
     void OnStart() override { StartRoutine(Initialize()); }
@@ -76,9 +105,9 @@ private:
 
     SceneParam param;
     std::vector<Api::MinigameHistory::HistoryInfo> days;
-    Api::PresentMst presentMst;
-    Api::ItemMst itemMst;
-    Api::CardMst cardMst;
+    std::shared_ptr<const Api::PresentMst> presentMst;
+    std::shared_ptr<const Api::ItemMst> itemMst;
+    std::shared_ptr<const Api::CardMst> cardMst;
     int pageIndex = 0;
 };
 

@@ -133,7 +133,13 @@ Node StaminaLayout(MinigameTopSceneController& c)
 Node AvatarLayout(MinigameTopSceneController& c)
 {
     return Build<AvatarThumbnailView>([](AvatarThumbnailView& view) {
-               return Stack(Thumbnail(96).Into(view.image), Node().Hidden().Into(view.avatarPointObject),
+               // The person stands in for a picture that cannot be had.
+               const Node picture = RawPicture()
+                                        .With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); })
+                                        .Fill(4)
+                                        .Into(view.image);
+               const Node face = Backed(Stack(Glyph("glyph_person", 56, Palette::Faint), picture), PanelKind::Inset);
+               return Stack(face.Size(96).Name("PlayerAvatar"), Node().Hidden().Into(view.avatarPointObject),
                             Glyph("glyph_star", 24, Palette::Gold).Hidden().Into(view.skillMark))
                    .With(view.thumbnailLoader);
            })

@@ -93,7 +93,9 @@ void AvatarThumbnailView::Load(const std::string& friendSearchCode)
     isCompleted = false;
     thumbnailLoader->LoadTexture2DSimple(Const::ThumbnailSmallUrlPath, friendSearchCode,
                                          Guard(this, [this](TexturePtr texture) {
-                                             image->SetTexture(std::move(texture));
+                                             // The loader's stand-in for a missing picture is an empty one.
+                                             if (texture != thumbnailLoader->dummyTexture)
+                                                 image->SetTexture(std::move(texture));
                                              isCompleted = true;
                                          }));
 }
