@@ -7,6 +7,7 @@
 #include "App/Card/Register.h"
 #include "App/ChangePartner/Register.h"
 #include "App/CharaAnnouncePage/Register.h"
+#include "App/CollectItemHistory/Register.h"
 #include "App/Collection/Register.h"
 #include "App/Common/Actions/ActionRunner.h"
 #include "App/Common/Api/ApiRequestManager.h"
@@ -74,6 +75,7 @@ void RegisterFeatures()
     ChangePartner::Register();
     CharaAnnouncePage::Register();
     Collection::Register();
+    CollectItemHistory::Register();
     Commu::Register();
     ConfigHelp::Register();
     DeckEdit::Register();
