@@ -18,11 +18,6 @@ Time EntryTime(const EventEntry& entry)
     return entry.enteredAt > 0 ? entry.enteredAt : NotEntered;
 }
 
-Time FeverLeft(const Call& call, const EventEntry& entry)
-{
-    return std::max<Time>(0, entry.feverEnd - call.now);
-}
-
 Time ArchiveEnd(const Call& call, const EventEntry& entry)
 {
     return entry.enteredAt + call.masters.Table("archive").Int("active_time");
@@ -268,37 +263,6 @@ JsonObject CollectItemInfo(Call& call)
         {"item_cd", event.Text("item_cd")}, {"event_cd", event.Text("event_cd")}, {"acquisition_list", acquisitions}};
 }
 
-JsonObject PartyStatus(Call& call)
-{
-    const Row event = NamedEvent(call, PartyEvent);
-    const EventEntry entry = EntryOf(call, PartyEvent, event);
-    const auto levelsGained = std::ranges::count_if(
-        event.List("level_list"), [&](Row level) { return level.Int("required_party_point") <= entry.points; });
-    return {{"joined_flg", Flag(entry.enteredAt > 0)},
-            {"joined_time", entry.enteredAt},
-            {"party_stamina_point", call.player.partyStamina.value},
-            {"total_party_point", entry.points},
-            {"party_level", 1 + levelsGained},
-            {"fever_cd", entry.feverCd},
-            {"fever_time", FeverLeft(call, entry)},
-            {"fever_end_time", entry.feverEnd}};
-}
-
-JsonObject PartyBonuses(Call& call)
-{
-    const Row event = NamedEvent(call, PartyEvent);
-    return {{"party_bonus_cds", ReceiveBonuses(call, KeyOf(PartyEvent, event), event["bonus_list"].List("bonus"),
-                                               "party_bonus_cd", "party_point")}};
-}
-
-/// Opening the party's page joins it.
-JsonObject JoinParty(Call& call)
-{
-    if (call.now <= NamedEvent(call, PartyEvent).Int("ended_at"))
-        Enter(call, PartyEvent);
-    return PartyBonuses(call);
-}
-
 JsonArray Entries(const Call& call, const EventKind& kind)
 {
     return ListOf(RunningEvents(call, kind), [&](Row event) {
@@ -350,6 +314,11 @@ EventEntry EntryOf(const Call& call, const EventKind& kind, Row event)
     return entry;
 }
 
+Time FeverLeft(const Call& call, const EventEntry& entry)
+{
+    return std::max<Time>(0, entry.feverEnd - call.now);
+}
+
 std::vector<Row> RunningEvents(const Call& call, const EventKind& kind)
 {
     std::vector<Row> events = call.masters.Table(kind.name).List(kind.list);
@@ -388,8 +357,7 @@ Handlers EventHandlers()
     Handlers handlers{{"user/eventstatus", AllEntries},       {"rookie/user/status", RookieStatus},
                       {"archive/user/entry", EnterArchive},   {"archive/event/list", ArchiveList},
                       {"collect/user/status", CollectStatus}, {"collect/item/info", CollectItemInfo},
-                      {"party/user/status", PartyStatus},     {"party/user/mypage", JoinParty},
-                      {"party/bonus/receive", PartyBonuses},  {"event/ranking/partnerstatus", PartnerStatus}};
+                      {"event/ranking/partnerstatus", PartnerStatus}};
     // An action named above keeps its own handler.
     const auto add = [&](const EventKind& kind, std::string_view action,
                          JsonObject (*handler)(Call&, const EventKind&)) {

@@ -24,6 +24,7 @@ std::vector<Row> RunningEvents(const Call& call, const EventKind& kind);
 Row NamedEvent(const Call& call, const EventKind& kind);
 /// A copy, with a fever that has ended cleared.
 EventEntry EntryOf(const Call& call, const EventKind& kind, Row event);
+Time FeverLeft(const Call& call, const EventEntry& entry);
 /// Into `Player::events`.
 std::string KeyOf(const EventKind& kind, Row event);
 /// The player's part in the kind's running event. Refuses when there is none.

@@ -25,6 +25,7 @@ Handlers MinigameHandlers();
 Handlers MyPageHandlers();
 Handlers NewsHandlers();
 Handlers PanelHandlers();
+Handlers PartyHandlers();
 Handlers PresentHandlers();
 Handlers ShopHandlers();
 Handlers SideStoryHandlers();
@@ -38,12 +39,12 @@ inline Handlers AllHandlers()
 {
     Handlers all;
     for (const auto feature :
-         {AccountHandlers,     AdvertHandlers,     BillingHandlers,      AnnounceHandlers, AvatarHandlers,
-          CardHandlers,        CollectionHandlers, CollectTouchHandlers, CommuHandlers,    EpilogueShopHandlers,
-          EventHandlers,       ExchangeHandlers,   FriendHandlers,       GachaHandlers,    LoginStampHandlers,
-          MinigameHandlers,    MyPageHandlers,     NewsHandlers,         PanelHandlers,    PresentHandlers,
-          ShopHandlers,        SideStoryHandlers,  SocialHandlers,       StatusHandlers,   StoryHandlers,
-          StoryStatusHandlers, TutorialHandlers})
+         {AccountHandlers,  AdvertHandlers,      BillingHandlers,      AnnounceHandlers, AvatarHandlers,
+          CardHandlers,     CollectionHandlers,  CollectTouchHandlers, CommuHandlers,    EpilogueShopHandlers,
+          EventHandlers,    ExchangeHandlers,    FriendHandlers,       GachaHandlers,    LoginStampHandlers,
+          MinigameHandlers, MyPageHandlers,      NewsHandlers,         PanelHandlers,    PartyHandlers,
+          PresentHandlers,  ShopHandlers,        SideStoryHandlers,    SocialHandlers,   StatusHandlers,
+          StoryHandlers,    StoryStatusHandlers, TutorialHandlers})
         all.merge(feature());
     return all;
 }

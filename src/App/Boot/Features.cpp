@@ -43,6 +43,7 @@
 #include "App/NameEntry/Register.h"
 #include "App/OpeningMovie/Register.h"
 #include "App/PanelChallenge/Register.h"
+#include "App/PartyEvent/Register.h"
 #include "App/PresentBox/Register.h"
 #include "App/Profile/Register.h"
 #include "App/PrologueStory/Register.h"
@@ -94,6 +95,7 @@ void RegisterFeatures()
     Avatar::Register();
     MyPage::Register();
     PanelChallenge::Register();
+    PartyEvent::Register();
     PresentBox::Register();
     Profile::Register();
     PrologueStory::Register();

@@ -48,15 +48,18 @@ Node SelectLayout(ConfirmScenarioEventUseSelectModalContent& c)
 
 }
 
+Node ScenarioEventItemUseModalController::Layout(ScenarioEventItemUseModalController& c)
+{
+    return Node()
+        .Add(ListPicker().Into(c.listPicker))
+        .Template(c.confirmContent, CommonUI::ItemDialog::ConfirmScenarioEventUseItemModalContent::Make())
+        .Template(c.selectContent, Build(SelectLayout))
+        .Template(c.completeContent, CommonUI::ItemDialog::CompleteScenarioEventItemConsumeModalContent::Make());
+}
+
 Node ScenarioEventItemUseModalController::Make()
 {
-    return Build<ScenarioEventItemUseModalController>([](ScenarioEventItemUseModalController& c) {
-        return Node()
-            .Add(ListPicker().Into(c.listPicker))
-            .Template(c.confirmContent, CommonUI::ItemDialog::ConfirmScenarioEventUseItemModalContent::Make())
-            .Template(c.selectContent, Build(SelectLayout))
-            .Template(c.completeContent, CommonUI::ItemDialog::CompleteScenarioEventItemConsumeModalContent::Make());
-    });
+    return Build<ScenarioEventItemUseModalController>(Layout);
 }
 
 Node ScenarioEventItemUseController::Make()

@@ -42,12 +42,13 @@ void ScenarioEventItemUseController::Initialize(bool fever, std::function<void(U
 
 void ScenarioEventItemUseController::OpenItemUse()
 {
-    ui->InputNG();
+    // A second tap while the flow runs is dropped, and leaves the input as the flow has it.
     if (status != Status::Idle)
     {
         Log::Info("The item use is open already.");
         return;
     }
+    ui->InputNG();
     StartRoutine(Open());
 }
 
@@ -62,11 +63,17 @@ Routine ScenarioEventItemUseController::Open()
     modal->Show();
 }
 
-Routine ScenarioEventItemUseController::Request()
+Routine ScenarioEventItemUseController::SendItemRequest()
 {
     Common::Api::EventItemUseRequest request;
     co_await request.Request();
-    if (!request.IsSucceeded())
+    isLoaded = request.IsSucceeded();
+}
+
+Routine ScenarioEventItemUseController::Request()
+{
+    co_await SendItemRequest();
+    if (!isLoaded)
         co_return; // The lists keep what the last load found.
     const auto itemMst = api->Get<Common::Api::ItemMst>();
     const auto itemList = api->Get<Common::Api::ItemList>();
@@ -78,9 +85,7 @@ Routine ScenarioEventItemUseController::Request()
     for (const auto& owned : itemList.item_list)
     {
         const auto* catalogue = itemMst.GetByItemCd(owned.item_cd);
-        const bool isEventItem =
-            catalogue && (catalogue->category_cd == ItemBoxConfig::CategoryCdScenarioEventParameterItem ||
-                          catalogue->category_cd == ItemBoxConfig::CategoryCdScenarioEventFeverItem);
+        const bool isEventItem = catalogue && modal->IsOffered(catalogue->category_cd);
         // An item of which none is left has nothing to use, and no picture to pair with.
         if (!isEventItem || owned.item_count < 1 || !IsInUsePeriod(*catalogue, owned, now))
             continue;
@@ -116,6 +121,11 @@ void ScenarioEventItemUseController::CancelStatus()
 
 // The dialogs
 
+bool ScenarioEventItemUseModalController::IsOffered(const std::string& categoryCd) const
+{
+    return categoryCd == variant.parameterCategory || categoryCd == variant.feverCategory;
+}
+
 void ScenarioEventItemUseModalController::ConsumeUseSelectModalInit(std::vector<ItemStack> items,
                                                                     Common::Api::UserStatus userStatus,
                                                                     Common::Api::UserEventStatus userEventStatus,
@@ -130,7 +140,7 @@ void ScenarioEventItemUseModalController::ConsumeUseSelectModalInit(std::vector<
     _isFever = isFever;
     _status = Status::Select;
     _isTransitionBySelectModal = true;
-    frame->SetupBegin(ButtonLayout::None, Localize(LocalizeKey::ScenarioEventItemUseModalTitle),
+    frame->SetupBegin(ButtonLayout::None, Localize(variant.title),
                       {.showCloseButton = true, .closeEndAction = _onCancelCallback});
     const auto body =
         frame->SetupViewContent<ConfirmScenarioEventUseSelectModalContent>(ModalSize::Large, selectContent->Owner());
@@ -139,7 +149,7 @@ void ScenarioEventItemUseModalController::ConsumeUseSelectModalInit(std::vector<
         SetSelectItemContent(body, item);
     body->_messageText->Owner()->SetActive(_items.empty());
     if (_items.empty())
-        body->_messageText->SetText(Localize(LocalizeKey::NoItemMessage));
+        body->_messageText->SetText(Localize(variant.noItemMessage));
 }
 
 void ScenarioEventItemUseModalController::SetSelectItemContent(
@@ -155,7 +165,7 @@ void ScenarioEventItemUseModalController::SetSelectItemContent(
     else if (_isFever)
     {
         row->_attentionObject->SetActive(true);
-        row->_attentionText->SetText(Localize(LocalizeKey::AttentionFever));
+        row->_attentionText->SetText(Localize(variant.attentionFever));
         row->itemUseButton->SetInteractable(false);
     }
     row->itemUseButton->onClick.Add(this, Guard(this, [this, item] {
@@ -171,12 +181,12 @@ void ScenarioEventItemUseModalController::SetSelectItemContent(
 
 bool ScenarioEventItemUseModalController::IsFeverItem(const ItemStack& item) const
 {
-    return item.itemOfItemMst.category_cd == ItemBoxConfig::CategoryCdScenarioEventFeverItem;
+    return item.itemOfItemMst.category_cd == variant.feverCategory;
 }
 
 bool ScenarioEventItemUseModalController::IsParameterItem() const
 {
-    return _item.itemOfItemMst.category_cd == ItemBoxConfig::CategoryCdScenarioEventParameterItem;
+    return _item.itemOfItemMst.category_cd == variant.parameterCategory;
 }
 
 void ScenarioEventItemUseModalController::ConsumeUseModalInit(ItemStack item, bool initFlg)
@@ -191,7 +201,7 @@ void ScenarioEventItemUseModalController::ConsumeUseModalInit(ItemStack item, bo
 
 void ScenarioEventItemUseModalController::SetupConfirmation()
 {
-    frame->SetupBegin(ButtonLayout::TwoN1P1, Localize(LocalizeKey::ScenarioEventItemUseModalTitle));
+    frame->SetupBegin(ButtonLayout::TwoN1P1, Localize(variant.title));
     const auto body = frame->SetupViewContent<CommonUI::ItemDialog::ConfirmScenarioEventUseItemModalContent>(
         ModalSize::Large, confirmContent->Owner());
     body->summary->Setup(_item);
@@ -234,6 +244,13 @@ std::int64_t ScenarioEventItemUseModalController::ValueBefore(std::size_t effect
     return effect == 0 ? info.event_parameter : info.partner_event_parameter;
 }
 
+std::int64_t ScenarioEventItemUseModalController::ValueAfter(ItemBoxConfig::ItemEffectType effect,
+                                                            const ItemUse& itemUse) const
+{
+    return effect == EffectType::ScenarioEventPartnerParameter ? itemUse.scenario_event_partner_parameter
+                                                               : itemUse.scenario_event_parameter;
+}
+
 void ScenarioEventItemUseModalController::AddChangeRows(CommonUI::ItemDialog::ChangeList& changes, bool afterUse,
                                                         const ItemUse* itemUse) const
 {
@@ -247,9 +264,7 @@ void ScenarioEventItemUseModalController::AddChangeRows(CommonUI::ItemDialog::Ch
             changes.SetChangeValue(label, ValueBefore(index), ValueBefore(index) + gain);
             continue;
         }
-        const std::int64_t after = effects[index] == EffectType::ScenarioEventPartnerParameter
-                                       ? itemUse->scenario_event_partner_parameter
-                                       : itemUse->scenario_event_parameter;
+        const std::int64_t after = ValueAfter(effects[index], *itemUse);
         changes.SetChangeValue(label, after - gain, after)
             ->Init(language->LocalizeText(label), after - gain, after, true);
     }
@@ -263,7 +278,12 @@ Routine ScenarioEventItemUseModalController::OnConsumeButton()
     co_await request.Request(_item.itemOfItemMst.item_cd, count,
                              {.recoverable = Bind(this, &ScenarioEventItemUseModalController::OnErrorApi)});
     if (!request.IsSucceeded())
-        co_return; // A listed refusal has its message; any other, the common notice.
+    {
+        // A listed refusal has its message, whose close ends the flow; after the common notice nothing else would.
+        if (!request.IsRecoverable())
+            Invoke(_onCancelCallback);
+        co_return;
+    }
     _status = Status::Complete;
     const ItemUse itemUse = api->Get<ItemUse>();
     if (!isParameterItem)
@@ -293,11 +313,8 @@ Routine ScenarioEventItemUseModalController::ReceiveBonuses(ItemUse itemUse)
 
 void ScenarioEventItemUseModalController::CompleteModalInit(const ItemUse& itemUse)
 {
-    frame->SetupBegin(ButtonLayout::OneP1, Localize(LocalizeKey::ScenarioEventItemUseCompleteModalTitle),
-                      {.closeEndAction = Guard(this, [this] {
-                           if (_onFinishCallback)
-                               _onFinishCallback(_callbackParam);
-                       })});
+    frame->SetupBegin(ButtonLayout::OneP1, Localize(variant.completeTitle),
+                      {.closeEndAction = Bind(this, &ScenarioEventItemUseModalController::Finish)});
     frame->SetupPositiveButton(ButtonPos::Center, Localize(LocalizeKey::Positive));
     const auto body = frame->SetupViewContent<CommonUI::ItemDialog::CompleteScenarioEventItemConsumeModalContent>(
         ModalSize::Middle, completeContent->Owner());
@@ -309,10 +326,13 @@ void ScenarioEventItemUseModalController::CompleteModalInit(const ItemUse& itemU
 void ScenarioEventItemUseModalController::OnErrorApi(const Vestra::HTTPCommunication::WWWRecoverableError& error)
 {
     const std::string message = error.status == "1208" ? Localize(LocalizeKey::ErrorStaminaMaxMessage) : error.message;
-    ShowMessageModal(message, LocalizeKey::ErrorModalTitle, Guard(this, [this] {
-                         if (_onFinishCallback)
-                             _onFinishCallback(_callbackParam);
-                     }));
+    ShowMessageModal(message, LocalizeKey::ErrorModalTitle, Bind(this, &ScenarioEventItemUseModalController::Finish));
+}
+
+void ScenarioEventItemUseModalController::Finish()
+{
+    if (_onFinishCallback)
+        _onFinishCallback(_callbackParam);
 }
 
 }

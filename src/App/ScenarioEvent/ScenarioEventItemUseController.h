@@ -5,6 +5,7 @@
 #include "App/Common/Api/Response/UserStatus.h"
 #include "App/CommonUI/ItemDialog/ItemContents.h"
 #include "App/CommonUI/ItemDialog/ItemDialogController.h"
+#include "App/CommonUI/OwnedItem/ItemBoxConfig.h"
 #include "App/CommonUI/UseItemModal/UseItemModalParams.h"
 #include "Vestra/HTTPCommunication/WWWRecoverableError.h"
 
@@ -30,10 +31,22 @@ public:
     Ref<CommonText> _messageText;
 };
 
-/// The dialogs of an event item's use: which item, how many, and what it did.
+/// The dialogs of an event item's use: which item, how many, and what it did. The party event's derives, with its own
+/// items and texts (`Variant`), points and bonuses.
 class ScenarioEventItemUseModalController : public CommonUI::ItemDialog::CountDialogController
 {
 public:
+    /// What differs between the kinds of event.
+    struct Variant
+    {
+        const char* parameterCategory;
+        const char* feverCategory;
+        const char* title;
+        const char* completeTitle;
+        const char* noItemMessage;
+        const char* attentionFever;
+    };
+
     using ItemStack = CommonUI::ItemDialog::ItemStack;
     using FinishCallback = std::function<void(UseItemResult)>;
 
@@ -62,6 +75,11 @@ public:
     };
 
     static Node Make();
+    /// What `Make` builds, for the kinds that derive.
+    static Node Layout(ScenarioEventItemUseModalController& c);
+
+    /// Whether the dialog offers an item of that category.
+    bool IsOffered(const std::string& categoryCd) const;
 
     void ConsumeUseSelectModalInit(std::vector<ItemStack> items, Common::Api::UserStatus userStatus,
                                    Common::Api::UserEventStatus userEventStatus, FinishCallback onFinish,
@@ -74,6 +92,25 @@ public:
     Ref<ConfirmScenarioEventUseSelectModalContent> selectContent;
     Ref<CommonUI::ItemDialog::CompleteScenarioEventItemConsumeModalContent> completeContent;
 
+protected:
+    /// The value of the category's effect at that position, before the use and after it.
+    virtual std::int64_t ValueBefore(std::size_t effect) const;
+    virtual std::int64_t ValueAfter(ItemBoxConfig::ItemEffectType effect, const Common::Api::ItemUse& itemUse) const;
+    /// After a parameter item's use: asks for the bonuses that it earned, then shows the result.
+    virtual Routine ReceiveBonuses(Common::Api::ItemUse itemUse);
+    void CompleteModalInit(const Common::Api::ItemUse& itemUse);
+    void Finish();
+
+    Variant variant{ItemBoxConfig::CategoryCdScenarioEventParameterItem,
+                    ItemBoxConfig::CategoryCdScenarioEventFeverItem,
+                    LocalizeKey::ScenarioEventItemUseModalTitle,
+                    LocalizeKey::ScenarioEventItemUseCompleteModalTitle,
+                    LocalizeKey::NoItemMessage,
+                    LocalizeKey::AttentionFever};
+    ItemStack _item;
+    Common::Api::UserEventStatus _userEventStatus;
+    UseItemResult _callbackParam;
+
 private:
     void SetSelectItemContent(const Ref<ConfirmScenarioEventUseSelectModalContent>& body, const ItemStack& item);
     void SetupConfirmation() override;
@@ -82,22 +119,16 @@ private:
                        const Common::Api::ItemUse* itemUse) const;
     bool IsParameterItem() const;
     bool IsFeverItem(const ItemStack& item) const;
-    std::int64_t ValueBefore(std::size_t effect) const;
     Routine OnConsumeButton();
-    Routine ReceiveBonuses(Common::Api::ItemUse itemUse);
-    void CompleteModalInit(const Common::Api::ItemUse& itemUse);
     void OnErrorApi(const Vestra::HTTPCommunication::WWWRecoverableError& error);
 
     Status _status = Status::None;
     std::vector<ItemStack> _items;
-    ItemStack _item;
     Common::Api::UserStatus _userStatus;
-    Common::Api::UserEventStatus _userEventStatus;
     bool _isFever = false;
     bool _isTransitionBySelectModal = false;
     FinishCallback _onFinishCallback;
     Action _onCancelCallback;
-    UseItemResult _callbackParam;
 };
 
 /// Opens the item use from the event home page, after fetching the usable items, and calls the page back at its end.
@@ -121,6 +152,12 @@ public:
 
     Ref<ScenarioEventItemUseModalController> modal;
     Action cancelCallback;
+
+protected:
+    /// Fetches the items, and tells whether that succeeded.
+    virtual Routine SendItemRequest();
+
+    bool isLoaded = false;
 
 private:
     Routine Open();

@@ -1,0 +1,143 @@
+#include "sandbox/Economy.h"
+#include "sandbox/Handlers/Events.h"
+#include "sandbox/Handlers/Handlers.h"
+
+// The party event: joining, the daily visit, party levels, and the bonuses that they pay.
+namespace Sandbox
+{
+namespace
+{
+
+constexpr char BonusClosed[] = "3914";
+constexpr Time Hour = 3600;
+
+std::vector<Row> Bonuses(Row event)
+{
+    return event["bonus_list"].List("bonus");
+}
+
+int LevelOf(Row event, int points)
+{
+    return 1 + static_cast<int>(std::ranges::count_if(
+                   event.List("level_list"), [&](Row level) { return level.Int("required_party_point") <= points; }));
+}
+
+/// An early bonus pays only when its level is reached within its hours from joining.
+Time EarlyEnd(Row bonus, const EventEntry& entry)
+{
+    return entry.enteredAt + bonus.Int("limit_hours") * Hour;
+}
+
+/// Whether the player's level or points have reached the bonus; the visit bonuses are paid by the visit alone.
+bool IsDue(const Call& call, Row event, Row bonus, const EventEntry& entry)
+{
+    const std::string type = bonus.Text("bonus_type");
+    const int level = LevelOf(event, entry.points);
+    if (type == "plb")
+        return level >= bonus.Int("party_level");
+    if (type == "eplb")
+        return level >= bonus.Int("party_level") && call.now <= EarlyEnd(bonus, entry);
+    if (type == "ppb")
+        return entry.points >= bonus.Int("party_point");
+    return false;
+}
+
+/// Pays each bonus once, and gives the codes of those paid now.
+JsonArray Pay(Call& call, Row event, const std::function<bool(Row)>& isDue)
+{
+    JsonArray codes;
+    EventEntry& entry = call.player.events[KeyOf(PartyEvent, event)];
+    for (const Row bonus : Bonuses(event))
+        if (isDue(bonus) && AddOnce(entry.receivedBonuses, bonus.Text("party_bonus_cd")))
+        {
+            GrantBonus(call, bonus);
+            codes.emplace_back(bonus.Text("party_bonus_cd"));
+        }
+    return codes;
+}
+
+JsonArray PayPointBonuses(Call& call, Row event)
+{
+    const EventEntry entry = EntryOf(call, PartyEvent, event);
+    if (entry.enteredAt == 0)
+        return {};
+    return Pay(call, event, [&](Row bonus) { return IsDue(call, event, bonus, entry); });
+}
+
+JsonObject PartyStatus(Call& call)
+{
+    const Row event = NamedEvent(call, PartyEvent);
+    const EventEntry entry = EntryOf(call, PartyEvent, event);
+    const bool isJoined = entry.enteredAt > 0;
+    return {{"joined_flg", Flag(isJoined)},
+            {"joined_time", entry.enteredAt},
+            {"party_stamina_point", call.player.partyStamina.value},
+            {"total_party_point", entry.points},
+            {"party_level", LevelOf(event, entry.points)},
+            {"fever_cd", entry.feverCd},
+            {"fever_time", FeverLeft(call, entry)},
+            {"fever_end_time", entry.feverEnd},
+            // The player is alone at the party: first once there are points to count.
+            {"ranking_tally_flg", Flag(isJoined)},
+            {"ranking", isJoined && entry.points > 0 ? 1 : 0},
+            {"rankin_flg", Flag(isJoined && entry.points > 0)}};
+}
+
+/// Opening the party's page joins it while it runs; the join bonus comes with joining, the login bonus once a day.
+JsonObject Visit(Call& call)
+{
+    const Row event = NamedEvent(call, PartyEvent);
+    const std::string key = KeyOf(PartyEvent, event);
+    bool hasJoined = false;
+    if (EventEntry& entry = call.player.events[key]; entry.enteredAt == 0 && call.now <= event.Int("ended_at"))
+    {
+        entry.enteredAt = call.now;
+        hasJoined = true;
+    }
+    if (call.player.events[key].enteredAt == 0)
+        return {{"party_bonus_cds", JsonArray()}};
+
+    const bool isNewDay = AddOnce(call.player.events[key].receivedBonuses, DailyKey(call, key));
+    JsonArray codes = Pay(call, event, [&](Row bonus) {
+        const std::string type = bonus.Text("bonus_type");
+        return (type == "jeb" && hasJoined) || (type == "lmb" && isNewDay);
+    });
+    for (auto& code : PayPointBonuses(call, event))
+        codes.push_back(std::move(code));
+    return {{"party_bonus_cds", codes}};
+}
+
+JsonObject ReceiveBonuses(Call& call)
+{
+    const Row event = NamedEvent(call, PartyEvent);
+    Require(call.now <= event.Int("ended_at"), BonusClosed, "派對已經結束，獎勵無法再領取。");
+    return {{"party_bonus_cds", PayPointBonuses(call, event)}};
+}
+
+JsonObject EarlyBonuses(Call& call)
+{
+    const Row event = NamedEvent(call, PartyEvent);
+    const EventEntry entry = EntryOf(call, PartyEvent, event);
+    JsonArray early;
+    for (const Row bonus : Bonuses(event))
+        if (bonus.Text("bonus_type") == "eplb")
+        {
+            const bool isJoined = entry.enteredAt > 0;
+            early.push_back(JsonObject{{"party_bonus_cd", bonus.Text("party_bonus_cd")},
+                                       {"get_flg", Flag(Has(entry.receivedBonuses, bonus.Text("party_bonus_cd")))},
+                                       {"limit_time", isJoined ? std::max<Time>(0, EarlyEnd(bonus, entry) - call.now) : 0}});
+        }
+    return {{"early_bonus_list", early}};
+}
+
+}
+
+Handlers PartyHandlers()
+{
+    return {{"party/user/status", PartyStatus},
+            {"party/user/mypage", Visit},
+            {"party/bonus/receive", ReceiveBonuses},
+            {"party/bonus/earlylist", EarlyBonuses}};
+}
+
+}
