@@ -354,9 +354,12 @@ void GiveCollectItems(Call& call, const std::string& occasion)
 
 Handlers EventHandlers()
 {
-    Handlers handlers{{"user/eventstatus", AllEntries},       {"rookie/user/status", RookieStatus},
-                      {"archive/user/entry", EnterArchive},   {"archive/event/list", ArchiveList},
-                      {"collect/user/status", CollectStatus}, {"collect/item/info", CollectItemInfo},
+    Handlers handlers{{"user/eventstatus", AllEntries},
+                      {"rookie/user/status", RookieStatus},
+                      {"archive/user/entry", EnterArchive},
+                      {"archive/event/list", ArchiveList},
+                      {"collect/user/status", CollectStatus},
+                      {"collect/item/info", CollectItemInfo},
                       {"event/ranking/partnerstatus", PartnerStatus}};
     // An action named above keeps its own handler.
     const auto add = [&](const EventKind& kind, std::string_view action,

@@ -11,6 +11,14 @@ namespace
 constexpr char BonusClosed[] = "3914";
 constexpr Time Hour = 3600;
 
+/// The status of a party is told also after it has closed, for the client to say so.
+Row AnyParty(const Call& call)
+{
+    const Row event = call.masters.Table(PartyEvent.name).Find(PartyEvent.list, "event_cd", call.data.Text("event_cd"));
+    Require(bool(event), PartyEvent.closedStatus, "沒有這場派對。");
+    return event;
+}
+
 std::vector<Row> Bonuses(Row event)
 {
     return event["bonus_list"].List("bonus");
@@ -66,7 +74,7 @@ JsonArray PayPointBonuses(Call& call, Row event)
 
 JsonObject PartyStatus(Call& call)
 {
-    const Row event = NamedEvent(call, PartyEvent);
+    const Row event = AnyParty(call);
     const EventEntry entry = EntryOf(call, PartyEvent, event);
     const bool isJoined = entry.enteredAt > 0;
     return {{"joined_flg", Flag(isJoined)},
@@ -110,7 +118,12 @@ JsonObject Visit(Call& call)
 JsonObject ReceiveBonuses(Call& call)
 {
     const Row event = NamedEvent(call, PartyEvent);
-    Require(call.now <= event.Int("ended_at"), BonusClosed, "派對已經結束，獎勵無法再領取。");
+    // The page asks on every visit, also after the end, when nothing more is paid; an item used then is refused.
+    if (call.now > event.Int("ended_at"))
+    {
+        Require(call.data.Text("action_type") != "item_use", BonusClosed, "派對已經結束，獎勵無法再領取。");
+        return {{"party_bonus_cds", JsonArray()}};
+    }
     return {{"party_bonus_cds", PayPointBonuses(call, event)}};
 }
 
@@ -123,9 +136,10 @@ JsonObject EarlyBonuses(Call& call)
         if (bonus.Text("bonus_type") == "eplb")
         {
             const bool isJoined = entry.enteredAt > 0;
-            early.push_back(JsonObject{{"party_bonus_cd", bonus.Text("party_bonus_cd")},
-                                       {"get_flg", Flag(Has(entry.receivedBonuses, bonus.Text("party_bonus_cd")))},
-                                       {"limit_time", isJoined ? std::max<Time>(0, EarlyEnd(bonus, entry) - call.now) : 0}});
+            early.push_back(
+                JsonObject{{"party_bonus_cd", bonus.Text("party_bonus_cd")},
+                           {"get_flg", Flag(Has(entry.receivedBonuses, bonus.Text("party_bonus_cd")))},
+                           {"limit_time", isJoined ? std::max<Time>(0, EarlyEnd(bonus, entry) - call.now) : 0}});
         }
     return {{"early_bonus_list", early}};
 }

@@ -44,7 +44,8 @@ Node PartyEventFeverScheduleModalController::Make()
         // The rows are made into the body, which keeps them from one showing to the next.
         return Node()
             .Name("PartyEventFeverSchedule")
-            .Add(Build(FeverBodyLayout).Hidden().Into(c.modalContent), Build(FeverCellLayout).Hidden().Into(c.cellBase));
+            .Add(Build(FeverBodyLayout).Hidden().Into(c.modalContent),
+                 Build(FeverCellLayout).Hidden().Into(c.cellBase));
     });
 }
 

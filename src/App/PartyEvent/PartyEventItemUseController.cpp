@@ -37,7 +37,8 @@ std::int64_t PartyEventItemUseModalController::ValueAfter(ItemBoxConfig::ItemEff
 
 Routine PartyEventItemUseModalController::ReceiveBonuses(Common::Api::ItemUse itemUse)
 {
-    const std::string eventCd = _userEventStatus.party.empty() ? std::string() : _userEventStatus.party.front().event_cd;
+    const std::string eventCd =
+        _userEventStatus.party.empty() ? std::string() : _userEventStatus.party.front().event_cd;
     Common::Api::PartyEventBonusReceiveRequest request;
     co_await request.Request(eventCd, Common::Api::PartyBonusReceive::ItemUse,
                              {.recoverable = Bind(this, &PartyEventItemUseModalController::OnBonusRefused)});
@@ -62,7 +63,7 @@ void PartyEventItemUseModalController::OnBonusRefused(const Vestra::HTTPCommunic
         partyEvents->OnEventEndedError();
         return;
     }
-    ShowMessageModal(error.message, ScenarioEventItemUseModalController::LocalizeKey::ErrorModalTitle,
+    ShowMessageModal(error.message, LocalizeKey::BonusErrorTitle,
                      Bind(this, &PartyEventItemUseModalController::Finish));
 }
 

@@ -20,6 +20,7 @@ public:
         static constexpr char CompleteTitle[] = "PARTY_EVENT_ITEM_USE_COMPLETE_MODAL_TITLE";
         static constexpr char NoItemMessage[] = "PARTY_EVENT_CONFIRM_PARTY_USE_ITEM_MODAL_NO_ITEM_MESSAGE";
         static constexpr char AttentionFever[] = "PARTY_EVENT_CONFIRM_PARTY_USE_ITEM_MODAL_ATTENTION_FEVER";
+        static constexpr char BonusErrorTitle[] = "PARTY_EVENT_ITEM_USE_BONUS_ERROR_TITLE";
     };
 
     static constexpr char BonusEndedStatus[] = "3914";

@@ -58,9 +58,8 @@ void PartyEventMypageController::ShowJoinedEventBonus(EventRecord m, std::vector
 {
     ui->InputNG();
     ShowFirstPresent(m, codes, BonusKind::JoinedEventBonus, language->LocalizeText(LocalizeKey::FirstPresentTitle),
-                     LocalizeKey::FirstPresentTopText, Guard(this, [this, m, codes, endAction] {
-                         ShowLoginMypageBonus(m, codes, endAction);
-                     }));
+                     LocalizeKey::FirstPresentTopText,
+                     Guard(this, [this, m, codes, endAction] { ShowLoginMypageBonus(m, codes, endAction); }));
 }
 
 void PartyEventMypageController::ShowLoginMypageBonus(EventRecord m, std::vector<std::string> codes, Action endAction)
@@ -78,8 +77,8 @@ void PartyEventMypageController::ShowFirstPresent(const EventRecord& m, const st
     const auto bonuses = BonusesOf(m, codes);
     const auto bonus = std::ranges::find(bonuses, bonusType, &Bonus::bonus_type);
     const auto item = bonus == bonuses.end() ? std::nullopt : FirstByPriority(bonus->AllItemList());
-    const auto* record = item && IsPresent(*item) && masters ? masters->itemMst.GetByItemCd(item->GetTargetCdForItemType())
-                                                             : nullptr;
+    const auto* record =
+        item && IsPresent(*item) && masters ? masters->itemMst.GetByItemCd(item->GetTargetCdForItemType()) : nullptr;
     if (!record)
         return Invoke(next);
     const auto* present = masters->presentMst.GetByPresentItemCd(item->present_cd);
@@ -208,11 +207,11 @@ Routine PartyEventMypageController::CoItemUseEnd(std::string eventCd, CommonUI::
 
     const auto& status = *partyEvents->partyUserStatus;
     const auto voices = partyEvents->partyEvent->mypage_chara.GetVoiceListCdByLevel(status.party_level);
-    const bool isSame = voices.size() == listPlayVoiceMst.size() &&
-                        std::ranges::all_of(voices, [this](const auto& voice) {
-                            return std::ranges::find(listPlayVoiceMst, voice.voice_cd,
-                                                     &Common::Api::VoiceMst::Voice::voice_cd) != listPlayVoiceMst.end();
-                        });
+    const bool isSame =
+        voices.size() == listPlayVoiceMst.size() && std::ranges::all_of(voices, [this](const auto& voice) {
+            return std::ranges::find(listPlayVoiceMst, voice.voice_cd, &Common::Api::VoiceMst::Voice::voice_cd) !=
+                   listPlayVoiceMst.end();
+        });
     if (!isSame)
     {
         lastVoiceNumber = 0;
@@ -220,7 +219,8 @@ Routine PartyEventMypageController::CoItemUseEnd(std::string eventCd, CommonUI::
     }
 
     const auto setupUI = Guard(this, [this] { SetupUI(*partyEvents->partyEvent, *partyEvents->partyUserStatus); });
-    const auto* used = dynamic_cast<const CommonUI::UseItemModal::ScenarioEventUseItemModalCallbackParam*>(result.get());
+    const auto* used =
+        dynamic_cast<const CommonUI::UseItemModal::ScenarioEventUseItemModalCallbackParam*>(result.get());
     if (used)
         co_await StartPartyBonusEffect(used->eventBonusCdList, setupUI);
     else

@@ -50,10 +50,10 @@ namespace
 constexpr char DefaultBgm[] = "1002";
 constexpr char EventEndedStatus[] = "3901";
 
-const std::vector<Package> PagePackages{
-    Package::VoiceEvent,   Package::VoiceCommon,   Package::VoiceStory,    Package::TextureStoryBg,
-    Package::TextureItem,  Package::TextureAvatar, Package::TextureCard,   Package::TextureBanner,
-    Package::TextureChara, Package::TextureStill,  Package::TexturePartyEvent};
+const std::vector<Package> PagePackages{Package::VoiceEvent,     Package::VoiceCommon,      Package::VoiceStory,
+                                        Package::TextureStoryBg, Package::TextureItem,      Package::TextureAvatar,
+                                        Package::TextureCard,    Package::TextureBanner,    Package::TextureChara,
+                                        Package::TextureStill,   Package::TexturePartyEvent};
 
 }
 
@@ -217,9 +217,8 @@ Routine PartyEventMypageController::ShowJoinedFace()
                                         PlayEpilogue(prologue, Guard(this, [this] { sound->RestoreBgm(false); }));
                                     }));
     exchangeShopButton->Owner()->SetActive(!event.exchange_cd.empty());
-    exchangeShopButton->onClick.Add(this, [exchangeCd = event.exchange_cd] {
-        Navigation::ExchangeShop::ChangeScene(exchangeCd);
-    });
+    exchangeShopButton->onClick.Add(
+        this, [exchangeCd = event.exchange_cd] { Navigation::ExchangeShop::ChangeScene(exchangeCd); });
     presentBoxButton->onClick.Add(this, [] { Navigation::PresentBox::ChangeSceneAndSwitchItem(); });
     SetupUI(event, status);
     sound->PlayBgm(DefaultBgm, true);
@@ -249,8 +248,8 @@ Routine PartyEventMypageController::LoadBackground()
 void PartyEventMypageController::BindButtons()
 {
     minigameButton->onClick.Add(this, [] {
-        Navigation::Minigame::ChangeScene(
-            {.initialDeckNo = UserConfig::GetPartyEventDeckNo(), .minigameType = Common::Api::MinigameType::PartyEvent});
+        Navigation::Minigame::ChangeScene({.initialDeckNo = UserConfig::GetPartyEventDeckNo(),
+                                           .minigameType = Common::Api::MinigameType::PartyEvent});
     });
     rankingButton->onClick.Add(this, [] { Navigation::PartyEventRanking::ChangeScene(); });
     feverScheduleButton->onClick.Add(

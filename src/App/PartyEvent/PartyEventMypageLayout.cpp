@@ -73,11 +73,10 @@ Node StatusPanel(PartyEventMypageController& c)
 
 Node NextBonusPanel(PartyEventMypageController& c)
 {
-    const Node level = Column({.spacing = Space::XS, .align = Align::Center},
-                              Caption("PARTY_EVENT_MYPAGE_NEXT_LEVEL_BONUS", {.singleLine = true}),
-                              Tappable(Thumbnail(88).Into(c.partyLevelBonusImage))
-                                  .Name("LevelBonus")
-                                  .Into(c.partyLevelBonusButton));
+    const Node level =
+        Column({.spacing = Space::XS, .align = Align::Center},
+               Caption("PARTY_EVENT_MYPAGE_NEXT_LEVEL_BONUS", {.singleLine = true}),
+               Tappable(Thumbnail(88).Into(c.partyLevelBonusImage)).Name("LevelBonus").Into(c.partyLevelBonusButton));
     const Node texts = Column({.spacing = Space::XS}, Paragraph({}, {.size = 22}).Into(c.nextBonusText),
                               Caption({}, {.color = Palette::Rose, .singleLine = true})
                                   .Into(c.nextBonusTimeText)
@@ -108,19 +107,17 @@ Node Speech(PartyEventMypageController& c)
 
 Node MainButtons(PartyEventMypageController& c)
 {
-    return Row({.spacing = Space::S, .align = Align::Stretch},
-               MenuButton("icon_minigame", "PARTY_EVENT_MYPAGE_MINIGAME_BUTTON")
-                   .Name("Minigame")
-                   .Into(c.minigameButton)
-                   .Grow(),
-               MenuButton("icon_ranking", "PARTY_EVENT_MYPAGE_RANKING_BUTTON")
-                   .Name("Ranking")
-                   .Into(c.rankingButton)
-                   .Grow(),
-               MenuButton("icon_present", "PARTY_EVENT_MYPAGE_BONUS_BUTTON")
-                   .Name("Bonuses")
-                   .Into(c.listBonusListButton)
-                   .Grow());
+    return Row(
+        {.spacing = Space::S, .align = Align::Stretch},
+        MenuButton("icon_minigame", "PARTY_EVENT_MYPAGE_MINIGAME_BUTTON")
+            .Name("Minigame")
+            .Into(c.minigameButton)
+            .Grow(),
+        MenuButton("icon_ranking", "PARTY_EVENT_MYPAGE_RANKING_BUTTON").Name("Ranking").Into(c.rankingButton).Grow(),
+        MenuButton("icon_present", "PARTY_EVENT_MYPAGE_BONUS_BUTTON")
+            .Name("Bonuses")
+            .Into(c.listBonusListButton)
+            .Grow());
 }
 
 Node SideButtons(PartyEventMypageController& c)

@@ -245,7 +245,7 @@ std::int64_t ScenarioEventItemUseModalController::ValueBefore(std::size_t effect
 }
 
 std::int64_t ScenarioEventItemUseModalController::ValueAfter(ItemBoxConfig::ItemEffectType effect,
-                                                            const ItemUse& itemUse) const
+                                                             const ItemUse& itemUse) const
 {
     return effect == EffectType::ScenarioEventPartnerParameter ? itemUse.scenario_event_partner_parameter
                                                                : itemUse.scenario_event_parameter;

@@ -1,7 +1,7 @@
+#include "App/Navigation/PartyEvent.h"
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/User/UserConfig.h"
-#include "App/Navigation/PartyEvent.h"
 #include "App/PartyEvent/PartyEventFeverScheduleModalController.h"
 #include "App/PartyEvent/PartyEventItemUseController.h"
 #include "App/PartyEvent/PartyEventMypageController.h"

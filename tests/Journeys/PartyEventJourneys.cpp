@@ -1,0 +1,177 @@
+#include "App/Common/User/UserConfig.h"
+#include "App/PartyEvent/PartyEventItemUseController.h"
+#include "App/PartyEvent/PartyEventMypageController.h"
+#include "Journeys/Journey.h"
+#include "sandbox/Handlers/Events.h"
+#include "tools/playtest/Reading.h"
+#include "tools/playtest/View.h"
+
+namespace
+{
+
+constexpr char Home[] = "PartyEventMypageScene";
+constexpr char Party[] = "party/event_1";
+
+/// The veteran has not joined the running party, and holds only party points among its items.
+void LeaveTheParty(Playtest::LocalServer& server)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.events.erase(Party); });
+}
+
+void KeepOnlyPointItems(Playtest::LocalServer& server)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.items.erase("nml_fever_003_001"); });
+}
+
+/// The bonus requests of item uses.
+std::size_t ItemUseBonusRequests(const Playtest::LocalServer& server)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(server.Requests(), [](const auto& request) {
+        return request.action == "party/bonus/receive" && request.data.contains("action_type") &&
+               request.data.at("action_type") == "item_use";
+    }));
+}
+
+/// Opens the page and takes the day's login present.
+void OpenHome(Playtest::Player& player)
+{
+    player.Open(Home);
+    player.UntilText("來訪禮物");
+    player.Tap("Center/Positive");
+    player.UntilControl("Minigame");
+    player.Settle();
+}
+
+TEST_F(Journey, APartyIsJoinedAfterItsPrologueAndItsGuideAndPresentsFollow)
+{
+    LeaveTheParty(server);
+    player.Open(Home);
+    // The first visit plays the prologue once.
+    Playtest::UntilReading(player);
+    Playtest::LeaveStory(player);
+    player.UntilControl("Entry");
+    EXPECT_EQ(App::Common::User::UserConfig::GetPartyEventReadPrologueEventCd(), "event_1");
+    EXPECT_EQ(server.Last("party/user/status")["event_cd"], "event_1");
+
+    player.Tap("Entry");
+    // The page comes again, joined, with the party's guide first.
+    player.UntilText("和大家一起玩小遊戲，累積派對點數。");
+    EXPECT_EQ(server.Last("party/user/mypage")["event_cd"], "event_1");
+    EXPECT_GT(server.Saved().events.at(Party).enteredAt, 0);
+    player.Tap("下一步");
+    player.UntilText("派對等級提升，就能拿到獎勵。");
+    player.Tap("關閉");
+    player.UntilText("參加禮物");
+    EXPECT_TRUE(player.Sees("送你「彈珠汽水」×2。"));
+    player.Tap("Center/Positive");
+    player.UntilText("來訪禮物");
+    player.Tap("Center/Positive");
+    player.UntilControl("Minigame");
+    player.Settle();
+    EXPECT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
+    EXPECT_THAT(server.Saved().events.at(Party).receivedBonuses, testing::Contains("party_join"));
+
+    // Coming back is an ordinary visit: no guide, and the day's presents are had.
+    player.Open(Home);
+    player.UntilControl("Minigame");
+    player.Settle();
+    EXPECT_FALSE(player.Sees("參加禮物"));
+    EXPECT_FALSE(player.Sees("來訪禮物"));
+}
+
+TEST_F(Journey, APartyPointItemRaisesTheLevelAndItsBonusesPopUp)
+{
+    KeepOnlyPointItems(server);
+    OpenHome(player);
+    EXPECT_TRUE(player.Sees("未上榜"));
+    player.Tap("PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON");
+    player.UntilText("使用派對道具");
+    player.Tap("Use");
+    player.UntilText("派對點數");
+    EXPECT_TRUE(player.Sees("0"));
+    player.Tap("Right/Positive");
+    player.UntilText("使用完成");
+    EXPECT_EQ(server.Last("party/bonus/receive")["action_type"], "item_use");
+    EXPECT_EQ(server.Saved().events.at(Party).points, 100);
+    player.Tap("Center/Positive");
+    // Level 2 is reached, and its bonus shown; then the page tells the new level.
+    player.UntilText("獲得「派對等級獎勵」！");
+    player.Tap("NextBonus");
+    player.UntilControl("Minigame");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("第1名"));
+    EXPECT_THAT(server.Saved().events.at(Party).receivedBonuses, testing::Contains("party_1"));
+}
+
+TEST_F(Journey, ARefusedPointItemUseEndsTheFlowAndTheItemsCanBeOpenedAgain)
+{
+    KeepOnlyPointItems(server);
+    OpenHome(player);
+    server.World().Fail("item/use", "1203");
+    player.AllowError("API Call Error: 1203");
+    player.Tap("PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON");
+    player.UntilText("使用派對道具");
+    player.Tap("Use");
+    player.Tap("Right/Positive");
+    player.UntilText("無法恢復體力");
+    player.Tap("Center/Positive");
+    player.Settle();
+    EXPECT_FALSE(player.Sees("使用完成"));
+
+    // The flow has ended: the next use works, and asks for its bonuses once.
+    player.Tap("PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON");
+    player.UntilText("使用派對道具");
+    player.Tap("Use");
+    player.Tap("Right/Positive");
+    player.UntilText("使用完成");
+    EXPECT_EQ(ItemUseBonusRequests(server), 1U);
+}
+
+TEST_F(Journey, ABonusRefusedAsOverWhileThePartyStillRunsIsToldAndTheFlowEnds)
+{
+    KeepOnlyPointItems(server);
+    OpenHome(player);
+    server.World().Fail("party/bonus/receive", "3914");
+    player.AllowError("API Call Error: 3914");
+    player.Tap("PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON");
+    player.UntilText("使用派對道具");
+    player.Tap("Use");
+    player.Tap("Right/Positive");
+    player.UntilText("獎勵領取失敗");
+    player.Tap("Center/Positive");
+    player.UntilControl("Minigame");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON"));
+}
+
+TEST_F(Journey, ThePartysFeversAreListedByTheirWindowsAndTheirConditions)
+{
+    OpenHome(player);
+    player.Tap("PARTY_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON");
+    player.UntilText("派對加成時間表");
+    EXPECT_TRUE(player.Sees("參加派對後立刻觸發"));
+    EXPECT_TRUE(player.Sees("派對等級達到 4 時觸發"));
+    EXPECT_TRUE(player.Sees("剛參加派對的人會先享有一段加成。"));
+}
+
+TEST_F(Journey, APartyPastItsEndStillShowsItsHomeWhileTheRankingRuns)
+{
+    server.World().AdvanceClock(15 * Sandbox::Day);
+    player.Open(Home);
+    player.UntilText("派對已結束");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("派對已經散場"));
+    EXPECT_FALSE(player.Sees("下一級獎勵"));
+    EXPECT_FALSE(player.CanTap("PARTY_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON"));
+}
+
+TEST_F(Journey, APartyWhoseRankingHasEndedSaysSoAndLeadsHome)
+{
+    server.World().AdvanceClock(18 * Sandbox::Day);
+    player.Open(Home);
+    player.UntilText("即將返回首頁");
+    player.Tap("Close");
+    player.Until("MyPageScene");
+}
+
+}
