@@ -52,6 +52,8 @@ const SampleList samples{
     Shot("PartyEventItemUse",
          [](Player& player) {
              player.Open(SceneConst::Name::PartyEventMypageScene);
+             player.UntilText("來訪禮物");
+             player.Tap("Center/Positive");
              player.UntilControl("Minigame");
              player.Settle();
              player.Find<PartyEventMypageController>()->partyEventItemUseController->OpenItemUse();
