@@ -1,11 +1,16 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/Events/PartyEventManager.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
 #include "App/Minigame/MinigameAnimationSceneController.h"
 #include "App/Minigame/MinigameCardRentalController.h"
 #include "App/Minigame/MinigameHistorySceneController.h"
 #include "App/Minigame/MinigameResultSceneController.h"
 #include "App/Minigame/MinigameTopSceneController.h"
+#include "App/Navigation/Minigame.h"
+#include "Engine/UI/Image.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/CommonButton.h"
+#include "tools/playtest/EventBonuses.h"
 
 using namespace App;
 namespace Name = SceneConst::Name;
@@ -105,6 +110,36 @@ TEST_F(MinigameJourney, AVeteranPlaysOnceReceivesTheBonusAndComesBackToTheSameDe
     player.Until(Name::MinigameTopScene);
     player.Settle();
     EXPECT_TRUE(player.CanTap("OnePlay"));
+}
+
+TEST_F(MinigameJourney, APlayRefusedForItsTimeZoneSaysSoAndOpensTheTopAgain)
+{
+    server.World().Fail("minigame/exec", "1120");
+    player.AllowError("API Call Error: 1120");
+    player.Open(Name::MinigameTopScene);
+    player.Tap("OnePlay");
+    player.UntilText("時間設定不一致");
+    const int tops = server.Count("minigame/top");
+    player.Tap("Close");
+    player.Until("the top to open again", [&] { return server.Count("minigame/top") > tops; });
+    player.UntilControl("OnePlay");
+}
+
+TEST_F(MinigameJourney, APartyEventsTopExplainsItselfOnceWithThePartysGuideAndItsOwnButton)
+{
+    server.Edit([](Sandbox::Call& call) { std::erase(call.player.firstUses, "partyEventMinigameFlg"); });
+    player.LogIn();
+    Playtest::EventBonuses::Await(player, App::Resolve<App::Common::Events::PartyEventManager>().Request("event_1"));
+    App::Navigation::Minigame::ChangeScene({.minigameType = App::Api::MinigameType::PartyEvent});
+    player.Until(Name::MinigameTopScene);
+    player.UntilText("碼頭派對的玩法");
+    player.Tap("下一步");
+    player.Tap("關閉");
+    player.UntilControl("OnePlay");
+    EXPECT_EQ(server.Last("tutorial/savefirstuse")["key_name"], "partyEventMinigameFlg");
+    const auto top = player.Find<App::Minigame::MinigameTopSceneController>();
+    EXPECT_EQ(top->onePlayButton->TargetImage()->GetSprite()->name,
+              App::Minigame::MinigameTopSceneController::ButtonImagePartyOneButton);
 }
 
 TEST_F(MinigameJourney, TooLittleStaminaOpensTheRecoveryInsteadOfPlaying)

@@ -144,8 +144,8 @@ Routine DeckView::Setup(const Api::MinigameTop* top, Api::CardMst cardMst, Api::
 
 // The list
 
-Routine DeckListView::Setup(int initialDeckNo, Api::MinigameType type, int deckCardMax, int bonusRate, bool isPartner,
-                            std::function<void(const std::string&)> onLongPress)
+Routine DeckListView::Setup(int initialDeckNo, Api::MinigameType type, bool isAdjust, int deckCardMax, int bonusRate,
+                            bool isPartner, std::function<void(const std::string&)> onLongPress)
 {
     minigameType = type;
     communicator->SetDeckNo(initialDeckNo);
@@ -166,6 +166,8 @@ Routine DeckListView::Setup(int initialDeckNo, Api::MinigameType type, int deckC
             pages[index]->IsReady = true;
     co_await WaitForWork([builds] { return std::ranges::none_of(builds, &RoutineHandle::IsRunning); });
 
+    if (isAdjust)
+        ApplyAdjust(type);
     pageScrollView->CreateTab();
     if (!pages.empty())
         pageScrollView->SelectTab(std::clamp(initialDeckNo - 1, 0, static_cast<int>(pages.size()) - 1), false);
@@ -180,6 +182,17 @@ Routine DeckListView::Setup(int initialDeckNo, Api::MinigameType type, int deckC
     totalAvatarCharmText->SetText(FormatValue(communicator->UserAvatarPoint(), "N0"));
     SetInformation(initialDeckNo);
     deckButton->onClick.Add(this, Bind(this, &DeckListView::ChangeDeckCardFormation));
+}
+
+void DeckListView::ApplyAdjust(Api::MinigameType type)
+{
+    const auto adjust = std::ranges::find(deckListAdjusts, type, &DeckListAdjust::Type);
+    if (adjust == deckListAdjusts.end())
+        return;
+    const Ref<SceneObject> view = pageScrollView->Owner();
+    view->SetLocalPosition({adjust->Position.x, adjust->Position.y, view->LocalPosition().z});
+    view->SetWidth(adjust->SizeWidth);
+    pageScrollView->tabTotalWidth = adjust->SizeWidth;
 }
 
 void DeckListView::ChangeDeck(int pageIndex)

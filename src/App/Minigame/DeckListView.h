@@ -91,8 +91,17 @@ class DeckListView : public Component
 public:
     static constexpr float DefaultSizeWidth = 750;
 
-    Routine Setup(int initialDeckNo, Api::MinigameType type, int deckCardMax, int bonusRate, bool isPartner,
-                  std::function<void(const std::string&)> onLongPress);
+    /// Where a kind's pages lie, and how wide they are, when a screen asks for it.
+    struct DeckListAdjust
+    {
+        Api::MinigameType Type = Api::MinigameType::Normal;
+        Vec2 Position{0};
+        float SizeWidth = DefaultSizeWidth;
+    };
+
+    /// With `isAdjust` the kind's record of `deckListAdjusts`, when there is one, places and sizes the pages.
+    Routine Setup(int initialDeckNo, Api::MinigameType type, bool isAdjust, int deckCardMax, int bonusRate,
+                  bool isPartner, std::function<void(const std::string&)> onLongPress);
     void ChangeDeck(int pageIndex);
     void ChangeDeckCardFormation();
     void SetInformation(int deckNo);
@@ -115,8 +124,11 @@ public:
     Ref<SceneObject> bonusRateObject;
     Ref<CommonText> bonusRateText;
     Ref<Animator> upCountAnimator;
+    std::vector<DeckListAdjust> deckListAdjusts;
 
 private:
+    void ApplyAdjust(Api::MinigameType type);
+
     Inject<LanguageManager> languageManager;
     Api::MinigameType minigameType = Api::MinigameType::Normal;
     int currentDeckNo = 1;

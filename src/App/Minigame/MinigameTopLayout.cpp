@@ -9,6 +9,7 @@
 #include "App/Minigame/MinigameTopSceneController.h"
 #include "App/Minigame/MinigameTopWidgets.h"
 #include "App/Minigame/StaminaRecoverController.h"
+#include "App/PartyEvent/PartyEventGuideModalController.h"
 #include "App/ScenarioEvent/ScenarioEventGuideModalController.h"
 #include "Engine/Animation/Animator.h"
 #include "Vestra/Avatar/Util/ThumbnailLoader.h"
@@ -205,6 +206,7 @@ Node MinigameTopLayout(MinigameTopSceneController& c)
         .Add(TutorialInfoModalController::Make().Into(c.tutorialInfoModal),
              BasicWebViewModalController::Make().Into(c.basicWebViewModal),
              ScenarioEvent::ScenarioEventGuideModalController::Make().Into(c.scenarioEventGuideModal),
+             PartyEvent::PartyEventGuideModalController::Make().Into(c.partyEventGuideModal),
              CardDetailPopupController::Make().Into(c.cardDetailPopupController),
              StaminaRecoverModalController::Make().Into(c.staminaRecoverModal),
              PartyStaminaRecoverModalController::Make().Into(c.partyStaminaRecoverModal));

@@ -31,6 +31,7 @@
 #include "App/Navigation/DeckEdit.h"
 #include "App/Navigation/Mission.h"
 #include "App/Navigation/MyPage.h"
+#include "App/PartyEvent/PartyEventGuideModalController.h"
 #include "App/ScenarioEvent/ScenarioEventGuideModalController.h"
 #include "Engine/Animation/Animator.h"
 #include "Vestra/CommonUI/Views/PageScrollViewController.h"
@@ -180,7 +181,8 @@ Routine MinigameTopSceneController::Setup()
         if (const auto event = commonEventManager->ScenarioEvent())
             bonusRate = static_cast<int>(event->GetRate(
                 static_cast<int>(apiRequestManager->Get<Api::EventStoryList>().clear_chara_list.size())));
-    co_await deckListView->Setup(deckNo, minigameType, userStatus.deck_card_max, bonusRate, isPartner,
+    // The top lays its pages out as they are.
+    co_await deckListView->Setup(deckNo, minigameType, false, userStatus.deck_card_max, bonusRate, isPartner,
                                  Bind(this, &MinigameTopSceneController::OnListCellLongPress));
     deckListView->pageScrollView->commonPageScrollView->onPageChangeEvent.Add(
         this, Guard(this, [this](Vestra::CommonUI::CommonPageScrollView&) { OnDeckChanged(); }));
@@ -259,6 +261,7 @@ void MinigameTopSceneController::SetupStamina()
                       staminaView->SetPartyStaminaPoint(stamina, communicator->MinigameTop.require_party_stamina_point);
                   }),
             {}, true);
+        ShowPartyOnePlayButton();
         return;
     }
     staminaView->SetStaminaPoint(communicator->UserStatus, communicator->MinigameTop.require_stamina_p);
@@ -270,6 +273,16 @@ void MinigameTopSceneController::SetupStamina()
                                                        userStatus, communicator->MinigameTop.require_stamina_p);
                                                }),
                                          {}, true);
+}
+
+void MinigameTopSceneController::ShowPartyOnePlayButton()
+{
+    // The party's own plate; the pressed and highlighted looks stay the button's.
+    if (const Ref<Image> plate = onePlayButton->TargetImage())
+        plate->SetSprite(Sprite::Find(ButtonImagePartyOneButton));
+    SpriteState sprites = onePlayButton->GetSpriteState();
+    sprites.disabled = Sprite::Find(ButtonDissableImagePartyOneButton);
+    onePlayButton->SetSpriteState(sprites);
 }
 
 bool MinigameTopSceneController::IsTutorial() const
@@ -345,29 +358,28 @@ Routine MinigameTopSceneController::StartFirstExplanations()
         co_await collectEventManager->Launch("event_minigame");
 
     auto& tutorials = Resolve<Common::Tutorial::TutorialFirstInfoManager>();
-    if (IsStoryEvent(minigameType))
+    if (IsStoryEvent(minigameType) || Kind::IsPartyEvent(minigameType))
     {
         const FirstTutorialType type = Kind::IsScenarioEvent(minigameType) ? FirstTutorialType::ScenarioEventMinigame
                                        : Kind::IsRookieEvent(minigameType) ? FirstTutorialType::RookieEventMinigame
+                                       : Kind::IsPartyEvent(minigameType)  ? FirstTutorialType::PartyEventMinigame
                                                                            : FirstTutorialType::ArchiveEventMinigame;
         co_await tutorials.ShowCheck(type);
         if (tutorials.IsWillShow())
         {
+            // The party's guide comes from the party's own pictures.
+            const Ref<ScenarioEventGuideModalController> guide =
+                Kind::IsPartyEvent(minigameType) ? Ref<ScenarioEventGuideModalController>(partyEventGuideModal)
+                                                 : scenarioEventGuideModal;
             bool closed = false;
-            co_await scenarioEventGuideModal->Open(ScenarioEventGuideModalController::Guide::Minigame,
-                                                   ScenarioEventGuideModalController::Guide::EventDescription,
-                                                   [&closed] { closed = true; });
+            co_await guide->Open(ScenarioEventGuideModalController::Guide::Minigame,
+                                 ScenarioEventGuideModalController::Guide::EventDescription,
+                                 [&closed] { closed = true; });
             co_await Until([&closed] { return closed; });
             commonUIManager->InputNG();
             co_await tutorials.Save(type);
             commonUIManager->InputOK();
         }
-    }
-    else if (Kind::IsPartyEvent(minigameType))
-    {
-        co_await tutorials.ShowCheck(FirstTutorialType::PartyEventMinigame);
-        if (tutorials.IsWillShow())
-            co_await tutorials.Save(FirstTutorialType::PartyEventMinigame);
     }
     else if (!active.empty())
         co_await collectEventManager->Launch("minigame");

@@ -37,6 +37,11 @@ class StaminaRecoverModalController;
 class PartyStaminaRecoverModalController;
 }
 
+namespace App::PartyEvent
+{
+class PartyEventGuideModalController;
+}
+
 namespace App::Minigame
 {
 
@@ -66,6 +71,7 @@ public:
     static constexpr char TutorialInfoModalCharaCd[] = "4";
     static constexpr char TutorialInfoModalVoiceCd[] = "4_tutorial_264";
     static constexpr char ButtonImagePartyOneButton[] = "minigame_btn_function_3";
+    static constexpr char ButtonDissableImagePartyOneButton[] = "minigame_btn_function_3";
 
     void IUpdateScene() override;
     void ChangeEventNotificationView();
@@ -88,6 +94,7 @@ public:
     Ref<Common::UI::TutorialInfoModalController> tutorialInfoModal;
     Ref<CommonUI::WebDialog::BasicWebViewModalController> basicWebViewModal;
     Ref<ScenarioEvent::ScenarioEventGuideModalController> scenarioEventGuideModal;
+    Ref<PartyEvent::PartyEventGuideModalController> partyEventGuideModal;
     Ref<CardDetailPopupController> cardDetailPopupController;
     Ref<StaminaRecoverController> staminaRecoverController;
     Ref<PartyStaminaRecoverController> partyStaminaRecoverController;
@@ -124,6 +131,7 @@ private:
     void EventNotificationViewDisplay();
     void SetPlayButtonsShown(bool isShown);
     bool IsTutorial() const;
+    void ShowPartyOnePlayButton();
 
     void Play(int summaryFlg);
     Routine StartMinigameRequest(int summaryFlg);
