@@ -1,5 +1,6 @@
 #include "sandbox/Commands.h"
 
+#include "sandbox/Handlers/Events.h"
 #include "sandbox/Handlers/Story.h"
 
 #include "Engine/Data/Numbers.h"
@@ -20,6 +21,8 @@ hash master|resource              announce new content
 player new|veteran                start the latest player afresh
 closet full|roomy                 fill the latest player's closet to its last hanger, or give it room
 mission parameter|avatar          hold the latest player's story up with the partner's mission of that kind
+collect EVENT | leave             put that collect event first, where the home page looks, or take the latest
+                                  player out of the first one
 call ACTION [JSON]                send an action as the latest player
 last ACTION | log                 the latest parameters | every request)";
 
@@ -121,6 +124,14 @@ void Change(Server& server, const std::string& command, Words& words)
     {
         const char* kind = words.Choose("parameter", "avatar") ? "parameter" : "avatar";
         game.Edit(game.LastIdentity(), [kind](Call& call) { OpenMission(call, kind); });
+    }
+    else if (command == "collect")
+    {
+        const std::string which = words.Take();
+        if (which == "leave")
+            game.Edit(game.LastIdentity(), [](Call& call) { LeaveCollectEvent(call); });
+        else if (!game.PutCollectEventFirst(which))
+            throw std::invalid_argument("No collect event " + which);
     }
     else if (command == "closet")
     {

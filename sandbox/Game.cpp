@@ -234,6 +234,15 @@ void Game::RenewMasterHash()
     ++masterRenewals;
 }
 
+bool Game::PutCollectEventFirst(std::string_view eventCd)
+{
+    const std::scoped_lock lock(mutex);
+    if (!masters.PutFirst("collect", "collect_mst_list", "event_cd", eventCd))
+        return false;
+    ++masterRenewals;
+    return true;
+}
+
 void Game::RenewResourceHash()
 {
     const std::scoped_lock lock(mutex);

@@ -66,6 +66,9 @@ public:
     void Fail(std::string action, std::string status, int times = 1);
     void ClearFailures();
     void RenewMasterHash();
+    /// Puts that collect event first, where the home page's entrance looks, and tells the clients that the masters
+    /// have changed. False when there is no such event.
+    bool PutCollectEventFirst(std::string_view eventCd);
     void RenewResourceHash();
 
     const Masters& Tables() const { return masters; }

@@ -99,6 +99,24 @@ Row Masters::Table(const std::string& name) const
     return table == tables.end() ? Row() : Row(table->second);
 }
 
+bool Masters::PutFirst(const std::string& table, std::string_view list, std::string_view field, std::string_view value)
+{
+    const auto found = tables.find(table);
+    JsonObject* object = found == tables.end() ? nullptr : found->second.if_object();
+    JsonArray* entries = object && object->contains(list) ? object->at(list).if_array() : nullptr;
+    if (!entries)
+        return false;
+    const auto entry = std::ranges::find_if(*entries, [&](const Json& each) {
+        const JsonObject* fields = each.if_object();
+        const Json* text = fields ? fields->if_contains(field) : nullptr;
+        return text && text->is_string() && text->get_string() == value;
+    });
+    if (entry == entries->end())
+        return false;
+    std::rotate(entries->begin(), entry, entry + 1);
+    return true;
+}
+
 std::optional<JsonObject> Masters::Answer(const std::string& action, Row data) const
 {
     if (action == "manifest/resource")

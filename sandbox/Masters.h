@@ -21,6 +21,8 @@ public:
     const std::string& MasterHash() const { return masterHash; }
     const std::string& ResourceHash() const { return resourceHash; }
     Time Today() const { return today; }
+    /// Moves the first entry of the table's list whose field has that value to the front; false when there is none.
+    bool PutFirst(const std::string& table, std::string_view list, std::string_view field, std::string_view value);
 
     Row Chara(std::string_view code) const { return Table("chara").Find("chara_mst_list", "chara_cd", code); }
     Row Item(std::string_view code) const { return Table("item").Find("item_mst_list", "item_cd", code); }

@@ -170,6 +170,7 @@ void MakeVeteran(Call& call, const Handlers& handlers)
     for (const EventKind* kind : {&ScenarioEvent, &RookieEvent, &ArchiveEvent})
         for (const Row event : RunningEvents(call, *kind))
             ReachEnd(call, *kind, event, "chara_1");
+    StockCollectItems(call, 120);
     // A fever of the story event under way, lit for a few hours, for the home page to tell.
     for (const Row event : RunningEvents(call, ScenarioEvent))
     {

@@ -444,14 +444,14 @@ def _event_banner(world):
     return _banner(EVENT_TITLE, "一年一度的點燈之夜", "street_night", world.characters("3 7"))
 
 
-def _event_basics(logo_name, top_name, home_name):
-    view = background("bg_street_night:soft")
+def _event_basics(logo_name, top_name, home_name, code=EVENT, title=EVENT_TITLE, place="street_night"):
+    view = background(f"bg_{place}:soft")
     return {
-        f"{EVENT}/common/{logo_name}.png": png(compose.heading(EVENT_TITLE)),
-        f"{EVENT}/scenes/mypage/{top_name}.jpg": view,
-        f"{EVENT}/scenes/mypage/{home_name}.jpg": view,
-        f"{EVENT}/common/sample_avatars/meta.json": json.dumps({"image_count": 1}),
-        f"{EVENT}/common/sample_avatars/1.png": _icon("lantern", "#ec6a52"),
+        f"{code}/common/{logo_name}.png": png(compose.heading(title)),
+        f"{code}/scenes/mypage/{top_name}.jpg": view,
+        f"{code}/scenes/mypage/{home_name}.jpg": view,
+        f"{code}/common/sample_avatars/meta.json": json.dumps({"image_count": 1}),
+        f"{code}/common/sample_avatars/1.png": _icon("lantern", "#ec6a52"),
     }
 
 
@@ -482,35 +482,98 @@ PARTY_GUIDES = {
 }
 
 
-def _guides(pages):
+def _guides(pages, code=EVENT, common_folder="common/guide", place="street_night"):
     guides = {
-        key: {"title": title, "images": [{"id": code, "common": common, "text": text} for code, common, text in each]}
-        for key, (title, each) in pages.items()
+        key: {"title": title, "images": [{"id": each, "common": common, "text": text} for each, common, text in pages_]}
+        for key, (title, pages_) in pages.items()
     }
-    files = {f"{EVENT}/common/guides/meta.json": json.dumps({"guides": guides}, ensure_ascii=False)}
-    for title, each in pages.values():
-        for code, common, text in each:
-            path = f"common/guide/{code}.png" if common else f"{EVENT}/common/guides/{code}.png"
-            files[path] = _banner(title, text or "汐燈祭", "street_night", (), 520, 300)
+    files = {f"{code}/common/guides/meta.json": json.dumps({"guides": guides}, ensure_ascii=False)}
+    for title, pages_ in pages.values():
+        for each, common, text in pages_:
+            path = f"{common_folder}/{each}.png" if common else f"{code}/common/guides/{each}.png"
+            files[path] = _banner(title, text or "汐燈祭", place, (), 520, 300)
+    return files
+
+
+# The collect events by code: title, kind, the place of their pictures, and their guides.
+COLLECT_EVENTS = {
+    "event_1": ("退潮拾貝", "touch", "beach_day"),
+    "event_2": ("退潮拾貝", "normal", "beach_day"),
+    "event_3": ("燈下私語", "touch", "harbour_night"),
+    "event_4": ("燈籠票選", "vote", "street_night"),
+    "event_5": ("花束心意", "contribute", "garden_day"),
+}
+COLLECT_GUIDES = {
+    "normal": {
+        "change_partner": (
+            "退潮拾貝的玩法",
+            [("collect_1", False, "讀故事、玩小遊戲，就能撿到星紋貝殼。"), ("collect_2", False, "交出貝殼，收集獎勵就會送到。"), ("collect_rule", True, "")],
+        ),
+    },
+    "touch": {
+        "change_partner": ("選擇想見的人", [("touch_choice", False, "先選一位，陪他度過今晚。"), ("collect_rule", True, "")]),
+        "touch_game": ("互動的方式", [("touch_1", False, "用貝殼輕觸畫面，他會有反應。"), ("touch_2", False, "互動次數用完，就會進入下一幕。")]),
+    },
+    "vote": {
+        "change_partner": (
+            "燈籠票選的玩法",
+            [("vote_1", False, "選一位想支持的人，放在活動首頁。"), ("vote_2", False, "交出貝殼就是一票，票數每天公布。"), ("collect_rule", True, "")],
+        ),
+    },
+    "contribute": {
+        "change_partner": ("花束心意的玩法", [("gift_1", False, "每次送花，都會隨機遇見一位。"), ("gift_2", False, "送出的花越多，獎勵越豐富。")]),
+    },
+}
+VOTE_PICTURES = {"commitment/campaign": 5, "commitment/goods": 2, "interim": 6, "last": 3}
+VOTE_PICTURE_PREFIX = {"commitment/campaign": "commitment_", "commitment/goods": "commitment_", "interim": "interim_", "last": "last_"}
+
+
+def _vote_pages(code, title, place):
+    captions = {"commitment/campaign": "應援企劃", "commitment/goods": "紀念周邊", "interim": "期中公布", "last": "最終結果"}
+    files = {
+        f"{code}/scenes/lp/commitment_button.png": _banner("我們的約定", "票選承諾", place, (), 320, 120),
+        f"{code}/scenes/lp/lastannouncet_button_on.png": _banner("最終結果", "已經公布", place, (), 320, 120),
+        f"{code}/scenes/lp/lastannouncet_button_off.png": _banner("最終結果", "敬請期待", "street_dusk", (), 320, 120),
+        f"{code}/scenes/lp/top_first.png": _banner(title, "為他點一盞燈", place, (), 640, 420),
+        f"{code}/scenes/lp/top_last.png": _banner(title, "結果出爐", "street_dusk", (), 640, 420),
+        f"{code}/scenes/lp/commitment/title.png": png(compose.heading("票選承諾")),
+    }
+    for folder, count in VOTE_PICTURES.items():
+        for number in range(count):
+            name = f"{VOTE_PICTURE_PREFIX[folder]}{number}"
+            files[f"{code}/scenes/lp/{folder}/{name}.png"] = _banner(captions[folder], f"第 {number + 1} 則", place, (), 600, 300)
     return files
 
 
 def _collect_event():
     tokens = {"": "#f2b0b8", "_active": "#f2b0b8", "_inactive": "#c8c4cc"}
-    shells = {f"{EVENT}/common/collect_icon{state}.png": _icon("shell", colour) for state, colour in tokens.items()}
-    return _event_basics("collect_logo", "collect_top", "collect_mypage") | shells
+    files = {}
+    for code, (title, kind, place) in COLLECT_EVENTS.items():
+        files |= _event_basics("collect_logo", "collect_top", "collect_mypage", code, title, place)
+        files |= {f"{code}/common/collect_icon{state}.png": _icon("shell", colour) for state, colour in tokens.items()}
+        files[f"{code}/common/collect_set_banner.png"] = _banner(title, "貝殼禮盒熱賣中", place, (), 600, 160)
+        files |= _guides(COLLECT_GUIDES[kind], code, "common", place)
+        if kind == "vote":
+            files |= _vote_pages(code, title, place)
+    return files
 
 
 # What each partner of the collect event says on the partner choice.
-COLLECT_PARTNER_LINES = {"1": "今晚的燈，為妳而亮。", "2": "陪我讀完這一頁吧。", "3": "剛出爐的，給妳！", "6": "這束花，只給妳。"}
+COLLECT_PARTNER_LINES = {
+    "1": "今晚的燈，為妳而亮。",
+    "2": "陪我讀完這一頁吧。",
+    "3": "剛出爐的，給妳！",
+    "6": "這束花，只給妳。",
+    "9": "今天的咖啡，特別為妳煮。",
+}
 
 
 def _collect_partner_lines(world):
+    lines = {code: png(compose.ribbon(words, world.cast[code].colour, 520, 110)) for code, words in COLLECT_PARTNER_LINES.items()}
     return {
-        f"{EVENT}/scenes/change_partner/serif/collect_serif_{code}.png": png(
-            compose.ribbon(words, world.cast[code].colour, 520, 110)
-        )
-        for code, words in COLLECT_PARTNER_LINES.items()
+        f"{event}/scenes/change_partner/serif/collect_serif_{code}.png": line
+        for event in COLLECT_EVENTS
+        for code, line in lines.items()
     }
 
 

@@ -125,7 +125,12 @@ JsonObject PayBonuses(Call& call, Row event, EventEntry& entry, const std::strin
         touch.push_back(code);
     return {{"collection_bonus_list",
              Receive(call, entry, list.List("collection_bonus"), "collect_bonus_cd", unitsReached)},
-            {"bonus_list", Receive(call, entry, list.List("bonus"), "bonus_cd", ofGroup("collection", unitsReached))},
+            {"bonus_list", Receive(call, entry, list.List("bonus"), "bonus_cd",
+                                   [&](Row bonus) {
+                                       return unitsReached(bonus) &&
+                                              (bonus.Text("bonus_group_type") == "collection" ||
+                                               (IsEarlyCollectBonus(bonus) && call.now <= EarlyBonusEnd(event, bonus)));
+                                   })},
             {"touch_bonus", touch},
             {"vote_bonus", Receive(call, entry, list.List("bonus"), "bonus_cd", ofGroup("vote_chara", voted))}};
 }

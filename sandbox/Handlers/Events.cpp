@@ -242,6 +242,8 @@ JsonObject CollectStatus(Call& call)
                       {"total_get_collect_count", entry.points}};
     for (const auto& field : CollectChoices(event, entry))
         status.insert(field);
+    for (const auto& field : CollectStanding(call, event, entry))
+        status.insert(field);
     return status;
 }
 
@@ -367,7 +369,6 @@ Handlers EventHandlers()
         handlers.emplace(fmt::format("{}/{}", kind.name, action),
                          [&kind, handler](Call& call) { return handler(call, kind); });
     };
-    add(CollectEvent, "user/entry", Enter);
     for (const EventKind* kind : {&ScenarioEvent, &RookieEvent, &ArchiveEvent})
     {
         add(*kind, "user/status", StoryEventStatus);

@@ -33,6 +33,15 @@ EventEntry& EnteredEvent(Call& call, const EventKind& kind);
 void GiveCollectItems(Call& call, const std::string& occasion);
 /// Keeps the gain for the item history.
 void RecordCollectGain(Call& call, EventEntry& entry, const std::string& occasion, int items);
+/// The next collection bonus and the rank, for "collect/user/status".
+JsonObject CollectStanding(const Call& call, Row event, const EventEntry& entry);
+/// Early bonuses are paid only within their `duration` from the event's start.
+bool IsEarlyCollectBonus(Row bonus);
+Time EarlyBonusEnd(Row event, Row bonus);
+/// Gives the items to a player in each running collect event, gained on logging in.
+void StockCollectItems(Call& call, int items);
+/// Takes the latest player out of the first running collect event, as if never entered.
+void LeaveCollectEvent(Call& call);
 /// The touch game's and the chosen characters' part of "collect/user/status".
 JsonObject CollectChoices(Row event, const EventEntry& entry);
 

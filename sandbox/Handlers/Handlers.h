@@ -13,6 +13,7 @@ Handlers AvatarHandlers();
 Handlers BillingHandlers();
 Handlers CardHandlers();
 Handlers CollectionHandlers();
+Handlers CollectEventHandlers();
 Handlers CollectTouchHandlers();
 Handlers CommuHandlers();
 Handlers EpilogueShopHandlers();
@@ -39,12 +40,12 @@ inline Handlers AllHandlers()
 {
     Handlers all;
     for (const auto feature :
-         {AccountHandlers,  AdvertHandlers,      BillingHandlers,      AnnounceHandlers, AvatarHandlers,
-          CardHandlers,     CollectionHandlers,  CollectTouchHandlers, CommuHandlers,    EpilogueShopHandlers,
-          EventHandlers,    ExchangeHandlers,    FriendHandlers,       GachaHandlers,    LoginStampHandlers,
-          MinigameHandlers, MyPageHandlers,      NewsHandlers,         PanelHandlers,    PartyHandlers,
-          PresentHandlers,  ShopHandlers,        SideStoryHandlers,    SocialHandlers,   StatusHandlers,
-          StoryHandlers,    StoryStatusHandlers, TutorialHandlers})
+         {AccountHandlers,      AdvertHandlers,     BillingHandlers,      AnnounceHandlers,     AvatarHandlers,
+          CardHandlers,         CollectionHandlers, CollectEventHandlers, CollectTouchHandlers, CommuHandlers,
+          EpilogueShopHandlers, EventHandlers,      ExchangeHandlers,     FriendHandlers,       GachaHandlers,
+          LoginStampHandlers,   MinigameHandlers,   MyPageHandlers,       NewsHandlers,         PanelHandlers,
+          PartyHandlers,        PresentHandlers,    ShopHandlers,         SideStoryHandlers,    SocialHandlers,
+          StatusHandlers,       StoryHandlers,      StoryStatusHandlers,  TutorialHandlers})
         all.merge(feature());
     return all;
 }

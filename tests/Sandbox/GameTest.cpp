@@ -159,6 +159,38 @@ TEST_F(SandboxGame, APovStoryIsBoughtOnce)
     EXPECT_EQ(CountOf(Me(), ItemCd::Key), 1);
 }
 
+TEST_F(SandboxGame, ACollectEventsEntryGivesItsFirstPresentAndSpendingReachesItsBonuses)
+{
+    game.MakePlayer(device, Preset::New);
+    const JsonObject event{{"event_cd", "event_2"}};
+    EXPECT_EQ(Do("collect/user/status", event)["entry_at"], 0);
+    Do("collect/user/entry", event);
+    Do("collect/user/entry", event);
+    JsonObject status = Do("collect/user/status", event);
+    EXPECT_EQ(status["total_get_collect_count"], 30) << "The first present comes once.";
+    EXPECT_EQ(status["collect_bonus_cd"], "collect_1");
+    EXPECT_EQ(status["next_collect_count"], 10);
+
+    const Json earlyList = Do("collect/bonus/earlylist", event);
+    const auto early = Row(earlyList).List("early_bonus_list");
+    ASSERT_EQ(early.size(), 2u);
+    EXPECT_EQ(early[0].Int("status"), 1);
+    EXPECT_EQ(StatusOf("collect/item/use", {{"event_cd", "event_2"}, {"item_count", 31}}), "3114");
+    const Json used = Do("collect/item/use", {{"event_cd", "event_2"}, {"item_count", 20}});
+    const Row modal = Row(used)["collect_modal"];
+    EXPECT_EQ(modal.List("collection_bonus_list").size(), 1u);
+    EXPECT_EQ(modal.List("bonus_list").at(0).Text("bonus_cd"), "normal_early_silver");
+    status = Do("collect/user/status", event);
+    EXPECT_EQ(status["collect_bonus_cd"], "collect_2");
+    EXPECT_EQ(status["next_collect_count"], 10);
+    const Json earlyAfter = Do("collect/bonus/earlylist", event);
+    EXPECT_EQ(Row(earlyAfter).List("early_bonus_list")[0].Int("status"), 3);
+
+    EXPECT_TRUE(game.PutCollectEventFirst("event_4"));
+    EXPECT_EQ(game.Tables().Table("collect").List("collect_mst_list")[0].Text("event_type"), "vote");
+    EXPECT_FALSE(game.PutCollectEventFirst("event_9"));
+}
+
 TEST_F(SandboxGame, ARefusalRollsBackTheWholeBatch)
 {
     const Json answer = game.Answer(Api::User, device, {{"user/savename", {{"name", "阿海"}}}, {"no/such", {}}});
