@@ -38,6 +38,13 @@ std::string ScenarioEventGuideModalController::GuideEventCd() const
     return events->eventCd;
 }
 
+Routine ScenarioEventGuideModalController::LoadCommonImage(Common::ResourceDataRequest::PictureTarget target,
+                                                           std::string imageCd) const
+{
+    if (const auto shared = packages->FindPackage(GuidePackage()).As<ScenarioTexturePackage>())
+        co_await shared->LoadGuideImage(std::move(target), imageCd);
+}
+
 Routine ScenarioEventGuideModalController::Open(Guide guide, Guide titleOf, Action afterClose)
 {
     ui->InputNG();
@@ -84,16 +91,14 @@ Routine ScenarioEventGuideModalController::SetupToShow(std::vector<ScenarioEvent
 
     usePackageList.push_back(GuidePackage());
     co_await packages->LoadPackageCoroutine(usePackageList, {.isAutoUnload = true});
-    const auto package = packages->FindPackage(GuidePackage());
-    const auto shared = package.As<ScenarioTexturePackage>();
-    const auto own = package.As<EventTexturePackage>();
+    const auto own = packages->FindPackage(GuidePackage()).As<EventTexturePackage>();
 
     for (const auto& page : guideInfo)
     {
         const Ref<ScenarioEventGuideModalContent> content = Instantiate(scenarioEventGuideModalContent, body->Parent);
         contentList.push_back(content);
-        if (page.Common && shared)
-            co_await shared->LoadGuideImage(content->Image, page.Cd);
+        if (page.Common)
+            co_await LoadCommonImage(content->Image, page.Cd);
         else if (!page.Common && own)
             co_await own->LoadAppealImage(content->Image, eventCd, page.Cd);
         content->Image->SetNativeSize();

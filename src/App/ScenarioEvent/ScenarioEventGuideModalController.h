@@ -85,6 +85,8 @@ protected:
     /// The package that holds the current event's guide, and that event.
     virtual Package GuidePackage() const;
     virtual std::string GuideEventCd() const;
+    /// A picture that all events of the kind share.
+    virtual Routine LoadCommonImage(Common::ResourceDataRequest::PictureTarget target, std::string imageCd) const;
 
 private:
     void Paging(Action closeAction);
