@@ -143,14 +143,19 @@ TEST_F(Journey, ACardsDetailOpensWithoutASkillIconWhosePackageIsNotLoaded)
     auto& party = Resolve<PartyEventManager>();
     Await(player, party.Request(EventCd));
 
+    const auto& bonuses = party.partyEvent->bonus_list.bonus;
+    const auto present = [&](std::string_view code) {
+        const auto bonus =
+            std::ranges::find(bonuses, code, &Api::PartyMst::PartyEvent::BonusList::Bonus::party_bonus_cd);
+        return bonus->present_list.at(0);
+    };
     const auto dialog = std::make_shared<RecordedDetail>();
-    for (const auto& bonus : party.partyEvent->bonus_list.bonus)
-        Await(player, party.OpenItemDetailModal(dialog, bonus.present_list.at(0), nullptr, masters));
+    for (const char* code : {"party_1", "party_2"})
+        Await(player, party.OpenItemDetailModal(dialog, present(code), nullptr, masters));
     EXPECT_THAT(dialog->calls, ElementsAre("gold_001_001", "show", "card_9_4 image=true icon=false", "show"));
 
     const auto real = player.Place<ItemDetailModalController>(ItemDetailModalController::Make());
-    Await(player, party.OpenItemDetailModal(real, party.partyEvent->bonus_list.bonus.back().present_list.at(0), nullptr,
-                                            masters));
+    Await(player, party.OpenItemDetailModal(real, present("party_2"), nullptr, masters));
     player.UntilText("卡片詳情");
     player.Tap("Close");
 }
