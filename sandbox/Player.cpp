@@ -62,9 +62,11 @@ BOOST_DESCRIBE_STRUCT(Story, (), (reading, clearCount, clearedRoutes, epilogueRo
 BOOST_DESCRIBE_STRUCT(Commu, (), (points, shownLevel, limitBreakCd, receivedBonuses))
 BOOST_DESCRIBE_STRUCT(TouchProgress, (), (stageNo, touches, cleared))
 BOOST_DESCRIBE_STRUCT(CollectGain, (), (text, at, count, from, to))
+BOOST_DESCRIBE_STRUCT(EventStoryProgress, (),
+                      (chapterNo, ticketNo, routeType, missionCd, clearedMissions, clearedEnds, favorability, ended))
 BOOST_DESCRIBE_STRUCT(EventEntry, (),
                       (enteredAt, routeCd, points, feverCd, feverEnd, receivedBonuses, spent, touchRoutes, homeCharaCd,
-                       shownCharaCd, votes, gains))
+                       shownCharaCd, votes, gains, stories, missionCleared))
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (identity, takeOverId, passwordSalt, passwordHash, signInService, signInId, signInEmail,
                        banReason))

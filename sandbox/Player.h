@@ -200,6 +200,19 @@ struct CollectGain
     int to = 0;
 };
 
+/// One route's story in a story event.
+struct EventStoryProgress
+{
+    int chapterNo = 0; ///< The chapter of the last ticket read; 0 before the first.
+    int ticketNo = 1;  ///< The next ticket of that chapter, 1 again once it is read through.
+    std::string routeType = "0";
+    std::string missionCd; ///< The story waits until it is cleared.
+    Codes clearedMissions;
+    Codes clearedEnds;                       ///< Route types.
+    std::map<std::string, int> favorability; ///< By event character.
+    bool ended = false;
+};
+
 struct EventEntry
 {
     Time enteredAt = 0;
@@ -215,6 +228,8 @@ struct EventEntry
     std::string shownCharaCd;
     std::map<std::string, int> votes; ///< Items given to each vote character.
     std::vector<CollectGain> gains;
+    std::map<std::string, EventStoryProgress> stories; ///< By route.
+    bool missionCleared = false;
 };
 
 struct Account

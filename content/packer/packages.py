@@ -460,7 +460,29 @@ def _party_event():
 
 
 def _event(world):
-    return _party_event() | _guides(STORY_GUIDES) | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}
+    return (
+        _party_event()
+        | _guides(STORY_GUIDES)
+        | _route_choices(world)
+        | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}
+    )
+
+
+# The endings that a story event's route choice offers: each partner's mission, and each ending's scene.
+ROUTE_CHOICES = {"rm_event_1_7": "7", "rm_event_1_3": "3"}
+ROUTE_SCENES = {
+    "a": ("甜蜜結局", "street_night"),
+    "b": ("特別結局", "harbour_dusk"),
+    "c": ("祕密結局", "lighthouse_night"),
+}
+
+
+def _route_choices(world):
+    return {
+        f"{EVENT}/scenes/mission/{mission}_{route}.png": _banner(name, EVENT_TITLE, place, world.characters(chara), 560, 320)
+        for mission, chara in ROUTE_CHOICES.items()
+        for route, (name, place) in ROUTE_SCENES.items()
+    }
 
 
 # Each guide's title and pages: a picture's code, whether it is shared by all events, and its text.

@@ -11,23 +11,25 @@ namespace
 
 constexpr int NotEntered = -1;
 constexpr Time RookieDays = 14;
-constexpr char Closed[] = "活動已經結束了。";
+
+/// The event that the action names, once it has begun, whatever has ended since.
+Row KnownEvent(const Call& call, const EventKind& kind)
+{
+    const Row event = call.masters.Table(kind.name).Find(kind.list, "event_cd", call.data.Text("event_cd"));
+    Require(event && event.Int("started_at") <= call.now, kind.closedStatus, EventClosed);
+    return event;
+}
 
 Time EntryTime(const EventEntry& entry)
 {
     return entry.enteredAt > 0 ? entry.enteredAt : NotEntered;
 }
 
-Time ArchiveEnd(const Call& call, const EventEntry& entry)
-{
-    return entry.enteredAt + call.masters.Table("archive").Int("active_time");
-}
-
 /// Entering an event of one character chooses that character.
 JsonObject Enter(Call& call, const EventKind& kind)
 {
     const Row event = NamedEvent(call, kind);
-    Require(call.now <= event.Int("ended_at"), kind.closedStatus, Closed);
+    Require(call.now <= event.Int("ended_at"), kind.closedStatus, EventClosed);
     if (EventEntry& entry = call.player.events[KeyOf(kind, event)]; entry.enteredAt == 0)
     {
         entry.enteredAt = call.now;
@@ -50,25 +52,26 @@ JsonObject EnterArchive(Call& call)
     return {};
 }
 
+/// Answered past every end too, so that the client can tell which end has passed.
 JsonObject StoryEventStatus(Call& call, const EventKind& kind)
 {
-    const Row event = NamedEvent(call, kind);
+    const Row event = KnownEvent(call, kind);
     const EventEntry entry = EntryOf(call, kind, event);
     const Row chara = event.Find("event_chara", "event_route_cd", entry.routeCd);
-    return {{"entry_flg", Flag(entry.enteredAt > 0)},
-            {"chara_cd", chara.Text("chara_cd")},
-            {"event_chara_cd", chara.Text("event_chara_cd")},
-            {"event_route_cd", entry.routeCd},
-            {"user_status", Flag(bool(chara))},
-            {"fever_cd", entry.feverCd},
-            {"fever_time", FeverLeft(call, entry)},
-            {"fever_end_time", entry.feverEnd},
-            {"total_event_p", entry.points},
-            {"event_p", entry.points},
-            {"partner_event_p", entry.points},
-            {"route_type", "0"},
-            {"story_status", "0"},
-            {"stamina_point", call.player.stamina.value}};
+    JsonObject status{{"entry_flg", Flag(entry.enteredAt > 0)},
+                      {"chara_cd", chara.Text("chara_cd")},
+                      {"event_chara_cd", chara.Text("event_chara_cd")},
+                      {"event_route_cd", entry.routeCd},
+                      {"fever_cd", entry.feverCd},
+                      {"fever_time", FeverLeft(call, entry)},
+                      {"fever_end_time", entry.feverEnd},
+                      {"total_event_p", entry.points},
+                      {"event_p", entry.points},
+                      {"partner_event_p", entry.points},
+                      {"stamina_point", call.player.stamina.value}};
+    for (auto& [key, value] : StoryStatusOf(event, entry))
+        status[key] = value;
+    return status;
 }
 
 JsonObject RookieStatus(Call& call)
@@ -92,75 +95,8 @@ JsonObject ChooseChara(Call& call, const EventKind& kind)
     EventEntry& entry = call.player.events[KeyOf(kind, event)];
     Require(entry.enteredAt > 0, kind.closedStatus, "還沒有參加這個活動。");
     entry.routeCd = routeCd;
+    RestartEndedRoute(event, entry);
     return {{"bonus_list", JsonArray()}};
-}
-
-/// An event's story is its character's common chapter, read for free and over and over.
-struct EventStory
-{
-    EventStory(Call& call, const EventKind& kind)
-        : EventStory(call, kind, NamedEvent(call, kind), EnteredEvent(call, kind).routeCd)
-    {
-    }
-
-    /// Also for an event that is over, whose place the story list still shows.
-    EventStory(Call& call, const EventKind& kind, Row event, const std::string& routeCd)
-        : ticketsRead(call.player.counts[KeyOf(kind, event) + "/tickets"])
-    {
-        const Row chara = event.Find("event_chara", "event_route_cd", routeCd);
-        tickets = call.masters.Chapter(chara.Text("chara_cd") + "_common").List("tickets");
-        Require(!tickets.empty());
-    }
-
-    std::int64_t TicketNo() const { return ticketsRead % std::ssize(tickets) + 1; }
-    std::string TicketCd() const { return tickets[TicketNo() - 1].Text("ticket_cd"); }
-
-    std::int64_t& ticketsRead;
-    std::vector<Row> tickets;
-};
-
-/// The player's place in the chosen route's story; the first ticket before a route is chosen.
-JsonObject EventStoryList(Call& call, const EventKind& kind)
-{
-    const Row event = NamedEvent(call, kind);
-    const EventEntry entry = EntryOf(call, kind, event);
-    const Row chara = event.Find("event_chara", "event_route_cd", entry.routeCd);
-    JsonObject list{{"chara_cd", chara.Text("chara_cd")},
-                    {"ticket_no", 1},
-                    {"clear_chara_list", JsonArray()},
-                    {"clear_mission_list", JsonArray()},
-                    {"favorability_list", JsonArray()}};
-    if (chara && entry.enteredAt > 0)
-    {
-        const EventStory story(call, kind, event, entry.routeCd);
-        list["ticket_no"] = story.TicketNo();
-        list["ticket_cd"] = story.TicketCd();
-    }
-    return list;
-}
-
-JsonObject NextEventTicket(Call& call, const EventKind& kind)
-{
-    const EventStory story(call, kind);
-    return {{"ticket_cd", story.TicketCd()}, {"ticket_order_no", story.TicketNo()}};
-}
-
-JsonObject ValidateEventTicket(Call& call, const EventKind& kind)
-{
-    return {{"readable_flg", Flag(EventStory(call, kind).TicketCd() == call.data.Text("ticket_cd"))}};
-}
-
-JsonObject CompleteEventTicket(Call& call, const EventKind& kind)
-{
-    const EventStory story(call, kind);
-    Require(story.TicketCd() == call.data.Text("ticket_cd"));
-    const std::int64_t ticketNo = story.TicketNo();
-    ++story.ticketsRead;
-    return {{"chapter_order_no", 1},
-            {"ticket_order_no", ticketNo},
-            {"last_ticket_order_no", story.tickets.size()},
-            {"next_ticket_cd", story.TicketCd()},
-            {"route_end", Flag(story.TicketNo() == 1)}};
 }
 
 /// Grants the bonuses that the points have reached, and gives their codes.
@@ -302,9 +238,8 @@ JsonObject AllEntries(Call& call)
 
 Row NamedEvent(const Call& call, const EventKind& kind)
 {
-    const Row event = call.masters.Table(kind.name).Find(kind.list, "event_cd", call.data.Text("event_cd"));
-    Require(event && event.Int("started_at") <= call.now && call.now <= event.Int("ranking_ended_at"),
-            kind.closedStatus, Closed);
+    const Row event = KnownEvent(call, kind);
+    Require(call.now <= event.Int("ranking_ended_at"), kind.closedStatus, EventClosed);
     return event;
 }
 
@@ -319,6 +254,11 @@ EventEntry EntryOf(const Call& call, const EventKind& kind, Row event)
 Time FeverLeft(const Call& call, const EventEntry& entry)
 {
     return std::max<Time>(0, entry.feverEnd - call.now);
+}
+
+Time ArchiveEnd(const Call& call, const EventEntry& entry)
+{
+    return entry.enteredAt + call.masters.Table("archive").Int("active_time");
 }
 
 std::vector<Row> RunningEvents(const Call& call, const EventKind& kind)
@@ -374,14 +314,9 @@ Handlers EventHandlers()
         add(*kind, "user/status", StoryEventStatus);
         add(*kind, "user/entry", Enter);
         add(*kind, "chara/change", ChooseChara);
-        add(*kind, "story/list", EventStoryList);
-        add(*kind, "story/nextticket", NextEventTicket);
-        add(*kind, "story/valid", ValidateEventTicket);
-        add(*kind, "story/completeticket", CompleteEventTicket);
         add(*kind, "bonus/receive", StoryEventBonuses);
         add(*kind, "bonus/specialitem", SpecialItems);
     }
     return handlers;
 }
-
 }

@@ -19,6 +19,10 @@ inline constexpr EventKind RookieEvent{"rookie", "event_mst_list", "3501"};
 inline constexpr EventKind PartyEvent{"party", "party_mst_list", "3901", "nml_fever_003"};
 inline constexpr EventKind ArchiveEvent{"archive", "event_mst_list", "4001"};
 
+inline constexpr char EventClosed[] = "活動已經結束了。";
+
+/// When the player's window in an archive event closes.
+Time ArchiveEnd(const Call& call, const EventEntry& entry);
 std::vector<Row> RunningEvents(const Call& call, const EventKind& kind);
 /// The event that the action names. Its pages stay open for as long as its ranking does.
 Row NamedEvent(const Call& call, const EventKind& kind);
@@ -51,5 +55,12 @@ void ReachEnd(Call& call, const EventKind& kind, Row event, const std::string& e
 /// Buys a story event's epilogue when the shop item is one, and gives the bonuses that the purchase reached under the
 /// key of "shop/buyitem" that lists them; nothing for any other shop item.
 std::optional<JsonObject> BuyEpilogue(Call& call, const std::string& shopItemCd);
+
+// The story of a story event, in EventStory.cpp.
+
+/// "user_status", "route_type", "story_status" and "first_mission_clear_flg" of the player's status.
+JsonObject StoryStatusOf(Row event, const EventEntry& entry);
+/// A partner chosen again after the end of that route's story takes it up at the branch, for another ending.
+void RestartEndedRoute(Row event, EventEntry& entry);
 
 }

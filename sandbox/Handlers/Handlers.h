@@ -18,6 +18,7 @@ Handlers CollectTouchHandlers();
 Handlers CommuHandlers();
 Handlers EpilogueShopHandlers();
 Handlers EventHandlers();
+Handlers EventStoryHandlers();
 Handlers ExchangeHandlers();
 Handlers FriendHandlers();
 Handlers GachaHandlers();
@@ -40,12 +41,12 @@ inline Handlers AllHandlers()
 {
     Handlers all;
     for (const auto feature :
-         {AccountHandlers,      AdvertHandlers,     BillingHandlers,      AnnounceHandlers,     AvatarHandlers,
-          CardHandlers,         CollectionHandlers, CollectEventHandlers, CollectTouchHandlers, CommuHandlers,
-          EpilogueShopHandlers, EventHandlers,      ExchangeHandlers,     FriendHandlers,       GachaHandlers,
-          LoginStampHandlers,   MinigameHandlers,   MyPageHandlers,       NewsHandlers,         PanelHandlers,
-          PartyHandlers,        PresentHandlers,    ShopHandlers,         SideStoryHandlers,    SocialHandlers,
-          StatusHandlers,       StoryHandlers,      StoryStatusHandlers,  TutorialHandlers})
+         {AccountHandlers, AdvertHandlers,       BillingHandlers,      AnnounceHandlers,    AvatarHandlers,
+          CardHandlers,    CollectionHandlers,   CollectEventHandlers, EventStoryHandlers,  CollectTouchHandlers,
+          CommuHandlers,   EpilogueShopHandlers, EventHandlers,        ExchangeHandlers,    FriendHandlers,
+          GachaHandlers,   LoginStampHandlers,   MinigameHandlers,     MyPageHandlers,      NewsHandlers,
+          PanelHandlers,   PartyHandlers,        PresentHandlers,      ShopHandlers,        SideStoryHandlers,
+          SocialHandlers,  StatusHandlers,       StoryHandlers,        StoryStatusHandlers, TutorialHandlers})
         all.merge(feature());
     return all;
 }

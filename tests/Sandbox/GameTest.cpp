@@ -260,8 +260,61 @@ TEST_F(SandboxGame, EventBonusesArriveOnceWhileTheEventIsOpen)
     for (const char* kind : {"event", "rookie", "archive", "collect", "party"})
         Do(fmt::format("{}/user/status", kind), event);
     game.AdvanceClock(30 * Day);
-    EXPECT_EQ(StatusOf("event/user/status", event), "3001");
+    // The status still answers, so that the client can tell which end has passed; the event's pages are closed.
+    EXPECT_EQ(StatusOf("event/user/status", event), "200");
+    EXPECT_EQ(StatusOf("event/bonus/receive", event), "3001");
+    EXPECT_EQ(StatusOf("event/story/list", event), "3001");
     EXPECT_EQ(StatusOf("collect/user/status", event), "3101");
+}
+
+TEST_F(SandboxGame, AnEventStoryWaitsForItsMissionsAndBranchesIntoItsEndings)
+{
+    const JsonObject event{{"event_cd", "event_1"}};
+    const auto read = [&] {
+        const std::string ticket(Do("event/story/nextticket", event).at("ticket_cd").as_string());
+        EXPECT_EQ(Do("event/story/valid", {{"event_cd", "event_1"}, {"ticket_cd", ticket}})["readable_flg"], 1);
+        return Do("event/story/completeticket", {{"event_cd", "event_1"}, {"ticket_cd", ticket}});
+    };
+    for (int ticket = 0; ticket < 7; ++ticket)
+        read();
+    JsonObject completed = read();
+    EXPECT_EQ(completed["chapter_order_no"], 2);
+    EXPECT_EQ(completed["mission_group_cd"], "119");
+    EXPECT_EQ(Do("event/user/status", event)["user_status"], 2);
+    const JsonObject mission{{"event_cd", "event_1"}, {"mission_cd", "pm_event_1_7"}};
+    EXPECT_EQ(StatusOf("event/story/completemission", mission), "0101");
+    game.Edit(device, [](Call& call) { call.player.events["event/event_1"].points = 150; });
+    Do("event/story/completemission", mission);
+    EXPECT_EQ(Do("event/user/status", event)["first_mission_clear_flg"], 1);
+
+    for (int ticket = 0; ticket < 2; ++ticket)
+        read();
+    const JsonObject next = Do("event/story/nextticket", event);
+    EXPECT_EQ(next.at("mission_group_cd"), "117");
+    EXPECT_EQ(next.at("required_b_parameter"), 200);
+    const auto choose = [&](const char* route) {
+        return StatusOf("event/story/completemission",
+                        {{"event_cd", "event_1"}, {"mission_cd", "rm_event_1_7"}, {"route_type", route}});
+    };
+    game.Edit(device, [](Call& call) { call.player.events["event/event_1"].points = 300; });
+    EXPECT_EQ(choose("b"), "0101"); // The special ending waits for the sweet one.
+    EXPECT_EQ(choose("c"), "0101");
+    EXPECT_EQ(choose("a"), "200");
+    EXPECT_EQ(Do("event/user/status", event)["route_type"], "a");
+    for (int ticket = 0; ticket < 4; ++ticket)
+        EXPECT_EQ(read()["route_end"], 0);
+    completed = read();
+    EXPECT_EQ(completed["route_end"], 1);
+    EXPECT_EQ(completed["first_chara_clear_flg"], 1);
+    EXPECT_EQ(completed["route_clear_bonus"], Json(JsonArray{"sweet_end_1"}));
+    EXPECT_EQ(Do("event/user/status", event)["user_status"], 4);
+    EXPECT_EQ(Do("event/epilogue/get", event)["chara_list"].as_array()[0].at("purchase_status"), 1);
+
+    // Choosing the partner again takes the story up at its branch, for the other endings.
+    Do("event/chara/change", {{"event_cd", "event_1"}, {"event_route_cd", "route_1"}});
+    EXPECT_EQ(Do("event/story/nextticket", event).at("mission_group_cd"), "117");
+    EXPECT_EQ(choose("b"), "200");
+    EXPECT_EQ(Do("event/story/list", event)["clear_chara_list"].as_array().size(), 1u);
 }
 
 TEST_F(SandboxGame, AdvertsRunOutForTheDay)

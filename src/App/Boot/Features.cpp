@@ -48,6 +48,8 @@
 #include "App/Profile/Register.h"
 #include "App/PrologueStory/Register.h"
 #include "App/ScenarioEvent/Register.h"
+#include "App/ScenarioEventMission/Register.h"
+#include "App/ScenarioEventStory/Register.h"
 #include "App/Shop/ShopScene/Register.h"
 #include "App/StoryScene/Register.h"
 #include "App/TakeOver/Register.h"
@@ -100,6 +102,8 @@ void RegisterFeatures()
     Profile::Register();
     PrologueStory::Register();
     ScenarioEvent::Register();
+    ScenarioEventMission::Register();
+    ScenarioEventStory::Register();
     StoryScene::Register();
     Shop::Register();
     WorldView::Register();

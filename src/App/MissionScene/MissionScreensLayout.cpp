@@ -28,6 +28,10 @@ constexpr std::array StartCards{
              "MISSION_PARAMETER_CARD_MESSAGE"},
     CardText{MissionGroupCd::Avatar, "MISSION_START_RIBBON", "MISSION_AVATAR_CARD_TITLE",
              "MISSION_AVATAR_CARD_MESSAGE"},
+    CardText{MissionGroupCd::ParameterInScenarioEvent, "MISSION_START_RIBBON", "MISSION_EVENT_PARAMETER_CARD_TITLE",
+             "MISSION_EVENT_PARAMETER_CARD_MESSAGE"},
+    CardText{MissionGroupCd::ParameterInRookieEvent, "MISSION_START_RIBBON", "MISSION_ROOKIE_PARAMETER_CARD_TITLE",
+             "MISSION_EVENT_PARAMETER_CARD_MESSAGE"},
 };
 
 constexpr std::array ClearCards{
@@ -35,6 +39,8 @@ constexpr std::array ClearCards{
              "MISSION_CLEAR_MESSAGE"},
     CardText{MissionGroupCd::Avatar, "MISSION_CLEAR_RIBBON", "MISSION_AVATAR_CARD_TITLE", "MISSION_CLEAR_MESSAGE"},
     CardText{MissionGroupCd::ParameterInScenarioEvent, "MISSION_CLEAR_RIBBON", "MISSION_EVENT_PARAMETER_CARD_TITLE",
+             "MISSION_CLEAR_MESSAGE"},
+    CardText{MissionGroupCd::ParameterInRookieEvent, "MISSION_CLEAR_RIBBON", "MISSION_ROOKIE_PARAMETER_CARD_TITLE",
              "MISSION_CLEAR_MESSAGE"},
 };
 

@@ -1,6 +1,10 @@
+#include "App/Common/Const/SceneConst.h"
+#include "App/Common/Events/CommonEventManager.h"
 #include "App/Common/UI/UI.h"
+#include "App/Navigation/ScenarioEventStory.h"
 #include "App/ScenarioEventStory/ScenarioEventChapterCells.h"
 #include "Engine/UI/Node.h"
+#include "sandbox/Player.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -53,7 +57,67 @@ std::shared_ptr<Story> MakeStory(const char* type)
     return story;
 }
 
+/// The veteran's story of the sample event, moved to a place of its chapters.
+void PlaceStory(Player& player, int chapterNo, int ticketNo, std::string missionCd, int points)
+{
+    player.server.Edit([=](Sandbox::Call& call) {
+        Sandbox::EventEntry& entry = call.player.events["event/event_1"];
+        entry.points = points;
+        entry.stories["route_1"] = {.chapterNo = chapterNo, .ticketNo = ticketNo, .missionCd = missionCd};
+    });
+}
+
+std::function<void(Player&)> OpenList(int chapterNo, int ticketNo, std::string missionCd, int points)
+{
+    return [=](Player& player) {
+        player.LogIn();
+        PlaceStory(player, chapterNo, ticketNo, missionCd, points);
+        Navigation::ScenarioEventStoryList::ChangeScene("event_1", EventKind::ScenarioEvent);
+        player.Until(SceneConst::Name::ScenarioEventStoryListScene);
+        player.Wait(1);
+        player.Settle();
+    };
+}
+
+std::function<void(Player&)> OpenMission(bool isShowStartScreen)
+{
+    return [=](Player& player) {
+        player.LogIn();
+        PlaceStory(player, 2, 4, "pm_event_1_7", 80);
+        Navigation::ScenarioEventMission::ChangeScene(
+            {.eventCd = "event_1", .eventKind = EventKind::ScenarioEvent, .isShowStartScreen = isShowStartScreen});
+        player.Until(SceneConst::Name::ScenarioEventMissionScene);
+        player.Wait(1.5);
+        player.Settle();
+    };
+}
+
+void OpenComplete()
+{
+    Resolve<CommonEventManager>().SetupEvent("event_1", EventKind::ScenarioEvent);
+    Navigation::ScenarioEventStoryComplete::ChangeScene(
+        {.eventRouteCode = "route_1",
+         .completeTicket = {.chapter_order_no = 1,
+                            .ticket_order_no = 2,
+                            .last_ticket_order_no = 5,
+                            .favorability_list = {{"chara_1", "route_1", 5, 10}},
+                            .commu_add_point_list = {{.chara_cd = "7", .add_commu_p = 3, .total_commu_p = 3}}}});
+}
+
 const SampleList samples{
+    SceneSample(SceneConst::Name::ScenarioEventStoryListScene,
+                [] { Navigation::ScenarioEventStoryList::ChangeScene("event_1", EventKind::ScenarioEvent); }),
+    Shot("EventStoryListAtTheBranch", OpenList(2, 1, "", 120)),
+    Shot("EventStoryListAtTheMission", OpenList(2, 4, "pm_event_1_7", 80)),
+    SceneSample(
+        SceneConst::Name::ScenarioEventMissionScene,
+        [] {
+            Navigation::ScenarioEventMission::ChangeScene(
+                {.eventCd = "event_1", .eventKind = EventKind::ScenarioEvent});
+        },
+        OpenMission(false)),
+    Shot("EventMissionFromTheStory", OpenMission(true)),
+    SceneSample(SceneConst::Name::ScenarioEventStoryCompleteScene, OpenComplete),
     Shot(
         "EventChapterCells",
         [](Player& player) {

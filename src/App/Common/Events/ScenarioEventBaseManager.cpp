@@ -106,6 +106,16 @@ void Base::GoToHomePage(bool hasEventPage, EventKind kind) const
         Navigation::MyPage::ChangeScene();
 }
 
+void Base::OnRefusal(const OptionalError& error)
+{
+    const OptionalError& actual = error ? error : recoverableError;
+    if (!actual)
+        return; // The request layer's notice has it.
+    if (actual->status == NotInPeriodStatus() || actual->message.empty())
+        return ShowEventEndedError();
+    ShowEventEndedErrorModal(languageManager->LocalizeText(NotPeriodEventErrorTitle), actual->message);
+}
+
 std::vector<Base::EventRecord> Base::ActiveEventList() const
 {
     return eventMst ? eventMst->GetActiveEventList(Now()) : std::vector<EventRecord>();

@@ -39,6 +39,9 @@ public:
     Routine RequestOrLeave(std::string requestedCd);
     /// For the error of a screen's own request: shows the not-in-period message if that is what it says.
     void OnRecoverableError(const OptionalError& error = {}) { ShowEndedMessageFor(error, NotInPeriodStatus()); }
+    /// For a refusal that the screen cannot go on from: the not-in-period message when the status says so, or else
+    /// the server's own words, since some requests of a kind refuse with another kind's status. Closing either leaves.
+    void OnRefusal(const OptionalError& error);
 
     std::vector<EventRecord> ActiveEventList() const;
     virtual std::vector<EventRecord> ActiveEventRankingList() const;

@@ -1,0 +1,155 @@
+#include "App/Common/StoryPlayer/CommonStoryPlayerController.h"
+#include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/CommonUI/EventStoryProgress/ScenarioEventStoryProgress.h"
+#include "App/CommonUI/StoryWidgets/StoryProgress.h"
+#include "App/CommonUI/Theme/Theme.h"
+#include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
+#include "App/CommonUI/Widgets/Switches.h"
+#include "App/EventStoryPlayer/ScenarioEventStoryPlayerController.h"
+#include "App/ScenarioEventMission/ScenarioEventRouteSelectMissionController.h"
+#include "App/ScenarioEventStory/ScenarioEventStoryListController.h"
+#include "App/StoryScene/Dialogs/ConfirmModalController.h"
+#include "App/StoryScene/StoryList/ChapterViewCell.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Vestra/CommonUI/Effects/GaussianBlur.h"
+
+namespace App::ScenarioEventStory
+{
+
+using namespace Theme;
+
+namespace
+{
+
+using Self = ScenarioEventStoryListController;
+using RouteType::Route;
+
+constexpr float HeroHeight = 470;
+
+Node Backgrounds(Self& c)
+{
+    const auto cover = [](RawImage& image) { image.SetFit(RawImage::Fit::Cover); };
+    return Stack(BackdropPicture(Backdrop::Festival), RawPicture().With<RawImage>(cover).Into(c.bgImage),
+                 RawPicture()
+                     .With<RawImage>(cover)
+                     .With<Vestra::CommonUI::GaussianBlur>(
+                         [](Vestra::CommonUI::GaussianBlur& blur) { blur.isAutomatically = false; })
+                     .Into(c.bgBlur));
+}
+
+Node GaugeLayout(CommonUI::ScenarioEventLovePointGauge& c)
+{
+    return Row({.spacing = Space::XS}, Glyph("glyph_heart", 28, Palette::Rose), Gauge(c.barImage).Grow(),
+               Value().Into(c.pointText));
+}
+
+Node VersusGauge(Ref<RawImage>& thumbnail, Ref<CommonText>& name, Ref<CommonUI::ScenarioEventLovePointGauge>& gauge)
+{
+    return Row({.spacing = Space::S}, Thumbnail(56).Into(thumbnail),
+               Column({.spacing = 0}, Label({}, {.size = TypeSize::Caption, .singleLine = true}).Into(name),
+                      Build(GaugeLayout).Into(gauge))
+                   .Grow());
+}
+
+/// The love points and the event points, which a group event moves beside the list.
+Node LoveBlock(Self& c)
+{
+    const Node gauges =
+        CommonUI::Switch(c.lovePointGaugeToggle,
+                         {Build(GaugeLayout).Into(c.lovePointGauge),
+                          Column({.spacing = Space::XS},
+                                 VersusGauge(c.lovePointThumnailA, c.lovePointCharaAText, c.lovePointGaugeVersusA),
+                                 VersusGauge(c.lovePointThumnailB, c.lovePointCharaBText, c.lovePointGaugeVersusB))});
+    return Backed(Column({.spacing = Space::XS, .padding = {Space::S, Space::S, Space::M, Space::S}}, gauges),
+                  PanelKind::Glass)
+        .Into(c.loveParameterTransform);
+}
+
+Node Points(Self& c)
+{
+    return Backed(Column({.spacing = 0, .padding = {Space::S, Space::M}},
+                         Caption({}, {.singleLine = true}).Into(c.parameterLabelText), Value().Into(c.parameterText)),
+                  PanelKind::Glass);
+}
+
+Node NamePlate(Self& c)
+{
+    return CommonUI::Switch(
+        c.charaNameToggle,
+        {Row({.spacing = Space::S}, RawPicture().Size(240, 60).Into(c.nameTagImage),
+             Label({}, {.size = TypeSize::Caption, .color = Palette::Night, .singleLine = true})
+                 .Into(c.charaNameTexts)),
+         Title({}, {.color = Palette::Night, .singleLine = true}).Height(60).Into(c.charaNameTexts)});
+}
+
+Node Preview(Self& c)
+{
+    return Panel(
+               PanelKind::Glass, Row(CommonUI::ChapterToggle::Make().Into(c.chapterToggle)),
+               Heading({}, {.size = 25, .align = TextAnchor::UpperLeft, .bold = false}).Height(52).Into(c.prologueText))
+        .Into(c.prologueBg);
+}
+
+Node Hero(Self& c)
+{
+    const Node words = Column({.spacing = Space::XS, .padding = {0, Space::S, 0, 0}}, NamePlate(c), Preview(c),
+                              Row({.spacing = Space::S, .align = Align::Stretch}, Points(c), LoveBlock(c).Grow()));
+    const Node voice = Unthrottled(Tappable(Node())).Name("Voice").Grow().Into(c.voiceButton);
+    return Row({.padding = {Metrics::ScreenMargin, Space::M, Metrics::ScreenMargin, Space::S}, .align = Align::Stretch},
+               words.Width(450), voice)
+        .Height(HeroHeight)
+        .Anchor(Corner::Top);
+}
+
+Node Versus(Self& c)
+{
+    return Row({.spacing = Space::M, .justify = Justify::End},
+               Column(Thumbnail(180).Into(c.versusThumbnailA)).Into(c.ThumbnailRootA),
+               Column(Thumbnail(180).Into(c.versusThumbnailB)).Into(c.ThumbnailRootB))
+        .Anchor(Corner::TopRight, {-Metrics::ScreenMargin, -140});
+}
+
+/// The chapters below the hero; its top edge moves with the love points.
+Node Sheet(Self& c)
+{
+    const Node cells = Column({.spacing = Space::S, .padding = {0, Space::XS, 0, Space::L}}).Into(c.mainCellItemParent);
+    return Backed(Column({.spacing = Space::XS, .padding = {Space::L, 26, Space::L, Metrics::Footer - Space::S}},
+                         SectionTitle("SCENARIO_EVENT_STORY_LIST_CHAPTERS"),
+                         ScrollArea(cells).Grow().Into(c.scrollRect)),
+                  "story_list_sheet")
+        .Blocking()
+        .Fill()
+        .Into(c.mainPanelTransform);
+}
+
+Node RouteHeaderLayout(StoryScene::RouteViewCell& c)
+{
+    constexpr std::array sprites{"icon_story", "story_route_a", "story_route_b", "icon_ranking"};
+    std::vector<Node> emblems{Node()};
+    for (std::size_t index = 1; index < sprites.size(); ++index)
+        emblems.push_back(Picture(sprites.at(index)).Size(44));
+    return Row({.spacing = Space::S, .padding = {Space::S, 0}}, CommonUI::Switch(c.emblemToggle, emblems).Size(44),
+               Heading({}, {.size = TypeSize::Body, .singleLine = true}).Into(c.routeText), Rule().Grow(),
+               Stack(Glyph("glyph_down", 32).Into(c.foldMark).Hidden()).Size(44))
+        .Height(72);
+}
+
+}
+
+Node ScenarioEventStoryListLayout(Self& c)
+{
+    const Node figure = CharacterView().Size(0).Anchor(Corner::Top, {196, -440}).Into(c.characterViewController);
+    const Node root = MainLayer().Add(
+        Backgrounds(c), ScreenArea({.footer = false, .padding = 0}).Add(figure, Versus(c), Hero(c), Sheet(c)),
+        CommonUI::WebDialog::BasicWebViewModalController::Make().Into(c.webViewModal));
+    return StoryScene::ConfirmModalController::AddTo(root)
+        .Template(c.chapterViewCellBase, Build(ScenarioEventChapterCellLayout))
+        .Template(c.chapterViewPartnerCellBase, Build(ScenarioEventPartnerChapterCellLayout))
+        .Template(c.epilogueViewCellBase, Build(ScenarioEventEpilogueCellLayout))
+        .Template(c.routeViewCellBase, Build(RouteHeaderLayout))
+        .Template(c.routeSelectMissionTemplate, ScenarioEventMission::ScenarioEventRouteSelectMissionController::Make())
+        .Template(c.scenarioEventStoryPlayController, EventStoryPlayer::ScenarioEventStoryPlayerController::Make())
+        .Template(c.commonStoryPlayer, Common::StoryPlayer::CommonStoryPlayerController::Make());
+}
+
+}
