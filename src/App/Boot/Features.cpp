@@ -7,6 +7,7 @@
 #include "App/Card/Register.h"
 #include "App/ChangePartner/Register.h"
 #include "App/CharaAnnouncePage/Register.h"
+#include "App/CollectEvent/Register.h"
 #include "App/CollectItemHistory/Register.h"
 #include "App/Collection/Register.h"
 #include "App/Common/Actions/ActionRunner.h"
@@ -77,6 +78,7 @@ void RegisterFeatures()
     Card::Register();
     ChangePartner::Register();
     CharaAnnouncePage::Register();
+    CollectEvent::Register();
     Collection::Register();
     CollectItemHistory::Register();
     Commu::Register();

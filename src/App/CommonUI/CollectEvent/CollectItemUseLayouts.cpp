@@ -48,21 +48,21 @@ Node CellLayout(CollectEventSelectCharaButtonCell& c, float size)
 {
     const Node picture =
         RawPicture().With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); }).Into(c.thumbnailImage);
-    const Node on = Panel(PanelKind::Selected).Fill().Hidden();
+    // The picker shows one object when chosen: the highlight with its check mark, over the picture.
+    const Node mark = Glyph("glyph_check", 36, Palette::Rose).Anchor(Corner::TopRight, {8, 8});
+    const Node on = Stack(Panel(PanelKind::Selected).Fill(), mark).Fill().Hidden();
     const Node off = Panel(PanelKind::Cell).Fill();
-    const Node mark = Glyph("glyph_check", 36, Palette::Rose).Anchor(Corner::TopRight, {8, 8}).Hidden();
     const Node face =
-        Stack(off, on,
+        Stack(off,
               Column({.spacing = Space::XS, .padding = Space::XS}, picture.Grow(),
                      Caption({}, {.align = TextAnchor::MiddleCenter, .singleLine = true}).Into(c.descriptionText),
                      Value({}, {.align = TextAnchor::MiddleCenter}).Into(c.countText)),
-              mark);
+              on);
     const Node cell = Tappable(face).Size(size * 0.7f, size).Name("Chara").Into(c.checkButton);
     cell.With<PickerContainerController>([&](PickerContainerController& picker) {
         on.Into(picker.onObject);
         off.Into(picker.offObject);
     });
-    mark.Into(c.picker->onObject);
     return cell.Into(c.picker);
 }
 

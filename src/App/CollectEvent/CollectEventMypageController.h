@@ -1,0 +1,335 @@
+#pragma once
+
+#include "App/CollectEvent/CollectEventKinds.h"
+#include "App/Common/Api/Response/Banner.h"
+#include "App/Common/Api/Response/CollectUser.h"
+#include "App/Common/Api/Response/Item.h"
+#include "App/Common/Api/Response/Ranking.h"
+#include "App/Common/Api/Response/Voice.h"
+#include "App/Common/Events/EventBonus.h"
+#include "App/Common/Framework/Framework.h"
+#include "App/Common/ResourceDataRequest/Package.h"
+#include "App/CommonUI/UseItemModal/UseItemModalParams.h"
+#include "App/Navigation/CollectEvent.h"
+#include "Engine/Core/Component.h"
+#include "Vestra/HTTPCommunication/WWWRecoverableError.h"
+
+#include <array>
+
+#include <optional>
+
+namespace App::Common::Events
+{
+class CollectEventManager;
+}
+
+namespace App::Common::Chrome
+{
+class FooterController;
+class HeaderController;
+}
+
+namespace App::Common::StoryPlayer
+{
+class CommonStoryPlayerController;
+}
+
+namespace App::CommonScene
+{
+class MenuModalController;
+}
+
+namespace App::CommonUI
+{
+class CharacterViewController;
+class SwitchToggle;
+}
+
+namespace App::CommonUI::WebDialog
+{
+class BasicWebViewModalController;
+}
+
+namespace App::CommonUI::ItemDetail
+{
+class ItemDetailModalController;
+}
+
+namespace App::CommonUI::EventBonus
+{
+class EventBonusPopupController;
+}
+
+namespace App::CommonUI::CollectEvent
+{
+class CollectEventFeverScheduleModalController;
+class CollectEventFirstPresentModalController;
+class CollectEventGuideModalController;
+class CollectEventSelectCharaUseItemModalController;
+class CollectEventUseItemModalController;
+}
+
+namespace App::Banner
+{
+class BannerListController;
+}
+
+namespace Vestra::CommonUI
+{
+class GaussianBlur;
+}
+
+namespace App::CollectEvent
+{
+
+class CollectEventCollectItemTransitionPopupController;
+
+/// The three texts and the icon of the use-item button, in the layout of one kind.
+struct UseItemButtonTexts
+{
+    Ref<CommonText> upper;
+    Ref<CommonText> middle;
+    Ref<CommonText> lower;
+    Ref<RawImage> icon;
+};
+
+/// The hub of a collect event of any kind: the entry page before the player has joined, then the home character
+/// with its lines, the player's counts, rank and next bonuses, and the ways to item use and the event's other screens.
+class CollectEventMypageController : public Component
+{
+public:
+    using SceneParam = Navigation::CollectEventMypage::SceneParam;
+    using EventRecord = Common::Api::CollectMst::CollectEvent;
+    using Route = EventRecord::Route;
+    using Stage = Route::Stage;
+    using VoteChara = EventRecord::VoteChara;
+    using Reward = Common::Api::EventReward;
+
+    static constexpr char UseItemImageOn[] = "collect_button_on";
+    static constexpr char UseItemImageOff[] = "collect_button_off";
+    static constexpr char UseItemImageDisable[] = "collect_button_disable";
+    static constexpr char RandomCollectVoteCharaCd[] = "999";
+    static constexpr float DefaultVoiceTimeMax = 15;
+
+    struct LocalizeKey
+    {
+        static constexpr char PeriodUntilAt[] = "COLLECT_EVENT_MYPAGE_PERIOD_UNTIL_AT";
+        static constexpr char PeriodEndAt[] = "COLLECT_EVENT_MYPAGE_PERIOD_END_AT";
+        static constexpr char RouteName[] = "COLLECT_EVENT_MYPAGE_ROUTE_NAME";
+        static constexpr char RouteAndStageName[] = "COLLECT_EVENT_MYPAGE_ROUTE_AND_STAGE_NAME";
+        static constexpr char ItemGetButton[] = "COLLECT_EVENT_MYPAGE_GET_BUTTON";
+        static constexpr char NextBonusEarly[] = "COLLECT_EVENT_MYPAGE_NEXT_BONUS_EARLY";
+        static constexpr char RankingBonus[] = "COLLECT_EVENT_MYPAGE_RANKING_BONUS";
+        static constexpr char EarlyBonus[] = "COLLECT_EVENT_MYPAGE_EARLY_BONUS";
+        static constexpr char NextBonusEventEnd[] = "COLLECT_EVENT_MYPAGE_NEXT_BONUS_EVENT_END";
+        static constexpr char RankLabel[] = "COLLECT_EVENT_RANKING_RANK_LABEL";
+        static constexpr char RankUncontedLabel[] = "COLLECT_EVENT_RANKING_UNCOUNTED_LABEL";
+        static constexpr char RankNotContains[] = "COLLECT_EVENT_RANKING_NOT_CONTAINS_RANKING_LABEL";
+        static constexpr char RankNotEntry[] = "COLLECT_EVENT_RANKING_NOT_ENTRY_RANKING_LABEL";
+        static constexpr char RankHisOnly[] = "COLLECT_EVENT_RANKING_HIS_ONLY_RANKING_LABEL";
+        static constexpr char StageNo[] = "COLLECT_EVENT_MYPAGE_STAGE_NO";
+        static constexpr char NoticeNotInPeriod[] = "COLLECT_EVENT_MYPAGE_CHOICE_REFUSED";
+    };
+
+    /// The rank line's text. `isRankingCounting`: the server is counting the ranking now.
+    static const char* DisplayRankKey(bool isEntry, bool isVoteOnlyRanking, bool isRankingCounting, int rank,
+                                      bool rankinFlg, bool rankingTallyFlg);
+    /// Whether a bonus's picture must be loaded although `shown` is on show: a present of another code, or another
+    /// kind of reward.
+    static bool CheckLoadImage(const Reward& item, const std::optional<Reward>& shown);
+    /// The reward shown for a bonus: the first of its rewards in the order of their kinds.
+    static std::optional<Reward> FirstByPriority(std::vector<Reward> items);
+    /// The hours, minutes and seconds of a countdown, the hours not wrapped at a day.
+    static std::array<std::int64_t, 3> SplitRemainTime(std::int64_t seconds);
+
+    // The entry page.
+    Ref<CommonUI::SwitchToggle> entryToggle;
+    Ref<CommonButton> entryButton;
+    Ref<RawImage> bgImage;
+    Ref<Vestra::CommonUI::GaussianBlur> bgBlur;
+    Ref<RawImage> logoImage;
+    Ref<SceneObject> periodObject;
+    Ref<CommonText> eventEndDateText;
+
+    // The main page.
+    Ref<CommonUI::CharacterViewController> characterViewController;
+    Ref<CommonButton> messageButton;
+    Ref<CommonText> messageText;
+    Ref<CommonText> routeNameText;
+    Ref<SceneObject> stageObject;
+    Ref<CommonText> stageText;
+    Ref<CommonText> totalCountLabelText;
+    Ref<CommonText> totalCountText;
+    Ref<CommonText> rankText;
+    Ref<SceneObject> feverIcon;
+    Ref<SceneObject> eventEndPanel;
+    Ref<SceneObject> earlyRankingBonusObject;
+    std::vector<Ref<CommonButton>> listBonusListButton;
+    Ref<CommonUI::SwitchToggle> switchToggleUseItem;
+    /// By the kind's number; the kinds without a layout have none.
+    std::array<UseItemButtonTexts, 6> useItemTexts;
+    Ref<CommonButton> useItemButton;
+    Ref<AtlasImage> useItemButtonImage;
+    Ref<CommonButton> getItemButton;
+    Ref<CommonText> getItemButtonText;
+    Ref<CommonButton> rankingButton;
+    Ref<CommonButton> scheduleButton;
+    Ref<CommonButton> changePartnerButton;
+    Ref<AtlasImage> changePartnerIcon;
+    Ref<CommonButton> lpButton;
+    Ref<CommonButton> prologueButton;
+    Ref<CommonButton> exchangeShopButton;
+    Ref<CommonButton> presentBoxButton;
+    Ref<CommonUI::SwitchToggle> uiSwitchToggle;
+    Ref<CommonButton> uiOnButton;
+    Ref<CommonButton> uiOffButton;
+    std::vector<Ref<SceneObject>> interfaceObjects;
+    std::vector<Ref<SceneObject>> hiddenInterfaceObjects;
+    Ref<Banner::BannerListController> bannerListController;
+
+    // The bonuses to come.
+    Ref<CommonText> nextBonusText;
+    Ref<RawImage> nextBonusImage;
+    Ref<CommonButton> nextBonusButton;
+    Ref<CommonText> bonusTitleText;
+    Ref<RawImage> earlyOrRankingBonusImage;
+    Ref<CommonButton> earlyOrRankingBonusButton;
+    Ref<SceneObject> timeObject;
+    Ref<CommonText> timeText;
+
+    // Dialogs.
+    Ref<CommonUI::ItemDetail::ItemDetailModalController> itemDetailModal;
+    Ref<CommonUI::EventBonus::EventBonusPopupController> bonusPopup;
+    Ref<CommonUI::CollectEvent::CollectEventFeverScheduleModalController> feverScheduleModal;
+    Ref<CommonUI::CollectEvent::CollectEventFirstPresentModalController> firstPresentModal;
+    Ref<CommonUI::CollectEvent::CollectEventGuideModalController> guideModal;
+    Ref<CommonUI::CollectEvent::CollectEventUseItemModalController> useItemModal;
+    Ref<CommonUI::CollectEvent::CollectEventSelectCharaUseItemModalController> selectCharaUseItemModal;
+    Ref<CollectEventCollectItemTransitionPopupController> collectItemTransitionPopup;
+    Ref<CommonUI::WebDialog::BasicWebViewModalController> webViewModal;
+    Ref<Common::StoryPlayer::CommonStoryPlayerController> commonStoryPlayer;
+
+    float voiceTimeMax = DefaultVoiceTimeMax;
+
+    // The display, at start-up and after each refresh.
+    void SetupUI(const EventRecord& collectEvent, const Route* selectRoute, const Stage* selectStage,
+                 const Common::Api::CollectUserStatus& collectUserStatus, bool isFirst);
+    void SetupVoice(const EventRecord& collectEvent, const Common::Api::CollectUserStatus& collectUserStatus,
+                    const std::string& charaCd);
+    std::string DisplayRank(int rank, bool rankinFlg, bool rankingTallyFlg, bool isEntry) const;
+    Routine SetNextBonusItem(EventRecord collectEvent, Common::Api::CollectUserStatus collectUserStatus,
+                             Action onComplete);
+    Routine SetEarlyOrRankingBonusItem(EventRecord collectEvent, Common::Api::CollectBonusEarlyList bonusEarlylist);
+    Routine RemainTimeCountDown(Ref<CommonText> textField, std::int64_t remainTimeSec);
+    void ChangeNextVoice();
+    void SetVisible();
+
+    // The buttons.
+    void OnClickBackButton();
+    void OnPresentBoxButton();
+    void OnScheduleButton();
+    void OnRankingButton();
+    void OnHelpButton();
+    void OnChangePartnerButton();
+    void OnBonusListButton();
+    void OnGetItemButton();
+    void OnUseItemButton();
+    void OnLpButton();
+    void OnClickEntryButton();
+    Routine StartBonusEffect(Common::Api::CollectItemUse collectItemUse, Action closeAction);
+    Routine UpdateUI(Action callback);
+    Routine ShowGuidModal(Action closeEndAction);
+    void ShowFirstPresentModal();
+
+    bool IsOpeningSelectCharaUseItemModal() const { return isOpeningSelectCharaUseItemModal; }
+    const std::vector<std::string>& LinesShown() const { return linesShown; }
+
+protected:
+    void OnStart() override { StartRoutine(Initialize()); }
+    void OnDestroyed() override;
+
+private:
+    Routine Initialize();
+    /// Sets `goesOn` when the start-up goes on here.
+    Routine RouteFirstVisit();
+    void ChooseCharacter();
+    Routine BuildMainPage();
+    Routine BuildEntryPage();
+    Routine LoadVoteThumbnails(bool isLarge);
+    Routine LoadBackground(std::string bgCd);
+    Routine LoadUseItemIcon(bool isActive);
+    void BindMainButtons();
+    void SetUpChrome();
+    void SetEventEndTexts();
+    void FinishStartUp();
+    void AfterFadeIn();
+    void PlayPrologue(Action endAction);
+    Routine CoPlayPrologue(std::string ticketCd, Action endAction);
+    Routine Entry();
+    void OnChoiceRefused(const Vestra::HTTPCommunication::WWWRecoverableError& error);
+
+    bool IsInUseWindow() const;
+    void OnUseItemFinished(CommonUI::UseItemModal::UseItemResult result);
+    void ShowItemDetail(Reward item, TexturePtr texture);
+    /// The five reward masters, once a page; `hasRewardMasters` tells whether they came.
+    Routine LoadRewardMasters();
+    void StartVoice(const Common::Api::VoiceMst::Voice& voice);
+    void OnVoisePlayEnd(const std::string& voiceTag);
+    Routine VoiceTimer();
+
+    Inject<ApiRequestManager> api;
+    Inject<AppSceneManager> sceneManager;
+    Inject<PackageDataManager> packages;
+    Inject<LanguageManager> language;
+    Inject<SystemSoundManager> sound;
+    Inject<ICommonUIManager> ui;
+    Inject<Common::Events::CollectEventManager> collect;
+    Inject<Common::Chrome::HeaderController> header;
+    Inject<Common::Chrome::FooterController> footer;
+    Inject<CommonScene::MenuModalController> menu;
+
+    SceneParam param;
+    const CollectEventKind* kind = nullptr;
+    std::vector<Package> packageList;
+    std::int64_t timeStamp = 0;
+    bool isEventActive = false;
+    bool isFirstTransition = false;
+    bool isOpeningSelectCharaUseItemModal = false;
+    bool isAction = true;
+    bool isReadyLoadPackage = false;
+    bool hasRewardMasters = false;
+    bool goesOn = false;
+
+    std::optional<EventRecord> collectEvent;
+    std::optional<Common::Api::CollectUserStatus> userStatus;
+    std::optional<Route> selectRoute;
+    std::optional<Stage> selectRouteStage;
+    std::string selectMypageCharaCd;
+    std::optional<VoteChara> selectVoteChara;
+    std::string viewCharaCd;
+    std::string charaImageCd;
+    std::string bgCd;
+
+    Common::Api::BannerList bannerList;
+    Common::Api::CollectBonusEarlyList bonusEarlyList;
+    Common::Api::CollectRankingVoteStatus collectRankingVoteStatus;
+    Common::Api::VoiceMst voiceMst;
+    Common::Events::BonusMastersPtr masters;
+    std::optional<Common::Api::ItemMst::Item> itemOfItemMst;
+    std::optional<Common::Api::ItemList::Item> itemOfItemList;
+    std::vector<TexturePtr> collectVoteThumbnailList;
+    std::vector<TexturePtr> resultCharaThumbnailList;
+    std::optional<Reward> nextBonusItem;
+    std::optional<Reward> earlyOrRankingBonusItem;
+
+    std::vector<Common::Api::VoiceMst::Voice> listPlayVoiceMst;
+    std::vector<std::string> linesShown;
+    int lastVoiceNumber = -1;
+    std::string voiceTagName;
+    RoutineHandle voiceTimer;
+    RoutineHandle countdown;
+};
+
+Node CollectEventMypageLayout(CollectEventMypageController& c);
+
+}

@@ -1,0 +1,233 @@
+#include "App/Banner/BannerListController.h"
+#include "App/CollectEvent/CollectEventCollectItemTransitionPopupController.h"
+#include "App/CollectEvent/CollectEventMypageController.h"
+#include "App/Common/StoryPlayer/CommonStoryPlayerController.h"
+#include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/CommonUI/CollectEvent/CollectEventFeverScheduleModalController.h"
+#include "App/CommonUI/CollectEvent/CollectEventFirstPresentModalController.h"
+#include "App/CommonUI/CollectEvent/CollectEventGuideModalController.h"
+#include "App/CommonUI/CollectEvent/CollectEventSelectCharaUseItemModalController.h"
+#include "App/CommonUI/CollectEvent/CollectEventUseItemModalController.h"
+#include "App/CommonUI/EventBonus/EventBonusPopupController.h"
+#include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
+#include "App/CommonUI/Theme/Theme.h"
+#include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
+#include "App/CommonUI/Widgets/Switches.h"
+#include "App/ScenarioEvent/ScenarioEventPeriod.h"
+#include "Vestra/CommonUI/Effects/GaussianBlur.h"
+
+namespace App::CollectEvent
+{
+
+using namespace Theme;
+
+namespace
+{
+
+constexpr float SideButtonSize = 78;
+constexpr char Atlas[] = "collect";
+
+Node SideButton(Ref<CommonButton>& button, std::string_view icon, std::string_view key, std::string name)
+{
+    const Node face = Column(
+        {.spacing = -6, .padding = {2, 4, 2, 6}, .justify = Justify::Center}, Icon(icon, 48),
+        Label(key, {.size = TypeSize::Tiny, .align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true}));
+    return Badged(CellButton(face)).Size(SideButtonSize).Name(std::move(name)).Into(button);
+}
+
+Node Backgrounds(CollectEventMypageController& c)
+{
+    const Node picture =
+        RawPicture().With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); }).Into(c.bgImage);
+    const Node blurred = RawPicture()
+                             .With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); })
+                             .With<Vestra::CommonUI::GaussianBlur>(
+                                 [](Vestra::CommonUI::GaussianBlur& blur) { blur.isAutomatically = false; })
+                             .Into(c.bgBlur);
+    return Stack(BackdropPicture(Backdrop::Harbour), picture, blurred);
+}
+
+Node EntryLayout(CollectEventMypageController& c)
+{
+    return Column({.spacing = Space::M, .padding = {Space::L, Space::XL}}, Spacer().Grow(),
+                  Button("COLLECT_EVENT_MYPAGE_ENTRY_BUTTON", ButtonKind::Special).Name("Entry").Into(c.entryButton),
+                  Spacer(Space::XL));
+}
+
+Node StatusPanel(CollectEventMypageController& c)
+{
+    const TextOptions value{.size = TypeSize::Caption, .bold = true, .singleLine = true};
+    const TextOptions muted{.size = TypeSize::Caption, .color = Palette::Muted, .singleLine = true};
+    const Node fever = AtlasPicture(Atlas, "collect_icon_fever2_story").Size(60, 32).Hidden().Into(c.feverIcon);
+    const Node stage = Tag({}, Palette::Sea).Into(c.stageText).Hidden().Into(c.stageObject);
+    return Backed(Column({.spacing = Space::XS, .padding = {Space::M, Space::S}},
+                         Row({.spacing = Space::S}, Label({}, value).Into(c.routeNameText).Grow(), stage, fever),
+                         Row({.spacing = Space::S}, Label({}, muted).Into(c.totalCountLabelText),
+                             Label({}, value).Into(c.totalCountText), Spacer().Grow(),
+                             Label("COLLECT_EVENT_MYPAGE_RANK_LABEL", muted), Label({}, value).Into(c.rankText))),
+                  PanelKind::Glass)
+        .Name("EventStatus");
+}
+
+Node BonusPicture(Ref<RawImage>& image, Ref<CommonButton>& button, std::string name)
+{
+    return Tappable(Thumbnail(88).Into(image)).Name(std::move(name)).Into(button);
+}
+
+Node BonusLines(CollectEventMypageController& c)
+{
+    const Node next = Row({.spacing = Space::S}, BonusPicture(c.nextBonusImage, c.nextBonusButton, "NextBonus"),
+                          Paragraph({}, {.size = 22}).Into(c.nextBonusText).Grow());
+    const Node time = Caption({}, {.color = Palette::Rose, .singleLine = true}).Into(c.timeText).Into(c.timeObject);
+    const Node early =
+        Row({.spacing = Space::S},
+            BonusPicture(c.earlyOrRankingBonusImage, c.earlyOrRankingBonusButton, "EarlyOrRankingBonus"),
+            Column({.spacing = Space::XS}, Label({}, {.size = 22, .bold = true}).Into(c.bonusTitleText), time).Grow())
+            .Into(c.earlyRankingBonusObject);
+    return Backed(Column({.spacing = Space::S, .padding = Space::S}, next, early), PanelKind::Glass).Name("BonusLines");
+}
+
+Node Speech(CollectEventMypageController& c)
+{
+    const Node text = Paragraph({}, {.size = 26, .align = TextAnchor::MiddleLeft}).MinHeight(72).Into(c.messageText);
+    return Tappable(Panel(PanelKind::Balloon, text)).Name("Message").Into(c.messageButton);
+}
+
+Node EventEnd(CollectEventMypageController& c)
+{
+    const Node over = Backed(Column({.padding = Space::M}, Body("COLLECT_EVENT_MYPAGE_EVENT_END_MESSAGE",
+                                                                {.align = TextAnchor::MiddleCenter})),
+                             PanelKind::Dark)
+                          .Hidden()
+                          .Into(c.eventEndPanel);
+    return over;
+}
+
+/// The use-item button's texts and icon, for one kind.
+Node UseItemFace(UseItemButtonTexts& texts, std::string_view upperKey, std::string_view lowerKey)
+{
+    const TextOptions small{
+        .size = TypeSize::Tiny, .align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true, .preset = "Light"};
+    return Row({.spacing = Space::XS, .padding = {Space::S, Space::XS}, .justify = Justify::Center},
+               RawPicture().Size(56).Into(texts.icon),
+               Column({.spacing = -4, .justify = Justify::Center}, Label(upperKey, small).Into(texts.upper),
+                      Label({}, {.size = TypeSize::Caption,
+                                 .align = TextAnchor::MiddleCenter,
+                                 .bold = true,
+                                 .singleLine = true,
+                                 .preset = "Light"})
+                          .Into(texts.middle),
+                      Label(lowerKey, small).Into(texts.lower)));
+}
+
+Node UseItemButton(CollectEventMypageController& c)
+{
+    using enum PlayEventType;
+    auto& texts = c.useItemTexts;
+    std::vector<Node> looks{Stack(),
+                            UseItemFace(texts[static_cast<int>(Normal)], "COLLECT_EVENT_MYPAGE_USE_BUTTON_UPPER",
+                                        "COLLECT_EVENT_MYPAGE_USE_BUTTON_LOWER"),
+                            UseItemFace(texts[static_cast<int>(Touch)], "COLLECT_EVENT_MYPAGE_TOUCH_BUTTON_UPPER",
+                                        "COLLECT_EVENT_MYPAGE_TOUCH_BUTTON_LOWER"),
+                            Stack(),
+                            UseItemFace(texts[static_cast<int>(Vote)], "COLLECT_EVENT_MYPAGE_VOTE_BUTTON_UPPER",
+                                        "COLLECT_EVENT_MYPAGE_VOTE_BUTTON_LOWER"),
+                            UseItemFace(texts[static_cast<int>(Contribute)], "COLLECT_EVENT_MYPAGE_USE_BUTTON_UPPER",
+                                        "COLLECT_EVENT_MYPAGE_CONTRIBUTE_BUTTON_LOWER")};
+    const Node plate =
+        AtlasPicture(Atlas, CollectEventMypageController::UseItemImageDisable).Into(c.useItemButtonImage);
+    return CellButton(Stack(plate, Switch(c.switchToggleUseItem, looks)))
+        .Height(120)
+        .Name("UseItem")
+        .Into(c.useItemButton);
+}
+
+Node ActionButtons(CollectEventMypageController& c)
+{
+    const Node getItem =
+        CellButton(Backed(Column({.padding = {Space::S, Space::XS}, .justify = Justify::Center}, Icon("icon_item", 44),
+                                 Label({}, {.size = TypeSize::Tiny,
+                                            .align = TextAnchor::MiddleCenter,
+                                            .bold = true,
+                                            .singleLine = true})
+                                     .Into(c.getItemButtonText)),
+                          PanelKind::Plain))
+            .Size(150, 120)
+            .Name("GetItem")
+            .Into(c.getItemButton);
+    return Row({.spacing = Space::S, .align = Align::Center}, getItem, UseItemButton(c).Grow(),
+               MenuButton("icon_ranking", "COLLECT_EVENT_MYPAGE_RANKING_BUTTON").Name("Ranking").Into(c.rankingButton));
+}
+
+Node SideButtons(CollectEventMypageController& c)
+{
+    const Node partner =
+        Badged(
+            CellButton(Column(
+                {.spacing = -6, .padding = {2, 4, 2, 6}, .justify = Justify::Center},
+                AtlasPicture(Atlas, "collect_icon_choicecharacter").Size(48).Into(c.changePartnerIcon),
+                Label("COLLECT_EVENT_MYPAGE_CHANGE_PARTNER_BUTTON",
+                      {.size = TypeSize::Tiny, .align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true}))))
+            .Size(SideButtonSize)
+            .Name("ChangePartner")
+            .Into(c.changePartnerButton);
+    return Row(
+        {.spacing = Space::XS}, partner,
+        SideButton(c.scheduleButton, "icon_event", "COLLECT_EVENT_MYPAGE_SCHEDULE_BUTTON", "Schedule"),
+        SideButton(c.lpButton, "icon_news", "COLLECT_EVENT_MYPAGE_LP_BUTTON", "VoteLp"),
+        SideButton(c.listBonusListButton.emplace_back(), "icon_present", "COLLECT_EVENT_MYPAGE_BONUS_LIST_BUTTON",
+                   "BonusList"),
+        SideButton(c.prologueButton, "icon_movie", "COLLECT_EVENT_MYPAGE_PROLOGUE_BUTTON", "Prologue"),
+        SideButton(c.exchangeShopButton, "icon_exchange", "COLLECT_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON", "ExchangeShop"),
+        SideButton(c.presentBoxButton, "icon_present", "COLLECT_EVENT_MYPAGE_PRESENT_BOX_BUTTON", "PresentBox"));
+}
+
+Node UiSwitch(CollectEventMypageController& c)
+{
+    return Switch(c.uiSwitchToggle, {IconButton("glyph_eye").Name("UiOn").Into(c.uiOnButton),
+                                     IconButton("glyph_eye").Name("UiOff").Into(c.uiOffButton)});
+}
+
+Node MainLayout(CollectEventMypageController& c)
+{
+    const Node character = CharacterView().Size(0).Anchor(Corner::Top, {0, -520}).Into(c.characterViewController);
+    const Node top = Column({.spacing = Space::S}, StatusPanel(c), BonusLines(c)).Into(c.interfaceObjects);
+    const Node side = SideButtons(c).Into(c.interfaceObjects);
+    const Node bottom =
+        Column({.spacing = Space::S}, Speech(c), EventEnd(c),
+               Row({.justify = Justify::Center}, Banner::BannerListController::Make().Into(c.bannerListController)),
+               ActionButtons(c))
+            .Into(c.interfaceObjects);
+    const Node body = Column({.spacing = Space::S, .padding = {Space::M, Space::S}}, top,
+                             Row({.spacing = Space::XS}, UiSwitch(c), Spacer().Grow(), side), Spacer().Grow(), bottom);
+    return Stack(character, body);
+}
+
+Node Heading(CollectEventMypageController& c)
+{
+    return ScenarioEvent::EventHeading(c.logoImage, c.eventEndDateText, c.periodObject).Into(c.interfaceObjects);
+}
+
+}
+
+Node CollectEventMypageLayout(CollectEventMypageController& c)
+{
+    const Node pages = Switch(c.entryToggle, {EntryLayout(c), MainLayout(c)});
+    const Node content =
+        ScreenArea({.padding = {0, Space::S}}).Add(Column({.spacing = Space::XS}, Heading(c), pages.Grow()));
+    return MainLayer()
+        .Add(Backgrounds(c), content)
+        .Add(CommonUI::ItemDetail::ItemDetailModalController::Make().Into(c.itemDetailModal),
+             CommonUI::EventBonus::EventBonusPopupController::Make().Into(c.bonusPopup),
+             CommonUI::CollectEvent::CollectEventFeverScheduleModalController::Make().Into(c.feverScheduleModal),
+             CommonUI::CollectEvent::CollectEventFirstPresentModalController::Make().Into(c.firstPresentModal),
+             CommonUI::CollectEvent::CollectEventGuideModalController::Make().Into(c.guideModal),
+             CommonUI::CollectEvent::CollectEventUseItemModalController::Make().Into(c.useItemModal),
+             CommonUI::CollectEvent::CollectEventSelectCharaUseItemModalController::Make().Into(
+                 c.selectCharaUseItemModal),
+             CollectEventCollectItemTransitionPopupController::Make().Into(c.collectItemTransitionPopup),
+             CommonUI::WebDialog::BasicWebViewModalController::Make().Into(c.webViewModal))
+        .Template(c.commonStoryPlayer, Common::StoryPlayer::CommonStoryPlayerController::Make());
+}
+
+}

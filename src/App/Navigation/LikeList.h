@@ -1,0 +1,8 @@
+#pragma once
+
+namespace App::Navigation::LikeList
+{
+
+void ChangeScene();
+
+}

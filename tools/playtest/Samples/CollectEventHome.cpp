@@ -1,0 +1,65 @@
+#include "App/CollectEvent/CollectEventMypageController.h"
+#include "App/Common/Const/SceneConst.h"
+#include "App/Common/User/UserConfig.h"
+#include "App/Navigation/CollectEvent.h"
+#include "Engine/UI/Node.h"
+#include "tools/playtest/Samples.h"
+
+using namespace App;
+using namespace Playtest;
+
+namespace
+{
+
+constexpr char Normal[] = "event_2";
+constexpr char Vote[] = "event_4";
+
+/// The home page of that event, with its kind's look.
+void OpenHome(Player& player, const char* eventCd)
+{
+    player.server.World().PutCollectEventFirst(eventCd);
+    player.LogIn();
+    Navigation::CollectEventMypage::ChangeScene(eventCd);
+    player.Until(SceneConst::Name::CollectEventMyPageScene);
+    player.UntilControl("UseItem");
+    player.Settle();
+}
+
+const SampleList samples{
+    SceneSample(SceneConst::Name::CollectEventMyPageScene, [] { Navigation::CollectEventMypage::ChangeScene(Normal); }),
+    SceneSample(SceneConst::Name::CollectEventVoteLpScene, [] { Navigation::CollectEventVoteLp::ChangeScene(Vote); }),
+    SceneSample(SceneConst::Name::CollectEventVoteLpTotalScene,
+                [] {
+                    Navigation::CollectEventVoteLpTotal::ChangeScene(
+                        Vote, Navigation::CollectEventVoteLpTotal::SceneType::Commitment);
+                }),
+    Shot("CollectEventHomeEntry",
+         [](Player& player) {
+             player.server.World().PutCollectEventFirst(Normal);
+             player.server.Edit([](Sandbox::Call& call) { call.player.events.erase("collect/event_2"); });
+             Common::User::UserConfig::SetCollectEventReadPrologueEventCd(Normal);
+             player.LogIn();
+             Navigation::CollectEventMypage::ChangeScene(Normal);
+             player.UntilControl("Entry");
+             player.Settle();
+         }),
+    Shot("CollectEventHomeContribute", [](Player& player) { OpenHome(player, "event_5"); }),
+    Shot("CollectEventHomeTouch", [](Player& player) { OpenHome(player, "event_3"); }),
+    Shot("CollectEventItemSources",
+         [](Player& player) {
+             OpenHome(player, Normal);
+             player.Tap("GetItem");
+             player.UntilControl("History");
+             player.Settle();
+         }),
+    Shot("CollectEventVoteInterim",
+         [](Player& player) {
+             player.LogIn();
+             Navigation::CollectEventVoteLpTotal::ChangeScene(Vote,
+                                                              Navigation::CollectEventVoteLpTotal::SceneType::Interim);
+             player.Until(SceneConst::Name::CollectEventVoteLpTotalScene);
+             player.Settle();
+         }),
+};
+
+}
