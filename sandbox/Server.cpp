@@ -1,5 +1,7 @@
 #include "sandbox/Server.h"
 
+#include "sandbox/Handlers/Rankings.h"
+
 #include "Engine/Data/Crypto.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Url.h"
@@ -301,6 +303,8 @@ struct Server::Listener
         {
             if (std::optional<std::string> picture = server.World().AvatarThumbnail(*code))
                 return {.body = std::move(*picture), .type = "image/png"};
+            if (const std::optional<std::string> sample = RivalThumbnailPath(*code))
+                return File(*sample);
             return {404, "No avatar: " + *code, "text/plain"};
         }
         return File(request.path);

@@ -15,6 +15,7 @@ def files(root):
         **_under("resources", audio.built_in(world) | _pictures(world) | _tutorial_archives(catalogue)),
         **_under("server", archive.publish(catalogue) | tables.files(world)),
         **_under("server/web", site.files(world)),
+        **_under("server/userdata/avatar/sample", packages.sample_avatars()),
         "resources/Movie/opening.usm": opening,
         "server/web/movie/opening.ogv": opening,
     }

@@ -190,6 +190,32 @@ def _avatars(world):
     return files
 
 
+# The outfits of the other players whom the rankings list, drawn back to front.
+SAMPLE_OUTFITS = [
+    ("mav_hair_01", "mav_top_01", "mav_bottom_01", "mav_shoes_01"),
+    ("mav_hair_02", "mav_top_02", "mav_bottom_02", "avatar_hat"),
+    ("mav_hair_01", "avatar_dress", "mav_shoes_01", "avatar_ribbon"),
+    ("mav_hair_02", "mav_top_01", "mav_bottom_02", "mav_outer_01"),
+    ("mav_hair_01", "mav_top_02", "mav_bottom_01", "mav_scarf_01"),
+    ("mav_hair_02", "avatar_dress", "mav_shoes_01", "avatar_hat"),
+    ("mav_hair_01", "mav_top_01", "mav_bottom_02", "avatar_hat"),
+    ("mav_hair_02", "mav_top_02", "mav_bottom_01", "avatar_ribbon"),
+]
+SLOT_ORDER = ["m_hair_back", "m_body", "m_eyes_open", "m_bottom", "m_shoes", "m_top", "m_outer", "m_accessory",
+              "m_hair_front", "m_hair_acc", "m_hat"]  # fmt: skip
+
+
+def sample_avatars():
+    """Small avatar thumbnails, "{n}_s.png", for players who are not in the sandbox's store."""
+    worn, _ = wardrobe.items({})
+    files = {}
+    for number, outfit in enumerate(SAMPLE_OUTFITS):
+        parts = [part for code in ("mav_body_01", *outfit) for part in worn[code][0] if part[0] in SLOT_ORDER]
+        parts.sort(key=lambda part: SLOT_ORDER.index(part[0]))
+        files[f"{number}_s.png"] = png(wardrobe.thumbnail(parts, (20, 0, 260, 260)))
+    return files
+
+
 def _banners(world):
     return {
         f"/banner/{row['code']}.png": _banner(

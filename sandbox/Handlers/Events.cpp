@@ -132,20 +132,6 @@ JsonObject SpecialItems(Call& call, const EventKind& kind)
              })}};
 }
 
-/// A partner event's ranking of each partner: the chosen partner earns the player's points.
-JsonObject PartnerStatus(Call& call)
-{
-    const Row event = NamedEvent(call, ScenarioEvent);
-    const EventEntry entry = EntryOf(call, ScenarioEvent, event);
-    return {{"rank_list", ListOf(event.List("event_chara"), [&](Row chara) {
-                 const bool isPartner = chara.Text("event_route_cd") == entry.routeCd;
-                 return JsonObject{{"event_chara_cd", chara.Text("event_chara_cd")},
-                                   {"rank", isPartner ? 1 : 0},
-                                   {"rankin_flg", Flag(isPartner && entry.points > 0)},
-                                   {"minigame_p", isPartner ? entry.points : 0}};
-             })}};
-}
-
 JsonObject ArchiveList(Call& call)
 {
     JsonObject active{{"event_cd", ""}, {"ended_at", 0}};
@@ -296,13 +282,9 @@ void GiveCollectItems(Call& call, const std::string& occasion)
 
 Handlers EventHandlers()
 {
-    Handlers handlers{{"user/eventstatus", AllEntries},
-                      {"rookie/user/status", RookieStatus},
-                      {"archive/user/entry", EnterArchive},
-                      {"archive/event/list", ArchiveList},
-                      {"collect/user/status", CollectStatus},
-                      {"collect/item/info", CollectItemInfo},
-                      {"event/ranking/partnerstatus", PartnerStatus}};
+    Handlers handlers{{"user/eventstatus", AllEntries},       {"rookie/user/status", RookieStatus},
+                      {"archive/user/entry", EnterArchive},   {"archive/event/list", ArchiveList},
+                      {"collect/user/status", CollectStatus}, {"collect/item/info", CollectItemInfo}};
     // An action named above keeps its own handler.
     const auto add = [&](const EventKind& kind, std::string_view action,
                          JsonObject (*handler)(Call&, const EventKind&)) {

@@ -2,6 +2,7 @@
 
 #include "sandbox/DerivedMasters.h"
 #include "sandbox/Handlers/Handlers.h"
+#include "sandbox/Handlers/Rankings.h"
 
 namespace Sandbox
 {
@@ -80,6 +81,9 @@ int FollowersOf(const Call& call, const Neighbour& neighbour)
 
 JsonObject ProfileOf(Call& call)
 {
+    // The player's own profile carries the player's places in the rankings.
+    if (call.data.Text("friend_search_code") == call.player.SearchCode())
+        return OwnFriendStatus(call);
     const Neighbour& neighbour = Named(call);
     JsonObject status = Describe(call, neighbour);
     JsonObject leader = status.at("leader_card_info").as_object();

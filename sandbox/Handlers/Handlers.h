@@ -29,6 +29,9 @@ Handlers NewsHandlers();
 Handlers PanelHandlers();
 Handlers PartyHandlers();
 Handlers PresentHandlers();
+Handlers RankingHandlers();
+/// Adds the player's places in the events' rankings to the answers of their status actions.
+void AddEventStandings(Handlers& handlers);
 Handlers ShopHandlers();
 Handlers SideStoryHandlers();
 Handlers SocialHandlers();
@@ -41,13 +44,15 @@ inline Handlers AllHandlers()
 {
     Handlers all;
     for (const auto feature :
-         {AccountHandlers, AdvertHandlers,       BillingHandlers,      AnnounceHandlers,    AvatarHandlers,
-          CardHandlers,    CollectionHandlers,   CollectEventHandlers, EventStoryHandlers,  CollectTouchHandlers,
-          CommuHandlers,   EpilogueShopHandlers, EventHandlers,        ExchangeHandlers,    FriendHandlers,
-          GachaHandlers,   LoginStampHandlers,   MinigameHandlers,     MyPageHandlers,      NewsHandlers,
-          PanelHandlers,   PartyHandlers,        PresentHandlers,      ShopHandlers,        SideStoryHandlers,
-          SocialHandlers,  StatusHandlers,       StoryHandlers,        StoryStatusHandlers, TutorialHandlers})
+         {AccountHandlers,   AdvertHandlers,       BillingHandlers,      AnnounceHandlers,   AvatarHandlers,
+          CardHandlers,      CollectionHandlers,   CollectEventHandlers, EventStoryHandlers, CollectTouchHandlers,
+          CommuHandlers,     EpilogueShopHandlers, EventHandlers,        ExchangeHandlers,   FriendHandlers,
+          GachaHandlers,     LoginStampHandlers,   MinigameHandlers,     MyPageHandlers,     NewsHandlers,
+          PanelHandlers,     PartyHandlers,        PresentHandlers,      RankingHandlers,    ShopHandlers,
+          SideStoryHandlers, SocialHandlers,       StatusHandlers,       StoryHandlers,      StoryStatusHandlers,
+          TutorialHandlers})
         all.merge(feature());
+    AddEventStandings(all);
     return all;
 }
 

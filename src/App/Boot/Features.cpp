@@ -48,6 +48,7 @@
 #include "App/PresentBox/Register.h"
 #include "App/Profile/Register.h"
 #include "App/PrologueStory/Register.h"
+#include "App/Ranking/Register.h"
 #include "App/ScenarioEvent/Register.h"
 #include "App/ScenarioEventMission/Register.h"
 #include "App/ScenarioEventStory/Register.h"
@@ -103,6 +104,7 @@ void RegisterFeatures()
     PresentBox::Register();
     Profile::Register();
     PrologueStory::Register();
+    Ranking::Register();
     ScenarioEvent::Register();
     ScenarioEventMission::Register();
     ScenarioEventStory::Register();

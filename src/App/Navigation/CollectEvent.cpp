@@ -29,6 +29,16 @@ void ChangeScene(std::optional<SceneParam> param)
 
 }
 
+namespace App::Navigation::CollectEventRankingCharaDetail
+{
+
+void ChangeScene(SceneParam param)
+{
+    Open(SceneConst::Name::CollectEventRankingCharaDetailScene, {.argument = std::move(param)});
+}
+
+}
+
 namespace App::Navigation::CollectEventBonusList
 {
 

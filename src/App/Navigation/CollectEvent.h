@@ -28,6 +28,19 @@ void ChangeScene(std::optional<SceneParam> param = {});
 
 }
 
+/// The players who voted for one character of the current collect event.
+namespace App::Navigation::CollectEventRankingCharaDetail
+{
+
+struct SceneParam
+{
+    std::string collectVoteCharaCd;
+};
+
+void ChangeScene(SceneParam param);
+
+}
+
 namespace App::Navigation::CollectEventBonusList
 {
 
