@@ -1,19 +1,78 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/Events/CollectEventManager.h"
+#include "App/Common/Events/CommonEventManager.h"
 #include "App/Navigation/CollectEvent.h"
 #include "App/Navigation/PartyEvent.h"
 #include "App/Navigation/Ranking.h"
 #include "App/Navigation/ScenarioEvent.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
 using namespace Playtest;
+using EventBonuses::Await;
 
 namespace
 {
 
+/// The sample game's partner event, whose rankings are per partner as well.
+constexpr char PartnerEventCd[] = "event_2";
+constexpr char CollectEventCd[] = "event_1";
+
+/// Makes the event current, as its home page does, then opens the screen.
+Routine InStoryEvent(Action open)
+{
+    co_await Common::Events::CommonEventManager::Instance().Request(PartnerEventCd, EventKind::ScenarioEvent);
+    open();
+}
+
+Routine InCollectEvent(Action open)
+{
+    co_await Common::Events::CollectEventManager::Instance().Request(CollectEventCd);
+    open();
+}
+
+template <void (*Open)()>
+void StoryEventScene()
+{
+    auto& events = Common::Events::CommonEventManager::Instance();
+    events.StartRoutine(InStoryEvent(Open));
+}
+
+template <void (*Open)()>
+void CollectEventScene()
+{
+    auto& events = Common::Events::CollectEventManager::Instance();
+    events.StartRoutine(InCollectEvent(Open));
+}
+
+void OpenScenarioRanking()
+{
+    Navigation::ScenarioEventRanking::ChangeScene();
+}
+
+void OpenPartnerDetail()
+{
+    Navigation::ScenarioEventRankingCharaDetail::ChangeScene({"partner_4"});
+}
+
+void OpenCollectRanking()
+{
+    Navigation::CollectEventRanking::ChangeScene();
+}
+
+void OpenVoteRanking()
+{
+    Navigation::CollectEventVoteRanking::ChangeScene(CollectEventCd);
+}
+
 const SampleList samples{
     SceneSample(SceneConst::Name::RankingScene, [] { Navigation::Ranking::ChangeScene(); }),
     SceneSample(SceneConst::Name::PartyEventRankingScene, [] { Navigation::PartyEventRanking::ChangeScene(); }),
+    SceneSample(SceneConst::Name::ScenarioEventRankingScene, StoryEventScene<OpenScenarioRanking>),
+    SceneSample(SceneConst::Name::ScenarioEventRankingCharaDetailScene, StoryEventScene<OpenPartnerDetail>),
+    SceneSample(SceneConst::Name::CollectEventRankingScene, CollectEventScene<OpenCollectRanking>),
+    SceneSample(SceneConst::Name::CollectEventVoteRankingScene, CollectEventScene<OpenVoteRanking>),
 };
 
 }
