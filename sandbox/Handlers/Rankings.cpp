@@ -140,8 +140,9 @@ JsonObject Columns(const Call& call, const RankedEntry& entry)
             LeaderCard(call, RivalCards[*index % std::size(RivalCards)], static_cast<int>(scatter % 6));
         row["set_title_info"] = Titles(fmt::format("title_{}", *index % 10 + 1),
                                        scatter % 5 == 0 ? "" : fmt::format("title_{}", (*index + 3) % 10 + 1));
-        row["introduction"] = (scatter % 3 == 0) ? "每天都來港邊散步，收集一點點的光。歡迎一起來玩，我們一起把信送出去吧！"
-                                                 : "請多指教。";
+        row["introduction"] = (scatter % 3 == 0)
+                                  ? "每天都來港邊散步，收集一點點的光。歡迎一起來玩，我們一起把信送出去吧！"
+                                  : "請多指教。";
         return row;
     }
     const Player& player = call.player;
@@ -159,7 +160,7 @@ JsonObject Columns(const Call& call, const RankedEntry& entry)
 
 /// `ranking_list` up to the limit, and `border_ranking_list`, with each row's value under `valueKey`.
 JsonObject RankingRows(const Call& call, const std::vector<RankedEntry>& entries, std::string_view valueKey,
-                  const std::function<void(JsonObject&)>& extra = {})
+                       const std::function<void(JsonObject&)>& extra = {})
 {
     const auto limit = std::clamp<std::int64_t>(call.data.Int("limit"), 0, MaxRows);
     const auto row = [&](const RankedEntry& entry) {
@@ -249,7 +250,7 @@ JsonObject EventPartnerList(Call& call)
     const Row event = RankedEvent(call, ScenarioEvent);
     const Row chara = NamedChara(call, event);
     return RankingRows(call, PartnerRanked(call, event, chara), "event_minigame_p",
-                  [&](JsonObject& row) { row["chara_cd"] = chara.Text("chara_cd"); });
+                       [&](JsonObject& row) { row["chara_cd"] = chara.Text("chara_cd"); });
 }
 
 /// One entry a partner, whose rank the player holds on that partner's board.
@@ -280,7 +281,7 @@ std::int64_t VotesFor(const Call& call, Row event, Row voteChara)
 {
     const std::string code = voteChara.Text("collect_vote_chara_cd");
     const std::int64_t others = 20000 + static_cast<std::int64_t>(Scatter(event.Text("event_cd") + code, 0) % 30000);
-    return others + Peek(call.player.counts, fmt::format("vote/{}/{}", event.Text("event_cd"), code));
+    return others + Peek(EntryIn(call, CollectEvent, event).votes, code);
 }
 
 Row NamedVoteChara(const Call& call, Row event)
@@ -296,7 +297,7 @@ JsonObject CollectVoteList(Call& call)
     const Row chara = NamedVoteChara(call, event);
     const std::string code = chara.Text("collect_vote_chara_cd");
     const Board board{.name = "vote/" + event.Text("event_cd") + "/" + code, .rivals = 110, .top = 9000, .step = 70};
-    const std::int64_t own = Peek(call.player.counts, fmt::format("vote/{}/{}", event.Text("event_cd"), code));
+    const std::int64_t own = Peek(EntryIn(call, CollectEvent, event).votes, code);
     return RankingRows(call, Ranked(call, board, own), "vote_count");
 }
 
@@ -324,11 +325,11 @@ JsonObject CollectVoteChara(Call& call)
         return found == names.end() ? code : found->second;
     };
     return {{"chara_ranking_list", ListOf(charas,
-                                                   [](const RankedEntry& e) {
-                                                       return JsonObject{{"rank", e.rank},
-                                                                         {"collect_vote_chara_cd", e.searchCode},
-                                                                         {"vote_count", e.points}};
-                                                   })},
+                                          [](const RankedEntry& e) {
+                                              return JsonObject{{"rank", e.rank},
+                                                                {"collect_vote_chara_cd", e.searchCode},
+                                                                {"vote_count", e.points}};
+                                          })},
             {"group_ranking_list", ListOf(groupEntries, [&](const RankedEntry& e) {
                  return JsonObject{{"rank", e.rank},
                                    {"group_cd", e.searchCode},
@@ -343,10 +344,10 @@ JsonObject PartyRankingList(Call& call)
 {
     const Row event = RankedEvent(call, PartyEvent);
     return RankingRows(call, Ranked(call, PartyBoard(event), EntryIn(call, PartyEvent, event).points), "party_point",
-                  [](JsonObject& row) {
-                      row["chara_cd"] = "1";
-                      row["avatar_p"] = 1200;
-                  });
+                       [](JsonObject& row) {
+                           row["chara_cd"] = "1";
+                           row["avatar_p"] = 1200;
+                       });
 }
 
 // The game-wide rankings
@@ -367,12 +368,18 @@ std::int64_t AvatarCharm(const Player& player)
 const std::vector<Standing>& Standings()
 {
     static const std::vector<Standing> standings{
-        {"avatar", "weekly", {.name = "avatar/weekly", .rivals = 110, .top = 4800, .step = 30},
+        {"avatar",
+         "weekly",
+         {.name = "avatar/weekly", .rivals = 110, .top = 4800, .step = 30},
          [](const Player& player) { return AvatarCharm(player) / 2; }},
         {"avatar", "total", {.name = "avatar/total", .rivals = 120, .top = 9800, .step = 60}, AvatarCharm},
-        {"minigame", "weekly", {.name = "minigame/weekly", .rivals = 105, .top = 30000, .step = 250},
+        {"minigame",
+         "weekly",
+         {.name = "minigame/weekly", .rivals = 105, .top = 30000, .step = 250},
          [](const Player& player) { return player.minigamePoints / 3; }},
-        {"minigame", "total", {.name = "minigame/total", .rivals = 140, .top = 300000, .step = 1800},
+        {"minigame",
+         "total",
+         {.name = "minigame/total", .rivals = 140, .top = 300000, .step = 1800},
          [](const Player& player) { return player.minigamePoints; }},
     };
     return standings;
@@ -443,8 +450,7 @@ void AddEventStandings(Handlers& handlers)
             continue;
         found->second = [kind, status = found->second](Call& call) {
             JsonObject answer = status(call);
-            const Row event =
-                call.masters.Table(kind->name).Find(kind->list, "event_cd", call.data.Text("event_cd"));
+            const Row event = call.masters.Table(kind->name).Find(kind->list, "event_cd", call.data.Text("event_cd"));
             for (const auto& [key, value] : EventStanding(call, *kind, event))
                 answer[key] = value;
             if (kind == &CollectEvent)

@@ -64,10 +64,12 @@ void CollectEventVoteRankingCell::SetUpCommon(const std::string& name, int rank,
 
 void CollectEventVoteRankingCell::ShowImage(Package kind, const std::string& path)
 {
-    packageLoadImageCacheManager->LoadTexture(kind, Guard(this, [this](TexturePtr texture) {
-                                                  if (texture)
-                                                      image->SetTexture(std::move(texture));
-                                              }),
+    packageLoadImageCacheManager->LoadTexture(kind,
+                                              Guard(this,
+                                                    [this](TexturePtr texture) {
+                                                        if (texture)
+                                                            image->SetTexture(std::move(texture));
+                                                    }),
                                               path);
 }
 

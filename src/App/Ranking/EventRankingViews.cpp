@@ -22,8 +22,8 @@ Ref<RankingCharaCell> EventRankingView::AddCharaCell(bool isLarge, const CharaGr
 
 void EventRankingView::SetupTabs()
 {
-    categoryTabButton->Setup(std::vector<CommonUI::ToggleButtonGroup::GroupButtonItem>{
-        {allTabButton, {userArea}}, {hisTabButton, {charaArea}}});
+    categoryTabButton->Setup(std::vector<CommonUI::ToggleButtonGroup::GroupButtonItem>{{allTabButton, {userArea}},
+                                                                                       {hisTabButton, {charaArea}}});
 }
 
 void EventRankingView::SetTabSelect(int index)
@@ -63,30 +63,29 @@ Node EventRankingViewLayout(EventRankingView& v, const EventRankingLook& look)
                RankingPagerLayout(v.pager, look.rowLook).Grow())
             .Into(v.userArea);
     const Node grid = Grid({.spacing = Space::S}).Into(v.charaListContentRootObject).Into(v.charaGrid);
-    const Node charas = Column({.spacing = Space::S}, Caption({}, {.color = Palette::Muted}).Into(v.infomationTextPartner),
-                               ScrollArea(grid).Grow(),
-                               Build(CharaCellLayout, false, look.hasCharaCounts).Hidden().Into(v.rankingCharaCell),
-                               Build(CharaCellLayout, true, look.hasCharaCounts)
-                                   .Hidden()
-                                   .Into(v.rankingCharaLargeCell))
-                            .Hidden()
-                            .Into(v.charaArea);
+    const Node charas =
+        Column({.spacing = Space::S}, Caption({}, {.color = Palette::Muted}).Into(v.infomationTextPartner),
+               ScrollArea(grid).Grow(),
+               Build(CharaCellLayout, false, look.hasCharaCounts).Hidden().Into(v.rankingCharaCell),
+               Build(CharaCellLayout, true, look.hasCharaCounts).Hidden().Into(v.rankingCharaLargeCell))
+            .Hidden()
+            .Into(v.charaArea);
     return Screen(look.backdrop, Column({.spacing = Space::S}, tabs, Stack(users, charas).Grow())).Add(Thumbnails());
 }
 
 Node EventRankingDetailLayout(EventRankingDetailView& v, const EventRankingLook& look)
 {
-    const Node figure =
-        Stack(CharacterView().Size(0).Anchor(Corner::Top, {0, -420}).Into(v.characterViewController)).Height(300).Clip();
+    const Node figure = Stack(CharacterView().Size(0).Anchor(Corner::Top, {0, -420}).Into(v.characterViewController))
+                            .Height(300)
+                            .Clip();
     const Node name =
         Backed(Row({.padding = {Space::L, Space::XS}},
                    Heading({}, {.align = TextAnchor::MiddleCenter, .singleLine = true}).Into(v.charaNameText)),
                PanelKind::Glass);
-    return Screen(look.backdrop,
-                  Column({.spacing = Space::S}, Stack(figure, name.Anchor(Corner::Bottom)).Height(300),
-                         OwnStanding(v.myRankText, v.myLovePoint, look.pointsKey, &v.myPointLabel),
-                         Caption({}, {.color = Palette::Muted}).Into(v.cautionText),
-                         RankingPagerLayout(v.pager, look.rowLook).Grow()))
+    return Screen(look.backdrop, Column({.spacing = Space::S}, Stack(figure, name.Anchor(Corner::Bottom)).Height(300),
+                                        OwnStanding(v.myRankText, v.myLovePoint, look.pointsKey, &v.myPointLabel),
+                                        Caption({}, {.color = Palette::Muted}).Into(v.cautionText),
+                                        RankingPagerLayout(v.pager, look.rowLook).Grow()))
         .Add(Thumbnails());
 }
 

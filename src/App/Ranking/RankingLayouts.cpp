@@ -1,12 +1,12 @@
+#include "App/Ranking/RankingLayouts.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
-#include "App/CommonUI/Widgets/ToggleButtonGroup.h"
 #include "App/CommonUI/Widgets/Switches.h"
+#include "App/CommonUI/Widgets/ToggleButtonGroup.h"
 #include "App/Ranking/CollectEventRankingCharaDetailSceneController.h"
 #include "App/Ranking/CollectEventRankingSceneController.h"
 #include "App/Ranking/CollectEventVoteRankingSceneController.h"
 #include "App/Ranking/PartyEventRankingSceneController.h"
-#include "App/Ranking/RankingLayouts.h"
 #include "App/Ranking/RankingSceneController.h"
 #include "App/Ranking/ScenarioEventRankingCharaDetailSceneController.h"
 #include "App/Ranking/ScenarioEventRankingSceneController.h"
@@ -29,15 +29,16 @@ Node OwnStanding(Ref<CommonText>& rank, Ref<CommonText>& points, std::string_vie
     const Node label = Caption(pointsKey, {.color = Palette::Muted, .singleLine = true});
     if (pointsLabel)
         label.Into(*pointsLabel);
-    return Backed(Row({.spacing = Space::M, .padding = Space::M},
-                      Column({.spacing = Space::XS}, Caption("RANKING_OWN_RANK_LABEL", {.color = Palette::Muted}),
-                             Heading({}, {.align = TextAnchor::MiddleCenter, .singleLine = true}).Into(rank))
-                          .Grow(),
-                      Column({.spacing = Space::XS}, label,
-                             Value({}, {.color = Palette::Bronze, .align = TextAnchor::MiddleCenter, .singleLine = true})
-                                 .Into(points))
-                          .Grow()),
-                  PanelKind::Ornate)
+    return Backed(
+               Row({.spacing = Space::M, .padding = Space::M},
+                   Column({.spacing = Space::XS}, Caption("RANKING_OWN_RANK_LABEL", {.color = Palette::Muted}),
+                          Heading({}, {.align = TextAnchor::MiddleCenter, .singleLine = true}).Into(rank))
+                       .Grow(),
+                   Column({.spacing = Space::XS}, label,
+                          Value({}, {.color = Palette::Bronze, .align = TextAnchor::MiddleCenter, .singleLine = true})
+                              .Into(points))
+                       .Grow()),
+               PanelKind::Ornate)
         .Name("OwnStanding");
 }
 
@@ -65,18 +66,17 @@ Node RankingLayout(RankingSceneController& c)
                                     Heading({}, {.singleLine = true}).Grow().Into(c.myRankTexts[index])),
                                 PanelKind::Ornate);
         const Node rows = Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(info.CellItemParent);
-        lists.Add(Column({.spacing = Space::S}, own, ScrollArea(rows).Grow(),
-                         RankingCell::Make({.hasLeaderCard = true, .hasIntroduction = true})
-                             .Hidden()
-                             .Into(info.CellItemBase))
-                      .Hidden()
-                      .Into(info.Parent));
+        lists.Add(
+            Column({.spacing = Space::S}, own, ScrollArea(rows).Grow(),
+                   RankingCell::Make({.hasLeaderCard = true, .hasIntroduction = true}).Hidden().Into(info.CellItemBase))
+                .Hidden()
+                .Into(info.Parent));
     }
     lists.Add(Stack(Body("RANKING_AGGREGATE_NOTICE", {.color = Palette::Muted})).Hidden().Into(c.aggregateNotice));
-    return Screen(Backdrop::Harbour, Column({.spacing = Space::S}, tabs,
-                                            Caption({}, {.color = Palette::Muted, .align = TextAnchor::MiddleRight})
-                                                .Into(c.dateText),
-                                            lists.Grow()))
+    return Screen(Backdrop::Harbour,
+                  Column({.spacing = Space::S}, tabs,
+                         Caption({}, {.color = Palette::Muted, .align = TextAnchor::MiddleRight}).Into(c.dateText),
+                         lists.Grow()))
         .Add(Thumbnails(), CardSimpleDetailModalController::Make().Into(c.cardSimpleDetailModal));
 }
 
@@ -95,9 +95,10 @@ constexpr EventRankingLook CollectLook{.backdrop = Backdrop::Dusk,
 Node VoteCellLayout(CollectEventVoteRankingCell& c, bool isGroup)
 {
     const Node number =
-        Backed(Stack(Value({}, {.align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true})
-                         .Into(c.rankingCount)),
-               PanelKind::Inset)
+        Backed(
+            Stack(
+                Value({}, {.align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true}).Into(c.rankingCount)),
+            PanelKind::Inset)
             .Size(72, 56);
     const Node crown = Switch(c.crown, {Node(), Picture("common_rank_1").Size(72), Picture("common_rank_2").Size(72),
                                         Picture("common_rank_3").Size(72), number})
@@ -142,8 +143,8 @@ Node CollectEventVoteRankingLayout(CollectEventVoteRankingSceneController& c)
                           .With(c.tabGroup);
     const Node lists = Node().With(c.listView);
     CollectEventVoteRankingListViewController& view = *c.listView;
-    const Node solo = ScrollArea(Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(view.soloCellParent))
-                          .Into(c.soloView);
+    const Node solo =
+        ScrollArea(Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(view.soloCellParent)).Into(c.soloView);
     const Node group = ScrollArea(Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(view.groupCellParent))
                            .Hidden()
                            .Into(c.groupView);
@@ -151,11 +152,11 @@ Node CollectEventVoteRankingLayout(CollectEventVoteRankingSceneController& c)
                                .Hidden()
                                .Name("NoRanking")
                                .Into(c.noRankingObject);
-    return Screen(Backdrop::Dusk,
-                  Column({.spacing = Space::S}, tabs, Caption({}, {.color = Palette::Muted}).Into(c.rankingAttentionText),
-                         Stack(solo, group, noRanking).Grow(),
-                         Build(VoteCellLayout, false).Hidden().Into(view.soloCellBase),
-                         Build(VoteCellLayout, true).Hidden().Into(view.groupCellBase)))
+    return Screen(Backdrop::Dusk, Column({.spacing = Space::S}, tabs,
+                                         Caption({}, {.color = Palette::Muted}).Into(c.rankingAttentionText),
+                                         Stack(solo, group, noRanking).Grow(),
+                                         Build(VoteCellLayout, false).Hidden().Into(view.soloCellBase),
+                                         Build(VoteCellLayout, true).Hidden().Into(view.groupCellBase)))
         .Add(lists);
 }
 

@@ -72,9 +72,9 @@ Routine RankingSceneController::Initialize()
     if (avatar)
     {
         namespace UnixTime = Vestra::Utilities::UnixTime;
-        dateText->SetText(language->Format(LocalizeKey::RankingDateTime,
-                                           UnixTime::ToDateTimeWeekString(UnixTime::FromUnixTime(
-                                               avatar->last_timestamp, api->TimeZoneOffset()))));
+        dateText->SetText(language->Format(
+            LocalizeKey::RankingDateTime,
+            UnixTime::ToDateTimeWeekString(UnixTime::FromUnixTime(avatar->last_timestamp, api->TimeZoneOffset()))));
     }
 
     std::vector<CommonUI::ToggleButtonGroup::GroupButtonItem> items;
@@ -103,8 +103,7 @@ Routine RankingSceneController::Initialize()
     currentStatus = Status::Select;
 }
 
-void RankingSceneController::Fill(ListViewInfo& info,
-                                  const std::vector<Api::RankingList::RankingInfo::UserInfo>* users)
+void RankingSceneController::Fill(ListViewInfo& info, const std::vector<Api::RankingList::RankingInfo::UserInfo>* users)
 {
     info.Count = 0;
     if (!users)

@@ -87,9 +87,8 @@ Routine ScenarioEventRankingCharaDetailSceneController::Initialize()
                                        .titleMst = titleMst,
                                        .isNoRanking = isCounting});
 
-    header->SetUpHeaderUI(language->LocalizeText(LocalizeKey::Title), {.backButtonCb = [] {
-                              Navigation::ScenarioEventRanking::ChangeScene({.tabIndex = 1});
-                          }});
+    header->SetUpHeaderUI(language->LocalizeText(LocalizeKey::Title),
+                          {.backButtonCb = [] { Navigation::ScenarioEventRanking::ChangeScene({.tabIndex = 1}); }});
     footer->SetUp(FooterTab::None);
     ui->ShowHeaderFooter();
     events->PlaySceneBgm("Ranking", DefaultBgm);

@@ -129,9 +129,9 @@ Routine ScenarioEventRankingSceneController::SetupAll()
 
 Routine ScenarioEventRankingSceneController::SetupPartner()
 {
-    view.infomationTextPartner->SetText(language->LocalizeText(
-        IsRankingOnly() ? LocalizeKey::ScenarioEventPartnerRankingEndCautionText
-                        : LocalizeKey::ScenarioEventRankingCautionText));
+    view.infomationTextPartner->SetText(
+        language->LocalizeText(IsRankingOnly() ? LocalizeKey::ScenarioEventPartnerRankingEndCautionText
+                                               : LocalizeKey::ScenarioEventRankingCautionText));
     view.infomationTextPartner->Owner()->SetActive(true);
     view.rankingCharaCell->Owner()->SetActive(true);
     view.rankingCharaLargeCell->Owner()->SetActive(true);
@@ -164,9 +164,8 @@ Routine ScenarioEventRankingSceneController::SetupPartner()
             cell->RankText->SetText(language->Format(LocalizeKey::RankingNumberFormat, std::to_string(rank.rank)));
         else
             cell->RankText->SetText(language->LocalizeText(LocalizeKey::RankingOutsideRange));
-        cell->ThumbnailButton->onClick.Add([code = rank.event_chara_cd] {
-            Navigation::ScenarioEventRankingCharaDetail::ChangeScene({code});
-        });
+        cell->ThumbnailButton->onClick.Add(
+            [code = rank.event_chara_cd] { Navigation::ScenarioEventRankingCharaDetail::ChangeScene({code}); });
     }
     view.rankingCharaCell->Owner()->SetActive(false);
     view.rankingCharaLargeCell->Owner()->SetActive(false);

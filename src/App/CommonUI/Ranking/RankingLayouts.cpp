@@ -18,10 +18,13 @@ constexpr Vec2 TitleFrameSize{150, 42};
 /// None, the three crowns, and the number in a plain badge.
 Node RankBadge(RankingCell& c)
 {
-    const Node number = Backed(Stack(Value({}, {.size = TypeSize::Body, .align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true})
-                                         .Into(c.rankingCount)),
-                               PanelKind::Inset)
-                            .Size(72, 56);
+    const Node number =
+        Backed(
+            Stack(
+                Value({}, {.size = TypeSize::Body, .align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true})
+                    .Into(c.rankingCount)),
+            PanelKind::Inset)
+            .Size(72, 56);
     return Switch(c.crown, {Node(), Picture("common_rank_1").Size(72), Picture("common_rank_2").Size(72),
                             Picture("common_rank_3").Size(72), number})
         .Size(72);
@@ -43,9 +46,9 @@ Node LeaderCard(RankingCell& c)
 
 Node Details(RankingCell& c, RankingCell::Look look)
 {
-    const Node heading = Row({.spacing = Space::S},
-                             Label({}, {.bold = true, .singleLine = true}).Grow().Into(c.nickName),
-                             ClearAward(36).Into(c.clearAwardIcon));
+    const Node heading =
+        Row({.spacing = Space::S}, Label({}, {.bold = true, .singleLine = true}).Grow().Into(c.nickName),
+            ClearAward(36).Into(c.clearAwardIcon));
     const Node figure = Row({.spacing = Space::XS, .justify = Justify::End});
     if (look.hasCountLabel)
         figure.Add(Caption({}, {.color = Palette::Muted, .singleLine = true}).Into(c.countLabel));
