@@ -146,14 +146,20 @@ JsonObject Columns(const Call& call, const RankedEntry& entry)
         return row;
     }
     const Player& player = call.player;
-    const std::vector<Deck> decks = DecksOf(player);
-    const Deck& deck = decks.at(static_cast<std::size_t>(std::max(player.mainDeck, 1) - 1));
-    const auto leader = std::ranges::find_if(deck.cards, [](const std::string& code) { return !code.empty(); });
     row["nickname"] = player.nickname;
     row["clear_chara_count"] = 0;
-    if (leader != deck.cards.end())
-        row["leader_card_info"] = LeaderCard(call, *leader, Peek(player.cards, *leader).level);
-    row["set_title_info"] = Titles(player.setTitles.at(0), player.setTitles.at(1));
+    const std::vector<Deck> decks = DecksOf(player);
+    if (const auto deckNo = static_cast<std::size_t>(std::max(player.mainDeck, 1) - 1); deckNo < decks.size())
+    {
+        const Codes& cards = decks[deckNo].cards;
+        const auto leader = std::ranges::find_if(cards, [](const std::string& code) { return !code.empty(); });
+        if (leader != cards.end())
+            row["leader_card_info"] = LeaderCard(call, *leader, Peek(player.cards, *leader).level);
+    }
+    const auto title = [&](std::size_t position) {
+        return position < player.setTitles.size() ? player.setTitles[position] : std::string();
+    };
+    row["set_title_info"] = Titles(title(0), title(1));
     row["introduction"] = player.introduction;
     return row;
 }
@@ -190,6 +196,13 @@ Row RankedEvent(const Call& call, const EventKind& kind)
 EventEntry EntryIn(const Call& call, const EventKind& kind, Row event)
 {
     return Peek(call.player.events, KeyOf(kind, event));
+}
+
+/// What ranks the player: a collect event counts the items spent, the others their points.
+std::int64_t PointsIn(const Call& call, const EventKind& kind, Row event)
+{
+    const EventEntry entry = EntryIn(call, kind, event);
+    return &kind == &CollectEvent ? entry.spent : entry.points;
 }
 
 // Story events
@@ -272,7 +285,7 @@ JsonObject EventPartnerStatus(Call& call)
 JsonObject CollectRankingList(Call& call)
 {
     const Row event = RankedEvent(call, CollectEvent);
-    return RankingRows(call, Ranked(call, CollectBoard(event), EntryIn(call, CollectEvent, event).points),
+    return RankingRows(call, Ranked(call, CollectBoard(event), PointsIn(call, CollectEvent, event)),
                        "total_collect_count");
 }
 
@@ -343,7 +356,7 @@ JsonObject CollectVoteChara(Call& call)
 JsonObject PartyRankingList(Call& call)
 {
     const Row event = RankedEvent(call, PartyEvent);
-    return RankingRows(call, Ranked(call, PartyBoard(event), EntryIn(call, PartyEvent, event).points), "party_point",
+    return RankingRows(call, Ranked(call, PartyBoard(event), PointsIn(call, PartyEvent, event)), "party_point",
                        [](JsonObject& row) {
                            row["chara_cd"] = "1";
                            row["avatar_p"] = 1200;
@@ -426,11 +439,10 @@ namespace
 JsonObject EventStanding(const Call& call, const EventKind& kind, Row event)
 {
     const std::string name = kind.name;
-    const EventEntry entry = EntryIn(call, kind, event);
     const Board board = name == ScenarioEvent.name  ? EventBoard(event)
                         : name == CollectEvent.name ? CollectBoard(event)
                                                     : PartyBoard(event);
-    const auto entries = Ranked(call, board, entry.points);
+    const auto entries = Ranked(call, board, PointsIn(call, kind, event));
     const RankedEntry* place = PlaceOf(call, entries);
     const bool isTally =
         event.Int("ranking_count_started_at") <= call.now && call.now <= event.Int("ranking_count_ended_at");
@@ -451,10 +463,9 @@ void AddEventStandings(Handlers& handlers)
         found->second = [kind, status = found->second](Call& call) {
             JsonObject answer = status(call);
             const Row event = call.masters.Table(kind->name).Find(kind->list, "event_cd", call.data.Text("event_cd"));
+            // A status that tells a standing of its own keeps it.
             for (const auto& [key, value] : EventStanding(call, *kind, event))
-                answer[key] = value;
-            if (kind == &CollectEvent)
-                answer["ranking_collect_count"] = Peek(call.player.events, KeyOf(*kind, event)).points;
+                answer.emplace(key, value);
             return answer;
         };
     }

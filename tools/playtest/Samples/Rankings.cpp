@@ -61,6 +61,11 @@ void OpenCollectRanking()
     Navigation::CollectEventRanking::ChangeScene();
 }
 
+void OpenVoteCharaDetail()
+{
+    Navigation::CollectEventRankingCharaDetail::ChangeScene({"vote_1"});
+}
+
 void OpenVoteRanking()
 {
     Navigation::CollectEventVoteRanking::ChangeScene(CollectEventCd);
@@ -72,6 +77,7 @@ const SampleList samples{
     SceneSample(SceneConst::Name::ScenarioEventRankingScene, StoryEventScene<OpenScenarioRanking>),
     SceneSample(SceneConst::Name::ScenarioEventRankingCharaDetailScene, StoryEventScene<OpenPartnerDetail>),
     SceneSample(SceneConst::Name::CollectEventRankingScene, CollectEventScene<OpenCollectRanking>),
+    SceneSample(SceneConst::Name::CollectEventRankingCharaDetailScene, CollectEventScene<OpenVoteCharaDetail>),
     SceneSample(SceneConst::Name::CollectEventVoteRankingScene, CollectEventScene<OpenVoteRanking>),
 };
 
