@@ -28,8 +28,10 @@ def catalogue(world):
         "TextureCollection": Folder(
             {"/movie/thumbnail/opening.png": _banner("汐燈來信", "片頭影片", "harbour_dusk", (), 320, 180)}
         ),
-        "TextureCollectevent": single(_collect_event() | _collect_partner_lines(world)),
-        "TextureScenarioevent": Folder(_event(world)),
+        "TextureCollectevent": single(
+            _collect_event() | _collect_partner_lines(world) | _bonus_pictures(world, "collect") | _pickups(world)
+        ),
+        "TextureScenarioevent": Folder(_event(world) | _bonus_pictures(world, "event")),
         "TextureGacha": Folder(_gacha(world)),
         "TextureItem": single(_items(world)),
         "TextureLoginstamp": Folder(
@@ -73,19 +75,29 @@ def catalogue(world):
         "TextureTakeOver": Folder(
             {"/regist_bonus.png": _banner("綁定帳號", "把回憶好好保存起來", "post_day", world.characters("1001"))}
         ),
-        "TextureRookieevent": Folder(_event(world) | {f"{EVENT}/common/event_appeal.png": _event_banner(world)}),
+        "TextureRookieevent": Folder(
+            _event(world)
+            | {f"{EVENT}/common/event_appeal.png": _event_banner(world)}
+            | _bonus_pictures(world, "rookie")
+        ),
         **audio.packages(world),
         "PrefabStoryEffect": single({"/story_effect": _story_effects()}),
         "PrefabAvatar": Folder({f"/{row['code']}": _avatar_bundle(row) for row in world.avatars}),
         "PrefabCard": Folder({f"/{card.code}": _animated_card(card) for card in world.cards if card.animated}),
         "CommonData": single({"/movie/mv_harbour.usm": _harbour_movie(world)}),
         "TexturePartyevent": single(
-            _party_event() | _guides(PARTY_GUIDES) | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}
+            _party_event()
+            | _guides(PARTY_GUIDES)
+            | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}
+            | _bonus_pictures(world, "party")
+            | _pickups(world)
         ),
         "TextureMinigame": Folder(_minigame()),
         "TextureGachaAnimation": Folder(_gacha_animation()),
         "TextureArchiveevent": Folder(
-            _event(world) | {f"{kind}/{kind}_{EVENT}.png": _event_banner(world) for kind in ("list", "banner")}
+            _event(world)
+            | {f"{kind}/{kind}_{EVENT}.png": _event_banner(world) for kind in ("list", "banner")}
+            | _bonus_pictures(world, "archive")
         ),
         "TextureShopStory": Folder(_story_shop(world)),
         "TextureAdList": Folder(_adverts()),
@@ -590,6 +602,36 @@ def _vote_pages(code, title, place):
         for number in range(count):
             name = f"{VOTE_PICTURE_PREFIX[folder]}{number}"
             files[f"{code}/scenes/lp/{folder}/{name}.png"] = _banner(captions[folder], f"第 {number + 1} 則", place, (), 600, 300)
+    return files
+
+
+def _bonus_pictures(world, table):
+    """The banner of each bonus that shows one, under its event's folder."""
+    events = json.loads((world.root / "masters" / f"{table}.json").read_text(encoding="utf-8"))
+    files = {}
+    lists = [each for each in events.values() if isinstance(each, list) and each and "event_cd" in each[0]]
+    for event in lists[0] if lists else []:
+        bonuses = event.get("bonus_list", [])
+        if isinstance(bonuses, dict):
+            bonuses = bonuses.get("bonus", [])
+        for bonus in bonuses:
+            code = bonus.get("event_bonus_cd") or bonus.get("bonus_cd") or bonus.get("party_bonus_cd")
+            if bonus.get("img_disp_flg") == 1 and code:
+                title = bonus.get("bonus_name") or bonus.get("title") or EVENT_TITLE
+                files[f"{event['event_cd']}/common/bonus/{code}.png"] = _banner(
+                    title, "活動限定獎勵", "street_night", world.characters("3"), 640, 150
+                )
+    return files
+
+
+def _pickups(world):
+    """The pickup slideshow of the collect and party events."""
+    scenes = [("燈籠與貝殼", "harbour_dusk", "1"), ("碼頭的夜", "harbour_night", "3 7"), ("限定服裝", "street_night", "2")]
+    files = {f"{EVENT}/common/sample_pickups/meta.json": json.dumps({"image_count": len(scenes)})}
+    for number, (title, place, cast) in enumerate(scenes, 1):
+        files[f"{EVENT}/common/sample_pickups/{number}.png"] = _banner(
+            title, "活動精選", place, world.characters(cast), 640, 400
+        )
     return files
 
 

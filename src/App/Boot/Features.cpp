@@ -29,6 +29,7 @@
 #include "App/DeckEdit/Register.h"
 #include "App/Downloading/Register.h"
 #include "App/EpilogueShop/Register.h"
+#include "App/EventBonusList/Register.h"
 #include "App/ExchangeShop/Register.h"
 #include "App/Friend/Register.h"
 #include "App/GachaAnimation/Register.h"
@@ -85,6 +86,7 @@ void RegisterFeatures()
     Commu::Register();
     ConfigHelp::Register();
     DeckEdit::Register();
+    EventBonusList::Register();
     ExchangeShop::Register();
     EpilogueShop::Register();
     Friend::Register();

@@ -1,0 +1,33 @@
+#include "App/EventBonusList/EventBonusListCells.h"
+
+#include "Engine/Core/SceneObject.h"
+
+namespace App::EventBonusList
+{
+
+void EventBonusListAnyCell::OnStart()
+{
+    if (hidesOutsideBand)
+        SetContentActive(false);
+}
+
+void EventBonusListAnyCell::OnFrame()
+{
+    if (hidesOutsideBand)
+    {
+        const Rect bounds = Owner()->WorldBounds();
+        SetContentActive(IsInVisibleBand(bounds.Min().y, bounds.Max().y));
+    }
+}
+
+void EventBonusListAnyCell::SetContentActive(bool isActive)
+{
+    if (isActive == isContentShown)
+        return;
+    isContentShown = isActive;
+    const auto children = Owner()->Children();
+    for (std::size_t index = 1; index < children.size(); ++index)
+        children[index]->SetActive(isActive);
+}
+
+}

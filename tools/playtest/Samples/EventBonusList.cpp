@@ -1,0 +1,40 @@
+#include "App/Common/Const/SceneConst.h"
+#include "App/Common/Events/CollectEventManager.h"
+#include "App/Common/Events/PartyEventManager.h"
+#include "App/Navigation/CollectEvent.h"
+#include "App/Navigation/PartyEvent.h"
+#include "App/Navigation/ScenarioEvent.h"
+#include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/Samples.h"
+
+using namespace App;
+using namespace Playtest;
+
+namespace
+{
+
+const SampleList samples{
+    SceneSample(
+        SceneConst::Name::ScenarioEventBonusListScene,
+        [] { Navigation::ScenarioEventBonusList::ChangeScene(EventBonuses::EventCd, EventKind::ScenarioEvent); }),
+    Shot("EventBonusListPartner",
+         [](Player& player) {
+             player.LogIn();
+             Navigation::ScenarioEventBonusList::ChangeScene("event_2", EventKind::ScenarioEvent);
+             player.Until(SceneConst::Name::ScenarioEventBonusListScene);
+             player.Settle();
+         }),
+    // The collect and party lists show the event that the player last visited.
+    SceneSample(SceneConst::Name::CollectEventBonusListScene,
+                [] {
+                    Resolve<CollectEventManager>().eventCd = EventBonuses::EventCd;
+                    Navigation::CollectEventBonusList::ChangeScene();
+                }),
+    SceneSample(SceneConst::Name::PartyEventBonusListScene,
+                [] {
+                    Resolve<PartyEventManager>().eventCd = EventBonuses::EventCd;
+                    Navigation::PartyEventBonusList::ChangeScene();
+                }),
+};
+
+}
