@@ -1,0 +1,181 @@
+#include "App/Common/Actions/ActionRunner.h"
+#include "App/Common/Api/Response/ActionParameter.h"
+#include "App/Common/Const/SceneConst.h"
+#include "App/Common/Events/CollectEventManager.h"
+#include "App/Common/Events/PartyEventManager.h"
+#include "App/EventBonusList/EventBonusListCells.h"
+#include "App/EventBonusList/EventBonusListController.h"
+#include "App/EventBonusList/ScenarioEventBonusListController.h"
+#include "App/Navigation/CollectEvent.h"
+#include "App/Navigation/PartyEvent.h"
+#include "App/Navigation/ScenarioEvent.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Journeys/Journey.h"
+#include "Vestra/SceneManager/DeepLinkManager.h"
+#include "tools/playtest/Reading.h"
+#include "tools/playtest/View.h"
+
+using namespace App;
+using namespace Playtest;
+namespace Name = App::SceneConst::Name;
+
+namespace
+{
+
+/// Taps through the bonuses that the event home shows on opening.
+void CloseBonuses(Player& player)
+{
+    for (int tap = 0; tap < 30 && !View::Dialogs().empty(); ++tap)
+    {
+        player.Tap("NextBonus");
+        player.Settle();
+    }
+}
+
+/// The rows that the partner pages have made.
+int PartnerRows(Player& player)
+{
+    const auto list = player.Find<EventBonusList::ScenarioEventBonusListController>();
+    int rows = 0;
+    for (const auto& page : {list->partnerLovePBonusContent, list->partnerRankingBonusContent})
+        for (const auto& child : page->Children())
+            rows += child->IsActive() && child->GetComponent<EventBonusList::EventBonusListRootCell>() ? 1 : 0;
+    return rows;
+}
+
+}
+
+TEST_F(Journey, TheStoryEventsBonusListOpensFromItsHomeWithItsClearAndRankingPages)
+{
+    player.Open(Name::ScenarioEventMyPageScene);
+    player.UntilText("程野路線");
+    CloseBonuses(player);
+    player.Tap("BonusList");
+    player.Until(Name::ScenarioEventBonusListScene);
+    EXPECT_EQ(server.Last("event/bonus/specialitem")["event_cd"], "event_1");
+    EXPECT_TRUE(player.Sees("活動限定的服裝，收下就能穿上。"));
+
+    player.Tap("TabMiddle");
+    player.UntilText("滿街燈火");
+    // An early bonus shows its window, which has closed for a player who has not reached it.
+    EXPECT_TRUE(player.Sees("活動前三天走到任一結局"));
+    EXPECT_TRUE(player.Sees("已經截止"));
+    EXPECT_TRUE(player.Sees("金幣×500"));
+
+    player.Tap("TabRight");
+    player.UntilText("點燈排行　第 1 名");
+    EXPECT_TRUE(player.Sees("點燈排行　第 2～100 名"));
+    EXPECT_FALSE(player.Sees("滿街燈火"));
+    EXPECT_FALSE(player.CanTap("CategoryAll")) << "A ranking of the players alone has no categories.";
+
+    player.Tap("HeaderBack");
+    player.Until(Name::ScenarioEventMyPageScene);
+}
+
+TEST_F(Journey, APartnerEventsBonusListShowsEachPartnersPages)
+{
+    player.LogIn();
+    Navigation::ScenarioEventBonusList::ChangeScene("event_2", EventKind::ScenarioEvent);
+    player.Until(Name::ScenarioEventBonusListScene);
+    EXPECT_EQ(server.Last("event/ranking/partnerstatus")["event_cd"], "event_2");
+    // Without overall love-point rewards the love-point tab opens on the partners.
+    player.Tap("TabMiddle");
+    player.UntilControl("BonusPartner");
+    EXPECT_TRUE(player.Find<EventBonusList::ScenarioEventBonusListController>()->IsLargeCell());
+
+    player.Tap("BonusPartner");
+    player.UntilText("韓嶼的好感獎勵");
+    EXPECT_TRUE(player.Sees("和韓嶼的好感度達到 200"));
+    EXPECT_TRUE(player.Sees("每多 500 點再拿一份")) << "A loop bonus shows its own words.";
+    EXPECT_EQ(PartnerRows(player), 2);
+    player.Tap("BackToPartners");
+    player.UntilControl("BonusPartner");
+    player.Tap("BonusPartner");
+    player.UntilText("韓嶼的好感獎勵");
+    player.Settle();
+    EXPECT_EQ(PartnerRows(player), 2) << "A second visit replaces the rows.";
+
+    player.Tap("TabRight");
+    player.UntilText("搭檔排行獎勵　第 1～100 名");
+    player.Tap("CategoryPartner");
+    player.UntilControl("BonusPartner");
+    player.Tap("BonusPartner");
+    player.UntilText("韓嶼的搭檔排行獎勵");
+    EXPECT_TRUE(player.Sees("韓嶼的搭檔排行　第 1～10 名"));
+    EXPECT_FALSE(player.Sees("景初的搭檔排行　第 1～10 名"));
+    EXPECT_EQ(PartnerRows(player), 1);
+    player.Tap("CategoryAll");
+    player.UntilText("搭檔排行獎勵　第 1～100 名");
+    player.Settle();
+    EXPECT_EQ(PartnerRows(player), 0);
+}
+
+TEST_F(Journey, TheCollectEventsBonusListHasFourTabsWithALetterAndAStoryReplay)
+{
+    player.LogIn();
+    Resolve<CollectEventManager>().eventCd = "event_1";
+    Navigation::CollectEventBonusList::ChangeScene();
+    player.Until(Name::CollectEventBonusListScene);
+    EXPECT_EQ(server.Last("collect/bonus/earlylist")["event_cd"], "event_1");
+    EXPECT_TRUE(player.Sees("早起拾貝"));
+
+    player.Tap("TabStory");
+    player.UntilText("燈油的味道");
+    EXPECT_FALSE(player.Sees("玫瑰蝴蝶結")) << "The story tab shows only the stories.";
+    player.Tap("閱讀故事");
+    UntilReading(player);
+    LeaveStory(player);
+    player.Until(Name::CollectEventBonusListScene);
+    player.UntilText("燈油的味道");
+
+    player.Tap("TabAvatar");
+    player.UntilText("玫瑰蝴蝶結");
+    EXPECT_TRUE(player.Sees("拾貝名人"));
+
+    player.Tap("TabLast");
+    player.UntilText("使用 80 次就能拿到");
+    // The list keeps the letter as it found it, so each reading tells the server again.
+    for (int reading = 1; reading <= 2; ++reading)
+    {
+        player.Tap("閱讀信件");
+        player.UntilText("給 小晴");
+        EXPECT_EQ(server.Count("letter/read"), reading);
+        player.Tap("CloseLetter");
+        player.Settle();
+    }
+}
+
+TEST_F(Journey, TheCollectBonusListOpenedByAnActionWithoutAnEventSaysTheEventIsOver)
+{
+    player.LogIn();
+    const auto action = ReadRecord<Api::ActionParameter>(JsonObject{{"scene_name", "collectevent_bonuslist"}});
+    ActionRunner::Run(action, &Resolve<Vestra::SceneManager::DeepLinkManager>(), [] {});
+    player.UntilText("活動已結束");
+    player.Tap("Close");
+    player.Until(Name::MyPageScene);
+}
+
+TEST_F(Journey, ThePartyBonusListShowsItsEarlyRankingLevelAndPointBonuses)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.events["party/event_1"].points = 350; });
+    player.LogIn();
+    Resolve<PartyEventManager>().eventCd = "event_1";
+    Navigation::PartyEventBonusList::ChangeScene();
+    player.Until(Name::PartyEventBonusListScene);
+    EXPECT_EQ(server.Last("party/bonus/earlylist")["event_cd"], "event_1");
+    EXPECT_TRUE(player.Sees("派對排行　第 1 名"));
+    EXPECT_TRUE(player.Sees("活動結束時依派對點數的名次發送。"));
+
+    player.Tap("TabAvatar");
+    player.UntilText("汐燈");
+    EXPECT_TRUE(player.Sees("派對排行")) << "One avatar row for all the ranking's brackets.";
+
+    player.Tap("TabLast");
+    player.UntilText("派對等級達到 3");
+    EXPECT_TRUE(player.Sees("等級 5 之後，每 500 點再拿一份"));
+    const auto list = player.Find<EventBonusList::EventBonusListController>();
+    player.Tap("TabPickup");
+    player.Settle();
+    EXPECT_EQ(list->scrollRect->VerticalNormalizedPosition(), 1);
+}
