@@ -13,6 +13,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Journeys/Journey.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
+#include "sandbox/Economy.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/View.h"
 
@@ -113,6 +114,7 @@ TEST_F(Journey, APartnerEventsBonusListShowsEachPartnersPages)
 
 TEST_F(Journey, TheCollectEventsBonusListHasFourTabsWithALetterAndAStoryReplay)
 {
+    server.Edit([](Sandbox::Call& call) { Keep(call, call.player.letters, "letter_1_5"); });
     player.LogIn();
     Resolve<CollectEventManager>().eventCd = "event_1";
     Navigation::CollectEventBonusList::ChangeScene();

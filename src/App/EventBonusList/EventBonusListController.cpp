@@ -51,9 +51,17 @@ Routine LoadPickups(std::function<void(PickupPictures)> callback, std::string ev
         co_await package->LoadPickupMainTexture(
             [&](std::optional<std::vector<TexturePtr>> loaded) { pictures.pickups = std::move(loaded); }, eventCd);
         co_await package->LoadPickupAvatarTexture(
-            [&](std::vector<TexturePtr> loaded) { pictures.avatars = std::move(loaded); }, eventCd);
+            [&](std::optional<std::vector<TexturePtr>> loaded) { pictures.avatars = std::move(loaded); }, eventCd);
     }
     Invoke(callback, std::move(pictures));
+}
+
+void ShowSlides(const Ref<SceneObject>& frame, const Ref<ImageSlideShowView>& slides,
+                std::optional<std::vector<TexturePtr>> pictures)
+{
+    frame->SetActive(pictures.has_value());
+    if (pictures)
+        slides->SetTextureList(std::move(*pictures));
 }
 
 // The collect event
@@ -170,14 +178,14 @@ Routine EventBonusListController::Init()
     tabs = kind->tabs(*api, *language);
 
     pickupContent->SetActive(true);
-    co_await kind->loadPickups(Guard(this,
-                                     [this](PickupPictures pictures) {
-                                         pickupImageSlideShowView->Owner()->SetActive(pictures.pickups.has_value());
-                                         if (pictures.pickups)
-                                             pickupImageSlideShowView->SetTextureList(std::move(*pictures.pickups));
-                                         avatarImageSlideShowView->SetTextureList(std::move(pictures.avatars));
-                                     }),
-                               eventCd);
+    co_await kind->loadPickups(
+        Guard(this,
+              [this](PickupPictures pictures) {
+                  // Without its "meta.json" a folder has no pictures, and its slideshow hides.
+                  ShowSlides(pickupSlideFrame, pickupImageSlideShowView, std::move(pictures.pickups));
+                  ShowSlides(avatarSlideFrame, avatarImageSlideShowView, std::move(pictures.avatars));
+              }),
+        eventCd);
 
     for (const auto& content : {pickupContent, storyBonusContent, avatarBonusContent, lastBonusContent})
         content->SetActive(false);

@@ -22,11 +22,11 @@ class ImageSlideShowView;
 namespace App::EventBonusList
 {
 
-/// The pickup pictures and the sample avatars; the first are none when the event has no such folder.
+/// The pickup pictures and the sample avatars, each none when the event has no such folder.
 struct PickupPictures
 {
     std::optional<std::vector<TexturePtr>> pickups;
-    std::vector<TexturePtr> avatars;
+    std::optional<std::vector<TexturePtr>> avatars;
 };
 
 /// What tells the collect and the party events' bonus lists apart.
@@ -75,6 +75,8 @@ public:
 
     Ref<CommonUI::SlideShow::ImageSlideShowView> pickupImageSlideShowView;
     Ref<CommonUI::SlideShow::ImageSlideShowView> avatarImageSlideShowView;
+    /// The slideshows with their frames.
+    Ref<SceneObject> pickupSlideFrame, avatarSlideFrame;
     Ref<CommonUI::ToggleButtonGroup> tagTypeGroup;
     Ref<SceneObject> pickupContent, storyBonusContent, avatarBonusContent, lastBonusContent;
     Ref<ScrollRect> scrollRect;

@@ -50,11 +50,12 @@ Node EventBonusListLayout(EventBonusListController& c, const ItemEventBonusListK
             Tab("EVENT_BONUS_LIST_TAB_AVATAR").Grow().Name("TabAvatar").Into(c.tabAvatarBonusButton),
             Tab(kind->lastTabKey).Grow().Name("TabLast").Into(c.tabLastBonusButton))
             .With(c.tagTypeGroup);
-    const Node pickups = Column({.spacing = Space::M, .padding = {0, Space::S}},
-                                Backed(Stack(SlideShow(c.pickupImageSlideShowView, 686, 420)), PanelKind::Ornate),
-                                Row({.spacing = Space::M},
-                                    Backed(Stack(SlideShow(c.avatarImageSlideShowView, 300, 420)), PanelKind::Inset),
-                                    Caption("EVENT_BONUS_LIST_PICKUP_MESSAGE", {.color = Palette::Muted}).Grow()));
+    const Node pickups = Column(
+        {.spacing = Space::M, .padding = {0, Space::S}},
+        Backed(Stack(SlideShow(c.pickupImageSlideShowView, 686, 420)), PanelKind::Ornate).Into(c.pickupSlideFrame),
+        Row({.spacing = Space::M},
+            Backed(Stack(SlideShow(c.avatarImageSlideShowView, 300, 420)), PanelKind::Inset).Into(c.avatarSlideFrame),
+            Caption("EVENT_BONUS_LIST_PICKUP_MESSAGE", {.color = Palette::Muted}).Grow()));
     const Node contents =
         Column({}, Content(c.pickupContent, pickups),
                Content(c.storyBonusContent, CategoryHeading("EVENT_BONUS_LIST_STORY_CATEGORY", c.storyCategory)),

@@ -49,7 +49,8 @@ std::vector<T> Where(const std::vector<T>& list, Test test)
 /// One ranking row for each group of ranking bonuses with avatar items, holding each avatar item once; the groups
 /// come in the order of their first member.
 template <class RankingBonus, class GroupKey>
-std::vector<RankingBonus> AvatarRankingRows(const std::vector<RankingBonus>& rankingBonuses, GroupKey groupKey)
+std::vector<RankingBonus> GetAvatarRankingBonusListForAvatarTab(const std::vector<RankingBonus>& rankingBonuses,
+                                                                GroupKey groupKey)
 {
     std::vector<RankingBonus> rows;
     std::vector<std::string> keys;
@@ -429,7 +430,7 @@ std::vector<BonusRow> CollectionRows(const CollectEvent& event, const std::vecto
     return rows;
 }
 
-std::vector<CollectBonus> CollectEarlyBonuses(const std::vector<CollectBonus>& bonuses)
+std::vector<CollectBonus> GetEarlyBunusList(const std::vector<CollectBonus>& bonuses)
 {
     return Where(bonuses, [](const CollectBonus& bonus) {
         const Group group = bonus.BonusGroup();
@@ -461,12 +462,12 @@ ItemEventTabs CollectBonusTabs(const CollectEvent& event, const CollectPlayer& p
     const auto description = [](const CollectRankingBonus& bonus) { return BonusText::Plain(bonus.description); };
     ItemEventTabs tabs;
 
-    tabs.pickup = CollectClearRows(event, CollectEarlyBonuses(list.bonus), Category::All, player);
+    tabs.pickup = CollectClearRows(event, GetEarlyBunusList(list.bonus), Category::All, player);
     Append(tabs.pickup, CollectClearRows(event, VoteCharaBonuses(list.bonus), Category::All, player));
     Append(tabs.pickup, RankingItemRows(list.ranking_bonus, CollectRowKeys, title, description));
 
     const auto storyBonuses = Where(list.bonus, [](const auto& b) { return HasSpecialStory(b); });
-    tabs.story = CollectClearRows(event, CollectEarlyBonuses(storyBonuses), Category::Story, player);
+    tabs.story = CollectClearRows(event, GetEarlyBunusList(storyBonuses), Category::Story, player);
     tabs.storyCategoryAt = tabs.story.size();
     Append(tabs.story, RankingBonusRows(Where(list.ranking_bonus, [](const auto& b) { return HasSpecialStory(b); }),
                                         CollectRowKeys, title, Category::Story));
@@ -476,12 +477,12 @@ ItemEventTabs CollectBonusTabs(const CollectEvent& event, const CollectPlayer& p
     Append(tabs.story, CollectClearRows(event, VoteCharaBonuses(storyBonuses), Category::Story, player));
 
     const auto avatarBonuses = Where(list.bonus, [](const auto& b) { return HasAvatar(b); });
-    tabs.avatar = CollectClearRows(event, CollectEarlyBonuses(avatarBonuses), Category::Avatar, player);
+    tabs.avatar = CollectClearRows(event, GetEarlyBunusList(avatarBonuses), Category::Avatar, player);
     tabs.avatarCategoryAt = tabs.avatar.size();
-    Append(tabs.avatar,
-           RankingBonusRows(AvatarRankingRows(list.ranking_bonus,
-                                              [](const CollectRankingBonus& b) { return b.collect_vote_chara_cd; }),
-                            CollectRowKeys, title, Category::Avatar));
+    Append(tabs.avatar, RankingBonusRows(GetAvatarRankingBonusListForAvatarTab(
+                                             list.ranking_bonus,
+                                             [](const CollectRankingBonus& b) { return b.collect_vote_chara_cd; }),
+                                         CollectRowKeys, title, Category::Avatar));
     Append(tabs.avatar, CollectionRows(event, Where(list.collection_bonus, [](const auto& b) { return HasAvatar(b); }),
                                        Category::Avatar, player));
     Append(tabs.avatar, CollectClearRows(event, VoteCharaBonuses(avatarBonuses), Category::Avatar, player));
@@ -503,6 +504,26 @@ using PartyType = PartyBonus::Type;
 std::vector<PartyBonus> OfType(const std::vector<PartyBonus>& bonuses, std::string_view type, bool isIt = true)
 {
     return Where(bonuses, [&](const PartyBonus& bonus) { return (bonus.bonus_type == type) == isIt; });
+}
+
+std::vector<PartyBonus> GetEarlyBunusList(const std::vector<PartyBonus>& bonuses)
+{
+    return OfType(bonuses, PartyType::EarlyPpartyLevelBonus);
+}
+
+std::vector<PartyBonus> GetNotEarlyBunusList(const std::vector<PartyBonus>& bonuses)
+{
+    return OfType(bonuses, PartyType::EarlyPpartyLevelBonus, false);
+}
+
+std::vector<PartyBonus> GetPartyLevelBunusList(const std::vector<PartyBonus>& bonuses)
+{
+    return OfType(bonuses, PartyType::PartyLevelBonus);
+}
+
+std::vector<PartyBonus> GetPartyPointBunusList(const std::vector<PartyBonus>& bonuses)
+{
+    return OfType(bonuses, PartyType::PartyPointBonus);
 }
 
 std::vector<BonusRow> PartyEarlyRows(const std::vector<PartyBonus>& bonuses, Category category,
@@ -560,30 +581,29 @@ ItemEventTabs PartyBonusTabs(const PartyEvent& event, const PartyPlayer& player)
     };
     ItemEventTabs tabs;
 
-    tabs.pickup = PartyEarlyRows(OfType(list.bonus, PartyType::EarlyPpartyLevelBonus), Category::All, player);
+    tabs.pickup = PartyEarlyRows(GetEarlyBunusList(list.bonus), Category::All, player);
     Append(tabs.pickup, RankingItemRows(list.ranking_bonus, PartyRowKeys, title, description));
 
     const auto storyBonuses = Where(list.bonus, [](const auto& b) { return HasSpecialStory(b); });
-    tabs.story = PartyEarlyRows(OfType(storyBonuses, PartyType::EarlyPpartyLevelBonus), Category::Story, player);
+    tabs.story = PartyEarlyRows(GetEarlyBunusList(storyBonuses), Category::Story, player);
     tabs.storyCategoryAt = tabs.story.size();
     Append(tabs.story, RankingBonusRows(Where(list.ranking_bonus, [](const auto& b) { return HasSpecialStory(b); }),
                                         PartyRowKeys, title, Category::Story));
-    Append(tabs.story, PartyBonusRows(event, OfType(storyBonuses, PartyType::EarlyPpartyLevelBonus, false),
-                                      Category::Story, player));
+    Append(tabs.story, PartyBonusRows(event, GetNotEarlyBunusList(storyBonuses), Category::Story, player));
 
     const auto avatarBonuses = Where(list.bonus, [](const auto& b) { return HasAvatar(b); });
-    tabs.avatar = PartyEarlyRows(OfType(avatarBonuses, PartyType::EarlyPpartyLevelBonus), Category::Avatar, player);
+    tabs.avatar = PartyEarlyRows(GetEarlyBunusList(avatarBonuses), Category::Avatar, player);
     tabs.avatarCategoryAt = tabs.avatar.size();
     // The party's ranking bonuses make one avatar row whatever their characters.
-    Append(tabs.avatar, RankingBonusRows(AvatarRankingRows(list.ranking_bonus, [](const auto&) { return ""; }),
-                                         PartyRowKeys, title, Category::Avatar));
-    Append(tabs.avatar, PartyBonusRows(event, OfType(avatarBonuses, PartyType::EarlyPpartyLevelBonus, false),
-                                       Category::Avatar, player));
+    Append(tabs.avatar,
+           RankingBonusRows(GetAvatarRankingBonusListForAvatarTab(list.ranking_bonus, [](const auto&) { return ""; }),
+                            PartyRowKeys, title, Category::Avatar));
+    Append(tabs.avatar, PartyBonusRows(event, GetNotEarlyBunusList(avatarBonuses), Category::Avatar, player));
 
-    const auto levels = OfType(list.bonus, PartyType::PartyLevelBonus);
+    const auto levels = GetPartyLevelBunusList(list.bonus);
     tabs.last = PartyBonusRows(event, levels, Category::All, player);
     tabs.lastReachedRow = LastReached(tabs.last, levels.size());
-    Append(tabs.last, PartyBonusRows(event, OfType(list.bonus, PartyType::PartyPointBonus), Category::All, player));
+    Append(tabs.last, PartyBonusRows(event, GetPartyPointBunusList(list.bonus), Category::All, player));
     return tabs;
 }
 

@@ -121,9 +121,10 @@ Routine PackageTexturePartyevent::LoadPickupMainTexture(OptionalSamplesCallback 
     return LoadSamplesIfAny(std::move(callback), fmt::format("{}/common/sample_pickups", eventCode));
 }
 
-Routine PackageTexturePartyevent::LoadPickupAvatarTexture(SamplesCallback callback, const std::string& eventCode) const
+Routine PackageTexturePartyevent::LoadPickupAvatarTexture(OptionalSamplesCallback callback,
+                                                          const std::string& eventCode) const
 {
-    return LoadSamples(std::move(callback), fmt::format("{}/common/sample_avatars", eventCode));
+    return LoadSamplesIfAny(std::move(callback), fmt::format("{}/common/sample_avatars", eventCode));
 }
 
 Routine PackageTextureCollectevent::LoadTopImage(PictureTarget target, const std::string& eventCode) const
@@ -171,10 +172,10 @@ Routine PackageTextureCollectevent::LoadPickupMainTexture(OptionalSamplesCallbac
     return LoadSamplesIfAny(std::move(callback), fmt::format("{}/common/sample_pickups", eventCode));
 }
 
-Routine PackageTextureCollectevent::LoadPickupAvatarTexture(SamplesCallback callback,
+Routine PackageTextureCollectevent::LoadPickupAvatarTexture(OptionalSamplesCallback callback,
                                                             const std::string& eventCode) const
 {
-    return LoadSamples(std::move(callback), fmt::format("{}/common/sample_avatars", eventCode));
+    return LoadSamplesIfAny(std::move(callback), fmt::format("{}/common/sample_avatars", eventCode));
 }
 
 Routine PackageTextureCollectevent::LoadGuideImage(PictureTarget target, const std::string& imageCd) const

@@ -55,7 +55,7 @@ struct PackageTextureRookieevent : PackageOf<Package::TextureRookieEvent, Packag
 struct PackageTexturePartyevent : PackageOf<Package::TexturePartyEvent, ScenarioTexturePackage>
 {
     Routine LoadPickupMainTexture(OptionalSamplesCallback callback, const std::string& eventCode) const;
-    Routine LoadPickupAvatarTexture(SamplesCallback callback, const std::string& eventCode) const;
+    Routine LoadPickupAvatarTexture(OptionalSamplesCallback callback, const std::string& eventCode) const;
 };
 
 struct PackageTextureCollectevent : PackageOf<Package::TextureEventCollectEvent, EventTexturePackage>
@@ -70,7 +70,7 @@ struct PackageTextureCollectevent : PackageOf<Package::TextureEventCollectEvent,
     Routine LoadSetBannerImage(PictureTarget target, const std::string& eventCode) const;
     Routine LoadSerifImage(PictureTarget target, const std::string& eventCode, const std::string& charaCd) const;
     Routine LoadPickupMainTexture(OptionalSamplesCallback callback, const std::string& eventCode) const;
-    Routine LoadPickupAvatarTexture(SamplesCallback callback, const std::string& eventCode) const;
+    Routine LoadPickupAvatarTexture(OptionalSamplesCallback callback, const std::string& eventCode) const;
     Routine LoadGuideImage(PictureTarget target, const std::string& imageCd) const;
     Routine LoadLpTopImage(PictureTarget target, const std::string& eventCode, const std::string& imageCd) const;
     Routine LoadCommitmentButtonImage(PictureTarget target, const std::string& eventCode) const;
