@@ -166,16 +166,21 @@ TEST_F(Journey, ThePartyBonusListShowsItsEarlyRankingLevelAndPointBonuses)
     Navigation::PartyEventBonusList::ChangeScene();
     player.Until(Name::PartyEventBonusListScene);
     EXPECT_EQ(server.Last("party/bonus/earlylist")["event_cd"], "event_1");
-    EXPECT_TRUE(player.Sees("派對排行　第 1 名"));
+    EXPECT_TRUE(player.Sees("限時達成獎勵"));
+    EXPECT_TRUE(player.Sees("派對排行　第 1～10 名"));
     EXPECT_TRUE(player.Sees("活動結束時依派對點數的名次發送。"));
 
+    // The two brackets give the same outfit, which the avatar tab shows once.
     player.Tap("TabAvatar");
     player.UntilText("汐燈");
-    EXPECT_TRUE(player.Sees("派對排行")) << "One avatar row for all the ranking's brackets.";
+    EXPECT_TRUE(player.Sees("派對排行"));
+    player.Tap("TabStory");
+    player.Settle();
+    EXPECT_FALSE(player.Sees("汐燈")) << "No bonus of the party rewards a story.";
 
     player.Tap("TabLast");
     player.UntilText("派對等級達到 3");
-    EXPECT_TRUE(player.Sees("等級 5 之後，每 500 點再拿一份"));
+    EXPECT_TRUE(player.Sees("等級 6 之後，每 2000 點再拿一份"));
     const auto list = player.Find<EventBonusList::EventBonusListController>();
     player.Tap("TabPickup");
     player.Settle();
