@@ -1,4 +1,5 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/Events/CommonEventManager.h"
 #include "App/Common/Events/PartyEventManager.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
 #include "App/Minigame/MinigameAnimationSceneController.h"
@@ -140,6 +141,97 @@ TEST_F(MinigameJourney, APartyEventsTopExplainsItselfOnceWithThePartysGuideAndIt
     const auto top = player.Find<App::Minigame::MinigameTopSceneController>();
     EXPECT_EQ(top->onePlayButton->TargetImage()->GetSprite()->name,
               App::Minigame::MinigameTopSceneController::ButtonImagePartyOneButton);
+}
+
+TEST_F(MinigameJourney, EachEventKindPlaysThroughItsOwnExecAndResultAndComesBackToItsTop)
+{
+    using Type = App::Api::MinigameType;
+    const struct
+    {
+        Type type;
+        const char* action;
+    } kinds[] = {{Type::ScenarioEvent, "event/minigame"},
+                 {Type::RookieEvent, "rookie/minigame"},
+                 {Type::ArchiveEvent, "archive/minigame"},
+                 {Type::PartyEvent, "party/minigame"}};
+    player.LogIn();
+    for (const auto& [type, action] : kinds)
+    {
+        SCOPED_TRACE(action);
+        if (type == Type::PartyEvent)
+            Playtest::EventBonuses::Await(player, Resolve<Common::Events::PartyEventManager>().Request("event_1"));
+        else
+            Playtest::EventBonuses::Await(player,
+                                          Resolve<Common::Events::CommonEventManager>().Request(
+                                              "event_1", type == Type::RookieEvent    ? EventKind::RookieEvent
+                                                         : type == Type::ArchiveEvent ? EventKind::ArchiveEvent
+                                                                                      : EventKind::ScenarioEvent));
+        Navigation::Minigame::ChangeScene({.minigameType = type});
+        player.Until(Name::MinigameTopScene);
+        player.UntilControl("OnePlay");
+        EXPECT_EQ(server.Last(std::string(action) + "/top")["event_cd"], "event_1");
+        player.Tap("OnePlay");
+        if (type == Type::PartyEvent)
+        {
+            // The party's character is in none of the veteran's decks: play anyway.
+            player.UntilText("派對的主角不在牌組裡");
+            player.Tap("Right/Positive");
+        }
+        PlayThrough("BoxLeft");
+        player.UntilText("要追蹤這位玩家嗎？");
+        player.Tap("Dialog/Center/Positive");
+        UntilResultEnds();
+        EXPECT_EQ(server.Last(std::string(action) + "/exec")["event_cd"], "event_1");
+        player.Tap("TouchScreen");
+        player.Until(Name::MinigameTopScene);
+        player.UntilControl("OnePlay");
+    }
+}
+
+TEST_F(MinigameJourney, AnEventPlayThatReachesABonusShowsItInTheResult)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.events["event/event_1"].points = 90; });
+    player.LogIn();
+    Playtest::EventBonuses::Await(
+        player, Resolve<Common::Events::CommonEventManager>().Request("event_1", EventKind::ScenarioEvent));
+    Navigation::Minigame::ChangeScene({.minigameType = App::Api::MinigameType::ScenarioEvent});
+    player.Until(Name::MinigameTopScene);
+    player.Tap("OnePlay");
+    PlayThrough("BoxLeft");
+    player.UntilText("獲得「第一盞燈」！");
+    player.Tap("NextBonus");
+    player.UntilText("要追蹤這位玩家嗎？");
+    player.Tap("Dialog/Center/Positive");
+    UntilResultEnds();
+    EXPECT_THAT(server.Saved().events.at("event/event_1").receivedBonuses, testing::Contains("bonus_1"));
+}
+
+TEST_F(MinigameJourney, StaminaComesBackByAnAdvertAndByAPurchaseWhenNoItemIsLeft)
+{
+    server.Edit([](Sandbox::Call& call) {
+        call.player.items.erase("nml_stamina_p_001_001");
+        call.player.items.erase("nml_stamina_p_002_001");
+    });
+    player.Open(Name::MinigameTopScene);
+    player.UntilText("60/100");
+    player.Tap("Recover");
+    player.Tap("WatchAds");
+    player.Tap("FinishAdvert");
+    player.UntilText("體力恢復了 30 點。");
+    EXPECT_EQ(server.Count("adnetwork/save"), 1);
+    EXPECT_EQ(server.Saved().stamina.value, 90);
+    player.Tap("Close");
+    player.Settle();
+
+    // With no item left, gems pay for it.
+    const std::int64_t gems = server.Saved().Gems();
+    player.Tap("Recover");
+    player.UntilText("要使用寶石恢復體力嗎？");
+    player.Tap("Right/Positive");
+    player.Settle();
+    EXPECT_EQ(server.Saved().Gems(), gems - 10);
+    EXPECT_EQ(server.Saved().stamina.value, 190);
+    EXPECT_EQ(server.Last("shop/buyitem")["shop_item_cd"], "SIC_RECOVER_HP100");
 }
 
 TEST_F(MinigameJourney, TooLittleStaminaOpensTheRecoveryInsteadOfPlaying)

@@ -1,7 +1,11 @@
+#include "App/Common/Animation/TweenAnimations.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/CommonUI/CollectEvent/CollectEventNotEntryModalController.h"
 #include "App/CommonUI/CommuGauge/CommuLevelGauge.h"
+#include "App/CommonUI/EventBonus/EventBonusPopupController.h"
 #include "App/CommonUI/FriendList/FriendFollowConfirmModalController.h"
+#include "App/CommonUI/PromoteFever/PromoteFeverModal.h"
 #include "App/Minigame/MinigameResultSceneController.h"
 #include "App/Minigame/MinigameResultViews.h"
 #include "App/PartyEvent/PartyLevelGauge.h"
@@ -27,7 +31,7 @@ Node ValueLine(Ref<UserStatusValueView>& slot, std::string name, const Node& mar
 
 Node StatusLayout(MinigameResultSceneController& c)
 {
-    return Build<UserStatusView>([](UserStatusView& view) {
+    return Build<UserStatusView>([&c](UserStatusView& view) {
                const Node pointFever = Tag("MINIGAME_RESULT_FEVER", Palette::Rose).Into(view.feverPopUpForPointObj);
                const Node coinFever = Tag("MINIGAME_RESULT_FEVER", Palette::Rose).Into(view.feverPopUpForCoinObj);
                const Node stamina =
@@ -35,9 +39,18 @@ Node StatusLayout(MinigameResultSceneController& c)
                        return Row({.spacing = Space::S}, Label({}, {.color = Palette::Muted}).Into(s.staminaLavelText),
                                   Gauge(s.gaugeImage).Grow(), Value().Name("Stamina").Into(s.staminaText));
                    }).Into(view.staminaView);
+               // The collect event's item, with the way to its breakdown.
+               const Node itemMark =
+                   Row({.spacing = Space::XS},
+                       RawPicture()
+                           .With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Contain); })
+                           .Size(48)
+                           .Into(c.eventItemIcon),
+                       IconButton("glyph_info").Name("EventItemDetail").Hidden().Into(c.eventItemDetailButton));
                return Panel(PanelKind::Ornate, ValueLine(view.minigamePointView, "Points", pointFever),
-                            ValueLine(view.coinView, "Gold", coinFever), ValueLine(view.eventItemView, "EventItems"),
-                            stamina, Caption("MINIGAME_RESULT_FEVER_DESCRIPTION").Into(view.feverDescriptionObj));
+                            ValueLine(view.coinView, "Gold", coinFever),
+                            ValueLine(view.eventItemView, "EventItems", itemMark), stamina,
+                            Caption("MINIGAME_RESULT_FEVER_DESCRIPTION").Into(view.feverDescriptionObj));
            })
         .Into(c.userStatusView);
 }
@@ -60,30 +73,42 @@ Node CommuLayout(MinigameResultSceneController& c)
         .Into(c.commuStatusView);
 }
 
-Node BonusPopup(MinigameResultSceneController& c)
+Node BonusPageLayout(MinigameBonusPopupContentItem& c)
 {
-    const Clip pop = Clip("Default", 0.5f).Track("Panel", Property::Scale, {{0, 0.6f}, {0.5f, 1, Ease::OutBack}});
-    return Build<MinigameBonusPopupController>([&](MinigameBonusPopupController& popup) {
-               const Node panel = PopupPanel(Title("MINIGAME_RESULT_BONUS_POPUP_TITLE"),
-                                             Thumbnail(200).Into(popup.itemImage), Heading().Into(popup.itemName),
-                                             Body("MINIGAME_RESULT_BONUS_POPUP_DESCRIPTION", {.color = Palette::Muted}),
-                                             Button("MINIGAME_RESULT_BONUS_POPUP_BUTTON")
-                                                 .Name("BonusOk")
-                                                 .OnClick(Bind(&popup, &MinigameBonusPopupController::OnTap)))
-                                      .Name("Panel");
-               return Layer(SortOrder::OfFrame(10))
-                   .Add(Scrim(), panel)
-                   .With<Animator>([&](Animator& animator) {
-                       animator.playsAutomatically = false;
-                       animator.Add(pop);
-                       popup.animator = &animator;
-                   })
-                   .Hidden()
-                   .Into(popup.frame);
-           })
-        .Into(c.minigameBonusPopupController);
+    const Clip pop = Clip(MinigameBonusPopupContentItem::AnimationName, 0.5f)
+                         .Track("Reward", Property::Scale, {{0, 0.6f}, {0.5f, 1, Ease::OutBack}});
+    const Node glow = Picture("shape_glow").Tint(Palette::Gold).Size(300).Alpha(0.3f).With(c.alphaAnimation);
+    c.alphaAnimation->playAutomatically = false;
+    c.alphaAnimation->to = 0.8f;
+    c.alphaAnimation->easeType = Ease::InOutSine;
+    const Node reward = Stack(glow.Overlay(), Thumbnail(200).Into(c._itemImage)).Size(300).Name("Reward");
+    return PopupPanel(Heading({}, {.color = Palette::Rose}).Into(c._getBonusTitle), reward, Heading().Into(c._itemName),
+                      Body({}, {.color = Palette::Muted}).Into(c._descriptionText),
+                      Button("MINIGAME_RESULT_BONUS_POPUP_BUTTON").Name("BonusOk").Into(c._tapButton))
+        .With<Animator>([&](Animator& animator) {
+            animator.playsAutomatically = false;
+            animator.Add(pop);
+            c.clipPlayer = &animator;
+        });
 }
 
+Node BonusDetailLayout(EventBonusDetailModal& c)
+{
+    const auto line = [](std::string_view key, Ref<CommonText>& value) {
+        return Row({.spacing = Space::S}, Label(key, {.color = Palette::Muted}), Spacer().Grow(), Value().Into(value));
+    };
+    return DialogContent(line("MINIGAME_RESULT_BONUS_DETAIL_TOTAL", c.totalBonusText), Divider(),
+                         line("MINIGAME_RESULT_BONUS_DETAIL_BASE", c.baseGetText),
+                         line("MINIGAME_RESULT_BONUS_DETAIL_FEVER", c.feverBonusText).Into(c.feverBonusTransform),
+                         line("MINIGAME_RESULT_BONUS_DETAIL_CARD", c.cardBonusText).Into(c.cardBonusTransform));
+}
+
+}
+
+Node MinigameBonusPopupController::Make()
+{
+    return Build<MinigameBonusPopupController>(
+        [](MinigameBonusPopupController& c) { return Node().Template(c._baseContentObject, Build(BonusPageLayout)); });
 }
 
 Node MinigameResultLayout(MinigameResultSceneController& c)
@@ -105,7 +130,15 @@ Node MinigameResultLayout(MinigameResultSceneController& c)
                            .Into(c.touchScreenImage);
     return Theme::Screen({.backdrop = Backdrop::Garden, .header = false, .footer = false}, figure, content, touch)
         .With(c.thumbnailLoader)
-        .Add(BonusPopup(c), FriendFollowConfirmModalController::Make().Into(c.friendFollowConfirmModal));
+        .Template(c.eventBonusDetailModal, Build(BonusDetailLayout))
+        .Add(MinigameBonusPopupController::Make().Into(c.minigameBonusPopupController),
+             FriendFollowConfirmModalController::Make().Into(c.friendFollowConfirmModal),
+             CommonUI::EventBonus::EventBonusPopupController::Make().Into(c.scenarioEventBonusPopupController),
+             CommonUI::EventBonus::EventBonusPopupController::Make().Into(c.partyEventBonusPopupController),
+             CommonUI::CollectEvent::CollectEventNotEntryModalController::Make().Into(c.collectEventNotEntryModal),
+             CommonUI::PromoteFever::ScenarioEventPromoteFeverModalController::Make().Into(
+                 c.scenarioEventPromoteFeverModal),
+             CommonUI::PromoteFever::PartyEventPromoteFeverModalController::Make().Into(c.partyEventPromoteFeverModal));
 }
 
 }

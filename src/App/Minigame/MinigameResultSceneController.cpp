@@ -18,6 +18,7 @@
 #include "App/Common/Events/PartyEventManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
+#include "App/Common/ResourceDataRequest/EventTexturePackages.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/Modeless/CommonModelessController.h"
 #include "App/Common/UI/Modeless/ModelessLaunchers.h"
@@ -25,7 +26,10 @@
 #include "App/Common/User/UserConfig.h"
 #include "App/Common/Voice/HardCodeVoice.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/CommonUI/CollectEvent/CollectEventNotEntryModalController.h"
+#include "App/CommonUI/EventBonus/EventBonusPopupController.h"
 #include "App/CommonUI/FriendList/FriendFollowConfirmModalController.h"
+#include "App/CommonUI/PromoteFever/PromoteFeverModal.h"
 #include "App/Minigame/MinigameResultViews.h"
 #include "App/Minigame/MinigameRules.h"
 #include "App/MissionScene/ParameterMissionClearCheckService.h"
@@ -125,6 +129,7 @@ Routine Self::Initialize()
     cardMst = apiRequestManager->Get<Api::CardMst>();
     commuMst = apiRequestManager->Get<Api::CommuMst>();
     userStatus = apiRequestManager->Get<Api::UserStatus>();
+    ReadEventBonusCodes();
 
     std::string shownChara = LeaderCharaCd();
     if (Kind::IsPartyEvent(param->minigameType) && partyEventManager->partyEvent)
@@ -259,6 +264,10 @@ void Self::FillStatus()
     {
         const int got = exec.collect_item_info.get_minigame_count;
         userStatusView->SetupEventItem(collectEventManager->CollectItemCount() + got, got);
+        if (const auto package = packageDataManager->FindPackage<PackageTextureCollectevent>())
+            StartRoutine(package->LoadItemIconImage(eventItemIcon, collectEventManager->eventCd));
+        eventItemDetailButton->Owner()->SetActive(true);
+        eventItemDetailButton->onClick.Add(this, Bind(this, &Self::OnEventItemDetailButton));
     }
 }
 
@@ -276,6 +285,7 @@ Routine Self::ResultSequence()
                                                 static_cast<int>(param->partyExec->add_party_point));
     }
     co_await ShowBonusPopup();
+    co_await ShowEventBonuses();
 
     using PlayType = Api::CollectMst::CollectEvent::PlayEventType;
     const auto open = collectEventManager->OpenEventList();
@@ -296,6 +306,11 @@ Routine Self::ResultSequence()
         else
             co_await panels.Launch();
     }
+    if (IsTutorialEnd() && collectEventManager->IsAnyEventActive() && !isElection &&
+        !collectEventManager->IsEventEntry() &&
+        (Kind::IsNormal(param->minigameType) || Kind::IsCollectEvent(param->minigameType)))
+        co_await ShowNotEntryCollectEvent();
+    co_await ShowPromoteFever();
     co_await CheckMission();
     touchScreenImage->Owner()->SetActive(true);
     isSequenceFinished = true;
@@ -368,6 +383,116 @@ Routine Self::ShowBonusPopup()
     bool finished = false;
     minigameBonusPopupController->Show({{*texture, name}}, [&finished] { finished = true; });
     co_await Until([&finished] { return finished; });
+}
+
+void Self::ReadEventBonusCodes()
+{
+    eventBonusCdList.clear();
+    const MinigameType type = param->minigameType;
+    if (Kind::IsPartyEvent(type))
+        eventBonusCdList = apiRequestManager->Get<Api::PartyBonusReceive>().party_bonus_cds;
+    else if (IsStoryEvent(type))
+        eventBonusCdList =
+            apiRequestManager->Get<Api::EventBonusReceive>(commonEventManager->KindInfo().actions.bonusReceive)
+                .bonus_list;
+}
+
+Routine Self::ShowEventBonuses()
+{
+    if (eventBonusCdList.empty())
+        co_return;
+    const auto masters = Common::Events::BonusMasters::Read(*apiRequestManager);
+    bool finished = false;
+    const Action finish = [&finished] { finished = true; };
+    // A code that names no bonus of the event is left out.
+    if (IsStoryEvent(param->minigameType))
+    {
+        const auto event = commonEventManager->ScenarioEvent();
+        if (!event)
+            co_return;
+        std::vector<Common::Events::ScenarioEventBaseManager::Bonus> bonuses;
+        for (const std::string& code : eventBonusCdList)
+            if (const auto* bonus = event->FindBonusByEventBonusCode(code))
+                bonuses.push_back(*bonus);
+        co_await commonEventManager->SetupBonusPopup(std::move(bonuses), masters);
+        if (commonEventManager->ScenarioEventBonusPopupDataList().empty())
+            co_return;
+        scenarioEventBonusPopupController->Show(commonEventManager->ScenarioEventBonusPopupDataList(), finish);
+    }
+    else if (Kind::IsPartyEvent(param->minigameType))
+    {
+        const auto event = partyEventManager->partyEvent;
+        if (!event)
+            co_return;
+        std::vector<Common::Events::PartyEventManager::Bonus> bonuses;
+        for (const std::string& code : eventBonusCdList)
+            if (const auto* bonus = event->bonus_list.GetBonusByBonsuCd(code))
+                bonuses.push_back(*bonus);
+        co_await partyEventManager->SetupBonusPopup(std::move(bonuses), masters);
+        if (partyEventManager->partyEventBonusPopupDataList.empty())
+            co_return;
+        partyEventBonusPopupController->Show(partyEventManager->partyEventBonusPopupDataList, finish);
+    }
+    else
+        co_return;
+    co_await Until([&finished] { return finished; });
+}
+
+Routine Self::ShowNotEntryCollectEvent()
+{
+    using NotEntry = CommonUI::CollectEvent::CollectEventNotEntryModalController;
+    const auto& info = param->minigameExec.collect_item_info;
+    // Put off by the player until the day changes.
+    if (!NotEntry::IsToBeShown(apiRequestManager->Timestamp()))
+    {
+        commonUIManager->InputOK();
+        co_return;
+    }
+    bool closed = false;
+    collectEventNotEntryModal->SetupToShow(info.total_count, info.get_minigame_count, [&closed] { closed = true; });
+    co_await Until([&closed] { return closed; });
+}
+
+Routine Self::ShowPromoteFever()
+{
+    using ScenarioFever = CommonUI::PromoteFever::ScenarioEventPromoteFeverModalController;
+    using PartyFever = CommonUI::PromoteFever::PartyEventPromoteFeverModalController;
+    const MinigameType type = param->minigameType;
+    const std::int64_t now = apiRequestManager->Timestamp();
+    bool closed = false;
+    const Action close = [&closed] { closed = true; };
+    if (Kind::IsPartyEvent(type))
+    {
+        const auto status = partyEventManager->partyUserStatus;
+        if (!param->partyExec || !param->partyExec->fever_info.IsActiveFever() || !partyEventManager->partyMst ||
+            !status)
+            co_return;
+        const auto fever = PartyFever::Check(now, *partyEventManager->partyMst, *status);
+        if (!fever)
+            co_return;
+        partyEventPromoteFeverModal->Show(*fever, *status, close);
+        PartyFever::SaveShowModalLog(*fever, now, status->fever_end_time);
+    }
+    else if (Kind::IsRookieEvent(type) || Kind::IsScenarioEvent(type))
+    {
+        const auto status = commonEventManager->EventUserStatus();
+        if (!param->eventFever || !param->eventFever->IsActiveFever() || !status)
+            co_return;
+        const bool isRookie = Kind::IsRookieEvent(type);
+        const auto event = commonEventManager->ScenarioEvent();
+        const auto eventMst = commonEventManager->EventMst();
+        const std::optional<ScenarioFever::Fever> fever = isRookie
+                                                              ? ScenarioFever::CheckForRookie(now, event.get(), *status)
+                                                          : eventMst ? ScenarioFever::Check(now, *eventMst, *status)
+                                                                     : std::nullopt;
+        if (!fever)
+            co_return;
+        scenarioEventPromoteFeverModal->Show(*fever, *status, close, commonEventManager->eventKind);
+        ScenarioFever::SaveShowModalLog(*fever, now, status->fever_end_time, !isRookie);
+    }
+    else
+        co_return;
+    co_await Until([&closed] { return closed; });
 }
 
 Routine Self::OfferFollow(std::string friendSearchCode)
@@ -512,10 +637,12 @@ void Self::GoToNextScene()
 void Self::OnEventItemDetailButton()
 {
     const auto& info = param->minigameExec.collect_item_info;
-    textModalController->ShowMessage(
-        ModalSize::Middle, languageManager->LocalizeText("MINIGAME_RESULT_EVENT_SKILL_DETAIL_MODAL_TITLE"),
-        languageManager->Format("MINIGAME_RESULT_EVENT_SKILL_DETAIL_MODAL_MESSAGE", info.get_minigame_count,
-                                info.get_fever_count, info.get_skill_bonus_count));
+    commonModalController->SetupBegin(ButtonLayout::None,
+                                      languageManager->LocalizeText("MINIGAME_RESULT_EVENT_SKILL_DETAIL_MODAL_TITLE"),
+                                      {.showCloseButton = true});
+    const auto content = commonModalController->SetupViewContent(ModalSize::Middle, eventBonusDetailModal);
+    content->Initialize(info.get_minigame_count, info.get_fever_count, info.get_skill_bonus_count);
+    commonModalController->Show();
 }
 
 void Self::PlayResultVoice(bool isHigh)

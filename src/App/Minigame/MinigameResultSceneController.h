@@ -24,6 +24,22 @@ namespace App::CommonUI::FriendList
 class FriendFollowConfirmModalController;
 }
 
+namespace App::CommonUI::EventBonus
+{
+class EventBonusPopupController;
+}
+
+namespace App::CommonUI::CollectEvent
+{
+class CollectEventNotEntryModalController;
+}
+
+namespace App::CommonUI::PromoteFever
+{
+class PartyEventPromoteFeverModalController;
+class ScenarioEventPromoteFeverModalController;
+}
+
 namespace App::PartyEvent
 {
 class PartyLevelGauge;
@@ -45,6 +61,7 @@ namespace App::Minigame
 {
 
 class CommuStatusView;
+class EventBonusDetailModal;
 class MinigameBonusPopupController;
 class UserStatusView;
 
@@ -84,6 +101,15 @@ public:
     Ref<MinigameBonusPopupController> minigameBonusPopupController;
     Ref<Vestra::Avatar::Util::ThumbnailLoader> thumbnailLoader;
     Ref<CommonUI::FriendList::FriendFollowConfirmModalController> friendFollowConfirmModal;
+    Ref<RawImage> eventItemIcon;
+    Ref<CommonButton> eventItemDetailButton;
+    /// The content of the collect items' breakdown.
+    Ref<EventBonusDetailModal> eventBonusDetailModal;
+    Ref<CommonUI::EventBonus::EventBonusPopupController> scenarioEventBonusPopupController;
+    Ref<CommonUI::EventBonus::EventBonusPopupController> partyEventBonusPopupController;
+    Ref<CommonUI::CollectEvent::CollectEventNotEntryModalController> collectEventNotEntryModal;
+    Ref<CommonUI::PromoteFever::ScenarioEventPromoteFeverModalController> scenarioEventPromoteFeverModal;
+    Ref<CommonUI::PromoteFever::PartyEventPromoteFeverModalController> partyEventPromoteFeverModal;
 
 protected:
     void OnStart() override { StartRoutine(Initialize()); }
@@ -96,6 +122,10 @@ private:
     Routine ResultSequence();
     Routine ShowCommu();
     Routine ShowBonusPopup();
+    Routine ShowEventBonuses();
+    Routine ShowNotEntryCollectEvent();
+    Routine ShowPromoteFever();
+    void ReadEventBonusCodes();
     Routine OfferFollow(std::string friendSearchCode);
     std::string LeaderCharaCd() const;
     bool IsTutorialEnd() const;
@@ -107,6 +137,7 @@ private:
     Inject<PackageDataManager> packageDataManager;
     Inject<SystemSoundManager> systemSoundManager;
     Inject<TextModalController> textModalController;
+    Inject<CommonModalController> commonModalController;
     Inject<VestraAppManager> appManager;
     Inject<Common::Events::CollectEventManager> collectEventManager;
     Inject<Common::Events::CommonEventManager> commonEventManager;
@@ -121,6 +152,8 @@ private:
     Api::CardMst cardMst;
     Api::CommuMst commuMst;
     Api::UserStatus userStatus;
+    /// The event bonuses that this play reached.
+    std::vector<std::string> eventBonusCdList;
     bool isSequenceFinished = false;
     bool isFollowRequested = false;
 };

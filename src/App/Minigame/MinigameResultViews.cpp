@@ -1,5 +1,6 @@
 #include "App/Minigame/MinigameResultViews.h"
 
+#include "App/Common/Animation/TweenAnimations.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
@@ -171,39 +172,42 @@ void EventBonusDetailModal::Initialize(int total, int fever, int card)
 
 // The bonus popup
 
-void MinigameBonusPopupController::Show(std::vector<MinigameBonusPopupData> shown, Action onFinish)
+void MinigameBonusPopupContentItem::Play()
+{
+    if (clipPlayer)
+        clipPlayer->Play(AnimationName);
+    if (alphaAnimation)
+        alphaAnimation->Play();
+}
+
+void MinigameBonusPopupController::Show(std::vector<MinigameBonusPopupData> pages, Action onFinish)
 {
     commonUIManager->InputNG();
-    pages = std::move(shown);
-    finish = std::move(onFinish);
-    index = 0;
-    ShowPage();
+    shownPageCount = 0;
+    ShowPage(std::make_shared<const std::vector<MinigameBonusPopupData>>(std::move(pages)), 0, std::move(onFinish));
 }
 
-void MinigameBonusPopupController::ShowPage()
+void MinigameBonusPopupController::ShowPage(std::shared_ptr<const std::vector<MinigameBonusPopupData>> pages,
+                                            std::size_t index, Action onFinish)
 {
-    if (index >= pages.size())
+    if (index >= pages->size())
     {
-        frame->SetActive(false);
         commonUIManager->InputOK();
-        if (finish)
-            std::exchange(finish, {})();
-        return;
+        return Invoke(onFinish);
     }
-    itemImage->SetTexture(pages[index].ThumbnailTexture);
-    itemName->SetText(pages[index].ItemName);
-    frame->SetActive(true);
-    commonUIManager->InputOK();
-    if (animator)
-        animator->PlayDefault();
-}
-
-void MinigameBonusPopupController::OnTap()
-{
-    if (index >= pages.size())
-        return;
-    ++index;
-    ShowPage();
+    const Action next = Bind(this, &MinigameBonusPopupController::ShowPage, pages, index + 1, onFinish);
+    const Action close = Guard(this, [this, next] { commonPopupController->Close(next); });
+    commonPopupController->SetupBegin({.orderInLayer = SortingOrder});
+    const auto view = commonPopupController->SetupViewContent(_baseContentObject);
+    const MinigameBonusPopupData& page = (*pages)[index];
+    view->_getBonusTitle->SetText(languageManager->LocalizeText(LocalizeKey::MinigameBonusPopupTitle));
+    view->_itemImage->SetTexture(page.ThumbnailTexture);
+    view->_itemName->SetText(page.ItemName);
+    view->_descriptionText->SetText(languageManager->LocalizeText(LocalizeKey::MinigameBonusPopupDescription));
+    view->_tapButton->onClick.Add(this, close);
+    commonPopupController->Show();
+    view->Play();
+    ++shownPageCount;
 }
 
 }

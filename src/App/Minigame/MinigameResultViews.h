@@ -12,6 +12,11 @@ namespace App::CommonUI
 class CommuLevelGauge;
 }
 
+namespace App::Common::Animation
+{
+class AlphaAnimation;
+}
+
 namespace App::Minigame
 {
 
@@ -130,32 +135,56 @@ private:
     Inject<LanguageManager> languageManager;
 };
 
-/// The present that a box held, page after page, each closed by a tap.
+/// One page of the mini-game bonus popup.
+class MinigameBonusPopupContentItem : public Component
+{
+public:
+    static constexpr char AnimationName[] = "Default";
+
+    void Play();
+
+    Ref<Animator> clipPlayer;
+    Ref<Common::Animation::AlphaAnimation> alphaAnimation;
+    Ref<CommonText> _getBonusTitle;
+    Ref<RawImage> _itemImage;
+    Ref<CommonText> _itemName;
+    Ref<CommonText> _descriptionText;
+    Ref<CommonButton> _tapButton;
+};
+
+/// The present that a box held, page after page in the shared popup frame, each closed by a tap.
 class MinigameBonusPopupController : public Component
 {
 public:
+    static constexpr int SortingOrder = 10;
+
+    struct LocalizeKey
+    {
+        static constexpr char MinigameBonusPopupTitle[] = "MINIGAME_RESULT_BONUS_POPUP_TITLE";
+        static constexpr char MinigameBonusPopupDescription[] = "MINIGAME_RESULT_BONUS_POPUP_DESCRIPTION";
+    };
+
     struct MinigameBonusPopupData
     {
         TexturePtr ThumbnailTexture;
         std::string ItemName;
     };
 
-    void Show(std::vector<MinigameBonusPopupData> pages, Action onFinish);
-    void OnTap();
-    bool IsShowing() const { return index < pages.size(); }
+    static Node Make();
 
-    Ref<SceneObject> frame;
-    Ref<RawImage> itemImage;
-    Ref<CommonText> itemName;
-    Ref<Animator> animator;
+    /// The callback runs once the last page has closed.
+    void Show(std::vector<MinigameBonusPopupData> pages, Action onFinish);
+    int ShownPageCount() const { return shownPageCount; }
+
+    Ref<MinigameBonusPopupContentItem> _baseContentObject;
 
 private:
-    void ShowPage();
+    void ShowPage(std::shared_ptr<const std::vector<MinigameBonusPopupData>> pages, std::size_t index, Action onFinish);
 
     Inject<ICommonUIManager> commonUIManager;
-    std::vector<MinigameBonusPopupData> pages;
-    std::size_t index = 0;
-    Action finish;
+    Inject<CommonPopupController> commonPopupController;
+    Inject<LanguageManager> languageManager;
+    int shownPageCount = 0;
 };
 
 }

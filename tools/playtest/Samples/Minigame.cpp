@@ -1,6 +1,7 @@
 #include "App/Navigation/Minigame.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Minigame/MinigameHistorySceneController.h"
+#include "App/Minigame/MinigameResultSceneController.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -43,6 +44,24 @@ const SampleList samples{
          }),
     Shot(SceneConst::Name::MinigameAnimationScene, [](Player& player) { Play(player, "Boxes"); }),
     Shot(SceneConst::Name::MinigameResultScene, [](Player& player) { Play(player, "Result"); }),
+    Shot("MinigameBonusPopup",
+         [](Player& player) {
+             Play(player, "Result");
+             player.UntilControl("BonusOk");
+             player.Settle();
+         }),
+    Shot("MinigameCollectItemDetail",
+         [](Player& player) {
+             Play(player, "Result");
+             player.Tap("BonusOk");
+             player.UntilText("要追蹤這位玩家嗎？");
+             player.Tap("Dialog/Center/Positive");
+             const auto result = player.Find<Minigame::MinigameResultSceneController>();
+             player.Until("the end of the result", [result] { return result->IsSequenceFinished(); });
+             result->OnEventItemDetailButton();
+             player.UntilText("收集品的明細");
+             player.Settle();
+         }),
 };
 
 }
