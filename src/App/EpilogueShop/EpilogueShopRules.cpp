@@ -8,6 +8,21 @@ namespace App::EpilogueShop::EpilogueShopRules
 using ItemType = Common::Api::EventReward::ItemType;
 using EventType = Common::Api::EventMst::ScenarioEvent::EventType;
 
+/// The confirmation's keys for what a purchase holds.
+struct Keys
+{
+    static constexpr char BracketsKey[] = "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_BRACKETS";
+    static constexpr char ListKey[] = "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_LIST";
+    static constexpr char ItemKey[] = "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_ITEM";
+    static constexpr char CardKey[] = "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_CARD";
+    static constexpr char AvatarKey[] = "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_AVATAR";
+    static constexpr char LetterKey[] = "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_LETTER";
+    static constexpr char StoryKey[] = "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_STORY";
+    static constexpr char ItemNotFound[] = "SCENARIO_EVENT_BUY_EPILOGUE_SET_DETAIL_NOT_FOUND";
+    static constexpr char NumValueWithItemName[] = "NUM_VALUE_WITH_ITEM_NAME";
+    static constexpr char RarityCharm[] = "STORY_LIST_EPILOGUE_SELECT_RARITY_CHARM";
+};
+
 namespace
 {
 
@@ -16,11 +31,11 @@ const char* HeadingKey(ItemType type)
 {
     switch (type)
     {
-    case ItemType::Item: return "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_ITEM";
-    case ItemType::Card: return "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_CARD";
-    case ItemType::Avatar: return "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_AVATAR";
-    case ItemType::Letter: return "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_LETTER";
-    case ItemType::SpecialStory: return "SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_STORY";
+    case ItemType::Item: return Keys::ItemKey;
+    case ItemType::Card: return Keys::CardKey;
+    case ItemType::Avatar: return Keys::AvatarKey;
+    case ItemType::Letter: return Keys::LetterKey;
+    case ItemType::SpecialStory: return Keys::StoryKey;
     default: return nullptr;
     }
 }
@@ -40,17 +55,16 @@ PurchaseStatusType PurchaseStatusOf(const EpilogueEntry& entry, const EventEpilo
 std::string SetContentsDescription(Vestra::CommonUI::LanguageManager& language, const EpilogueEntry& entry)
 {
     if (!entry.BonusThumbnail)
-        return language.LocalizeText("SCENARIO_EVENT_BUY_EPILOGUE_SET_DETAIL_NOT_FOUND");
+        return language.LocalizeText(Keys::ItemNotFound);
     std::string description;
     if (const char* heading = HeadingKey(entry.ItemType))
-        description +=
-            language.Format("SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_BRACKETS", language.LocalizeText(heading));
+        description += language.Format(Keys::BracketsKey, language.LocalizeText(heading));
     std::string item = entry.ItemName;
     if (entry.ItemType == ItemType::Card || entry.ItemType == ItemType::Avatar)
-        item += language.Format("STORY_LIST_EPILOGUE_SELECT_RARITY_CHARM", entry.Rarity, entry.Charm);
-    const std::string line = language.Format("SCENARIO_EVENT_BUY_EPILOGUE_SET_CONTENTS_LIST", item);
+        item += language.Format(Keys::RarityCharm, entry.Rarity, entry.Charm);
+    const std::string line = language.Format(Keys::ListKey, item);
     if (entry.ItemType == ItemType::Item && entry.ItemCount > 0)
-        description += language.Format("NUM_VALUE_WITH_ITEM_NAME", line, entry.ItemCount);
+        description += language.Format(Keys::NumValueWithItemName, line, entry.ItemCount);
     else
         description += line;
     return description;

@@ -38,9 +38,9 @@ void ScenarioEventConfirmBuyEpilogueModalController::Init(EpilogueEntry cellData
     _finishCallback = std::move(finishCallback);
     _storyCharaCd = std::move(storyCharaCd);
 
-    frame->SetupBegin(ButtonLayout::TwoN1P2, language->LocalizeText("SCENARIO_EVENT_BUY_EPILOGUE_MODAL_TITLE"));
+    frame->SetupBegin(ButtonLayout::TwoN1P2, language->LocalizeText(LocalizeKey::Title));
     // The layout shows no line above the answers, but the notice's button is set up all the same.
-    frame->SetupPositiveButton(ButtonPos::Line0Center, language->LocalizeText("TOKUSHOHO_BUTTON"),
+    frame->SetupPositiveButton(ButtonPos::Line0Center, language->LocalizeText(LocalizeKey::TokushohoButtun),
                                Bind(this, &ScenarioEventConfirmBuyEpilogueModalController::OnClickTokushohoPopup));
     _instantiatedContent =
         frame->SetupViewContent(ModalSize::Large, _scenarioEventConfirmBuyEpilogueModalContentObject);
@@ -56,22 +56,21 @@ void ScenarioEventConfirmBuyEpilogueModalController::Init(EpilogueEntry cellData
     const std::string eventTitle = events->ScenarioEvent() ? events->ScenarioEvent()->title : std::string();
     if (_cellData.EventType == EventType::Group)
     {
-        content._itemName->SetText(
-            language->Format("SCENARIO_EVENT_EPILOGUE_SHOP_GROUP_CONFIRM_EPILOGUE_NAME", eventTitle));
+        content._itemName->SetText(language->Format(LocalizeKey::GroupConfirmEpilogueName, eventTitle));
         content._thumbnail->Owner()->SetActive(false);
     }
     else
     {
-        content._itemName->SetText(
-            language->Format("SCENARIO_EVENT_EPILOGUE_SHOP_CONFIRM_EPILOGUE_NAME", eventTitle, charaName));
+        content._itemName->SetText(language->Format(LocalizeKey::ConfirmEpilogueName, eventTitle, charaName));
         content._thumbnail->Owner()->SetActive(true);
     }
     content._description->SetText(EpilogueShopRules::SetContentsDescription(*language, _cellData));
 
     frame->SetupPositiveIconButton(ButtonPos::Right, Icon::Dia, std::to_string(_cellData.EpilogueData.point_price),
-                                   language->LocalizeText("SCENARIO_EVENT_EPILOGUE_SHOP_PURCHASE"),
+                                   language->LocalizeText(LocalizeKey::Purchase),
                                    Bind(this, &ScenarioEventConfirmBuyEpilogueModalController::OnPurchaseButton));
-    frame->SetupNegativeButton(ButtonPos::Left, language->LocalizeText("NO"), Guard(this, [this] { Close(); }));
+    frame->SetupNegativeButton(ButtonPos::Left, language->LocalizeText(LocalizeKey::Cancel),
+                               Guard(this, [this] { Close(); }));
 }
 
 void ScenarioEventConfirmBuyEpilogueModalController::Show()
@@ -124,15 +123,16 @@ Routine ScenarioEventConfirmBuyEpilogueModalController::Purchase()
 
 void ScenarioEventConfirmBuyEpilogueModalController::OnErrorNotEnoughGem(std::int64_t price, std::int64_t held)
 {
-    textModal->ShowMessageTwoButton(ModalSize::Small, language->LocalizeText("ITEM_SHOP_ERROR_1_TITLE"),
-                                    language->Format("ITEM_SHOP_ERROR_1_MESSAGE", price, held),
-                                    language->LocalizeText("ITEM_SHOP_ERROR_1_BUTTON1"), language->LocalizeText("NO"),
+    textModal->ShowMessageTwoButton(ModalSize::Small, language->LocalizeText(LocalizeKey::NotEnoughGemTitle),
+                                    language->Format(LocalizeKey::NotEnoughGemMessage, price, held),
+                                    language->LocalizeText(LocalizeKey::NotEnoughGemButton),
+                                    language->LocalizeText(LocalizeKey::Cancel),
                                     [] { Navigation::GemShop::ChangeScene(); });
 }
 
 void ScenarioEventConfirmBuyEpilogueModalController::OnError(const std::string& message)
 {
-    ShowMessageModal(message, language->LocalizeText("ITEM_SHOP_ERROR_TITLE"));
+    ShowMessageModal(message, language->LocalizeText(LocalizeKey::ErrorTitle));
 }
 
 void ScenarioEventConfirmBuyEpilogueModalController::ShowMessageModal(const std::string& message,
@@ -140,7 +140,7 @@ void ScenarioEventConfirmBuyEpilogueModalController::ShowMessageModal(const std:
 {
     textModal->SetupBegin(ButtonLayout::OneP1, title);
     textModal->SetupViewContent(ModalSize::Small, message);
-    textModal->SetupPositiveButton(ButtonPos::Center, language->LocalizeText("YES"),
+    textModal->SetupPositiveButton(ButtonPos::Center, language->LocalizeText(LocalizeKey::PositiveButton),
                                    Guard(this, [this, callback] { textModal->Close(callback); }));
     textModal->Show();
 }
@@ -159,21 +159,20 @@ void ScenarioEventCompleteBuyEpilogueModalController::Init(const Epilog& epilogu
                                                            const Common::Api::ShopBuyItem& shopBuyItem,
                                                            Action closeAction, std::string storyCharaCd)
 {
-    frame->SetupBegin(ButtonLayout::TwoN1P1,
-                      language->LocalizeText("SCENARIO_EVENT_COMPLETE_BUY_EPILOGUE_MODAL_TITLE"));
-    frame->SetupNegativeButton(ButtonPos::Left, language->LocalizeText("CLOSE"), Guard(this, [this, closeAction] {
+    frame->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText(LocalizeKey::Title));
+    frame->SetupNegativeButton(ButtonPos::Left, language->LocalizeText(LocalizeKey::Close),
+                               Guard(this, [this, closeAction] {
                                    ui->InputNG();
                                    Close(closeAction);
                                }));
     frame->SetupPositiveButton(
-        ButtonPos::Right, language->LocalizeText("SCENARIO_EVENT_EPILOGUE_COMPLETE_BUY_BUTTON"),
-        Guard(this, [this, storyCharaCd] {
+        ButtonPos::Right, language->LocalizeText(LocalizeKey::CompleteBuyButton), Guard(this, [this, storyCharaCd] {
             ui->InputNG();
             Close([storyCharaCd] { Navigation::CollectionSavedStory::ChangeScene(storyCharaCd, SavedStoryOtherTab); });
         }));
     _instantiatedContent = frame->SetupViewContent(ModalSize::Middle, _scenarioEventCompleteBuyEpilogueModalContent);
     // The balance before is worked out from the one after, which the server has just told.
-    _instantiatedContent->_uIChangeDataController->Init(language->LocalizeText("GEM"),
+    _instantiatedContent->_uIChangeDataController->Init(language->LocalizeText(LocalizeKey::Gem),
                                                         epilogue.point_price + shopBuyItem.point, shopBuyItem.point);
 }
 
@@ -193,20 +192,18 @@ void ScenarioEventEpilogueBonusDetailModalController::Init(ItemType itemType, st
                                                            const std::string& itemName, TexturePtr thumbnail,
                                                            int rarity, int charm, bool isAll, bool isStoryIcon)
 {
-    frame->SetupBegin(ButtonLayout::None,
-                      language->LocalizeText(isAll ? "SCENARIO_EVENT_EPILOGUE_BONUS_DETAIL_MODAL_ALL_TITLE"
-                                                   : "SCENARIO_EVENT_EPILOGUE_BONUS_DETAIL_MODAL_TITLE"),
+    frame->SetupBegin(ButtonLayout::None, language->LocalizeText(isAll ? LocalizeKey::AllTitle : LocalizeKey::Title),
                       {.showCloseButton = true});
     _instantiatedContent =
         frame->SetupViewContent(ModalSize::Large, _scenarioEventEpilogueBonusDetailModalContentObject);
     auto& content = *_instantiatedContent;
 
     const bool isCounted = itemType == ItemType::Item && itemCount > 0;
-    content._bonusName->SetText(isCounted ? language->Format("NUM_VALUE_WITH_ITEM_NAME", itemName, itemCount)
+    content._bonusName->SetText(isCounted ? language->Format(LocalizeKey::NumValueWithItemName, itemName, itemCount)
                                           : itemName);
     content._counterText->Owner()->SetActive(isCounted);
     if (isCounted)
-        content._counterText->SetText(language->Format("SCENARIO_EVENT_EPILOGUE_BONUS_DETAIL_COUNT", itemCount));
+        content._counterText->SetText(language->Format(LocalizeKey::BonusDetailCount, itemCount));
     content._thumbnail->SetTexture(thumbnail);
     content._storyIconObject->SetActive(isStoryIcon);
 
@@ -216,11 +213,10 @@ void ScenarioEventEpilogueBonusDetailModalController::Init(ItemType itemType, st
     if (hasRarity)
     {
         content._rarityValue->SetText(
-            language->Format("RARITY_VALUE_WITH_UNIT", Common::Const::ParameterConst::GetRarityMarkNum(rarity)));
-        content._charmValue->SetText(language->Format("NUM_COMMA", charm));
+            language->Format(LocalizeKey::RarityValue, Common::Const::ParameterConst::GetRarityMarkNum(rarity)));
+        content._charmValue->SetText(language->Format(LocalizeKey::CharmValue, charm));
     }
-    content._message->SetText(language->LocalizeText(isAll ? "SCENARIO_EVENT_EPILOGUE_BONUS_DETAIL_MODAL_ALL_MESSAGE"
-                                                           : "SCENARIO_EVENT_EPILOGUE_BONUS_DETAIL_MODAL_MESSAGE"));
+    content._message->SetText(language->LocalizeText(isAll ? LocalizeKey::AllMessage : LocalizeKey::Message));
 }
 
 void ScenarioEventEpilogueBonusDetailModalController::Show()

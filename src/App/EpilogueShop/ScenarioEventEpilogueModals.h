@@ -55,6 +55,14 @@ class ScenarioEventCompleteBuyEpilogueModalController : public Component
 public:
     using Epilog = ScenarioEventEpilogueCharaDetailGridViewCell::Epilog;
 
+    struct LocalizeKey
+    {
+        static constexpr char Title[] = "SCENARIO_EVENT_COMPLETE_BUY_EPILOGUE_MODAL_TITLE";
+        static constexpr char Gem[] = "GEM";
+        static constexpr char Close[] = "CLOSE";
+        static constexpr char CompleteBuyButton[] = "SCENARIO_EVENT_EPILOGUE_COMPLETE_BUY_BUTTON";
+    };
+
     static Node Make();
 
     /// The close action runs after the close button, not after reading.
@@ -77,6 +85,21 @@ class ScenarioEventConfirmBuyEpilogueModalController : public Component
 {
 public:
     static constexpr int EpilogueBuyCount = 1;
+
+    struct LocalizeKey
+    {
+        static constexpr char Title[] = "SCENARIO_EVENT_BUY_EPILOGUE_MODAL_TITLE";
+        static constexpr char ConfirmEpilogueName[] = "SCENARIO_EVENT_EPILOGUE_SHOP_CONFIRM_EPILOGUE_NAME";
+        static constexpr char GroupConfirmEpilogueName[] = "SCENARIO_EVENT_EPILOGUE_SHOP_GROUP_CONFIRM_EPILOGUE_NAME";
+        static constexpr char Purchase[] = "SCENARIO_EVENT_EPILOGUE_SHOP_PURCHASE";
+        static constexpr char Cancel[] = "NO";
+        static constexpr char PositiveButton[] = "YES";
+        static constexpr char TokushohoButtun[] = "TOKUSHOHO_BUTTON";
+        static constexpr char ErrorTitle[] = "ITEM_SHOP_ERROR_TITLE";
+        static constexpr char NotEnoughGemTitle[] = "ITEM_SHOP_ERROR_1_TITLE";
+        static constexpr char NotEnoughGemMessage[] = "ITEM_SHOP_ERROR_1_MESSAGE";
+        static constexpr char NotEnoughGemButton[] = "ITEM_SHOP_ERROR_1_BUTTON1";
+    };
 
     static Node Make();
 
@@ -119,6 +142,18 @@ class ScenarioEventEpilogueBonusDetailModalController : public Component
 {
 public:
     using ItemType = ScenarioEventEpilogueCharaDetailGridViewCell::ItemType;
+
+    struct LocalizeKey
+    {
+        static constexpr char Title[] = "SCENARIO_EVENT_EPILOGUE_BONUS_DETAIL_MODAL_TITLE";
+        static constexpr char AllTitle[] = "SCENARIO_EVENT_EPILOGUE_BONUS_DETAIL_MODAL_ALL_TITLE";
+        static constexpr char Message[] = "SCENARIO_EVENT_EPILOGUE_BONUS_DETAIL_MODAL_MESSAGE";
+        static constexpr char AllMessage[] = "SCENARIO_EVENT_EPILOGUE_BONUS_DETAIL_MODAL_ALL_MESSAGE";
+        static constexpr char BonusDetailCount[] = "SCENARIO_EVENT_EPILOGUE_BONUS_DETAIL_COUNT";
+        static constexpr char RarityValue[] = "RARITY_VALUE_WITH_UNIT";
+        static constexpr char NumValueWithItemName[] = "NUM_VALUE_WITH_ITEM_NAME";
+        static constexpr char CharmValue[] = "NUM_COMMA";
+    };
 
     static Node Make();
 

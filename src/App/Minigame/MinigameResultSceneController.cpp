@@ -130,6 +130,13 @@ Routine Self::Initialize()
     commuMst = apiRequestManager->Get<Api::CommuMst>();
     userStatus = apiRequestManager->Get<Api::UserStatus>();
     ReadEventBonusCodes();
+    // The reminder and the banners of a collect event that runs beside a normal play read its fresh status.
+    if (Kind::IsNormal(param->minigameType) && IsTutorialEnd() && collectEventManager->IsAnyEventOpen())
+    {
+        const auto open = collectEventManager->OpenEventList();
+        co_await collectEventManager->Request(collectEventManager->eventCd.empty() ? open.front().event_cd
+                                                                                   : collectEventManager->eventCd);
+    }
 
     std::string shownChara = LeaderCharaCd();
     if (Kind::IsPartyEvent(param->minigameType) && partyEventManager->partyEvent)
@@ -306,7 +313,7 @@ Routine Self::ResultSequence()
         else
             co_await panels.Launch();
     }
-    if (IsTutorialEnd() && collectEventManager->IsAnyEventActive() && !isElection &&
+    if (IsTutorialEnd() && collectEventManager->IsAnyEventOpen() && !isElection &&
         !collectEventManager->IsEventEntry() &&
         (Kind::IsNormal(param->minigameType) || Kind::IsCollectEvent(param->minigameType)))
         co_await ShowNotEntryCollectEvent();
