@@ -68,12 +68,8 @@ Routine CollectEventRankingCharaDetailSceneController::Initialize()
                                        &Api::CollectRankingVoteStatus::RankInfo::collect_vote_chara_cd);
     const bool hasOwn = own != voteStatus.rank_list.end();
     const bool isCounting = events->IsEventRankingCountingActive();
-    if (isCounting)
-        view.myRankText->SetText(language->LocalizeText(LocalizeKey::CollectEventRankingNoRankingText));
-    else if (hasOwn && own->rank >= 0 && own->RankinFlg())
-        view.myRankText->SetText(language->Format(LocalizeKey::RankingNumberFormat, std::to_string(own->rank)));
-    else
-        view.myRankText->SetText(language->LocalizeText(LocalizeKey::RankingOutsideRange));
+    view.myRankText->SetText(
+        CharaRankText(*language, isCounting, hasOwn ? own->rank : 0, hasOwn && own->RankinFlg(), true));
     view.myLovePoint->SetText(CollectCountText(*language, hasOwn ? own->ranking_vote_count : 0, useUnitCount));
 
     const CollectRankingTexts* texts = CollectRankingTextsOf(event->EventType());

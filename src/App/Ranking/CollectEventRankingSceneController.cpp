@@ -59,11 +59,7 @@ std::string CollectCountText(LanguageManager& language, std::int64_t count, int 
 
 std::string CollectEventRankingSceneController::RankText(int rank, bool isRankedIn, bool isSignChecked) const
 {
-    if (events->IsEventRankingCountingActive())
-        return language->LocalizeText(LocalizeKey::CollectEventRankingNoRankingText);
-    if ((!isSignChecked || rank >= 0) && isRankedIn)
-        return language->Format(LocalizeKey::RankingNumberFormat, std::to_string(rank));
-    return language->LocalizeText(LocalizeKey::RankingOutsideRange);
+    return CharaRankText(*language, events->IsEventRankingCountingActive(), rank, isRankedIn, isSignChecked);
 }
 
 std::string CollectEventRankingSceneController::AttentionKey() const

@@ -11,6 +11,15 @@ namespace App::Ranking
 
 using namespace Theme;
 
+std::string CharaRankText(LanguageManager& language, bool isCounting, int rank, bool isRankedIn, bool checksSign)
+{
+    if (isCounting)
+        return language.LocalizeText("COLLECT_EVENT_RANKING_NO_RANKING_TEXT");
+    if (isRankedIn && (!checksSign || rank >= 0))
+        return language.Format("COLLECT_EVENT_RANKING_NUMBER_FORMAT", std::to_string(rank));
+    return language.LocalizeText("COLLECT_EVENT_RANKING_OUTSIDE_RANGE");
+}
+
 Ref<RankingCharaCell> EventRankingView::AddCharaCell(bool isLarge, const CharaGridLook& look)
 {
     charaGrid->EditOptions().cellSize = isLarge ? look.largeCellSize : look.normalCellSize;

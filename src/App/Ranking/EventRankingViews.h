@@ -65,6 +65,10 @@ struct EventRankingView
     void SetTabSelect(int index);
 };
 
+/// A rank on one character's ranking, as the tiles and the detail screens of both event kinds write it: nothing during
+/// the tally, the number when ranked (and, where `checksSign`, not negative), else outside the range.
+std::string CharaRankText(LanguageManager& language, bool isCounting, int rank, bool isRankedIn, bool checksSign);
+
 struct EventRankingLook
 {
     Backdrop backdrop;

@@ -70,12 +70,7 @@ Routine ScenarioEventRankingCharaDetailSceneController::Initialize()
         view.cautionText->SetAlignment(TextAnchor::LowerLeft);
 
     const bool isCounting = events->IsEventRankingCountingActive();
-    if (isCounting)
-        view.myRankText->SetText(language->LocalizeText(LocalizeKey::ScenarioEventRankingNoRankingText));
-    else if (own && own->rank >= 0 && own->RankinFlg())
-        view.myRankText->SetText(language->Format(LocalizeKey::RankingNumberFormat, std::to_string(own->rank)));
-    else
-        view.myRankText->SetText(language->LocalizeText(LocalizeKey::RankingOutsideRange));
+    view.myRankText->SetText(CharaRankText(*language, isCounting, own ? own->rank : 0, own && own->RankinFlg(), true));
     const int points = own ? own->minigame_p : 0;
     view.myLovePoint->SetText(points < 1 ? "0" : language->Format("NUM_COMMA", points));
 

@@ -158,12 +158,8 @@ Routine ScenarioEventRankingSceneController::SetupPartner()
         }
         eventRankingCharaThumbnailList.push_back(thumbnail);
         cell->Thumbnail->SetTexture(thumbnail);
-        if (events->IsEventRankingCountingActive())
-            cell->RankText->SetText(language->LocalizeText(LocalizeKey::ScenarioEventRankingNoRankingText));
-        else if (rank.RankinFlg())
-            cell->RankText->SetText(language->Format(LocalizeKey::RankingNumberFormat, std::to_string(rank.rank)));
-        else
-            cell->RankText->SetText(language->LocalizeText(LocalizeKey::RankingOutsideRange));
+        cell->RankText->SetText(
+            CharaRankText(*language, events->IsEventRankingCountingActive(), rank.rank, rank.RankinFlg(), false));
         cell->ThumbnailButton->onClick.Add(
             [code = rank.event_chara_cd] { Navigation::ScenarioEventRankingCharaDetail::ChangeScene({code}); });
     }

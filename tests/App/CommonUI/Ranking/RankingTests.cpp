@@ -3,7 +3,10 @@
 #include "App/CommonUI/Ranking/RankingRules.h"
 #include "App/CommonUI/Widgets/Switches.h"
 #include "Engine/Core/SceneObject.h"
+#include "Platform/Desktop/Desktop.h"
+#include "Support/TestServer.h"
 #include "Support/ThemeTest.h"
+#include "Vestra/HTTPCommunication/WWWClientConf.h"
 #include "Vestra/Avatar/Util/ThumbnailLoader.h"
 
 using namespace App;
@@ -118,6 +121,47 @@ TEST_F(RankingCells, AnEmptyFriendCodeCountsAsAnAvatarThatHasCome)
     cell->SetUp({.rank = 1, .friendSearchCode = ""}, nullptr, nullptr);
     EXPECT_TRUE(cell->IsAvatarLoaded());
     EXPECT_EQ(cell->avatar->GetColor(), RankingCell::InactiveColor);
+}
+
+/// Rows whose avatars come from a site of the test's own, after some frames.
+class RankingCellsOnline : public RankingCells
+{
+protected:
+    RankingCellsOnline()
+    {
+        Platform::Desktop::Install();
+        Vestra::HTTPCommunication::WWWClientConf::InstallBindings().userdataSiteUrl = server.Url("/data/");
+        frameWaits = runtime->On(Engine::Phase::Begin).Add(FinishTransfers);
+        server.Serve("/data/avatar/thumbnail/A/RIVALA_s.png",
+                     {.body = Engine::Bitmap(3, 2, Engine::Color::White()).EncodePng()});
+    }
+
+    int Downloads() const
+    {
+        return static_cast<int>(std::ranges::count_if(
+            server.Log(), [](const TestServer::Received& received) { return received.path.starts_with("/data/"); }));
+    }
+
+    TestServer server;
+    Engine::Subscription frameWaits;
+};
+
+TEST_F(RankingCellsOnline, AnAvatarThatComesAfterThePageHasTurnedIsDropped)
+{
+    const auto cell = MakeCell();
+    cell->SetUp({.rank = 1, .friendSearchCode = "RIVALA"}, nullptr, nullptr);
+    // The page turns before the picture has come: the row now shows a player without one.
+    cell->SetUp({.rank = 101, .friendSearchCode = ""}, nullptr, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Downloads() == 1; }));
+    Step(3);
+    EXPECT_EQ(cell->Row().rank, 101);
+    EXPECT_EQ(cell->avatar->GetColor(), RankingCell::InactiveColor);
+    EXPECT_TRUE(!cell->avatar->GetTexture() || cell->avatar->GetTexture()->Width() != 3);
+
+    // The same player again takes the picture, which the loader now holds.
+    cell->SetUp({.rank = 1, .friendSearchCode = "RIVALA"}, nullptr, nullptr);
+    EXPECT_EQ(cell->avatar->GetColor(), RankingCell::ActiveColor);
+    EXPECT_EQ(cell->avatar->GetTexture()->Width(), 3);
 }
 
 }
