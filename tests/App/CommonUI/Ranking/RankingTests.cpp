@@ -6,8 +6,8 @@
 #include "Platform/Desktop/Desktop.h"
 #include "Support/TestServer.h"
 #include "Support/ThemeTest.h"
-#include "Vestra/HTTPCommunication/WWWClientConf.h"
 #include "Vestra/Avatar/Util/ThumbnailLoader.h"
+#include "Vestra/HTTPCommunication/WWWClientConf.h"
 
 using namespace App;
 using namespace App::CommonUI::Ranking;
