@@ -279,7 +279,7 @@ JsonObject CollectChoices(Row event, const EventEntry& entry)
         shown = homes.front().Text("chara_cd");
     return {{"total_collect_count", entry.spent},
             {"ranking_collect_count", entry.spent},
-            {"touch_select_route_cd", entry.routeCd},
+            {"touch_select_route_cd", event.Find("route_list", "route_cd", entry.routeCd) ? entry.routeCd : ""},
             {"touch_remain_count", progress.cleared ? 0 : RequiredTouches(stage) - progress.touches},
             {"touch_route_list", TouchRoutes(event, entry)},
             {"mypage_select_chara_cd", entry.homeCharaCd},

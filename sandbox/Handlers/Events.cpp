@@ -148,9 +148,12 @@ JsonObject ArchiveList(Call& call)
             {"event_list", events}};
 }
 
+/// Also once the event is over, which its screens then tell the player.
 JsonObject CollectStatus(Call& call)
 {
-    const Row event = NamedEvent(call, CollectEvent);
+    const Row event =
+        call.masters.Table(CollectEvent.name).Find(CollectEvent.list, "event_cd", call.data.Text("event_cd"));
+    Require(bool(event), CollectEvent.closedStatus, "沒有這個活動。");
     const EventEntry entry = EntryOf(call, CollectEvent, event);
     const int inFever = Flag(!entry.feverCd.empty());
     const JsonObject fever{{"fever_cd", entry.feverCd},

@@ -446,10 +446,8 @@ void CollectEventMypageController::OnChoiceRefused(const Vestra::HTTPCommunicati
         return collect->ShowEventEndedError();
     // The page stays usable: the player is told, and may try again or leave.
     if (auto* notice = TryResolve<Navigation::INotice>())
-        notice->ShowNotice(error.message.empty() ? language->LocalizeText(LocalizeKey::NoticeNotInPeriod)
-                                                 : error.message);
-    if (!header->Owner()->IsActiveInHierarchy())
-        SetUpChrome();
+        notice->ShowNotice(language->LocalizeText(LocalizeKey::NoticeNotInPeriod));
+    SetUpChrome();
     ui->FadeIn();
     ui->InputOK();
 }

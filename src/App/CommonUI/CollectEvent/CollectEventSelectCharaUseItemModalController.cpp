@@ -208,7 +208,8 @@ Ref<CollectEventSelectCharaButtonCell> CollectEventSelectCharaUseItemModalContro
 
 int CollectEventSelectCharaUseItemModalController::ChosenPosition() const
 {
-    return _choosingSelectCharaButtonCell ? _choosingSelectCharaButtonCell->Index : -1;
+    // The grid's cells go with the grid, when the confirmation opens; the decided pick outlives them.
+    return _choosingSelectCharaButtonCell ? _choosingSelectCharaButtonCell->Index : _decidedPosition;
 }
 
 const RankInfo& CollectEventSelectCharaUseItemModalController::ChosenEntry() const
@@ -236,7 +237,8 @@ std::string CollectEventSelectCharaUseItemModalController::CharaNameOf(const std
 
 void CollectEventSelectCharaUseItemModalController::OnDecideCharaButton()
 {
-    UserConfig::SetCollectEventSelectCharaModalLastPick(arguments->param.eventCd, ChosenPosition());
+    _decidedPosition = ChosenPosition();
+    UserConfig::SetCollectEventSelectCharaModalLastPick(arguments->param.eventCd, _decidedPosition);
     BuildConfirm();
 }
 

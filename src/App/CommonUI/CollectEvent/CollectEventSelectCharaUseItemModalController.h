@@ -172,6 +172,7 @@ private:
     void BuildConfirm();
     Routine Consume();
     UnitSlider Slider() const;
+    int _decidedPosition = -1;
     const Api::CollectRankingVoteStatus::RankInfo& ChosenEntry() const;
     const Api::CollectMst::CollectEvent::VoteChara* VoteCharaOf(const std::string& collectVoteCharaCd) const;
     std::string CharaNameOf(const std::string& collectVoteCharaCd) const;

@@ -1,0 +1,222 @@
+#include "App/CollectEvent/CollectEventMypageController.h"
+#include "App/Common/User/UserConfig.h"
+#include "App/Navigation/CollectEvent.h"
+#include "Journeys/Journey.h"
+#include "tools/playtest/Reading.h"
+#include "tools/playtest/View.h"
+
+namespace
+{
+
+constexpr char Home[] = "CollectEventMyPageScene";
+/// The sample game's collect events: one of each kind, the plain one with a single route.
+constexpr char Normal[] = "event_2";
+constexpr char Vote[] = "event_4";
+constexpr char Contribute[] = "event_5";
+constexpr std::int64_t Day = 86400;
+
+void OpenHome(Playtest::Player& player, const std::string& eventCd)
+{
+    player.LogIn();
+    App::Navigation::CollectEventMypage::ChangeScene(eventCd);
+    player.Until(Home);
+}
+
+/// Taps through the bonus pages that a use has won.
+void CloseBonuses(Playtest::Player& player)
+{
+    for (int tap = 0; tap < 30 && !Playtest::View::Dialogs().empty(); ++tap)
+    {
+        player.Tap("NextBonus");
+        player.Settle();
+    }
+    ASSERT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
+}
+
+/// The veteran has not entered that event.
+void Leave(Playtest::LocalServer& server, const std::string& eventCd)
+{
+    server.Edit([eventCd](Sandbox::Call& call) { call.player.events.erase("collect/" + eventCd); });
+}
+
+TEST_F(Journey, APlainEventOfOneRouteIsEnteredAfterItsPrologueAndGivesItsFirstPresentAfterItsGuide)
+{
+    server.World().PutCollectEventFirst(Normal);
+    player.LogIn();
+    Leave(server, Normal);
+    OpenHome(player, Normal);
+    Playtest::UntilReading(player);
+    Playtest::LeaveStory(player);
+    player.UntilControl("Entry");
+    EXPECT_EQ(App::Common::User::UserConfig::GetCollectEventReadPrologueEventCd(), Normal);
+
+    player.Tap("Entry");
+    // One route: the page opens again as a first visit, chooses the route and reloads the status.
+    player.UntilText("退潮拾貝的玩法");
+    EXPECT_EQ(server.Last("collect/user/entry")["event_cd"], Normal);
+    EXPECT_EQ(server.Last("collect/touch/select")["route_cd"], "route_1");
+    player.Tap("下一步");
+    player.Tap("下一步");
+    player.Tap("關閉");
+    player.UntilText("參加禮物");
+    EXPECT_EQ(server.Last("collect/item/info")["type"], "get");
+    EXPECT_TRUE(player.Sees("送你「星紋貝殼」30個"));
+    player.Tap("收下");
+    player.Until("the dialog to close", [] { return Playtest::View::Dialogs().empty(); });
+    EXPECT_TRUE(player.Sees("持有 30（1 個一次）"));
+    EXPECT_EQ(server.Saved().events.at("collect/event_2").routeCd, "route_1");
+
+    // Coming back is no first visit.
+    OpenHome(player, Normal);
+    player.UntilControl("UseItem");
+    player.Settle();
+    EXPECT_FALSE(player.Sees("參加禮物"));
+}
+
+TEST_F(Journey, ItemsAreSpentForTheBonusesThatThePageShowsAndThenCounts)
+{
+    server.World().PutCollectEventFirst(Normal);
+    OpenHome(player, Normal);
+    player.UntilText("再交出 10 次，就能拿到下一個獎勵");
+    player.Tap("UseItem");
+    player.UntilText("使用道具");
+    for (int unit = 1; unit < 20; ++unit)
+        player.Tap("Plus");
+    player.Tap("Positive");
+    player.UntilText("使用了 20 次「星紋貝殼」。");
+    EXPECT_EQ(server.Last("collect/item/use")["item_count"], 20);
+    player.Tap("Close");
+    // The early bonus first, then the collection bonus that 10 reached.
+    player.UntilText("獲得「早鳥銀獎」！");
+    player.Tap("NextBonus");
+    player.UntilText("獲得收集獎勵！");
+    CloseBonuses(player);
+    player.UntilText("累計交出");
+    player.UntilText("20 次");
+    EXPECT_TRUE(player.Sees("再交出 10 次，就能拿到下一個獎勵")) << "The next one is at 30.";
+    EXPECT_TRUE(player.Sees("持有 100（1 個一次）"));
+
+    player.Tap("GetItem");
+    player.UntilText("收集星紋貝殼的方法");
+    EXPECT_TRUE(player.Sees("每天登入可以得到 5枚"));
+    EXPECT_TRUE(player.Sees("收到好友的 5 個讚"));
+    player.Tap("History");
+    player.Until("CollectEventCollectItemHistoryScene");
+    EXPECT_EQ(server.Last("collect/item/history")["event_cd"], Normal);
+}
+
+TEST_F(Journey, AVoteEventLeadsToItsLandingPageUntilAHomeCharacterIsChosenAndThenTakesVotes)
+{
+    server.World().PutCollectEventFirst(Vote);
+    OpenHome(player, Vote);
+    // Joined, but no home character yet.
+    player.Until("CollectEventVoteLpScene");
+    player.Tap("Commitment");
+    player.Until("CollectEventVoteLpTotalScene");
+    player.UntilText("應援企劃");
+    player.Tap("GoodsTab");
+    player.UntilText("※周邊的樣式可能有所調整。");
+    player.Tap("HeaderBack");
+    player.Until("CollectEventVoteLpScene");
+
+    server.Edit([](Sandbox::Call& call) {
+        auto& entry = call.player.events["collect/event_4"];
+        entry.homeCharaCd = "vote_2";
+        entry.shownCharaCd = "2";
+    });
+    OpenHome(player, Vote);
+    player.UntilControl("UseItem");
+    EXPECT_TRUE(player.Sees("累計投票"));
+    EXPECT_TRUE(player.Sees("持有 120（10 個一票）"));
+    player.Tap("UseItem");
+    player.UntilText("要投票給誰呢？");
+    player.Tap("Chara");
+    player.Tap("Right/Positive");
+    player.UntilText("要用 10 個道具為予澄投 1 票嗎？");
+    player.Tap("Right/Positive");
+    player.Tap("Close");
+    player.UntilText("獲得投票獎勵！");
+    CloseBonuses(player);
+    player.UntilText("1 票");
+    EXPECT_EQ(server.Last("collect/item/use")["item_count"], 10);
+    EXPECT_EQ(server.Last("collect/item/use")["collect_vote_chara_cd"], "vote_1");
+    EXPECT_EQ(server.Last("collect/ranking/votestatus")["event_cd"], Vote);
+    EXPECT_FALSE(player.Find<App::CollectEvent::CollectEventMypageController>()->IsOpeningSelectCharaUseItemModal());
+}
+
+TEST_F(Journey, AContributeEventsFirstVisitLeavesTheCharacterToChanceAndShowsTheGuide)
+{
+    server.World().PutCollectEventFirst(Contribute);
+    OpenHome(player, Contribute);
+    player.UntilText("花束心意的玩法");
+    EXPECT_EQ(server.Last("collect/mypage/select")["collect_vote_chara_cd"], "999");
+    player.Tap("下一步");
+    player.Tap("關閉");
+    player.UntilText("參加禮物");
+    player.Tap("收下");
+    player.Until("the dialog to close", [] { return Playtest::View::Dialogs().empty(); });
+    const auto shown = server.Saved().events.at("collect/event_5").shownCharaCd;
+    EXPECT_FALSE(shown.empty()) << "The random choice resolved into a character.";
+    EXPECT_TRUE(player.Sees("累計交出"));
+}
+
+TEST_F(Journey, ARefusedRandomChoiceTellsThePlayerAndLeavesThePageUsable)
+{
+    server.World().PutCollectEventFirst(Contribute);
+    player.LogIn();
+    server.World().Fail("collect/mypage/select", "3115");
+    player.AllowError("3115");
+    OpenHome(player, Contribute);
+    player.UntilText("現在無法這麼做");
+    player.Until("input", [] { return Playtest::View::TakesInput(); });
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("HeaderHelp")) << "The header is there to leave by. " << player.Describe();
+    EXPECT_TRUE(Playtest::View::Dialogs().empty());
+}
+
+TEST_F(Journey, AnEntryAfterThePlayPeriodEndedShowsTheEventEndedMessage)
+{
+    server.World().PutCollectEventFirst(Normal);
+    player.LogIn();
+    Leave(server, Normal);
+    App::Common::User::UserConfig::SetCollectEventReadPrologueEventCd(Normal);
+    OpenHome(player, Normal);
+    player.UntilControl("Entry");
+    server.World().Fail("collect/user/entry", "3101");
+    player.AllowError("3101");
+    player.Tap("Entry");
+    player.UntilText("現在無法這麼做");
+    player.Until("input", [] { return Playtest::View::TakesInput(); });
+    EXPECT_TRUE(player.CanTap("Entry")) << "Still in its play period, the page stays.";
+}
+
+TEST_F(Journey, TheClockTakesThePageThroughTheTallyTheRankingAloneAndTheEnd)
+{
+    server.World().PutCollectEventFirst(Normal);
+    const auto at = [&](std::int64_t seconds) {
+        server.World().SetClock(server.World().Tables().Today() + seconds);
+        player.Restart();
+    };
+    // The tally: the play period is over, the ranking is being counted.
+    at(15 * Day + Day / 2);
+    OpenHome(player, Normal);
+    player.UntilControl("UseItem");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("活動已經結束，排名公布中"));
+    EXPECT_TRUE(player.Sees("統計中"));
+    EXPECT_FALSE(player.CanTap("Schedule"));
+
+    // The ranking alone: counted, and the veteran spent nothing.
+    at(16 * Day + Day / 2);
+    OpenHome(player, Normal);
+    player.UntilText("未進入排名");
+
+    // Over: the event-ended message leads to the home page.
+    at(18 * Day + Day / 2);
+    OpenHome(player, Normal);
+    player.UntilText("目前不在活動期間內");
+    player.Tap("MessageBox/Close");
+    player.Until("MyPageScene");
+}
+
+}
