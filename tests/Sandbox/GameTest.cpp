@@ -264,7 +264,8 @@ TEST_F(SandboxGame, EventBonusesArriveOnceWhileTheEventIsOpen)
     EXPECT_EQ(StatusOf("event/user/status", event), "200");
     EXPECT_EQ(StatusOf("event/bonus/receive", event), "3001");
     EXPECT_EQ(StatusOf("event/story/list", event), "3001");
-    EXPECT_EQ(StatusOf("collect/user/status", event), "3101");
+    EXPECT_EQ(StatusOf("collect/user/status", event), "200");
+    EXPECT_EQ(StatusOf("collect/bonus/earlylist", event), "3101");
 }
 
 TEST_F(SandboxGame, AnEventStoryWaitsForItsMissionsAndBranchesIntoItsEndings)
