@@ -444,11 +444,12 @@ JsonObject EventStanding(const Call& call, const EventKind& kind, Row event)
                                                     : PartyBoard(event);
     const auto entries = Ranked(call, board, PointsIn(call, kind, event));
     const RankedEntry* place = PlaceOf(call, entries);
-    const bool isTally =
+    // The places are counted again while the tally runs; outside it they stand.
+    const bool isCounting =
         event.Int("ranking_count_started_at") <= call.now && call.now <= event.Int("ranking_count_ended_at");
     return {{"ranking", place ? place->rank : -1},
             {"rankin_flg", Flag(place && place->rank <= MaxRows)},
-            {"ranking_tally_flg", Flag(isTally)}};
+            {"ranking_tally_flg", Flag(!isCounting)}};
 }
 
 }

@@ -34,6 +34,8 @@ TEST_F(Journey, APartnerEventsRankingPagesThroughItsTwoHundredAndFiftyPlayersAnd
     player.Open(Name::ScenarioEventRankingScene);
     EXPECT_EQ(server.Last("event/ranking/list")["limit"], 500);
     EXPECT_TRUE(player.Sees("1 / 3 頁"));
+    // Without points the player stands outside the counted ranking.
+    EXPECT_TRUE(player.Sees("未上榜"));
     const auto pager = player.Find<RankingPager>();
     EXPECT_EQ(ShownRanks(pager).size(), 100u);
 

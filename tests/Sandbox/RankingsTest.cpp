@@ -136,6 +136,7 @@ TEST_F(SandboxRankingActions, ThePlayerStandsAmongTheRivalsByPoints)
     const Row status(statusJson);
     EXPECT_EQ(status.Int("ranking"), 1);
     EXPECT_EQ(status.Int("rankin_flg"), 1);
+    EXPECT_EQ(status.Int("ranking_tally_flg"), 1);
 }
 
 TEST_F(SandboxRankingActions, EveryPartnerHasAnEntryOfTheRankList)
