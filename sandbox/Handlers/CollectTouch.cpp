@@ -67,17 +67,22 @@ int RequiredTouches(Row stage)
     return static_cast<int>(stage.List("pattern_list").size());
 }
 
+/// Every route, an untouched one at its first stage.
 JsonArray TouchRoutes(Row event, const EventEntry& entry)
 {
     JsonArray routes;
-    for (const auto& [code, progress] : entry.touchRoutes)
+    for (const Row route : event.List("route_list"))
+    {
+        const std::string code = route.Text("route_cd");
+        const TouchProgress progress = Peek(entry.touchRoutes, code);
         routes.push_back(JsonObject{
             {"touch_route_cd", code},
-            {"chara_cd", event.Find("route_list", "route_cd", code).Text("chara_cd")},
+            {"chara_cd", route.Text("chara_cd")},
             {"stage_no", progress.stageNo},
             {"touch_count", progress.touches},
             {"clear_flg", Flag(progress.cleared)},
         });
+    }
     return routes;
 }
 
@@ -203,10 +208,13 @@ JsonObject SelectHomeChara(Call& call)
     Require(bool(chara), CannotChoose, "無法選擇這個角色。");
     entry.homeCharaCd = code;
     entry.shownCharaCd = chara.Text("chara_cd");
-    return {{"collect_vote_chara_cd", code},
-            {"voice_cd", chara.Text("voice_cd")},
-            {"sheet", chara.Text("voice_sheet")},
-            {"message_text", chara.Text("message_text")}};
+    // The character's event line greets the choice.
+    const std::string voiceCd = entry.shownCharaCd + "_event";
+    return {
+        {"collect_vote_chara_cd", code},
+        {"voice_cd", voiceCd},
+        {"sheet", "VOICE_EVENT"},
+        {"message_text", call.masters.Table("voice").Find("voice_mst_list", "voice_cd", voiceCd).Text("message_text")}};
 }
 
 /// Each character's rank by the items given to it.

@@ -1,3 +1,5 @@
+#include "App/CollectEventChangePartner/CollectEventChangePartnerController.h"
+#include "App/CollectEventTouch/CollectEventTouchGameSceneController.h"
 #include "App/Common/Api/Response/Item.h"
 #include "App/Common/Events/CollectEventManager.h"
 #include "App/CommonUI/CollectEvent/CollectEventUseItemModalController.h"
@@ -102,6 +104,131 @@ TEST_F(Journey, APlainUseThatTheServerRefusesInTheEventLeavesTheHomePagePlayable
     player.Tap("MessageBox/Close");
     player.Until("input", [] { return Playtest::View::TakesInput(); });
     EXPECT_EQ(server.Saved().events.at(EntryKey).spent, 0);
+}
+
+}
+
+namespace
+{
+
+constexpr char TouchEventCd[] = "event_3";
+constexpr char TouchEntryKey[] = "collect/event_3";
+constexpr int TouchUnit = 5;
+
+Ref<CollectEventTouch::CollectEventTouchGameSceneController> OpenTouchGame(Playtest::Player& player)
+{
+    player.LogIn();
+    Await(player, Resolve<CollectEventManager>().Request(TouchEventCd));
+    Navigation::CollectEventTouchGame::ChangeScene();
+    player.Until("CollectEventTouchGameScene");
+    const auto game = player.Find<CollectEventTouch::CollectEventTouchGameSceneController>();
+    player.Until("the start", [&] {
+        return Playtest::View::TakesInput() &&
+               game->CurrentStatus() == CollectEventTouch::CollectEventTouchGameSceneController::Status::None;
+    });
+    return game;
+}
+
+/// Taps through the bonus pages that come up on the way.
+void UntilPastBonuses(Playtest::Player& player, std::string_view what, const std::function<bool()>& arrived)
+{
+    player.Until(
+        what,
+        [&] {
+            if (arrived())
+                return true;
+            if (!Playtest::View::Dialogs().empty() && player.CanTap("NextBonus"))
+            {
+                player.Tap("NextBonus");
+                player.Settle();
+            }
+            return false;
+        },
+        40);
+}
+
+/// A veteran on the touch route of character 1, with items for that many touches, who has touched before.
+void ReadyToTouch(Playtest::LocalServer& server, int units, int spentUnits = 1)
+{
+    server.Edit([=](Sandbox::Call& call) {
+        auto& entry = call.player.events[TouchEntryKey];
+        entry.routeCd = "route_1";
+        entry.points = (units + spentUnits) * TouchUnit;
+        entry.spent = spentUnits * TouchUnit;
+    });
+}
+
+TEST_F(Journey, TouchesClearAStageAndTheNextOpensWhereBulkUseCompletesTheRoute)
+{
+    ReadyToTouch(server, 20);
+    auto game = OpenTouchGame(player);
+    EXPECT_EQ(game->CountInfo().NumRequiredTouches(), 3);
+    EXPECT_TRUE(player.Sees("還差 3 次"));
+    for (int touch = 0; touch < 3; ++touch)
+    {
+        player.Until("a marker", [&] { return player.CanTap("Marker"); });
+        player.Tap("Marker");
+        player.Until("the answer", [&] { return !game->IsUseInFlight(); });
+        EXPECT_EQ(server.Last("collect/item/use")["item_count"], TouchUnit);
+    }
+    EXPECT_EQ(server.Saved().events.at(TouchEntryKey).touchRoutes.at("route_1").stageNo, 2);
+    // The clear, then the bonuses that the touches reached, then the next stage.
+    UntilPastBonuses(player, "the next stage", [&] {
+        const auto next = player.Find<CollectEventTouch::CollectEventTouchGameSceneController>();
+        return next && next != game && player.Sees("第 2 關");
+    });
+    game = player.Find<CollectEventTouch::CollectEventTouchGameSceneController>();
+    player.Until("the second start", [&] {
+        return Playtest::View::TakesInput() &&
+               game->CurrentStatus() == CollectEventTouch::CollectEventTouchGameSceneController::Status::None;
+    });
+    EXPECT_EQ(game->GetBulkTouchCount(), 4);
+
+    player.Tap("BulkUse");
+    player.UntilText("一次觸摸很多下");
+    player.Tap("Positive");
+    player.Until("the bulk prompt", [&] { return player.CanTap("BulkTouch"); });
+    player.Tap("BulkTouch");
+    player.Until("the bulk answer",
+                 [&] { return server.Saved().events.at(TouchEntryKey).touchRoutes.at("route_1").cleared; });
+    EXPECT_EQ(server.Last("collect/item/use")["item_count"], 4 * TouchUnit);
+    // A route of two completed leads to the partner choice.
+    UntilPastBonuses(player, "the partner choice", [&] {
+        return player.Find<CollectEventChangePartner::CollectEventChangePartnerController>() != nullptr;
+    });
+    EXPECT_THAT(server.Saved().events.at(TouchEntryKey).receivedBonuses, testing::Contains("touch_route_1"));
+}
+
+TEST_F(Journey, WhenTheItemsRunOutTheResultTellsWhatWasHeldAtTheStart)
+{
+    ReadyToTouch(server, 1);
+    const auto game = OpenTouchGame(player);
+    player.Until("a marker", [&] { return player.CanTap("Marker"); });
+    player.Tap("Marker");
+    player.UntilText("觸摸結果");
+    EXPECT_EQ(game->ItemData().Qt, 0);
+    EXPECT_EQ(game->ItemData().ConsumeQt, TouchUnit);
+    EXPECT_TRUE(player.Sees("持有的「星紋貝殼」"));
+    player.Tap("Positive");
+    EXPECT_EQ(server.Saved().events.at(TouchEntryKey).spent, 2 * TouchUnit);
+}
+
+TEST_F(Journey, ARefusedTouchIsTakenBackAndPlayGoesOn)
+{
+    ReadyToTouch(server, 3);
+    const auto game = OpenTouchGame(player);
+    server.World().Fail("collect/item/use", "3114");
+    player.AllowError("3114");
+    player.Until("a marker", [&] { return player.CanTap("Marker"); });
+    player.Tap("Marker");
+    player.UntilText("無法使用");
+    EXPECT_EQ(game->CountInfo().NumRequiredTouches(), 3);
+    EXPECT_EQ(game->ItemData().Qt, 3 * TouchUnit);
+    player.Tap("MessageBox/Close");
+    player.Until("a marker", [&] { return player.CanTap("Marker"); });
+    player.Tap("Marker");
+    player.Until("the answer", [&] { return game->CountInfo().NumRequiredTouches() == 2 && !game->IsUseInFlight(); });
+    EXPECT_EQ(server.Saved().events.at(TouchEntryKey).touchRoutes.at("route_1").touches, 1);
 }
 
 }

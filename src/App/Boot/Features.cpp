@@ -8,6 +8,8 @@
 #include "App/ChangePartner/Register.h"
 #include "App/CharaAnnouncePage/Register.h"
 #include "App/CollectEvent/Register.h"
+#include "App/CollectEventChangePartner/Register.h"
+#include "App/CollectEventTouch/Register.h"
 #include "App/CollectItemHistory/Register.h"
 #include "App/Collection/Register.h"
 #include "App/Common/Actions/ActionRunner.h"
@@ -82,6 +84,8 @@ void RegisterFeatures()
     CharaAnnouncePage::Register();
     CollectEvent::Register();
     Collection::Register();
+    CollectEventChangePartner::Register();
+    CollectEventTouch::Register();
     CollectItemHistory::Register();
     Commu::Register();
     ConfigHelp::Register();

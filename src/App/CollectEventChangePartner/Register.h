@@ -1,0 +1,8 @@
+#pragma once
+
+namespace App::CollectEventChangePartner
+{
+
+void Register();
+
+}

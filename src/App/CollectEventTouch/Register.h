@@ -1,0 +1,8 @@
+#pragma once
+
+namespace App::CollectEventTouch
+{
+
+void Register();
+
+}
