@@ -1,11 +1,16 @@
 #include "App/CollectEventChangePartner/CollectEventChangePartnerController.h"
 #include "App/CollectEventTouch/CollectEventTouchGameSceneController.h"
+#include "App/Common/Api/Request/CollectEventRequests.h"
 #include "App/Common/Api/Response/Item.h"
 #include "App/Common/Events/CollectEventManager.h"
+#include "App/CommonUI/CollectEvent/CollectEventSelectCharaUseItemModalController.h"
 #include "App/CommonUI/CollectEvent/CollectEventUseItemModalController.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Engine/UI/Node.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/CommonButton.h"
+#include "Vestra/CommonUI/CommonText.h"
+#include "Vestra/User/UserConfig.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/View.h"
 
@@ -229,6 +234,163 @@ TEST_F(Journey, ARefusedTouchIsTakenBackAndPlayGoesOn)
     player.Tap("Marker");
     player.Until("the answer", [&] { return game->CountInfo().NumRequiredTouches() == 2 && !game->IsUseInFlight(); });
     EXPECT_EQ(server.Saved().events.at(TouchEntryKey).touchRoutes.at("route_1").touches, 1);
+}
+
+}
+
+namespace
+{
+
+constexpr char VoteEventCd[] = "event_4";
+constexpr char VoteEntryKey[] = "collect/event_4";
+
+using CollectEventChangePartner::CollectEventChangePartnerController;
+
+Ref<CollectEventChangePartnerController> OpenPartnerChoice(Playtest::Player& player, const char* eventCd)
+{
+    player.LogIn();
+    Navigation::CollectEventChangePartner::ChangeScene(eventCd);
+    player.Until("CollectEventChangePartnerScene");
+    const auto scene = player.Find<CollectEventChangePartnerController>();
+    player.Until("the list", [&] { return Playtest::View::TakesInput() && scene->Items().size() > 1; });
+    return scene;
+}
+
+TEST_F(Journey, AnotherRouteIsChosenFromItsDetailAndTheEventHomeFollows)
+{
+    const auto scene = OpenPartnerChoice(player, TouchEventCd);
+    EXPECT_FALSE(scene->IsFirstSelect());
+    ASSERT_EQ(scene->Items().size(), 2u);
+    EXPECT_TRUE(scene->Items().at("1")->SelectIcon->IsActive());
+    EXPECT_FALSE(scene->Items().at("6")->SelectIcon->IsActive());
+
+    player.Tap("Partner[1]");
+    player.UntilText("溫子嵐");
+    player.Tap("Choose");
+    player.UntilText("路線決定");
+    EXPECT_TRUE(player.Sees("「花店之路」"));
+    EXPECT_EQ(server.Last("collect/touch/select")["route_cd"], "route_6");
+    EXPECT_EQ(server.Saved().events.at(TouchEntryKey).routeCd, "route_6");
+    player.Tap("Positive");
+    player.Until("CollectEventMyPageScene");
+}
+
+TEST_F(Journey, TheCurrentRoutesDetailCannotBeChosenAgainAndBackReturnsToTheList)
+{
+    OpenPartnerChoice(player, TouchEventCd);
+    player.Tap("Partner");
+    player.UntilText("江予澄");
+    EXPECT_FALSE(Playtest::View::FindControl("Choose")->object->GetComponent<CommonButton>()->IsInteractable());
+    player.Tap("HeaderBack");
+    player.UntilText("想和誰一起度過這次活動呢？");
+}
+
+TEST_F(Journey, AFirstChoiceOfARandomHomeCharacterFollowsTheGuideAndLeadsToTheEventAsAFirstVisit)
+{
+    server.Edit([](Sandbox::Call& call) {
+        auto& entry = call.player.events[VoteEntryKey];
+        entry.routeCd.clear();
+        entry.homeCharaCd.clear();
+    });
+    player.LogIn();
+    Navigation::CollectEventChangePartner::ChangeScene(VoteEventCd);
+    player.Until("CollectEventChangePartnerScene");
+    // The guide first, and no way back to the event.
+    player.Until("the guide", [&] { return !Playtest::View::Dialogs().empty(); });
+    for (int page = 0; page < 5 && !Playtest::View::Dialogs().empty(); ++page)
+    {
+        player.Tap("Positive");
+        player.Settle();
+    }
+    EXPECT_FALSE(player.CanTap("HeaderBack"));
+    const auto scene = player.Find<CollectEventChangePartnerController>();
+    EXPECT_TRUE(scene->IsFirstSelect());
+    ASSERT_EQ(scene->Items().size(), 6u);
+    player.Tap("Partner[5]");
+    player.UntilText("角色決定");
+    EXPECT_EQ(server.Last("collect/mypage/select")["collect_vote_chara_cd"], "999");
+    player.Tap("Positive");
+    player.Until("CollectEventMyPageScene");
+    EXPECT_EQ(server.Saved().events.at(VoteEntryKey).homeCharaCd, "999");
+}
+
+TEST_F(Journey, ARefusedHomeCharacterChoiceIsToldAndTheListStaysPlayable)
+{
+    server.World().Fail("collect/mypage/select", "3115");
+    player.AllowError("3115");
+    OpenPartnerChoice(player, VoteEventCd);
+    player.Tap("Partner[5]");
+    player.UntilText("無法使用");
+    player.Tap("MessageBox/Close");
+    player.Until("the list again", [&] { return Playtest::View::TakesInput() && player.CanTap("Partner"); });
+}
+
+CollectEventSelectCharaUseItemModalController& OpenVote(Playtest::Player& player, Playtest::LocalServer& server,
+                                                        int items)
+{
+    server.Edit([=](Sandbox::Call& call) {
+        auto& entry = call.player.events[VoteEntryKey];
+        entry.points = items;
+        entry.votes["vote_3"] = 70;
+    });
+    player.LogIn();
+    auto& events = Resolve<CollectEventManager>();
+    Await(player, events.Request(VoteEventCd));
+    Await(player,
+          Common::Api::CollectEventRankingRequest().Request(VoteEventCd, Common::Api::PlayEventType::Vote, 100));
+    const auto dialog = player.Place<CollectEventSelectCharaUseItemModalController>(
+        CollectEventSelectCharaUseItemModalController::Make());
+    const auto& event = *events.collectEvent;
+    auto& api = Resolve<ApiRequestManager>();
+    Common::Api::CollectRankingVoteStatus status;
+    for (const auto& chara : event.vote_chara_list)
+        status.rank_list.push_back({.collect_vote_chara_cd = chara.collect_vote_chara_cd,
+                                    .vote_count = chara.collect_vote_chara_cd == "vote_3" ? 70 : 0});
+    dialog->SelectCharaModalInit({.item_cd = event.item_cd, .item_name = event.collect_item_name},
+                                 {.item_cd = event.item_cd, .item_count = events.CollectItemCount()},
+                                 api.Get<Common::Api::CharaMst>(), {}, {}, {}, nullptr, {}, UseParam(events), status);
+    dialog->Show();
+    player.UntilText("要投票給誰呢？");
+    return *dialog;
+}
+
+TEST_F(Journey, AVoteGoesToThePickedCharacterAfterItsConfirmationAndThePickIsKept)
+{
+    auto& dialog = OpenVote(player, server, 80);
+    EXPECT_EQ(dialog.Cells().size(), 5u);
+    EXPECT_EQ(dialog.ChosenPosition(), -1);
+    EXPECT_FALSE(Playtest::View::FindControl("Positive")->object->GetComponent<CommonButton>()->IsInteractable());
+    EXPECT_EQ(dialog.Cells().at(2)->countText->GetText(), "7");
+
+    player.Tap("Chara[2]");
+    player.Tap("Plus");
+    player.Tap("Positive");
+    player.UntilText("要用 20 個道具為夏以陽投 2 票嗎？");
+    // NO goes back to the grid, with the pick kept and the slider at one.
+    player.Tap("Negative");
+    player.UntilText("要投票給誰呢？");
+    EXPECT_EQ(dialog.ChosenPosition(), 2);
+    EXPECT_EQ(dialog.ConsumeNum(), 1);
+    player.Tap("Positive");
+    player.UntilText("要用 10 個道具為夏以陽投 1 票嗎？");
+    player.Tap("Positive");
+    player.UntilText("為夏以陽投了 1 票！");
+    EXPECT_EQ(server.Last("collect/item/use")["item_count"], 10);
+    EXPECT_EQ(server.Last("collect/item/use")["collect_vote_chara_cd"], "vote_3");
+    EXPECT_EQ(server.Saved().events.at(VoteEntryKey).votes.at("vote_3"), 80);
+    EXPECT_EQ(Vestra::User::UserConfig::GetCollectEventSelectCharaModalLastPick(VoteEventCd), 2);
+}
+
+TEST_F(Journey, TheBackKeyOnAVoteConfirmationOnlyCloses)
+{
+    auto& dialog = OpenVote(player, server, 80);
+    player.Tap("Chara");
+    player.Tap("Positive");
+    player.UntilText("要用 10 個道具");
+    player.Back();
+    player.Until("the dialog to close", [] { return Playtest::View::Dialogs().empty(); });
+    EXPECT_EQ(dialog.ChosenPosition(), 0);
+    EXPECT_TRUE(server.Last("collect/item/use").empty());
 }
 
 }

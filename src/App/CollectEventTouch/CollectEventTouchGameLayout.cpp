@@ -211,9 +211,10 @@ Node CollectEventTouchGameLayout(CollectEventTouchGameSceneController& c)
     const Node bottom = Column({.spacing = Space::S, .padding = {Space::M, Space::L}}, serif,
                                Row({.justify = Justify::Center}, useButton));
     const Node skip = Unthrottled(Tappable(Node())).Fill().Name("EffectSkip").Hidden().Into(c.fullScreenSkipButton);
-    return Theme::Screen(Backdrop::None,
+    // The play has no header or footer, and its picture reaches every edge.
+    return Theme::Screen({.backdrop = Backdrop::None, .header = false, .footer = false, .padding = Insets(0)},
                          Stack(Cover(c.bgImage),
-                               CommonUI::CharacterView().Size(0).Anchor(Corner::Top, {0, -420}).Into(c.characterView),
+                               CommonUI::CharacterView().Size(0).Anchor(Corner::Top, {0, -520}).Into(c.characterView),
                                markers.Into(c.markerController), burst.Into(c.markerEffect),
                                Column({}, top, Spacer().Grow(), bottom), effects.Into(c.effectController), skip)
                              .Grow())
