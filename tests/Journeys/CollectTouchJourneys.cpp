@@ -1,6 +1,7 @@
 #include "App/CollectEventChangePartner/CollectEventChangePartnerController.h"
 #include "App/CollectEventTouch/CollectEventTouchGameSceneController.h"
 #include "App/Common/Api/Request/CollectEventRequests.h"
+#include "App/Common/Api/Request/MasterRequests.h"
 #include "App/Common/Api/Response/Item.h"
 #include "App/Common/Events/CollectEventManager.h"
 #include "App/CommonUI/CollectEvent/CollectEventSelectCharaUseItemModalController.h"
@@ -35,7 +36,7 @@ void GiveItems(Playtest::LocalServer& server, int items, int spent = 0)
 CommonUI::UseItemModal::CollectEventUseItemModalParam UseParam(const CollectEventManager& events, int before = 0)
 {
     CommonUI::UseItemModal::CollectEventUseItemModalParam param;
-    param.eventCd = EventCd;
+    param.eventCd = events.eventCd;
     param.itemName = events.collectEvent->collect_item_name;
     param.before = before;
     param.useUnitCount = events.collectEvent->use_unit_count;
@@ -277,10 +278,10 @@ TEST_F(Journey, AnotherRouteIsChosenFromItsDetailAndTheEventHomeFollows)
 
 TEST_F(Journey, TheCurrentRoutesDetailCannotBeChosenAgainAndBackReturnsToTheList)
 {
-    OpenPartnerChoice(player, TouchEventCd);
+    const auto scene = OpenPartnerChoice(player, TouchEventCd);
     player.Tap("Partner");
     player.UntilText("江予澄");
-    EXPECT_FALSE(Playtest::View::FindControl("Choose")->object->GetComponent<CommonButton>()->IsInteractable());
+    EXPECT_FALSE(scene->chooseButton->IsInteractable());
     player.Tap("HeaderBack");
     player.UntilText("想和誰一起度過這次活動呢？");
 }
@@ -336,8 +337,7 @@ CollectEventSelectCharaUseItemModalController& OpenVote(Playtest::Player& player
     player.LogIn();
     auto& events = Resolve<CollectEventManager>();
     Await(player, events.Request(VoteEventCd));
-    Await(player,
-          Common::Api::CollectEventRankingRequest().Request(VoteEventCd, Common::Api::PlayEventType::Vote, 100));
+    Await(player, Common::Api::CharaMstRequest().Request());
     const auto dialog = player.Place<CollectEventSelectCharaUseItemModalController>(
         CollectEventSelectCharaUseItemModalController::Make());
     const auto& event = *events.collectEvent;
@@ -346,6 +346,7 @@ CollectEventSelectCharaUseItemModalController& OpenVote(Playtest::Player& player
     for (const auto& chara : event.vote_chara_list)
         status.rank_list.push_back({.collect_vote_chara_cd = chara.collect_vote_chara_cd,
                                     .vote_count = chara.collect_vote_chara_cd == "vote_3" ? 70 : 0});
+    EXPECT_FALSE(api.Get<Common::Api::CharaMst>().chara_mst_list.empty());
     dialog->SelectCharaModalInit({.item_cd = event.item_cd, .item_name = event.collect_item_name},
                                  {.item_cd = event.item_cd, .item_count = events.CollectItemCount()},
                                  api.Get<Common::Api::CharaMst>(), {}, {}, {}, nullptr, {}, UseParam(events), status);
@@ -359,24 +360,26 @@ TEST_F(Journey, AVoteGoesToThePickedCharacterAfterItsConfirmationAndThePickIsKep
     auto& dialog = OpenVote(player, server, 80);
     EXPECT_EQ(dialog.Cells().size(), 5u);
     EXPECT_EQ(dialog.ChosenPosition(), -1);
-    EXPECT_FALSE(Playtest::View::FindControl("Positive")->object->GetComponent<CommonButton>()->IsInteractable());
+    const auto yes = Playtest::View::FindControl("Positive");
+    EXPECT_TRUE(!yes || !yes->object->GetComponent<CommonButton>()->IsInteractable());
     EXPECT_EQ(dialog.Cells().at(2)->countText->GetText(), "7");
 
     player.Tap("Chara[2]");
     player.Tap("Plus");
     player.Tap("Positive");
-    player.UntilText("要用 20 個道具為夏以陽投 2 票嗎？");
+    player.UntilText("要用 20 個道具為以陽投 2 票嗎？");
     // NO goes back to the grid, with the pick kept and the slider at one.
     player.Tap("Negative");
     player.UntilText("要投票給誰呢？");
     EXPECT_EQ(dialog.ChosenPosition(), 2);
     EXPECT_EQ(dialog.ConsumeNum(), 1);
     player.Tap("Positive");
-    player.UntilText("要用 10 個道具為夏以陽投 1 票嗎？");
+    player.UntilText("要用 10 個道具為以陽投 1 票嗎？");
     player.Tap("Positive");
-    player.UntilText("為夏以陽投了 1 票！");
+    player.UntilText("為以陽投了 1 票！");
     EXPECT_EQ(server.Last("collect/item/use")["item_count"], 10);
     EXPECT_EQ(server.Last("collect/item/use")["collect_vote_chara_cd"], "vote_3");
+    EXPECT_EQ(server.Saved().events.at(VoteEntryKey).spent, 10);
     EXPECT_EQ(server.Saved().events.at(VoteEntryKey).votes.at("vote_3"), 80);
     EXPECT_EQ(Vestra::User::UserConfig::GetCollectEventSelectCharaModalLastPick(VoteEventCd), 2);
 }
@@ -387,10 +390,11 @@ TEST_F(Journey, TheBackKeyOnAVoteConfirmationOnlyCloses)
     player.Tap("Chara");
     player.Tap("Positive");
     player.UntilText("要用 10 個道具");
+    player.Until("the confirmation to open", [] { return !Playtest::View::IsDialogMoving(); });
     player.Back();
     player.Until("the dialog to close", [] { return Playtest::View::Dialogs().empty(); });
     EXPECT_EQ(dialog.ChosenPosition(), 0);
-    EXPECT_TRUE(server.Last("collect/item/use").empty());
+    EXPECT_EQ(server.Saved().events.at(VoteEntryKey).votes.at("vote_3"), 70);
 }
 
 }

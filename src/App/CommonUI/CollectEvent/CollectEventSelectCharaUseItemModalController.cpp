@@ -127,6 +127,7 @@ void CollectEventSelectCharaUseItemModalController::BuildGrid()
     grid.align = isLarge ? Align::Center : Align::Start;
     _instanceCellButtonList.clear();
     _choosingSelectCharaButtonCell = {};
+    chosenPosition = -1;
     const auto& cellTemplate = isLarge ? gridView->SelectCharaButtonLargeCell : gridView->SelectCharaButtonCell;
     cellTemplate->Owner()->SetActive(true);
     for (std::size_t index = 0; index < ranks.size(); ++index)
@@ -191,6 +192,7 @@ void CollectEventSelectCharaUseItemModalController::OnClickCellButton(int positi
 {
     frame->SetButtonInteractable(ButtonPos::Right, true);
     _choosingSelectCharaButtonCell = SwitchCheckButtonCell(position, _instanceCellButtonList);
+    chosenPosition = _choosingSelectCharaButtonCell ? position : -1;
 }
 
 Ref<CollectEventSelectCharaButtonCell> CollectEventSelectCharaUseItemModalController::SwitchCheckButtonCell(
@@ -208,8 +210,7 @@ Ref<CollectEventSelectCharaButtonCell> CollectEventSelectCharaUseItemModalContro
 
 int CollectEventSelectCharaUseItemModalController::ChosenPosition() const
 {
-    // The grid's cells go with the grid, when the confirmation opens; the decided pick outlives them.
-    return _choosingSelectCharaButtonCell ? _choosingSelectCharaButtonCell->Index : _decidedPosition;
+    return chosenPosition;
 }
 
 const RankInfo& CollectEventSelectCharaUseItemModalController::ChosenEntry() const
@@ -237,8 +238,7 @@ std::string CollectEventSelectCharaUseItemModalController::CharaNameOf(const std
 
 void CollectEventSelectCharaUseItemModalController::OnDecideCharaButton()
 {
-    _decidedPosition = ChosenPosition();
-    UserConfig::SetCollectEventSelectCharaModalLastPick(arguments->param.eventCd, _decidedPosition);
+    UserConfig::SetCollectEventSelectCharaModalLastPick(arguments->param.eventCd, ChosenPosition());
     BuildConfirm();
 }
 

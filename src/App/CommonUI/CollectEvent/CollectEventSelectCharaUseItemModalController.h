@@ -172,7 +172,6 @@ private:
     void BuildConfirm();
     Routine Consume();
     UnitSlider Slider() const;
-    int _decidedPosition = -1;
     const Api::CollectRankingVoteStatus::RankInfo& ChosenEntry() const;
     const Api::CollectMst::CollectEvent::VoteChara* VoteCharaOf(const std::string& collectVoteCharaCd) const;
     std::string CharaNameOf(const std::string& collectVoteCharaCd) const;
@@ -189,6 +188,8 @@ private:
     const KindTexts* texts = nullptr;
     std::vector<Ref<CollectEventSelectCharaButtonCell>> _instanceCellButtonList;
     Ref<CollectEventSelectCharaButtonCell> _choosingSelectCharaButtonCell;
+    /// The cells go with the grid's view; their position stays for the views after it.
+    int chosenPosition = -1;
     int _consumeNum = UnitSlider::SliderMinValue;
     std::shared_ptr<const CollectEventUseItemModalCallbackParam> _callbackParam;
     Action _positiveButton;
