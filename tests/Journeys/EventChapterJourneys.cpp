@@ -1,0 +1,192 @@
+#include "App/Common/Const/SceneConst.h"
+#include "App/Common/Events/ScenarioEventSaveCompleteTicketResult.h"
+#include "App/Common/User/UserConfig.h"
+#include "App/Navigation/ScenarioEventStory.h"
+#include "Journeys/Journey.h"
+#include "sandbox/Handlers/Events.h"
+#include "tools/playtest/Reading.h"
+#include "tools/playtest/View.h"
+
+namespace
+{
+
+using namespace App;
+namespace Name = SceneConst::Name;
+namespace UserConfig = Common::User::UserConfig;
+
+constexpr char Scenario[] = "event/event_1";
+
+/// Moves the veteran's story of an event of that kind to a place of its chapters; the veteran has logged in.
+void PlaceStory(Playtest::Player& player, Playtest::LocalServer& server, std::string key, int chapterNo, int ticketNo,
+                int points = 0, std::string missionCd = {})
+{
+    player.LogIn();
+    server.Edit([=](Sandbox::Call& call) {
+        Sandbox::EventEntry& entry = call.player.events[key];
+        entry.points = points;
+        entry.stories[entry.routeCd] = {.chapterNo = chapterNo, .ticketNo = ticketNo, .missionCd = missionCd};
+    });
+}
+
+void OpenList(Playtest::Player& player, EventKind kind = EventKind::ScenarioEvent)
+{
+    player.LogIn();
+    Navigation::ScenarioEventStoryList::ChangeScene("event_1", kind);
+    player.Until(Name::ScenarioEventStoryListScene);
+    player.Settle();
+}
+
+/// Taps through the informations of the completion screen until its last buttons show.
+void UntilLastButtons(Playtest::Player& player)
+{
+    player.Until(Name::ScenarioEventStoryCompleteScene);
+    player.Settle();
+    for (int tap = 0; tap < 6 && player.Sees("下一步"); ++tap)
+    {
+        player.Tap("Next");
+        player.Settle();
+    }
+}
+
+TEST_F(Journey, AnEventChapterIsReadTicketByTicketFromItsList)
+{
+    OpenList(player);
+    EXPECT_TRUE(player.Sees("第 1 章：初次相遇"));
+    player.Tap("Chapter");
+    Playtest::ReadToEnd(player);
+    player.Until(Name::ScenarioEventStoryCompleteScene);
+    player.Settle();
+    EXPECT_EQ(server.Last("event/story/completeticket")["ticket_cd"], "7_common_1");
+    EXPECT_TRUE(player.Sees("讀完第1章 第1話"));
+    // First the commu points, then the love points, then the way on.
+    EXPECT_TRUE(player.Sees("親密度 +3"));
+    player.Tap("Next");
+    player.UntilText("程野的好感度 +5");
+    EXPECT_TRUE(player.Sees("繼續讀下一話"));
+    EXPECT_EQ(UserConfig::GetScenarioEventNextTicketNo(), 2);
+
+    // The next ticket plays at once, without the list.
+    player.Tap("Next");
+    Playtest::ReadToEnd(player);
+    UntilLastButtons(player);
+    EXPECT_EQ(server.Last("event/story/completeticket")["ticket_cd"], "7_common_2");
+    EXPECT_TRUE(player.Sees("讀完第1章 第2話"));
+    player.Tap("EventMypage");
+    player.Until(Name::ScenarioEventMyPageScene);
+}
+
+TEST_F(Journey, AParameterMissionHoldsTheStoryUntilItsPointsAreThereAndItsResultSurvivesARestart)
+{
+    PlaceStory(player, server, Scenario, 2, 3);
+    OpenList(player);
+    player.Tap("Chapter[1]");
+    Playtest::ReadToEnd(player);
+    // The story's result waits for the mission, which opens with its start screen and its guide.
+    player.Until(Name::ScenarioEventMissionScene);
+    player.Settle();
+    EXPECT_TRUE(Common::Events::ScenarioEventSaveCompleteTicketResult::Load("route_1", "pm_event_1_7",
+                                                                            EventKind::ScenarioEvent));
+    player.Tap("Next");
+    player.UntilText("好感度達到目標，下一章就會開放。");
+    player.Tap("關閉");
+    player.Settle();
+    player.UntilText("需要的活動點數");
+    EXPECT_TRUE(player.Sees("150"));
+    EXPECT_TRUE(player.CanTap("Minigame"));
+    EXPECT_FALSE(player.CanTap("Challenge"));
+
+    player.Restart();
+    server.Edit([](Sandbox::Call& call) { call.player.events[Scenario].points = 150; });
+    OpenList(player);
+    player.UntilText("要前往任務嗎？");
+    player.Tap("是");
+    player.Until(Name::ScenarioEventMissionScene);
+    player.Settle();
+    player.Tap("Challenge");
+    player.UntilText("任務達成");
+    EXPECT_EQ(server.Last("event/story/completemission")["mission_cd"], "pm_event_1_7");
+    player.Tap("Next");
+    // The completion of the story before the mission, as it was kept.
+    player.Until(Name::ScenarioEventStoryCompleteScene);
+    player.Settle();
+    EXPECT_TRUE(player.Sees("讀完第2章 第3話"));
+    EXPECT_FALSE(Common::Events::ScenarioEventSaveCompleteTicketResult::Load("route_1", "pm_event_1_7",
+                                                                             EventKind::ScenarioEvent));
+    EXPECT_EQ(UserConfig::GetScenarioEventNextTicketNo(), 4);
+}
+
+TEST_F(Journey, TheBranchIsChosenOnItsDetailAndConfirmedAndItsEndingBringsTheEpilogue)
+{
+    PlaceStory(player, server, Scenario, 2, 1, 120);
+    OpenList(player);
+    player.UntilText("選擇結局");
+    EXPECT_TRUE(player.Sees("再 80 活動點數，就能選擇「特別結局」。"));
+    player.Tap("Routeb");
+    player.UntilText("累積活動點數");
+    player.Tap("回到選擇");
+    player.UntilText("選好的結局之後也可以重新選擇。");
+    player.Tap("Routea");
+    player.Tap("選擇這個結局");
+    player.UntilText("要走向「甜蜜結局」嗎？");
+    player.Tap("是");
+    Playtest::ReadToEnd(player);
+    player.Until(Name::ScenarioEventStoryCompleteScene);
+    EXPECT_EQ(server.Last("event/story/completemission")["route_type"], "a");
+    EXPECT_EQ(UserConfig::GetScenarioEventNextTicketNo(), 2);
+    EXPECT_EQ(server.Saved().events.at(Scenario).stories.at("route_1").routeType, "a");
+
+    // Ticket after ticket to the route's last, which ends it with the partner's closing words, the epilogue and the
+    // ending's bonus.
+    for (int ticket = 2; ticket <= 5; ++ticket)
+    {
+        UntilLastButtons(player);
+        player.Tap("Next");
+        Playtest::ReadToEnd(player);
+    }
+    player.Until(Name::ScenarioEventStoryCompleteScene);
+    player.UntilText("獲得「甜蜜結局」達成獎勵！");
+    for (int tap = 0; tap < 6 && !Playtest::View::Dialogs().empty(); ++tap)
+    {
+        player.Tap("NextBonus");
+        player.Settle();
+    }
+    EXPECT_TRUE(player.Sees("迎來了「甜蜜結局」"));
+    UntilLastButtons(player);
+    EXPECT_TRUE(player.Sees("前往後日談商店"));
+}
+
+TEST_F(Journey, ARookieMissionClearEndsAtTheChapterList)
+{
+    PlaceStory(player, server, "rookie/event_1", 2, 4, 150, "pm_rookie_1_10");
+    OpenList(player, EventKind::RookieEvent);
+    player.UntilText("要前往任務嗎？");
+    player.Tap("是");
+    player.Until(Name::ScenarioEventMissionScene);
+    player.Settle();
+    EXPECT_TRUE(player.Sees("新人任務"));
+    player.Tap("Challenge");
+    player.UntilText("任務達成");
+    player.Tap("Next");
+    // Rookie results are not kept, so the list follows.
+    player.Until(Name::ScenarioEventStoryListScene);
+    EXPECT_EQ(server.Last("rookie/story/completemission")["mission_cd"], "pm_rookie_1_10");
+}
+
+TEST_F(Journey, AStoryEventPastItsEndSaysSoAndPastItsRankingLeavesForHome)
+{
+    // The story's requests are refused as over, which the event's own message tells.
+    player.AllowError("API Call Error: 3001");
+    server.World().AdvanceClock(15 * Sandbox::Day);
+    OpenList(player);
+    player.UntilText("目前不在活動期間內");
+    player.Tap("Close");
+    player.Until(Name::ScenarioEventMyPageScene);
+
+    server.World().AdvanceClock(3 * Sandbox::Day);
+    OpenList(player);
+    player.UntilText("目前不在活動期間內");
+    player.Tap("Close");
+    player.Until(Name::MyPageScene);
+}
+
+}
