@@ -98,6 +98,7 @@ Routine Self::Initialize()
         co_return events->ChangeSceneMypage();
 
     KeepMasters();
+    FindPictures();
     co_await ShowCharacter();
     imageLoads.push_back(StartRoutine(ShowBackground()));
     SetupHeaderLabels();
@@ -158,6 +159,13 @@ void Self::KeepMasters()
     sceneSetting = settings.empty() ? std::nullopt : std::optional(settings.front());
 }
 
+void Self::FindPictures()
+{
+    charaPictures = packages->FindPackage<PackageTextureChara>();
+    eventPictures = packages->FindPackage(events->GetEventPackage()).As<ScenarioTexturePackage>();
+    backgrounds = packages->FindPackage<PackageTextureStoryBg>();
+}
+
 Self::EventType Self::Type() const
 {
     const auto event = events->ScenarioEvent();
@@ -176,9 +184,8 @@ Routine Self::ShowCharacter()
     const auto chara = events->SelectEventChara();
     const auto charaA = events->SelectRouteAEventCharaData();
     const auto charaB = events->SelectRouteBEventCharaData();
-    const auto tags = packages->FindPackage<PackageTextureChara>();
-    if (tags && chara)
-        imageLoads.push_back(StartRoutine(tags->LoadNameTag(nameTagImage, chara->chara_cd)));
+    if (charaPictures && chara)
+        imageLoads.push_back(StartRoutine(charaPictures->LoadNameTag(nameTagImage, chara->chara_cd)));
 
     switch (Type())
     {
@@ -215,7 +222,7 @@ Routine Self::ShowCharacter()
 
 Routine Self::LoadThumbnail(Ref<RawImage> target, std::string charaCd, bool isCollection)
 {
-    const auto pictures = packages->FindPackage<PackageTextureChara>();
+    const auto pictures = charaPictures;
     if (!pictures)
         co_return;
     if (isCollection)
@@ -228,12 +235,12 @@ Routine Self::ShowBackground()
 {
     if (!sceneSetting || sceneSetting->bg_cd.empty())
     {
-        if (const auto package = packages->FindPackage(events->GetEventPackage()).As<ScenarioTexturePackage>())
+        if (const auto package = eventPictures)
             co_await package->LoadMyPageImage(bgImage, param.eventCd);
         bgBlur->Owner()->SetActive(false);
         co_return;
     }
-    if (const auto package = packages->FindPackage<PackageTextureStoryBg>())
+    if (const auto package = backgrounds)
         co_await package->LoadImage(
             [this](TexturePtr texture) {
                 bgImage->SetTexture(texture);

@@ -63,6 +63,13 @@ namespace Vestra::CommonUI
 class GaussianBlur;
 }
 
+namespace App::Common::ResourceDataRequest
+{
+struct PackageTextureChara;
+struct PackageTextureStoryBg;
+struct ScenarioTexturePackage;
+}
+
 namespace App::ScenarioEventStory
 {
 
@@ -166,6 +173,8 @@ private:
     /// False when the request failed; the facade's handling has it then.
     Routine RequestStoryList(std::shared_ptr<bool> succeeded);
     void KeepMasters();
+    /// Before any picture loads, since a package cannot be found by its class while another one loads.
+    void FindPictures();
     Routine ShowCharacter();
     Routine ShowBackground();
     void SetupHeaderLabels();
@@ -233,6 +242,9 @@ private:
     std::vector<Package> packageList;
     std::optional<Api::EventMst::ScenarioEvent::SceneSettingInfo> sceneSetting;
     std::vector<RoutineHandle> imageLoads;
+    Ref<Common::ResourceDataRequest::PackageTextureChara> charaPictures;
+    Ref<Common::ResourceDataRequest::ScenarioTexturePackage> eventPictures;
+    Ref<Common::ResourceDataRequest::PackageTextureStoryBg> backgrounds;
 };
 
 Node ScenarioEventStoryListLayout(ScenarioEventStoryListController& c);
