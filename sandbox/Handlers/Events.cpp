@@ -192,9 +192,10 @@ JsonObject CollectItemInfo(Call& call)
 
 JsonArray Entries(const Call& call, const EventKind& kind)
 {
-    // The event that the player is in comes first, as the client takes the first for the current one.
+    // The story event that the player is in comes first, as the client takes the first for the current one.
     std::vector<Row> events = RunningEvents(call, kind);
-    std::ranges::stable_partition(events, [&](Row event) { return EntryOf(call, kind, event).enteredAt > 0; });
+    if (&kind == &ScenarioEvent || &kind == &RookieEvent || &kind == &ArchiveEvent)
+        std::ranges::stable_partition(events, [&](Row event) { return EntryOf(call, kind, event).enteredAt > 0; });
     return ListOf(events, [&](Row event) {
         const EventEntry entry = EntryOf(call, kind, event);
         JsonObject row{{"event_cd", event.Text("event_cd")}};
