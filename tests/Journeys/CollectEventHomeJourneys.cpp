@@ -142,6 +142,9 @@ TEST_F(Journey, AVoteEventLeadsToItsLandingPageUntilAHomeCharacterIsChosenAndThe
     EXPECT_EQ(server.Last("collect/item/use")["collect_vote_chara_cd"], "vote_1");
     EXPECT_EQ(server.Last("collect/ranking/votestatus")["event_cd"], Vote);
     EXPECT_FALSE(player.Find<App::CollectEvent::CollectEventMypageController>()->IsOpeningSelectCharaUseItemModal());
+
+    player.Tap("Ranking");
+    player.Until("CollectEventRankingScene");
 }
 
 TEST_F(Journey, AContributeEventsFirstVisitLeavesTheCharacterToChanceAndShowsTheGuide)
@@ -158,6 +161,20 @@ TEST_F(Journey, AContributeEventsFirstVisitLeavesTheCharacterToChanceAndShowsThe
     const auto shown = server.Saved().events.at("collect/event_5").shownCharaCd;
     EXPECT_FALSE(shown.empty()) << "The random choice resolved into a character.";
     EXPECT_TRUE(player.Sees("累計交出"));
+
+    // A contribution goes to a character of the player's choice.
+    player.Tap("UseItem");
+    player.Tap("Chara");
+    player.Tap("Right/Positive");
+    player.Tap("Right/Positive");
+    player.Tap("Close");
+    // One unit reaches no bonus yet.
+    player.UntilText("再交出 1 次，就能拿到下一個獎勵");
+    EXPECT_EQ(server.Last("collect/item/use")["item_count"], 5);
+    EXPECT_EQ(server.Last("collect/item/use")["collect_vote_chara_cd"], "gift_1");
+
+    player.Tap("BonusList");
+    player.Until("CollectEventBonusListScene");
 }
 
 TEST_F(Journey, ARefusedRandomChoiceTellsThePlayerAndLeavesThePageUsable)
@@ -174,7 +191,7 @@ TEST_F(Journey, ARefusedRandomChoiceTellsThePlayerAndLeavesThePageUsable)
     EXPECT_TRUE(Playtest::View::Dialogs().empty());
 }
 
-TEST_F(Journey, AnEntryAfterThePlayPeriodEndedShowsTheEventEndedMessage)
+TEST_F(Journey, ARefusedEntryWithinThePlayPeriodIsToldAndKeepsTheEntryPage)
 {
     server.World().PutCollectEventFirst(Normal);
     player.LogIn();

@@ -76,8 +76,9 @@ Node BonusPicture(Ref<RawImage>& image, Ref<CommonButton>& button, std::string n
 
 Node BonusLines(CollectEventMypageController& c)
 {
-    const Node next = Row({.spacing = Space::S}, BonusPicture(c.nextBonusImage, c.nextBonusButton, "NextBonus"),
-                          Paragraph({}, {.size = 22}).Into(c.nextBonusText).Grow());
+    const Node next =
+        Row({.spacing = Space::S}, BonusPicture(c.nextBonusImage, c.nextBonusButton, "NextCollectionBonus"),
+            Paragraph({}, {.size = 22}).Into(c.nextBonusText).Grow());
     const Node time = Caption({}, {.color = Palette::Rose, .singleLine = true}).Into(c.timeText).Into(c.timeObject);
     const Node early =
         Row({.spacing = Space::S},
