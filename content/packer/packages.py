@@ -642,6 +642,7 @@ def _collect_event():
         files |= _event_basics("collect_logo", "collect_top", "collect_mypage", code, title, place)
         files |= {f"{code}/common/collect_icon{state}.png": _icon("shell", colour) for state, colour in tokens.items()}
         files[f"{code}/common/collect_set_banner.png"] = _banner(title, "貝殼禮盒熱賣中", place, (), 600, 160)
+        files[f"{code}/common/fever_appeal.png"] = _banner(title, "加倍時段進行中", place, (), 640, 200)
         files |= _guides(COLLECT_GUIDES[kind], code, "common", place)
         if kind == "vote":
             files |= _vote_pages(code, title, place)
