@@ -105,7 +105,7 @@ TEST_F(Journey, EndBonusesAreNamedAfterTheirEnding)
 TEST_F(Journey, CollectBonusesSpeakOfTheirCountByTheKindOfEvent)
 {
     const Pages all = AllOfCollect(player);
-    ASSERT_EQ(all.size(), 4u);
+    ASSERT_EQ(all.size(), 8u) << "One page a reward: one bonus and four collection bonuses.";
     EXPECT_EQ(all[0].getBonusTitle, "") << "Ordinary bonuses come first.";
     EXPECT_EQ(all[0].collectBonusMessage, std::nullopt);
     EXPECT_EQ(all[1].collectBonusMessage, "累計達成 10 個");
