@@ -39,19 +39,6 @@ JsonObject Enter(Call& call, const EventKind& kind)
     return {};
 }
 
-JsonObject EnterArchive(Call& call)
-{
-    const Row cost = call.masters.Table("archive")["entry_cost"];
-    EventEntry& entry = call.player.events[KeyOf(ArchiveEvent, NamedEvent(call, ArchiveEvent))];
-    Require(call.now > ArchiveEnd(call, entry), "4003", "已經在參加這個活動了。");
-    if (call.data.Text("entry_type") == "item")
-        PayItem(call, ItemCd::ArchiveEntry, cost.Int("item"));
-    else
-        PayGold(call, cost.Int("gold"));
-    entry.enteredAt = call.now;
-    return {};
-}
-
 /// Answered past every end too, so that the client can tell which end has passed.
 JsonObject StoryEventStatus(Call& call, const EventKind& kind)
 {
@@ -130,22 +117,6 @@ JsonObject SpecialItems(Call& call, const EventKind& kind)
                  return JsonObject{{"special_item_cd", bonus.Text("event_bonus_cd")},
                                    {"get_flg", Flag(Has(received, bonus.Text("event_bonus_cd")))}};
              })}};
-}
-
-JsonObject ArchiveList(Call& call)
-{
-    JsonObject active{{"event_cd", ""}, {"ended_at", 0}};
-    JsonArray events;
-    for (const Row event : RunningEvents(call, ArchiveEvent))
-    {
-        events.push_back(JsonObject{{"event_cd", event.Text("event_cd")}, {"favorite_flg", 0}});
-        if (const Time end = ArchiveEnd(call, EntryOf(call, ArchiveEvent, event)); call.now <= end)
-            active = {{"event_cd", event.Text("event_cd")}, {"ended_at", end}};
-    }
-    return {{"gold", call.player.gold},
-            {"item", CountOf(call.player, ItemCd::ArchiveEntry)},
-            {"active_event", active},
-            {"event_list", events}};
 }
 
 /// Also once the event is over, which its screens then tell the player.
@@ -289,9 +260,10 @@ void GiveCollectItems(Call& call, const std::string& occasion)
 
 Handlers EventHandlers()
 {
-    Handlers handlers{{"user/eventstatus", AllEntries},       {"rookie/user/status", RookieStatus},
-                      {"archive/user/entry", EnterArchive},   {"archive/event/list", ArchiveList},
-                      {"collect/user/status", CollectStatus}, {"collect/item/info", CollectItemInfo}};
+    Handlers handlers{{"user/eventstatus", AllEntries},
+                      {"rookie/user/status", RookieStatus},
+                      {"collect/user/status", CollectStatus},
+                      {"collect/item/info", CollectItemInfo}};
     // An action named above keeps its own handler.
     const auto add = [&](const EventKind& kind, std::string_view action,
                          JsonObject (*handler)(Call&, const EventKind&)) {

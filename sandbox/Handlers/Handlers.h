@@ -8,6 +8,7 @@ namespace Sandbox
 
 Handlers AccountHandlers();
 Handlers AdvertHandlers();
+Handlers ArchiveHandlers();
 Handlers AnnounceHandlers();
 Handlers AvatarHandlers();
 Handlers BillingHandlers();
@@ -44,13 +45,13 @@ inline Handlers AllHandlers()
 {
     Handlers all;
     for (const auto feature :
-         {AccountHandlers,   AdvertHandlers,       BillingHandlers,      AnnounceHandlers,   AvatarHandlers,
-          CardHandlers,      CollectionHandlers,   CollectEventHandlers, EventStoryHandlers, CollectTouchHandlers,
-          CommuHandlers,     EpilogueShopHandlers, EventHandlers,        ExchangeHandlers,   FriendHandlers,
-          GachaHandlers,     LoginStampHandlers,   MinigameHandlers,     MyPageHandlers,     NewsHandlers,
-          PanelHandlers,     PartyHandlers,        PresentHandlers,      RankingHandlers,    ShopHandlers,
-          SideStoryHandlers, SocialHandlers,       StatusHandlers,       StoryHandlers,      StoryStatusHandlers,
-          TutorialHandlers})
+         {AccountHandlers,      ArchiveHandlers,   AdvertHandlers,       BillingHandlers,      AnnounceHandlers,
+          AvatarHandlers,       CardHandlers,      CollectionHandlers,   CollectEventHandlers, EventStoryHandlers,
+          CollectTouchHandlers, CommuHandlers,     EpilogueShopHandlers, EventHandlers,        ExchangeHandlers,
+          FriendHandlers,       GachaHandlers,     LoginStampHandlers,   MinigameHandlers,     MyPageHandlers,
+          NewsHandlers,         PanelHandlers,     PartyHandlers,        PresentHandlers,      RankingHandlers,
+          ShopHandlers,         SideStoryHandlers, SocialHandlers,       StatusHandlers,       StoryHandlers,
+          StoryStatusHandlers,  TutorialHandlers})
         all.merge(feature());
     AddEventStandings(all);
     return all;

@@ -2,6 +2,7 @@
 
 #include "App/AccountBinding/Register.h"
 #include "App/AdList/Register.h"
+#include "App/ArchiveEvent/Register.h"
 #include "App/Avatar/Register.h"
 #include "App/BasicWebview/Register.h"
 #include "App/Card/Register.h"
@@ -103,6 +104,7 @@ void RegisterFeatures()
     Mission::ItemSelect::Register();
     MissionScene::Register();
     Movie::Register();
+    ArchiveEvent::Register();
     Avatar::Register();
     MyPage::Register();
     PanelChallenge::Register();

@@ -67,6 +67,16 @@ public:
 
     using RankInfo = Common::Api::EventRankingPartnerStatus::RankInfo;
 
+    /// What a cell's template holds.
+    struct Look
+    {
+        bool twoCharacters = false;
+        bool lovePoint = false;
+        bool partner = false;
+    };
+
+    static Node Make(Look look);
+
     /// `eventCharaCdB` is empty for a route of one character; without a story list nothing counts as cleared.
     Routine SetupCell(std::string routeName, std::string eventRouteCd, std::string eventCharaCdA,
                       std::string eventCharaCdB, std::optional<Common::Api::EventStoryList> eventStoryList,

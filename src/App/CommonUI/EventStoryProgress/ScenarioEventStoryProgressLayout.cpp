@@ -11,13 +11,7 @@ using namespace Theme;
 namespace
 {
 
-/// What the six cell templates hold.
-struct CellLook
-{
-    bool twoCharacters = false;
-    bool lovePoint = false;
-    bool partner = false;
-};
+using CellLook = ScenarioEventStoryProgressCell::Look;
 
 Node GaugeLayout(ScenarioEventLovePointGauge& c)
 {
@@ -89,13 +83,16 @@ Node BodyLayout(ScenarioEventStoryProgressModalContent& c)
 
 }
 
+Node ScenarioEventStoryProgressCell::Make(Look look)
+{
+    return Build<ScenarioEventStoryProgressCell>(
+        [look](ScenarioEventStoryProgressCell& cell) { return CellLayout(cell, look); });
+}
+
 Node ScenarioEventStoryProgressModalController::Make()
 {
     return Build<ScenarioEventStoryProgressModalController>([](ScenarioEventStoryProgressModalController& c) {
-        const auto cell = [](CellLook look) {
-            return Build<ScenarioEventStoryProgressCell>(
-                [look](ScenarioEventStoryProgressCell& cell) { return CellLayout(cell, look); });
-        };
+        const auto cell = [](CellLook look) { return ScenarioEventStoryProgressCell::Make(look); };
         const Node body = Build(BodyLayout);
         // The cells wait in the body, so that the list is made where it is shown.
         body.Add(cell({}).Hidden().Into(c.cellBaseNormal),

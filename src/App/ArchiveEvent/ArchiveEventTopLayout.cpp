@@ -1,0 +1,136 @@
+#include "App/ArchiveEvent/ArchiveEventEntrySelectModalController.h"
+#include "App/ArchiveEvent/ArchiveEventTopSceneController.h"
+#include "App/Common/StoryPlayer/CommonStoryPlayerController.h"
+#include "App/CommonUI/CharaPicker/CharaPickerModalController.h"
+#include "App/CommonUI/Theme/Theme.h"
+#include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
+#include "App/CommonUI/Widgets/Switches.h"
+#include "Engine/Render/CanvasGroup.h"
+
+namespace App::ArchiveEvent
+{
+
+using namespace Theme;
+
+namespace
+{
+
+constexpr float CarouselHeight = 420;
+constexpr float ListPictureWidth = 560;
+constexpr float BannerHeight = 240;
+
+Node CellLayout(ArchiveEventListItemCell& c)
+{
+    const Node picture = RawPicture().Size(ListPictureWidth, CarouselHeight - 40).Into(c.listImage);
+    const Node mark = Picture("common_tag_new").Size(96, 48).Anchor(Corner::TopLeft, {12, -12}).Into(c.newIconObject);
+    return CellButton(Stack(picture, mark))
+        .Size(ListPictureWidth, CarouselHeight - 40)
+        .Name("ArchiveEvent")
+        .Into(c.cellButton);
+}
+
+Node CostRow(std::string_view iconName, std::string_view labelKey, Ref<CommonText>& value)
+{
+    return Row({.spacing = Space::S}, Icon(iconName, 40), Caption(labelKey), Spacer().Grow(), Value().Into(value));
+}
+
+Node ListFace(ArchiveEventTopSceneController& c)
+{
+    const Node buttons =
+        Row({.spacing = Space::S, .justify = Justify::Center},
+            SmallButton("ARCHIVE_EVENT_TOP_RECOMMENDED_BUTTON").Name("Recommended").Into(c.recommendedButton),
+            Badged(SmallButton("ARCHIVE_EVENT_TOP_FILTER_BUTTON")).Name("Filter").Into(c.filterButton));
+    const Node carousel = ScrollView(Node().Into(c.archiveEventListItemCellParent), Axis::Horizontal)
+                              .Height(CarouselHeight)
+                              .With(c.extendedScrollRect)
+                              .Into(c.scrollRectEventList);
+    const Node appeal = Backed(Column({.padding = Space::M},
+                                      Paragraph({}, {.align = TextAnchor::MiddleCenter}).Into(c.textAppealMessage)),
+                               PanelKind::Balloon)
+                            .Into(c.objectAppealMessage);
+    const Node caution =
+        Body("ARCHIVE_EVENT_TOP_CAUTION", {.align = TextAnchor::MiddleCenter}).Hidden().Into(c.cautionObject);
+    return Column({.spacing = Space::M, .padding = {Space::M, Space::S}}, buttons, Stack(carousel, caution), appeal,
+                  Spacer().Grow());
+}
+
+Node DetailFace(ArchiveEventTopSceneController& c)
+{
+    const Node info = Backed(Column({.spacing = Space::XS, .padding = Space::M},
+                                    ValueRow("ARCHIVE_EVENT_TOP_DETAIL_POINT", Value().Into(c.pointText)),
+                                    Caption({}, {.color = Palette::Rose}).Into(c.infoLimitText),
+                                    Column({.spacing = Space::XS}, Caption("ARCHIVE_EVENT_TOP_COST_TITLE"),
+                                           CostRow("common_icon_medal", "ARCHIVE_EVENT_TOP_COST_GOLD", c.infoGoldText),
+                                           CostRow("icon_collection", "ARCHIVE_EVENT_TOP_COST_ITEM", c.infoItemText))
+                                        .Hidden()
+                                        .Into(c.infoItemObject)),
+                             PanelKind::Cell);
+    const Node actions =
+        Row({.spacing = Space::S, .justify = Justify::Center},
+            SmallButton("ARCHIVE_EVENT_TOP_DETAIL_PROLOGUE_BUTTON").Name("Prologue").Into(c.playPrologueButton),
+            SmallButton("ARCHIVE_EVENT_TOP_DETAIL_BONUS_LIST_BUTTON")
+                .Name("BonusList")
+                .OnClick(Bind(&c, &ArchiveEventTopSceneController::OnBonusListButton))
+                .Into(c.bonusListButton));
+    const Node column = Column({.spacing = Space::M}, RawPicture().Height(BannerHeight).Into(c.bannerImage), info,
+                               actions, Column({.spacing = Space::S}).Into(c.cellParent));
+    const Node entry =
+        Button("ARCHIVE_EVENT_TOP_DETAIL_ENTRY_BUTTON", ButtonKind::Positive).Name("Entry").Into(c.entryButton);
+    entry.Into(c.entryButtonText);
+    const auto look = [](ScenarioEventStoryProgressCell::Look l) {
+        return ScenarioEventStoryProgressCell::Make(l).Hidden();
+    };
+    return Column({.spacing = Space::S, .padding = {Space::M, Space::S}}, ScrollArea(column).Grow().Into(c.scrollRect),
+                  entry)
+        .Alpha(0)
+        .Into(c.detailMainCanvasGroup)
+        .Add(look({}).Into(c.cellBaseNormal), look({.lovePoint = true}).Into(c.cellBaseNormalLovePoint),
+             look({.twoCharacters = true}).Into(c.cellBaseVs),
+             look({.twoCharacters = true, .lovePoint = true}).Into(c.cellBaseVsLovePoint),
+             look({}).Into(c.cellBaseGroup));
+}
+
+}
+
+Node ArchiveEventTopLayout(ArchiveEventTopSceneController& c)
+{
+    return Screen(Backdrop::Paper, Switch(c.mainPanelToggle, {ListFace(c), DetailFace(c)}).Grow())
+        .Add(Build(CellLayout).Hidden().Into(c.archiveEventListItemCellBase),
+             ArchiveEventEntrySelectModalController::Make().Into(c.selectTicketModal),
+             CharaPickerModalController::Make().Into(c.charaPickerModalController),
+             CommonUI::WebDialog::BasicWebViewModalController::Make().Into(c.basicWebViewModal))
+        .Template(c.commonStoryPlayer, Common::StoryPlayer::CommonStoryPlayerController::Make());
+}
+
+namespace
+{
+
+Node SelectLayout(ArchiveEventSelectModalContent& c)
+{
+    return DialogContent(Column({.spacing = Space::S}).Into(c.InfoContainer))
+        .Add(Backed(CommonUI::ItemDialog::ItemDetailContent::Make(Space::M), PanelKind::Cell)
+                 .Hidden()
+                 .Into(c.ItemDetailContent),
+             Backed(CommonUI::ItemDialog::ItemDetailContent::Make(Space::M), PanelKind::Cell)
+                 .Hidden()
+                 .Into(c.GoldDetailContent));
+}
+
+Node UseLayout(ArchiveEventUseModalContent& c)
+{
+    return DialogContent(Paragraph({}, {.align = TextAnchor::MiddleCenter}).Into(c.MessageText),
+                         Thumbnail(160).Into(c.ItemImage), Heading().Into(c.ItemName),
+                         Row({.spacing = Space::M, .justify = Justify::Center}, Value().Into(c.BeforeCountText),
+                             Glyph("glyph_next", 36), Value({}, {.color = Palette::Rose}).Into(c.AfterCountText)));
+}
+
+}
+
+Node ArchiveEventEntrySelectModalController::Make()
+{
+    return Build<ArchiveEventEntrySelectModalController>([](ArchiveEventEntrySelectModalController& c) {
+        return Node().Template(c.selectContent, Build(SelectLayout)).Template(c.useContent, Build(UseLayout));
+    });
+}
+
+}

@@ -1,0 +1,107 @@
+#include "App/ArchiveEvent/ArchiveEventTopSceneController.h"
+#include "App/Navigation/ScenarioEvent.h"
+#include "Journeys/Journey.h"
+#include "sandbox/Handlers/Events.h"
+#include "tools/playtest/View.h"
+
+namespace
+{
+
+constexpr char Top[] = "ArchiveEventTopScene";
+constexpr char Archive[] = "archive/event_1";
+
+/// The veteran has no archive event open.
+void CloseTheArchive(Playtest::LocalServer& server)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.events.erase(Archive); });
+}
+
+void OpenDetail(Playtest::Player& player)
+{
+    player.Open(Top);
+    player.UntilControl("ArchiveEvent");
+    player.Tap("ArchiveEvent");
+    player.UntilControl("Entry");
+    player.Settle();
+}
+
+TEST_F(Journey, AnArchiveEventIsEnteredWithGoldAndItsHomeOpensAfterThePrologueOffer)
+{
+    CloseTheArchive(server);
+    const int gold = server.Saved().gold;
+    OpenDetail(player);
+    EXPECT_EQ(server.Last("archive/story/list")["event_cd"], "event_1");
+    EXPECT_TRUE(player.Sees("參加後可以重溫 7 天"));
+    EXPECT_TRUE(player.Sees("5,000"));
+
+    player.Tap("Entry");
+    player.UntilText("金幣");
+    player.Tap("Use");
+    player.UntilText("要使用「金幣」參加嗎？");
+    player.Tap("Right/Positive");
+    player.UntilText("要先看序章嗎？");
+    EXPECT_EQ(server.Last("archive/user/entry")["entry_type"], "gold");
+    EXPECT_EQ(server.Saved().gold, gold - 5000);
+    player.Tap("Left/Negative");
+    // The event has one character: its home opens, without a partner to choose.
+    player.Until("ScenarioEventMypageScene");
+}
+
+TEST_F(Journey, AnOpenArchiveEventsDetailLeadsStraightToItsHome)
+{
+    OpenDetail(player);
+    EXPECT_TRUE(player.Sees("剩餘 6 天")) << "A week less the hours since the veteran entered.";
+    EXPECT_TRUE(player.Sees("前往活動"));
+    EXPECT_FALSE(player.CanTap("Prologue"));
+    player.Tap("Entry");
+    player.Until("ScenarioEventMypageScene");
+}
+
+TEST_F(Journey, AnEntryRefusedAsAlreadyMadeLeavesTheDetailAsItWas)
+{
+    CloseTheArchive(server);
+    server.World().Fail("archive/user/entry", "4003");
+    player.AllowError("API Call Error: 4003");
+    OpenDetail(player);
+    player.Tap("Entry");
+    player.UntilText("金幣");
+    player.Tap("Use");
+    player.Tap("Right/Positive");
+    player.Settle();
+    EXPECT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
+    EXPECT_TRUE(player.CanTap("Entry"));
+    EXPECT_EQ(server.Saved().events.count(Archive), 0U);
+}
+
+TEST_F(Journey, TheArchiveIsFilteredByCharacterAndNewMarksStayCleared)
+{
+    player.Open(Top);
+    player.UntilControl("ArchiveEvent");
+    const auto top = player.Find<App::ArchiveEvent::ArchiveEventTopSceneController>();
+    top->CharacterFilterIn({"1"});
+    player.Settle();
+    EXPECT_TRUE(player.Sees("沒有符合條件的回憶活動。"));
+    top->CharacterFilterIn({"4"});
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("ArchiveEvent"));
+    EXPECT_FALSE(player.Sees("沒有符合條件的回憶活動。"));
+
+    player.Tap("ArchiveEvent");
+    player.UntilControl("Entry");
+    player.Open(Top);
+    player.UntilControl("ArchiveEvent");
+    player.Settle();
+    EXPECT_FALSE(player.Sees("NEW"));
+}
+
+TEST_F(Journey, AnArchiveEventWhoseStayHasEndedLeadsBackToTheArchive)
+{
+    server.World().AdvanceClock(8 * Sandbox::Day);
+    player.LogIn();
+    App::Navigation::ScenarioEventMypage::ChangeScene("event_1", App::EventKind::ArchiveEvent);
+    player.UntilText("即將返回復刻活動一覽");
+    player.Tap("Close");
+    player.Until(Top);
+}
+
+}
