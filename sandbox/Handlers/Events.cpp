@@ -12,14 +12,6 @@ namespace
 constexpr int NotEntered = -1;
 constexpr Time RookieDays = 14;
 
-/// The event that the action names, once it has begun, whatever has ended since.
-Row KnownEvent(const Call& call, const EventKind& kind)
-{
-    const Row event = call.masters.Table(kind.name).Find(kind.list, "event_cd", call.data.Text("event_cd"));
-    Require(event && event.Int("started_at") <= call.now, kind.closedStatus, EventClosed);
-    return event;
-}
-
 Time EntryTime(const EventEntry& entry)
 {
     return entry.enteredAt > 0 ? entry.enteredAt : NotEntered;
@@ -198,6 +190,13 @@ JsonObject AllEntries(Call& call)
             {"archive", Entries(call, ArchiveEvent)}};
 }
 
+}
+
+Row KnownEvent(const Call& call, const EventKind& kind)
+{
+    const Row event = call.masters.Table(kind.name).Find(kind.list, "event_cd", call.data.Text("event_cd"));
+    Require(event && event.Int("started_at") <= call.now, kind.closedStatus, EventClosed);
+    return event;
 }
 
 Row NamedEvent(const Call& call, const EventKind& kind)

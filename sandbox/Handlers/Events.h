@@ -26,6 +26,8 @@ Time ArchiveEnd(const Call& call, const EventEntry& entry);
 std::vector<Row> RunningEvents(const Call& call, const EventKind& kind);
 /// The event that the action names. Its pages stay open for as long as its ranking does.
 Row NamedEvent(const Call& call, const EventKind& kind);
+/// The same once it has begun, whatever has ended since: for a status that tells the client which end has passed.
+Row KnownEvent(const Call& call, const EventKind& kind);
 /// A copy, with a fever that has ended cleared.
 EventEntry EntryOf(const Call& call, const EventKind& kind, Row event);
 Time FeverLeft(const Call& call, const EventEntry& entry);

@@ -11,14 +11,6 @@ namespace
 constexpr char BonusClosed[] = "3914";
 constexpr Time Hour = 3600;
 
-/// The status of a party is told also after it has closed, for the client to say so.
-Row AnyParty(const Call& call)
-{
-    const Row event = call.masters.Table(PartyEvent.name).Find(PartyEvent.list, "event_cd", call.data.Text("event_cd"));
-    Require(bool(event), PartyEvent.closedStatus, "沒有這場派對。");
-    return event;
-}
-
 std::vector<Row> Bonuses(Row event)
 {
     return event["bonus_list"].List("bonus");
@@ -74,7 +66,7 @@ JsonArray PayPointBonuses(Call& call, Row event)
 
 JsonObject PartyStatus(Call& call)
 {
-    const Row event = AnyParty(call);
+    const Row event = KnownEvent(call, PartyEvent);
     const EventEntry entry = EntryOf(call, PartyEvent, event);
     const bool isJoined = entry.enteredAt > 0;
     return {{"joined_flg", Flag(isJoined)},

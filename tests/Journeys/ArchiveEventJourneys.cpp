@@ -1,6 +1,9 @@
 #include "App/ArchiveEvent/ArchiveEventTopSceneController.h"
+#include "App/Common/Actions/ActionRunner.h"
+#include "App/Common/Api/Response/ActionParameter.h"
 #include "App/Navigation/ScenarioEvent.h"
 #include "Journeys/Journey.h"
+#include "Vestra/SceneManager/DeepLinkManager.h"
 #include "sandbox/Handlers/Events.h"
 #include "tools/playtest/View.h"
 
@@ -99,6 +102,19 @@ TEST_F(Journey, AnArchiveEventWhoseStayHasEndedLeadsBackToTheArchive)
     server.World().AdvanceClock(8 * Sandbox::Day);
     player.LogIn();
     App::Navigation::ScenarioEventMypage::ChangeScene("event_1", App::EventKind::ArchiveEvent);
+    player.UntilText("即將返回復刻活動一覽");
+    player.Tap("Close");
+    player.Until(Top);
+}
+
+TEST_F(Journey, AnArchiveEpilogueShopOfAnEventNoLongerRunningLeadsBackToTheArchive)
+{
+    server.World().AdvanceClock(18 * Sandbox::Day);
+    player.AllowError("API Call Error: 4001");
+    player.LogIn();
+    const auto action = App::ReadRecord<App::Common::Api::ActionParameter>(App::JsonObject{
+        {"scene_name", "archiveevent_epilogue"}, {"scene_params", App::JsonObject{{"code", "event_1"}}}});
+    App::ActionRunner::Run(action, &App::Resolve<Vestra::SceneManager::DeepLinkManager>(), [] {});
     player.UntilText("即將返回復刻活動一覽");
     player.Tap("Close");
     player.Until(Top);
