@@ -174,4 +174,17 @@ TEST_F(Journey, APartyWhoseRankingHasEndedSaysSoAndLeadsHome)
     player.Until("MyPageScene");
 }
 
+TEST_F(Journey, ThePartysRankingAndBonusesOpenFromItsHome)
+{
+    OpenHome(player);
+    player.Tap("Ranking");
+    player.Until("PartyEventRankingScene");
+    EXPECT_EQ(server.Last("party/ranking/list")["event_cd"], "event_1");
+    player.Open(Home);
+    player.UntilControl("Bonuses");
+    player.Settle();
+    player.Tap("Bonuses");
+    player.Until("PartyEventBonusListScene");
+}
+
 }
