@@ -68,19 +68,14 @@ JsonObject PartyStatus(Call& call)
 {
     const Row event = KnownEvent(call, PartyEvent);
     const EventEntry entry = EntryOf(call, PartyEvent, event);
-    const bool isJoined = entry.enteredAt > 0;
-    return {{"joined_flg", Flag(isJoined)},
+    return {{"joined_flg", Flag(entry.enteredAt > 0)},
             {"joined_time", entry.enteredAt},
             {"party_stamina_point", call.player.partyStamina.value},
             {"total_party_point", entry.points},
             {"party_level", LevelOf(event, entry.points)},
             {"fever_cd", entry.feverCd},
             {"fever_time", FeverLeft(call, entry)},
-            {"fever_end_time", entry.feverEnd},
-            // The player is alone at the party: first once there are points to count.
-            {"ranking_tally_flg", Flag(isJoined)},
-            {"ranking", isJoined && entry.points > 0 ? 1 : 0},
-            {"rankin_flg", Flag(isJoined && entry.points > 0)}};
+            {"fever_end_time", entry.feverEnd}};
 }
 
 /// Opening the party's page joins it while it runs; the join bonus comes with joining, the login bonus once a day.

@@ -83,7 +83,6 @@ TEST_F(Journey, APartyPointItemRaisesTheLevelAndItsBonusesPopUp)
 {
     KeepOnlyPointItems(server);
     OpenHome(player);
-    EXPECT_TRUE(player.Sees("未上榜"));
     player.Tap("PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON");
     player.UntilText("使用派對道具");
     player.Tap("Use");
@@ -99,7 +98,7 @@ TEST_F(Journey, APartyPointItemRaisesTheLevelAndItsBonusesPopUp)
     player.Tap("NextBonus");
     player.UntilControl("Minigame");
     player.Settle();
-    EXPECT_TRUE(player.Sees("第1名"));
+    EXPECT_TRUE(player.Sees("200")) << "The points still needed for level 3.";
     EXPECT_THAT(server.Saved().events.at(Party).receivedBonuses, testing::Contains("party_1"));
 }
 

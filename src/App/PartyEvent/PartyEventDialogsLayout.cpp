@@ -26,7 +26,9 @@ Node FeverBodyLayout(PartyEventFeverScheduleModalContent& c)
     return DialogContent(Column({.spacing = Space::S}).Into(c.cellParent),
                          Column({.spacing = Space::S}, SectionTitle("PARTY_EVENT_FEVER_SCEDULE_MODAL_TIMING_TITLE"),
                                 Column({.spacing = Space::S}).Into(c.timingCellParent), Caption().Into(c.attentionText))
-                             .Into(c.feverTiming));
+                             .Into(c.feverTiming),
+                         // The list reads from the top, whatever room is left below it.
+                         Spacer().Grow());
 }
 
 Node FirstPresentLayout(PartyEventFirstPresentModalContent& c)
