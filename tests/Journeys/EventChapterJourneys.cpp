@@ -172,6 +172,39 @@ TEST_F(Journey, ARookieMissionClearEndsAtTheChapterList)
     EXPECT_EQ(server.Last("rookie/story/completemission")["mission_cd"], "pm_rookie_1_10");
 }
 
+TEST_F(Journey, AnArchiveMissionNeedsNoGuideAndTheClosedWindowLeadsBackToTheArchiveTop)
+{
+    PlaceStory(player, server, "archive/event_1", 2, 3);
+    OpenList(player, EventKind::ArchiveEvent);
+    player.Tap("Chapter[1]");
+    Playtest::ReadToEnd(player);
+    player.Until(Name::ScenarioEventMissionScene);
+    player.Settle();
+    player.Tap("Next");
+    player.UntilText("需要的活動點數");
+    EXPECT_TRUE(Playtest::View::Dialogs().empty()) << "An archive event's mission shows no guide.";
+    EXPECT_EQ(server.Last("archive/story/nextticket")["event_cd"], "event_1");
+
+    // The player's window of the archive event closes, and its requests are refused as over.
+    player.AllowError("API Call Error: 4001");
+    server.World().AdvanceClock(8 * Sandbox::Day);
+    OpenList(player, EventKind::ArchiveEvent);
+    player.UntilText("這場復刻活動的開放時間已結束");
+    // Closing it asks for the archive top.
+    player.Tap("Close");
+    player.Settle();
+}
+
+TEST_F(Journey, ARookieRefusalWithTheScenarioEventsStatusIsToldInTheServersWordsAndLeaves)
+{
+    player.AllowError("API Call Error: 3001");
+    server.World().Fail("rookie/story/list", "3001");
+    OpenList(player, EventKind::RookieEvent);
+    player.UntilText("活動已結束");
+    player.Tap("Close");
+    player.Until(Name::ScenarioEventMyPageScene);
+}
+
 TEST_F(Journey, AStoryEventPastItsEndSaysSoAndPastItsRankingLeavesForHome)
 {
     // The story's requests are refused as over, which the event's own message tells.

@@ -1,6 +1,7 @@
 #include "App/ScenarioEventMission/ScenarioEventMissionKinds.h"
 
 #include "App/Common/User/UserConfig.h"
+#include "App/ScenarioEventMission/ScenarioEventParameterMissionController.h"
 
 namespace App::ScenarioEventMission
 {
@@ -12,9 +13,7 @@ namespace UserConfig = Common::User::UserConfig;
 using Vestra::Missions::MissionGroupCd;
 using ItemType = Navigation::ItemSelect::ItemType;
 
-constexpr std::string_view PercentText = "SCENARIO_EVENT_STORY_MISSION_PERCENT_TEXT";
-constexpr std::string_view MyLovepoint = "SCENARIO_EVENT_PARAMETER_MY_LOVEPOINT";
-constexpr std::string_view ReqiredLovepoint = "SCENARIO_EVENT_PARAMETER_REQUIRED_LOVEPOINT";
+using Label = ScenarioEventParameterMissionController::LocalizeKey;
 
 const MissionKindInfo Scenario{
     .missionGroupCd = MissionGroupCd::ParameterInScenarioEvent,
@@ -22,9 +21,9 @@ const MissionKindInfo Scenario{
     .helpUrl = "TUTORIAL_SCENARIO_EVENT_MISSION_PARAMETER_URL",
     .helpTitle = "SCENARIO_EVENT_PARAMETER_MISSION_HELP_MODAL_TITLE",
     .itemType = ItemType::ScenarioEventParam,
-    .ratioText = PercentText,
-    .myParamText = MyLovepoint,
-    .requiredText = ReqiredLovepoint,
+    .ratioText = Label::ScenarioEventStoryMissionPercentText,
+    .myParamText = Label::ScenarioEventParameterMyLovepoint,
+    .requiredText = Label::ScenarioEventParameterReqiredLovepoint,
     .setCanClearCheck = UserConfig::SetScenarioEventParameterMissionCanClearCheck,
 };
 
@@ -34,9 +33,9 @@ const MissionKindInfo Rookie{
     .helpUrl = "TUTORIAL_ROOKIE_EVENT_MISSION_PARAMETER_URL",
     .helpTitle = "SCENARIO_EVENT_PARAMETER_MISSION_ROOKIE_HELP_MODAL_TITLE",
     .itemType = ItemType::RookieEventParam,
-    .ratioText = "SCENARIO_EVENT_STORY_MISSION_ROOKIE_PERCENT_TEXT",
-    .myParamText = "SCENARIO_EVENT_PARAMETER_ROOKIE_MY_LOVEPOINT",
-    .requiredText = "SCENARIO_EVENT_PARAMETER_ROOKIE_REQUIRED_LOVEPOINT",
+    .ratioText = Label::ScenarioEventStoryMissionRookiePercentText,
+    .myParamText = Label::ScenarioEventParameterRookieMyLovepoint,
+    .requiredText = Label::ScenarioEventParameterRookieReqiredLovepoint,
     .setCanClearCheck = UserConfig::SetRookieEventParameterMissionCanClearCheck,
 };
 
@@ -46,9 +45,9 @@ const MissionKindInfo Archive{
     .helpUrl = "TUTORIAL_ARCHIVE_EVENT_MISSION_PARAMETER_URL",
     .helpTitle = "SCENARIO_EVENT_PARAMETER_MISSION_HELP_MODAL_TITLE",
     .itemType = ItemType::ArchiveEventParam,
-    .ratioText = PercentText,
-    .myParamText = MyLovepoint,
-    .requiredText = ReqiredLovepoint,
+    .ratioText = Label::ScenarioEventStoryMissionPercentText,
+    .myParamText = Label::ScenarioEventParameterMyLovepoint,
+    .requiredText = Label::ScenarioEventParameterReqiredLovepoint,
     .setCanClearCheck = UserConfig::SetArchiveEventParameterMissionCanClearCheck,
 };
 

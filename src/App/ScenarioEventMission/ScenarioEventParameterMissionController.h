@@ -35,6 +35,21 @@ public:
 
     static constexpr float FirstVoiceDelaySeconds = 0.5f;
 
+    /// The labels; rookie events have their own.
+    struct LocalizeKey
+    {
+        static constexpr const char* ScenarioEventStoryMissionPercentText = "SCENARIO_EVENT_STORY_MISSION_PERCENT_TEXT";
+        static constexpr const char* ScenarioEventStoryMissionRookiePercentText =
+            "SCENARIO_EVENT_STORY_MISSION_ROOKIE_PERCENT_TEXT";
+        static constexpr const char* ScenarioEventParameterMyLovepoint = "SCENARIO_EVENT_PARAMETER_MY_LOVEPOINT";
+        static constexpr const char* ScenarioEventParameterRookieMyLovepoint =
+            "SCENARIO_EVENT_PARAMETER_ROOKIE_MY_LOVEPOINT";
+        static constexpr const char* ScenarioEventParameterReqiredLovepoint =
+            "SCENARIO_EVENT_PARAMETER_REQUIRED_LOVEPOINT";
+        static constexpr const char* ScenarioEventParameterRookieReqiredLovepoint =
+            "SCENARIO_EVENT_PARAMETER_ROOKIE_REQUIRED_LOVEPOINT";
+    };
+
     /// The next ticket after a result: the chapter's first again after its last.
     static int NextTicketNoAfter(const Api::EventStoryCompleteTicket& result);
 
