@@ -112,15 +112,27 @@ TEST_F(Journey, APartnerEventsBonusListShowsEachPartnersPages)
     EXPECT_EQ(PartnerRows(player), 0);
 }
 
-TEST_F(Journey, TheCollectEventsBonusListHasFourTabsWithALetterAndAStoryReplay)
+TEST_F(Journey, AContributeEventsBonusListHasFourTabsWithALetterAndAStoryReplay)
 {
-    server.Edit([](Sandbox::Call& call) { Keep(call, call.player.letters, "letter_1_5"); });
+    ASSERT_TRUE(server.World().PutCollectEventFirst("event_5"));
+    // The player has been sent the letters that the event's bonuses give.
+    server.Edit([](Sandbox::Call& call) {
+        const Sandbox::Row event =
+            call.masters.Table("collect").Find("collect_mst_list", "event_cd", "event_5")["bonus_list"];
+        for (const Sandbox::Row bonus : event.List("collection_bonus"))
+            for (const Sandbox::Row letter : bonus.List("letter_list"))
+                Keep(call, call.player.letters, letter.Text("letter_cd"));
+    });
     player.LogIn();
-    Resolve<CollectEventManager>().eventCd = "event_1";
-    Navigation::CollectEventBonusList::ChangeScene();
+    Navigation::CollectEventMypage::ChangeScene("event_5");
+    player.Until(Name::CollectEventMyPageScene);
+    player.UntilControl("BonusList");
+    player.Settle();
+    player.Tap("BonusList");
     player.Until(Name::CollectEventBonusListScene);
-    EXPECT_EQ(server.Last("collect/bonus/earlylist")["event_cd"], "event_1");
-    EXPECT_TRUE(player.Sees("早起拾貝"));
+    EXPECT_EQ(server.Last("collect/bonus/earlylist")["event_cd"], "event_5");
+    EXPECT_EQ(server.Last("collect/ranking/votestatus")["event_cd"], "event_5") << "A contribute event's votes count.";
+    EXPECT_TRUE(player.Sees("早鳥銀獎"));
 
     player.Tap("TabStory");
     player.UntilText("燈油的味道");
@@ -133,10 +145,9 @@ TEST_F(Journey, TheCollectEventsBonusListHasFourTabsWithALetterAndAStoryReplay)
 
     player.Tap("TabAvatar");
     player.UntilText("玫瑰蝴蝶結");
-    EXPECT_TRUE(player.Sees("拾貝名人"));
 
     player.Tap("TabLast");
-    player.UntilText("使用 80 次就能拿到");
+    player.UntilText("閱讀信件");
     // The list keeps the letter as it found it, so each reading tells the server again.
     for (int reading = 1; reading <= 2; ++reading)
     {
@@ -146,6 +157,8 @@ TEST_F(Journey, TheCollectEventsBonusListHasFourTabsWithALetterAndAStoryReplay)
         player.Tap("CloseLetter");
         player.Settle();
     }
+    player.Tap("HeaderBack");
+    player.Until(Name::CollectEventMyPageScene);
 }
 
 TEST_F(Journey, TheCollectBonusListOpenedByAnActionWithoutAnEventSaysTheEventIsOver)
@@ -160,10 +173,13 @@ TEST_F(Journey, TheCollectBonusListOpenedByAnActionWithoutAnEventSaysTheEventIsO
 
 TEST_F(Journey, ThePartyBonusListShowsItsEarlyRankingLevelAndPointBonuses)
 {
-    server.Edit([](Sandbox::Call& call) { call.player.events["party/event_1"].points = 350; });
-    player.LogIn();
-    Resolve<PartyEventManager>().eventCd = "event_1";
-    Navigation::PartyEventBonusList::ChangeScene();
+    // The home page first gives the day's visit present.
+    player.Open(Name::PartyEventMypageScene);
+    player.UntilText("來訪禮物");
+    player.Tap("Center/Positive");
+    player.UntilControl("Bonuses");
+    player.Settle();
+    player.Tap("Bonuses");
     player.Until(Name::PartyEventBonusListScene);
     EXPECT_EQ(server.Last("party/bonus/earlylist")["event_cd"], "event_1");
     EXPECT_TRUE(player.Sees("限時達成獎勵"));
@@ -185,4 +201,6 @@ TEST_F(Journey, ThePartyBonusListShowsItsEarlyRankingLevelAndPointBonuses)
     player.Tap("TabPickup");
     player.Settle();
     EXPECT_EQ(list->scrollRect->VerticalNormalizedPosition(), 1);
+    player.Back();
+    player.Until(Name::PartyEventMypageScene);
 }
