@@ -621,6 +621,13 @@ def _bonus_pictures(world, table):
                 files[f"{event['event_cd']}/common/bonus/{code}.png"] = _banner(
                     title, "活動限定獎勵", "street_night", world.characters("3"), 640, 150
                 )
+    if table == "event":
+        # The sample outfits of the events beyond the first, which the bonus list's pickup page shows.
+        for event in lists[0][1:] if lists else []:
+            folder = f"{event['event_cd']}/common/sample_avatars"
+            files[f"{folder}/meta.json"] = json.dumps({"image_count": 2})
+            files[f"{folder}/1.png"] = _icon("dress", "#e7a3b8")
+            files[f"{folder}/2.png"] = _icon("lantern", "#ec6a52")
     return files
 
 

@@ -126,8 +126,14 @@ TEST_F(Journey, AContributeEventsBonusListHasFourTabsWithALetterAndAStoryReplay)
     player.LogIn();
     Navigation::CollectEventMypage::ChangeScene("event_5");
     player.Until(Name::CollectEventMyPageScene);
-    player.UntilControl("BonusList");
     player.Settle();
+    // A first visit explains the event and gives its first present.
+    player.UntilText("花束心意的玩法");
+    player.Tap("下一步");
+    player.Tap("關閉");
+    player.UntilText("參加禮物");
+    player.Tap("收下");
+    player.Until("the dialog to close", [] { return View::Dialogs().empty(); });
     player.Tap("BonusList");
     player.Until(Name::CollectEventBonusListScene);
     EXPECT_EQ(server.Last("collect/bonus/earlylist")["event_cd"], "event_5");

@@ -24,6 +24,17 @@ const SampleList samples{
              player.Until(SceneConst::Name::ScenarioEventBonusListScene);
              player.Settle();
          }),
+    Shot("EventBonusListPartnerPage",
+         [](Player& player) {
+             player.LogIn();
+             Navigation::ScenarioEventBonusList::ChangeScene("event_2", EventKind::ScenarioEvent);
+             player.Until(SceneConst::Name::ScenarioEventBonusListScene);
+             player.Tap("TabRight");
+             player.Tap("CategoryPartner");
+             player.Tap("BonusPartner");
+             player.UntilControl("BackToPartners");
+             player.Settle();
+         }),
     // The collect and party lists show the event that the player last visited.
     SceneSample(SceneConst::Name::CollectEventBonusListScene,
                 [] {
