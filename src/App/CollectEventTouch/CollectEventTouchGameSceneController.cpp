@@ -199,15 +199,19 @@ void CollectEventTouchGameSceneController::SetupUI(bool isInitialize)
         useButtonText->SetText(language->LocalizeText(LocalizeKey::UseButton));
         itemStatusView->SetCollectItemIcon(itemIcon);
     }
-    const auto status = collectEventManager->collectUserStatus;
-    const auto matches = [&](const Common::Api::CollectUserStatus::TouchRoute& each) {
-        return each.touch_route_cd == route->route_cd && each.stage_no == stage->stage_no;
-    };
-    const auto entry = status ? std::ranges::find_if(status->touch_route_list, matches)
-                              : std::vector<Common::Api::CollectUserStatus::TouchRoute>::const_iterator();
-    const bool isCleared = status && entry != status->touch_route_list.end() && entry->ClearFlg();
-    stageClearToggle->SetIndex(isCleared ? 1 : 0);
+    stageClearToggle->SetIndex(IsStageCleared(route->route_cd, stage->stage_no) ? 1 : 0);
     remainText->SetText(language->Format(LocalizeKey::StageClearValue, touchCountInfo.NumRequiredTouches()));
+}
+
+bool CollectEventTouchGameSceneController::IsStageCleared(const std::string& routeCd, int stageNo) const
+{
+    const auto status = collectEventManager->collectUserStatus;
+    if (!status)
+        return false;
+    const auto entry = std::ranges::find_if(status->touch_route_list, [&](const auto& each) {
+        return each.touch_route_cd == routeCd && each.stage_no == stageNo;
+    });
+    return entry != status->touch_route_list.end() && entry->ClearFlg();
 }
 
 const CollectEventTouchGameSceneController::Stage::CharaBase& CollectEventTouchGameSceneController::CharaForRemaining(
@@ -381,7 +385,7 @@ Routine CollectEventTouchGameSceneController::ExecuteBulkTouch()
 
 void CollectEventTouchGameSceneController::StageClearCheck()
 {
-    if (touchCountInfo.NumRequiredTouches() < 1)
+    if (IsClearThisStage())
         return StageClearEffect();
     StartRoutine(StartBonusEffect(lastCollectItemUse, Guard(this, [this] {
                                       ui->InputOK();

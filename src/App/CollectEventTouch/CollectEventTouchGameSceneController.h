@@ -174,6 +174,8 @@ private:
     void UndoUse(int count);
     void ShowCounts();
 
+    bool IsClearThisStage() const { return touchCountInfo.NumRequiredTouches() < 1; }
+    bool IsStageCleared(const std::string& routeCd, int stageNo) const;
     void StageClearCheck();
     void StageClearEffect();
     Routine StartBonusEffect(Common::Api::CollectItemUse collectItemUse, Action closeAction);

@@ -44,6 +44,12 @@ constexpr CollectEventSelectCharaUseItemModalController::KindTexts VoteTexts{
 
 }
 
+Ref<ItemDialog::ChangeParameterObjectContent> CollectEventSelectCharaConfirmItemModalContent::GetChangeParameterObject()
+    const
+{
+    return changes->changeParameterObject;
+}
+
 void CollectEventSelectCharaButtonCell::SetSelected(bool selected)
 {
     checkButton->SetIsSelected(selected);
@@ -276,9 +282,8 @@ void CollectEventSelectCharaUseItemModalController::BuildConfirm()
 
 void CollectEventSelectCharaUseItemModalController::SetChangeValue(const std::string& label, int before, int after)
 {
-    const auto& changes = confirmView->changes;
     const Ref<ItemDialog::ChangeParameterObjectContent> row =
-        Instantiate(changes->changeParameterObject, changes->Owner());
+        Instantiate(confirmView->GetChangeParameterObject(), confirmView->changes->Owner());
     row->uIChangeDataController->Init(label, before, after);
     row->Owner()->SetActive(true);
 }

@@ -14,6 +14,7 @@ class GridLayoutGroup;
 namespace App::CommonUI::ItemDialog
 {
 class ChangeList;
+class ChangeParameterObjectContent;
 }
 
 namespace App::CommonUI::CollectEvent
@@ -53,6 +54,8 @@ public:
 class CollectEventSelectCharaConfirmItemModalContent : public Component
 {
 public:
+    Ref<ItemDialog::ChangeParameterObjectContent> GetChangeParameterObject() const;
+
     Ref<CommonText> Message;
     Ref<ItemDialog::ChangeList> changes;
 };
