@@ -1,4 +1,5 @@
 #include "App/CollectEventTouch/CollectEventTouchGameSceneController.h"
+#include "App/Common/Api/Request/MasterRequests.h"
 #include "App/Common/Api/Response/Ranking.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Events/CollectEventManager.h"
@@ -66,6 +67,7 @@ Ref<CollectEventSelectCharaUseItemModalController> SelectCharaDialog(Player& pla
 {
     GiveItems(player, VoteCd, 80);
     const auto& events = CurrentEvent(player, VoteCd);
+    Await(player, Api::CharaMstRequest().Request());
     const auto dialog = player.Place<CollectEventSelectCharaUseItemModalController>(
         CollectEventSelectCharaUseItemModalController::Make());
     const auto& event = *events.collectEvent;
@@ -73,8 +75,9 @@ Ref<CollectEventSelectCharaUseItemModalController> SelectCharaDialog(Player& pla
     for (const auto& chara : event.vote_chara_list)
         status.rank_list.push_back({.collect_vote_chara_cd = chara.collect_vote_chara_cd, .vote_count = 30});
     dialog->SelectCharaModalInit({.item_cd = event.item_cd, .item_name = event.collect_item_name},
-                                 {.item_cd = event.item_cd, .item_count = events.CollectItemCount()}, {}, {}, {}, {},
-                                 {}, {}, UseParam(events), status);
+                                 {.item_cd = event.item_cd, .item_count = events.CollectItemCount()},
+                                 Resolve<ApiRequestManager>().Get<Api::CharaMst>(), {}, {}, {}, {}, {},
+                                 UseParam(events), status);
     dialog->Show();
     player.Settle();
     return dialog;
