@@ -176,6 +176,9 @@ TEST_F(Journey, TouchesClearAStageAndTheNextOpensWhereBulkUseCompletesTheRoute)
         player.Tap("Marker");
         player.Until("the answer", [&] { return !game->IsUseInFlight(); });
         EXPECT_EQ(server.Last("collect/item/use")["item_count"], TouchUnit);
+        // The first touch of a stage is answered by its first reaction.
+        if (touch == 0)
+            player.UntilText("嗯？怎麼了？");
     }
     EXPECT_EQ(server.Saved().events.at(TouchEntryKey).touchRoutes.at("route_1").stageNo, 2);
     // The clear, then the bonuses that the touches reached, then the next stage.
@@ -254,6 +257,12 @@ Ref<CollectEventChangePartnerController> OpenPartnerChoice(Playtest::Player& pla
     player.Until("CollectEventChangePartnerScene");
     const auto scene = player.Find<CollectEventChangePartnerController>();
     player.Until("the list", [&] { return Playtest::View::TakesInput() && scene->Items().size() > 1; });
+    // A first choice opens with its guide.
+    for (int page = 0; page < 5 && !Playtest::View::Dialogs().empty(); ++page)
+    {
+        player.Tap("Positive");
+        player.Settle();
+    }
     return scene;
 }
 

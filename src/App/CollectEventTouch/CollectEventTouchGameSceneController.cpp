@@ -234,16 +234,22 @@ void CollectEventTouchGameSceneController::OnTouchOnebutton(Ref<TouchMarker> mar
     StartRoutine(RunTouchOneEffect(std::move(marker)));
 }
 
-Routine CollectEventTouchGameSceneController::UseItem(int count, std::shared_ptr<Use> use)
+RoutineHandle CollectEventTouchGameSceneController::UseItem(int count, std::shared_ptr<Use> use)
 {
     isUseInFlight = true;
     markerController->SetEnabled(false);
-    Common::Api::CollectItemUseRequest request;
-    auto sending = StartRoutine(
-        request.Request(collectEventManager->eventCd, collectItemData.GetRequiredForTouch(count), std::nullopt));
+    const int items = collectItemData.GetRequiredForTouch(count);
+    const RoutineHandle sending = StartRoutine(SendUse(items, std::move(use)));
+    // The counts move before the server answers.
     touchCountInfo.AddCount(count);
-    collectItemData.Consume(collectItemData.GetRequiredForTouch(count));
-    co_await sending;
+    collectItemData.Consume(items);
+    return sending;
+}
+
+Routine CollectEventTouchGameSceneController::SendUse(int items, std::shared_ptr<Use> use)
+{
+    Common::Api::CollectItemUseRequest request;
+    co_await request.Request(collectEventManager->eventCd, items, std::nullopt);
     isUseInFlight = false;
     markerController->SetEnabled(true);
     use->isSucceeded = request.IsSucceeded();
@@ -285,8 +291,8 @@ void CollectEventTouchGameSceneController::ShowCounts()
 Routine CollectEventTouchGameSceneController::RunTouchOneEffect(Ref<TouchMarker> marker)
 {
     const auto use = std::make_shared<Use>();
-    const RoutineHandle sending = StartRoutine(UseItem(1, use));
-    const auto* pattern = stage->GetPatternByRemainCount(touchCountInfo.NumRequiredTouches() - 1);
+    const RoutineHandle sending = UseItem(1, use);
+    const auto* pattern = stage->GetPatternByRemainCount(touchCountInfo.NumRequiredTouches());
     const Vec3 place = marker ? marker->Owner()->LocalPosition() : Vec3(0);
     co_await sending;
     if (!TakeAnswer(*use, 1))

@@ -168,7 +168,8 @@ private:
     Routine RunTouchOneEffect(Ref<TouchMarker> marker);
     Routine ExecuteBulkTouch();
     /// Sends the use and counts it at once; `use` tells how it went once the routine has ended.
-    Routine UseItem(int count, std::shared_ptr<Use> use);
+    RoutineHandle UseItem(int count, std::shared_ptr<Use> use);
+    Routine SendUse(int items, std::shared_ptr<Use> use);
     /// False when the touch routine ends there.
     bool TakeAnswer(const Use& use, int count);
     void UndoUse(int count);
