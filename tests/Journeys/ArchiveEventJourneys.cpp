@@ -4,7 +4,9 @@
 #include "App/Navigation/ScenarioEvent.h"
 #include "Journeys/Journey.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
+#include "sandbox/Economy.h"
 #include "sandbox/Handlers/Events.h"
+#include "tools/playtest/Reading.h"
 #include "tools/playtest/View.h"
 
 namespace
@@ -38,8 +40,8 @@ TEST_F(Journey, AnArchiveEventIsEnteredWithGoldAndItsHomeOpensAfterThePrologueOf
     EXPECT_TRUE(player.Sees("5,000"));
 
     player.Tap("Entry");
-    player.UntilText("金幣");
-    player.Tap("Use");
+    player.UntilControl("GoldCard/Use");
+    player.Tap("GoldCard/Use");
     player.UntilText("要使用「金幣」參加嗎？");
     player.Tap("Right/Positive");
     player.UntilText("要先看序章嗎？");
@@ -47,6 +49,30 @@ TEST_F(Journey, AnArchiveEventIsEnteredWithGoldAndItsHomeOpensAfterThePrologueOf
     EXPECT_EQ(server.Saved().gold, gold - 5000);
     player.Tap("Left/Negative");
     // The event has one character: its home opens, without a partner to choose.
+    player.Until("ScenarioEventMypageScene");
+}
+
+TEST_F(Journey, AnArchiveEventIsEnteredWithAnAlbumAndItsPrologueReadBeforeItsHome)
+{
+    CloseTheArchive(server);
+    const auto albums = Sandbox::CountOf(server.Saved(), Sandbox::ItemCd::ArchiveEntry);
+    OpenDetail(player);
+    player.Tap("Entry");
+    player.UntilControl("ItemCard/Use");
+    player.Tap("ItemCard/Use");
+    player.UntilText("要使用「回憶相簿」參加嗎？");
+    // "CLOSE" goes back to the choice, with its cards made again.
+    player.Tap("Left/Negative");
+    player.UntilControl("ItemCard/Use");
+    player.Tap("ItemCard/Use");
+    player.UntilText("要使用「回憶相簿」參加嗎？");
+    player.Tap("Right/Positive");
+    player.UntilText("要先看序章嗎？");
+    EXPECT_EQ(server.Last("archive/user/entry")["entry_type"], "item");
+    EXPECT_EQ(Sandbox::CountOf(server.Saved(), Sandbox::ItemCd::ArchiveEntry), albums - 1);
+    player.Tap("Right/Positive");
+    Playtest::UntilReading(player);
+    Playtest::LeaveStory(player);
     player.Until("ScenarioEventMypageScene");
 }
 
@@ -67,8 +93,8 @@ TEST_F(Journey, AnEntryRefusedAsAlreadyMadeLeavesTheDetailAsItWas)
     player.AllowError("API Call Error: 4003");
     OpenDetail(player);
     player.Tap("Entry");
-    player.UntilText("金幣");
-    player.Tap("Use");
+    player.UntilControl("GoldCard/Use");
+    player.Tap("GoldCard/Use");
     player.Tap("Right/Positive");
     player.Settle();
     EXPECT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());

@@ -109,9 +109,11 @@ Node SelectLayout(ArchiveEventSelectModalContent& c)
 {
     return DialogContent(Column({.spacing = Space::S}).Into(c.InfoContainer))
         .Add(Backed(CommonUI::ItemDialog::ItemDetailContent::Make(Space::M), PanelKind::Cell)
+                 .Name("ItemCard")
                  .Hidden()
                  .Into(c.ItemDetailContent),
              Backed(CommonUI::ItemDialog::ItemDetailContent::Make(Space::M), PanelKind::Cell)
+                 .Name("GoldCard")
                  .Hidden()
                  .Into(c.GoldDetailContent));
 }

@@ -393,17 +393,8 @@ void ArchiveEventTopSceneController::PlayEpilogue(std::string ticketCd, Action e
 
 Routine ArchiveEventTopSceneController::CoPlayEpilogue(std::string ticketCd, Action endAction)
 {
-    ui->InputNG();
-    co_await ui->FadeOutAndWait();
-    const auto player = Instantiate(commonStoryPlayer);
-    player->SetSkipButtonType(SkipButtonType::Skip);
-    const auto ended = Guard(this, [this, endAction] {
-        ui->FadeIn();
-        ui->ShowHeaderFooter();
-        header->SetActiveBg(false);
-        Invoke(endAction);
-    });
-    player->Play(ticketCd, Owner(), ended, ended);
+    co_await Common::StoryPlayer::CommonStoryPlayerController::PlayOverEventScreen(
+        commonStoryPlayer, Owner(), std::move(ticketCd), std::move(endAction));
 }
 
 void ArchiveEventTopSceneController::OnDestroyed()

@@ -389,19 +389,8 @@ void ScenarioEventMypageController::PlayEpilogue(std::string ticketCd, Action en
 
 Routine ScenarioEventMypageController::CoPlayEpilogue(std::string ticketCd, Action endAction)
 {
-    ui->InputNG();
-    co_await ui->FadeOutAndWait();
-    sound->StopVoice();
-    const auto player = Instantiate(commonStoryPlayer);
-    player->SetSkipButtonType(SkipButtonType::Skip);
-    const auto ended = Guard(this, [this, endAction] {
-        ui->FadeIn();
-        ui->ShowHeaderFooter();
-        header->SetActiveBg(false);
-        footer->SetActiveBg(false);
-        Invoke(endAction);
-    });
-    player->Play(ticketCd, Owner(), ended, ended);
+    co_await Common::StoryPlayer::CommonStoryPlayerController::PlayOverEventScreen(
+        commonStoryPlayer, Owner(), std::move(ticketCd), std::move(endAction));
 }
 
 // Item use

@@ -1,5 +1,9 @@
 #include "App/Common/StoryPlayer/CommonStoryPlayerController.h"
 
+#include "App/Common/Chrome/FooterController.h"
+#include "App/Common/Chrome/HeaderController.h"
+#include "App/Common/Manager/SystemSoundManager.h"
+
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Node.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
@@ -66,6 +70,27 @@ Routine CommonStoryPlayerController::FadeOutAndCompleteCallback(Action callback)
         disableObject->SetActive(true);
     const ScopeExit leave([object = Owner()] { Destroy(object); });
     Invoke(callback);
+}
+
+Routine CommonStoryPlayerController::PlayOverEventScreen(Ref<CommonStoryPlayerController> playerTemplate,
+                                                         Ref<SceneObject> screen, std::string ticketCd,
+                                                         Action endAction)
+{
+    auto& ui = Resolve<ICommonUIManager>();
+    ui.InputNG();
+    co_await ui.FadeOutAndWait();
+    Resolve<SystemSoundManager>().StopVoice();
+    const auto player = Instantiate(playerTemplate);
+    player->SetSkipButtonType(SkipButtonType::Skip);
+    const Action ended = [endAction] {
+        auto& shown = Resolve<ICommonUIManager>();
+        shown.FadeIn();
+        shown.ShowHeaderFooter();
+        Resolve<Chrome::HeaderController>().SetActiveBg(false);
+        Resolve<Chrome::FooterController>().SetActiveBg(false);
+        Invoke(endAction);
+    };
+    player->Play(ticketCd, screen, ended, ended);
 }
 
 }

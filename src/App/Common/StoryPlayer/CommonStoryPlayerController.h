@@ -39,6 +39,12 @@ public:
     /// Only the first way out counts.
     void EndPlayStory(Action callback);
 
+    /// An event screen's prologue: fades out, plays a copy of `playerTemplate` with a skip button over the hidden
+    /// screen, then fades the screen in with its bars, their backgrounds off, and runs `endAction`, after the end and
+    /// an early return alike.
+    static Routine PlayOverEventScreen(Ref<CommonStoryPlayerController> playerTemplate, Ref<SceneObject> screen,
+                                       std::string ticketCd, Action endAction);
+
 protected:
     std::string GetTicketCode() const override { return ticketCode; }
     CommandProviderPtr GetCommandProviderFromTicket(const TicketPtr& ticket) override;
