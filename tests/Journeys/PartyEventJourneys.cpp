@@ -186,4 +186,19 @@ TEST_F(Journey, ThePartysRankingAndBonusesOpenFromItsHome)
     player.Until("PartyEventBonusListScene");
 }
 
+TEST_F(Journey, ASecondOpeningOfThePartysItemsIsDroppedAndLeavesNoLockBehind)
+{
+    OpenHome(player);
+    const auto items = player.Find<App::PartyEvent::PartyEventMypageController>()->partyEventItemUseController;
+    items->OpenItemUse();
+    player.UntilText("使用派對道具");
+    player.Settle();
+    // A second opening while the list is up, as from a late tap, leaves the list usable.
+    items->OpenItemUse();
+    player.Tap("Close");
+    player.Settle();
+    EXPECT_TRUE(Playtest::View::TakesInput());
+    EXPECT_TRUE(player.CanTap("PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON"));
+}
+
 }
