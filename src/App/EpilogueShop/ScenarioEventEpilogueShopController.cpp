@@ -42,6 +42,56 @@ EventReward RewardOf(EventReward::ItemType type)
     return reward;
 }
 
+/// How a set item of an item, card or avatar is named and rated.
+struct SetItemLook
+{
+    std::string name;
+    int rarity = 0;
+    int charm = 0;
+    bool isStoryIcon = false;
+};
+
+SetItemLook LookOf(const EventReward& reward, const Common::Events::BonusMasters& masters)
+{
+    SetItemLook look;
+    switch (reward.Type())
+    {
+    case EventReward::ItemType::Item:
+        if (const auto* item = masters.itemMst.GetByItemCd(reward.item_cd))
+            look.name = item->item_name;
+        break;
+    case EventReward::ItemType::Card:
+        if (const auto* card = masters.cardMst.GetByCardCd(reward.card_cd))
+            look = {card->name, card->rarity, card->parameter, !card->card_story_list.empty()};
+        break;
+    case EventReward::ItemType::Avatar:
+        if (const auto* avatar = masters.avatarMst.GetByAvatarItemCd(reward.avatar_item_cd))
+            look = {avatar->item_name, avatar->rarity, avatar->charm_value, false};
+        break;
+    default: break;
+    }
+    return look;
+}
+
+/// The reward that a present of the master gives; none for a kind that is not sold with an epilogue.
+std::optional<EventReward> RewardOfPresent(const Common::Api::PresentMst::Present& present)
+{
+    EventReward reward;
+    if (present.type == PresentType::Item)
+        reward = RewardOf(EventReward::ItemType::Item);
+    else if (present.type == PresentType::Card)
+        reward = RewardOf(EventReward::ItemType::Card);
+    else if (present.type == PresentType::Avatar)
+        reward = RewardOf(EventReward::ItemType::Avatar);
+    else
+        return std::nullopt;
+    reward.present_cd = present.present_cd;
+    reward.item_cd = present.item_cd;
+    reward.card_cd = present.card_cd;
+    reward.avatar_item_cd = present.avatar_item_cd;
+    return reward;
+}
+
 }
 
 // Loading
@@ -183,43 +233,18 @@ Routine ScenarioEventEpilogueShopController::SetupCharacterCell()
             if (!present)
                 continue; // Nothing to show of a present that the master lacks.
             entry.ItemCount = present->item_count;
-            EventReward reward;
-            std::string filename;
-            if (present->type == PresentType::Item)
-            {
-                reward = RewardOf(ItemType::Item);
-                reward.item_cd = present->item_cd;
-                filename = masters->itemMst.GetImageFilename(present->item_cd);
-                const auto* item = masters->itemMst.GetByItemCd(present->item_cd);
-                entry.ItemName = item ? item->item_name : std::string();
-            }
-            else if (present->type == PresentType::Card)
-            {
-                reward = RewardOf(ItemType::Card);
-                reward.card_cd = present->card_cd;
-                if (const auto* card = masters->cardMst.GetByCardCd(present->card_cd))
-                {
-                    entry.ItemName = card->name;
-                    entry.Rarity = card->rarity;
-                    entry.Charm = card->parameter;
-                    entry.IsStoryIcon = !card->card_story_list.empty();
-                }
-            }
-            else if (present->type == PresentType::Avatar)
-            {
-                reward = RewardOf(ItemType::Avatar);
-                reward.avatar_item_cd = present->avatar_item_cd;
-                if (const auto* avatar = masters->avatarMst.GetByAvatarItemCd(present->avatar_item_cd))
-                {
-                    entry.ItemName = avatar->item_name;
-                    entry.Rarity = avatar->rarity;
-                    entry.Charm = avatar->charm_value;
-                }
-            }
-            else
+            const std::optional<EventReward> reward = RewardOfPresent(*present);
+            if (!reward)
                 continue; // Any other kind of present is not sold with an epilogue.
-            entry.ItemType = reward.Type();
-            loads.push_back(StartRoutine(LoadEntryThumbnail(std::move(entry), reward, filename)));
+            const SetItemLook look = LookOf(*reward, *masters);
+            entry.ItemName = look.name;
+            entry.Rarity = look.rarity;
+            entry.Charm = look.charm;
+            entry.IsStoryIcon = look.isStoryIcon;
+            entry.ItemType = reward->Type();
+            const std::string filename =
+                reward->Type() == ItemType::Item ? masters->itemMst.GetImageFilename(present->item_cd) : std::string();
+            loads.push_back(StartRoutine(LoadEntryThumbnail(std::move(entry), *reward, filename)));
         }
         else if (!epilogue.letter_cd.empty())
         {
@@ -488,10 +513,7 @@ Routine ScenarioEventEpilogueShopController::SetupAllEpilogueBonus()
     cell.CounterText->Owner()->SetActive(false);
     cell.StoryIconObject->SetActive(false);
     std::int64_t count = 1;
-    std::string name;
-    int rarity = 0;
-    int charm = 0;
-    bool isStoryIcon = false;
+    SetItemLook look;
     std::optional<EventReward> reward;
     std::string filename;
     if (!bonus->present_list.empty())
@@ -499,58 +521,40 @@ Routine ScenarioEventEpilogueShopController::SetupAllEpilogueBonus()
         const EventReward& present = bonus->present_list.front();
         if (const auto* record = masters->presentMst.GetByPresentItemCd(present.present_cd))
             count = record->item_count;
+        look = LookOf(present, *masters);
         switch (present.Type())
         {
         case ItemType::Item:
-        {
             cell.CounterText->Owner()->SetActive(count >= 1);
             cell.CounterText->SetText(language->Format(LocalizeKey::BonusDetailCount, count));
-            const auto* item = masters->itemMst.GetByItemCd(present.item_cd);
-            name = item ? item->item_name : std::string();
             filename = masters->itemMst.GetImageFilename(present.item_cd);
             reward = present;
             break;
-        }
         case ItemType::Card:
-            if (const auto* card = masters->cardMst.GetByCardCd(present.card_cd))
-            {
-                name = card->name;
-                rarity = card->rarity;
-                charm = card->parameter;
-                isStoryIcon = !card->card_story_list.empty();
-            }
-            cell.StoryIconObject->SetActive(isStoryIcon);
+            cell.StoryIconObject->SetActive(look.isStoryIcon);
             reward = present;
             break;
-        case ItemType::Avatar:
-            if (const auto* avatar = masters->avatarMst.GetByAvatarItemCd(present.avatar_item_cd))
-            {
-                name = avatar->item_name;
-                rarity = avatar->rarity;
-                charm = avatar->charm_value;
-            }
-            reward = present;
-            break;
+        case ItemType::Avatar: reward = present; break;
         default: break;
         }
     }
     else if (!bonus->letter_list.empty())
     {
         const auto* letter = masters->letterMst.GetByLetterCd(bonus->letter_list.front().letter_cd);
-        name = letter ? letter->title : std::string();
+        look.name = letter ? letter->title : std::string();
         reward = RewardOf(ItemType::Letter);
     }
     else if (!bonus->special_story_list.empty())
     {
         const auto* story =
             masters->storySpecialMst.GetBySpecialStoryCd(bonus->special_story_list.front().special_story_cd);
-        name = story ? story->title : std::string();
+        look.name = story ? story->title : std::string();
         reward = RewardOf(ItemType::SpecialStory);
     }
     else if (!bonus->title_list.empty())
     {
         const auto* title = masters->titleMst.GetByTitleCd(bonus->title_list.front().title_cd);
-        name = title ? title->title_name : std::string();
+        look.name = title ? title->title_name : std::string();
         reward = RewardOf(ItemType::Title);
     }
     if (!reward)
@@ -560,10 +564,9 @@ Routine ScenarioEventEpilogueShopController::SetupAllEpilogueBonus()
     co_await Common::Events::CommonEventManager::LoadItemImage([picture](TexturePtr loaded) { *picture = loaded; },
                                                                *reward, filename);
     cell.ItemRawImage->SetTexture(*picture);
-    _allBonusItemButton->onClick.Set(
-        Guard(this, [this, type = reward->Type(), count, name, texture = *picture, rarity, charm, isStoryIcon] {
-            OnClickBonusThumbnail(type, count, name, texture, rarity, charm, true, isStoryIcon);
-        }));
+    _allBonusItemButton->onClick.Set(Guard(this, [this, type = reward->Type(), count, look, texture = *picture] {
+        OnClickBonusThumbnail(type, count, look.name, texture, look.rarity, look.charm, true, look.isStoryIcon);
+    }));
 }
 
 void ScenarioEventEpilogueShopController::OnDestroyed()
