@@ -452,12 +452,14 @@ Routine Self::ShowNotEntryCollectEvent()
     // Put off by the player until the day changes.
     if (!NotEntry::IsToBeShown(apiRequestManager->Timestamp()))
     {
+        NotEntryCollectEventFinish = true;
         commonUIManager->InputOK();
         co_return;
     }
-    bool closed = false;
-    collectEventNotEntryModal->SetupToShow(info.total_count, info.get_minigame_count, [&closed] { closed = true; });
-    co_await Until([&closed] { return closed; });
+    NotEntryCollectEventFinish = false;
+    collectEventNotEntryModal->SetupToShow(info.total_count, info.get_minigame_count,
+                                           Guard(this, [this] { NotEntryCollectEventFinish = true; }));
+    co_await Until([this] { return NotEntryCollectEventFinish; });
 }
 
 Routine Self::ShowPromoteFever()

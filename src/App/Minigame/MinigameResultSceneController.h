@@ -154,6 +154,7 @@ private:
     Api::UserStatus userStatus;
     /// The event bonuses that this play reached.
     std::vector<std::string> eventBonusCdList;
+    bool NotEntryCollectEventFinish = false;
     bool isSequenceFinished = false;
     bool isFollowRequested = false;
 };

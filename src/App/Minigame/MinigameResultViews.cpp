@@ -130,6 +130,16 @@ void UserStatusView::VisiblePartyFeverIcon()
 
 // The commu gains
 
+void MinigameResultCommuStatus::SetMinigameResultCommuStatus(const Api::CommuAddPoint& gain, bool isLeader,
+                                                             const Api::CommuMst& commuMst, TexturePtr thumbnail,
+                                                             TexturePtr gaugeName, std::int64_t now)
+{
+    imageCharacterThumbnail->SetTexture(std::move(thumbnail));
+    leader->SetActive(isLeader);
+    commuLevelGauge->SetCommuLevelGaugeAnimation(commuMst, gain.total_commu_p, gain.add_commu_p, gain.chara_cd,
+                                                 std::move(gaugeName), gain.commu_chara_limit_break_cd, now);
+}
+
 Routine CommuStatusView::Setup(std::vector<Api::CommuAddPoint> gains, std::string leaderCharaCd, Api::CommuMst commuMst,
                                std::int64_t now)
 {
@@ -148,10 +158,7 @@ Routine CommuStatusView::Setup(std::vector<Api::CommuAddPoint> gains, std::strin
                                                      gain.chara_cd);
         }
         row->Owner()->SetActive(true);
-        row->imageCharacterThumbnail->SetTexture(*thumbnail);
-        row->leader->SetActive(gain.chara_cd == leaderCharaCd);
-        row->commuLevelGauge->SetCommuLevelGaugeAnimation(commuMst, gain.total_commu_p, gain.add_commu_p, gain.chara_cd,
-                                                          *name, gain.commu_chara_limit_break_cd, now);
+        row->SetMinigameResultCommuStatus(gain, gain.chara_cd == leaderCharaCd, commuMst, *thumbnail, *name, now);
     }
     co_await Seconds(FinishWait);
     commuStatusFinish = true;
@@ -161,7 +168,7 @@ Routine CommuStatusView::Setup(std::vector<Api::CommuAddPoint> gains, std::strin
 
 void EventBonusDetailModal::Initialize(int total, int fever, int card)
 {
-    const auto number = [this](int value) { return languageManager->Format("NUM_COMMA_SIGN", value); };
+    const auto number = [this](int value) { return languageManager->Format(CommaSign, value); };
     totalBonusText->SetText(number(total));
     baseGetText->SetText(number(total - fever - card));
     feverBonusTransform->SetActive(fever >= 1);

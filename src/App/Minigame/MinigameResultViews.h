@@ -95,6 +95,10 @@ private:
 class MinigameResultCommuStatus : public Component
 {
 public:
+    /// The gauge counts up from the old total to the new one.
+    void SetMinigameResultCommuStatus(const Api::CommuAddPoint& gain, bool isLeader, const Api::CommuMst& commuMst,
+                                      TexturePtr thumbnail, TexturePtr gaugeName, std::int64_t now);
+
     Ref<RawImage> imageCharacterThumbnail;
     Ref<CommonUI::CommuLevelGauge> commuLevelGauge;
     Ref<SceneObject> leader;
@@ -122,6 +126,8 @@ private:
 class EventBonusDetailModal : public Component
 {
 public:
+    static constexpr char CommaSign[] = "NUM_COMMA_SIGN";
+
     void Initialize(int total, int fever, int card);
 
     Ref<CommonText> totalBonusText;

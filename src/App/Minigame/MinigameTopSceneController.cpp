@@ -367,22 +367,38 @@ Routine MinigameTopSceneController::StartFirstExplanations()
         co_await tutorials.ShowCheck(type);
         if (tutorials.IsWillShow())
         {
-            // The party's guide comes from the party's own pictures.
-            const Ref<ScenarioEventGuideModalController> guide =
-                Kind::IsPartyEvent(minigameType) ? Ref<ScenarioEventGuideModalController>(partyEventGuideModal)
-                                                 : scenarioEventGuideModal;
-            bool closed = false;
-            co_await guide->Open(ScenarioEventGuideModalController::Guide::Minigame,
-                                 ScenarioEventGuideModalController::Guide::EventDescription,
-                                 [&closed] { closed = true; });
-            co_await Until([&closed] { return closed; });
-            commonUIManager->InputNG();
-            co_await tutorials.Save(type);
-            commonUIManager->InputOK();
+            const Action saveSeen = Guard(this, [this, type] {
+                commonUIManager->InputNG();
+                Resolve<Common::Tutorial::TutorialFirstInfoManager>().Save(
+                    type, Guard(this, [this] { commonUIManager->InputOK(); }));
+            });
+            co_await (Kind::IsPartyEvent(minigameType) ? ShowPartyEventGuideModal(saveSeen)
+                                                       : ShowScenarioEventGuideModal(saveSeen));
         }
     }
     else if (!active.empty())
         co_await collectEventManager->Launch("minigame");
+}
+
+Routine MinigameTopSceneController::ShowScenarioEventGuideModal(Action endAction)
+{
+    co_await OpenGuide(scenarioEventGuideModal, std::move(endAction));
+}
+
+Routine MinigameTopSceneController::ShowPartyEventGuideModal(Action endAction)
+{
+    // The party's guide comes from the party's own pictures.
+    co_await OpenGuide(Ref<ScenarioEventGuideModalController>(partyEventGuideModal), std::move(endAction));
+}
+
+Routine MinigameTopSceneController::OpenGuide(Ref<ScenarioEventGuideModalController> guide, Action endAction)
+{
+    commonUIManager->InputNG();
+    bool closed = false;
+    co_await guide->Open(ScenarioEventGuideModalController::Guide::Minigame,
+                         ScenarioEventGuideModalController::Guide::EventDescription, [&closed] { closed = true; });
+    co_await Until([&closed] { return closed; });
+    Invoke(endAction);
 }
 
 void MinigameTopSceneController::EventNotificationViewDisplay()
@@ -490,12 +506,7 @@ void MinigameTopSceneController::Play(int summaryFlg)
         return;
     if (Kind::IsPartyEvent(minigameType) && partyEventManager->partyEvent)
     {
-        const std::string& charaCd = partyEventManager->partyEvent->chara_cd;
-        const bool isIn = std::ranges::any_of(deck->card_list, [&](const Api::DeckGet::Deck::Card& card) {
-            const Api::CardMst::Card* master = communicator->Cards.GetByCardCd(card.card_cd);
-            return master && master->chara_cd == charaCd;
-        });
-        if (!isIn)
+        if (!IsPartyCharaDeckIn(*deck))
         {
             textModalController->ShowMessageTwoButton(
                 ModalSize::Middle, languageManager->LocalizeText("MINIGAME_TOP_PARTY_EVENT_NOT_DECK_IN_TITLE"),
@@ -506,6 +517,15 @@ void MinigameTopSceneController::Play(int summaryFlg)
         }
     }
     StartRoutine(StartMinigameRequest(summaryFlg));
+}
+
+bool MinigameTopSceneController::IsPartyCharaDeckIn(const Api::MinigameTop::Deck& deck) const
+{
+    const std::string& charaCd = partyEventManager->partyEvent->chara_cd;
+    return std::ranges::any_of(deck.card_list, [&](const Api::DeckGet::Deck::Card& card) {
+        const Api::CardMst::Card* master = communicator->Cards.GetByCardCd(card.card_cd);
+        return master && master->chara_cd == charaCd;
+    });
 }
 
 Routine MinigameTopSceneController::StartMinigameRequest(int summaryFlg)

@@ -128,6 +128,11 @@ private:
     Routine StartTutorial();
     void ShowTutorialStartModal();
     Routine StartFirstExplanations();
+    /// The guides of the event's mini-game; the end action runs once the guide has closed, or at once without one.
+    Routine ShowScenarioEventGuideModal(Action endAction);
+    Routine ShowPartyEventGuideModal(Action endAction);
+    Routine OpenGuide(Ref<ScenarioEvent::ScenarioEventGuideModalController> guide, Action endAction);
+    bool IsPartyCharaDeckIn(const Api::MinigameTop::Deck& deck) const;
     void EventNotificationViewDisplay();
     void SetPlayButtonsShown(bool isShown);
     bool IsTutorial() const;
