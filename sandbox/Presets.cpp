@@ -124,6 +124,9 @@ void DressVeteran(Call& call)
             if (avatar.equipped)
                 player.outfits.back().items.push_back(avatar);
     player.newLikes = 3;
+    // The picture that saving the outfit leaves, for the screens that show the player's own.
+    player.avatarThumbnailSmall = call.masters.Table("veteran_avatar").Text("thumbnail_image_s");
+    call.store.Link(AvatarThumbnailKey(player.SearchCode()), player);
 }
 
 }

@@ -16,6 +16,7 @@ def files(root):
         **_under("server", archive.publish(catalogue) | tables.files(world)),
         **_under("server/web", site.files(world)),
         **_under("server/userdata/avatar/sample", packages.sample_avatars()),
+        "server/masters/veteran_avatar.json": packages.veteran_avatar(),
         "resources/Movie/opening.usm": opening,
         "server/web/movie/opening.ogv": opening,
     }

@@ -1,5 +1,6 @@
 """What each package holds. Sounds, and whatever the client tests for before reading, must be archives."""
 
+import base64
 import json
 
 from . import audio, movie
@@ -8,6 +9,7 @@ from .paint import compose, figure, icons, places, wardrobe
 from .paint.face import EXPRESSIONS
 from .paint.svg import ROSE, document
 from .raster import background, jpeg, png, pvr, thumbnail
+from .recipe import recipe
 
 FACE_THUMBNAILS = ["story", "common", "avatar", "collection", "collect", "tutorial", "vote", "ranking",
                    "scenario_ranking", "scenario_change_partner"]  # fmt: skip
@@ -217,15 +219,31 @@ SLOT_ORDER = ["m_hair_back", "m_body", "m_eyes_open", "m_bottom", "m_shoes", "m_
               "m_hair_front", "m_hair_acc", "m_hat"]  # fmt: skip
 
 
+# What the veteran wears, as the sandbox dresses that player.
+VETERAN_OUTFIT = ("mav_hair_02", "mav_top_02", "mav_bottom_01", "mav_shoes_01", "mav_scarf_01")
+
+
+def _outfit_thumbnail(worn, outfit):
+    parts = [part for code in ("mav_body_01", *outfit) for part in worn[code][0] if part[0] in SLOT_ORDER]
+    parts.sort(key=lambda part: SLOT_ORDER.index(part[0]))
+    return png(wardrobe.thumbnail(parts, (20, 0, 260, 260)))
+
+
 def sample_avatars():
     """Small avatar thumbnails, "{n}_s.png", for players who are not in the sandbox's store."""
     worn, _ = wardrobe.items({})
-    files = {}
-    for number, outfit in enumerate(SAMPLE_OUTFITS):
-        parts = [part for code in ("mav_body_01", *outfit) for part in worn[code][0] if part[0] in SLOT_ORDER]
-        parts.sort(key=lambda part: SLOT_ORDER.index(part[0]))
-        files[f"{number}_s.png"] = png(wardrobe.thumbnail(parts, (20, 0, 260, 260)))
-    return files
+    return {f"{number}_s.png": _outfit_thumbnail(worn, outfit) for number, outfit in enumerate(SAMPLE_OUTFITS)}
+
+
+@recipe
+def _saved_thumbnail_table(picture):
+    return json.dumps({"thumbnail_image_s": base64.b64encode(picture).decode("ascii")}).encode()
+
+
+def veteran_avatar():
+    """The small picture that the veteran saved with the outfit, in Base64 as the sandbox keeps a saved one."""
+    worn, _ = wardrobe.items({})
+    return _saved_thumbnail_table(_outfit_thumbnail(worn, VETERAN_OUTFIT))
 
 
 def _banners(world):

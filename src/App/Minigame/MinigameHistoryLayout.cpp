@@ -23,8 +23,8 @@ Node CellLayout(MinigameHistoryListViewCell& c)
             .Into(c.goldObject);
     const Node bonus =
         Row({.spacing = Space::S}, Icon("icon_present", 32), Label().Grow().Into(c.bonusText)).Into(c.bonusObject);
-    return Backed(Column({.spacing = Space::XS, .padding = Space::M},
-                         Heading({}, {.size = TypeSize::Body}).Into(c.timeText),
+    // A party row is 172 high, its bonus line included.
+    return Backed(Column({.padding = {Space::M, Space::S}}, Heading({}, {.size = TypeSize::Body}).Into(c.timeText),
                          Line(c.staminaNameText, c.staminaValueText), Line(c.pointNameText, c.pointValueText), gold,
                          bonus),
                   PanelKind::Cell)

@@ -2,6 +2,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Minigame/MinigameHistorySceneController.h"
 #include "App/Minigame/MinigameResultSceneController.h"
+#include "sandbox/Call.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -31,10 +32,49 @@ void Play(Player& player, std::string_view until)
     player.Settle();
 }
 
+/// Plays of the kind earlier today: one that won nothing from the boxes and one that won gold.
+void AddPlays(Player& player, const std::string& kind)
+{
+    player.server.Edit([kind](Sandbox::Call& call) {
+        for (const auto& [minutesAgo, bonus] : {std::pair{90, ""}, std::pair{20, "gold_500"}})
+            call.player.plays.push_back({.kind = kind,
+                                         .at = call.now - minutesAgo * 60,
+                                         .addGold = 380,
+                                         .afterGold = call.player.gold,
+                                         .addPoints = 70,
+                                         .afterPoints = 860,
+                                         .afterStamina = 50,
+                                         .consumedStamina = 10,
+                                         .bonusPresentCd = bonus});
+    });
+}
+
+void OpenHistory(Player& player, Api::MinigameType type, std::string eventCd)
+{
+    player.LogIn();
+    Minigame::MinigameHistorySceneController::ChangeScene({.minigameType = type}, std::move(eventCd));
+    player.Until(SceneConst::Name::MinigameHistoryScene);
+    player.Until("the plays", [&player] {
+        const auto history = player.Find<Minigame::MinigameHistorySceneController>();
+        return history && !history->listView->Data().empty();
+    });
+    player.Settle();
+}
+
 const SampleList samples{
     SceneSample(SceneConst::Name::MinigameTopScene, [] { Navigation::Minigame::ChangeScene(); }),
     SceneSample(SceneConst::Name::MinigameHistoryScene,
                 [] { Minigame::MinigameHistorySceneController::ChangeScene({}, {}); }),
+    Shot("MinigameHistoryPlays",
+         [](Player& player) {
+             AddPlays(player, "minigame");
+             OpenHistory(player, Api::MinigameType::Normal, {});
+         }),
+    Shot("MinigameHistoryParty",
+         [](Player& player) {
+             AddPlays(player, "party");
+             OpenHistory(player, Api::MinigameType::PartyEvent, "event_1");
+         }),
     Shot(SceneConst::Name::MinigameCardRentalScene,
          [](Player& player) {
              player.Open(SceneConst::Name::MinigameTopScene);
