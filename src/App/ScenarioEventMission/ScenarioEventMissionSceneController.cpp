@@ -65,6 +65,9 @@ Routine Self::Initialize()
     if (!portrait)
         co_return events->ChangeSceneMypage();
     FillContext(*event, *portrait, voiceMst);
+    // A group's member may speak, but the value belongs to the portrait's own character.
+    const std::string portraitCharaCd = portrait->chara_cd;
+    const std::string missionCd = mission->mission_cd;
 
     packageList = {Package::TextureItem, Package::TextureMission, Package::TextureChara, Package::VoiceStory,
                    events->GetEventPackage()};
@@ -91,7 +94,7 @@ Routine Self::Initialize()
         CreateMissionStartScreen();
         // Coming back through the history must not show it again.
         sceneParam->isShowStartScreen = false;
-        texts.setCanClearCheck(missionSceneContext->CharaCode, mission->mission_cd);
+        texts.setCanClearCheck(portraitCharaCd, missionCd);
         co_await EndOfFrame();
     }
 
