@@ -1,5 +1,7 @@
 #include "App/CollectEvent/CollectEventKinds.h"
 
+#include "App/CollectEvent/CollectEventMypageController.h"
+
 #include <algorithm>
 #include <array>
 
@@ -9,6 +11,8 @@ namespace App::CollectEvent
 namespace
 {
 
+using Key = CollectEventMypageController::LocalizeKey;
+
 constexpr char ChangePartnerImage[] = "collect_icon_choicecharacter";
 constexpr char VoteChangePartnerImage[] = "election_icon_choicecharacter";
 
@@ -17,48 +21,48 @@ constexpr std::array Kinds{
                      .hasVotes = false,
                      .usesInPlayPeriodOnly = false,
                      .keepsEventItem = true,
-                     .totalCountLabel = "COLLECT_EVENT_MYPAGE_TOTAL_PLAY_USE_COUNT_LABEL",
-                     .totalCountValue = "COLLECT_EVENT_MYPAGE_TOTAL_PLAY_TOUCH_COUNT_VALUE",
-                     .useButtonMiddle = "COLLECT_EVENT_MYPAGE_USE_BUTTON_MIDDLE",
-                     .nextBonus = "COLLECT_EVENT_MYPAGE_NEXT_BONUS",
-                     .firstPresentBottom = "COLLECT_EVENT_FIRST_PRESENT_MODAL_BOTTOM_TEXT",
-                     .helpTitle = "COLLECT_EVENT_MYPAGE_HELP_MODAL_TITLE",
+                     .totalCountLabel = Key::TotalPlayUseCountLabel,
+                     .totalCountValue = Key::TotalPlayTouchCountValue,
+                     .useButtonMiddle = Key::ItemUseButtonMiddle,
+                     .nextBonus = Key::NextBonus,
+                     .firstPresentBottom = Key::BottomText,
+                     .helpTitle = Key::HelpModalTitle,
                      .helpPage = "TUTORIAL_COLLECT_EVENT_URL",
                      .partnerIcon = ChangePartnerImage},
     CollectEventKind{.type = PlayEventType::Touch,
                      .hasVotes = false,
                      .usesInPlayPeriodOnly = false,
                      .keepsEventItem = false,
-                     .totalCountLabel = "COLLECT_EVENT_MYPAGE_TOTAL_PLAY_TOUCH_COUNT_LABEL",
-                     .totalCountValue = "COLLECT_EVENT_MYPAGE_TOTAL_PLAY_TOUCH_COUNT_VALUE",
-                     .useButtonMiddle = "COLLECT_EVENT_MYPAGE_TOUCH_BUTTON_MIDDLE",
-                     .nextBonus = "COLLECT_EVENT_MYPAGE_NEXT_TOUCH_BONUS",
-                     .firstPresentBottom = "COLLECT_EVENT_FIRST_PRESENT_MODAL_BOTTOM_TOUCH_TEXT",
-                     .helpTitle = "COLLECT_EVENT_MYPAGE_HELP_MODAL_TITLE",
+                     .totalCountLabel = Key::TotalPlayTouchCountLabel,
+                     .totalCountValue = Key::TotalPlayTouchCountValue,
+                     .useButtonMiddle = Key::TouchButtonMiddle,
+                     .nextBonus = Key::NextTouchBonus,
+                     .firstPresentBottom = Key::BottomTouchText,
+                     .helpTitle = Key::HelpModalTitle,
                      .helpPage = "TUTORIAL_TOUCH_COLLECT_EVENT_URL",
                      .partnerIcon = ChangePartnerImage},
     CollectEventKind{.type = PlayEventType::Vote,
                      .hasVotes = true,
                      .usesInPlayPeriodOnly = true,
                      .keepsEventItem = true,
-                     .totalCountLabel = "COLLECT_EVENT_MYPAGE_TOTAL_PLAY_VOTE_COUNT_LABEL",
-                     .totalCountValue = "COLLECT_EVENT_MYPAGE_TOTAL_PLAY_VOTE_COUNT_VALUE",
-                     .useButtonMiddle = "COLLECT_EVENT_MYPAGE_VOTE_BUTTON_MIDDLE",
-                     .nextBonus = "COLLECT_EVENT_MYPAGE_NEXT_VOTE_BONUS",
-                     .firstPresentBottom = "COLLECT_EVENT_FIRST_PRESENT_MODAL_BOTTOM_VOTE_TEXT",
-                     .helpTitle = "COLLECT_EVENT_MYPAGE_VOTE_HELP_MODAL_TITLE",
+                     .totalCountLabel = Key::TotalPlayVoteCountLabel,
+                     .totalCountValue = Key::TotalPlayVoteCountValue,
+                     .useButtonMiddle = Key::VoteButtonMiddle,
+                     .nextBonus = Key::NextVoteBonus,
+                     .firstPresentBottom = Key::BottomVoteText,
+                     .helpTitle = Key::VoteHelpModalTitle,
                      .helpPage = "TUTORIAL_VOTE_COLLECT_EVENT_URL",
                      .partnerIcon = VoteChangePartnerImage},
     CollectEventKind{.type = PlayEventType::Contribute,
                      .hasVotes = true,
                      .usesInPlayPeriodOnly = false,
                      .keepsEventItem = true,
-                     .totalCountLabel = "COLLECT_EVENT_MYPAGE_TOTAL_PLAY_USE_COUNT_LABEL",
-                     .totalCountValue = "COLLECT_EVENT_MYPAGE_TOTAL_PLAY_TOUCH_COUNT_VALUE",
-                     .useButtonMiddle = "COLLECT_EVENT_MYPAGE_USE_BUTTON_MIDDLE",
-                     .nextBonus = "COLLECT_EVENT_MYPAGE_NEXT_BONUS",
-                     .firstPresentBottom = "COLLECT_EVENT_FIRST_PRESENT_MODAL_BOTTOM_TEXT",
-                     .helpTitle = "COLLECT_EVENT_MYPAGE_HELP_MODAL_TITLE",
+                     .totalCountLabel = Key::TotalPlayUseCountLabel,
+                     .totalCountValue = Key::TotalPlayTouchCountValue,
+                     .useButtonMiddle = Key::ItemUseButtonMiddle,
+                     .nextBonus = Key::NextBonus,
+                     .firstPresentBottom = Key::BottomText,
+                     .helpTitle = Key::HelpModalTitle,
                      .helpPage = "TUTORIAL_COLLECT_EVENT_CONTRIBUTE_URL",
                      .partnerIcon = nullptr},
 };

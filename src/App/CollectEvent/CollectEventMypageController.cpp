@@ -86,8 +86,6 @@ Routine CollectEventMypageController::Initialize()
 
     collectEvent = *collect->collectEvent;
     kind = KindOf(collectEvent->EventType());
-    if (!kind)
-        Log::Error("The collect event '{}' is of a kind that has no home page.", collectEvent->event_type);
     packageList = BasePackages;
     if (kind && kind->hasVotes)
         packageList.push_back(Package::TextureChara);

@@ -129,6 +129,23 @@ public:
         static constexpr char RankHisOnly[] = "COLLECT_EVENT_RANKING_HIS_ONLY_RANKING_LABEL";
         static constexpr char StageNo[] = "COLLECT_EVENT_MYPAGE_STAGE_NO";
         static constexpr char NoticeNotInPeriod[] = "COLLECT_EVENT_MYPAGE_CHOICE_REFUSED";
+        // The keys that differ by kind, which the kinds' table names.
+        static constexpr char HelpModalTitle[] = "COLLECT_EVENT_MYPAGE_HELP_MODAL_TITLE";
+        static constexpr char VoteHelpModalTitle[] = "COLLECT_EVENT_MYPAGE_VOTE_HELP_MODAL_TITLE";
+        static constexpr char TotalPlayTouchCountValue[] = "COLLECT_EVENT_MYPAGE_TOTAL_PLAY_TOUCH_COUNT_VALUE";
+        static constexpr char TotalPlayVoteCountValue[] = "COLLECT_EVENT_MYPAGE_TOTAL_PLAY_VOTE_COUNT_VALUE";
+        static constexpr char ItemUseButtonMiddle[] = "COLLECT_EVENT_MYPAGE_USE_BUTTON_MIDDLE";
+        static constexpr char TouchButtonMiddle[] = "COLLECT_EVENT_MYPAGE_TOUCH_BUTTON_MIDDLE";
+        static constexpr char VoteButtonMiddle[] = "COLLECT_EVENT_MYPAGE_VOTE_BUTTON_MIDDLE";
+        static constexpr char NextBonus[] = "COLLECT_EVENT_MYPAGE_NEXT_BONUS";
+        static constexpr char NextTouchBonus[] = "COLLECT_EVENT_MYPAGE_NEXT_TOUCH_BONUS";
+        static constexpr char NextVoteBonus[] = "COLLECT_EVENT_MYPAGE_NEXT_VOTE_BONUS";
+        static constexpr char TotalPlayUseCountLabel[] = "COLLECT_EVENT_MYPAGE_TOTAL_PLAY_USE_COUNT_LABEL";
+        static constexpr char TotalPlayTouchCountLabel[] = "COLLECT_EVENT_MYPAGE_TOTAL_PLAY_TOUCH_COUNT_LABEL";
+        static constexpr char TotalPlayVoteCountLabel[] = "COLLECT_EVENT_MYPAGE_TOTAL_PLAY_VOTE_COUNT_LABEL";
+        static constexpr char BottomText[] = "COLLECT_EVENT_FIRST_PRESENT_MODAL_BOTTOM_TEXT";
+        static constexpr char BottomTouchText[] = "COLLECT_EVENT_FIRST_PRESENT_MODAL_BOTTOM_TOUCH_TEXT";
+        static constexpr char BottomVoteText[] = "COLLECT_EVENT_FIRST_PRESENT_MODAL_BOTTOM_VOTE_TEXT";
     };
 
     /// The rank line's text. `isRankingCounting`: the server is counting the ranking now.

@@ -11,6 +11,10 @@ class CollectEventManager;
 namespace App::CommonUI::CollectEvent
 {
 
+/// A page of the guide, and the body that holds the pages.
+using CollectEventGuideModalContent = ScenarioEvent::ScenarioEventGuideModalContent;
+using CollectEventGuideModalParentContent = ScenarioEvent::ScenarioEventGuideModalParentContent;
+
 /// A collect event's guide: the same paged dialog as a story event's, from the collect event's package, whose shared
 /// pictures lie in its "common" folder.
 class CollectEventGuideModalController : public ScenarioEvent::ScenarioEventGuideModalController
