@@ -201,7 +201,7 @@ TEST_F(ItemJourney, TheCompletionAgreesWithThePreview)
         const char *shopItemCd, *gain, *payment;
     } cases[] = {
         {"SIC_CLOSET", "20>25", "1500>1480"},
-        {"SIC_SHELLS", "0>5", "1480>1470"},
+        {"SIC_SHELLS", "120>125", "1480>1470"},
         {"SIC_LATTE", "5>6", "25000>24200"},
     };
     for (const auto& [shopItemCd, gain, payment] : cases)

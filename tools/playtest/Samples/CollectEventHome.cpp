@@ -43,7 +43,15 @@ const SampleList samples{
              player.UntilControl("Entry");
              player.Settle();
          }),
-    Shot("CollectEventHomeContribute", [](Player& player) { OpenHome(player, "event_5"); }),
+    Shot("CollectEventGuideContribute",
+         [](Player& player) {
+             // A first visit leaves the character to chance, and explains the event.
+             player.server.World().PutCollectEventFirst("event_5");
+             player.LogIn();
+             Navigation::CollectEventMypage::ChangeScene("event_5");
+             player.UntilText("花束心意的玩法");
+             player.Settle();
+         }),
     Shot("CollectEventHomeTouch", [](Player& player) { OpenHome(player, "event_3"); }),
     Shot("CollectEventItemSources",
          [](Player& player) {
