@@ -122,8 +122,9 @@ TEST_F(PackageDataManagerTest, PartitionsAndSamplesAreListedInOrder)
     RunToEnd(event->LoadPickupAvatarTexture(keep, "e"));
     ASSERT_EQ(samples.value().size(), 2u);
     EXPECT_EQ(samples->back()->Width(), 5);
+    // A folder without its "meta.json" has no pictures at all, which hides its slideshow.
     RunToEnd(event->LoadPickupAvatarTexture(keep, "other"));
-    EXPECT_TRUE(samples && samples->empty());
+    EXPECT_FALSE(samples);
     RunToEnd(event->LoadPickupMainTexture(keep, "e"));
     EXPECT_FALSE(samples);
 }
