@@ -52,7 +52,8 @@ Node BonusRowLayout(EventBonusListRootCell& c, const RowLayoutOptions& options)
 {
     const bool isRanking = options.kind == RowKind::Ranking || options.kind == RowKind::PartnerRanking;
     const Node label =
-        Row({.spacing = Space::S}, isRanking ? Picture("common_rank_1").Size(44) : Glyph("glyph_star", 30, Palette::Gold),
+        Row({.spacing = Space::S},
+            isRanking ? Picture("common_rank_1").Size(44) : Glyph("glyph_star", 30, Palette::Gold),
             Heading({}, {.size = TypeSize::Body, .align = TextAnchor::MiddleLeft}).Grow().Into(c.bonusLabelText))
             .Into(c.bonusLabel);
     const Node early =
