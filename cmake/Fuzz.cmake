@@ -24,8 +24,10 @@ write_record_list(${CMAKE_BINARY_DIR}/generated/AllRecords.h)
 library(fuzz_targets OBJECT FOLDERS tools/fuzz LINKS vestra)
 target_include_directories(fuzz_targets PRIVATE . ${CMAKE_BINARY_DIR}/generated)
 if(FUZZING)
-    library(records FOLDERS ${recordFolder} LINKS vestra)
-    target_sources(records PRIVATE src/App/Common/Utility/TimeLog.cpp)
+    # The readers of the event packages are fuzzed too.
+    library(records FOLDERS ${recordFolder} src/App/Common/ResourceDataRequest LINKS vestra)
+    target_sources(records PRIVATE src/App/Common/Utility/TimeLog.cpp src/App/ScenarioEvent/ScenarioEventGuide.cpp
+                                   src/App/CommonUI/CollectEvent/CollectEventGuide.cpp)
     add_executable(fuzz)
     target_link_libraries(fuzz PRIVATE fuzz_targets records)
     target_link_options(fuzz PRIVATE -fsanitize=fuzzer)

@@ -30,6 +30,14 @@ void Device::Step(int frames)
         runtime->Tick(1.0f / 30);
 }
 
+bool Device::Run(Routine routine, int frames)
+{
+    const RoutineHandle handle = runtime->StartRoutine(std::move(routine));
+    for (int frame = 0; frame < frames && handle.IsRunning(); ++frame)
+        Step();
+    return !handle.IsRunning();
+}
+
 void Device::FinishSaves()
 {
     if (FileWriter* writer = TryResolve<FileWriter>())

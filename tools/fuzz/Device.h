@@ -21,6 +21,8 @@ public:
     /// Starts a new engine whose data folder holds only this file.
     void RestartWith(const std::string& fileName, std::string_view bytes);
     void Step(int frames = 1);
+    /// Steps until the routine ends; false when it still runs after that many frames.
+    bool Run(Routine routine, int frames = 300);
     /// Lands the saves that an input started, so that none is still under way when the next input or the exit comes.
     void FinishSaves();
 

@@ -1,4 +1,5 @@
 #include "App/Common/Api/Response/ActionParameter.h"
+#include "Engine/Data/Strings.h"
 #include "Engine/Data/Url.h"
 #include "Vestra/HTTPCommunication/Response.h"
 #include "Vestra/ResourceData/DiskLayout.h"
@@ -67,7 +68,8 @@ void Link(Device&, std::string_view input)
     if (const auto link = Vestra::SceneManager::DeepLinkManager::TryCreateDeepLinkData(text))
         ReadRecord<ActionParameter::Params>(link->parameter.sceneParams);
 
-    if (const auto action = ParseRecord<ActionParameter>(Url::Unescape(text)))
+    // A page's message comes with single quotes, as the page runner reads it.
+    if (const auto action = ParseRecord<ActionParameter>(Url::Unescape(Strings::Replace(text, "'", "\""))))
     {
         action->IsViewEvent("event");
         Require(ParseJson(WriteJson(WriteRecord(*action))).has_value(), "an action is written as JSON");

@@ -17,6 +17,11 @@ constexpr Target Targets[] = {
     {"strings", StringTable},
     {"preferences", PreferenceFiles},
     {"cache", CacheFiles},
+    {"avatar", AvatarAtlas, true},
+    {"picture", Picture},
+    {"guide", EventGuide, true},
+    {"samples", SamplePictures, true},
+    {"purchases", PendingPurchases, true},
 };
 
 }

@@ -30,6 +30,17 @@ void Ticket(Device& device, std::string_view input);
 void Pvr(Device& device, std::string_view input);
 void FaceAtlas(Device& device, std::string_view input);
 
+// AvatarTargets.cpp
+void AvatarAtlas(Device& device, std::string_view input);
+void Picture(Device& device, std::string_view input);
+
+// EventTargets.cpp
+void EventGuide(Device& device, std::string_view input);
+void SamplePictures(Device& device, std::string_view input);
+
+// StoreTargets.cpp
+void PendingPurchases(Device& device, std::string_view input);
+
 // FileTargets.cpp
 void StringTable(Device& device, std::string_view input);
 void PreferenceFiles(Device& device, std::string_view input);

@@ -61,9 +61,22 @@ def read_all(folder, pattern):
     return [json.loads(file.read_text()) for file in sorted(folder.glob(pattern))]
 
 
+def package_files(content, package, suffix):
+    """From the first archive of a package, or from its folder."""
+    folder = min(content.glob(f"server/packages/{package}"))
+    if archives := sorted(folder.glob("*.cpk")):
+        with zipfile.ZipFile(archives[0]) as archive:
+            return [archive.read(name) for name in archive.namelist() if name.endswith(suffix)]
+    return [file.read_bytes() for file in sorted(folder.rglob("*")) if file.as_posix().endswith(suffix)]
+
+
 def character_files(content, suffix):
-    with zipfile.ZipFile(min(content.glob("server/packages/*StoryChara/*.cpk"))) as archive:
-        return [archive.read(name) for name in archive.namelist() if name.endswith(suffix)]
+    return package_files(content, "*StoryChara", suffix)
+
+
+def event_files(content, suffix):
+    return [file for kind in ("Scenarioevent", "Partyevent", "Collectevent")
+            for file in package_files(content, f"PackageTexture{kind}", suffix)]
 
 
 def answer(content):
@@ -80,7 +93,10 @@ def link(content):
     action = dict(record_examples())["ActionParameter"]
     query = urllib.parse.urlencode({"scene_name": "news", "visible": 1, "scene_params": '{"gl_id":1,"code":"a"}'})
     links = {link for page in content.glob("server/web/**/*.html") for link in re.findall(r'href="(.*?)"', page.read_text())}
-    return [action, f"harbourlight://open/?{query}", "https://user@[::1]:8750/a/../b?c=%41#d", *sorted(links)]
+    # A page's messages to the event screens, with single quotes as pages write them.
+    screens = ("partyevent_mypage", "collectevent_votelp", "collectevent_vote_ranking", "archiveevent_epilogue")
+    messages = [json.dumps({"scene_name": name, "scene_params": {"code": "event_1"}}).replace('"', "'") for name in screens]
+    return [action, f"harbourlight://open/?{query}", "https://user@[::1]:8750/a/../b?c=%41#d", *sorted(links), *messages]
 
 
 def markup(content):
@@ -107,6 +123,35 @@ def pvr(content):
 
 def face(content):
     return [json.loads(atlas) for atlas in character_files(content, ".json")]
+
+
+def avatar(content):
+    return [json.loads(atlas) for atlas in package_files(content, "PackageTextureAvatar", ".json")[:4]]
+
+
+def picture(content):
+    """The smallest pictures of each kind that the packages hold."""
+    files = [*package_files(content, "PackageTextureAvatar", ".png"), *event_files(content, ".jpg")]
+    return sorted(files, key=len)[:3] + sorted(event_files(content, ".jpg"), key=len)[:1]
+
+
+def guide(content):
+    return [json.loads(document) for document in event_files(content, "guides/meta.json")]
+
+
+def samples(content):
+    return [*{document: json.loads(document) for document in event_files(content, "/meta.json") if b"image_count" in document}.values(),
+            {"image_count": "2"}]
+
+
+def purchases(content):
+    purchase = {"orderId": "SANDBOX.1", "packageName": "a", "productId": "gem", "purchaseTime": 1775016000000,
+                "purchaseState": 0, "developerPayload": "token", "purchaseToken": "t1"}
+    payload = {"json": json.dumps(purchase), "signature": "00"}
+    receipt = {"Store": "GooglePlay", "TransactionID": "t1", "Payload": json.dumps(payload)}
+    pending = [{"productId": "gem", "transactionId": "t1", "receipt": json.dumps(receipt)},
+               {"productId": "pass", "transactionId": "t2", "receipt": json.dumps(receipt | {"Store": "AppleAppStore"})}]
+    return [{"pending": pending}, receipt]
 
 
 def strings(content):
@@ -138,7 +183,8 @@ def as_bytes(seed):
 
 
 if __name__ == "__main__":
-    for target in (answer, link, markup, ticket, pvr, face, strings, preferences, cache):
+    for target in (answer, link, markup, ticket, pvr, face, strings, preferences, cache, avatar, picture, guide, samples,
+                   purchases):
         folder = Path(sys.argv[2]) / target.__name__
         folder.mkdir(parents=True, exist_ok=True)
         for number, seed in enumerate(target(Path(sys.argv[1]))):
