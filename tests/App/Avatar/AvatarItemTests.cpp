@@ -158,8 +158,14 @@ TEST_F(AvatarItems, TheAtlasPlacesEachPartWhereItStoodOnTheWholeCanvas)
     EXPECT_FLOAT_EQ(sprites[0].sprite->Size().x, 30);
     EXPECT_EQ(sprites[1].spriteName, "hair");
 
-    EXPECT_TRUE(UserAvatarItem::CreateSprites(texture, R"({"frames": {"a": {"frame": {}}}})").empty());
-    EXPECT_TRUE(UserAvatarItem::CreateSprites(texture, "{}").empty());
+    for (const char* damaged : {
+             R"({"frames": {"a": {"frame": {}}}})",
+             "{}",
+             R"({"frames": {"a": {"frame": {"x": -1e38}, "spriteSourceSize": {}}}})",
+             R"({"frames": {"a": {"frame": {"y": -2000000000, "h": -2000000000}, "spriteSourceSize": {}}}})",
+             R"({"frames": {"a": {"frame": {}, "spriteSourceSize": {"w": 1e39}}}})",
+         })
+        EXPECT_TRUE(UserAvatarItem::CreateSprites(texture, damaged).empty()) << damaged;
     UserAvatarItem item;
     item.CreateAvatarSprites(texture, "");
     EXPECT_FALSE(item.spriteList);

@@ -3,6 +3,8 @@
 #include "Engine/Core/SceneObject.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace App::Common::Api
 {
@@ -20,6 +22,27 @@ double Number(const JsonObject& object, std::string_view key)
     if (value->is_uint64())
         return static_cast<double>(value->as_uint64());
     return value->is_double() ? value->as_double() : 0;
+}
+
+/// A frame's numbers are pixels of a picture. Past this a float no longer tells one pixel from the next, and the
+/// arithmetic on them could overflow.
+constexpr double PixelLimit = 1 << 24;
+
+/// The eight numbers of a frame: its place on the picture, and its place on the whole canvas.
+std::optional<std::array<double, 8>> FrameNumbers(const JsonObject& rect, const JsonObject& source)
+{
+    std::array<double, 8> numbers{};
+    std::size_t next = 0;
+    for (const JsonObject* object : {&rect, &source})
+    {
+        for (const char* key : {"x", "y", "w", "h"})
+        {
+            numbers[next] = Number(*object, key);
+            if (!(std::abs(numbers[next++]) <= PixelLimit))
+                return std::nullopt;
+        }
+    }
+    return numbers;
 }
 
 const JsonObject* ObjectAt(const JsonObject& object, std::string_view key)
@@ -191,20 +214,21 @@ std::optional<AvatarSprite> UserAvatarItem::CreateSprite(const std::string& name
 {
     const JsonObject* rect = ObjectAt(frame, "frame");
     const JsonObject* source = ObjectAt(frame, "spriteSourceSize");
-    if (!rect || !source)
+    const auto numbers = rect && source ? FrameNumbers(*rect, *source) : std::nullopt;
+    if (!numbers)
         return std::nullopt;
-    const auto value = [](const JsonObject& object, const char* key) { return static_cast<int>(Number(object, key)); };
+    const auto [x, y, w, h, sourceX, sourceY, sourceW, sourceH] = *numbers;
+    const auto pixel = [](double value) { return static_cast<int>(value); };
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     sprite->texture = texture;
     // The atlas counts y from the top, as does the region.
-    sprite->uv = texture->UvOf({value(*rect, "x"), value(*rect, "y"), value(*rect, "w"), value(*rect, "h")});
+    sprite->uv = texture->UvOf({pixel(x), pixel(y), pixel(w), pixel(h)});
     sprite->unitsPerPixel = {1, 1};
-    const auto sourceValue = [&](const char* key) { return static_cast<float>(Number(*source, key)); };
     return AvatarSprite{.spriteName = name,
                         .sprite = std::move(sprite),
-                        .transX = sourceValue("x") + sourceValue("w") * 0.5f,
-                        .transY = sourceValue("y") + sourceValue("h") * 0.5f};
+                        .transX = static_cast<float>(sourceX + sourceW * 0.5),
+                        .transY = static_cast<float>(sourceY + sourceH * 0.5)};
 }
 
 void UserAvatarItem::DisposeSprite()

@@ -88,7 +88,8 @@ struct UserAvatarItem
 
     /// Keeps the sprites only when there is both a texture and an atlas.
     void CreateAvatarSprites(const TexturePtr& texture, const std::string& json);
-    /// In the order of the atlas's frames; none without "frames", or for a frame without its two rectangles.
+    /// In the order of the atlas's frames; none without "frames", or for a frame without its two rectangles or with a
+    /// number that no picture could hold.
     static std::vector<AvatarSprite> CreateSprites(const TexturePtr& texture, const std::string& json);
     static std::optional<AvatarSprite> CreateSprite(const std::string& name, const JsonObject& frame,
                                                     const TexturePtr& texture);
