@@ -1,5 +1,6 @@
 #include "App/Common/ResourceDataRequest/EventTexturePackages.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Data/Numbers.h"
 #include "Vestra/Utilities/DictExtension.h"
 
@@ -27,8 +28,19 @@ Routine EventTexturePackage::LoadSamples(SamplesCallback callback, std::string f
 
     std::vector<TexturePtr> textures;
     const int count = meta ? ImageCount(*meta) : 0;
+    // The pictures end at the first that the package lacks: a count past them would load nothing for ever.
     for (int number = 1; number <= count; ++number)
-        co_await LoadTexture(textures.emplace_back(), fmt::format("{}/{}.png", folder, number));
+    {
+        const std::string path = fmt::format("{}/{}.png", folder, number);
+        std::optional<std::string> file;
+        co_await LoadByte([&file](const std::string& bytes) { file = bytes; }, path);
+        if (!file)
+            break;
+        const TexturePtr& texture = textures.emplace_back(Texture::Create());
+        texture->name = path;
+        if (!texture->Load(*file))
+            Log::Warning("{} is not a picture", path);
+    }
     Invoke(callback, std::move(textures));
 }
 

@@ -18,7 +18,8 @@ struct EventTexturePackage : PackageDataRequest
     Routine LoadBonusImage(PictureTarget target, const std::string& eventCode, const std::string& eventBonusCd) const;
 
 protected:
-    /// The numbered pictures of a folder, in order; none of them when its "meta.json" is missing.
+    /// The numbered pictures of a folder, in order, up to the first that is missing; none of them when its
+    /// "meta.json" is missing.
     Routine LoadSamples(SamplesCallback callback, std::string folder) const;
     Routine LoadSamplesIfAny(OptionalSamplesCallback callback, std::string folder) const;
 };

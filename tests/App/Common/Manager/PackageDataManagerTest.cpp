@@ -31,7 +31,9 @@ struct PackageDataManagerTest : ResourceTest
                   1,
                   {{"e/common/sample_avatars/meta.json", R"({"image_count":2})"},
                    {"e/common/sample_avatars/1.png", Picture(4)},
-                   {"e/common/sample_avatars/2.png", Picture(5)}}},
+                   {"e/common/sample_avatars/2.png", Picture(5)},
+                   {"big/common/sample_avatars/meta.json", R"({"image_count":1000000000})"},
+                   {"big/common/sample_avatars/1.png", Picture(6)}}},
                  {"PackageTextureStoryChara", 12000},
                  {"PackageTextureStoryChara", 12999},
                  {"PackageTextureStoryChara", 13000},
@@ -122,6 +124,10 @@ TEST_F(PackageDataManagerTest, PartitionsAndSamplesAreListedInOrder)
     RunToEnd(event->LoadPickupAvatarTexture(keep, "e"));
     ASSERT_EQ(samples.value().size(), 2u);
     EXPECT_EQ(samples->back()->Width(), 5);
+    // A count past the pictures that are there ends with them.
+    RunToEnd(event->LoadPickupAvatarTexture(keep, "big"));
+    ASSERT_EQ(samples.value().size(), 1u);
+    EXPECT_EQ(samples->front()->Width(), 6);
     // A folder without its "meta.json" has no pictures at all, which hides its slideshow.
     RunToEnd(event->LoadPickupAvatarTexture(keep, "other"));
     EXPECT_FALSE(samples);
