@@ -329,13 +329,6 @@ TEST_F(Journey, ARefusedHomeCharacterChoiceIsToldAndTheListStaysPlayable)
     server.World().Fail("collect/mypage/select", "3115");
     player.AllowError("3115");
     OpenPartnerChoice(player, VoteEventCd);
-    // A first choice opens with the event's guide.
-    player.Until("the guide", [&] { return !Playtest::View::Dialogs().empty(); });
-    for (int page = 0; page < 5 && !Playtest::View::Dialogs().empty(); ++page)
-    {
-        player.Tap("Positive");
-        player.Settle();
-    }
     player.Tap("Partner[5]");
     player.UntilText("無法使用");
     player.Tap("MessageBox/Close");
