@@ -64,6 +64,11 @@ struct Social
     Codes blacklist;
     Codes lostFollowers;
     std::vector<Message> messages; ///< Both ways, oldest first.
+    /// When this player last liked each other player, and how often in all.
+    std::map<std::string, Time> sentLikes;
+    std::map<std::string, int> likesGiven;
+    /// When each other player last liked this one.
+    std::map<std::string, Time> likedBy;
 };
 
 /// A letter, still, special story or title in the collection.

@@ -54,6 +54,11 @@ void Stock(Call& call)
     call.player.social.messages = {{1, "H0000101", "謝謝你借我的卡片！", call.now - 2 * Day, false},
                                    {2, "H0000103", "今天的燈塔好漂亮。", call.now - Day, false},
                                    {3, "H0000103", "對啊，晚上再去看一次吧。", call.now - Day + 600, true}};
+    // Three neighbours liked the player lately, and the player liked one back yesterday.
+    call.player.social.likedBy = {
+        {"H0000101", call.now - 2 * 3600}, {"H0000103", call.now - Day - 3600}, {"H0000104", call.now - 1800}};
+    call.player.social.sentLikes = {{"H0000103", call.now - Day}};
+    call.player.social.likesGiven = {{"H0000103", 1}};
     SendPresent(call, "gems_50");
     StockPresentBox(call);
 }

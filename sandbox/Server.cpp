@@ -305,7 +305,8 @@ struct Server::Listener
                 return {.body = std::move(*picture), .type = "image/png"};
             if (const std::optional<std::string> sample = RivalThumbnailPath(*code))
                 return File(*sample);
-            return {404, "No avatar: " + *code, "text/plain"};
+            // The town's other players have a portrait of the sample game.
+            return File("/avatar_thumbnails/" + *code + ".png");
         }
         return File(request.path);
     }

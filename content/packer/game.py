@@ -3,7 +3,7 @@
 import json
 
 from . import archive, audio, movie, packages, site, tables
-from .paint import compose
+from .paint import compose, wardrobe
 from .raster import png
 from .world import World
 
@@ -17,6 +17,7 @@ def files(root):
         **_under("server/web", site.files(world)),
         **_under("server/userdata/avatar/sample", packages.sample_avatars()),
         "server/masters/veteran_avatar.json": packages.veteran_avatar(),
+        **_under("server/avatar_thumbnails", _neighbour_portraits()),
         "resources/Movie/opening.usm": opening,
         "server/web/movie/opening.ogv": opening,
     }
@@ -34,6 +35,10 @@ def _pictures(world):
             compose.poster("新的夥伴", ["下一封信，就由你們一起送出。"], "bg_harbour_day", world.characters("2 1 3"))
         ),
     }
+
+
+def _neighbour_portraits():
+    return {f"{code}.png": png(wardrobe.neighbour_portrait(looks)) for code, looks in wardrobe.NEIGHBOURS.items()}
 
 
 def _tutorial_archives(catalogue):

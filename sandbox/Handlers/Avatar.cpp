@@ -3,12 +3,33 @@
 #include "Engine/Data/Crypto.h"
 #include "Engine/Data/Unicode.h"
 #include "sandbox/Economy.h"
+#include "sandbox/Handlers/Friends.h"
 #include "sandbox/Handlers/Handlers.h"
 
 namespace Sandbox
 {
 namespace
 {
+
+/// Every item of initial equipment, worn but for other partners' own; without ids.
+std::vector<Avatar> InitialOutfits(const Call& call, std::string_view wornCharaCd)
+{
+    // The two bodies stand side by side in the room.
+    const std::map<std::string, std::array<int, 3>> places{{"mav_01", {85, 600, 0}}, {"pav_01", {-85, 600, 50}}};
+    std::vector<Avatar> outfits;
+    for (const Row master : call.masters.Table("avatar").List("avatar_mst_list"))
+    {
+        if (master.Int("init_equip_flg") != 1)
+            continue;
+        Avatar& avatar =
+            outfits.emplace_back(Avatar{.code = master.Text("avatar_item_cd"), .at = call.now, .read = true});
+        const std::string charaCd = master.Text("chara_cd");
+        avatar.equipped = charaCd.empty() || charaCd == wornCharaCd;
+        if (const auto place = places.find(master.Text("item_category_cd")); place != places.end())
+            std::tie(avatar.x, avatar.y, avatar.z) = std::tuple(place->second[0], place->second[1], place->second[2]);
+    }
+    return outfits;
+}
 
 /// Whether a saved outfit holds the item, which then cannot be sold.
 bool IsKept(const Player& player, std::int64_t id)
@@ -35,8 +56,31 @@ JsonObject Owned(const Avatar& avatar, const Player& player, const Masters& mast
                                       {"hide_flg", Flag(avatar.hidden)}}}};
 }
 
+/// A neighbour wears the initial outfits with their partner.
+JsonObject NeighbourAvatars(Call& call, const Neighbour& neighbour)
+{
+    JsonArray worn;
+    std::int64_t serial = 0;
+    for (const Avatar& avatar : InitialOutfits(call, neighbour.charaCd))
+    {
+        if (!avatar.equipped)
+            continue;
+        JsonObject owned = Owned(avatar, call.player, call.masters);
+        owned["user_item_id"] = ++serial;
+        owned["favorite_flg"] = 0;
+        worn.push_back(owned);
+    }
+    return {{"room_max", 20},
+            {"selected_chara", neighbour.charaCd},
+            {"avatar_p", 1200},
+            {"skill_change_value", 0},
+            {"have_avatar_list", worn}};
+}
+
 JsonObject AvatarList(Call& call)
 {
+    if (const Neighbour* neighbour = FindNeighbour(call.data.Text("friend_search_code")))
+        return NeighbourAvatars(call, *neighbour);
     const Player& player = call.player;
     JsonArray owned;
     for (const auto* list : {&player.initialOutfits, &player.avatars})
@@ -223,19 +267,9 @@ void GrantInitialOutfits(Call& call)
 {
     // Until a partner is chosen for the avatar, the second character stands in.
     constexpr char StandIn[] = "2";
-    // The two bodies stand side by side in the room.
-    const std::map<std::string, std::array<int, 3>> places{{"mav_01", {85, 600, 0}}, {"pav_01", {-85, 600, 50}}};
-    for (const Row master : call.masters.Table("avatar").List("avatar_mst_list"))
-    {
-        if (master.Int("init_equip_flg") != 1)
-            continue;
-        Avatar& avatar = call.player.initialOutfits.emplace_back(
-            Avatar{.id = call.player.NewSerial(), .code = master.Text("avatar_item_cd"), .at = call.now, .read = true});
-        const std::string charaCd = master.Text("chara_cd");
-        avatar.equipped = charaCd.empty() || charaCd == StandIn;
-        if (const auto place = places.find(master.Text("item_category_cd")); place != places.end())
-            std::tie(avatar.x, avatar.y, avatar.z) = std::tuple(place->second[0], place->second[1], place->second[2]);
-    }
+    call.player.initialOutfits = InitialOutfits(call, StandIn);
+    for (Avatar& avatar : call.player.initialOutfits)
+        avatar.id = call.player.NewSerial();
 }
 
 std::string AvatarThumbnailKey(const std::string& searchCode)

@@ -32,6 +32,41 @@ bool IsFollower(const Call& call, std::string_view searchCode)
            !Has(call.player.social.blacklist, std::string(searchCode));
 }
 
+bool IsMutual(const Call& call, std::string_view searchCode)
+{
+    return Has(call.player.follows, std::string(searchCode)) && IsFollower(call, searchCode);
+}
+
+bool IsLikedToday(const Call& call, std::string_view searchCode)
+{
+    const auto sent = call.player.social.sentLikes.find(std::string(searchCode));
+    return sent != call.player.social.sentLikes.end() && DayOf(sent->second) == DayOf(call.now);
+}
+
+int LikesSentToday(const Call& call)
+{
+    return static_cast<int>(std::ranges::count_if(
+        call.player.social.sentLikes, [&](const auto& sent) { return DayOf(sent.second) == DayOf(call.now); }));
+}
+
+int ReceivedLikesOf(const Call& call, const Neighbour& neighbour)
+{
+    return neighbour.followers * 3 + Peek(call.player.social.likesGiven, std::string(neighbour.searchCode));
+}
+
+namespace
+{
+
+/// Their partner's title first, and every other neighbour a second one; listed from the second position.
+JsonArray TitlesOf(const Neighbour& neighbour)
+{
+    const bool hasSecond = neighbour.followers % 2 == 1;
+    return {JsonObject{{"position", 2}, {"title_cd", hasSecond ? "title_harbour" : ""}},
+            JsonObject{{"position", 1}, {"title_cd", fmt::format("title_{}", neighbour.charaCd)}}};
+}
+
+}
+
 JsonObject Describe(const Call& call, const Neighbour& neighbour)
 {
     const Row card = call.masters.Card(neighbour.leaderCardCd);
@@ -52,7 +87,7 @@ JsonObject Describe(const Call& call, const Neighbour& neighbour)
                                             {"synthesis_count", neighbour.cardLevel},
                                             {"parameter", charm},
                                             {"changed_flg", Flag(changed)}}},
-            {"set_title_info", JsonArray{}}};
+            {"set_title_info", TitlesOf(neighbour)}};
 }
 
 namespace
@@ -79,6 +114,25 @@ int FollowersOf(const Call& call, const Neighbour& neighbour)
     return neighbour.followers + Flag(Has(call.player.follows, neighbour.searchCode));
 }
 
+/// The leader, then three cards of the town, at one level.
+JsonArray DeckOf(const Call& call, const Neighbour& neighbour)
+{
+    JsonObject leader = Describe(call, neighbour).at("leader_card_info").as_object();
+    leader["position"] = 1;
+    JsonArray deck{leader};
+    const std::string others[] = {fmt::format("card_{}_3", neighbour.charaCd), "card_1_2", "card_10_2"};
+    for (int position = 2; const std::string& cardCd : others)
+    {
+        const Row card = call.masters.Card(cardCd);
+        deck.push_back(JsonObject{{"position", position++},
+                                  {"card_cd", cardCd},
+                                  {"synthesis_count", neighbour.cardLevel},
+                                  {"parameter", Rules::CharmOf(card, neighbour.cardLevel)},
+                                  {"changed_flg", 0}});
+    }
+    return deck;
+}
+
 JsonObject ProfileOf(Call& call)
 {
     // The player's own profile carries the player's places in the rankings.
@@ -86,14 +140,12 @@ JsonObject ProfileOf(Call& call)
         return OwnFriendStatus(call);
     const Neighbour& neighbour = Named(call);
     JsonObject status = Describe(call, neighbour);
-    JsonObject leader = status.at("leader_card_info").as_object();
-    leader["position"] = 1;
     status["minigame_p"] = 2400;
     status["follower_count"] = FollowersOf(call, neighbour);
     status["max_follower_count"] = MaxFollowers;
-    status["total_received_like_count"] = 3;
-    status["like_flg"] = 0;
-    status["deck_card_info"] = JsonArray{leader};
+    status["total_received_like_count"] = ReceivedLikesOf(call, neighbour);
+    status["like_flg"] = Flag(IsLikedToday(call, neighbour.searchCode));
+    status["deck_card_info"] = DeckOf(call, neighbour);
     status["ranking_data"] = JsonArray{};
     return status;
 }

@@ -25,7 +25,18 @@ const Neighbour* FindNeighbour(std::string_view searchCode);
 /// Some neighbours follow the player from the start, until the player removes or blocks them.
 bool IsFollower(const Call& call, std::string_view searchCode);
 
+/// Both follow each other.
+bool IsMutual(const Call& call, std::string_view searchCode);
+
 /// The `OtherUserStatus` of a neighbour.
 JsonObject Describe(const Call& call, const Neighbour& neighbour);
+
+inline constexpr int MaxDailyLikes = 10;
+/// Whether the player has liked them on this calendar day.
+bool IsLikedToday(const Call& call, std::string_view searchCode);
+/// The likes that the player has given on this calendar day.
+int LikesSentToday(const Call& call);
+/// All the likes a neighbour has had, the player's among them.
+int ReceivedLikesOf(const Call& call, const Neighbour& neighbour);
 
 }

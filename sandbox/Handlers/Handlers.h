@@ -23,6 +23,7 @@ Handlers EventStoryHandlers();
 Handlers ExchangeHandlers();
 Handlers FriendHandlers();
 Handlers GachaHandlers();
+Handlers LikeHandlers();
 Handlers LoginStampHandlers();
 Handlers MinigameHandlers();
 Handlers MyPageHandlers();
@@ -45,13 +46,13 @@ inline Handlers AllHandlers()
 {
     Handlers all;
     for (const auto feature :
-         {AccountHandlers,      ArchiveHandlers,   AdvertHandlers,       BillingHandlers,      AnnounceHandlers,
-          AvatarHandlers,       CardHandlers,      CollectionHandlers,   CollectEventHandlers, EventStoryHandlers,
-          CollectTouchHandlers, CommuHandlers,     EpilogueShopHandlers, EventHandlers,        ExchangeHandlers,
-          FriendHandlers,       GachaHandlers,     LoginStampHandlers,   MinigameHandlers,     MyPageHandlers,
-          NewsHandlers,         PanelHandlers,     PartyHandlers,        PresentHandlers,      RankingHandlers,
-          ShopHandlers,         SideStoryHandlers, SocialHandlers,       StatusHandlers,       StoryHandlers,
-          StoryStatusHandlers,  TutorialHandlers})
+         {AccountHandlers,      ArchiveHandlers,     AdvertHandlers,       BillingHandlers,      AnnounceHandlers,
+          AvatarHandlers,       CardHandlers,        CollectionHandlers,   CollectEventHandlers, EventStoryHandlers,
+          CollectTouchHandlers, CommuHandlers,       EpilogueShopHandlers, EventHandlers,        ExchangeHandlers,
+          FriendHandlers,       GachaHandlers,       LikeHandlers,         LoginStampHandlers,   MinigameHandlers,
+          MyPageHandlers,       NewsHandlers,        PanelHandlers,        PartyHandlers,        PresentHandlers,
+          RankingHandlers,      ShopHandlers,        SideStoryHandlers,    SocialHandlers,       StatusHandlers,
+          StoryHandlers,        StoryStatusHandlers, TutorialHandlers})
         all.merge(feature());
     AddEventStandings(all);
     return all;

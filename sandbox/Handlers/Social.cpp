@@ -99,11 +99,6 @@ JsonObject Unblock(Call& call)
 
 // Messages
 
-bool IsMutual(const Call& call, const std::string& code)
-{
-    return Has(call.player.follows, code) && IsFollower(call, code);
-}
-
 JsonObject Describe(const Call& call, const Message& message)
 {
     const Neighbour* neighbour = FindNeighbour(message.friendSearchCode);

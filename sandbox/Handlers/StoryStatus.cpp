@@ -1,5 +1,6 @@
 #include "sandbox/DerivedMasters.h"
 #include "sandbox/Economy.h"
+#include "sandbox/Handlers/Friends.h"
 #include "sandbox/Handlers/Handlers.h"
 #include "sandbox/Handlers/Story.h"
 
@@ -114,8 +115,27 @@ JsonObject StatusOf(const Call& call, const std::string& charaCd)
             {"partner_card_present_cd", reading.chapterCd.empty() ? PartnerCardOf(call, charaCd) : ""}};
 }
 
+/// A neighbour has read their partner's story once, to its first route.
+JsonObject NeighbourStatus(const Neighbour& neighbour, const std::string& charaCd)
+{
+    const bool isPartner = charaCd == neighbour.charaCd;
+    return {{"chara_cd", charaCd},
+            {"select_flg", Flag(isPartner)},
+            {"clear_a_flg", Flag(isPartner)},
+            {"clear_b_flg", 0},
+            {"clear_a_max_flg", 0},
+            {"clear_b_max_flg", 0},
+            {"clear_count", Flag(isPartner)},
+            {"history", JsonArray{}},
+            {"current", JsonObject{{"route", ""}, {"chapter_no", 1}, {"clear_flg", 0}}},
+            {"partner_card_present_cd", ""}};
+}
+
 JsonObject AllStatuses(Call& call)
 {
+    if (const Neighbour* neighbour = FindNeighbour(call.data.Text("friend_search_code")))
+        return {{"chara_list", ListOf(call.masters.Table("chara").List("chara_mst_list"),
+                                      [&](Row chara) { return NeighbourStatus(*neighbour, chara.Text("chara_cd")); })}};
     return {{"chara_list", ListOf(call.masters.Table("chara").List("chara_mst_list"),
                                   [&](Row chara) { return StatusOf(call, chara.Text("chara_cd")); })}};
 }

@@ -248,3 +248,22 @@ def items(hair_colours):
 
 # Backgrounds of the room: code -> the place whose picture it is.
 BACKGROUNDS = {"rav_bg_01": "bg_post_day", "rav_bg_02": "bg_cafe_night"}
+
+
+# The town's other players, as the sandbox knows them: code -> (hair, its length, eyes, top, stripes).
+NEIGHBOURS = {
+    "H0000101": ("#3e3450", False, "#4a5a78", "#5d8fc8", True),
+    "H0000102": ("#c98a5a", True, "#7a5a48", "#f2c28f", False),
+    "H0000103": ("#6b4a3a", False, "#6f9470", "#6f9470", False),
+    "H0000104": ("#2b2530", True, "#4a5a78", "#e87f9c", False),
+    "H0000105": ("#8a8a8a", False, "#7a5a48", "#8c7060", True),
+    "H0000106": ("#a0584a", True, "#5a4038", "#9a8fc8", False),
+}
+
+
+def neighbour_portrait(looks, size=160):
+    """Head and shoulders of a saved avatar, as the players' lists show it."""
+    hair, long, eyes, colour, stripes = looks
+    parts = [("m_hair_back", hair_back(hair, long)), ("m_body", body("m")), ("m_eyes_open", eyes_open(eyes)),
+             ("m_top", top(colour, stripes=stripes)), ("m_hair_front", hair_front(hair, long))]  # fmt: skip
+    return thumbnail(parts, (20, 20, 260, 260), size)

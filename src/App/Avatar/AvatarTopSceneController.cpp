@@ -25,6 +25,7 @@
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/CommonUI/Widgets/Switches.h"
 #include "App/Navigation/Avatar.h"
+#include "App/Navigation/LikeList.h"
 #include "App/Navigation/Navigation.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
@@ -305,7 +306,7 @@ void AvatarTopSceneController::OnClickSell()
 void AvatarTopSceneController::OnClickLikeList()
 {
     if (currentStatus == Status::Select)
-        Navigation::Open(SceneConst::Name::LikeListScene);
+        Navigation::LikeList::ChangeScene();
 }
 
 void AvatarTopSceneController::OnClickFavorite()

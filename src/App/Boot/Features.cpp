@@ -35,11 +35,13 @@
 #include "App/EventBonusList/Register.h"
 #include "App/ExchangeShop/Register.h"
 #include "App/Friend/Register.h"
+#include "App/FriendProfile/Register.h"
 #include "App/GachaAnimation/Register.h"
 #include "App/GachaItemList/Register.h"
 #include "App/GachaResult/Register.h"
 #include "App/GachaTop/Register.h"
 #include "App/ItemBox/Register.h"
+#include "App/LikeList/Register.h"
 #include "App/Minigame/Register.h"
 #include "App/Mission/ItemSelect/Register.h"
 #include "App/MissionScene/Register.h"
@@ -95,11 +97,13 @@ void RegisterFeatures()
     ExchangeShop::Register();
     EpilogueShop::Register();
     Friend::Register();
+    FriendProfile::Register();
     GachaAnimation::Register();
     GachaItemList::Register();
     GachaResult::Register();
     GachaTop::Register();
     ItemBox::Register();
+    LikeList::Register();
     Minigame::Register();
     Mission::ItemSelect::Register();
     MissionScene::Register();

@@ -61,14 +61,3 @@ void ChangeScene()
 }
 
 }
-
-namespace App::Navigation::FriendProfile
-{
-
-void ChangeScene(std::string friendSearchCode, std::optional<Minigame::MinigameSceneParameter> param, bool isAddScene)
-{
-    Open(SceneConst::Name::FriendProfileScene,
-         {.argument = SceneParam{std::move(friendSearchCode), std::move(param)}, .isAddScene = isAddScene});
-}
-
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Navigation/Minigame.h"
+#include "App/Navigation/FriendProfile.h"
 #include "Engine/Core/Namespaces.h"
 
 #include <optional>
@@ -45,20 +45,5 @@ namespace App::Navigation::FriendBlacklist
 {
 
 void ChangeScene();
-
-}
-
-namespace App::Navigation::FriendProfile
-{
-
-struct SceneParam
-{
-    std::string friendSearchCode;
-    /// From the support-card rental, which the profile hands back to the mini-game's top.
-    std::optional<Minigame::MinigameSceneParameter> minigameSceneParameter;
-};
-
-void ChangeScene(std::string friendSearchCode, std::optional<Minigame::MinigameSceneParameter> param = {},
-                 bool isAddScene = true);
 
 }

@@ -11,11 +11,13 @@ namespace App::Navigation::FriendProfile
 struct SceneParam
 {
     std::string friendSearchCode;
-    /// From the support-card rental, which the profile opens again with it.
+    /// From the support-card rental, to which the profile returns with it.
     std::optional<Minigame::MinigameSceneParameter> minigameSceneParameter;
 };
 
-void ChangeScene(std::string friendSearchCode, std::optional<Minigame::MinigameSceneParameter> minigameParam,
-                 bool isAddScene);
+/// The support-card rental passes its parameter and keeps the profile out of the history; every other list passes
+/// only the code.
+void ChangeScene(std::string friendSearchCode, std::optional<Minigame::MinigameSceneParameter> minigameParam = {},
+                 bool isAddScene = true);
 
 }

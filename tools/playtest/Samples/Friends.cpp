@@ -6,6 +6,7 @@
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
 #include "App/CommonUI/ProfileWidgets/StoryStatusModalController.h"
 #include "App/Navigation/Friend.h"
+#include "App/Navigation/LikeList.h"
 #include "Vestra/Avatar/Util/ThumbnailLoader.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Samples.h"
@@ -70,6 +71,8 @@ const SampleList samples{
     SceneSample(SceneConst::Name::FriendBlackListScene, [] { Navigation::FriendBlacklist::ChangeScene(); }),
     SceneSample(SceneConst::Name::FriendSearchScene, [] { Navigation::FriendSearch::ChangeScene(); }),
     SceneSample(SceneConst::Name::FriendHistoryScene, [] { Navigation::FriendHistory::ChangeScene(); }),
+    SceneSample(SceneConst::Name::FriendProfileScene, [] { Navigation::FriendProfile::ChangeScene("H0000101"); }),
+    SceneSample(SceneConst::Name::LikeListScene, [] { Navigation::LikeList::ChangeScene(); }),
     Shot("FriendRows", ShowRows),
     Shot("FollowConfirm",
          [](Player& player) {

@@ -64,6 +64,9 @@ public:
 
     /// The row template of a list of that type.
     static Node Make(Type type);
+    /// The row of a list with buttons of its own in place of the follow buttons, and a line of its own under the
+    /// introduction; it shows neither charm nor follow status. Fill it as a `List` row.
+    static Node MakeCustom(Node note, Node controls);
     /// The introduction as a row shows it: at most 30 UTF-16 units, else 29 and the suffix, never half a character.
     static std::string ShortIntroduction(const std::string& introduction, const std::string& suffix);
 

@@ -44,19 +44,36 @@ Node LeaderCard(FriendListCellItem& c)
     return Tappable(Stack(card).Size(PictureSize)).Name("LeaderCard").Into(c.leaderCardThumbnailButton);
 }
 
-Node Details(FriendListCellItem& c, Type type)
+/// What a row shows besides its player: the follow status, the charm, and a line of its own list.
+struct DetailParts
+{
+    bool followStatus = true;
+    bool charm = true;
+    Node note;
+};
+
+/// Another player's own words, shown as typed: mark-up and all.
+void Plain(const Ref<CommonText>& text)
+{
+    text->SetRichText(false);
+}
+
+Node Details(FriendListCellItem& c, const DetailParts& parts)
 {
     const Node heading =
         Row({.spacing = Space::S},
             Label({}, {.bold = true, .singleLine = true}).Grow().Into(c.nickNameText).Into(c.graphicSerializeList),
-            type == Type::CardRentalList ? Node() : StatusIcon(c), ClearAward(40).Into(c.clearAwardIcon));
+            parts.followStatus ? StatusIcon(c) : Node(), ClearAward(40).Into(c.clearAwardIcon));
     const Node introduction =
         Caption({}, {.color = Palette::Muted, .align = TextAnchor::UpperLeft}).Into(c.profileText);
-    const Node figures = Row({.spacing = Space::XS}, Icon("common_icon_charm", 28),
-                             Value({}, {.size = TypeSize::Caption}).Into(c.charmText), Spacer(),
-                             Caption("FRIEND_LIST_LAST_LOGIN", {.color = Palette::Muted, .singleLine = true}),
-                             Caption({}, {.color = Palette::Muted, .singleLine = true}).Into(c.lastLoginText));
-    return Column({.spacing = Space::XS}, heading, introduction, figures);
+    Plain(c.nickNameText);
+    Plain(c.profileText);
+    const Node figures = Row({.spacing = Space::XS});
+    if (parts.charm)
+        figures.Add(Icon("common_icon_charm", 28), Value({}, {.size = TypeSize::Caption}).Into(c.charmText));
+    figures.Add(Spacer(), Caption("FRIEND_LIST_LAST_LOGIN", {.color = Palette::Muted, .singleLine = true}),
+                Caption({}, {.color = Palette::Muted, .singleLine = true}).Into(c.lastLoginText));
+    return Column({.spacing = Space::XS}, heading, introduction, parts.note, figures);
 }
 
 Node Titles(FriendListCellItem& c)
@@ -97,7 +114,8 @@ Node RentalChoice(FriendListCellItem& c)
 Node CellLayout(FriendListCellItem& c, Type type)
 {
     const bool isRental = type == Type::CardRentalList;
-    const Node top = Row({.spacing = Space::M}, Avatar(c), LeaderCard(c), Details(c, type).Grow());
+    const Node top = Row({.spacing = Space::M}, Avatar(c), LeaderCard(c),
+                         Details(c, {.followStatus = type != Type::CardRentalList}).Grow());
     const Node bottom =
         Row({.spacing = Space::S}, Titles(c), Spacer(), isRental ? RentalChoice(c) : FollowButtons(c, type));
     const Node body = Column({.spacing = Space::S, .padding = Space::M}, top, bottom);
@@ -110,6 +128,14 @@ Node CellLayout(FriendListCellItem& c, Type type)
             .Name("Used")
             .Into(c.usedFrameMaskButton);
     return Stack(CellButton(body).Name("Player").Into(c.selectCheckButton), mask);
+}
+
+Node CustomCellLayout(FriendListCellItem& c, Node note, Node controls)
+{
+    const Node top = Row({.spacing = Space::M}, Avatar(c), LeaderCard(c),
+                         Details(c, {.followStatus = false, .charm = false, .note = std::move(note)}).Grow());
+    const Node bottom = Row({.spacing = Space::S}, Titles(c), Spacer(), std::move(controls));
+    return Backed(Column({.spacing = Space::S, .padding = Space::M}, top, bottom), PanelKind::Cell).Name("Player");
 }
 
 /// The offer's row has no titles to show.
@@ -136,6 +162,8 @@ Node MessageContentLayout(FriendMessageModalContentItem& c)
                          Column({.spacing = Space::XS}, Label({}, {.bold = true}).Into(c.nickname),
                                 Caption({}, {.color = Palette::Muted, .align = TextAnchor::UpperLeft}).Into(c.profile))
                              .Grow());
+    Plain(c.nickname);
+    Plain(c.profile);
     return DialogContent(who, TextField("FRIEND_MESSAGE_PLACEHOLDER").Name("Message").Into(c.inputMessage),
                          Caption("FRIEND_MESSAGE_RULE", {.color = Palette::Muted}));
 }
@@ -155,6 +183,11 @@ Node FriendMessageModalController::Make()
 Node FriendListCellItem::Make(Type type)
 {
     return Build(CellLayout, type);
+}
+
+Node FriendListCellItem::MakeCustom(Node note, Node controls)
+{
+    return Build(CustomCellLayout, std::move(note), std::move(controls));
 }
 
 Node FriendFollowConfirmModalController::Make()

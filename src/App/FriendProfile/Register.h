@@ -1,0 +1,8 @@
+#pragma once
+
+namespace App::FriendProfile
+{
+
+void Register();
+
+}

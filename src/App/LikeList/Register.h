@@ -1,0 +1,8 @@
+#pragma once
+
+namespace App::LikeList
+{
+
+void Register();
+
+}
