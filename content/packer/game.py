@@ -10,10 +10,11 @@ from .world import World
 
 def files(root):
     world = World(root)
-    catalogue, opening = packages.catalogue(world), _opening(world)
+    catalogue, opening, records = packages.catalogue(world), _opening(world), tables.files(world)
     return {
         **_under("resources", audio.built_in(world) | _pictures(world) | _tutorial_archives(catalogue)),
-        **_under("server", archive.publish(catalogue) | tables.files(world)),
+        **_under("resources/App/Dummy/Resources/Story", _recorded_answers(records)),
+        **_under("server", archive.publish(catalogue) | records),
         **_under("server/web", site.files(world)),
         **_under("server/userdata/avatar/sample", packages.sample_avatars()),
         "server/masters/veteran_avatar.json": packages.veteran_avatar(),
@@ -35,6 +36,37 @@ def _pictures(world):
             compose.poster("新的夥伴", ["下一封信，就由你們一起送出。"], "bg_harbour_day", world.characters("2 1 3"))
         ),
     }
+
+
+# The tickets that the debug screen's local story player offers, as recorded server answers.
+RECORDED_TICKETS = ("showcase_1", "prologue_1_1", "1_common_1", "1_a_1", "2_common_3")
+STORY_EFFECTS = ("sparkle", "heart")
+
+
+def _recorded_answers(records):
+    def answer(action, data):
+        return json.dumps({"response": [{"action": action, "data": data}]}, ensure_ascii=False, indent=1)
+
+    answers = {
+        f"story_ticket/{code}.json": answer("story/ticket", _named_scenes(json.loads(records[f"stories/{code}.json"])))
+        for code in RECORDED_TICKETS
+    }
+    effects = [{"animation_cd": name, "loop_count": 0, "prefab_name": name, "animation_name": name} for name in STORY_EFFECTS]
+    answers["story_effect/story_effect.json"] = answer("story/effect", effects)
+    return answers
+
+
+def _named_scenes(record):
+    """Scene codes as the file's name and three digits, "1_a_1_007", which the debug player starts at by number."""
+
+    def named(code):
+        return f"{record['ticket_cd']}_{int(code):03}" if code.isdigit() else code
+
+    for scene in record["scenes"]:
+        scene["scene_cd"], scene["next_scene_cd"] = named(scene["scene_cd"]), named(scene["next_scene_cd"])
+        for each in scene.get("answers", []):
+            each["next_scene_cd"] = named(each["next_scene_cd"])
+    return record
 
 
 def _neighbour_portraits():

@@ -29,6 +29,7 @@
 #include "App/CommonScene/CommonScene.h"
 #include "App/Commu/Register.h"
 #include "App/ConfigHelp/Register.h"
+#include "App/Debug/Register.h"
 #include "App/DeckEdit/Register.h"
 #include "App/Downloading/Register.h"
 #include "App/EpilogueShop/Register.h"
@@ -92,6 +93,7 @@ void RegisterFeatures()
     CollectItemHistory::Register();
     Commu::Register();
     ConfigHelp::Register();
+    Debug::Register();
     DeckEdit::Register();
     EventBonusList::Register();
     ExchangeShop::Register();

@@ -67,6 +67,9 @@ public:
     bool WasPointerReleased() const { return wasReleased; }
     bool WasPressed(Key wanted) const { return std::ranges::find(keys, wanted) != keys.end(); }
 
+    /// Whether touches after the first are delivered too. The app turns it off; a mouse is one pointer anyway.
+    bool multiTouchEnabled = true;
+
     Event<const PointerInput&> pointer;
     Event<Key> key;
     Event<const TextInput&> text;

@@ -115,6 +115,7 @@ void VestraAppManager::Initialize()
     Runtime::Current().logger.filter = LogLevel::Error;
 
     InstallFramework();
+    Service<Input>().multiTouchEnabled = false;
     SetUpBackKey();
 
     if (SignIn::APLogin::CheckIOS13())

@@ -100,15 +100,18 @@ protected:
     Ref<StoryDriver> storyDriver;
     TicketPtr ticketMaster;
 
-private:
     using PackageRef = Ref<Vestra::ResourceData::PackageDataRequest>;
 
+    /// Fills `ticketMaster` from the server; none leaves the story unable to start.
+    virtual Routine RequestTicketMaster();
+    /// Names the story's effects to their loader, from the effect master.
+    virtual void SetupAnimationEffectFactory(PackageRef package);
+
+private:
     void LoadDriver();
     Routine Prepare();
-    Routine RequestTicketMaster();
     Routine LoadStoryResources();
     void HandPackagesToLoaders();
-    void SetupAnimationEffectFactory(PackageRef package);
     /// Empty unless this story loaded that kind.
     PackageRef FindOwnPackage(ResourceDataRequest::Package kind) const;
     void Fail(std::string_view reason);

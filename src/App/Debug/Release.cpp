@@ -1,0 +1,8 @@
+#include "App/Debug/Register.h"
+
+namespace App::Debug
+{
+
+void Register() {}
+
+}

@@ -1,0 +1,81 @@
+#include "App/Debug/DebugModeSceneController.h"
+#include "App/Debug/DebugPlayStoryLocal.h"
+#include "Journeys/Journey.h"
+#include "tools/playtest/Reading.h"
+
+using namespace App;
+using namespace Playtest;
+using App::Debug::DebugModeSceneController;
+using App::Debug::DebugPlayStoryLocalController;
+
+namespace
+{
+
+class DebugJourney : public Journey
+{
+protected:
+    void OpenPanel(const char* mode)
+    {
+        player.Open(DebugModeSceneController::SceneName);
+        player.Tap(mode);
+        player.Settle();
+    }
+};
+
+TEST_F(DebugJourney, ARecordedTicketPlaysFromTheSceneOfItsNumberAndTheScreenComesBack)
+{
+    OpenPanel("PlayStoryLocal");
+    player.Tap("1_a_1");
+    player.Fill("SceneNumber", "3");
+    player.Tap("PlayLocal");
+    UntilReading(player);
+    const auto story = player.Find<DebugPlayStoryLocalController>();
+    ASSERT_TRUE(story);
+    EXPECT_EQ(story->CurrentSceneCode(), "1_a_1_003");
+    EXPECT_TRUE(player.Sees("1_a_1_003")) << "the bar at the bottom";
+    EXPECT_EQ(server.Count("story/ticket"), 0) << "the ticket came from the file";
+    LeaveStory(player);
+    player.UntilControl("PlayLocal");
+    EXPECT_FALSE(player.Find<DebugPlayStoryLocalController>());
+}
+
+TEST_F(DebugJourney, ANameThatLeavesTheFolderIsNotPlayedAndAMissingFileGivesTheScreenBack)
+{
+    OpenPanel("PlayStoryLocal");
+    player.Fill("FileName", "../stories/1_a_1");
+    player.Tap("PlayLocal");
+    player.Settle();
+    EXPECT_FALSE(player.Find<DebugPlayStoryLocalController>());
+    EXPECT_TRUE(player.CanTap("PlayLocal"));
+
+    player.AllowError("TicketMst");
+    player.Fill("FileName", "nosuchticket");
+    player.Tap("PlayLocal");
+    player.UntilControl("PlayLocal");
+    player.Settle();
+    EXPECT_FALSE(player.Find<DebugPlayStoryLocalController>());
+    EXPECT_TRUE(player.CanTap("TopMenu")) << "faded in, with input";
+}
+
+TEST_F(DebugJourney, ATicketIsPlayedByItsCodeThroughTheServer)
+{
+    OpenPanel("PlayStoryRequest");
+    player.Fill("TicketCode", "1_common_1");
+    player.Tap("PlayRequest");
+    UntilReading(player);
+    EXPECT_EQ(server.Last("story/ticket")["ticket_cd"], "1_common_1");
+    LeaveStory(player);
+    player.UntilControl("PlayRequest");
+}
+
+TEST_F(DebugJourney, ThePanelsShowTheUuidAndTheVersionAndTheTopMenuComesBack)
+{
+    OpenPanel("Account");
+    EXPECT_FALSE(player.Sees("Change version"));
+    player.Tap("TopMenu");
+    player.Settle();
+    player.Tap("ChangeVersion");
+    player.UntilText("目前的版本: 正式服");
+}
+
+}
