@@ -64,6 +64,19 @@ struct LogView
     Color textColor = Color::White();
 };
 
+/// Tools of the avatar art, which do nothing in this build.
+struct AvatarPartsExporter
+{
+};
+
+struct AvatarTestManager
+{
+    std::string avatarObjectName;
+    Ref<SceneObject> avatarObject;
+    std::vector<std::string> defaultAvatarSetTextList;
+    std::vector<std::string> otherAvatarSetTextList;
+};
+
 /// The bar across the bottom of a debug story player, with the code of the scene under way.
 Node SceneBar(Ref<CommonText>& text);
 

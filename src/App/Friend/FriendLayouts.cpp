@@ -156,6 +156,10 @@ Node MessageRowLayout(FriendMessageHistoryCellItem& c, bool isSent)
     names.Add(Spacer(), Caption({}, {.color = Palette::Muted}).Into(c.sendDateText));
     const Node text =
         Column({.spacing = Space::XS}, names, Body({}, {.align = TextAnchor::UpperLeft}).Into(c.messageText));
+    // Other players' words are shown as typed.
+    for (const Ref<CommonText>& typed : {c.nickNameText, c.toNickNameText, c.messageText})
+        if (typed)
+            typed->SetRichText(false);
     const Node row = Row({.spacing = Space::M, .padding = Space::M},
                          Tappable(Glyph("glyph_check", 40, Palette::Rose).Size(Metrics::Touch))
                              .Name("Check")

@@ -35,4 +35,24 @@ void LikeListCellItem::Setup(const Api::LikeUserStatus& user, Type type, const A
     userInfo = user;
 }
 
+Ref<RawImage> LikeListCellItem::AvatarImage() const
+{
+    return playerRow->avatarImage;
+}
+
+Ref<CommonButton> LikeListCellItem::AvatarImageButton() const
+{
+    return playerRow->avatarImageButton;
+}
+
+Ref<CommonButton> LikeListCellItem::PartnerImageButton() const
+{
+    return playerRow->leaderCardThumbnailButton;
+}
+
+const std::vector<Ref<SetTitleFrame>>& LikeListCellItem::SetTitleFrameList() const
+{
+    return playerRow->setTitleFrameList;
+}
+
 }

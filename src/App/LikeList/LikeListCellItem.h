@@ -3,6 +3,7 @@
 #include "App/Common/Api/Response/Friend.h"
 #include "App/Common/Api/Response/Title.h"
 #include "App/Common/Framework/Framework.h"
+#include "App/CommonUI/ProfileWidgets/SetTitleFrame.h"
 #include "Engine/Core/Component.h"
 
 namespace App::CommonUI::FriendList
@@ -31,6 +32,13 @@ public:
     static std::optional<std::int64_t> LikeDateOf(const Common::Api::LikeUserStatus& user, Type type);
 
     void Setup(const Common::Api::LikeUserStatus& user, Type type, const Common::Api::TitleMst* titleMst);
+
+    // The parts of the player row.
+    Ref<RawImage> AvatarImage() const;
+    Ref<CommonButton> AvatarImageButton() const;
+    /// The leader card's.
+    Ref<CommonButton> PartnerImageButton() const;
+    const std::vector<Ref<SetTitleFrame>>& SetTitleFrameList() const;
 
     /// Avatar, leader card, name, introduction, last login and titles.
     Ref<CommonUI::FriendList::FriendListCellItem> playerRow;

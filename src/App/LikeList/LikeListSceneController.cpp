@@ -197,11 +197,11 @@ void LikeListSceneController::AddRow(Type type, const Api::LikeUserStatus& user)
     const Ref<LikeListCellItem> row = Instantiate(tab.rowBase, tab.rowParent);
     row->Owner()->SetActive(true);
     row->likeSendButton->onClick.Add(Guard(this, [this, row] { OnLikeSendButton(row); }));
-    row->playerRow->avatarImageButton->onClick.Add(Guard(this, [this, code = user.friend_search_code] {
+    row->AvatarImageButton()->onClick.Add(Guard(this, [this, code = user.friend_search_code] {
         if (IsSelect())
             Navigation::FriendProfile::ChangeScene(code);
     }));
-    row->playerRow->leaderCardThumbnailButton->onClick.Add(Guard(this, [this, row] {
+    row->PartnerImageButton()->onClick.Add(Guard(this, [this, row] {
         const auto& leader = row->userInfo.leader_card_info;
         if (const auto* card = leader.card_cd.empty() ? nullptr : cardMst.GetByCardCd(leader.card_cd))
             ShowCardSimpleModal(*card, static_cast<int>(leader.parameter), leader.ChangeIllustFlg());
@@ -332,10 +332,10 @@ Routine LikeListSceneController::LikeOne(std::string friendSearchCode)
 void LikeListSceneController::OnAllLikeSendButton()
 {
     if (IsSelect())
-        StartRoutine(LikeAll());
+        StartRoutine(AllLikeSend());
 }
 
-Routine LikeListSceneController::LikeAll()
+Routine LikeListSceneController::AllLikeSend()
 {
     commonUIManager->InputNG();
     const auto isStale = std::make_shared<bool>(false), isFailed = std::make_shared<bool>(false);

@@ -149,7 +149,7 @@ private:
     /// The day-change check; sets `isStale` when the list is of an earlier day.
     Routine CheckChengeDate(std::shared_ptr<bool> isStale, std::shared_ptr<bool> isFailed);
     Routine LikeOne(std::string friendSearchCode);
-    Routine LikeAll();
+    Routine AllLikeSend();
     Routine LikeSend(std::vector<std::string> codes, ListType listType, bool isAll);
     void LaunchLikeModeless();
     void UpdateListModalShow();
