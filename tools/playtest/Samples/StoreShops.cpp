@@ -1,5 +1,7 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/UI/UI.h"
 #include "App/Navigation/Shop.h"
+#include "App/Shop/SubscriptionShop/OrdinancesModalContent.h"
 #include "tools/playtest/Samples.h"
 
 using namespace Playtest;
@@ -18,6 +20,19 @@ const SampleList samples{
     SceneSample(Name::StoryShopScene, [] { App::Navigation::StoryShop::ChangeScene("birthday"); }),
     SceneSample(Name::SubscriptionShopScene, [] { App::Navigation::SubscriptionShop::ChangeScene(); }),
     SceneSample(Name::MonthlySpecialShopScene, [] { App::Navigation::MonthlySpecialShop::ChangeScene(); }),
+    // Nothing opens it: the shop shows the ordinances as a web page.
+    Shot("SubscriptionOrdinances",
+         [](Player& player) {
+             using App::Shop::SubscriptionShop::Modal::OrdinancesModalContent;
+             player.LogIn();
+             const auto content = player.Place<OrdinancesModalContent>(OrdinancesModalContent::Make());
+             content->Owner()->SetActive(false);
+             auto& frame = App::Resolve<App::CommonModalController>();
+             frame.SetupBegin(App::ButtonLayout::None, "交易資訊", {.showCloseButton = true});
+             frame.SetupViewContent(App::ModalSize::Middle, content->Owner());
+             frame.Show();
+             player.Settle();
+         }),
 };
 
 }

@@ -1,7 +1,9 @@
 #include "App/Shop/Compliance/AgeRules.h"
 
 #include "App/Common/User/MinorData.h"
+#include "Engine/Core/Container.h"
 #include "Engine/Data/Numbers.h"
+#include "Platform/Device.h"
 #include "Vestra/Utilities/UnixTime.h"
 
 #include <cstdlib>
@@ -77,6 +79,11 @@ std::vector<std::string> CreateMonthList()
     for (int month = 1; month <= 12; ++month)
         months.push_back(std::to_string(month));
     return months;
+}
+
+bool IsNetworkAlive()
+{
+    return Resolve<Platform::IDevice>().IsInternetReachable();
 }
 
 }

@@ -43,4 +43,7 @@ std::vector<std::string> CreateYearList(int lower, int upper, int currentYear);
 /// "1" to "12".
 std::vector<std::string> CreateMonthList();
 
+/// Whether the device reports any way to the internet.
+bool IsNetworkAlive();
+
 }

@@ -23,7 +23,8 @@ Node CellLayout(BannerCellItem& c)
 Node MyBirthdayCombinedsaleTopSceneController::Make()
 {
     return Build<Self>([](Self& c) {
-        const Node list = Column({.spacing = Space::M, .align = Align::Center}).Into(c.cellParent);
+        // Its arrangement follows the number of banners.
+        const Node list = Column({.spacing = Space::M, .align = Align::Center}).MinHeight(0).Into(c.cellParent);
         list.Add(Build(CellLayout).Into(c.cellTemplate));
         const Node schedule = Panel(Column({.spacing = Space::XS, .padding = Space::S, .align = Align::Center},
                                            Heading("MYBIRTHDAY_COMBINED_SALE_TOP_HEADLINE"),

@@ -8,6 +8,9 @@
 #include "App/Common/UI/UI.h"
 #include "App/Navigation/MyPage.h"
 #include "Engine/Data/Strings.h"
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/LayoutGroups.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "Vestra/Utilities/UnixTime.h"
 
@@ -54,6 +57,7 @@ Routine MyBirthdayCombinedsaleTopSceneController::Initialize()
     const std::vector<Api::BannerList::BannerInfo> banners =
         bannerList.mybirthdaycombinedsale_top.empty() ? std::vector<Api::BannerList::BannerInfo>{}
                                                       : bannerList.mybirthdaycombinedsale_top.front().banner_list;
+    ArrangeBannerList(banners.size());
     for (const Api::BannerList::BannerInfo& banner : banners)
         co_await AddBanner(banner);
 
@@ -63,6 +67,17 @@ Routine MyBirthdayCombinedsaleTopSceneController::Initialize()
     ui->ShowHeaderFooter();
     ui->FadeIn(Guard(this, [this] { ui->InputOK(); }));
     sound->PlayBgm(ShopBgm);
+}
+
+void MyBirthdayCombinedsaleTopSceneController::ArrangeBannerList(std::size_t count)
+{
+    const bool isCentred = count <= CenterCellRange;
+    LineOptions& options = cellParent->GetComponent<VerticalLayoutGroup>()->EditOptions();
+    options.justify = isCentred ? Justify::Center : Justify::Start;
+    options.padding.right = isCentred ? 0 : UpperCellRightMargin;
+    // A short list fills the view, so that it sits in its middle.
+    Layout::Rebuild(viewport);
+    cellParent->GetComponent<LayoutElement>()->SetMinHeight(isCentred ? viewport->Size().y : 0);
 }
 
 std::string MyBirthdayCombinedsaleTopSceneController::PeriodText(std::int64_t time)

@@ -32,6 +32,10 @@ public:
         static constexpr char ExpiredNotSaleError[] = "COMBINED_SALE_SHOP_NOTHING_ERROR";
     };
 
+    /// The most banners that are shown centred; more start at the top, clear of the scrollbar.
+    static constexpr std::size_t CenterCellRange = 4;
+    static constexpr float UpperCellRightMargin = 16;
+
     static Node Make();
 
     void OnClickSelectButton(const Api::BannerList::BannerInfo& banner);
@@ -50,6 +54,7 @@ protected:
 private:
     Routine Initialize();
     Routine AddBanner(Api::BannerList::BannerInfo banner);
+    void ArrangeBannerList(std::size_t count);
     std::string PeriodText(std::int64_t time);
 
     Inject<ApiRequestManager> api;
