@@ -3,6 +3,8 @@
 #include "App/Avatar/AvatarTopSceneController.h"
 #include "App/Avatar/ClosetPagingGridViewController.h"
 #include "App/Avatar/Favorite/AvatarFavoriteSceneController.h"
+#include "App/Common/Tutorial/TutorialFirstInfoManager.h"
+#include "Engine/Scene/Paths.h"
 #include "Journeys/Journey.h"
 
 using namespace App;
@@ -124,6 +126,25 @@ TEST_F(AvatarJourney, AnItemPlacedInTheRoomIsThereOnTheNextVisit)
     EXPECT_TRUE(player.Sees("3/50"));
 }
 
+TEST_F(AvatarJourney, TheFirstVisitExplainsTheTopOnceAndASkipIsKept)
+{
+    const std::string key =
+        Common::Tutorial::TutorialFirstInfoManager::KeyName(Common::Tutorial::FirstTutorialType::AvatarTop);
+    server.Edit([&key](Sandbox::Call& call) { std::erase(call.player.firstUses, key); });
+    OpenTop();
+    player.UntilControl("Center/Positive");
+    player.Tap("Center/Positive");
+    player.UntilControl("Left/Negative");
+    player.Tap("Left/Negative");
+    player.Settle();
+    EXPECT_EQ(server.Last("tutorial/savefirstuse")["key_name"].as_string(), key);
+    EXPECT_THAT(server.Saved().firstUses, Contains(key));
+
+    OpenTop();
+    EXPECT_FALSE(player.CanTap("Center/Positive")) << "only once";
+    EXPECT_EQ(server.Count("tutorial/savefirstuse"), 1);
+}
+
 TEST(AvatarTopVoices, ItemLinesComeFirstByOrderThenAnyLine)
 {
     using Voice = Avatar::AvatarTopSceneController::VoiceAvatar;
@@ -146,6 +167,21 @@ namespace
 class ClosetJourney : public AvatarJourney
 {
 };
+
+TEST_F(ClosetJourney, TheClosetGrowsByItsPurchase)
+{
+    OpenTop();
+    Press("AVATAR_TOP_CLOSET");
+    player.Until("AvatarClosetScene");
+    player.Settle();
+    const int room = server.Saved().closetSize;
+    Press("Expand");
+    Press("Right/Positive");
+    player.UntilText("購買完成");
+    Press("Close");
+    EXPECT_EQ(server.Saved().closetSize, room + 5);
+    EXPECT_TRUE(player.Sees(fmt::format("{}/{}", server.Saved().avatars.size(), room + 5)));
+}
 
 TEST_F(ClosetJourney, EachTabKeepsItsOwnSortAndAFilterWithoutItemsSaysSo)
 {
@@ -246,6 +282,31 @@ TEST_F(FavoriteJourney, TheRoomIsSavedIntoASlotWithItsPictureRenamedAndWornAgain
     Press("Right/Positive");
     EXPECT_TRUE(player.Sees("已換上「週末」。"));
     EXPECT_EQ(server.Last("avatar/save").at("change_avatar_type").as_string(), "rav");
+}
+
+TEST_F(FavoriteJourney, ThePreviewsComeBackWhenTheirFolderWasRemovedByHand)
+{
+    OpenFavorites();
+    const int first = server.Saved().outfits.front().id;
+    ASSERT_TRUE(HasPreview(first));
+    player.Open("AvatarTopScene");
+    player.Settle();
+    std::filesystem::remove_all(Service<Paths>().data / "Favorite");
+    ASSERT_FALSE(HasPreview(first));
+    OpenFavorites();
+    EXPECT_TRUE(HasPreview(first));
+}
+
+TEST_F(FavoriteJourney, ASlotIsBoughtAndTheListShowsIt)
+{
+    OpenFavorites();
+    EXPECT_TRUE(player.Sees("1/3"));
+    Press("BuySlot");
+    Press("Right/Positive");
+    player.UntilText("購買完成");
+    Press("Close");
+    EXPECT_EQ(server.Saved().outfitSlots, 4);
+    EXPECT_TRUE(player.Sees("1/4"));
 }
 
 TEST_F(FavoriteJourney, SeveralOutfitsAreDeletedAtOnceAndDeleteModeStays)

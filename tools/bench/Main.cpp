@@ -27,8 +27,13 @@ JsonObject MeasureAll()
         Process process({Sibling("bench"), name});
         const Json answer = ParseJson(process.ReadLine()).value();
         process.WaitForEnd();
+        // A figure that two groups take, as the screens at rest, keeps the worst.
         for (const auto& [key, value] : answer.as_object())
-            figures[key] = std::round(value.as_double() * 1000) / 1000;
+        {
+            const double figure = std::round(value.as_double() * 1000) / 1000;
+            const auto* earlier = figures.if_contains(key);
+            figures[key] = earlier ? std::max(earlier->as_double(), figure) : figure;
+        }
     }
     return figures;
 }

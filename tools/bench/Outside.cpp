@@ -93,8 +93,16 @@ Route Rehearse(const Path& device)
     return route;
 }
 
-/// Leaves in `device` a veteran who has seen the day's popups of the home page, and the way back to it from the title.
-std::pair<std::string, std::pair<Landmark, Landmark>> RehearseHome(const Path& device)
+/// The way from the title to the home page, and on to the avatar top.
+struct HomeRoute
+{
+    std::string port;
+    Landmark title, home, avatarButton, avatarTop;
+};
+
+/// Leaves in `device` a veteran who has seen the day's popups of the home page and the avatar top's first visit,
+/// and the way back to them from the title.
+HomeRoute RehearseHome(const Path& device)
 {
     const TemporaryFolder folder;
     LocalServer server({.database = folder.Path() / "sandbox.sqlite"});
@@ -123,8 +131,13 @@ std::pair<std::string, std::pair<Landmark, Landmark>> RehearseHome(const Path& d
     const Landmark title(player, "Start", TitleLogo);
     player.Tap("Start");
     const Landmark home(player, "MYPAGE_BUTTON_COMMU");
+    const Landmark avatarButton(player, "MYPAGE_BUTTON_AVATAR");
+    player.Tap("MYPAGE_BUTTON_AVATAR");
+    player.Until("AvatarTopScene");
+    player.Settle();
+    const Landmark avatarTop(player, "AVATAR_TOP_LIKE_LIST");
     std::filesystem::copy(folder.Path(), device, std::filesystem::copy_options::recursive);
-    return {port, {title, home}};
+    return {port, title, home, avatarButton, avatarTop};
 }
 
 double Now()
@@ -266,17 +279,20 @@ JsonObject MeasureHome()
 {
     const TemporaryFolder folder;
     const Path& device = folder.Path();
-    const auto [port, landmarks] = RehearseHome(device);
-    const auto& [title, home] = landmarks;
-    Process sandbox({Sibling("sandbox"), "--port", port, "--database", device / "sandbox.sqlite"});
+    const HomeRoute route = RehearseHome(device);
+    Process sandbox({Sibling("sandbox"), "--port", route.port, "--database", device / "sandbox.sqlite"});
     sandbox.ReadLine();
     const Display display;
     const Client client(display, device);
-    client.Tap(title);
-    client.UntilSeen(home);
-    const double percent = client.CpuPercentAtRest();
-    fmt::print(stderr, "at rest: the home page with an animated card {:.2f} %\n", percent);
-    return {{"home_cpu_percent", percent}};
+    client.Tap(route.title);
+    client.UntilSeen(route.home);
+    const double home = client.CpuPercentAtRest();
+    client.Tap(route.avatarButton);
+    client.UntilSeen(route.avatarTop);
+    const double avatarTop = client.CpuPercentAtRest();
+    fmt::print(stderr, "at rest: the home page with an animated card {:.2f} %, the avatar top {:.2f} %\n", home,
+               avatarTop);
+    return {{"home_cpu_percent", home}, {"still_cpu_percent", avatarTop}};
 }
 
 }
