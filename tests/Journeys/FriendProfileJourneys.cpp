@@ -57,6 +57,14 @@ TEST_F(FriendProfileJourney, AFollowerIsFollowedLikedAndShowsStoryAndDeck)
     player.Settle();
     EXPECT_TRUE(server.Saved().follows.empty());
     EXPECT_TRUE(player.Sees("12/50"));
+
+    player.Tap("HideProfile");
+    player.Settle();
+    EXPECT_FALSE(player.CanTap("Follow")) << "the avatar alone";
+    EXPECT_FALSE(player.CanTap("HeaderBack"));
+    player.Tap("ShowPanel");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("Follow"));
 }
 
 TEST_F(FriendProfileJourney, OnlyAMutualFollowerGetsAMessage)

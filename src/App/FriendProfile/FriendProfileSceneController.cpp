@@ -21,6 +21,7 @@
 #include "App/CommonUI/FriendList/FriendMessageModalController.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
 #include "App/CommonUI/ProfileAvatar/ProfileAvatarController.h"
+#include "App/CommonUI/ProfileWidgets/ProfileFullView.h"
 #include "App/CommonUI/ProfileWidgets/StoryStatusModalController.h"
 #include "App/CommonUI/Widgets/Switches.h"
 #include "App/LikeList/LikeConst.h"
@@ -457,18 +458,8 @@ void FriendProfileSceneController::OnAvatarDisplayFullOnOff()
 {
     if (!IsSelect())
         return;
-    const bool isPanelShown = uiPanel->IsActive();
-    if (isPanelShown)
-    {
-        commonUIManager->HideHeaderFooter();
-        uiSwitchToggle->Select(uiOnButton->Owner());
-    }
-    else
-    {
-        commonUIManager->ShowHeaderFooter({}, {.isFooterBgShow = false});
-        uiSwitchToggle->Select(uiOffButton->Owner());
-    }
-    uiPanel->SetActive(!isPanelShown);
+    CommonUI::ProfileWidgets::ProfileFullView{uiPanel, uiSwitchToggle, uiOnButton->Owner(), uiOffButton->Owner()}
+        .Toggle(*commonUIManager);
 }
 
 void FriendProfileSceneController::ShowCardSimpleModal(const Api::CardMst::Card& card, int charm, bool canIllustChange)

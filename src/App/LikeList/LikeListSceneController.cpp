@@ -210,6 +210,13 @@ void LikeListSceneController::AddRow(Type type, const Api::LikeUserStatus& user)
     row->Setup(user, type, &titleMst);
 }
 
+void LikeListSceneController::RefreshLists()
+{
+    UpdateAllList();
+    UpdateCounts();
+    UpdateCaution();
+}
+
 void LikeListSceneController::UpdateCounts()
 {
     likeReceivedCountText->SetText(languageManager->Format(LocalizeKey::DayCount, likeList.daily_received_like_count));
@@ -377,9 +384,7 @@ Routine LikeListSceneController::LikeSend(std::vector<std::string> codes, ListTy
             OnError();
         co_return;
     }
-    UpdateAllList();
-    UpdateCounts();
-    UpdateCaution();
+    RefreshLists();
     LaunchLikeModeless();
     if (isAll)
         Common::Advertising::AdUtility::TrackLikeAll();
@@ -415,9 +420,7 @@ Routine LikeListSceneController::ReloadList()
         OnError();
         co_return;
     }
-    UpdateAllList();
-    UpdateCounts();
-    UpdateCaution();
+    RefreshLists();
     commonUIManager->InputOK();
 }
 

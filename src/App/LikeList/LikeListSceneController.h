@@ -136,6 +136,8 @@ private:
     void UpdateList(Type type, const std::vector<Common::Api::LikeUserStatus>& users);
     void BuildRows(Type type, const std::vector<Common::Api::LikeUserStatus>& users);
     void AddRow(Type type, const Common::Api::LikeUserStatus& user);
+    /// The lists, counts and caution after a new answer.
+    void RefreshLists();
     void UpdateCounts();
     void UpdateCaution();
     void OnClickTab(Type type);

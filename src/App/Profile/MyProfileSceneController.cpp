@@ -18,6 +18,7 @@
 #include "App/CommonUI/Cards/CardThumbnail.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
 #include "App/CommonUI/ProfileAvatar/ProfileAvatarController.h"
+#include "App/CommonUI/ProfileWidgets/ProfileFullView.h"
 #include "App/CommonUI/ProfileWidgets/StoryStatusModalController.h"
 #include "App/CommonUI/TitleSelection/SelectTitleModalController.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
@@ -310,18 +311,8 @@ void MyProfileSceneController::OnAvatarDisplayFullOnOff()
 {
     if (!IsSelect())
         return;
-    const bool isPanelShown = uiPanel->IsActive();
-    if (isPanelShown)
-    {
-        commonUIManager->HideHeaderFooter();
-        uiSwitchToggle->Select(uiOnButton->Owner());
-    }
-    else
-    {
-        commonUIManager->ShowHeaderFooter({}, {.isFooterBgShow = false});
-        uiSwitchToggle->Select(uiOffButton->Owner());
-    }
-    uiPanel->SetActive(!isPanelShown);
+    CommonUI::ProfileWidgets::ProfileFullView{uiPanel, uiSwitchToggle, uiOnButton->Owner(), uiOffButton->Owner()}
+        .Toggle(*commonUIManager);
 }
 
 void MyProfileSceneController::OnAccountBindButton()
