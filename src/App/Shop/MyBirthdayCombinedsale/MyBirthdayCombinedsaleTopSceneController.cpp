@@ -72,9 +72,10 @@ Routine MyBirthdayCombinedsaleTopSceneController::Initialize()
 void MyBirthdayCombinedsaleTopSceneController::ArrangeBannerList(std::size_t count)
 {
     const bool isCentred = count <= CenterCellRange;
+    const CellPivot& pivot = isCentred ? CenterCellPivot : UpperCellPivot;
     LineOptions& options = cellParent->GetComponent<VerticalLayoutGroup>()->EditOptions();
-    options.justify = isCentred ? Justify::Center : Justify::Start;
-    options.padding.right = isCentred ? 0 : UpperCellRightMargin;
+    options.justify = pivot.justify;
+    options.padding.right = pivot.rightMargin;
     // A short list fills the view, so that it sits in its middle.
     Layout::Rebuild(viewport);
     cellParent->GetComponent<LayoutElement>()->SetMinHeight(isCentred ? viewport->Size().y : 0);

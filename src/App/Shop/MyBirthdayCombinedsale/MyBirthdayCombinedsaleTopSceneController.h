@@ -4,6 +4,7 @@
 #include "App/Common/Api/Response/Combinedsale.h"
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Chrome/HeaderController.h"
+#include "Engine/UI/LayoutTypes.h"
 
 namespace App::Shop::MyBirthdayCombinedsale
 {
@@ -32,9 +33,17 @@ public:
         static constexpr char ExpiredNotSaleError[] = "COMBINED_SALE_SHOP_NOTHING_ERROR";
     };
 
+    /// Where the banners stand in their view, and how far they keep from its right edge.
+    struct CellPivot
+    {
+        Justify justify;
+        float rightMargin;
+    };
+
     /// The most banners that are shown centred; more start at the top, clear of the scrollbar.
     static constexpr std::size_t CenterCellRange = 4;
-    static constexpr float UpperCellRightMargin = 16;
+    static constexpr CellPivot CenterCellPivot{Justify::Center, 0};
+    static constexpr CellPivot UpperCellPivot{Justify::Start, 16};
 
     static Node Make();
 
