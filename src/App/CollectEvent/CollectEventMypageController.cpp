@@ -17,7 +17,9 @@
 #include "App/Common/UI/UI.h"
 #include "App/Common/User/UserConfig.h"
 #include "App/Common/Utility/TimeLog.h"
+#include "App/CommonScene/MenuModalController.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/Widgets/Switches.h"
 #include "App/Navigation/Navigation.h"
 #include "Vestra/AppManager/VestraAppManager.h"
@@ -59,6 +61,9 @@ const std::vector<Package> BasePackages{Package::TextureEventCollectEvent,
 
 Routine CollectEventMypageController::Initialize()
 {
+    voiceLines->Init({.message = messageText,
+                      .isSilenced = [this] { return menu->IsLoginBonusConfShow() || isOpeningSelectCharaUseItemModal; },
+                      .onShown = [this](const auto& voice) { linesShown.push_back(voice.voice_cd); }});
     if (const auto argument = sceneManager->GetArgument<SceneParam>())
         param = *argument;
     isFirstTransition = param.isFirstTransition;
@@ -271,7 +276,7 @@ Routine CollectEventMypageController::BuildMainPage()
             charaImageCd = stage->chara_base.base_no;
             bgCd = stage->bg_img_hash;
             if (const auto* voice = voiceMst.GetByVoiceCd(stage->voice_cd))
-                listPlayVoiceMst = {*voice};
+                voiceLines->SetLines({*voice});
         }
         stageText->SetText(language->Format(LocalizeKey::StageNo, stageNo));
         break;
@@ -502,7 +507,8 @@ void CollectEventMypageController::AfterFadeIn()
 
 void CollectEventMypageController::OnDestroyed()
 {
-    voiceTimer.Stop();
+    if (voiceLines)
+        voiceLines->StopTimer();
     countdown.Stop();
     if (sound)
         sound->StopVoice();

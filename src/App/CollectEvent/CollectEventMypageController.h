@@ -45,6 +45,11 @@ class CharacterViewController;
 class SwitchToggle;
 }
 
+namespace App::CommonUI::EventTop
+{
+class EventHomeVoiceLines;
+}
+
 namespace App::CommonUI::WebDialog
 {
 class BasicWebViewModalController;
@@ -109,7 +114,6 @@ public:
     static constexpr char UseItemImageOff[] = "collect_button_off";
     static constexpr char UseItemImageDisable[] = "collect_button_disable";
     static constexpr char RandomCollectVoteCharaCd[] = "999";
-    static constexpr float DefaultVoiceTimeMax = 15;
 
     struct LocalizeKey
     {
@@ -172,6 +176,7 @@ public:
     Ref<CommonUI::CharacterViewController> characterViewController;
     Ref<CommonButton> messageButton;
     Ref<CommonText> messageText;
+    Ref<CommonUI::EventTop::EventHomeVoiceLines> voiceLines;
     Ref<CommonText> routeNameText;
     Ref<SceneObject> stageObject;
     Ref<CommonText> stageText;
@@ -225,8 +230,6 @@ public:
     Ref<CollectEventCollectItemTransitionPopupController> collectItemTransitionPopup;
     Ref<CommonUI::WebDialog::BasicWebViewModalController> webViewModal;
     Ref<Common::StoryPlayer::CommonStoryPlayerController> commonStoryPlayer;
-
-    float voiceTimeMax = DefaultVoiceTimeMax;
 
     // The display, at start-up and after each refresh.
     void SetupUI(const EventRecord& collectEvent, const Route* selectRoute, const Stage* selectStage,
@@ -290,9 +293,6 @@ private:
     void ShowItemDetail(Reward item, TexturePtr texture);
     /// The five reward masters, once a page; `hasRewardMasters` tells whether they came.
     Routine LoadRewardMasters();
-    void StartVoice(const Common::Api::VoiceMst::Voice& voice);
-    void OnVoisePlayEnd(const std::string& voiceTag);
-    Routine VoiceTimer();
 
     Inject<ApiRequestManager> api;
     Inject<AppSceneManager> sceneManager;
@@ -339,11 +339,7 @@ private:
     std::optional<Reward> nextBonusItem;
     std::optional<Reward> earlyOrRankingBonusItem;
 
-    std::vector<Common::Api::VoiceMst::Voice> listPlayVoiceMst;
     std::vector<std::string> linesShown;
-    int lastVoiceNumber = -1;
-    std::string voiceTagName;
-    RoutineHandle voiceTimer;
     RoutineHandle countdown;
 };
 

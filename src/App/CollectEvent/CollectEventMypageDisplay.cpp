@@ -10,6 +10,7 @@
 #include "App/Common/ResourceDataRequest/SoundPackages.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonScene/MenuModalController.h"
+#include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "App/CommonUI/Widgets/Switches.h"
 #include "App/Navigation/Shop.h"
@@ -21,7 +22,6 @@ namespace App::CollectEvent
 {
 
 using Common::Api::CollectUserStatus;
-using Common::ResourceDataRequest::PackageVoiceEvent;
 
 namespace
 {
@@ -177,7 +177,7 @@ void CollectEventMypageController::SetupUI(const EventRecord& event, const Route
 
     if (!isFirst)
         ChangeNextVoice();
-    messageButton->Owner()->SetActive(!listPlayVoiceMst.empty());
+    messageButton->Owner()->SetActive(!voiceLines->IsEmpty());
     messageButton->onClick.Clear();
     messageButton->onClick.Add(this, Bind(this, &CollectEventMypageController::ChangeNextVoice));
 }
@@ -185,19 +185,21 @@ void CollectEventMypageController::SetupUI(const EventRecord& event, const Route
 void CollectEventMypageController::SetupVoice(const EventRecord& event, const CollectUserStatus& status,
                                               const std::string& charaCd)
 {
-    listPlayVoiceMst.clear();
+    voiceLines->SetLines({});
     const int units = ToUnits(status.total_collect_count, event.use_unit_count);
     const auto* home = Common::Api::FindBy(event.mypage_chara_list, &EventRecord::MypageChara::chara_cd, charaCd);
     if (!home)
         return;
+    std::vector<Common::Api::VoiceMst::Voice> lines;
     for (const auto& line : home->voice_list)
     {
         const bool isKept =
             line.type == EventRecord::MypageChara::Voice::TypeCd::General ||
             (line.from <= units && (line.to == EventRecord::MypageChara::Voice::WithoutLimit || line.to >= units));
         if (const auto* voice = isKept ? voiceMst.GetByVoiceCd(line.voice_cd) : nullptr)
-            listPlayVoiceMst.push_back(*voice);
+            lines.push_back(*voice);
     }
+    voiceLines->SetLines(std::move(lines));
 }
 
 // The bonuses to come
@@ -310,43 +312,7 @@ Routine CollectEventMypageController::RemainTimeCountDown(Ref<CommonText> textFi
 
 void CollectEventMypageController::ChangeNextVoice()
 {
-    if (listPlayVoiceMst.empty())
-        return;
-    lastVoiceNumber = lastVoiceNumber + 1 >= static_cast<int>(listPlayVoiceMst.size()) ? 0 : lastVoiceNumber + 1;
-    const auto& voice = listPlayVoiceMst[static_cast<std::size_t>(lastVoiceNumber)];
-    messageText->SetText(voice.message_text);
-    linesShown.push_back(voice.voice_cd);
-    voiceTimer.Stop();
-    StartVoice(voice);
-}
-
-void CollectEventMypageController::StartVoice(const Common::Api::VoiceMst::Voice& voice)
-{
-    voiceTagName = voice.voice_cd;
-    if (menu->IsLoginBonusConfShow() || sceneManager->LoadSceneName() == SceneConst::Name::BasicWebviewScene ||
-        isOpeningSelectCharaUseItemModal)
-    {
-        OnVoisePlayEnd(voiceTagName);
-        return;
-    }
-    sound->StopVoice();
-    packages->AddVoicesToCueSheet<PackageVoiceEvent>(voice.sheet);
-    sound->PlayVoice(voice, Bind(this, &CollectEventMypageController::OnVoisePlayEnd));
-}
-
-void CollectEventMypageController::OnVoisePlayEnd(const std::string& voiceTag)
-{
-    if (voiceTag == voiceTagName && Owner()->IsActiveInHierarchy())
-    {
-        voiceTimer.Stop();
-        voiceTimer = StartRoutine(VoiceTimer());
-    }
-}
-
-Routine CollectEventMypageController::VoiceTimer()
-{
-    co_await Seconds(voiceTimeMax);
-    ChangeNextVoice();
+    voiceLines->ShowNext();
 }
 
 void CollectEventMypageController::SetVisible()

@@ -9,6 +9,7 @@
 #include "App/CommonUI/CollectEvent/CollectEventSelectCharaUseItemModalController.h"
 #include "App/CommonUI/CollectEvent/CollectEventUseItemModalController.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
+#include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "App/CommonUI/Theme/Theme.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
@@ -228,7 +229,8 @@ Node CollectEventMypageLayout(CollectEventMypageController& c)
                  c.selectCharaUseItemModal),
              CollectEventCollectItemTransitionPopupController::Make().Into(c.collectItemTransitionPopup),
              CommonUI::WebDialog::BasicWebViewModalController::Make().Into(c.webViewModal))
-        .Template(c.commonStoryPlayer, Common::StoryPlayer::CommonStoryPlayerController::Make());
+        .Template(c.commonStoryPlayer, Common::StoryPlayer::CommonStoryPlayerController::Make())
+        .With(c.voiceLines);
 }
 
 }

@@ -2,6 +2,7 @@
 #include "App/Common/Events/PartyEventManager.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
+#include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "App/PartyEvent/PartyEventFirstPresentModalController.h"
 #include "App/PartyEvent/PartyEventGuideModalController.h"
@@ -208,13 +209,13 @@ Routine PartyEventMypageController::CoItemUseEnd(std::string eventCd, CommonUI::
     const auto& status = *partyEvents->partyUserStatus;
     const auto voices = partyEvents->partyEvent->mypage_chara.GetVoiceListCdByLevel(status.party_level);
     const bool isSame =
-        voices.size() == listPlayVoiceMst.size() && std::ranges::all_of(voices, [this](const auto& voice) {
-            return std::ranges::find(listPlayVoiceMst, voice.voice_cd, &Common::Api::VoiceMst::Voice::voice_cd) !=
-                   listPlayVoiceMst.end();
+        voices.size() == voiceLines->Lines().size() && std::ranges::all_of(voices, [this](const auto& voice) {
+            const auto& lines = voiceLines->Lines();
+            return std::ranges::find(lines, voice.voice_cd, &Common::Api::VoiceMst::Voice::voice_cd) != lines.end();
         });
     if (!isSame)
     {
-        lastVoiceNumber = 0;
+        voiceLines->SetLastShown(0);
         BuildVoiceList(status);
     }
 

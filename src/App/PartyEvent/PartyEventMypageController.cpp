@@ -19,6 +19,7 @@
 #include "App/Common/Utility/TimeLog.h"
 #include "App/CommonScene/MenuModalController.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/CommonUI/Widgets/Switches.h"
 #include "App/MyPage/StaminaGauge.h"
@@ -42,7 +43,6 @@ namespace TimeLog = Common::Utility::TimeLog;
 namespace UnixTime = Vestra::Utilities::UnixTime;
 using Common::ResourceDataRequest::PackageTexturePartyevent;
 using Common::ResourceDataRequest::PackageTextureStoryBg;
-using Common::ResourceDataRequest::PackageVoiceEvent;
 
 namespace
 {
@@ -59,6 +59,7 @@ const std::vector<Package> PagePackages{Package::VoiceEvent,     Package::VoiceC
 
 Routine PartyEventMypageController::Initialize()
 {
+    voiceLines->Init({.message = messageText, .isSilenced = [this] { return menu->IsLoginBonusConfShow(); }});
     if (const auto argument = sceneManager->GetArgument<SceneParam>())
         param = *argument;
     isFirstTransition = param.isFirstTransition;
@@ -193,7 +194,7 @@ Routine PartyEventMypageController::ShowJoinedFace()
     co_await Until([this] { return characterViewController->IsReady(); });
 
     BuildVoiceList(status);
-    messageButton->Owner()->SetActive(!listPlayVoiceMst.empty());
+    messageButton->Owner()->SetActive(!voiceLines->IsEmpty());
     messageButton->onClick.Add(this, Bind(this, &PartyEventMypageController::ChangeNextVoice));
 
     if (!status.JoinedFlg())
@@ -337,49 +338,16 @@ void PartyEventMypageController::ShowHelpModal()
 
 void PartyEventMypageController::BuildVoiceList(const Common::Api::PartyUserStatus& s)
 {
-    listPlayVoiceMst.clear();
+    std::vector<Common::Api::VoiceMst::Voice> lines;
     for (const auto& voice : partyEvents->partyEvent->mypage_chara.GetVoiceListCdByLevel(s.party_level))
         if (const auto* record = voice.voice_cd.empty() ? nullptr : voiceMst.GetByVoiceCd(voice.voice_cd))
-            listPlayVoiceMst.push_back(*record);
+            lines.push_back(*record);
+    voiceLines->SetLines(std::move(lines));
 }
 
 void PartyEventMypageController::ChangeNextVoice()
 {
-    if (listPlayVoiceMst.empty())
-        return;
-    lastVoiceNumber = lastVoiceNumber + 1 >= static_cast<int>(listPlayVoiceMst.size()) ? 0 : lastVoiceNumber + 1;
-    const auto& voice = listPlayVoiceMst[static_cast<std::size_t>(lastVoiceNumber)];
-    messageText->SetText(voice.message_text);
-    voiceTimer.Stop();
-    VoicePlay(voice);
-}
-
-void PartyEventMypageController::VoicePlay(const Common::Api::VoiceMst::Voice& voice)
-{
-    voiceTagName = voice.voice_cd;
-    if (menu->IsLoginBonusConfShow() || sceneManager->LoadSceneName() == SceneConst::Name::BasicWebviewScene)
-    {
-        OnVoisePlayEnd(voiceTagName);
-        return;
-    }
-    sound->StopVoice();
-    packages->AddVoicesToCueSheet<PackageVoiceEvent>(voice.sheet);
-    sound->PlayVoice(voice, Bind(this, &PartyEventMypageController::OnVoisePlayEnd));
-}
-
-void PartyEventMypageController::OnVoisePlayEnd(const std::string& voiceCd)
-{
-    if (voiceCd == voiceTagName && Owner()->IsActiveInHierarchy())
-    {
-        voiceTimer.Stop();
-        voiceTimer = StartRoutine(StartDispMessageTimer());
-    }
-}
-
-Routine PartyEventMypageController::StartDispMessageTimer()
-{
-    co_await Seconds(voiceTimeMax);
-    ChangeNextVoice();
+    voiceLines->ShowNext();
 }
 
 // The prologue
@@ -397,7 +365,8 @@ Routine PartyEventMypageController::CoPlayEpilogue(std::string ticketCd, Action 
 
 void PartyEventMypageController::OnDestroyed()
 {
-    voiceTimer.Stop();
+    if (voiceLines)
+        voiceLines->StopTimer();
     countdown.Stop();
     if (sound)
         sound->StopVoice();

@@ -42,6 +42,11 @@ class CharacterViewController;
 class SwitchToggle;
 }
 
+namespace App::CommonUI::EventTop
+{
+class EventHomeVoiceLines;
+}
+
 namespace App::CommonUI::WebDialog
 {
 class BasicWebViewModalController;
@@ -115,8 +120,6 @@ public:
         RankingBonus
     };
 
-    static constexpr float DefaultVoiceTimeMax = 15;
-
     /// The first by display priority, the list's order kept among equals; none of an empty list.
     static std::optional<Reward> FirstByPriority(std::vector<Reward> items);
     /// The countdown's text arguments: hours, minutes and seconds.
@@ -137,6 +140,7 @@ public:
     Ref<CommonUI::CharacterViewController> characterViewController;
     Ref<CommonButton> messageButton;
     Ref<CommonText> messageText;
+    Ref<CommonUI::EventTop::EventHomeVoiceLines> voiceLines;
     Ref<SceneObject> eventEndPanel;
     Ref<CommonText> eventEndText;
     Ref<SceneObject> bonusList;
@@ -179,8 +183,6 @@ public:
     Ref<CommonUI::ItemDetail::ItemDetailModalController> itemDetailModalController;
     Ref<CommonUI::WebDialog::BasicWebViewModalController> basicWebViewModal;
     Ref<Common::StoryPlayer::CommonStoryPlayerController> commonStoryPlayer;
-
-    float voiceTimeMax = DefaultVoiceTimeMax;
 
     void SetupUI(const EventRecord& m, const Common::Api::PartyUserStatus& s);
     void ChangeNextVoice();
@@ -225,9 +227,6 @@ private:
     void OnUseItemButton();
 
     void BuildVoiceList(const Common::Api::PartyUserStatus& s);
-    void VoicePlay(const Common::Api::VoiceMst::Voice& voice);
-    void OnVoisePlayEnd(const std::string& voiceCd);
-    Routine StartDispMessageTimer();
 
     Inject<ApiRequestManager> api;
     Inject<AppSceneManager> sceneManager;
@@ -255,10 +254,6 @@ private:
     Common::Api::PartyUserMypage partyUserMypage;
     Common::Api::PartyBonusEarlylist partyBonusEarlylist;
 
-    std::vector<Common::Api::VoiceMst::Voice> listPlayVoiceMst;
-    int lastVoiceNumber = -1;
-    std::string voiceTagName;
-    RoutineHandle voiceTimer;
     RoutineHandle countdown;
 };
 

@@ -2,6 +2,7 @@
 #include "App/Common/StoryPlayer/CommonStoryPlayerController.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
+#include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "App/CommonUI/Theme/Theme.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
@@ -169,7 +170,8 @@ Node PartyEventMypageLayout(PartyEventMypageController& c)
              PartyEventGuideModalController::Make().Into(c.guideModalController),
              PartyEventItemUseController::Make().Into(c.partyEventItemUseController),
              CommonUI::WebDialog::BasicWebViewModalController::Make().Into(c.basicWebViewModal))
-        .Template(c.commonStoryPlayer, Common::StoryPlayer::CommonStoryPlayerController::Make());
+        .Template(c.commonStoryPlayer, Common::StoryPlayer::CommonStoryPlayerController::Make())
+        .With(c.voiceLines);
 }
 
 }

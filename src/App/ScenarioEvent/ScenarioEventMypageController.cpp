@@ -18,8 +18,10 @@
 #include "App/Common/UI/UI.h"
 #include "App/Common/User/UserConfig.h"
 #include "App/Common/Utility/TimeLog.h"
+#include "App/CommonScene/MenuModalController.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
 #include "App/CommonUI/EventStoryProgress/ScenarioEventStoryProgress.h"
+#include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/CommonUI/Widgets/Switches.h"
 #include "App/Navigation/Minigame.h"
@@ -63,6 +65,7 @@ const std::vector<Package> BasePackages{Package::VoiceEvent,   Package::VoiceCom
 
 Routine ScenarioEventMypageController::Initialize()
 {
+    voiceLines->Init({.message = messageText, .isSilenced = [this] { return menu->IsLoginBonusConfShow(); }});
     if (const auto argument = sceneManager->GetArgument<SceneParam>())
         param = *argument;
     ui->InputNG();
@@ -271,11 +274,13 @@ Routine ScenarioEventMypageController::ShowEventLayout()
     }
     userEventStatus = api->Get<Common::Api::UserEventStatus>();
 
+    auto lines = voiceLines->Lines();
     for (const std::string& code : shownVoiceCodes)
         if (const auto* voice = code.empty() ? nullptr : voiceMst.GetByVoiceCd(code))
-            listPlayVoiceMst.push_back(*voice);
+            lines.push_back(*voice);
+    voiceLines->SetLines(std::move(lines));
     ChangeNextVoice();
-    messageButton->Owner()->SetActive(!listPlayVoiceMst.empty());
+    messageButton->Owner()->SetActive(!voiceLines->IsEmpty());
     messageButton->onClick.Add(this, Bind(this, &ScenarioEventMypageController::ChangeNextVoice));
     storyProgressButton->onClick.Add(this, Guard(this, [this] {
                                          const auto partner =
@@ -470,7 +475,8 @@ void ScenarioEventMypageController::OnUseItemButton()
 
 void ScenarioEventMypageController::OnDestroyed()
 {
-    voiceTimer.Stop();
+    if (voiceLines)
+        voiceLines->StopTimer();
     countdown.Stop();
     if (sound)
         sound->StopVoice();

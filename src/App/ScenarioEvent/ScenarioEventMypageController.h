@@ -42,6 +42,11 @@ class ScenarioEventStoryProgressModalController;
 class SwitchToggle;
 }
 
+namespace App::CommonUI::EventTop
+{
+class EventHomeVoiceLines;
+}
+
 namespace App::CommonUI::WebDialog
 {
 class BasicWebViewModalController;
@@ -112,7 +117,6 @@ public:
 
     static constexpr char ButtonImageRookieEvent[] = "event_story_btn_function_3";
     static constexpr char ButtonDisableImageRookieEvent[] = "event_story_btn_function_3_off";
-    static constexpr float DefaultVoiceTimeMax = 15;
 
     // The entry layout.
     Ref<CommonUI::SwitchToggle> entryToggle;
@@ -131,6 +135,7 @@ public:
     Ref<SceneObject> versusCharacterObject;
     Ref<CommonButton> messageButton;
     Ref<CommonText> messageText;
+    Ref<CommonUI::EventTop::EventHomeVoiceLines> voiceLines;
     Ref<SceneObject> eventOverPanel;
     Ref<CommonText> eventOverText;
     Ref<SceneObject> bonusListArea;
@@ -185,8 +190,6 @@ public:
     Ref<CommonUI::WebDialog::BasicWebViewModalController> webViewModal;
     Ref<Common::StoryPlayer::CommonStoryPlayerController> commonStoryPlayer;
 
-    float voiceTimeMax = DefaultVoiceTimeMax;
-
     // The status panel and the partner, which run again after an item use.
     void SetupUI(const EventRecord& m, const Common::Api::EventUserStatus& s);
     Routine ShowCharacter(std::vector<SceneSettingInfo> settings, EventRecord m);
@@ -232,9 +235,6 @@ private:
     void OnFeverScheduleButton();
     void OnUseItemButton();
 
-    void StartVoice(const Common::Api::VoiceMst::Voice& voice);
-    void OnVoiceEnded(const std::string& voiceCd);
-    Routine VoiceTimer();
     void ShowNextBonusPicture(const NextBonus::Choice& choice, TexturePtr texture);
 
     Inject<ApiRequestManager> api;
@@ -261,10 +261,6 @@ private:
     std::int64_t timeStamp = 0;
 
     std::optional<Common::Api::VoiceMst::Voice> voiceData;
-    std::vector<Common::Api::VoiceMst::Voice> listPlayVoiceMst;
-    int lastVoiceNumber = -1;
-    std::string voiceTagName;
-    RoutineHandle voiceTimer;
     bool isAction = true;
     std::vector<std::string> shownVoiceCodes;
 

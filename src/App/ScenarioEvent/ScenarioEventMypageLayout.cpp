@@ -3,6 +3,7 @@
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
 #include "App/CommonUI/EventStoryProgress/ScenarioEventStoryProgress.h"
+#include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "App/CommonUI/Theme/Theme.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
@@ -201,7 +202,8 @@ Node ScenarioEventMypageLayout(ScenarioEventMypageController& c)
              ScenarioEventItemUseController::Make().Into(c.itemUseController),
              RookieEvent::RookieEventPromoteModalController::Make().Into(c.rookiePromoteModal),
              CommonUI::WebDialog::BasicWebViewModalController::Make().Into(c.webViewModal))
-        .Template(c.commonStoryPlayer, Common::StoryPlayer::CommonStoryPlayerController::Make());
+        .Template(c.commonStoryPlayer, Common::StoryPlayer::CommonStoryPlayerController::Make())
+        .With(c.voiceLines);
 }
 
 }

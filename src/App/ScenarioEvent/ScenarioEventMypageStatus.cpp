@@ -12,6 +12,7 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonScene/MenuModalController.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/Widgets/Switches.h"
 #include "App/MyPage/StaminaGauge.h"
 #include "App/ScenarioEvent/ScenarioEventMypageController.h"
@@ -27,7 +28,6 @@ using Common::Api::EventStoryList;
 using Common::Api::EventUserStatus;
 using Common::Events::EventType;
 using Common::ResourceDataRequest::PackageTextureBanner;
-using Common::ResourceDataRequest::PackageVoiceEvent;
 
 namespace
 {
@@ -176,41 +176,7 @@ void ScenarioEventMypageController::PlayVoice()
 
 void ScenarioEventMypageController::ChangeNextVoice()
 {
-    if (listPlayVoiceMst.empty())
-        return;
-    lastVoiceNumber = lastVoiceNumber + 1 >= static_cast<int>(listPlayVoiceMst.size()) ? 0 : lastVoiceNumber + 1;
-    const auto& voice = listPlayVoiceMst[static_cast<std::size_t>(lastVoiceNumber)];
-    messageText->SetText(voice.message_text);
-    voiceTimer.Stop();
-    StartVoice(voice);
-}
-
-void ScenarioEventMypageController::StartVoice(const Common::Api::VoiceMst::Voice& voice)
-{
-    voiceTagName = voice.voice_cd;
-    if (menu->IsLoginBonusConfShow() || sceneManager->LoadSceneName() == SceneConst::Name::BasicWebviewScene)
-    {
-        OnVoiceEnded(voiceTagName);
-        return;
-    }
-    sound->StopVoice();
-    packages->AddVoicesToCueSheet<PackageVoiceEvent>(voice.sheet);
-    sound->PlayVoice(voice, Bind(this, &ScenarioEventMypageController::OnVoiceEnded));
-}
-
-void ScenarioEventMypageController::OnVoiceEnded(const std::string& voiceCd)
-{
-    if (voiceCd == voiceTagName && Owner()->IsActiveInHierarchy())
-    {
-        voiceTimer.Stop();
-        voiceTimer = StartRoutine(VoiceTimer());
-    }
-}
-
-Routine ScenarioEventMypageController::VoiceTimer()
-{
-    co_await Seconds(voiceTimeMax);
-    ChangeNextVoice();
+    voiceLines->ShowNext();
 }
 
 void ScenarioEventMypageController::SetVisible()
