@@ -1,3 +1,4 @@
+#include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/User/UserConfig.h"
 #include "App/PartyEvent/PartyEventItemUseController.h"
 #include "App/PartyEvent/PartyEventMypageController.h"
@@ -77,6 +78,17 @@ TEST_F(Journey, APartyIsJoinedAfterItsPrologueAndItsGuideAndPresentsFollow)
     player.Settle();
     EXPECT_FALSE(player.Sees("參加禮物"));
     EXPECT_FALSE(player.Sees("來訪禮物"));
+}
+
+TEST_F(Journey, ThePresentDialogLeavesThePagesItemPicturesLoadedAfterItCloses)
+{
+    OpenHome(player);
+    // The next load that clears the queue, as another dialog or screen makes, keeps what the page loaded.
+    auto& packages = App::Resolve<App::Common::Manager::PackageDataManager>();
+    packages.LoadPackage({App::Package::TexturePartyEvent}, {.isAutoUnload = true});
+    player.Settle();
+    EXPECT_TRUE(packages.IsLoadPackage(App::Package::TextureItem));
+    EXPECT_TRUE(packages.IsLoadPackage(App::Package::TexturePartyEvent));
 }
 
 TEST_F(Journey, APartyPointItemRaisesTheLevelAndItsBonusesPopUp)
