@@ -240,6 +240,35 @@ TEST_F(Journey, ARefusedTouchIsTakenBackAndPlayGoesOn)
     EXPECT_EQ(server.Saved().events.at(TouchEntryKey).touchRoutes.at("route_1").touches, 1);
 }
 
+TEST_F(Journey, ATouchThatArrivesWhileAUseIsInFlightIsIgnored)
+{
+    ReadyToTouch(server, 5);
+    const auto game = OpenTouchGame(player);
+    server.Inject(Sandbox::Fault::Stall, "collect/item/use");
+    player.Until("a marker", [&] { return player.CanTap("Marker"); });
+    player.Tap("Marker");
+    player.Until("the held use", [&] { return server.StalledCount() == 1 && game->IsUseInFlight(); });
+    EXPECT_EQ(game->CountInfo().NumRequiredTouches(), 2);
+    EXPECT_EQ(game->ItemData().Qt, 4 * TouchUnit);
+
+    // A second marker reached before the first answer.
+    const auto& markers = game->markerController->touchMarkerList;
+    const auto live = std::ranges::find_if(markers, [](const auto& marker) { return marker && !marker->dying; });
+    ASSERT_NE(live, markers.end());
+    (*live)->OnTouchButton();
+    player.Wait(1);
+    EXPECT_EQ(game->CountInfo().NumRequiredTouches(), 2);
+    EXPECT_EQ(game->ItemData().Qt, 4 * TouchUnit);
+
+    server.ReleaseStalls();
+    player.Until("the answer", [&] { return !game->IsUseInFlight(); });
+    player.Settle();
+    EXPECT_EQ(server.Count("collect/item/use"), 1);
+    EXPECT_EQ(game->CountInfo().NumRequiredTouches(), 2);
+    EXPECT_EQ(server.Saved().events.at(TouchEntryKey).touchRoutes.at("route_1").touches, 1);
+    EXPECT_EQ(server.Saved().events.at(TouchEntryKey).spent, 2 * TouchUnit);
+}
+
 }
 
 namespace
