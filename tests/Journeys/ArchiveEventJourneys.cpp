@@ -102,6 +102,36 @@ TEST_F(Journey, AnEntryRefusedAsAlreadyMadeLeavesTheDetailAsItWas)
     EXPECT_EQ(server.Saved().events.count(Archive), 0U);
 }
 
+TEST_F(Journey, TheEntryWaitsForTheTappedEventsDetailBeforeItEnters)
+{
+    CloseTheArchive(server);
+    // The event viewed last must not be the one entered while the next detail loads.
+    OpenDetail(player);
+    player.Tap("HeaderBack");
+    player.UntilControl("ArchiveEvent");
+    player.Settle();
+    const auto top = player.Find<App::ArchiveEvent::ArchiveEventTopSceneController>();
+    server.Inject(Sandbox::Fault::Stall, "archive/story/list");
+    player.Tap("ArchiveEvent");
+    player.Wait(1);
+    // A tap on the entry while the detail is held, as one that slips past the blocked input, sends nothing.
+    EXPECT_FALSE(player.CanTap("Entry"));
+    top->OnClickEntry();
+    player.Wait(1);
+    EXPECT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
+    EXPECT_EQ(server.Count("archive/user/entry"), 0);
+
+    server.ReleaseStalls();
+    player.UntilControl("Entry");
+    player.Settle();
+    player.Tap("Entry");
+    player.UntilControl("GoldCard/Use");
+    player.Tap("GoldCard/Use");
+    player.Tap("Right/Positive");
+    player.UntilText("要先看序章嗎？");
+    EXPECT_EQ(server.Last("archive/user/entry")["event_cd"], "event_1");
+}
+
 TEST_F(Journey, TheArchiveIsFilteredByCharacterAndNewMarksStayCleared)
 {
     player.Open(Top);
