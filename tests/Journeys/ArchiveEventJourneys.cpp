@@ -102,7 +102,7 @@ TEST_F(Journey, AnEntryRefusedAsAlreadyMadeLeavesTheDetailAsItWas)
     EXPECT_EQ(server.Saved().events.count(Archive), 0U);
 }
 
-TEST_F(Journey, TheEntryWaitsForTheTappedEventsDetailBeforeItEnters)
+TEST_F(Journey, TheArchivesEntryWaitsForTheTappedEventsDetailBeforeItEnters)
 {
     CloseTheArchive(server);
     // The event viewed last must not be the one entered while the next detail loads.

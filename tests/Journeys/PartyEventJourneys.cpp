@@ -80,7 +80,7 @@ TEST_F(Journey, APartyIsJoinedAfterItsPrologueAndItsGuideAndPresentsFollow)
     EXPECT_FALSE(player.Sees("來訪禮物"));
 }
 
-TEST_F(Journey, ThePresentDialogLeavesThePagesItemPicturesLoadedAfterItCloses)
+TEST_F(Journey, ThePartysPresentDialogLeavesThePagesItemPicturesLoadedAfterItCloses)
 {
     OpenHome(player);
     // The next load that clears the queue, as another dialog or screen makes, keeps what the page loaded.
