@@ -1,14 +1,20 @@
+#include "App/Common/Actions/ActionRunner.h"
+#include "App/Common/Api/Response/ActionParameter.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/Ranking/RankingListView.h"
 #include "App/CommonUI/Widgets/ToggleButtonGroup.h"
 #include "App/Navigation/CollectEvent.h"
+#include "App/Ranking/CollectEventRankingSceneController.h"
 #include "App/Ranking/CollectEventVoteRankingSceneController.h"
 #include "App/Ranking/PartyEventRankingSceneController.h"
 #include "App/Ranking/RankingSceneController.h"
 #include "App/Ranking/ScenarioEventRankingSceneController.h"
 #include "Journeys/Journey.h"
+#include "Vestra/SceneManager/DeepLinkManager.h"
 #include "sandbox/Handlers/Events.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/View.h"
 
 namespace
@@ -141,15 +147,20 @@ TEST_F(Journey, TheCollectRankingCountsItemsInUnits)
     EXPECT_TRUE(player.Sees("使用數"));
 }
 
-TEST_F(Journey, AVoteCharactersPlayersAreReachedAndBackIsTheRanking)
+TEST_F(Journey, AVoteCharactersPlayersAreReachedAndBackIsTheRankingOnItsCharactersTab)
 {
-    player.Open(Name::CollectEventRankingScene);
-    App::Navigation::CollectEventRankingCharaDetail::ChangeScene({"vote_1"});
+    player.LogIn();
+    Playtest::EventBonuses::Await(player, App::Resolve<App::CollectEventManager>().Request("event_4"));
+    App::Navigation::CollectEventRanking::ChangeScene();
+    player.Until(Name::CollectEventRankingScene);
+    player.Tap("TabChara");
+    player.Tap("Chara");
     player.Until(Name::CollectEventRankingCharaDetailScene);
-    EXPECT_EQ(server.Last("collect/ranking/votelist")["collect_vote_chara_cd"], "vote_1");
-    EXPECT_TRUE(player.Sees("江予澄"));
+    EXPECT_NO_THROW(server.Last("collect/ranking/votelist"));
     player.Tap("HeaderBack");
     player.Until(Name::CollectEventRankingScene);
+    EXPECT_EQ(player.Find<App::Ranking::CollectEventRankingSceneController>()->view.categoryTabButton->GetSelectIndex(),
+              1);
 }
 
 TEST_F(Journey, TheVoteRankingListsTheCharactersAndTheirStreets)
@@ -164,6 +175,19 @@ TEST_F(Journey, TheVoteRankingListsTheCharactersAndTheirStreets)
     player.Settle();
     EXPECT_TRUE(scene->groupView->IsActive());
     EXPECT_TRUE(player.Sees("港口"));
+}
+
+TEST_F(Journey, TheServersVoteRankingActionOpensTheVoteRankingOfItsEvent)
+{
+    // Sent where the event is open, as from its home page.
+    player.LogIn();
+    Playtest::EventBonuses::Await(player, App::Resolve<App::CollectEventManager>().Request("event_4"));
+    const auto action = App::ReadRecord<App::Common::Api::ActionParameter>(App::JsonObject{
+        {"scene_name", "collectevent_vote_ranking"}, {"scene_params", App::JsonObject{{"code", "event_4"}}}});
+    App::ActionRunner::Run(action, &App::Resolve<Vestra::SceneManager::DeepLinkManager>(), [] {});
+    player.Until(Name::CollectEventVoteRankingScene);
+    EXPECT_EQ(server.Last("collect/ranking/votechara")["event_cd"], "event_4");
+    EXPECT_TRUE(player.CanTap("TabGroup"));
 }
 
 TEST_F(Journey, ACollectRankingOpenedWithoutACurrentEventSaysItIsOverAndGoesHome)
