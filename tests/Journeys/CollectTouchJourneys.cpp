@@ -208,6 +208,25 @@ TEST_F(Journey, TouchesClearAStageAndTheNextOpensWhereBulkUseCompletesTheRoute)
     EXPECT_THAT(server.Saved().events.at(TouchEntryKey).receivedBonuses, testing::Contains("touch_route_1"));
 }
 
+TEST_F(Journey, AFirstPlayOpensWithTheGuideAndThenTheStageStarts)
+{
+    ReadyToTouch(server, 3, 0);
+    player.LogIn();
+    Await(player, Resolve<CollectEventManager>().Request(TouchEventCd));
+    Navigation::CollectEventTouchGame::ChangeScene();
+    player.Until("CollectEventTouchGameScene");
+    player.UntilText("互動的方式");
+    EXPECT_TRUE(player.Sees("用貝殼輕觸畫面，他會有反應。"));
+    EXPECT_FALSE(player.CanTap("Marker"));
+    player.Tap("下一步");
+    player.UntilText("互動次數用完，就會進入下一幕。");
+    player.Tap("關閉");
+    player.Until("a marker", [&] { return player.CanTap("Marker"); });
+    EXPECT_EQ(player.Find<CollectEventTouch::CollectEventTouchGameSceneController>()->CountInfo().NumRequiredTouches(),
+              3);
+    EXPECT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
+}
+
 TEST_F(Journey, WhenTheItemsRunOutTheResultTellsWhatWasHeldAtTheStart)
 {
     ReadyToTouch(server, 1);
