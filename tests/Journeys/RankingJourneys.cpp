@@ -139,6 +139,22 @@ TEST_F(Journey, ThePlayerRankingOpensFromTheMenuWithTheOwnRanks)
     EXPECT_TRUE(scene->listViewInfos[3].Parent->IsActive());
 }
 
+TEST_F(Journey, ARowOfThePlayerRankingOpensThatPlayersProfile)
+{
+    player.Open(Name::RankingScene);
+    const auto scene = player.Find<App::Ranking::RankingSceneController>();
+    const auto rows = scene->listViewInfos[0].CellItemParent->GetComponentsInChildren<RankingCell>(false);
+    ASSERT_FALSE(rows.empty());
+    const std::string code = rows.front()->Row().friendSearchCode;
+    ASSERT_NE(code, std::string(server.Saved().SearchCode()));
+    // The stand-in server keeps the ranked rivals out of the town, so it refuses their profile; the scene says so.
+    player.AllowError("API Call Error: 0321");
+    player.Tap("Profile");
+    player.Until(Name::FriendProfileScene);
+    player.UntilText("目前無法查看這位玩家的資料。");
+    EXPECT_EQ(server.Last("friend/status")["friend_search_code"], code.c_str());
+}
+
 TEST_F(Journey, TheCollectRankingCountsItemsInUnits)
 {
     player.Open(Name::CollectEventRankingScene);
