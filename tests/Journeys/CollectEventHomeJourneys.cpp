@@ -147,6 +147,21 @@ TEST_F(Journey, AVoteEventLeadsToItsLandingPageUntilAHomeCharacterIsChosenAndThe
     player.Until("CollectEventRankingScene");
 }
 
+TEST_F(Journey, AVoteEventIsEnteredFromItsLandingPageAndLeadsToTheHomeCharacterChoice)
+{
+    server.World().PutCollectEventFirst(Vote);
+    player.LogIn();
+    Leave(server, Vote);
+    App::Common::User::UserConfig::SetCollectEventReadPrologueEventCd(Vote);
+    OpenHome(player, Vote);
+    player.Until("CollectEventVoteLpScene");
+    player.Tap("Entry");
+    player.Until("CollectEventChangePartnerScene");
+    EXPECT_EQ(server.Last("collect/user/entry")["event_cd"], Vote);
+    EXPECT_TRUE(server.Saved().events.contains("collect/event_4"));
+    EXPECT_TRUE(server.Saved().events.at("collect/event_4").homeCharaCd.empty());
+}
+
 TEST_F(Journey, AContributeEventsFirstVisitLeavesTheCharacterToChanceAndShowsTheGuide)
 {
     server.World().PutCollectEventFirst(Contribute);

@@ -208,7 +208,7 @@ TEST_F(Journey, TouchesClearAStageAndTheNextOpensWhereBulkUseCompletesTheRoute)
     EXPECT_THAT(server.Saved().events.at(TouchEntryKey).receivedBonuses, testing::Contains("touch_route_1"));
 }
 
-TEST_F(Journey, AFirstPlayOpensWithTheGuideAndThenTheStageStarts)
+TEST_F(Journey, AFirstTouchGameOpensWithItsGuideAndThenTheStageStarts)
 {
     ReadyToTouch(server, 3, 0);
     player.LogIn();
