@@ -21,7 +21,7 @@ const Neighbour* FindNeighbour(std::string_view searchCode)
 {
     const auto& neighbours = Neighbours();
     const auto found = std::ranges::find(neighbours, searchCode, &Neighbour::searchCode);
-    return found == neighbours.end() ? nullptr : &*found;
+    return found == neighbours.end() ? RivalNeighbour(searchCode) : &*found;
 }
 
 bool IsFollower(const Call& call, std::string_view searchCode)

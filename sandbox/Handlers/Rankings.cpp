@@ -2,6 +2,7 @@
 
 #include "sandbox/DerivedMasters.h"
 #include "sandbox/Handlers/Events.h"
+#include "sandbox/Handlers/Friends.h"
 #include "sandbox/Handlers/Handlers.h"
 
 #include <fmt/format.h>
@@ -81,6 +82,46 @@ std::optional<int> RivalIndex(std::string_view searchCode)
     return number > 0 ? std::optional(number - 1) : std::nullopt;
 }
 
+std::string RivalNickname(int index)
+{
+    const auto scatter = Scatter("rival", index);
+    return fmt::format("{}{}", FamilyNames[scatter % std::size(FamilyNames)],
+                       GivenNames[(scatter >> 11) % std::size(GivenNames)]);
+}
+
+/// A rival as a player of the town, whose texts the record points into; made once, never moved.
+struct Rival
+{
+    std::string searchCode;
+    std::string nickname;
+    std::string charaCd;
+    Neighbour neighbour{};
+};
+
+std::vector<Rival> MakeRivals()
+{
+    std::vector<Rival> rivals(MaxRows);
+    for (int index = 0; index < MaxRows; ++index)
+    {
+        Rival& rival = rivals[static_cast<std::size_t>(index)];
+        const char* card = RivalCards[static_cast<std::size_t>(index) % std::size(RivalCards)];
+        const std::string_view cardCd = card;
+        const auto scatter = Scatter("rival", index);
+        rival.searchCode = RivalCode(index);
+        rival.nickname = RivalNickname(index);
+        // "card_{chara}_{rarity}"
+        rival.charaCd = std::string(cardCd.substr(5, cardCd.rfind('_') - 5));
+        rival.neighbour = {.searchCode = rival.searchCode.c_str(),
+                           .nickname = rival.nickname.c_str(),
+                           .charaCd = rival.charaCd.c_str(),
+                           .leaderCardCd = card,
+                           .cardLevel = static_cast<int>(scatter % 6),
+                           .lastLoginAgo = static_cast<Time>(scatter % 48) * 3600,
+                           .followers = static_cast<int>(scatter % MaxFollowers)};
+    }
+    return rivals;
+}
+
 /// How a board's rivals score: the top one `top`, each next one about `step` less.
 struct Board
 {
@@ -133,8 +174,7 @@ JsonObject Columns(const Call& call, const RankedEntry& entry)
     if (const std::optional<int> index = RivalIndex(entry.searchCode))
     {
         const auto scatter = Scatter("rival", *index);
-        row["nickname"] = fmt::format("{}{}", FamilyNames[scatter % std::size(FamilyNames)],
-                                      GivenNames[(scatter >> 11) % std::size(GivenNames)]);
+        row["nickname"] = RivalNickname(*index);
         row["clear_chara_count"] = static_cast<int>(scatter % 4);
         row["leader_card_info"] =
             LeaderCard(call, RivalCards[*index % std::size(RivalCards)], static_cast<int>(scatter % 6));
@@ -470,6 +510,13 @@ void AddEventStandings(Handlers& handlers)
             return answer;
         };
     }
+}
+
+const Neighbour* RivalNeighbour(std::string_view searchCode)
+{
+    static const std::vector<Rival> rivals = MakeRivals();
+    const std::optional<int> index = RivalIndex(searchCode);
+    return index && *index < MaxRows ? &rivals[static_cast<std::size_t>(*index)].neighbour : nullptr;
 }
 
 std::optional<std::string> RivalThumbnailPath(std::string_view searchCode)

@@ -25,6 +25,12 @@ inline constexpr int BorderRanks[] = {1, 10, 50, 100, 200, 300, 500};
 /// Indexes into ranked `entries`, one a border that some entry reaches, in border order.
 std::vector<std::size_t> BorderIndexes(const std::vector<RankedEntry>& entries);
 
+struct Neighbour;
+
+/// A fixture rival of the rankings as a player of the town, so that its profile, likes and follows work; none for any
+/// other code.
+const Neighbour* RivalNeighbour(std::string_view searchCode);
+
 /// The sample picture of a fixture rival, as a path of the user-data site, or none for any other code.
 std::optional<std::string> RivalThumbnailPath(std::string_view searchCode);
 

@@ -147,11 +147,10 @@ TEST_F(Journey, ARowOfThePlayerRankingOpensThatPlayersProfile)
     ASSERT_FALSE(rows.empty());
     const std::string code = rows.front()->Row().friendSearchCode;
     ASSERT_NE(code, std::string(server.Saved().SearchCode()));
-    // The stand-in server keeps the ranked rivals out of the town, so it refuses their profile; the scene says so.
-    player.AllowError("API Call Error: 0321");
+    const std::string nickname = rows.front()->Row().nickname;
     player.Tap("Profile");
     player.Until(Name::FriendProfileScene);
-    player.UntilText("目前無法查看這位玩家的資料。");
+    player.UntilText(nickname);
     EXPECT_EQ(server.Last("friend/status")["friend_search_code"], code.c_str());
 }
 
