@@ -3,6 +3,7 @@
 #include "App/ScenarioEvent/ScenarioEventItemUseController.h"
 #include "App/ScenarioEvent/ScenarioEventMypageController.h"
 #include "Journeys/Journey.h"
+#include "Vestra/Utilities/UnixTime.h"
 #include "sandbox/Handlers/Events.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/View.h"
@@ -196,4 +197,25 @@ TEST_F(Journey, APartnerEventIsChosenFromItsGridOfPartners)
     EXPECT_TRUE(player.Sees("和韓嶼一起收集搭檔點數"));
 }
 
+}
+
+TEST_F(Journey, ARookieFeverScheduleCountsItsTimesFromThePlayersOwnStart)
+{
+    // Started a few days before the server's clock, so that offsets read as dates would show 1970.
+    const Sandbox::Time start = server.Saved().createdAt - 3 * Sandbox::Day;
+    server.Edit([&](Sandbox::Call& call) { call.player.createdAt = start; });
+    player.LogIn();
+    App::Navigation::ScenarioEventMypage::ChangeScene("event_1", App::EventKind::RookieEvent);
+    player.Until(Home);
+    CloseBonuses(player);
+    player.Tap("SCENARIO_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON");
+    player.UntilText("加成時間表");
+    // The sample fever runs from a day after the start for three hours.
+    const auto shown = [](Sandbox::Time time) {
+        return Vestra::Utilities::UnixTime::DateTimeToFormat(time, "M月d日 HH:mm");
+    };
+    const std::string from = shown(start + Sandbox::Day);
+    const std::string to = shown(start + Sandbox::Day + 3 * 3600);
+    EXPECT_TRUE(player.Sees(from + " ～ " + to)) << from;
+    EXPECT_TRUE(player.Sees("從你參加新手活動的那一刻算起"));
 }
