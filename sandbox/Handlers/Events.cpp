@@ -257,6 +257,28 @@ void GiveCollectItems(Call& call, const std::string& occasion)
         }
 }
 
+JsonObject GiveMinigameCollectItems(Call& call, int plays)
+{
+    const std::vector<Row> events = RunningEvents(call, CollectEvent);
+    if (events.empty())
+        return {{"total_count", 0}, {"get_minigame_count", 0}, {"get_fever_count", 0}, {"get_skill_bonus_count", 0}};
+    const Row event = events.front();
+    const EventEntry entry = EntryOf(call, CollectEvent, event);
+    const int base = static_cast<int>(event["get_collect_item_conf"].Int("minigame")) * plays;
+    const int fever = entry.feverCd.empty() ? 0 : base;
+    int total = entry.points;
+    if (entry.enteredAt > 0)
+    {
+        RecordCollectGain(call, call.player.events[KeyOf(CollectEvent, event)], "minigame", base + fever);
+        call.player.counts["collect/minigame"] += base + fever;
+        total += base + fever;
+    }
+    return {{"total_count", total},
+            {"get_minigame_count", base + fever},
+            {"get_fever_count", fever},
+            {"get_skill_bonus_count", 0}};
+}
+
 Handlers EventHandlers()
 {
     Handlers handlers{{"user/eventstatus", AllEntries},

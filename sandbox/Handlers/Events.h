@@ -37,6 +37,9 @@ std::string KeyOf(const EventKind& kind, Row event);
 EventEntry& EnteredEvent(Call& call, const EventKind& kind);
 /// Gives a player who is in a collect event its items for an occasion such as "story".
 void GiveCollectItems(Call& call, const std::string& occasion);
+/// Gives an entered player the items of the first running collect event for that many plain mini-game plays,
+/// and says what they were, or would have been for a player not in it, as "collect_item_info".
+JsonObject GiveMinigameCollectItems(Call& call, int plays);
 /// Keeps the gain for the item history.
 void RecordCollectGain(Call& call, EventEntry& entry, const std::string& occasion, int items);
 /// The next collection bonus and the rank, for "collect/user/status".

@@ -215,6 +215,8 @@ JsonObject Exec(Call& call, const Game& game)
     else if (game.event)
         result["fever_info"] =
             JsonObject{{"is_active_fever_flg", 0}, {"fever_grant_gold", -1}, {"fever_grant_parameter", -1}};
+    else
+        result["collect_item_info"] = GiveMinigameCollectItems(call, plays);
     return result;
 }
 

@@ -1,16 +1,21 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/Events/CommonEventManager.h"
 #include "App/Common/Events/PartyEventManager.h"
+#include "App/CommonUI/CollectEvent/CollectEventNotEntryModalController.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
 #include "App/Minigame/MinigameAnimationSceneController.h"
 #include "App/Minigame/MinigameCardRentalController.h"
 #include "App/Minigame/MinigameHistorySceneController.h"
 #include "App/Minigame/MinigameResultSceneController.h"
 #include "App/Minigame/MinigameTopSceneController.h"
+#include "App/Navigation/CollectEvent.h"
 #include "App/Navigation/Minigame.h"
+#include "Engine/Data/Preferences.h"
 #include "Engine/UI/Image.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonButton.h"
+#include "sandbox/Handlers/Events.h"
 #include "tools/playtest/EventBonuses.h"
 
 using namespace App;
@@ -204,6 +209,86 @@ TEST_F(MinigameJourney, AnEventPlayThatReachesABonusShowsItInTheResult)
     player.Tap("Dialog/Center/Positive");
     UntilResultEnds();
     EXPECT_THAT(server.Saved().events.at("event/event_1").receivedBonuses, testing::Contains("bonus_1"));
+}
+
+TEST_F(MinigameJourney, TheCollectEventsHomeOpensTheTopWhosePlayGainsItsItemsAndRefreshesItsStatus)
+{
+    server.World().PutCollectEventFirst("event_2");
+    player.LogIn();
+    Navigation::CollectEventMypage::ChangeScene("event_2");
+    player.Until("CollectEventMyPageScene");
+    player.Tap("GetItem");
+    player.Tap("SourceMinigame");
+    player.Until(Name::MinigameTopScene);
+    player.UntilControl("OnePlay");
+    const Sandbox::EventEntry before = server.Saved().events.at("collect/event_2");
+    const int statuses = server.Count("collect/user/status");
+    const int itemInfos = server.Count("collect/item/info");
+    player.Tap("OnePlay");
+    PlayThrough("BoxLeft");
+    // The items held before the play and the one it gained.
+    player.UntilText(std::to_string(before.points - before.spent + 1) + "（+1）");
+    player.UntilText("要追蹤這位玩家嗎？");
+    player.Tap("Dialog/Center/Positive");
+    UntilResultEnds();
+    EXPECT_EQ(server.Saved().events.at("collect/event_2").points, before.points + 1);
+    EXPECT_GT(server.Count("collect/item/info"), itemInfos);
+    EXPECT_EQ(server.Last("collect/item/info")["type"], "get");
+
+    player.Tap("TouchScreen");
+    player.Until(Name::MinigameTopScene);
+    player.UntilControl("OnePlay");
+    EXPECT_GT(server.Count("collect/user/status"), statuses) << "The top reads the status again after the play.";
+    EXPECT_EQ(server.Last("collect/user/status")["event_cd"], "event_2");
+}
+
+TEST_F(MinigameJourney, APartyPlayThatReachesAPartyLevelShowsItsBonusInTheResult)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.events["party/event_1"].points = 90; });
+    player.LogIn();
+    Playtest::EventBonuses::Await(player, Resolve<Common::Events::PartyEventManager>().Request("event_1"));
+    Navigation::Minigame::ChangeScene({.minigameType = App::Api::MinigameType::PartyEvent});
+    player.Until(Name::MinigameTopScene);
+    player.Tap("OnePlay");
+    player.UntilText("派對的主角不在牌組裡");
+    player.Tap("Right/Positive");
+    PlayThrough("BoxLeft");
+    player.UntilText("獲得「派對等級獎勵」！");
+    player.Tap("NextBonus");
+    player.UntilText("要追蹤這位玩家嗎？");
+    player.Tap("Dialog/Center/Positive");
+    UntilResultEnds();
+    EXPECT_THAT(server.Saved().events.at("party/event_1").receivedBonuses, testing::Contains("party_1"));
+}
+
+TEST_F(MinigameJourney, APlayerOutOfTheRunningCollectEventIsRemindedAfterAPlayUntilPuttingItOffForTheDay)
+{
+    using NotEntry = App::CommonUI::CollectEvent::CollectEventNotEntryModalController;
+    server.World().PutCollectEventFirst("event_2");
+    server.Edit([](Sandbox::Call& call) { Sandbox::LeaveCollectEvent(call); });
+    player.LogIn();
+    Playtest::EventBonuses::Await(player, Resolve<Common::Events::CollectEventManager>().Request("event_2"));
+    Navigation::Minigame::ChangeScene({});
+    player.Until(Name::MinigameTopScene);
+    player.Tap("OnePlay");
+    PlayThrough("BoxLeft");
+    player.UntilText("要追蹤這位玩家嗎？");
+    player.Tap("Dialog/Center/Positive");
+    player.UntilText("參加活動的話，\n這次遊玩也能收集活動道具。");
+    player.Tap("NotToday");
+    player.Tap("Later");
+    UntilResultEnds();
+    EXPECT_TRUE(Resolve<Preferences>().HasKey(NotEntry::TimeKey));
+
+    // Put off for today: the next play goes by without it.
+    player.Tap("TouchScreen");
+    player.Until(Name::MinigameTopScene);
+    player.Tap("OnePlay");
+    PlayThrough("BoxLeft");
+    player.UntilText("要追蹤這位玩家嗎？");
+    player.Tap("Dialog/Center/Positive");
+    UntilResultEnds();
+    EXPECT_FALSE(player.Sees("參加活動的話，\n這次遊玩也能收集活動道具。"));
 }
 
 TEST_F(MinigameJourney, StaminaComesBackByAnAdvertAndByAPurchaseWhenNoItemIsLeft)
