@@ -6,6 +6,7 @@
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "Engine/Scene/Paths.h"
 #include "Journeys/Journey.h"
+#include "Vestra/Sounds/MiddlewareManager.h"
 
 using namespace App;
 using testing::Contains;
@@ -204,6 +205,23 @@ TEST_F(ClosetJourney, EachTabKeepsItsOwnSortAndAFilterWithoutItemsSaysSo)
     // Opening a tab marks all its new items, filtered or not, to be read when the scene is left.
     EXPECT_THAT(player.Find<Avatar::AvatarDataManager>()->readAvatarItemList, Contains("rav_bg_02"));
     EXPECT_THAT(player.Find<Avatar::AvatarDataManager>()->readAvatarItemList, Contains("avatar_hat"));
+}
+
+TEST_F(ClosetJourney, AnItemsDetailPlaysItsVoice)
+{
+    using Vestra::Sounds::SoundChannelKind;
+    player.Open("AvatarClosetScene");
+    player.Settle();
+    // Items with a voice come first in this order.
+    Press("AVATAR_CLOSET_TAB_MY/Sort");
+    player.Tap("Picker/6");
+    Press("ListPicker/Close");
+    Press("AVATAR_CLOSET_TAB_MY/ClosetCell");
+    EXPECT_TRUE(player.Sees("海風草帽"));
+    player.Tap("AVATAR_DETAIL_PLAY_VOICE");
+    player.Step(3);
+    auto& sound = Resolve<Vestra::Sounds::MiddlewareManager>().Sound();
+    EXPECT_TRUE(sound.IsPlaying(SoundChannelKind::Voice, "VOICE_AVATAR/1_outfit"));
 }
 
 TEST_F(ClosetJourney, SoldItemsArePaidInGoldAndLeaveTheLists)

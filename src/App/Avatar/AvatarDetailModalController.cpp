@@ -28,6 +28,9 @@ void AvatarDetailModalController::Show(const std::string& name, const std::strin
 
     avatarVoice = voice;
     content.PlayAvatarVoiceButton->Owner()->SetActive(voice.has_value());
+    // The template is shared by every copy of the dialog, so only the content made here may call back into this one.
+    content.PlayAvatarVoiceButton->onClick.Add(content.Owner(),
+                                               Bind(this, &AvatarDetailModalController::OnClickPlayVoice));
     commonModalController->Show();
 }
 

@@ -65,13 +65,10 @@ Node AvatarThumbnailController::Make(float size)
 Node AvatarDetailModalController::Make()
 {
     return Build<AvatarDetailModalController>([](AvatarDetailModalController& c) {
-        const Node node = Node()
-                              .Fill()
-                              .Add(ModalFrame().Into(c.commonModalController))
-                              .Template(c.baseContentObject, Build(DetailLayout));
-        c.baseContentObject->PlayAvatarVoiceButton->onClick.Add(
-            Bind(&c, &AvatarDetailModalController::OnClickPlayVoice));
-        return node;
+        return Node()
+            .Fill()
+            .Add(ModalFrame().Into(c.commonModalController))
+            .Template(c.baseContentObject, Build(DetailLayout));
     });
 }
 
