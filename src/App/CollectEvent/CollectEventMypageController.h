@@ -47,6 +47,7 @@ class SwitchToggle;
 
 namespace App::CommonUI::EventTop
 {
+struct EventHomeInterface;
 class EventHomeVoiceLines;
 }
 
@@ -243,6 +244,7 @@ public:
     Routine RemainTimeCountDown(Ref<CommonText> textField, std::int64_t remainTimeSec);
     void ChangeNextVoice();
     void SetVisible();
+    CommonUI::EventTop::EventHomeInterface Interface() const;
 
     // The buttons.
     void OnClickBackButton();

@@ -10,6 +10,7 @@
 #include "App/Common/ResourceDataRequest/SoundPackages.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonScene/MenuModalController.h"
+#include "App/CommonUI/EventTop/EventHomeInterface.h"
 #include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "App/CommonUI/Widgets/Switches.h"
@@ -165,15 +166,7 @@ void CollectEventMypageController::SetupUI(const EventRecord& event, const Route
     exchangeShopButton->onClick.Add(
         this, [exchangeCd = event.exchange_cd] { Navigation::ExchangeShop::ChangeScene(exchangeCd); });
 
-    uiOnButton->onClick.Clear();
-    uiOffButton->onClick.Clear();
-    uiOnButton->onClick.Add(this, Bind(this, &CollectEventMypageController::SetVisible));
-    uiOffButton->onClick.Add(this, Bind(this, &CollectEventMypageController::SetVisible));
-    uiSwitchToggle->Select(uiOffButton->Owner());
-    for (const auto& object : interfaceObjects)
-        object->SetActive(true);
-    for (const auto& object : hiddenInterfaceObjects)
-        object->SetActive(false);
+    CommonUI::EventTop::ResetInterface(Interface(), this, Bind(this, &CollectEventMypageController::SetVisible));
 
     if (!isFirst)
         ChangeNextVoice();
@@ -315,24 +308,17 @@ void CollectEventMypageController::ChangeNextVoice()
     voiceLines->ShowNext();
 }
 
+CommonUI::EventTop::EventHomeInterface CollectEventMypageController::Interface() const
+{
+    return {uiSwitchToggle, uiOnButton, uiOffButton, interfaceObjects, hiddenInterfaceObjects};
+}
+
 void CollectEventMypageController::SetVisible()
 {
     isAction = !isAction;
-    for (const auto& object : interfaceObjects)
-        object->SetActive(isAction);
-    for (const auto& object : hiddenInterfaceObjects)
-        object->SetActive(!isAction);
-    if (isAction)
-    {
-        ui->ShowHeaderFooter();
-        header->SetActiveBg(false);
-        footer->SetActiveBg(false);
-        uiSwitchToggle->Select(uiOffButton->Owner());
-        return;
-    }
-    ui->HideHeaderFooter();
-    uiSwitchToggle->Select(uiOnButton->Owner());
-    ChangeNextVoice();
+    CommonUI::EventTop::ShowInterface(Interface(), isAction, *ui, *header, *footer);
+    if (!isAction)
+        ChangeNextVoice();
 }
 
 }

@@ -19,6 +19,7 @@
 #include "App/Common/Utility/TimeLog.h"
 #include "App/CommonScene/MenuModalController.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/CommonUI/EventTop/EventHomeInterface.h"
 #include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/CommonUI/Widgets/Switches.h"
@@ -274,15 +275,7 @@ void PartyEventMypageController::SetupUI(const EventRecord& m, const Common::Api
     staminaGauge->Owner()->SetActive(isEventActive);
     feverIcon->SetActive(isEventActive && s.IsInFever());
 
-    uiOnButton->onClick.Clear();
-    uiOffButton->onClick.Clear();
-    uiOnButton->onClick.Add(this, Bind(this, &PartyEventMypageController::SetVisible));
-    uiOffButton->onClick.Add(this, Bind(this, &PartyEventMypageController::SetVisible));
-    uiSwitchToggle->Select(uiOffButton->Owner());
-    for (const auto& object : offHideObjects)
-        object->SetActive(true);
-    for (const auto& object : offViewObjects)
-        object->SetActive(false);
+    CommonUI::EventTop::ResetInterface(Interface(), this, Bind(this, &PartyEventMypageController::SetVisible));
 
     eventEndText->SetText(language->LocalizeText(LocalizeKey::PeriodEndAtMessage));
     partyLevelGauge->SetLevelGauge(m, s.total_party_point);
@@ -290,24 +283,17 @@ void PartyEventMypageController::SetupUI(const EventRecord& m, const Common::Api
     partyLevelBonusImage->Owner()->SetActive(isEventActive && hasLevelBonusItem);
 }
 
+CommonUI::EventTop::EventHomeInterface PartyEventMypageController::Interface() const
+{
+    return {uiSwitchToggle, uiOnButton, uiOffButton, offHideObjects, offViewObjects};
+}
+
 void PartyEventMypageController::SetVisible()
 {
     isAction = !isAction;
-    for (const auto& object : offHideObjects)
-        object->SetActive(isAction);
-    for (const auto& object : offViewObjects)
-        object->SetActive(!isAction);
-    if (isAction)
-    {
-        ui->ShowHeaderFooter();
-        header->SetActiveBg(false);
-        footer->SetActiveBg(false);
-        uiSwitchToggle->Select(uiOffButton->Owner());
-        return;
-    }
-    ui->HideHeaderFooter();
-    uiSwitchToggle->Select(uiOnButton->Owner());
-    ChangeNextVoice();
+    CommonUI::EventTop::ShowInterface(Interface(), isAction, *ui, *header, *footer);
+    if (!isAction)
+        ChangeNextVoice();
 }
 
 void PartyEventMypageController::FadeIn()

@@ -44,6 +44,7 @@ class SwitchToggle;
 
 namespace App::CommonUI::EventTop
 {
+struct EventHomeInterface;
 class EventHomeVoiceLines;
 }
 
@@ -187,6 +188,7 @@ public:
     void SetupUI(const EventRecord& m, const Common::Api::PartyUserStatus& s);
     void ChangeNextVoice();
     void SetVisible();
+    CommonUI::EventTop::EventHomeInterface Interface() const;
 
     // The bonuses of a visit, the next-bonus panel and the refresh after an item use.
     void ShowJoinedEventBonus(EventRecord m, std::vector<std::string> codes, Action endAction);

@@ -44,6 +44,7 @@ class SwitchToggle;
 
 namespace App::CommonUI::EventTop
 {
+struct EventHomeInterface;
 class EventHomeVoiceLines;
 }
 
@@ -197,6 +198,7 @@ public:
     void PlayVoice();
     void ChangeNextVoice();
     void SetVisible();
+    CommonUI::EventTop::EventHomeInterface Interface() const;
     Routine SetEventMypageButton();
 
     Routine SetNextBonusItemToCome(EventRecord m);

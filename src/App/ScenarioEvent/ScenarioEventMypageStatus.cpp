@@ -12,6 +12,7 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonScene/MenuModalController.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/CommonUI/EventTop/EventHomeInterface.h"
 #include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/Widgets/Switches.h"
 #include "App/MyPage/StaminaGauge.h"
@@ -87,15 +88,7 @@ void ScenarioEventMypageController::SetupUI(const EventRecord& m, const EventUse
             }
     appealObject->SetActive(showsAppeal);
 
-    uiOnButton->onClick.Clear();
-    uiOffButton->onClick.Clear();
-    uiOnButton->onClick.Add(this, Bind(this, &ScenarioEventMypageController::SetVisible));
-    uiOffButton->onClick.Add(this, Bind(this, &ScenarioEventMypageController::SetVisible));
-    uiSwitch->Select(uiOffButton->Owner());
-    for (const auto& object : hideableUiList)
-        object->SetActive(true);
-    for (const auto& object : uiOffList)
-        object->SetActive(false);
+    CommonUI::EventTop::ResetInterface(Interface(), this, Bind(this, &ScenarioEventMypageController::SetVisible));
 
     pointLabelText->SetText(language->LocalizeText(texts.pointsLabel));
     eventOverText->SetText(language->LocalizeText(texts.periodEndedMessage));
@@ -179,24 +172,17 @@ void ScenarioEventMypageController::ChangeNextVoice()
     voiceLines->ShowNext();
 }
 
+CommonUI::EventTop::EventHomeInterface ScenarioEventMypageController::Interface() const
+{
+    return {uiSwitch, uiOnButton, uiOffButton, hideableUiList, uiOffList};
+}
+
 void ScenarioEventMypageController::SetVisible()
 {
     isAction = !isAction;
-    for (const auto& object : hideableUiList)
-        object->SetActive(isAction);
-    for (const auto& object : uiOffList)
-        object->SetActive(!isAction);
-    if (isAction)
-    {
-        ui->ShowHeaderFooter();
-        header->SetActiveBg(false);
-        footer->SetActiveBg(false);
-        uiSwitch->Select(uiOffButton->Owner());
-        return;
-    }
-    ui->HideHeaderFooter();
-    uiSwitch->Select(uiOnButton->Owner());
-    ChangeNextVoice();
+    CommonUI::EventTop::ShowInterface(Interface(), isAction, *ui, *header, *footer);
+    if (!isAction)
+        ChangeNextVoice();
 }
 
 }
