@@ -9,44 +9,26 @@
 #include "App/CommonUI/CollectEvent/CollectEventSelectCharaUseItemModalController.h"
 #include "App/CommonUI/CollectEvent/CollectEventUseItemModalController.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
+#include "App/CommonUI/EventTop/EventHomeLayout.h"
 #include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "App/CommonUI/Theme/Theme.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/CommonUI/Widgets/Switches.h"
 #include "App/ScenarioEvent/ScenarioEventPeriod.h"
-#include "Vestra/CommonUI/Effects/GaussianBlur.h"
 
 namespace App::CollectEvent
 {
 
 using namespace Theme;
+using CommonUI::EventTop::EventHomeBackgrounds;
+using CommonUI::EventTop::EventHomeSideButton;
+using CommonUI::EventTop::EventHomeSideButtonSize;
 
 namespace
 {
 
-constexpr float SideButtonSize = 78;
 constexpr char Atlas[] = "collect";
-
-Node SideButton(Ref<CommonButton>& button, std::string_view icon, std::string_view key, std::string name)
-{
-    const Node face = Column(
-        {.spacing = -6, .padding = {2, 4, 2, 6}, .justify = Justify::Center}, Icon(icon, 48),
-        Label(key, {.size = TypeSize::Tiny, .align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true}));
-    return Badged(CellButton(face)).Size(SideButtonSize).Name(std::move(name)).Into(button);
-}
-
-Node Backgrounds(CollectEventMypageController& c)
-{
-    const Node picture =
-        RawPicture().With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); }).Into(c.bgImage);
-    const Node blurred = RawPicture()
-                             .With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); })
-                             .With<Vestra::CommonUI::GaussianBlur>(
-                                 [](Vestra::CommonUI::GaussianBlur& blur) { blur.isAutomatically = false; })
-                             .Into(c.bgBlur);
-    return Stack(BackdropPicture(Backdrop::Harbour), picture, blurred);
-}
 
 Node EntryLayout(CollectEventMypageController& c)
 {
@@ -170,18 +152,19 @@ Node SideButtons(CollectEventMypageController& c)
                 AtlasPicture(Atlas, "collect_icon_choicecharacter").Size(48).Into(c.changePartnerIcon),
                 Label("COLLECT_EVENT_MYPAGE_CHANGE_PARTNER_BUTTON",
                       {.size = TypeSize::Tiny, .align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true}))))
-            .Size(SideButtonSize)
+            .Size(EventHomeSideButtonSize)
             .Name("ChangePartner")
             .Into(c.changePartnerButton);
-    return Row(
-        {.spacing = Space::XS}, partner,
-        SideButton(c.scheduleButton, "icon_event", "COLLECT_EVENT_MYPAGE_SCHEDULE_BUTTON", "Schedule"),
-        SideButton(c.lpButton, "icon_news", "COLLECT_EVENT_MYPAGE_LP_BUTTON", "VoteLp"),
-        SideButton(c.listBonusListButton.emplace_back(), "icon_present", "COLLECT_EVENT_MYPAGE_BONUS_LIST_BUTTON",
-                   "BonusList"),
-        SideButton(c.prologueButton, "icon_movie", "COLLECT_EVENT_MYPAGE_PROLOGUE_BUTTON", "Prologue"),
-        SideButton(c.exchangeShopButton, "icon_exchange", "COLLECT_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON", "ExchangeShop"),
-        SideButton(c.presentBoxButton, "icon_present", "COLLECT_EVENT_MYPAGE_PRESENT_BOX_BUTTON", "PresentBox"));
+    return Row({.spacing = Space::XS}, partner,
+               EventHomeSideButton(c.scheduleButton, "icon_event", "COLLECT_EVENT_MYPAGE_SCHEDULE_BUTTON", "Schedule"),
+               EventHomeSideButton(c.lpButton, "icon_news", "COLLECT_EVENT_MYPAGE_LP_BUTTON", "VoteLp"),
+               EventHomeSideButton(c.listBonusListButton.emplace_back(), "icon_present",
+                                   "COLLECT_EVENT_MYPAGE_BONUS_LIST_BUTTON", "BonusList"),
+               EventHomeSideButton(c.prologueButton, "icon_movie", "COLLECT_EVENT_MYPAGE_PROLOGUE_BUTTON", "Prologue"),
+               EventHomeSideButton(c.exchangeShopButton, "icon_exchange", "COLLECT_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON",
+                                   "ExchangeShop"),
+               EventHomeSideButton(c.presentBoxButton, "icon_present", "COLLECT_EVENT_MYPAGE_PRESENT_BOX_BUTTON",
+                                   "PresentBox"));
 }
 
 Node UiSwitch(CollectEventMypageController& c)
@@ -218,7 +201,7 @@ Node CollectEventMypageLayout(CollectEventMypageController& c)
     const Node content =
         ScreenArea({.padding = {0, Space::S}}).Add(Column({.spacing = Space::XS}, Heading(c), pages.Grow()));
     return MainLayer()
-        .Add(Backgrounds(c), content)
+        .Add(EventHomeBackgrounds(Backdrop::Harbour, c.bgImage, c.bgBlur), content)
         .Add(CommonUI::ItemDetail::ItemDetailModalController::Make().Into(c.itemDetailModal),
              CommonUI::EventBonus::EventBonusPopupController::Make().Into(c.bonusPopup),
              CommonUI::CollectEvent::CollectEventFeverScheduleModalController::Make().Into(c.feverScheduleModal),

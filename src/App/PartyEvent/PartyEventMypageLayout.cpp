@@ -2,6 +2,7 @@
 #include "App/Common/StoryPlayer/CommonStoryPlayerController.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
+#include "App/CommonUI/EventTop/EventHomeLayout.h"
 #include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "App/CommonUI/Theme/Theme.h"
@@ -15,37 +16,16 @@
 #include "App/PartyEvent/PartyEventMypageController.h"
 #include "App/PartyEvent/PartyLevelGauge.h"
 #include "App/ScenarioEvent/ScenarioEventPeriod.h"
-#include "Vestra/CommonUI/Effects/GaussianBlur.h"
 
 namespace App::PartyEvent
 {
 
 using namespace Theme;
+using CommonUI::EventTop::EventHomeBackgrounds;
+using CommonUI::EventTop::EventHomeSideButton;
 
 namespace
 {
-
-constexpr float SideButtonSize = 78;
-
-Node SideButton(Ref<CommonButton>& button, std::string_view icon, std::string_view key)
-{
-    const Node face = Column(
-        {.spacing = -6, .padding = {2, 4, 2, 6}, .justify = Justify::Center}, Icon(icon, 48),
-        Label(key, {.size = TypeSize::Tiny, .align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true}));
-    return Badged(CellButton(face)).Size(SideButtonSize).Name(std::string(key)).Into(button);
-}
-
-Node Backgrounds(PartyEventMypageController& c)
-{
-    const Node picture =
-        RawPicture().With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); }).Into(c.bgImage);
-    const Node blurred = RawPicture()
-                             .With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); })
-                             .With<Vestra::CommonUI::GaussianBlur>(
-                                 [](Vestra::CommonUI::GaussianBlur& blur) { blur.isAutomatically = false; })
-                             .Into(c.bgBlur);
-    return Stack(BackdropPicture(Backdrop::Festival), picture, blurred);
-}
 
 Node EntryFace(PartyEventMypageController& c)
 {
@@ -124,11 +104,11 @@ Node MainButtons(PartyEventMypageController& c)
 Node SideButtons(PartyEventMypageController& c)
 {
     return Row({.spacing = Space::XS},
-               SideButton(c.feverScheduleButton, "icon_event", "PARTY_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON"),
-               SideButton(c.useItemButton, "icon_item", "PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON"),
-               SideButton(c.playPrologueButton, "icon_movie", "PARTY_EVENT_MYPAGE_PROLOGUE_BUTTON"),
-               SideButton(c.exchangeShopButton, "icon_exchange", "PARTY_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON"),
-               SideButton(c.presentBoxButton, "icon_present", "PARTY_EVENT_MYPAGE_PRESENT_BOX_BUTTON"));
+               EventHomeSideButton(c.feverScheduleButton, "icon_event", "PARTY_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON"),
+               EventHomeSideButton(c.useItemButton, "icon_item", "PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON"),
+               EventHomeSideButton(c.playPrologueButton, "icon_movie", "PARTY_EVENT_MYPAGE_PROLOGUE_BUTTON"),
+               EventHomeSideButton(c.exchangeShopButton, "icon_exchange", "PARTY_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON"),
+               EventHomeSideButton(c.presentBoxButton, "icon_present", "PARTY_EVENT_MYPAGE_PRESENT_BOX_BUTTON"));
 }
 
 Node UiSwitch(PartyEventMypageController& c)
@@ -162,7 +142,7 @@ Node PartyEventMypageLayout(PartyEventMypageController& c)
     const Node content =
         ScreenArea({.padding = {0, Space::S}}).Add(Column({.spacing = Space::XS}, heading, faces.Grow()));
     return MainLayer()
-        .Add(Backgrounds(c), content)
+        .Add(EventHomeBackgrounds(Backdrop::Festival, c.bgImage, c.bgBlur), content)
         .Add(CommonUI::ItemDetail::ItemDetailModalController::Make().Into(c.itemDetailModalController),
              CommonUI::EventBonus::EventBonusPopupController::Make().Into(c.partyEventBonusPopupController),
              PartyEventFeverScheduleModalController::Make().Into(c.feverModal),

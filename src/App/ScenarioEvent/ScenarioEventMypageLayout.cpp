@@ -3,6 +3,7 @@
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
 #include "App/CommonUI/EventStoryProgress/ScenarioEventStoryProgress.h"
+#include "App/CommonUI/EventTop/EventHomeLayout.h"
 #include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "App/CommonUI/Theme/Theme.h"
@@ -14,37 +15,17 @@
 #include "App/ScenarioEvent/ScenarioEventItemUseController.h"
 #include "App/ScenarioEvent/ScenarioEventMypageController.h"
 #include "App/ScenarioEvent/ScenarioEventPeriod.h"
-#include "Vestra/CommonUI/Effects/GaussianBlur.h"
 
 namespace App::ScenarioEvent
 {
 
 using namespace Theme;
+using CommonUI::EventTop::EventHomeBackgrounds;
+using CommonUI::EventTop::EventHomeSideButton;
+using CommonUI::EventTop::EventHomeSideButtonSize;
 
 namespace
 {
-
-constexpr float SideButtonSize = 78;
-
-Node SideButton(Ref<CommonButton>& button, std::string_view icon, std::string_view key)
-{
-    const Node face = Column(
-        {.spacing = -6, .padding = {2, 4, 2, 6}, .justify = Justify::Center}, Icon(icon, 48),
-        Label(key, {.size = TypeSize::Tiny, .align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true}));
-    return Badged(CellButton(face)).Size(SideButtonSize).Name(std::string(key)).Into(button);
-}
-
-Node Backgrounds(ScenarioEventMypageController& c)
-{
-    const Node picture =
-        RawPicture().With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); }).Into(c.bgImage);
-    const Node blurred = RawPicture()
-                             .With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); })
-                             .With<Vestra::CommonUI::GaussianBlur>(
-                                 [](Vestra::CommonUI::GaussianBlur& blur) { blur.isAutomatically = false; })
-                             .Into(c.bgBlur);
-    return Stack(BackdropPicture(Backdrop::Festival), picture, blurred);
-}
 
 Node EntryLayout(ScenarioEventMypageController& c)
 {
@@ -147,18 +128,19 @@ Node StoryButtons(ScenarioEventMypageController& c)
 
 Node SideColumn(ScenarioEventMypageController& c)
 {
-    return Row({.spacing = Space::XS},
-               SideButton(c.partnerChangeButton, "icon_partner", "SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON"),
-               SideButton(c.storyProgressButton, "icon_story", "SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON"),
-               SideButton(c.feverScheduleButton, "icon_event", "SCENARIO_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON"),
-               SideButton(c.useItemButton, "icon_item", "SCENARIO_EVENT_MYPAGE_USE_ITEM_BUTTON"),
-               SideButton(c.prologueButton, "icon_movie", "SCENARIO_EVENT_MYPAGE_PROLOGUE_BUTTON"),
-               SideButton(c.exchangeShopButton, "icon_exchange", "SCENARIO_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON"),
-               SideButton(c.presentBoxButton, "icon_present", "SCENARIO_EVENT_MYPAGE_PRESENT_BOX_BUTTON"),
-               Tappable(RawPicture().Size(SideButtonSize).Into(c.eventBannerImage))
-                   .Name("EventBanner")
-                   .Into(c.eventBannerButton)
-                   .Hidden());
+    return Row(
+        {.spacing = Space::XS},
+        EventHomeSideButton(c.partnerChangeButton, "icon_partner", "SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON"),
+        EventHomeSideButton(c.storyProgressButton, "icon_story", "SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON"),
+        EventHomeSideButton(c.feverScheduleButton, "icon_event", "SCENARIO_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON"),
+        EventHomeSideButton(c.useItemButton, "icon_item", "SCENARIO_EVENT_MYPAGE_USE_ITEM_BUTTON"),
+        EventHomeSideButton(c.prologueButton, "icon_movie", "SCENARIO_EVENT_MYPAGE_PROLOGUE_BUTTON"),
+        EventHomeSideButton(c.exchangeShopButton, "icon_exchange", "SCENARIO_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON"),
+        EventHomeSideButton(c.presentBoxButton, "icon_present", "SCENARIO_EVENT_MYPAGE_PRESENT_BOX_BUTTON"),
+        Tappable(RawPicture().Size(EventHomeSideButtonSize).Into(c.eventBannerImage))
+            .Name("EventBanner")
+            .Into(c.eventBannerButton)
+            .Hidden());
 }
 
 Node UiSwitch(ScenarioEventMypageController& c)
@@ -194,7 +176,7 @@ Node ScenarioEventMypageLayout(ScenarioEventMypageController& c)
     const Node content =
         ScreenArea({.padding = {0, Space::S}}).Add(Column({.spacing = Space::XS}, Heading(c), layouts.Grow()));
     return MainLayer()
-        .Add(Backgrounds(c), content)
+        .Add(EventHomeBackgrounds(Backdrop::Festival, c.bgImage, c.bgBlur), content)
         .Add(CommonUI::ItemDetail::ItemDetailModalController::Make().Into(c.itemDetailModal),
              CommonUI::EventBonus::EventBonusPopupController::Make().Into(c.bonusPopup),
              CommonUI::ScenarioEventStoryProgressModalController::Make().Into(c.storyProgressModal),
