@@ -171,13 +171,17 @@ void MakeVeteran(Call& call, const Handlers& handlers)
     call.player.commu["1"] = {.points = 70, .shownLevel = 4};
     call.player.commu["2"] = {.points = 25, .shownLevel = 1};
     call.player.commu["3"] = {.points = 180, .shownLevel = 10};
-    for (const EventKind* kind : {&ScenarioEvent, &CollectEvent, &RookieEvent, &PartyEvent, &ArchiveEvent})
+    for (const EventKind* kind : {&ScenarioEvent, &CollectEvent, &RookieEvent, &PartyEvent})
         for (const Row event : RunningEvents(call, *kind))
             call.player.events[KeyOf(*kind, event)] = {.enteredAt = call.now, .routeCd = "route_1"};
+    // One archive event is open at a time: the first, and the others are still to be entered.
+    const Row archive = RunningEvents(call, ArchiveEvent).front();
+    call.player.events[KeyOf(ArchiveEvent, archive)] = {.enteredAt = call.now, .routeCd = "route_1"};
     // The first character's end is reached in each story event, so its epilogue is on sale and the other's not yet.
-    for (const EventKind* kind : {&ScenarioEvent, &RookieEvent, &ArchiveEvent})
+    for (const EventKind* kind : {&ScenarioEvent, &RookieEvent})
         for (const Row event : RunningEvents(call, *kind))
             ReachEnd(call, *kind, event, "chara_1");
+    ReachEnd(call, ArchiveEvent, archive, "chara_1");
     StockCollectItems(call, 120);
     // A fever of the story event under way, lit for a few hours, for the home page to tell.
     for (const Row event : RunningEvents(call, ScenarioEvent))

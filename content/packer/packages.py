@@ -96,11 +96,7 @@ def catalogue(world):
         ),
         "TextureMinigame": Folder(_minigame()),
         "TextureGachaAnimation": Folder(_gacha_animation()),
-        "TextureArchiveevent": Folder(
-            _event(world)
-            | {f"{kind}/{kind}_{EVENT}.png": _event_banner(world) for kind in ("list", "banner")}
-            | _bonus_pictures(world, "archive")
-        ),
+        "TextureArchiveevent": Folder(_archive_events(world)),
         "TextureShopStory": Folder(_story_shop(world)),
         "TextureAdList": Folder(_adverts()),
         "TextureTitle": Folder(_titles(world)),
@@ -539,6 +535,42 @@ def _route_choices(world):
         for mission, chara in ROUTE_CHOICES.items()
         for route, (name, place) in ROUTE_SCENES.items()
     }
+
+
+# The archive's events beyond the first, which shares the scenario event's pictures: title, subtitle, place, cast by
+# route letter, the route choice's mission and each ending's name.
+ARCHIVE_EVENTS = {
+    "event_2": (
+        "山丘二重奏", "醫生與鋼琴家", "garden_dusk", {"a": "5", "b": "8"}, "rm_archive_2_1", {"a": "景初的結局", "b": "夜舟的結局"}
+    ),
+}  # fmt: skip
+ARCHIVE_VERSUS_GUIDES = {
+    "event_description": (
+        "山丘二重奏的玩法",
+        [("duet_1", False, "兩個人走同一條路，選擇結局時才決定陪妳到最後的人。"), ("points", True, "")],
+    ),
+    "minigame": ("活動小遊戲", [("game_1", False, "選好卡組就能開始。"), ("points", True, "")]),
+}
+
+
+def _archive_events(world):
+    files = (
+        _event(world)
+        | {f"{kind}/{kind}_{EVENT}.png": _event_banner(world) for kind in ("list", "banner")}
+        | _bonus_pictures(world, "archive")
+    )
+    for code, (title, subtitle, place, cast, mission, ends) in ARCHIVE_EVENTS.items():
+        everyone = world.characters(" ".join(cast.values()))
+        files |= _event_basics("event_logo", "event_top", "event_bg", code, title, place)
+        files |= _guides(ARCHIVE_VERSUS_GUIDES, code, place=place)
+        for kind in ("list", "banner"):
+            files[f"{kind}/{kind}_{code}.png"] = _banner(title, subtitle, place, everyone)
+        files[f"{code}/scenes/changepartner/route_1.jpg"] = background(f"bg_{place}:soft")
+        for route, chara in cast.items():
+            files[f"{code}/scenes/mission/{mission}_{route}.png"] = _banner(
+                ends[route], title, place, world.characters(chara), 560, 320
+            )
+    return files
 
 
 # Each guide's title and pages: a picture's code, whether it is shared by all events, and its text.

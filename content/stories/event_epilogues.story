@@ -35,3 +35,17 @@
 韓嶼 no：末班船。這張椅子，只有一位乘客能坐。
 我：船長的規矩？
 韓嶼 sm：我的規矩。
+
+== 5_evep kind=extra chara=5 title=長椅上的毯子 preview=診所的燈熄了，長椅上還留著一條毯子。
+@bgm tender
+@bg garden_dusk
+景初 no：最後一位病人走了。妳還在等我？
+我：醫生說過，今晚要早點休息。
+景初 shy：……那就一起走回去。這是醫囑，也是我的私心。
+
+== 8_evep kind=extra chara=8 title=最後一行 preview=空白的五線譜，最後一行寫著妳的名字。
+@bgm night
+@bg cafe_night
+夜舟 no：曲子寫完了。只差一個名字。
+我：叫什麼呢？
+夜舟 sm：就用妳的名字。這樣每次彈，妳都會在。

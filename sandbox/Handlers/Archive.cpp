@@ -56,7 +56,9 @@ JsonObject Enter(Call& call)
         if (EventEntry& open = call.player.events[KeyOf(ArchiveEvent, other)];
             other.Text("event_cd") != event.Text("event_cd") && IsOpen(call, open))
             open.enteredAt = call.now - ArchiveTable(call).Int("active_time") - 1;
-    call.player.events[key].enteredAt = call.now;
+    EventEntry& entered = call.player.events[key];
+    entered.enteredAt = call.now;
+    ChooseTheOnlyChara(event, entered);
     return {};
 }
 

@@ -17,7 +17,6 @@ Time EntryTime(const EventEntry& entry)
     return entry.enteredAt > 0 ? entry.enteredAt : NotEntered;
 }
 
-/// Entering an event of one character chooses that character.
 JsonObject Enter(Call& call, const EventKind& kind)
 {
     const Row event = NamedEvent(call, kind);
@@ -25,8 +24,7 @@ JsonObject Enter(Call& call, const EventKind& kind)
     if (EventEntry& entry = call.player.events[KeyOf(kind, event)]; entry.enteredAt == 0)
     {
         entry.enteredAt = call.now;
-        if (const auto charas = event.List("event_chara"); charas.size() == 1)
-            entry.routeCd = charas.front().Text("event_route_cd");
+        ChooseTheOnlyChara(event, entry);
     }
     return {};
 }
@@ -190,6 +188,12 @@ JsonObject AllEntries(Call& call)
             {"archive", Entries(call, ArchiveEvent)}};
 }
 
+}
+
+void ChooseTheOnlyChara(Row event, EventEntry& entry)
+{
+    if (const auto charas = event.List("event_chara"); charas.size() == 1 && entry.routeCd.empty())
+        entry.routeCd = charas.front().Text("event_route_cd");
 }
 
 Row KnownEvent(const Call& call, const EventKind& kind)

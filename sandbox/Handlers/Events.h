@@ -31,6 +31,8 @@ Row KnownEvent(const Call& call, const EventKind& kind);
 /// A copy, with a fever that has ended cleared.
 EventEntry EntryOf(const Call& call, const EventKind& kind, Row event);
 Time FeverLeft(const Call& call, const EventEntry& entry);
+/// Entering an event of one character chooses that character, unless one was chosen on an earlier entry.
+void ChooseTheOnlyChara(Row event, EventEntry& entry);
 /// Into `Player::events`.
 std::string KeyOf(const EventKind& kind, Row event);
 /// The player's part in the kind's running event. Refuses when there is none.
