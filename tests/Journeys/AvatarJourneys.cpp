@@ -224,6 +224,27 @@ TEST_F(ClosetJourney, AnItemsDetailPlaysItsVoice)
     EXPECT_TRUE(sound.IsPlaying(SoundChannelKind::Voice, "VOICE_AVATAR/1_outfit"));
 }
 
+TEST_F(ClosetJourney, AnItemWithoutAVoiceHasNoVoiceButtonInItsDetail)
+{
+    player.Open("AvatarClosetScene");
+    player.Settle();
+    // The hair has no voice and the most charm of the worn items.
+    Press("AVATAR_CLOSET_TAB_MY/Sort");
+    player.Tap("Picker/2");
+    Press("ListPicker/Close");
+    Press("AVATAR_CLOSET_TAB_MY/ClosetCell");
+    EXPECT_TRUE(player.Sees("海風長髮"));
+    EXPECT_FALSE(player.CanTap("AVATAR_DETAIL_PLAY_VOICE"));
+    // The next item's detail is made anew, and has the button again.
+    Press("Dialog/Close");
+    Press("AVATAR_CLOSET_TAB_MY/Sort");
+    player.Tap("Picker/6");
+    Press("ListPicker/Close");
+    Press("AVATAR_CLOSET_TAB_MY/ClosetCell");
+    EXPECT_TRUE(player.Sees("海風草帽"));
+    EXPECT_TRUE(player.CanTap("AVATAR_DETAIL_PLAY_VOICE"));
+}
+
 TEST_F(ClosetJourney, SoldItemsArePaidInGoldAndLeaveTheLists)
 {
     player.Open("AvatarSellScene");

@@ -15,7 +15,7 @@ void AvatarDetailModalController::Show(const std::string& name, const std::strin
     commonUIManager->InputNG();
     commonModalController->SetupBegin(ButtonLayout::None, languageManager->LocalizeText(LocalizeKey::Title),
                                       {.showCloseButton = true});
-    instantiatedContent = commonModalController->SetupViewContent(ModalSize::Middle, baseContentObject);
+    instantiatedContent = commonModalController->SetupViewContent(ModalSize::Small, baseContentObject);
 
     AvatarDetailModalContentItem& content = *instantiatedContent;
     content.ThumbnailImage->SetTexture(std::move(texture));

@@ -8,7 +8,7 @@ namespace App::Avatar
 namespace
 {
 
-constexpr float DetailPictureSize = 260;
+constexpr float DetailPictureSize = 230;
 constexpr float LineWidth = 300;
 
 Node CheckMark(float size)
@@ -41,18 +41,20 @@ Node DetailLayout(AvatarDetailModalContentItem& c)
         return Theme::ValueRow(key, value).Width(LineWidth);
     };
     const Node skill = Theme::Value().Into(c.SkillValueText);
+    // Everything sits beside the picture, so that the small dialog holds it without scrolling.
     return Theme::DialogContent(
-        Theme::Heading({}, {.size = 32, .singleLine = true}).Into(c.NameText),
         Row({.spacing = Space::M, .justify = Justify::Center},
             Stack(Picture("shape_glow").Size(DetailPictureSize).Tint(Palette::Blush).Overlay(), picture),
-            Column({.spacing = Space::S},
+            Column({.spacing = Space::XS},
+                   Theme::Heading({}, {.size = 30, .singleLine = true}).Width(LineWidth).Into(c.NameText),
                    line("CARD_RARITY", Theme::Value({}, {.color = Palette::Bronze}).Into(c.RarityText)),
                    line("CARD_CHARM", Theme::Value().Into(c.CharmParameterText)),
                    Theme::Label({}, {.size = TypeSize::Caption}).Width(LineWidth).Into(c.GetSituationText),
                    line("AVATAR_DETAIL_SKILL", skill).Hidden().Into(c.SkillValueObject),
-                   Theme::Glyph("glyph_star", 28, Palette::Gold).Hidden().Into(c.SkillMarkObject))),
-        Theme::Button("AVATAR_DETAIL_PLAY_VOICE", {.kind = ButtonKind::Sub, .icon = "glyph_voice"})
-            .Into(c.PlayAvatarVoiceButton));
+                   Theme::Glyph("glyph_star", 28, Palette::Gold).Hidden().Into(c.SkillMarkObject),
+                   Theme::Button("AVATAR_DETAIL_PLAY_VOICE",
+                                 {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_voice"})
+                       .Into(c.PlayAvatarVoiceButton))));
 }
 
 }
