@@ -13,6 +13,7 @@
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
 #include "tools/playtest/FirstRun.h"
+#include "tools/playtest/Plays.h"
 #include "tools/playtest/SetOffers.h"
 #include "tools/playtest/View.h"
 
@@ -24,18 +25,6 @@ namespace
 {
 
 using Animation = GachaAnimation::GachaAnimationController;
-
-/// Taps on, skipping where it can, until the result opens.
-void UntilTheResult(Player& player)
-{
-    while (View::Scene() != Name::GachaResultScene)
-    {
-        player.Settle();
-        if (View::Scene() == Name::GachaResultScene)
-            break;
-        player.Tap(player.CanTap("Skip") ? "Skip" : "TapArea");
-    }
-}
 
 const Common::Models::Gacha& ArrivedDraw()
 {
@@ -86,7 +75,7 @@ TEST_F(GachaTutorial, ANewPlayerDrawsTheTutorialGachaAndTheServerMovesOn)
     player.Tap("TapArea");
     UntilTheAnimationWaits(player, Animation::PlayStatus::CardDisplayWait);
     player.Tap("TapArea");
-    UntilTheResult(player);
+    UntilGachaResult(player);
     EXPECT_EQ(ArrivedDraw().presentList.size(), 10u);
     EXPECT_EQ(ArrivedDraw().gachaCode, "gacha_tutorial");
 
@@ -140,7 +129,7 @@ TEST_F(GachaTop, MixedGemsPayForATenDrawAndTheAnimationCanBeSkipped)
     player.Back();
     UntilTheAnimationWaits(player, Animation::PlayStatus::CardWait);
     EXPECT_EQ(player.Find<Animation>()->SelectIndex(), 1);
-    UntilTheResult(player);
+    UntilGachaResult(player);
     EXPECT_EQ(ArrivedDraw().presentList.size(), 10u);
 }
 
@@ -226,7 +215,7 @@ TEST_F(GachaTop, AvatarItemsShowAsAvatarsAndOpenTheirDetail)
     player.Tap("TenDraw");
     player.Tap("Right/Positive");
     player.Until(Name::GachaAnimationScene);
-    UntilTheResult(player);
+    UntilGachaResult(player);
     player.Settle();
     while (!player.CanTap("ResultCell"))
     {
@@ -257,7 +246,7 @@ TEST_F(GachaTop, DuplicatesAreSynthesisedAndTheResultDrawsAgain)
     player.Tap("TenDraw");
     player.Tap("Right/Positive");
     player.Until(Name::GachaAnimationScene);
-    UntilTheResult(player);
+    UntilGachaResult(player);
     player.UntilText("自動合成結果");
     player.Tap("Close");
     player.Settle();
@@ -281,7 +270,7 @@ TEST_F(GachaTop, AHeldResultIsRedrawnAndDecided)
     player.Tap("TenDraw");
     player.Tap("Right/Positive");
     player.Until(Name::GachaAnimationScene);
-    UntilTheResult(player);
+    UntilGachaResult(player);
     player.Settle();
     EXPECT_EQ(player.Find<GachaResult::GachaResultController>()->CurrentMode(),
               GachaResult::GachaResultController::Mode::Held);
@@ -293,7 +282,7 @@ TEST_F(GachaTop, AHeldResultIsRedrawnAndDecided)
     player.UntilText("要放棄這次的結果，重新抽一次嗎？");
     player.Tap("Right/Positive");
     player.Until(Name::GachaAnimationScene);
-    UntilTheResult(player);
+    UntilGachaResult(player);
     player.Settle();
     EXPECT_TRUE(player.Sees("還可以重抽2次。"));
     EXPECT_NE(server.Saved().heldDraw, firstDraw);
@@ -326,7 +315,7 @@ protected:
         player.Tap("TenDraw");
         player.Tap("Right/Positive");
         player.Until(Name::GachaAnimationScene);
-        UntilTheResult(player);
+        UntilGachaResult(player);
         // The synthesis report of the veteran's cards drawn again comes first.
         player.UntilText("自動合成結果");
         player.Tap("Close");
@@ -380,7 +369,7 @@ TEST_F(GachaSetOffer, APlayerWithGemsToSpareIsOfferedNothing)
     player.Tap("TenDraw");
     player.Tap("Right/Positive");
     player.Until(Name::GachaAnimationScene);
-    UntilTheResult(player);
+    UntilGachaResult(player);
     player.Settle();
     while (player.CanTap("Close"))
     {

@@ -17,42 +17,21 @@
 #include "Vestra/CommonUI/CommonButton.h"
 #include "sandbox/Handlers/Events.h"
 #include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/Plays.h"
 
 using namespace App;
 namespace Name = SceneConst::Name;
 using App::Minigame::MinigameAnimationSceneController;
 using App::Minigame::MinigameHistorySceneController;
 using App::Minigame::MinigameResultSceneController;
+using Playtest::PlayMinigameThrough;
+using Playtest::UntilMinigameResultEnds;
 
 namespace
 {
 
 class MinigameJourney : public Journey
 {
-protected:
-    /// From the animation's start through a picked box, until the result takes taps.
-    void PlayThrough(std::string_view box)
-    {
-        player.Until(Name::MinigameAnimationScene);
-        player.Tap("Skip");
-        player.UntilControl("TapArea");
-        player.Tap("TapArea");
-        player.Until("the boxes", [this] {
-            const auto scene = player.Find<MinigameAnimationSceneController>();
-            return scene && scene->Status() == MinigameAnimationSceneController::PlayStatus::PresentSelectWait;
-        });
-        player.Tap(box);
-        player.Tap("Skip");
-        player.Tap("TapArea");
-        player.Until(Name::MinigameResultScene);
-        player.Tap("BonusOk");
-    }
-
-    void UntilResultEnds()
-    {
-        player.Until("the end of the result",
-                     [this] { return player.Find<MinigameResultSceneController>()->IsSequenceFinished(); });
-    }
 };
 
 TEST_F(MinigameJourney, TheTutorialPlaysOnlyTheTenRunAndLeadsThroughTheStoryListTo9999)
@@ -69,8 +48,8 @@ TEST_F(MinigameJourney, TheTutorialPlaysOnlyTheTenRunAndLeadsThroughTheStoryList
     const int stamina = server.Saved().stamina.value;
 
     player.Tap("TenPlay");
-    PlayThrough("BoxLeft");
-    UntilResultEnds();
+    PlayMinigameThrough(player, "BoxLeft");
+    UntilMinigameResultEnds(player);
     EXPECT_EQ(server.Last("minigame/exec")["summary_flg"], 1);
     const Sandbox::Player played = server.Saved();
     EXPECT_EQ(played.tutorialId, Sandbox::Tutorial::MinigameEnd);
@@ -101,10 +80,10 @@ TEST_F(MinigameJourney, AVeteranPlaysOnceReceivesTheBonusAndComesBackToTheSameDe
     const std::int64_t gold = server.Saved().gold;
     const std::size_t presents = server.Saved().presents.size();
     player.Tap("OnePlay");
-    PlayThrough("BoxRight");
+    PlayMinigameThrough(player, "BoxRight");
     player.UntilText("要追蹤這位玩家嗎？");
     player.Tap("Dialog/Center/Positive");
-    UntilResultEnds();
+    UntilMinigameResultEnds(player);
     EXPECT_EQ(server.Count("friend/follow"), 0);
     const Sandbox::Player played = server.Saved();
     EXPECT_EQ(server.Last("minigame/exec")["summary_flg"], 0);
@@ -182,10 +161,10 @@ TEST_F(MinigameJourney, EachEventKindPlaysThroughItsOwnExecAndResultAndComesBack
             player.UntilText("派對的主角不在牌組裡");
             player.Tap("Right/Positive");
         }
-        PlayThrough("BoxLeft");
+        PlayMinigameThrough(player, "BoxLeft");
         player.UntilText("要追蹤這位玩家嗎？");
         player.Tap("Dialog/Center/Positive");
-        UntilResultEnds();
+        UntilMinigameResultEnds(player);
         EXPECT_EQ(server.Last(std::string(action) + "/exec")["event_cd"], "event_1");
         player.Tap("TouchScreen");
         player.Until(Name::MinigameTopScene);
@@ -202,12 +181,12 @@ TEST_F(MinigameJourney, AnEventPlayThatReachesABonusShowsItInTheResult)
     Navigation::Minigame::ChangeScene({.minigameType = App::Api::MinigameType::ScenarioEvent});
     player.Until(Name::MinigameTopScene);
     player.Tap("OnePlay");
-    PlayThrough("BoxLeft");
+    PlayMinigameThrough(player, "BoxLeft");
     player.UntilText("獲得「第一盞燈」！");
     player.Tap("NextBonus");
     player.UntilText("要追蹤這位玩家嗎？");
     player.Tap("Dialog/Center/Positive");
-    UntilResultEnds();
+    UntilMinigameResultEnds(player);
     EXPECT_THAT(server.Saved().events.at("event/event_1").receivedBonuses, testing::Contains("bonus_1"));
 }
 
@@ -225,12 +204,12 @@ TEST_F(MinigameJourney, TheCollectEventsHomeOpensTheTopWhosePlayGainsItsItemsAnd
     const int statuses = server.Count("collect/user/status");
     const int itemInfos = server.Count("collect/item/info");
     player.Tap("OnePlay");
-    PlayThrough("BoxLeft");
+    PlayMinigameThrough(player, "BoxLeft");
     // The items held before the play and the one it gained.
     player.UntilText(std::to_string(before.points - before.spent + 1) + "（+1）");
     player.UntilText("要追蹤這位玩家嗎？");
     player.Tap("Dialog/Center/Positive");
-    UntilResultEnds();
+    UntilMinigameResultEnds(player);
     EXPECT_EQ(server.Saved().events.at("collect/event_2").points, before.points + 1);
     EXPECT_GT(server.Count("collect/item/info"), itemInfos);
     EXPECT_EQ(server.Last("collect/item/info")["type"], "get");
@@ -252,12 +231,12 @@ TEST_F(MinigameJourney, APartyPlayThatReachesAPartyLevelShowsItsBonusInTheResult
     player.Tap("OnePlay");
     player.UntilText("派對的主角不在牌組裡");
     player.Tap("Right/Positive");
-    PlayThrough("BoxLeft");
+    PlayMinigameThrough(player, "BoxLeft");
     player.UntilText("獲得「派對等級獎勵」！");
     player.Tap("NextBonus");
     player.UntilText("要追蹤這位玩家嗎？");
     player.Tap("Dialog/Center/Positive");
-    UntilResultEnds();
+    UntilMinigameResultEnds(player);
     EXPECT_THAT(server.Saved().events.at("party/event_1").receivedBonuses, testing::Contains("party_1"));
 }
 
@@ -271,23 +250,23 @@ TEST_F(MinigameJourney, APlayerOutOfTheRunningCollectEventIsRemindedAfterAPlayUn
     Navigation::Minigame::ChangeScene({});
     player.Until(Name::MinigameTopScene);
     player.Tap("OnePlay");
-    PlayThrough("BoxLeft");
+    PlayMinigameThrough(player, "BoxLeft");
     player.UntilText("要追蹤這位玩家嗎？");
     player.Tap("Dialog/Center/Positive");
     player.UntilText("參加活動的話，\n這次遊玩也能收集活動道具。");
     player.Tap("NotToday");
     player.Tap("Later");
-    UntilResultEnds();
+    UntilMinigameResultEnds(player);
     EXPECT_TRUE(Resolve<Preferences>().HasKey(NotEntry::TimeKey));
 
     // Put off for today: the next play goes by without it.
     player.Tap("TouchScreen");
     player.Until(Name::MinigameTopScene);
     player.Tap("OnePlay");
-    PlayThrough("BoxLeft");
+    PlayMinigameThrough(player, "BoxLeft");
     player.UntilText("要追蹤這位玩家嗎？");
     player.Tap("Dialog/Center/Positive");
-    UntilResultEnds();
+    UntilMinigameResultEnds(player);
     EXPECT_FALSE(player.Sees("參加活動的話，\n這次遊玩也能收集活動道具。"));
 }
 
@@ -340,12 +319,12 @@ TEST_F(MinigameJourney, TheHistoryShowsTodaysPlaysAndANewPlayerHasNone)
     player.Tap("HeaderBack");
     player.Until(Name::MinigameTopScene);
     player.Tap("OnePlay");
-    PlayThrough("BoxCenter");
+    PlayMinigameThrough(player, "BoxCenter");
     player.UntilText("要追蹤這位玩家嗎？");
     player.Tap("Follow");
     player.UntilControl("Unfollow");
     player.Tap("Dialog/Center/Positive");
-    UntilResultEnds();
+    UntilMinigameResultEnds(player);
     EXPECT_THAT(server.Saved().follows, testing::ElementsAre("H0000101"));
     player.Tap("TouchScreen");
     player.Until(Name::MinigameTopScene);
@@ -380,7 +359,7 @@ TEST_F(MinigameJourney, ARentedGuestPlaysAlongAndTheRentalRemembersNothingOnceDe
 
     player.Until(Name::MinigameTopScene);
     player.Tap("OnePlay");
-    PlayThrough("BoxLeft");
+    PlayMinigameThrough(player, "BoxLeft");
     EXPECT_EQ(server.Last("minigame/exec").at("friend_search_code"), "H0000104");
     EXPECT_EQ(server.Count("deck/rental"), 1);
 }

@@ -1,0 +1,72 @@
+#include "tools/playtest/Home.h"
+
+#include "App/Common/Const/SceneConst.h"
+#include "App/Common/StoryPlayer/StoryPlayerControllerBase.h"
+#include "App/MyPage/MyPageSceneController.h"
+#include "Vestra/Story/Corvalis/Models/StoryTicket.h"
+#include "tools/playtest/FirstRun.h"
+#include "tools/playtest/Reading.h"
+
+namespace Playtest
+{
+
+namespace
+{
+
+/// What closes each popup of the queue, or leads on from it.
+constexpr const char* QueueClosers[] = {
+    "LoginBonus",       "Continue",      "NewsArticle/Dialog/Close", "CloseNews", "Dialog/Close",
+    "MessageBox/Close", "Left/Negative", "Center/Positive",
+};
+
+bool IsQueueFinished(Player& player)
+{
+    const auto home = player.Find<App::MyPage::MyPageSceneController>();
+    return home && home->IsQueueFinished();
+}
+
+bool IsReading(Player& player)
+{
+    const auto story = player.Find<App::StoryPlayerControllerBase>();
+    return story && story->Ticket() && !story->Ticket()->IsFinished();
+}
+
+}
+
+void PassTheHomeQueue(Player& player)
+{
+    const auto isDone = [&] { return IsQueueFinished(player) || View::Scene() != App::SceneConst::Name::MyPageScene; };
+    player.Until("the start-up popups to end", [&] {
+        if (isDone())
+            return true;
+        if (IsReading(player))
+            ReadToEnd(player);
+        else if (View::TakesInput() && !View::IsLoading() && !View::IsDialogMoving())
+        {
+            const auto closer =
+                std::ranges::find_if(QueueClosers, [&](const char* name) { return player.CanTap(name); });
+            if (closer != std::end(QueueClosers))
+                player.Tap(*closer);
+        }
+        return isDone();
+    });
+    player.Settle();
+}
+
+void UntilHome(Player& player)
+{
+    UntilDownloadConfirm(player);
+    player.Tap("Right/Positive");
+    player.Tap("Next");
+    player.Until(App::SceneConst::Name::MyPageScene);
+    PassTheHomeQueue(player);
+}
+
+void GoHome(Player& player)
+{
+    player.Tap("FooterMyPage");
+    player.Until(App::SceneConst::Name::MyPageScene);
+    PassTheHomeQueue(player);
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tools/playtest/Player.h"
+
+/// Steps to the home page as a returning player takes them.
+namespace Playtest
+{
+
+/// Closes the home page's start-up popups as they come, reading the login story if one plays, until the queue ends
+/// or one of them leads to another scene.
+void PassTheHomeQueue(Player& player);
+/// From the app's start, through the terms, the title and the download, to the home page past its popups.
+void UntilHome(Player& player);
+/// The home page by the footer, past its popups.
+void GoHome(Player& player);
+
+}
