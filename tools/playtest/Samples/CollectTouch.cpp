@@ -1,9 +1,6 @@
 #include "App/CollectEventTouch/CollectEventTouchGameSceneController.h"
-#include "App/Common/Api/Request/MasterRequests.h"
-#include "App/Common/Api/Response/Ranking.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Events/CollectEventManager.h"
-#include "App/CommonUI/CollectEvent/CollectEventSelectCharaUseItemModalController.h"
 #include "App/CommonUI/CollectEvent/CollectEventUseItemModalController.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Engine/UI/Node.h"
@@ -63,24 +60,22 @@ CommonUI::UseItemModal::CollectEventUseItemModalParam UseParam(const CollectEven
     return param;
 }
 
-Ref<CollectEventSelectCharaUseItemModalController> SelectCharaDialog(Player& player)
+/// The vote dialog as the vote event's home page opens it, with the characters' pictures and standings.
+void OpenVoteDialog(Player& player)
 {
+    player.server.World().PutCollectEventFirst(VoteCd);
     GiveItems(player, VoteCd, 80);
-    const auto& events = CurrentEvent(player, VoteCd);
-    Await(player, Api::CharaMstRequest().Request());
-    const auto dialog = player.Place<CollectEventSelectCharaUseItemModalController>(
-        CollectEventSelectCharaUseItemModalController::Make());
-    const auto& event = *events.collectEvent;
-    Api::CollectRankingVoteStatus status;
-    for (const auto& chara : event.vote_chara_list)
-        status.rank_list.push_back({.collect_vote_chara_cd = chara.collect_vote_chara_cd, .vote_count = 30});
-    dialog->SelectCharaModalInit({.item_cd = event.item_cd, .item_name = event.collect_item_name},
-                                 {.item_cd = event.item_cd, .item_count = events.CollectItemCount()},
-                                 Resolve<ApiRequestManager>().Get<Api::CharaMst>(), {}, {}, {}, {}, {},
-                                 UseParam(events), status);
-    dialog->Show();
+    player.server.Edit([](Sandbox::Call& call) {
+        auto& entry = call.player.events[std::string("collect/") + VoteCd];
+        entry.homeCharaCd = "vote_2";
+        entry.shownCharaCd = "2";
+    });
+    player.LogIn();
+    Navigation::CollectEventMypage::ChangeScene(VoteCd);
+    player.UntilControl("UseItem");
+    player.Tap("UseItem");
+    player.UntilText("要投票給誰呢？");
     player.Settle();
-    return dialog;
 }
 
 void PlayTouchGame(Player& player)
@@ -137,12 +132,13 @@ const SampleList samples{
              dialog->Show();
              player.Settle();
          }),
-    Shot("CollectEventSelectCharaUseItem", [](Player& player) { SelectCharaDialog(player); }),
+    Shot("CollectEventSelectCharaUseItem", OpenVoteDialog),
     Shot("CollectEventSelectCharaConfirm",
          [](Player& player) {
-             const auto dialog = SelectCharaDialog(player);
-             dialog->OnClickCellButton(1);
-             player.Tap("Positive");
+             OpenVoteDialog(player);
+             player.Tap("Chara");
+             player.Tap("Right/Positive");
+             player.UntilText("要用 10 個道具");
              player.Settle();
          }),
 };
