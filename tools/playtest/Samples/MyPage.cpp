@@ -2,6 +2,7 @@
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Api/Request/MyPageRequests.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/Manager/PackageDataManager.h"
 #include "App/CommonUI/PromoteFever/PromoteFeverModal.h"
 #include "App/LoginBonus/LoginBonusPopups.h"
 #include "App/MyPage/RoundModalController.h"
@@ -84,6 +85,9 @@ const SampleList samples{
              auto& api = Resolve<ApiRequestManager>();
              Resolve<ApiRequestManager>().StartRoutine(
                  [](Ref<LoginBonus::BirthdayLoginBonusPopupController> shown, ApiRequestManager* broker) -> Routine {
+                     // The home page has the reward pictures loaded when it shows the popup.
+                     co_await Resolve<PackageDataManager>().LoadPackageCoroutine(
+                         {Package::TextureItem, Package::TextureCard, Package::TextureAvatar});
                      Api::LoginBonusMasterRequest masters;
                      co_await masters.Request();
                      shown->Show(Read<Api::BirthdayBonus>(R"({"bonus_list": [{"present_item_cd": "avatar_ribbon"}]})"),
