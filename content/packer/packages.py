@@ -61,8 +61,14 @@ def catalogue(world):
                 "birthday_1_1.png": _icon("gift", "#f0a0b8"),
                 "/sale_offer/headline.png": _banner("守夜人的禮物", "專屬限時", "lighthouse_dusk", world.characters("1")),
                 "sale_offer/thumbnail/sale_offer_1.png": _icon("gift", "#d9a048"),
-                "csc_normal_resident_01/thumbnail/resident_1.png": _icon("dress", "#e7a3b8"),
-                "csc_normal_resident_01/thumbnail/resident_2.png": _icon("dress", "#9fc3e6"),
+                "/sale_draw/headline.png": _banner("潮聲禮包", "轉蛋後限時", "beach_dusk", world.characters("2")),
+                "/csc_normal_resident_01/headline.png": _banner("衣櫥整理組", "常駐禮包", "post_day"),
+                # The shop asks by the item's picture name, the present box by the set and item codes.
+                **{
+                    path: _icon("dress", colour)
+                    for name, colour in (("resident_1", "#e7a3b8"), ("resident_2", "#9fc3e6"))
+                    for path in (f"{name}.png", f"csc_normal_resident_01/thumbnail/{name}.png")
+                },
                 "sale_offer_1.png": _icon("gift", "#d9a048"),
             }
         ),

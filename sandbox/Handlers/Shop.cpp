@@ -391,6 +391,7 @@ JsonObject ListCombinedsale(Call& call)
                                        {"shop_item_cd", item.Text("shop_item_cd")},
                                        {"billing_product_cd", offer.Text("billing_product_cd")},
                                        {"inapp", offer.Text("inapp")},
+                                       {"icon_card_cd", offer.Text("icon_card_cd")},
                                        {"price", offer.Int("price")},
                                        {"item_cd", item.Text("item_cd")},
                                        {"combinedsale_item_cd", item.Text("combinedsale_item_cd")},

@@ -2,6 +2,8 @@
 #include "App/Common/UI/UI.h"
 #include "App/Navigation/Shop.h"
 #include "App/Shop/SubscriptionShop/OrdinancesModalContent.h"
+#include "Engine/Data/DateTime.h"
+#include "sandbox/Call.h"
 #include "tools/playtest/Samples.h"
 
 using namespace Playtest;
@@ -13,8 +15,18 @@ namespace Name = App::SceneConst::Name;
 
 const SampleList samples{
     SceneSample(Name::GemShopScene, [] { App::Navigation::GemShop::ChangeScene(); }),
-    SceneSample(Name::MyBirthdayCombinedsaleTopScene,
-                [] { App::Navigation::MyBirthdayCombinedsaleTop::ChangeScene(); }),
+    SceneSample(
+        Name::MyBirthdayCombinedsaleTopScene, [] { App::Navigation::MyBirthdayCombinedsaleTop::ChangeScene(); },
+        [](Player& player) {
+            // The sale runs in the player's birth month.
+            player.server.Edit([](Sandbox::Call& call) {
+                const DateTime today = DateTime::FromUnixSeconds(call.now + Sandbox::TimeZoneOffset);
+                call.player.birthday = fmt::format("{:02}{:02}", today.Month(), 1);
+            });
+            player.Open(Name::MyBirthdayCombinedsaleTopScene);
+            player.UntilText("販售期間");
+            player.Settle();
+        }),
     SceneSample(Name::ScenarioSaleScene,
                 [] { App::Navigation::ScenarioSale::ChangeScene({.combinedsaleCd = "scenario_1"}); }),
     SceneSample(Name::StoryShopScene, [] { App::Navigation::StoryShop::ChangeScene("birthday"); }),
