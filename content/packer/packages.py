@@ -85,7 +85,7 @@ def catalogue(world):
         ),
         "TextureRookieevent": Folder(
             _event(world)
-            | {f"{EVENT}/common/event_appeal.png": _event_banner(world)}
+            | {f"{EVENT}/common/event_appeal.png": _rookie_appeal(world)}
             | _bonus_pictures(world, "rookie")
         ),
         **audio.packages(world),
@@ -481,7 +481,7 @@ def _announcement(world):
     return files | {
         "announce_1/title.png": png(compose.name_strip(each)),
         "announce_1/details/1.png": _banner("重逢的季節", "五年後的舊書店", "bookshop_day", [each], 560, 320),
-        "announce_1/panels/coming_soon.png": png(compose.heading("敬請期待")),
+        "announce_1/panels/coming_soon.png": _banner("敬請期待", "更多消息即將公開", "lighthouse_dusk", (), 428, 200),
     }
 
 
@@ -496,6 +496,11 @@ def _scenario_sale(world):
         "/scenario_1/thumbnails/scenario_1_3.png": _icon("letter", "#d9a048"),
         "/scenario_1/thumbnails/scenario_1_4.png": _icon("photo", "#6fa890"),
     }
+
+
+def _rookie_appeal(world):
+    """The picture at the top of the rookie event's promotion, in its frame's shape."""
+    return png(compose.poster("新手活動", ["只屬於新來的妳的點燈之夜"], "bg_street_night", world.characters("3 7"), 560, 400))
 
 
 def _event_banner(world):

@@ -20,7 +20,9 @@ Node PanelCellLayout(CharaAnnounceGridViewCell& c)
 {
     const Node picture =
         RawPicture().With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Contain); }).Into(c.panelImage);
-    return Tappable(Stack(picture, Picture("common_tag_new").Anchor(Corner::TopLeft).Hidden().Into(c.newMarkObj)))
+    return Tappable(
+               Stack(picture,
+                     Picture("common_tag_new").Width(64).Anchor(Corner::TopLeft, {-6, 10}).Hidden().Into(c.newMarkObj)))
         .Name("Panel")
         .Size(214, 100)
         .Into(c.panelButton);
