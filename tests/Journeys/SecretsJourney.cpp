@@ -1,6 +1,8 @@
 #include "App/Common/Api/Request/PurchaseRequests.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/Gacha.h"
 #include "Engine/Data/Files.h"
+#include "Engine/Data/Preferences.h"
 #include "Engine/Data/Strings.h"
 #include "Journeys/Journey.h"
 #include "Platform/Desktop/Recorder.h"
@@ -9,15 +11,19 @@
 #include "Vestra/QVWebView/QVWebViewObject.h"
 #include "Vestra/Settings/ClientSettings.h"
 #include "Vestra/User/UserIdentifier.h"
+#include "Vestra/Utilities/CustomPlayerPrefs.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/FirstRun.h"
+#include "tools/playtest/Plays.h"
 #include "tools/playtest/Reading.h"
+#include "tools/playtest/SetOffers.h"
 
 using namespace App;
 using namespace Playtest;
 using namespace testing;
 using namespace Vestra::InAppPurchase;
 namespace Name = SceneConst::Name;
+namespace Prefs = Vestra::Utilities::CustomPlayerPrefs;
 
 namespace
 {
@@ -44,11 +50,11 @@ class Secrets : public Test
 protected:
     static constexpr char Password[] = "tide7391";
 
-    void StartOnNewDevice()
+    void StartOnNewDevice(Preset preset = Preset::New)
     {
         if (player)
             CollectTraces();
-        player.emplace(server, Player::Options{.preset = Preset::New});
+        player.emplace(server, Player::Options{.preset = preset});
         const auto& settings = Vestra::Settings::Current();
         const auto& keys = settings.keys;
         secrets.insert({Vestra::User::UserIdentifier::GetUUID(), settings.HttpConfRepositoryData.ConfDatas.at(0).Secret,
@@ -78,6 +84,54 @@ protected:
             if (file.is_regular_file())
                 traces.insert(file.path().string() + ": " + Files::Read(file).value_or(""));
         }
+        // The preference files as they read once decrypted with the key from the settings.
+        for (const std::string& key : Prefs::Keys())
+            traces.insert(key + "=" + Prefs::GetString(key));
+        const auto& preferences = Resolve<Preferences>();
+        for (const std::string& key : preferences.Keys())
+            traces.insert(key + "=" + preferences.GetString(key) + std::to_string(preferences.GetInt(key)));
+    }
+
+    /// What the relays of the purchases carried to the server.
+    void CollectRelayedSecrets()
+    {
+        for (const Sandbox::LoggedRequest& request : server.Requests())
+        {
+            if (request.action != "shop/buypoint" && request.action != "shop/buysubscription")
+                continue;
+            for (const char* field : {"paymet_token", "receipt", "signature", "purchase_data"})
+                secrets.insert(request.data.at(field).as_string().c_str());
+            ++relays;
+        }
+    }
+
+    void ExpectNoSecretInTheTraces()
+    {
+        ASSERT_THAT(secrets, Not(Contains(IsEmpty())));
+        for (const std::string& trace : traces)
+        {
+            const std::string upper = Strings::ToUpper(trace);
+            for (const std::string& secret : secrets)
+                EXPECT_FALSE(Strings::Contains(upper, Strings::ToUpper(secret)))
+                    << secret << " in " << trace.substr(0, 500);
+        }
+    }
+
+    void BuyAtTheStore(std::string_view finished)
+    {
+        player->Tap(SetOffers::Confirm);
+        player->UntilText(finished);
+    }
+
+    void RegisterAnAdultsBirthYear()
+    {
+        player->Tap("Dialog/Year");
+        player->UntilControl("ListPicker/Close");
+        player->Drag({375, 1000}, {375, 200});
+        player->Settle();
+        Tap({"1999", "ListPicker/Close", "Right/Positive"});
+        player->UntilText("目前");
+        player->Tap("Right/Positive");
     }
 
     void Tap(std::initializer_list<std::string_view> controls)
@@ -143,6 +197,7 @@ protected:
     std::optional<Player> player;
     std::set<std::string> secrets{Password};
     std::set<std::string> traces;
+    int relays = 0;
 };
 
 TEST_F(Secrets, NoneIsLoggedReportedOrStoredInTheClear)
@@ -178,15 +233,67 @@ TEST_F(Secrets, NoneIsLoggedReportedOrStoredInTheClear)
     player->Tap("Close");
     Buy();
     CollectTraces();
+    ExpectNoSecretInTheTraces();
+}
 
-    ASSERT_THAT(secrets, Not(Contains(IsEmpty())));
-    for (const std::string& trace : traces)
+TEST_F(Secrets, NoPurchaseOfAnyScreenLeavesItsTokenReceiptOrSignature)
+{
+    StartOnNewDevice(Preset::Veteran);
+    player->Open("GemShopScene");
+    player->Tap("NTD.30");
+    BuyAtTheStore("購買完成！寶石已經送達。");
+
+    player->Open("MonthlySpecialShopScene");
+    player->Tap("Purchase");
+    BuyAtTheStore("200 顆寶石已經送達");
+
+    player->Open("SubscriptionShopScene");
+    RegisterAnAdultsBirthYear();
+    player->Tap("Subscribe");
+    player->Tap("同意");
+    Tap({"Center/Positive", "Right/Positive"});
+    BuyAtTheStore("妳已經是汐燈會員了！");
+
+    // The home page's offers, on a home page of their own.
+    player->Restart();
     {
-        const std::string upper = Strings::ToUpper(trace);
-        for (const std::string& secret : secrets)
-            EXPECT_FALSE(Strings::Contains(upper, Strings::ToUpper(secret)))
-                << secret << " in " << trace.substr(0, 500);
+        SetOffers offers(*player);
+        offers.Prepare();
+        ASSERT_TRUE(offers.ShowFirst());
+        player->Tap("Right/Positive");
+        BuyAtTheStore("購買完成");
     }
+
+    server.Edit([](Sandbox::Call& call) {
+        call.player.freeGems = 100;
+        call.player.paidGems = 500;
+    });
+    player->LogIn();
+    Navigation::Gacha::ChangeScene({});
+    player->Until(Name::GachaScene);
+    Tap({"TenDraw", "Right/Positive"});
+    UntilGachaResult(*player);
+    player->UntilText("自動合成結果");
+    Tap({"Close", "Right/Positive"});
+    BuyAtTheStore("購買完成");
+
+    // Paid for, then relayed at the next start.
+    player->AllowError("API Call Error");
+    player->Open("GemShopScene");
+    player->Tap("NTD.30");
+    server.Inject(Sandbox::Fault::Drop, "shop/buypoint", 10);
+    const int relayed = server.Count("shop/buypoint");
+    player->Tap(SetOffers::Confirm);
+    player->Until("the relay to fail", [&] { return server.Count("shop/buypoint") > relayed; });
+    player->Restart();
+    server.ClearFaults();
+    player->Open("GemShopScene");
+    player->UntilText("先前未完成的購買已經補送完成。");
+
+    CollectRelayedSecrets();
+    EXPECT_GE(relays, 7);
+    CollectTraces();
+    ExpectNoSecretInTheTraces();
 }
 
 }
