@@ -1,7 +1,10 @@
 #include "App/ArchiveEvent/ArchiveEventTopSceneController.h"
 #include "App/Common/Actions/ActionRunner.h"
 #include "App/Common/Api/Response/ActionParameter.h"
+#include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/ScenarioEvent.h"
+#include "App/Navigation/ScenarioEventStory.h"
+#include "App/ScenarioEvent/ScenarioEventMypageController.h"
 #include "Journeys/Journey.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
 #include "sandbox/Economy.h"
@@ -12,13 +15,42 @@
 namespace
 {
 
+namespace Name = App::SceneConst::Name;
+
 constexpr char Top[] = "ArchiveEventTopScene";
 constexpr char Archive[] = "archive/event_1";
+/// The duet: two characters on one route, each with an ending of its own.
+constexpr char Duet[] = "archive/event_2";
 
 /// The veteran has no archive event open.
 void CloseTheArchive(Playtest::LocalServer& server)
 {
     server.Edit([](Sandbox::Call& call) { call.player.events.erase(Archive); });
+}
+
+/// The veteran is in the duet instead, at that place of its story, with the points to clear its mission.
+void PlaceInTheDuet(Playtest::LocalServer& server, int chapterNo, int ticketNo)
+{
+    server.Edit([=](Sandbox::Call& call) {
+        call.player.events.erase(Archive);
+        Sandbox::EventEntry& entry = call.player.events[Duet];
+        entry = {.enteredAt = call.now, .routeCd = "route_1", .points = 150};
+        entry.stories["route_1"] = {.chapterNo = chapterNo, .ticketNo = ticketNo};
+    });
+}
+
+/// The list's cells by event, in the list's order.
+std::vector<App::Ref<App::ArchiveEvent::ArchiveEventListItemCell>> Cells(Playtest::Player& player)
+{
+    return player.Find<App::ArchiveEvent::ArchiveEventTopSceneController>()
+        ->archiveEventListItemCellParent->GetComponentsInChildren<App::ArchiveEvent::ArchiveEventListItemCell>(false);
+}
+
+/// Swipes the list on to the next event.
+void SwipeToTheNextEvent(Playtest::Player& player)
+{
+    player.Drag({600, 436}, {150, 436});
+    player.Settle();
 }
 
 void OpenDetail(Playtest::Player& player)
@@ -137,20 +169,137 @@ TEST_F(Journey, TheArchiveIsFilteredByCharacterAndNewMarksStayCleared)
     player.Open(Top);
     player.UntilControl("ArchiveEvent");
     const auto top = player.Find<App::ArchiveEvent::ArchiveEventTopSceneController>();
-    top->CharacterFilterIn({"1"});
-    player.Settle();
-    EXPECT_TRUE(player.Sees("沒有符合條件的回憶活動。"));
-    top->CharacterFilterIn({"4"});
-    player.Settle();
-    EXPECT_TRUE(player.CanTap("ArchiveEvent"));
-    EXPECT_FALSE(player.Sees("沒有符合條件的回憶活動。"));
+    const auto shown = [&] {
+        std::vector<std::string> appeals;
+        for (const auto& cell : Cells(player))
+            appeals.push_back(cell->appealMessage);
+        return appeals;
+    };
+    const std::string ferry = "重溫那一夜的渡輪";
+    const std::string duet = "醫生與鋼琴家，誰會陪妳走到最後？";
+    EXPECT_THAT(shown(), testing::ElementsAre(ferry, duet));
 
+    const struct
+    {
+        std::vector<std::string> charas;
+        std::vector<std::string> events;
+    } cases[] = {
+        {{"1"}, {}},           {{"4"}, {ferry}}, {{"8"}, {duet}}, {{"1", "5"}, {duet}}, {{"4", "5"}, {ferry, duet}},
+        {{"0"}, {ferry, duet}}};
+    for (const auto& each : cases)
+    {
+        top->CharacterFilterIn(each.charas);
+        player.Settle();
+        EXPECT_THAT(shown(), testing::ElementsAreArray(each.events)) << each.charas.front();
+        EXPECT_EQ(player.Sees("沒有符合條件的回憶活動。"), each.events.empty()) << each.charas.front();
+    }
+
+    // Seeing one event's detail clears its mark, for good, and leaves the other's.
     player.Tap("ArchiveEvent");
     player.UntilControl("Entry");
     player.Open(Top);
     player.UntilControl("ArchiveEvent");
     player.Settle();
-    EXPECT_FALSE(player.Sees("NEW"));
+    const auto cells = Cells(player);
+    ASSERT_EQ(cells.size(), 2U);
+    EXPECT_FALSE(cells[0]->newIconObject->IsActive());
+    EXPECT_TRUE(cells[1]->newIconObject->IsActive());
+}
+
+TEST_F(Journey, ADuetIsEnteredWhileAnotherEventIsOpenAndItsTwoCharactersShareItsHome)
+{
+    player.Open(Top);
+    player.UntilControl("ArchiveEvent");
+    SwipeToTheNextEvent(player);
+    EXPECT_TRUE(player.Sees("醫生與鋼琴家，誰會陪妳走到最後？"));
+    player.Tap("ArchiveEvent");
+    player.UntilControl("Entry");
+    player.Settle();
+    EXPECT_EQ(server.Last("archive/story/list")["event_cd"], "event_2");
+    // One route, with an ending for each of its two characters.
+    EXPECT_TRUE(player.Sees("景初與夜舟"));
+    EXPECT_TRUE(player.Sees("景初的結局"));
+    EXPECT_TRUE(player.Sees("夜舟的結局"));
+    EXPECT_FALSE(player.CanTap("Prologue"));
+
+    player.Tap("Entry");
+    player.UntilControl("GoldCard/Use");
+    player.Tap("GoldCard/Use");
+    player.UntilText("正在重溫的回憶活動會就此結束。");
+    player.Tap("Right/Positive");
+    // Without a prologue the entry ends with a word of welcome; the event open before has closed.
+    player.UntilText("已經參加「山丘二重奏」。");
+    EXPECT_EQ(server.Last("archive/user/entry")["event_cd"], "event_2");
+    EXPECT_GT(server.Saved().events.at(Duet).enteredAt, 0);
+    EXPECT_LT(server.Saved().events.at(Archive).enteredAt + 7 * Sandbox::Day, server.World().Now());
+    player.Tap("Center/Positive");
+
+    // Two characters: the partner change comes first, with the event's guide.
+    player.Until(Name::ScenarioEventChangePartnerScene);
+    player.UntilText("山丘二重奏的玩法");
+    while (!Playtest::View::Dialogs().empty())
+    {
+        player.Tap("Center/Positive");
+        player.Settle();
+    }
+    EXPECT_TRUE(player.Sees("景初與夜舟路線"));
+    player.Tap("VsSelect");
+    player.UntilText("要走這條路線嗎？");
+    player.Tap("Right/Positive");
+    player.Until(Name::ScenarioEventMyPageScene);
+    EXPECT_EQ(server.Last("archive/chara/change")["event_route_cd"], "route_1");
+    const auto home = player.Find<App::ScenarioEvent::ScenarioEventMypageController>();
+    EXPECT_TRUE(home->versusCharacterObject->IsActive());
+    EXPECT_FALSE(home->singleCharacterObject->IsActive());
+    EXPECT_TRUE(player.Sees("看完所有結局，就能拿到獎勵！"));
+}
+
+TEST_F(Journey, ADuetsMissionNeedsNoGuideAndItsStoryWaitsForTheNextEntryAfterItsWindowCloses)
+{
+    PlaceInTheDuet(server, 2, 3);
+    player.LogIn();
+    App::Navigation::ScenarioEventStoryList::ChangeScene("event_2", App::EventKind::ArchiveEvent);
+    player.Until(Name::ScenarioEventStoryListScene);
+    player.Settle();
+    player.Tap("Chapter[1]");
+    Playtest::ReadToEnd(player);
+    player.Until(Name::ScenarioEventMissionScene);
+    player.Settle();
+    EXPECT_EQ(server.Last("archive/story/completeticket")["ticket_cd"], "8_common_3");
+    player.Tap("Next");
+    player.UntilText("需要的活動點數");
+    EXPECT_TRUE(Playtest::View::Dialogs().empty()) << "An archive event's mission shows no guide.";
+    player.Tap("Challenge");
+    player.UntilText("任務達成");
+    EXPECT_EQ(server.Last("archive/story/completemission")["mission_cd"], "pm_archive_2_1");
+    player.Tap("Next");
+    player.Until(Name::ScenarioEventStoryCompleteScene);
+
+    // The week is up: the story's requests are refused as over, and the archive's top takes the player back.
+    player.AllowError("API Call Error: 4001");
+    server.World().AdvanceClock(8 * Sandbox::Day);
+    App::Navigation::ScenarioEventStoryList::ChangeScene("event_2", App::EventKind::ArchiveEvent);
+    player.UntilText("這場復刻活動的開放時間已結束");
+    player.Tap("Close");
+    player.Until(Top);
+
+    // Entered again, the duet goes on where it was left.
+    player.UntilControl("ArchiveEvent");
+    SwipeToTheNextEvent(player);
+    player.Tap("ArchiveEvent");
+    player.UntilControl("Entry");
+    player.Settle();
+    player.Tap("Entry");
+    player.UntilControl("GoldCard/Use");
+    player.Tap("GoldCard/Use");
+    player.Tap("Right/Positive");
+    player.UntilText("已經參加「山丘二重奏」。");
+    player.Tap("Center/Positive");
+    player.Until(Name::ScenarioEventChangePartnerScene);
+    player.Settle();
+    const Sandbox::EventEntry entry = server.Saved().events.at(Duet);
+    EXPECT_EQ(entry.routeCd, "route_1");
+    EXPECT_THAT(entry.stories.at("route_1").clearedMissions, testing::ElementsAre("pm_archive_2_1"));
 }
 
 TEST_F(Journey, AnArchiveEventWhoseStayHasEndedLeadsBackToTheArchive)

@@ -18,6 +18,16 @@ const SampleList samples{
              player.UntilControl("Entry");
              player.Settle();
          }),
+    Shot("ArchiveEventDuetDetail",
+         [](Player& player) {
+             player.Open(SceneConst::Name::ArchiveEventTopScene);
+             player.UntilControl("ArchiveEvent");
+             player.Drag({600, 436}, {150, 436}); // On to the second event.
+             player.Settle();
+             player.Tap("ArchiveEvent");
+             player.UntilControl("Entry");
+             player.Settle();
+         }),
 };
 
 }
