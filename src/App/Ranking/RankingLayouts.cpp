@@ -48,7 +48,7 @@ Node PartyEventRankingLayout(PartyEventRankingSceneController& c)
         Caption("PARTY_EVENT_RANKING_INFORMATION_TEXT", {.color = Palette::Muted}).Into(c.infomationText);
     return Screen(Backdrop::Festival,
                   Column({.spacing = Space::S}, OwnStanding(c.myRankText, c.myLovePoint, "PARTY_EVENT_RANKING_POINT"),
-                         information, RankingPagerLayout(c.pager, {.hasLeaderCard = true}).Grow()))
+                         information, RankingPagerLayout(c.pager, PartyRowLook).Grow()))
         .Add(Thumbnails());
 }
 
@@ -66,11 +66,10 @@ Node RankingLayout(RankingSceneController& c)
                                     Heading({}, {.singleLine = true}).Grow().Into(c.myRankTexts[index])),
                                 PanelKind::Ornate);
         const Node rows = Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(info.CellItemParent);
-        lists.Add(
-            Column({.spacing = Space::S}, own, ScrollArea(rows).Grow(),
-                   RankingCell::Make({.hasLeaderCard = true, .hasIntroduction = true}).Hidden().Into(info.CellItemBase))
-                .Hidden()
-                .Into(info.Parent));
+        lists.Add(Column({.spacing = Space::S}, own, ScrollArea(rows).Grow(),
+                         RankingCell::Make(PlayerRowLook).Hidden().Into(info.CellItemBase))
+                      .Hidden()
+                      .Into(info.Parent));
     }
     lists.Add(Stack(Body("RANKING_AGGREGATE_NOTICE", {.color = Palette::Muted})).Hidden().Into(c.aggregateNotice));
     return Screen(Backdrop::Harbour,

@@ -38,6 +38,14 @@ const std::array<RankingSceneController::TabInfo, RankingSceneController::TabCou
     return tabs;
 }
 
+std::string RankingSceneController::OwnRankText(LanguageManager& language, const Api::FriendStatus& status,
+                                                const TabInfo& tab)
+{
+    const auto* place = status.GetRankingData(tab.ownCategory, tab.ownPeriod);
+    return place ? language.Format(LocalizeKey::RankingNumberFormat, place->rank)
+                 : language.LocalizeText(LocalizeKey::RankingOutsideRange);
+}
+
 Routine RankingSceneController::Initialize()
 {
     currentStatus = Status::Initalize;
@@ -87,12 +95,7 @@ Routine RankingSceneController::Initialize()
         button->onClick.Add(Bind(this, &RankingSceneController::OnClickTabButton));
 
     for (std::size_t index = 0; index < TabCount; ++index)
-    {
-        const TabInfo& tab = Tabs()[index];
-        const auto* place = status.GetRankingData(tab.ownCategory, tab.ownPeriod);
-        myRankTexts[index]->SetText(place ? language->Format(LocalizeKey::RankingNumberFormat, place->rank)
-                                          : language->LocalizeText(LocalizeKey::RankingOutsideRange));
-    }
+        myRankTexts[index]->SetText(OwnRankText(*language, status, Tabs()[index]));
 
     sound->PlayBgm(Bgm);
     header->SetUpHeaderUI(language->LocalizeText(LocalizeKey::SceneTitle));

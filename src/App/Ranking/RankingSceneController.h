@@ -71,6 +71,9 @@ public:
 
     static constexpr std::size_t TabCount = 4;
     static const std::array<TabInfo, TabCount>& Tabs();
+    /// The player's own place in the tab's ranking, or that the player is outside it.
+    static std::string OwnRankText(LanguageManager& language, const Common::Api::FriendStatus& status,
+                                   const TabInfo& tab);
 
     void OnClickTabButton();
     void OnClickProfileButton(const CommonUI::Ranking::RankingRowData& row);

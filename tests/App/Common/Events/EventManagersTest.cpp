@@ -198,8 +198,10 @@ TEST_F(EventManagers, ThePartyNeedsACodeBeforeItCanRepeatItsRequest)
     Await(party.Request());
     EXPECT_TRUE(TakeBatches().empty());
 
+    // The rank counts only when the player is in the ranking; else the tally tells outside from not yet counted.
     const std::tuple<int, int, int, const char*> cases[] = {
-        {12, 1, 0, "第12名"}, {0, 1, 1, "未上榜"}, {12, 0, 0, "統計中"}};
+        {12, 1, 0, "第12名"}, {1, 1, 1, "第1名"},   {1500, 1, 1, "第1500名"}, {0, 1, 1, "未上榜"},
+        {-2, 1, 1, "未上榜"}, {12, 0, 1, "未上榜"}, {12, 0, 0, "統計中"},     {0, 1, 0, "統計中"}};
     for (const auto& [ranking, rankin, tally, text] : cases)
     {
         results["party/user/status"] =
