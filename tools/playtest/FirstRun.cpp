@@ -2,7 +2,6 @@
 #include "Engine/Scene/Scenes.h"
 
 #include "App/Common/Const/SceneConst.h"
-#include "App/Downloading/DownloadingSceneController.h"
 #include "App/Title/TitleScene.h"
 #include "Vestra/User/UserConfig.h"
 
@@ -36,14 +35,6 @@ void UntilDownloaded(Player& player)
     UntilDownloadConfirm(player);
     player.Tap("Right/Positive");
     player.UntilControl("Next");
-}
-
-bool IsAtRoadsEnd(Player& player)
-{
-    using App::Downloading::DownloadingSceneController;
-    const auto downloading = player.Find<DownloadingSceneController>();
-    return downloading && downloading->CurrentStatus() == DownloadingSceneController::Status::End &&
-           View::Scene() == App::SceneConst::Name::DownloadingScene && !View::Dialogs().empty();
 }
 
 void ChooseFirstPartner(Player& player, std::string_view name)

@@ -12,9 +12,6 @@ void UntilTitle(Player& player);
 void UntilDownloadConfirm(Player& player);
 /// The same, and on through the download until its last button shows. The opening movie is left out.
 void UntilDownloaded(Player& player);
-/// Whether the download has ended at the notice that the screen after it is not there yet. A veteran's road from the
-/// title ends there, and so does a new player's after the prologue.
-bool IsAtRoadsEnd(Player& player);
 /// From the first partner selection's opening, through its outline, the character of that name and the welcome,
 /// until the home page is asked for.
 void ChooseFirstPartner(Player& player, std::string_view name);

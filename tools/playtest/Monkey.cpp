@@ -1,8 +1,10 @@
 #include "tools/playtest/Monkey.h"
 
 #include "App/Common/Const/SceneConst.h"
+#include "App/Debug/TestScreens.h"
 #include "Engine/Data/Strings.h"
 #include "Engine/Scene/Application.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Screen.h"
 #include "tools/playtest/Drive.h"
 #include "tools/playtest/FirstRun.h"
@@ -21,10 +23,43 @@ constexpr int EpisodeSteps = 500;
 /// The app is relaunched after about so many steps, and sooner after so many taps on controls tapped before.
 constexpr std::size_t VisitSteps = 300;
 constexpr int BoringTaps = 25;
+/// One relaunch in so many shows a veteran the title.
+constexpr std::size_t TitleVisits = 12;
 /// Every refusal logs this. One that no screen handles logs more.
 constexpr char RefusalLine[] = "API Call Error: ";
 
 using StepsByScene = std::map<std::string, int>;
+
+constexpr char Start[] = "the start";
+constexpr char TheLobby[] = "the lobby";
+constexpr char OnTheLobby[] = "a sample on the lobby";
+
+/// Where a step is taken before the game proper: the app starting, the title, the download and the title's stand-in.
+bool IsAtTheDoor(std::string_view scene)
+{
+    namespace Name = App::SceneConst::Name;
+    constexpr std::string_view Door[] = {
+        Start, TheLobby, Name::BootScene, Name::TitleScene, Name::OpeningMovietScene, Name::DownloadingScene};
+    return std::ranges::find(Door, scene) != std::end(Door);
+}
+
+/// Consecutive seeds begin in turn from each sample, and one in six from a new player's first run, half of those
+/// after the download.
+struct Beginning
+{
+    /// None for a new player.
+    const Sample* sample = nullptr;
+    bool skipsDownload = false;
+};
+
+Beginning BeginningOf(std::uint32_t seed)
+{
+    const std::map<std::string, Sample>& samples = AllSamples();
+    const std::size_t turn = seed % (samples.size() + samples.size() / 5);
+    if (turn >= samples.size())
+        return {.skipsDownload = turn % 2 == 0};
+    return {.sample = &std::next(samples.begin(), static_cast<std::ptrdiff_t>(turn))->second};
+}
 
 template <class Range>
 std::string LastOf(const Range& lines, std::size_t count, std::string_view separator)
@@ -36,28 +71,25 @@ class Episode
 {
 public:
     Episode(std::uint32_t seed, bool faults)
-        : random(seed), faults(faults), isNewPlayer(Chance(6)), saboteur(server, seed),
+        : random(seed), faults(faults), start(BeginningOf(seed)), isNewPlayer(!start.sample), saboteur(server, seed),
           player(server, {.preset = isNewPlayer ? Preset::New : Preset::Veteran, .seed = seed})
     {
         player.AllowError(RefusalLine);
     }
 
-    /// Throws at the first fault. Answers the steps taken: a new player's episode ends with the first run.
-    int Play(int steps, StepsByScene& tally)
+    /// Throws at the first fault.
+    void Play(int steps, StepsByScene& tally)
     {
         Begin();
         for (int step = 0; step < steps; ++step)
         {
-            ++tally[Lobby::IsShown() ? "the lobby" : View::Scene()];
+            ++tally[Where()];
             Act();
             Pause();
             CheckErrors();
-            if (isNewPlayer && IsAtRoadsEnd(player))
-                return step + 1;
             if (IsOver() || Chance(VisitSteps))
                 Relaunch();
         }
-        return steps;
     }
 
     /// How it began, and what happened last.
@@ -78,23 +110,29 @@ private:
         return *std::next(std::begin(range), Below(std::size(range)));
     }
 
+    std::string Where() const
+    {
+        if (Lobby::IsShown())
+            return isStaged ? OnTheLobby : TheLobby;
+        const std::string scene = View::Scene();
+        return scene.empty() ? Start : scene;
+    }
+
     // Where to play
 
     void Begin()
     {
         if (isNewPlayer)
         {
-            const bool skipsAhead = Chance(2);
-            beginning = skipsAhead ? "a new player, after the download" : "a new player";
-            if (skipsAhead)
+            beginning = start.skipsDownload ? "a new player, after the download" : "a new player";
+            if (start.skipsDownload)
                 UntilDownloaded(player);
         }
         else
         {
-            const Sample& sample = Chance(3) ? AnyScene() : OneOf(AllSamples()).second;
-            beginning = "the sample " + sample.name;
-            isStaged = !sample.enter;
-            sample.Show(player);
+            beginning = "the sample " + start.sample->name;
+            isStaged = !start.sample->enter;
+            start.sample->Show(player);
         }
         saboteur.SetActive(faults);
     }
@@ -108,7 +146,8 @@ private:
         }
     }
 
-    /// Kills the app wherever it is. A veteran mostly skips the title for some other scene.
+    /// Kills the app wherever it is. A veteran mostly skips the title for some other scene; a new player goes on with
+    /// the first run.
     void Relaunch()
     {
         saboteur.SetActive(false);
@@ -117,7 +156,7 @@ private:
         player.Restart();
         isStaged = isStranded = false;
         oldTaps = 0;
-        if (!isNewPlayer && !Chance(6))
+        if (!isNewPlayer && !Chance(TitleVisits))
         {
             const Sample& scene = AnyScene();
             history.push_back("open " + scene.name);
@@ -127,11 +166,7 @@ private:
         saboteur.SetActive(faults);
     }
 
-    /// Whatever a veteran does on the title leads back to it through the download's notice.
-    bool IsOver()
-    {
-        return Service<Application>().wantsToQuit || isStranded || oldTaps > BoringTaps || IsAtRoadsEnd(player);
-    }
+    bool IsOver() { return Service<Application>().wantsToQuit || isStranded || oldTaps > BoringTaps; }
 
     // What to do
 
@@ -262,7 +297,9 @@ private:
         for (const std::vector<std::string> errors = player.Errors(); errorsSeen < errors.size(); ++errorsSeen)
         {
             const std::string& line = errors[errorsSeen];
-            if (!saboteur.Excuses(line) && !(isStaged && Saboteur::IsAboutRefusal(line)))
+            // The crash test screen's buttons fail on purpose.
+            const bool isOnPurpose = View::Scene() == App::Debug::DebugCrashTestController::SceneName;
+            if (!isOnPurpose && !saboteur.Excuses(line) && !(isStaged && Saboteur::IsAboutRefusal(line)))
                 throw Failure(fmt::format("unexpected error: {}\n{}", line, player.Describe()));
         }
     }
@@ -271,6 +308,7 @@ private:
 
     std::mt19937 random;
     const bool faults;
+    const Beginning start;
     const bool isNewPlayer;
     LocalServer server;
     Saboteur saboteur;
@@ -288,34 +326,55 @@ private:
     bool isStaged = false;
 };
 
+void PrintTally(const StepsByScene& tally, const std::vector<std::string>& scenes)
+{
+    int past = 0;
+    int all = 0;
+    for (const auto& [scene, steps] : tally)
+    {
+        fmt::print("{:>8} in {}\n", steps, scene);
+        past += IsAtTheDoor(scene) ? 0 : steps;
+        all += steps;
+    }
+    fmt::print("{} of {} steps ({:.1f}%) past the title and the download\n", past, all,
+               100.0 * past / std::max(all, 1));
+    std::vector<std::string> unseen;
+    std::ranges::copy_if(scenes, std::back_inserter(unseen),
+                         [&](const std::string& scene) { return !tally.contains(scene); });
+    if (!unseen.empty())
+        fmt::print("never in {}\n", Strings::Join(unseen, ", "));
+}
+
 }
 
 bool RunMonkey(const MonkeyOptions& options)
 {
     StepsByScene tally;
+    std::vector<std::string> scenes;
     bool hasPassed = true;
     int episodes = 0;
-    std::uint32_t seed = options.seed;
-    for (int done = 0; done < options.steps; seed = seed * 1664525 + 1013904223)
+    int done = 0;
+    for (std::uint32_t seed = options.seed; done < options.steps; ++seed)
     {
         const int steps = std::min(EpisodeSteps, options.steps - done);
         // Printed beforehand, so that it is there after a crash too.
         fmt::print(stderr, "./dev monkey --seed {} --steps {}{}\n", seed, steps, options.faults ? " --faults" : "");
         Episode episode(seed, options.faults);
+        if (scenes.empty())
+            scenes = Service<Scenes>().RegisteredNames();
         ++episodes;
         try
         {
-            done += episode.Play(steps, tally);
+            episode.Play(steps, tally);
         }
         catch (const std::exception& error)
         {
             fmt::print(stderr, "failed; the line above replays it: {}\n{}\n", error.what(), episode.Report());
             hasPassed = false;
-            done += steps;
         }
+        done += steps;
     }
-    for (const auto& [scene, steps] : tally)
-        fmt::print("{:>8} in {}\n", steps, scene);
+    PrintTally(tally, scenes);
     fmt::print("{} steps in {} episodes {}\n", options.steps, episodes, hasPassed ? "passed" : "FAILED");
     return hasPassed;
 }
