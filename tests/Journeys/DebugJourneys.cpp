@@ -1,5 +1,6 @@
 #include "App/Debug/DebugModeSceneController.h"
 #include "App/Debug/DebugPlayStoryLocal.h"
+#include "App/Debug/ModePanels.h"
 #include "Journeys/Journey.h"
 #include "tools/playtest/Reading.h"
 
@@ -21,6 +22,18 @@ protected:
         player.Settle();
     }
 };
+
+TEST_F(DebugJourney, EveryCrossPromotionPageIsThere)
+{
+    for (const auto& item : Debug::RoundPlayPageListModeController::ItemList())
+    {
+        OpenPanel("RoundPlayPageList");
+        player.Tap(item.contentName);
+        player.Until("BasicWebviewScene");
+        player.UntilText("這是一則示範用的遊戲介紹");
+        EXPECT_THAT(player.Errors(), testing::IsEmpty()) << item.contentCode;
+    }
+}
 
 TEST_F(DebugJourney, ARecordedTicketPlaysFromTheSceneOfItsNumberAndTheScreenComesBack)
 {
