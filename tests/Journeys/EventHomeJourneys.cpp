@@ -114,6 +114,20 @@ TEST_F(Journey, APartnerIsChangedFromTheEventHomeAndTheRouteBeingPlayedCannotBeC
     player.Until(Home);
 }
 
+TEST_F(Journey, ARoutesRewardStaysOpenWhileThePartnersAreSwipedAndTheBackKeyClosesIt)
+{
+    player.Open("ScenarioEventChangePartnerScene");
+    player.Tap("EndBonus");
+    player.Until("the reward's detail", [] { return !Playtest::View::Dialogs().empty(); });
+    player.Settle();
+    player.Drag({262, 997}, {100, 1088});
+    player.Settle();
+    EXPECT_THAT(Playtest::View::Dialogs(), testing::SizeIs(1));
+    player.Back();
+    player.Settle();
+    EXPECT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
+}
+
 TEST_F(Journey, AnEventPastItsEndStillShowsItsHomeWhileTheRankingRuns)
 {
     server.World().AdvanceClock(15 * Sandbox::Day);

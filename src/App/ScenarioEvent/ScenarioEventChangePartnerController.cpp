@@ -97,8 +97,9 @@ Routine ScenarioEventChangePartnerController::Initialize()
             SetupButton(pages[static_cast<std::size_t>(index)].EventRouteCd);
     });
     co_await charaViewController->SetData(static_cast<int>(pages.size()), [this](Ref<SceneObject> page, int index) {
-        return page->GetComponent<ScenarioEventCharaDetailGridViewCell>()->SetupCell(
-            pages[static_cast<std::size_t>(index)], eventStoryList, masters);
+        const auto cell = page->GetComponent<ScenarioEventCharaDetailGridViewCell>();
+        cell->itemDetailModal = itemDetailModal;
+        return cell->SetupCell(pages[static_cast<std::size_t>(index)], eventStoryList, masters);
     });
 
     const auto choose = Guard(this, [this] {

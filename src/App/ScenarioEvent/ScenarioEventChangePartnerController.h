@@ -76,6 +76,8 @@ public:
     Ref<ScenarioEventGuideModalController> guideModalController;
     Ref<CommonUI::ScenarioEventStoryProgressModalController> storyProgressModalController;
     Ref<CommonUI::WebDialog::BasicWebViewModalController> basicWebViewModal;
+    /// One for all the pages: a dialog inside a page would vanish with it when the carousel turns.
+    Ref<CommonUI::ItemDetail::ItemDetailModalController> itemDetailModal;
     Ref<SceneObject> charaListArea;
     Ref<SceneObject> charaDetailArea;
     Ref<ScenarioEventChangePartnerCharaListItem> selectItemBase;

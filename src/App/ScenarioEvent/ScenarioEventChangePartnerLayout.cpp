@@ -72,8 +72,7 @@ Node PageLayout(ScenarioEventCharaDetailGridViewCell& c)
     return Stack(background, single, pair,
                  Column({.spacing = Space::S, .padding = {Space::M, Space::S}}, Spacer().Grow(), bonuses, info))
         .Clip()
-        .Template(c.commonStoryPlayer, Common::StoryPlayer::CommonStoryPlayerController::Make())
-        .Add(CommonUI::ItemDetail::ItemDetailModalController::Make().Into(c.itemDetailModal));
+        .Template(c.commonStoryPlayer, Common::StoryPlayer::CommonStoryPlayerController::Make());
 }
 
 Node ListItemLayout(ScenarioEventChangePartnerCharaListItem& c, float width, float height)
@@ -167,7 +166,8 @@ Node ScenarioEventChangePartnerLayout(ScenarioEventChangePartnerController& c)
         .Add(ScenarioEventChangePartnerConfirmModalController::Make().Into(c.changePartnerConfirmModalController),
              ScenarioEventGuideModalController::Make().Into(c.guideModalController),
              CommonUI::ScenarioEventStoryProgressModalController::Make().Into(c.storyProgressModalController),
-             CommonUI::WebDialog::BasicWebViewModalController::Make().Into(c.basicWebViewModal));
+             CommonUI::WebDialog::BasicWebViewModalController::Make().Into(c.basicWebViewModal),
+             CommonUI::ItemDetail::ItemDetailModalController::Make().Into(c.itemDetailModal));
 }
 
 }
