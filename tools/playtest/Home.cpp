@@ -55,10 +55,18 @@ void PassTheHomeQueue(Player& player)
 
 void UntilHome(Player& player)
 {
-    UntilDownloadConfirm(player);
-    player.Tap("Right/Positive");
-    player.Tap("Next");
-    player.Until(App::SceneConst::Name::MyPageScene);
+    using App::SceneConst::Name::MyPageScene;
+    UntilTitle(player);
+    player.Tap("Start");
+    // Only the first start downloads.
+    player.Until("the download's question or the home page",
+                 [&] { return View::Scene() == MyPageScene || player.CanTap("MessageBox/Right/Positive"); });
+    if (View::Scene() != MyPageScene)
+    {
+        player.Tap("Right/Positive");
+        player.Tap("Next");
+    }
+    player.Until(MyPageScene);
     PassTheHomeQueue(player);
 }
 

@@ -9,7 +9,8 @@ namespace Playtest
 /// Closes the home page's start-up popups as they come, reading the login story if one plays, until the queue ends
 /// or one of them leads to another scene.
 void PassTheHomeQueue(Player& player);
-/// From the app's start, through the terms, the title and the download, to the home page past its popups.
+/// From the app's start, through the terms, the title and the download if there is one, to the home page past its
+/// popups.
 void UntilHome(Player& player);
 /// The home page by the footer, past its popups.
 void GoHome(Player& player);

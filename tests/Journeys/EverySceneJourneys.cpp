@@ -1,0 +1,221 @@
+#include "App/Common/Const/SceneConst.h"
+#include "Engine/Scene/Scenes.h"
+#include "Journeys/Journey.h"
+#include "tools/playtest/Home.h"
+#include "tools/playtest/Plays.h"
+#include "tools/playtest/Reading.h"
+
+using namespace App;
+using namespace Playtest;
+namespace Name = SceneConst::Name;
+
+namespace
+{
+
+/// One step of a road.
+using Step = std::function<void(Player&)>;
+
+[[maybe_unused]] Step See(std::string text)
+{
+    return [text](Player& player) { player.UntilText(text); };
+}
+
+/// The taps from the settled home page that show a scene, and a text or control of its content that proves it came
+/// with data (none for the mini-game's animation, which has no text).
+struct SceneRoad
+{
+    std::string scene;
+    std::vector<Step> steps;
+    std::string sees;
+};
+
+Step Tap(std::string control)
+{
+    return [control](Player& player) {
+        player.Tap(control);
+        player.Settle();
+    };
+}
+
+std::vector<Step> Taps(std::initializer_list<const char*> controls)
+{
+    std::vector<Step> steps;
+    for (const char* control : controls)
+        steps.push_back(Tap(control));
+    return steps;
+}
+
+/// Those taps, then more steps.
+std::vector<Step> Then(std::vector<Step> first, std::initializer_list<Step> more)
+{
+    first.insert(first.end(), more);
+    return first;
+}
+
+const std::vector<SceneRoad>& Roads()
+{
+    static const std::vector<SceneRoad> roads{
+        {Name::PresentBoxScene, Taps({"MYPAGE_BUTTON_PRESENT"}), "寶石×50"},
+        {Name::PresentBoxHistoryScene, Taps({"MYPAGE_BUTTON_PRESENT", "History"}), "金幣×500"},
+        {Name::PanelChallengeScene, Taps({"MYPAGE_BUTTON_PANEL_CHALLENGE"}), "新任郵務員的第一週"},
+        {Name::ExchangeShopScene, Taps({"MYPAGE_BUTTON_EXCHANGE_SHOP"}), "請選擇兌換所"},
+        {Name::CombinedSaleShopScene, Taps({"MYPAGE_BUTTON_SPECIAL_SALE"}), "點燈套組"},
+        {Name::AdListScene, Taps({"MYPAGE_BUTTON_AD_LIST"}), "今天還能看 3 次"},
+        {Name::GemShopScene, Taps({"MYPAGE_BUTTON_GEM_SHOP"}), "港灣寶石箱"},
+        {Name::StoryScene, Taps({"MYPAGE_BUTTON_STORY"}), "守燈的人"},
+        {Name::MinigameTopScene, Taps({"MYPAGE_BUTTON_MINIGAME"}), "借來的卡"},
+        {Name::MinigameHistoryScene, Taps({"MYPAGE_BUTTON_MINIGAME", "History"}), "還沒有送信的紀錄"},
+        {Name::MinigameCardRentalScene, Taps({"MYPAGE_BUTTON_MINIGAME", "SupportCard"}), "阿海"},
+        {Name::MinigameAnimationScene, Taps({"MYPAGE_BUTTON_MINIGAME", "OnePlay"}), ""},
+        {Name::AvatarTopScene, Taps({"MYPAGE_BUTTON_AVATAR"}), "小晴的房間"},
+        {Name::CommuListScene, Taps({"MYPAGE_BUTTON_COMMU"}), "升級！"},
+        {Name::ScenarioEventMyPageScene, Taps({"EventEntrance"}), "程野路線"},
+        {Name::CollectEventMyPageScene, Taps({"EventEntrance[1]"}), "守燈人之路"},
+        {Name::PartyEventMypageScene, Taps({"EventEntrance[2]"}), "派對等級"},
+        {Name::ShopScene, Taps({"FooterShop"}), "為你的分身挑選新衣"},
+        {Name::CollectionTopScene, Taps({"FooterCollection"}), "選一個人"},
+        {Name::GachaScene, Taps({"FooterGacha"}), "再抽幾次必定獲得★5"},
+        {Name::CardTopScene, Taps({"HeaderMenu", "Card"}), "卡片升級"},
+        {Name::ItemBoxScene, Taps({"HeaderMenu", "ItemBox"}), "★4確定券"},
+        {Name::MyProfileScene, Taps({"HeaderMenu", "MyProfile"}), "100200301"},
+        {Name::FriendTopScene, Taps({"HeaderMenu", "Friend"}), "封鎖名單"},
+        {Name::RankingScene, Taps({"HeaderMenu", "Ranking"}), "李若帆"},
+        {Name::WorldViewTopScene, Taps({"HeaderMenu", "WorldView"}), "小鎮辭典"},
+        {Name::MovieListScene, Taps({"HeaderMenu", "Movie"}), "片頭影片"},
+        {Name::ConfigHelpScene, Taps({"HeaderMenu", "ConfigHelp"}), "音量設定"},
+        {Name::ChangePartnerScene, Taps({"HeaderMenu", "ChangePartner"}), "汐燈之夏"},
+        {Name::MyAvatarClothesScene, Taps({"MYPAGE_BUTTON_AVATAR", "我的換裝"}), "初始服裝"},
+        {Name::PartnerAvatarClothesScene, Taps({"MYPAGE_BUTTON_AVATAR", "他的換裝"}), "專屬服裝"},
+        {Name::RoomAvatarClothesScene, Taps({"MYPAGE_BUTTON_AVATAR", "佈置房間"}), "2/50"},
+        {Name::AvatarFavoriteScene, Taps({"MYPAGE_BUTTON_AVATAR", "我的搭配"}), "海邊的午後"},
+        {Name::AvatarClosetScene, Taps({"MYPAGE_BUTTON_AVATAR", "衣櫃"}), "10/20"},
+        {Name::AvatarSellScene, Taps({"MYPAGE_BUTTON_AVATAR", "出售"}), "出售服裝"},
+        {Name::LikeListScene, Taps({"MYPAGE_BUTTON_AVATAR", "按讚"}), "芷晴"},
+        {Name::CommuRoomScene, Taps({"MYPAGE_BUTTON_COMMU", "Room1"}), "予澄的來信"},
+        {Name::MinigameResultScene, Then(Taps({"MYPAGE_BUTTON_MINIGAME", "OnePlay"}), {[](Player& player) {
+                                             PlayMinigameThrough(player, "BoxLeft");
+                                         }}),
+         "送信完成"},
+        {Name::GachaItemListScene, Taps({"FooterGacha", "Lineup"}), "［只為妳亮的光］予澄"},
+        {Name::GachaAnimationScene, Taps({"FooterGacha", "TenDraw", "Right/Positive"}), "輕觸畫面"},
+        {Name::GachaResultScene, Then(Taps({"FooterGacha", "TenDraw", "Right/Positive"}), {UntilGachaResult}),
+         "新獲得"},
+        {Name::CardListScene, Taps({"HeaderMenu", "Card", "卡片一覽"}), "首頁展示的卡片"},
+        {Name::DeckOrganizeEditScene, Taps({"HeaderMenu", "Card", "編組牌組"}), "牌組 1"},
+        {Name::CardLevelUpScene, Taps({"HeaderMenu", "Card", "卡片升級"}), "持有的星砂結晶"},
+        {Name::MyAvatarShopScene, Taps({"FooterShop", "AvatarShop"}), "擴充衣櫥"},
+        {Name::ItemShopScene, Taps({"FooterShop", "ItemShop"}), "心之鑰"},
+        {Name::StoryShopScene, Taps({"FooterShop", "StoryShop"}), "篩選角色"},
+        {Name::CollectionSelectScene, Taps({"FooterCollection", "Chara1"}), "房間故事"},
+        {Name::FriendFollowListScene, Taps({"HeaderMenu", "Friend", "追蹤中"}), "還沒有追蹤任何人"},
+        {Name::FriendFollowerListScene, Taps({"HeaderMenu", "Friend", "追蹤者"}), "3/50"},
+        {Name::FriendSearchScene, Taps({"HeaderMenu", "Friend", "尋找玩家"}), "推薦玩家"},
+        {Name::FriendHistoryScene, Taps({"HeaderMenu", "Friend", "留言"}), "今天的燈塔好漂亮。"},
+        {Name::FriendBlackListScene, Taps({"HeaderMenu", "Friend", "封鎖名單"}), "老周"},
+        {Name::ScenarioEventStoryListScene, Taps({"EventEntrance", "Story"}), "初次相遇"},
+        {Name::ScenarioEventRankingScene, Taps({"EventEntrance", "Ranking"}), "89,966"},
+        {Name::ScenarioEventBonusListScene, Taps({"EventEntrance", "BonusList"}), "活動限定的服裝"},
+        {Name::ScenarioEventChangePartnerScene, Taps({"EventEntrance", "SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON"}),
+         "以陽路線"},
+        {Name::CollectEventChangePartnerScene, Taps({"EventEntrance[1]", "ChangePartner"}), "選擇路線"},
+        {Name::CollectEventBonusListScene, Taps({"EventEntrance[1]", "BonusList"}), "完成花店之路"},
+        {Name::CollectEventRankingScene, Taps({"EventEntrance[1]", "Ranking"}), "59,979"},
+        {Name::CollectEventCollectItemHistoryScene, Taps({"EventEntrance[1]", "GetItem", "History"}),
+         "0 → 120（+120）"},
+        {Name::PartyEventBonusListScene, Taps({"EventEntrance[2]", "Center/Positive", "Bonuses"}),
+         "三天內到達派對等級 3"},
+        {Name::PartyEventRankingScene, Taps({"EventEntrance[2]", "Center/Positive", "Ranking"}), "119,866"},
+        {Name::SimpleStoryPlayerScene, Taps({"FooterEvent", "EventTop/Banner[1]"}), "歡迎來到汐燈鎮"},
+        {Name::CollectionStillScene, Taps({"FooterCollection", "Chara1", "插圖"}), "0/3"},
+        {Name::CollectionCardScene, Taps({"FooterCollection", "Chara1", "卡片"}), "2/4"},
+        {Name::CollectionLetterScene, Taps({"FooterCollection", "Chara1", "信件"}), "這裡還沒有信"},
+        {Name::CollectionSavedStoryScene, Taps({"FooterCollection", "Chara1", "故事回顧"}), "日誌沒寫的事"},
+        {Name::CollectionCommuStoryScene, Taps({"FooterCollection", "Chara1", "房間故事"}), "兩個杯子"},
+        {Name::CollectionTitleScene, Taps({"FooterCollection", "Chara1001", "Title"}), "3/14"},
+        {Name::MonthlySpecialShopScene, Taps({"MYPAGE_BUTTON_GEM_SHOP", "Buy"}), "每天登入都有寶石"},
+        {Name::FriendProfileScene, Taps({"HeaderMenu", "Friend", "追蹤者", "Avatar"}), "H0000101"},
+        {Name::BasicWebviewScene, Taps({"HeaderMenu", "ConfigHelp", "遊戲說明"}), "好感度"},
+
+    };
+    return roads;
+}
+
+void PrintTo(const SceneRoad& road, std::ostream* out)
+{
+    *out << road.scene;
+}
+
+struct EveryScene : Journey, testing::WithParamInterface<SceneRoad>
+{
+};
+
+TEST_P(EveryScene, IsReachedFromTheHomePageByTapping)
+{
+    const SceneRoad& road = GetParam();
+    UntilHome(player);
+    for (const Step& step : road.steps)
+        step(player);
+    player.Until(road.scene);
+    if (!road.sees.empty())
+        player.Until(road.sees, [&] { return player.Sees(road.sees) || player.CanTap(road.sees); });
+    EXPECT_EQ(View::Scene(), road.scene);
+}
+
+/// The scenes that no road from the home page leads to, and why.
+const std::map<std::string, std::string_view> Elsewhere{
+    {Name::BootScene, "the composition root, never shown"},
+    {Name::CommonScene, "the header, footer and dialogs under every scene"},
+    {Name::TitleScene, "the first start's road; after a take-over or a refused start"},
+    {Name::DownloadingScene, "the first start's road; every start"},
+    {Name::NameEntryScene, "the first start's road"},
+    {Name::PrologueStoryScene, "the first start's road"},
+    {Name::OpeningMovietScene, "the first start's road; the title's movie button"},
+    {"DebugModeScene", "development builds: the playtest tools open it"},
+    {"DebugAdTestScene", "development builds: the debug menu"},
+    {"DebugCrashTestScene", "development builds: the debug menu"},
+    {Name::MyPageScene, "where every road starts"},
+    {Name::AccountBindingScene, "the title's account button, and the home page's first-day reminder"},
+    {Name::AccountBindScene, "only the server-driven action that names a scene"},
+    {Name::TakeOverScene, "only the server-driven action that names a scene"},
+    {Name::TakeOverSettingScene, "only the server-driven action that names a scene"},
+    {Name::SubscriptionShopScene, "only the server-driven action that names a scene"},
+    {Name::MyBirthdayCombinedsaleTopScene, "only the server-driven action that names a scene"},
+    {Name::CollectionSpecialTalkScene,
+     "no screen opens it, and the action that names a scene cannot give its character"},
+    {Name::CharaAnnounceScene, "a banner or notice of a character announcement, which the sample game has not"},
+    {Name::ArchiveEventTopScene, "the end of an entered archive event"},
+    {Name::CollectEventTouchGameScene, "a running touch event"},
+    {Name::CollectEventVoteLpScene, "a running vote event"},
+    {Name::CollectEventVoteLpTotalScene, "a running vote event"},
+    {Name::CollectEventVoteRankingScene, "a running vote event"},
+    {Name::CollectEventRankingCharaDetailScene, "a running vote event"},
+    {Name::ScenarioEventRankingCharaDetailScene, "a story event that ranks its characters"},
+    {Name::ScenarioEventEpilogueShopScene, "a story event's end"},
+    {Name::ScenarioEventMissionScene, "a story event's chapter mission"},
+    {Name::ScenarioEventStoryCompleteScene, "a story event's chapter read through"},
+    {Name::ScenarioSaleScene, "a story sale"},
+    {Name::ItemSelectScene, "a story's route choice"},
+    {Name::MissionScene, "a story's mission"},
+    {Name::CardAwardScene, "a card's detail"},
+};
+
+TEST(EverySceneRoad, EveryRegisteredSceneHasARoadOrAReason)
+{
+    Playtest::LocalServer server;
+    Player player(server, {});
+    std::set<std::string> known;
+    for (const SceneRoad& road : Roads())
+        known.insert(road.scene);
+    for (const auto& [scene, reason] : Elsewhere)
+        known.insert(scene);
+    std::vector<std::string> missing;
+    for (const std::string& scene : Service<Scenes>().RegisteredNames())
+        if (!known.contains(scene))
+            missing.push_back(scene);
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, EveryScene, testing::ValuesIn(Roads()),
+                         [](const auto& info) { return info.param.scene; });
+
+}
