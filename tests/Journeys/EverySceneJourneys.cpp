@@ -125,6 +125,16 @@ const std::vector<SceneRoad>& Roads()
         {Name::PartyEventBonusListScene, Taps({"EventEntrance[2]", "Center/Positive", "Bonuses"}),
          "三天內到達派對等級 3"},
         {Name::PartyEventRankingScene, Taps({"EventEntrance[2]", "Center/Positive", "Ranking"}), "119,866"},
+        // The server-driven actions of a notice and of the help pages.
+        {Name::SubscriptionShopScene, Taps({"MYPAGE_BUTTON_NOTICE", "歡迎來到汐燈鎮", "30 天通行證"}),
+         "每天都有小禮物的會員"},
+        {Name::MyBirthdayCombinedsaleTopScene, Taps({"MYPAGE_BUTTON_NOTICE", "歡迎來到汐燈鎮", "壽星的生日禮包"}),
+         "生日快樂！"},
+        {Name::TakeOverSettingScene, Taps({"HeaderMenu", "ConfigHelp", "遊戲說明", "更換裝置", "設定繼承密碼"}),
+         "尚未設定密碼"},
+        {Name::AccountBindScene, Taps({"HeaderMenu", "ConfigHelp", "遊戲說明", "更換裝置", "綁定帳號"}),
+         "綁定帳號之後"},
+        {Name::TakeOverScene, Taps({"HeaderMenu", "ConfigHelp", "遊戲說明", "更換裝置", "輸入繼承資料"}), "繼承"},
         {Name::SimpleStoryPlayerScene, Taps({"FooterEvent", "EventTop/Banner[1]"}), "歡迎來到汐燈鎮"},
         {Name::CollectionStillScene, Taps({"FooterCollection", "Chara1", "插圖"}), "0/3"},
         {Name::CollectionCardScene, Taps({"FooterCollection", "Chara1", "卡片"}), "2/4"},
@@ -159,6 +169,7 @@ TEST_P(EveryScene, IsReachedFromTheHomePageByTapping)
     if (!road.sees.empty())
         player.Until(road.sees, [&] { return player.Sees(road.sees) || player.CanTap(road.sees); });
     EXPECT_EQ(View::Scene(), road.scene);
+    std::printf("TEXTS %s\n", player.Describe().c_str());
 }
 
 /// The scenes that no road from the home page leads to, and why.
@@ -175,11 +186,6 @@ const std::map<std::string, std::string_view> Elsewhere{
     {"DebugCrashTestScene", "development builds: the debug menu"},
     {Name::MyPageScene, "where every road starts"},
     {Name::AccountBindingScene, "the title's account button, and the home page's first-day reminder"},
-    {Name::AccountBindScene, "only the server-driven action that names a scene"},
-    {Name::TakeOverScene, "only the server-driven action that names a scene"},
-    {Name::TakeOverSettingScene, "only the server-driven action that names a scene"},
-    {Name::SubscriptionShopScene, "only the server-driven action that names a scene"},
-    {Name::MyBirthdayCombinedsaleTopScene, "only the server-driven action that names a scene"},
     {Name::CollectionSpecialTalkScene,
      "no screen opens it, and the action that names a scene cannot give its character"},
     {Name::CharaAnnounceScene, "a banner or notice of a character announcement, which the sample game has not"},
