@@ -162,4 +162,99 @@ TEST_F(Road, ANewPlayerTapsFromTheFirstStartToTheEndOfTheTutorial)
         EXPECT_TRUE(player.CanTap(button)) << button << "\n" << player.Describe();
 }
 
+class VeteransDay : public Journey
+{
+protected:
+    /// Taps, letting each land before the next.
+    void Taps(std::initializer_list<std::string_view> controls)
+    {
+        for (std::string_view control : controls)
+        {
+            player.Tap(control);
+            player.Settle();
+        }
+    }
+};
+
+// A day of a returning player, every step of it tapped from the home page.
+TEST_F(VeteransDay, GoesEverywhereFromTheHomePage)
+{
+    UntilHome(player);
+    EXPECT_EQ(server.Count("loginstamp/save"), 1);
+    EXPECT_EQ(server.Count("entryflash/read"), 1);
+
+    // The next chapter of the story, read with a free ticket.
+    const int readTickets = server.Count("story/completeticket");
+    Taps({"MYPAGE_BUTTON_STORY", "Chapter", "Right/Positive"});
+    ReadToEnd(player);
+    player.UntilControl("Next");
+    EXPECT_EQ(server.Count("story/completeticket"), readTickets + 1);
+    GoHome(player);
+
+    // Ten cards drawn with gems.
+    const std::int64_t gems = server.Saved().Gems();
+    Taps({"FooterGacha", "TenDraw", "Right/Positive"});
+    UntilGachaResult(player);
+    EXPECT_LT(server.Saved().Gems(), gems);
+    // The duplicates' synthesis is told first.
+    while (!player.CanTap("FooterMyPage"))
+    {
+        player.Tap(player.CanTap("Close") ? "Close" : "Center/Positive");
+        player.Settle();
+    }
+    GoHome(player);
+
+    // The deck gets a second card, saved on leaving.
+    Taps({"HeaderMenu", "Card", "編組牌組", "card_2_5", "Position2"});
+    player.Tap("HeaderBack");
+    player.Until(Name::CardTopScene);
+    EXPECT_EQ(server.Saved().decks.front().cards[1], "card_2_5");
+    GoHome(player);
+
+    // A round of the mini-game.
+    const std::size_t plays = server.Saved().plays.size();
+    Taps({"MYPAGE_BUTTON_MINIGAME", "OnePlay"});
+    PlayMinigameThrough(player, "BoxRight");
+    player.UntilText("要追蹤這位玩家嗎？");
+    player.Tap("Dialog/Center/Positive");
+    UntilMinigameResultEnds(player);
+    EXPECT_EQ(server.Saved().plays.size(), plays + 1);
+    player.Tap("TouchScreen");
+    player.Until(Name::MinigameTopScene);
+    GoHome(player);
+
+    // The presents, all taken.
+    const std::int64_t gold = server.Saved().gold;
+    Taps({"MYPAGE_BUTTON_PRESENT", "ReceiveAll", "Right/Positive"});
+    player.Tap("Center/Positive");
+    EXPECT_GT(server.Saved().gold, gold);
+    GoHome(player);
+
+    // A story ticket bought for gold in the item shop.
+    const std::int64_t goldBefore = server.Saved().gold;
+    Taps({"FooterShop", "ItemShop"});
+    player.UntilText("心之鑰");
+    Taps({"Buy[1]", "Right/Positive"});
+    player.UntilText("購買完成");
+    player.Tap("Close");
+    EXPECT_EQ(server.Saved().gold, goldBefore - 2000);
+    GoHome(player);
+
+    // The story event's home and its ranking.
+    Taps({"EventEntrance", "Ranking"});
+    player.Until(Name::ScenarioEventRankingScene);
+    GoHome(player);
+
+    // A character's stills in the collection.
+    Taps({"FooterCollection", "Chara1", "插圖"});
+    player.Until(Name::CollectionStillScene);
+    GoHome(player);
+
+    // The player's own profile.
+    Taps({"HeaderMenu", "MyProfile"});
+    player.Until(Name::MyProfileScene);
+    EXPECT_TRUE(player.Sees(server.Saved().SearchCode()));
+    GoHome(player);
+}
+
 }
