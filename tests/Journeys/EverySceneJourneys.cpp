@@ -125,6 +125,9 @@ const std::vector<SceneRoad>& Roads()
         {Name::PartyEventBonusListScene, Taps({"EventEntrance[2]", "Center/Positive", "Bonuses"}),
          "三天內到達派對等級 3"},
         {Name::PartyEventRankingScene, Taps({"EventEntrance[2]", "Center/Positive", "Ranking"}), "119,866"},
+        {Name::ScenarioEventStoryCompleteScene,
+         Then(Taps({"EventEntrance", "Story", "Chapter"}), {[](Player& player) { ReadToEnd(player); }}),
+         "讀完第1章 第1話"},
         // The server-driven actions of a notice and of the help pages.
         {Name::SubscriptionShopScene, Taps({"MYPAGE_BUTTON_NOTICE", "歡迎來到汐燈鎮", "30 天通行證"}),
          "每天都有小禮物的會員"},
@@ -169,7 +172,6 @@ TEST_P(EveryScene, IsReachedFromTheHomePageByTapping)
     if (!road.sees.empty())
         player.Until(road.sees, [&] { return player.Sees(road.sees) || player.CanTap(road.sees); });
     EXPECT_EQ(View::Scene(), road.scene);
-    std::printf("TEXTS %s\n", player.Describe().c_str());
 }
 
 /// The scenes that no road from the home page leads to, and why.
@@ -198,7 +200,6 @@ const std::map<std::string, std::string_view> Elsewhere{
     {Name::ScenarioEventRankingCharaDetailScene, "a story event that ranks its characters"},
     {Name::ScenarioEventEpilogueShopScene, "a story event's end"},
     {Name::ScenarioEventMissionScene, "a story event's chapter mission"},
-    {Name::ScenarioEventStoryCompleteScene, "a story event's chapter read through"},
     {Name::ScenarioSaleScene, "a story sale"},
     {Name::ItemSelectScene, "a story's route choice"},
     {Name::MissionScene, "a story's mission"},
