@@ -252,6 +252,13 @@ TEST_F(Journey, ADuetIsEnteredWhileAnotherEventIsOpenAndItsTwoCharactersShareIts
     EXPECT_TRUE(home->versusCharacterObject->IsActive());
     EXPECT_FALSE(home->singleCharacterObject->IsActive());
     EXPECT_TRUE(player.Sees("看完所有結局，就能拿到獎勵！"));
+
+    // Back at the archive the list stands on the open event, with its own message.
+    player.Open(Top);
+    player.UntilControl("ArchiveEvent");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("醫生與鋼琴家，誰會陪妳走到最後？"));
+    EXPECT_FALSE(player.Sees("重溫那一夜的渡輪"));
 }
 
 TEST_F(Journey, ADuetsMissionNeedsNoGuideAndItsStoryWaitsForTheNextEntryAfterItsWindowCloses)

@@ -135,8 +135,8 @@ Routine ArchiveEventTopSceneController::Init()
     SetEventList();
     if (const auto panel = panelNumbers.find(archiveEventList.active_event.event_cd); panel != panelNumbers.end())
         extendedScrollRect->GoToPanel(panel->second);
-    if (!displayEventList.empty())
-        SetAppealMessage(LiveAppealMessage(displayEventList.front().event_cd));
+    // The message is the one of the event that the list stands on, the open one when there is one.
+    OnPanelCentered(extendedScrollRect->CenteredPanel());
 
     const Common::Api::ArchiveMst::EntryCostData& cost = archiveMst.entry_cost;
     infoGoldText->SetText(language->Format(LocalizeKey::DetailItemNum, cost.gold));
