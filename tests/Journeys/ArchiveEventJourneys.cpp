@@ -2,6 +2,7 @@
 #include "App/Common/Actions/ActionRunner.h"
 #include "App/Common/Api/Response/ActionParameter.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/User/UserConfig.h"
 #include "App/Navigation/ScenarioEvent.h"
 #include "App/Navigation/ScenarioEventStory.h"
 #include "App/ScenarioEvent/ScenarioEventMypageController.h"
@@ -29,14 +30,22 @@ void CloseTheArchive(Playtest::LocalServer& server)
 }
 
 /// The veteran is in the duet instead, at that place of its story, with the points to clear its mission.
-void PlaceInTheDuet(Playtest::LocalServer& server, int chapterNo, int ticketNo)
+void PlaceInTheDuet(Playtest::LocalServer& server, Sandbox::EventStoryProgress progress)
 {
     server.Edit([=](Sandbox::Call& call) {
         call.player.events.erase(Archive);
         Sandbox::EventEntry& entry = call.player.events[Duet];
         entry = {.enteredAt = call.now, .routeCd = "route_1", .points = 150};
-        entry.stories["route_1"] = {.chapterNo = chapterNo, .ticketNo = ticketNo};
+        entry.stories["route_1"] = progress;
     });
+}
+
+void OpenTheDuetsChapters(Playtest::Player& player)
+{
+    player.LogIn();
+    App::Navigation::ScenarioEventStoryList::ChangeScene("event_2", App::EventKind::ArchiveEvent);
+    player.Until(Name::ScenarioEventStoryListScene);
+    player.Settle();
 }
 
 /// The list's cells by event, in the list's order.
@@ -179,6 +188,16 @@ TEST_F(Journey, TheArchiveIsFilteredByCharacterAndNewMarksStayCleared)
     const std::string duet = "醫生與鋼琴家，誰會陪妳走到最後？";
     EXPECT_THAT(shown(), testing::ElementsAre(ferry, duet));
 
+    // The pianist is in the duet only.
+    player.Tap("Filter");
+    player.UntilText("篩選角色");
+    player.Tap("Chara8");
+    player.Tap("Right/Positive");
+    player.Settle();
+    EXPECT_THAT(shown(), testing::ElementsAre(duet));
+    EXPECT_TRUE(player.Sees(duet));
+    EXPECT_TRUE(player.CanTap("依角色篩選 1")) << "The badge counts the characters chosen.";
+
     const struct
     {
         std::vector<std::string> charas;
@@ -263,11 +282,8 @@ TEST_F(Journey, ADuetIsEnteredWhileAnotherEventIsOpenAndItsTwoCharactersShareIts
 
 TEST_F(Journey, ADuetsMissionNeedsNoGuideAndItsStoryWaitsForTheNextEntryAfterItsWindowCloses)
 {
-    PlaceInTheDuet(server, 2, 3);
-    player.LogIn();
-    App::Navigation::ScenarioEventStoryList::ChangeScene("event_2", App::EventKind::ArchiveEvent);
-    player.Until(Name::ScenarioEventStoryListScene);
-    player.Settle();
+    PlaceInTheDuet(server, {.chapterNo = 2, .ticketNo = 3});
+    OpenTheDuetsChapters(player);
     player.Tap("Chapter[1]");
     Playtest::ReadToEnd(player);
     player.Until(Name::ScenarioEventMissionScene);
@@ -307,6 +323,24 @@ TEST_F(Journey, ADuetsMissionNeedsNoGuideAndItsStoryWaitsForTheNextEntryAfterIts
     const Sandbox::EventEntry entry = server.Saved().events.at(Duet);
     EXPECT_EQ(entry.routeCd, "route_1");
     EXPECT_THAT(entry.stories.at("route_1").clearedMissions, testing::ElementsAre("pm_archive_2_1"));
+}
+
+TEST_F(Journey, ADuetsBranchIsTheChoiceOfWhoStaysToTheEnd)
+{
+    PlaceInTheDuet(server, {.chapterNo = 2, .ticketNo = 1, .clearedMissions = {"pm_archive_2_1"}});
+    OpenTheDuetsChapters(player);
+    player.UntilText("選擇結局");
+    player.Tap("Routeb");
+    player.Tap("選擇這個結局");
+    player.UntilText("夜舟的結局");
+    player.Tap("是");
+    Playtest::ReadToEnd(player);
+    player.Until(Name::ScenarioEventStoryCompleteScene);
+    EXPECT_EQ(server.Last("archive/story/completemission")["mission_cd"], "rm_archive_2_1");
+    EXPECT_EQ(server.Last("archive/story/completemission")["route_type"], "b");
+    EXPECT_EQ(server.Last("archive/story/completeticket")["ticket_cd"], "8_common_1");
+    EXPECT_EQ(App::Common::User::UserConfig::GetArchiveEventNextTicketNo(), 2);
+    EXPECT_EQ(server.Saved().events.at(Duet).stories.at("route_1").routeType, "b");
 }
 
 TEST_F(Journey, AnArchiveEventWhoseStayHasEndedLeadsBackToTheArchive)
