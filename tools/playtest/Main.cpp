@@ -102,6 +102,8 @@ int main(int argc, char** argv)
     monkey.add_option("--seed", monkeyOptions.seed);
     monkey.add_option("--steps", monkeyOptions.steps);
     monkey.add_flag("--faults", monkeyOptions.faults, "Let the sandbox drop, stall and refuse requests");
+    monkey.add_option("--from", monkeyOptions.from,
+                      "Where the first episode begins: a sample, NewPlayer or NewPlayerAfterDownload");
 
     CLI11_PARSE(app, argc, argv);
     try

@@ -43,22 +43,37 @@ bool IsAtTheDoor(std::string_view scene)
     return std::ranges::find(Door, scene) != std::end(Door);
 }
 
-/// Consecutive seeds begin in turn from each sample, and one in six from a new player's first run, half of those
-/// after the download.
+constexpr char NewPlayer[] = "NewPlayer";
+constexpr char NewPlayerAfterDownload[] = "NewPlayerAfterDownload";
+
+/// A sample, or a new player's first run.
 struct Beginning
 {
+    std::string name;
     /// None for a new player.
     const Sample* sample = nullptr;
     bool skipsDownload = false;
 };
 
+Beginning BeginningNamed(const std::string& name)
+{
+    if (name == NewPlayer || name == NewPlayerAfterDownload)
+        return {.name = name, .skipsDownload = name == NewPlayerAfterDownload};
+    const auto found = AllSamples().find(name);
+    if (found == AllSamples().end())
+        throw std::invalid_argument(fmt::format("there is no sample named '{}'", name));
+    return {.name = name, .sample = &found->second};
+}
+
+/// Consecutive seeds begin in turn from each sample, and one in six from a new player's first run, half of those
+/// after the download.
 Beginning BeginningOf(std::uint32_t seed)
 {
     const std::map<std::string, Sample>& samples = AllSamples();
     const std::size_t turn = seed % (samples.size() + samples.size() / 5);
     if (turn >= samples.size())
-        return {.skipsDownload = turn % 2 == 0};
-    return {.sample = &std::next(samples.begin(), static_cast<std::ptrdiff_t>(turn))->second};
+        return BeginningNamed(turn % 2 == 0 ? NewPlayerAfterDownload : NewPlayer);
+    return BeginningNamed(std::next(samples.begin(), static_cast<std::ptrdiff_t>(turn))->first);
 }
 
 template <class Range>
@@ -70,8 +85,8 @@ std::string LastOf(const Range& lines, std::size_t count, std::string_view separ
 class Episode
 {
 public:
-    Episode(std::uint32_t seed, bool faults)
-        : random(seed), faults(faults), start(BeginningOf(seed)), isNewPlayer(!start.sample), saboteur(server, seed),
+    Episode(std::uint32_t seed, bool faults, Beginning beginning)
+        : random(seed), faults(faults), start(std::move(beginning)), isNewPlayer(!start.sample), saboteur(server, seed),
           player(server, {.preset = isNewPlayer ? Preset::New : Preset::Veteran, .seed = seed})
     {
         player.AllowError(RefusalLine);
@@ -96,7 +111,7 @@ public:
     std::string Report()
     {
         NoteFaults();
-        return fmt::format("  began: {}\n  commands:\n    {}\n  log:\n    {}", beginning, LastOf(history, 24, "\n    "),
+        return fmt::format("  commands:\n    {}\n  log:\n    {}", LastOf(history, 24, "\n    "),
                            LastOf(player.LogLines(), 12, "\n    "));
     }
 
@@ -122,15 +137,10 @@ private:
 
     void Begin()
     {
-        if (isNewPlayer)
+        if (start.skipsDownload)
+            UntilDownloaded(player);
+        if (start.sample)
         {
-            beginning = start.skipsDownload ? "a new player, after the download" : "a new player";
-            if (start.skipsDownload)
-                UntilDownloaded(player);
-        }
-        else
-        {
-            beginning = "the sample " + start.sample->name;
             isStaged = !start.sample->enter;
             start.sample->Show(player);
         }
@@ -314,7 +324,6 @@ private:
     Saboteur saboteur;
     Player player;
 
-    std::string beginning;
     std::vector<std::string> history;
     std::map<std::string, int> timesTapped;
     std::string repeated;
@@ -357,9 +366,12 @@ bool RunMonkey(const MonkeyOptions& options)
     for (std::uint32_t seed = options.seed; done < options.steps; ++seed)
     {
         const int steps = std::min(EpisodeSteps, options.steps - done);
-        // Printed beforehand, so that it is there after a crash too.
-        fmt::print(stderr, "./dev monkey --seed {} --steps {}{}\n", seed, steps, options.faults ? " --faults" : "");
-        Episode episode(seed, options.faults);
+        const bool isChosen = seed == options.seed && !options.from.empty();
+        Beginning start = isChosen ? BeginningNamed(options.from) : BeginningOf(seed);
+        // Printed beforehand, so that it is there after a crash too. The name keeps it true when samples are added.
+        fmt::print(stderr, "./dev monkey --seed {} --steps {} --from {}{}\n", seed, steps, start.name,
+                   options.faults ? " --faults" : "");
+        Episode episode(seed, options.faults, std::move(start));
         if (scenes.empty())
             scenes = Service<Scenes>().RegisteredNames();
         ++episodes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Playtest
 {
@@ -11,6 +12,9 @@ struct MonkeyOptions
     int steps = 1000;
     /// The sandbox drops, stalls and refuses requests now and then.
     bool faults = false;
+    /// Where the first episode begins, when not where its seed leads: a sample, `NewPlayer` or
+    /// `NewPlayerAfterDownload`.
+    std::string from;
 };
 
 /// Plays at random. On an unexpected error line, or input that stays blocked, it prints what replays the failure and
