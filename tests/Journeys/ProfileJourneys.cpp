@@ -117,4 +117,16 @@ TEST_F(ProfileJourney, BindingASignInReturnsToTheTitle)
     player.Until(SceneConst::Name::TitleScene);
 }
 
+TEST_F(ProfileJourney, ASignInTappedWhileTheBindingDialogClosesIsNotBegun)
+{
+    OpenProfile();
+    player.Tap("BindAccount");
+    const Vec2 google = player.UntilControl("Google").point;
+    player.Tap("Close");
+    player.Tap(google);
+    player.Settle();
+    EXPECT_FALSE(player.CanTap("Account1"));
+    EXPECT_TRUE(player.CanTap("BindAccount"));
+}
+
 }

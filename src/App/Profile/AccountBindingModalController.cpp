@@ -56,6 +56,9 @@ void AccountBindingModalController::OnBindingButton(BindingType bindingType)
 {
     if (currentStatus != Status::Select || (bindingType != BindingType::Facebook && bindingType != BindingType::Google))
         return;
+    // A tap on a dialog that is closing is not a choice: its close would never come to show the outcome.
+    if (commonModal->GetStatus() != Common::UI::FrameController::Status::Main)
+        return;
     commonUIManager->InputNG();
     Account::SignIn(
         bindingType, *this,
