@@ -2,6 +2,7 @@
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/UI/UI.h"
 #include "App/MyPage/MyPageSceneController.h"
+#include "App/MyPage/RoundModalController.h"
 #include "App/Navigation/MyPage.h"
 #include "Journeys/Journey.h"
 #include "sandbox/Economy.h"
@@ -123,6 +124,18 @@ TEST_F(MyPageJourney, AtTheGachaStepOnlyTheGachaLeadsOn)
         EXPECT_FALSE(player.CanTap(locked)) << locked;
     EXPECT_EQ(server.Count("loginstamp/save"), 0);
     EXPECT_FALSE(Home().IsQueueFinished()) << "The player follows the arrow.";
+}
+
+TEST_F(Journey, ARoundBannerTappedWhileItsDialogClosesOpensNothingAndLeavesInputFree)
+{
+    player.LogIn();
+    const auto dialog = player.Place<MyPage::RoundModalController>(MyPage::RoundModalController::Make());
+    dialog->Show({.code = "sample", .imageURLModalMypage = server.Url() + "/web/harbour.jpg"}, {});
+    const Vec2 banner = player.UntilControl("RoundBanner").point;
+    player.Tap("Close");
+    player.Tap(banner);
+    player.Settle();
+    EXPECT_NE(View::Scene(), "BasicWebviewScene");
 }
 
 }

@@ -61,6 +61,9 @@ Routine RoundModalController::Setup(std::string url, std::string code, Action on
 
 void RoundModalController::OnTapImage()
 {
+    // A tap on a dialog that is closing already would wait in vain for a second close.
+    if (commonModalController->GetStatus() != Common::UI::FrameController::Status::Main)
+        return;
     commonUIManager->InputNG();
     // The frame's own close-end action runs first, then the promotion's page opens.
     commonModalController->Close(Guard(this, [this] {
