@@ -33,7 +33,7 @@ def catalogue(world):
         "TextureCollectevent": single(
             _collect_event() | _collect_partner_lines(world) | _bonus_pictures(world, "collect") | _pickups(world)
         ),
-        "TextureScenarioevent": Folder(_event(world) | _bonus_pictures(world, "event")),
+        "TextureScenarioevent": Folder(_event(world, "event") | _bonus_pictures(world, "event")),
         "TextureGacha": Folder(_gacha(world)),
         "TextureItem": single(_items(world)),
         "TextureLoginstamp": Folder(
@@ -84,7 +84,7 @@ def catalogue(world):
             {"/regist_bonus.png": _banner("綁定帳號", "把回憶好好保存起來", "post_day", world.characters("1001"))}
         ),
         "TextureRookieevent": Folder(
-            _event(world)
+            _event(world, "rookie")
             | {f"{EVENT}/common/event_appeal.png": _rookie_appeal(world)}
             | _bonus_pictures(world, "rookie")
         ),
@@ -522,17 +522,50 @@ def _party_event():
     return _event_basics("event_logo", "event_top", "event_bg")
 
 
-def _event(world):
-    return (
-        _party_event()
-        | _guides(STORY_GUIDES)
-        | _route_choices(world)
-        | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}
-    )
+def _event(world, table):
+    """Each story event of the kind's master: its logo, home, guides, route choices and partner pictures."""
+    files = _party_event() | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}
+    for event in _story_events(world, table):
+        code, title, place = event["event_cd"], event["title"], _event_place(event)
+        files |= _event_basics("event_logo", "event_top", "event_bg", code, title, place)
+        files |= _guides(_story_guides(title), code, place=place)
+        files |= _route_choices(world, event, place)
+        files |= _partner_pictures(world, event, place)
+        files[f"{code}/common/fever_appeal.png"] = _banner(title, "加倍時段進行中", place, _cast(world, event), 640, 200)
+    return files
 
 
-# The endings that a story event's route choice offers: each partner's mission, and each ending's scene.
-ROUTE_CHOICES = {"rm_event_1_7": "7", "rm_event_1_3": "3"}
+def _story_events(world, table):
+    return json.loads((world.root / "masters" / f"{table}.json").read_text(encoding="utf-8"))["event_mst_list"]
+
+
+def _event_place(event):
+    """The place of the event's first home scene, which its pictures share."""
+    settings = event.get("scene_setting_list", [])
+    return settings[0]["bg_cd"].removeprefix("bg_") if settings and settings[0].get("bg_cd") else "street_night"
+
+
+def _route_cast(event, route_cd, route_type=None):
+    """The characters of a route, or of one side of it in a versus event; a group's members."""
+    codes = []
+    for chara in event["event_chara"]:
+        if chara["event_route_cd"] != route_cd:
+            continue
+        if route_type and chara.get("select_route", {}).get("route_type") not in (None, route_type):
+            continue
+        members = [each["chara_cd"] for each in chara.get("event_group_chara_cd_list", [])]
+        codes += [each for each in members or [chara["chara_cd"]] if each not in codes]
+    return codes
+
+
+def _cast(world, event, limit=3):
+    codes = []
+    for chara in event["event_chara"]:
+        codes += [each for each in _route_cast(event, chara["event_route_cd"]) if each not in codes]
+    return world.characters(" ".join(codes[:limit]))
+
+
+# The default name and place of each ending that a route choice offers.
 ROUTE_SCENES = {
     "a": ("甜蜜結局", "street_night"),
     "b": ("特別結局", "harbour_dusk"),
@@ -540,59 +573,87 @@ ROUTE_SCENES = {
 }
 
 
-def _route_choices(world):
+def _route_choices(world, event, place):
+    """A picture for each ending of each route-select mission, under the mission's code as the next ticket names it."""
+    files = {}
+    for story in event.get("story_list", []):
+        route_cd = story["event_route_cd"]
+        types = {chapter["route_type"] for chapter in story["chapter_list"] if chapter.get("route_type")}
+        for chapter in story["chapter_list"]:
+            for mission in chapter.get("mission", []):
+                if mission["mission_type"] != "117":
+                    continue
+                for route in sorted(types & ROUTE_SCENES.keys()):
+                    name, scene = ROUTE_SCENES[route]
+                    ends = [
+                        each["end_name"]
+                        for each in event.get("end_name_list", [])
+                        if each["event_route_cd"] == route_cd and each["route_type"] == route
+                    ]
+                    cast = world.characters(" ".join(_route_cast(event, route_cd, route)[:3]))
+                    files[f"{event['event_cd']}/scenes/mission/{mission['mission_cd']}_{route}.png"] = _banner(
+                        ends[0] if ends else name, event["title"], scene if route != "a" else place, cast, 560, 320
+                    )
+    return files
+
+
+def _partner_pictures(world, event, place):
+    """The partner change's picture of each route, which a group event's page shows behind its members."""
     return {
-        f"{EVENT}/scenes/mission/{mission}_{route}.png": _banner(name, EVENT_TITLE, place, world.characters(chara), 560, 320)
-        for mission, chara in ROUTE_CHOICES.items()
-        for route, (name, place) in ROUTE_SCENES.items()
+        f"{event['event_cd']}/scenes/changepartner/{route['event_route_cd']}.jpg": jpeg(
+            compose.poster(
+                route["route_name"],
+                [event["title"]],
+                f"bg_{place}",
+                world.characters(" ".join(_route_cast(event, route["event_route_cd"])[:3])),
+                750,
+                1000,
+            )
+        )
+        for route in event.get("route_name_list", [])
     }
 
 
-# The archive's events beyond the first, which shares the scenario event's pictures: title, subtitle, place, cast by
-# route letter, the route choice's mission and each ending's name.
-ARCHIVE_EVENTS = {
-    "event_2": (
-        "山丘二重奏", "醫生與鋼琴家", "garden_dusk", {"a": "5", "b": "8"}, "rm_archive_2_1", {"a": "景初的結局", "b": "夜舟的結局"}
-    ),
-}  # fmt: skip
-ARCHIVE_VERSUS_GUIDES = {
-    "event_description": (
-        "山丘二重奏的玩法",
-        [("duet_1", False, "兩個人走同一條路，選擇結局時才決定陪妳到最後的人。"), ("points", True, "")],
-    ),
-    "minigame": ("活動小遊戲", [("game_1", False, "選好卡組就能開始。"), ("points", True, "")]),
+# The list and banner subtitles of the archive's events beyond the first, which shares the scenario event's.
+ARCHIVE_SUBTITLES = {"event_2": "醫生與鋼琴家"}
+ARCHIVE_GUIDES = {
+    "event_2": {
+        "event_description": (
+            "山丘二重奏的玩法",
+            [("duet_1", False, "兩個人走同一條路，選擇結局時才決定陪妳到最後的人。"), ("points", True, "")],
+        ),
+        "minigame": ("活動小遊戲", [("game_1", False, "選好卡組就能開始。"), ("points", True, "")]),
+    },
 }
 
 
 def _archive_events(world):
     files = (
-        _event(world)
+        _event(world, "archive")
         | {f"{kind}/{kind}_{EVENT}.png": _event_banner(world) for kind in ("list", "banner")}
         | _bonus_pictures(world, "archive")
     )
-    for code, (title, subtitle, place, cast, mission, ends) in ARCHIVE_EVENTS.items():
-        everyone = world.characters(" ".join(cast.values()))
-        files |= _event_basics("event_logo", "event_top", "event_bg", code, title, place)
-        files |= _guides(ARCHIVE_VERSUS_GUIDES, code, place=place)
-        for kind in ("list", "banner"):
-            files[f"{kind}/{kind}_{code}.png"] = _banner(title, subtitle, place, everyone)
-        files[f"{code}/scenes/changepartner/route_1.jpg"] = background(f"bg_{place}:soft")
-        for route, chara in cast.items():
-            files[f"{code}/scenes/mission/{mission}_{route}.png"] = _banner(
-                ends[route], title, place, world.characters(chara), 560, 320
-            )
+    for event in _story_events(world, "archive"):
+        code, title, place = event["event_cd"], event["title"], _event_place(event)
+        if code in ARCHIVE_GUIDES:
+            files |= _guides(ARCHIVE_GUIDES[code], code, place=place)
+        if code in ARCHIVE_SUBTITLES:
+            for kind in ("list", "banner"):
+                files[f"{kind}/{kind}_{code}.png"] = _banner(title, ARCHIVE_SUBTITLES[code], place, _cast(world, event))
     return files
 
 
-# Each guide's title and pages: a picture's code, whether it is shared by all events, and its text.
-STORY_GUIDES = {
-    "event_description": ("汐燈祭的玩法", [("festival_1", False, "讀活動故事、完成任務，就能收集燈籠。"), ("points", True, "")]),
-    "love_mission": ("好感度任務", [("mission_1", False, "好感度達到目標，下一章就會開放。")]),
-    "minigame": (
-        "活動小遊戲",
-        [("game_1", False, "選好卡組就能開始。"), ("game_2", False, "分數越高，燈籠越多。"), ("points", True, "")],
-    ),
-}
+def _story_guides(title):
+    """Each guide's title and pages: a picture's code, whether it is shared by all events, and its text."""
+    return {
+        "event_description": (f"{title}的玩法", [("festival_1", False, "讀活動故事、完成任務，就能收集燈籠。"), ("points", True, "")]),
+        "love_mission": ("好感度任務", [("mission_1", False, "好感度達到目標，下一章就會開放。")]),
+        "minigame": (
+            "活動小遊戲",
+            [("game_1", False, "選好卡組就能開始。"), ("game_2", False, "分數越高，燈籠越多。"), ("points", True, "")],
+        ),
+    }
+
 
 PARTY_GUIDES = {
     "event_description": (

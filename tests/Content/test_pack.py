@@ -132,6 +132,24 @@ class PackTest(unittest.TestCase):
             for code in letter_codes(room["bonus_list"]):
                 self.assertEqual(letters[code], room["chara_cd"], code)
 
+    def test_every_story_event_has_its_pictures_in_its_kinds_package(self):
+        packages = {"event": "TextureScenarioevent", "rookie": "TextureRookieevent", "archive": "TextureArchiveevent"}
+        for table, package in packages.items():
+            for event in load(SERVER / f"masters/{table}.json")["event_mst_list"]:
+                code = event["event_cd"]
+                paths = [f"{code}/common/event_logo.png", f"{code}/common/guides/meta.json"]
+                paths += [f"{code}/scenes/mypage/{name}.jpg" for name in ("event_top", "event_bg")]
+                paths += [f"{code}/scenes/changepartner/{route['event_route_cd']}.jpg" for route in event["route_name_list"]]
+                # The route-select mission asks under the code that the next ticket names, for each of its endings.
+                for story in event["story_list"]:
+                    endings = {chapter["route_type"] for chapter in story["chapter_list"]} - {"", "0"}
+                    for chapter in story["chapter_list"]:
+                        for mission in chapter.get("mission", []):
+                            if mission["mission_type"] == "117":
+                                paths += [f"{code}/scenes/mission/{mission['mission_cd']}_{end}.png" for end in endings]
+                for path in paths:
+                    self.assertIsNotNone(read(package, path), f"{package} {path}")
+
     def test_every_address_and_link_has_a_page(self):
         with (PACK / "resources/stringsdata.csv").open(encoding="utf-8", newline="") as file:
             addresses = [value for key, value in csv.reader(file) if key.endswith("_URL")]

@@ -2,6 +2,8 @@
 #include "App/Common/Events/ScenarioEventSaveCompleteTicketResult.h"
 #include "App/Common/User/UserConfig.h"
 #include "App/Navigation/ScenarioEventStory.h"
+#include "App/ScenarioEventMission/ScenarioEventRouteSelectMissionController.h"
+#include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
 #include "sandbox/Handlers/Events.h"
 #include "tools/playtest/Reading.h"
@@ -153,6 +155,30 @@ TEST_F(Journey, TheBranchIsChosenOnItsDetailAndConfirmedAndItsEndingBringsTheEpi
     EXPECT_TRUE(player.Sees("迎來了「甜蜜結局」"));
     UntilLastButtons(player);
     EXPECT_TRUE(player.Sees("前往後日談商店"));
+}
+
+TEST_F(Journey, EachKindsBranchShowsThePicturesOfItsEndings)
+{
+    const std::pair<const char*, EventKind> kinds[] = {{Scenario, EventKind::ScenarioEvent},
+                                                       {"rookie/event_1", EventKind::RookieEvent},
+                                                       {"archive/event_1", EventKind::ArchiveEvent}};
+    for (const auto& [key, kind] : kinds)
+    {
+        SCOPED_TRACE(key);
+        PlaceStory(player, server, key, 2, 1, 300);
+        OpenList(player, kind);
+        player.UntilText("選擇結局");
+        for (const char* route : {"Routea", "Routeb"})
+        {
+            player.Tap(route);
+            player.UntilText("回到選擇");
+            const auto picture = player.Find<ScenarioEventMission::ScenarioEventRouteSelectMissionController>()
+                                     ->detailImage->GetTexture();
+            EXPECT_GT(picture->Width(), 1) << picture->name;
+            player.Tap("回到選擇");
+            player.UntilText("選好的結局之後也可以重新選擇。");
+        }
+    }
 }
 
 TEST_F(Journey, ARookieMissionClearEndsAtTheChapterList)

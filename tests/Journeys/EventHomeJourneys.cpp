@@ -192,8 +192,11 @@ TEST_F(Journey, APartnerEventIsChosenFromItsGridOfPartners)
 {
     player.LogIn();
     OpenPartnerEvent();
-    // Entered without a partner: the choice comes first, on the grid.
+    // Entered without a partner: the choice comes first, on the grid, after the event's guide.
     player.Until("ScenarioEventChangePartnerScene");
+    player.UntilText("港灣搭檔祭的玩法");
+    player.Tap("下一步");
+    player.Tap("關閉");
     player.UntilText("選擇搭檔");
     player.Tap("Partner");
     player.UntilText("韓嶼路線");

@@ -62,7 +62,8 @@ Routine Self::Prepare()
 
 Routine Self::LoadDetailImages()
 {
-    const auto pictures = packages->FindPackage<PackageTextureScenarioevent>();
+    // Each kind keeps its events' route pictures in a package of its own.
+    const auto pictures = packages->FindPackage(events->GetEventPackage()).As<PackageTextureScenarioevent>();
     const auto event = events->ScenarioEvent();
     if (!pictures || !event)
         co_return;
