@@ -32,18 +32,14 @@ Node EpilogueLayout(ScenarioEventEpilogueView& c, bool withFace)
     return page.Add(Heading({}, Announcement).Into(c.leadText), Body().Into(c.descriptionText));
 }
 
-Node GaugeLayout(CommonUI::ScenarioEventLovePointGauge& c)
-{
-    return Row({.spacing = Space::XS}, Glyph("glyph_heart", 28, Palette::Rose), Gauge(c.barImage).Grow(),
-               Value().Into(c.pointText));
-}
-
 Node LoveSide(Ref<RawImage>& face, Ref<CommonUI::ScenarioEventLovePointGauge>& gauge, Ref<CommonText>& upText,
               Ref<SceneObject>& info)
 {
-    return Column({.spacing = Space::S},
-                  Row({.spacing = Space::M}, Face(face, 96), Build(GaugeLayout).Into(gauge).Grow()).Into(info),
-                  Heading({}, {.size = 28, .color = Palette::Rose}).Into(upText));
+    return Column(
+        {.spacing = Space::S},
+        Row({.spacing = Space::M}, Face(face, 96), CommonUI::ScenarioEventLovePointGauge::Make().Into(gauge).Grow())
+            .Into(info),
+        Heading({}, {.size = 28, .color = Palette::Rose}).Into(upText));
 }
 
 Node LovePointLayout(ScenarioEventLovePointView& c)

@@ -37,17 +37,11 @@ Node Backgrounds(Self& c)
                      .Into(c.bgBlur));
 }
 
-Node GaugeLayout(CommonUI::ScenarioEventLovePointGauge& c)
-{
-    return Row({.spacing = Space::XS}, Glyph("glyph_heart", 28, Palette::Rose), Gauge(c.barImage).Grow(),
-               Value().Into(c.pointText));
-}
-
 Node VersusGauge(Ref<RawImage>& thumbnail, Ref<CommonText>& name, Ref<CommonUI::ScenarioEventLovePointGauge>& gauge)
 {
     return Row({.spacing = Space::S}, Thumbnail(56).Into(thumbnail),
                Column({.spacing = 0}, Label({}, {.size = TypeSize::Caption, .singleLine = true}).Into(name),
-                      Build(GaugeLayout).Into(gauge))
+                      CommonUI::ScenarioEventLovePointGauge::Make().Into(gauge))
                    .Grow());
 }
 
@@ -56,7 +50,7 @@ Node LoveBlock(Self& c)
 {
     const Node gauges =
         CommonUI::Switch(c.lovePointGaugeToggle,
-                         {Build(GaugeLayout).Into(c.lovePointGauge),
+                         {CommonUI::ScenarioEventLovePointGauge::Make().Into(c.lovePointGauge),
                           Column({.spacing = Space::XS},
                                  VersusGauge(c.lovePointThumnailA, c.lovePointCharaAText, c.lovePointGaugeVersusA),
                                  VersusGauge(c.lovePointThumnailB, c.lovePointCharaBText, c.lovePointGaugeVersusB))});

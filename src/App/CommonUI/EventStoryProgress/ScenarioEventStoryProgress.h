@@ -26,6 +26,9 @@ class SwitchToggle;
 class ScenarioEventLovePointGauge : public Component
 {
 public:
+    /// A heart, the bar and the points: the one look of every love-point gauge.
+    static Node Make();
+
     /// `maxPoint` is above 0.
     void ShowLovePoint(int point, int maxPoint);
 

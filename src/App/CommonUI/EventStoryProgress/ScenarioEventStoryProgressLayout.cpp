@@ -13,12 +13,6 @@ namespace
 
 using CellLook = ScenarioEventStoryProgressCell::Look;
 
-Node GaugeLayout(ScenarioEventLovePointGauge& c)
-{
-    return Row({.spacing = Space::XS}, Glyph("glyph_heart", 28, Palette::Rose), Gauge(c.barImage).Grow(),
-               Value().Into(c.pointText));
-}
-
 Node EndingIconLayout(ScenarioEventEndingIcon& c)
 {
     std::vector<Node> looks;
@@ -56,9 +50,9 @@ Node CellLayout(ScenarioEventStoryProgressCell& c, CellLook look)
         details.Add(endings);
         if (look.lovePoint)
         {
-            details.Add(Build(GaugeLayout).Into(c.lovePointGaugeA));
+            details.Add(ScenarioEventLovePointGauge::Make().Into(c.lovePointGaugeA));
             if (look.twoCharacters)
-                details.Add(Build(GaugeLayout).Into(c.lovePointGaugeB));
+                details.Add(ScenarioEventLovePointGauge::Make().Into(c.lovePointGaugeB));
         }
     }
     return Backed(Row({.spacing = Space::M, .padding = Space::M}, thumbnails, details.Grow()), PanelKind::Cell);
@@ -81,6 +75,14 @@ Node BodyLayout(ScenarioEventStoryProgressModalContent& c)
     return DialogContent(summary, Column({.spacing = Space::S}).Into(c.cellParent));
 }
 
+}
+
+Node ScenarioEventLovePointGauge::Make()
+{
+    return Build<ScenarioEventLovePointGauge>([](ScenarioEventLovePointGauge& c) {
+        return Row({.spacing = Space::XS}, Glyph("glyph_heart", 28, Palette::Rose), Gauge(c.barImage).Grow(),
+                   Value().Into(c.pointText));
+    });
 }
 
 Node ScenarioEventStoryProgressCell::Make(Look look)
