@@ -49,3 +49,56 @@
 夜舟 no：曲子寫完了。只差一個名字。
 我：叫什麼呢？
 夜舟 sm：就用妳的名字。這樣每次彈，妳都會在。
+
+== 1_vsep kind=extra chara=1 title=燈塔的回答 preview=對決的那一夜之後，燈塔多亮了一盞燈。
+@bgm tender
+@bg lighthouse_night
+予澄 no：渡輪的汽笛響了三次。他在等妳的答案。
+我：我已經回答了。
+予澄 shy：……嗯。那這盞燈，以後只為妳亮。
+
+== 1_vsdg kind=extra chara=1 title=燈塔的回答（試讀） preview=燈塔上多了一盞燈。
+@bgm tender
+@bg lighthouse_dusk
+予澄 no：今晚的燈，我多點了一盞。
+予澄 sm：想知道為什麼？那就上來看看吧。
+
+== 4_vsep kind=extra chara=4 title=夜航 preview=渡輪最後一班，船長親自掌舵。
+@bgm night
+@bg harbour_night
+韓嶼 no：燈塔那位，輸得很有風度。
+我：船長也很有風度。
+韓嶼 sm：風浪交給我。妳，交給我也行。
+
+== 9_vsep kind=extra chara=9 title=老位子 preview=咖啡館打烊後，老位子上放著一杯熱可可。
+@bgm daily
+@bg cafe_night
+蘇沐 no：鋼琴聲停了。今晚，只剩我們兩個。
+我：熱可可？
+蘇沐 sm：老位子的客人，才喝得到。
+
+== 8_vsep kind=extra chara=8 title=安可 preview=演奏會結束了，台下只剩一位聽眾。
+@bgm night
+@bg cafe_night
+夜舟 no：安可曲，只彈給一個人聽。
+我：那我要坐最前面。
+夜舟 sm：早就替妳留好了。
+
+== group_1_ep kind=extra chara=4 title=三人的晴天 preview=港灣三人組，又在碼頭集合了。
+@bgm festival
+@bg harbour_day
+韓嶼 no：人到齊了。今天去哪？
+予澄 sm：燈塔上看得最清楚。
+程野 fsm：工具我都帶了，船壞了也不怕。
+
+== group_1_dg kind=extra chara=4 title=三人的晴天（試讀） preview=碼頭上，三個人在等妳。
+@bgm festival
+@bg harbour_day
+韓嶼 no：人到齊了。就差妳一個。
+
+== group_2_ep kind=extra chara=5 title=山丘的花 preview=山丘三人組，在花園裡辦了一場小小的音樂會。
+@bgm tender
+@bg garden_day
+景初 no：慢慢走，別累著。
+子嵐 sm：花束我準備好了。
+夜舟 shy：晚上我彈琴給大家聽。

@@ -44,6 +44,27 @@ std::string_view EndBonusType(std::string_view routeType)
     return routeType == "a" ? "seb" : routeType == "b" ? "peb" : "sceb";
 }
 
+bool IsVersus(Row event)
+{
+    return event.Text("event_type") == "versus";
+}
+
+/// The route's character whose `key` (of the record, or else of its `select_route`) has the value; else the route's
+/// first.
+Row RouteChara(Row event, std::string_view routeCd, std::string_view key, std::string_view value)
+{
+    Row first;
+    for (const Row each : event.List("event_chara"))
+        if (each.Text("event_route_cd") == routeCd)
+        {
+            if (each.Text(key) == value || each["select_route"].Text(key) == value)
+                return each;
+            if (!first)
+                first = each;
+        }
+    return first;
+}
+
 /// The player's place in one route of one event.
 struct EventStory
 {
@@ -53,6 +74,7 @@ struct EventStory
     EventStoryProgress& progress;
 
     bool IsPartner() const { return event.Text("event_type") == "partner"; }
+    bool IsVersus() const { return Sandbox::IsVersus(event); }
     bool IsLovePoint() const { return event.Int("max_favorability_p") > 0; }
 
     /// The chapter that the next ticket belongs to.
@@ -95,6 +117,19 @@ struct EventStory
                 !Has(progress.clearedMissions, mission.Text("mission_cd")))
                 return mission.Text("mission_cd");
         return "";
+    }
+
+    /// Whose ending it is: in a versus event the route's character of that side, else the route's own.
+    Row EndingChara(std::string_view routeType) const
+    {
+        return IsVersus() ? RouteChara(event, chara.Text("event_route_cd"), "route_type", routeType) : chara;
+    }
+
+    /// Who the chapter's love points go to: in a versus event the route's character whom it is about.
+    Row LovedChara(Row chapter) const
+    {
+        return IsVersus() ? RouteChara(event, chara.Text("event_route_cd"), "chara_cd", chapter.Text("chara_cd"))
+                          : chara;
     }
 
     UserStatus Status() const
@@ -170,10 +205,13 @@ JsonObject StoryListOf(Call& call, const EventKind& kind)
     JsonArray cleared;
     for (const auto& [routeCd, progress] : reading.entry.stories)
         for (const std::string& route : progress.clearedEnds)
-            cleared.push_back(JsonObject{
-                {"event_chara_cd", reading.event.Find("event_chara", "event_route_cd", routeCd).Text("event_chara_cd")},
-                {"event_route_cd", routeCd},
-                {"route", route}});
+            cleared.push_back(
+                JsonObject{{"event_chara_cd",
+                            (IsVersus(reading.event) ? RouteChara(reading.event, routeCd, "route_type", route)
+                                                     : reading.event.Find("event_chara", "event_route_cd", routeCd))
+                                .Text("event_chara_cd")},
+                           {"event_route_cd", routeCd},
+                           {"route", route}});
     std::string missionCd = story.progress.missionCd;
     if (const Row choice = story.PendingRouteChoice())
         missionCd = choice.Text("mission_cd");
@@ -228,7 +266,7 @@ JsonObject ValidateTicket(Call& call, const EventKind& kind)
 JsonArray RouteClearBonuses(Call& call, Reading& reading)
 {
     JsonArray codes;
-    const std::string charaCd = reading.story.chara.Text("event_chara_cd");
+    const std::string charaCd = reading.story.EndingChara(reading.story.progress.routeType).Text("event_chara_cd");
     for (const Row bonus : reading.event.List("bonus_list"))
         if (bonus.Text("event_chara_cd") == charaCd &&
             bonus.Text("bonus_type") == EndBonusType(reading.story.progress.routeType) &&
@@ -254,10 +292,10 @@ JsonObject CompleteTicket(Call& call, const EventKind& kind)
     progress.ticketNo = ticketNo % TicketsInChapter + 1;
     progress.missionCd = story.MissionAfter(chapter, ticketNo);
 
-    const std::string eventCharaCd = story.chara.Text("event_chara_cd");
     JsonArray love;
     if (story.IsLovePoint())
     {
+        const std::string eventCharaCd = story.LovedChara(chapter).Text("event_chara_cd");
         int& total = progress.favorability[eventCharaCd];
         const int gained =
             std::min<int>(LovePointsPerTicket, static_cast<int>(reading.event.Int("max_favorability_p")) - total);
@@ -278,7 +316,7 @@ JsonObject CompleteTicket(Call& call, const EventKind& kind)
         firstClear = progress.clearedEnds.empty();
         AddOnce(progress.clearedEnds, story.IsPartner() ? std::string("a") : progress.routeType);
         routeBonuses = RouteClearBonuses(call, reading);
-        ReachEnd(call, kind, reading.event, eventCharaCd);
+        ReachEnd(call, kind, reading.event, story.EndingChara(progress.routeType).Text("event_chara_cd"));
     }
 
     JsonObject result{
