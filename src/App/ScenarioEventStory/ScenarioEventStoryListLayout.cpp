@@ -97,10 +97,10 @@ Node Hero(Self& c)
 
 Node Versus(Self& c)
 {
-    return Row({.spacing = Space::M, .justify = Justify::End},
-               Column(Thumbnail(180).Into(c.versusThumbnailA)).Into(c.ThumbnailRootA),
-               Column(Thumbnail(180).Into(c.versusThumbnailB)).Into(c.ThumbnailRootB))
-        .Anchor(Corner::TopRight, {-Metrics::ScreenMargin, -140});
+    // One above the other, in the room that the words leave beside them.
+    return Column({.spacing = Space::S}, Column(Thumbnail(120).Into(c.versusThumbnailA)).Into(c.ThumbnailRootA),
+                  Column(Thumbnail(120).Into(c.versusThumbnailB)).Into(c.ThumbnailRootB))
+        .Anchor(Corner::TopRight, {-Metrics::ScreenMargin, -200});
 }
 
 /// The chapters below the hero; its top edge moves with the love points.

@@ -17,6 +17,13 @@ void OpenShop(Player& player)
 }
 
 const SampleList samples{
+    Shot("EpilogueShopGroup",
+         [](Player& player) {
+             player.LogIn();
+             Navigation::ScenarioEventEpilogueShop::ChangeScene("event_4", EventKind::ScenarioEvent);
+             player.UntilControl("BuyEpilogue");
+             player.Settle();
+         }),
     SceneSample(Shop, [] { Navigation::ScenarioEventEpilogueShop::ChangeScene("event_1", EventKind::ScenarioEvent); }),
     Shot("EpilogueConfirm",
          [](Player& player) {

@@ -60,6 +60,25 @@ void ShowStoryProgress(Player& player)
     player.Settle();
 }
 
+/// The home page of one of the sample story events, and its partner change when asked.
+std::function<void(Player&)> OpenHome(std::string eventCd, std::string routeName, bool isPartnerChange = false)
+{
+    return [=](Player& player) {
+        player.LogIn();
+        Navigation::ScenarioEventMypage::ChangeScene(eventCd, EventKind::ScenarioEvent);
+        player.Until(SceneConst::Name::ScenarioEventMyPageScene);
+        player.UntilText(routeName);
+        if (isPartnerChange)
+        {
+            player.Tap("SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON");
+            player.Until(SceneConst::Name::ScenarioEventChangePartnerScene);
+            player.UntilText(routeName);
+        }
+        player.Wait(1);
+        player.Settle();
+    };
+}
+
 const SampleList samples{
     SceneSample(
         SceneConst::Name::ScenarioEventChangePartnerScene,
@@ -69,6 +88,9 @@ const SampleList samples{
              player.LogIn();
              Navigation::ScenarioEventMypage::ChangeScene("event_2", EventKind::ScenarioEvent);
              player.Until(SceneConst::Name::ScenarioEventChangePartnerScene);
+             // The first visit shows the event's guide over the grid.
+             player.Tap("下一步");
+             player.Tap("關閉");
              player.UntilText("選擇搭檔");
              player.Settle();
          }),
@@ -83,6 +105,10 @@ const SampleList samples{
              player.UntilControl("Entry");
              player.Settle();
          }),
+    Shot("EventVersusHome", OpenHome("event_3", "予澄對韓嶼路線")),
+    Shot("EventVersusPartnerChange", OpenHome("event_3", "予澄對韓嶼路線", true)),
+    Shot("EventGroupHome", OpenHome("event_4", "港灣三人組路線")),
+    Shot("EventGroupPartnerChange", OpenHome("event_4", "港灣三人組路線", true)),
     Shot("EventStoryProgress", ShowStoryProgress),
     Shot("EventItemUse",
          [](Player& player) {

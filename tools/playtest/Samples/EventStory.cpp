@@ -57,23 +57,45 @@ std::shared_ptr<Story> MakeStory(const char* type)
     return story;
 }
 
-/// The veteran's story of the sample event, moved to a place of its chapters.
-void PlaceStory(Player& player, int chapterNo, int ticketNo, std::string missionCd, int points)
+/// A sample story event: its key in the sandbox, its code and its kind.
+struct StoryEvent
+{
+    const char* key = "event/event_1";
+    const char* eventCd = "event_1";
+    EventKind kind = EventKind::ScenarioEvent;
+};
+
+/// The veteran's story of a sample event, moved to a place of its chapters.
+void PlaceStory(Player& player, int chapterNo, int ticketNo, std::string missionCd, int points, StoryEvent event = {})
 {
     player.server.Edit([=](Sandbox::Call& call) {
-        Sandbox::EventEntry& entry = call.player.events["event/event_1"];
+        Sandbox::EventEntry& entry = call.player.events[event.key];
         entry.points = points;
-        entry.stories["route_1"] = {.chapterNo = chapterNo, .ticketNo = ticketNo, .missionCd = missionCd};
+        entry.stories[entry.routeCd] = {.chapterNo = chapterNo, .ticketNo = ticketNo, .missionCd = missionCd};
     });
 }
 
-std::function<void(Player&)> OpenList(int chapterNo, int ticketNo, std::string missionCd, int points)
+std::function<void(Player&)> OpenList(int chapterNo, int ticketNo, std::string missionCd, int points,
+                                      StoryEvent event = {})
 {
     return [=](Player& player) {
         player.LogIn();
-        PlaceStory(player, chapterNo, ticketNo, missionCd, points);
-        Navigation::ScenarioEventStoryList::ChangeScene("event_1", EventKind::ScenarioEvent);
+        PlaceStory(player, chapterNo, ticketNo, missionCd, points, event);
+        Navigation::ScenarioEventStoryList::ChangeScene(event.eventCd, event.kind);
         player.Until(SceneConst::Name::ScenarioEventStoryListScene);
+        player.Wait(1);
+        player.Settle();
+    };
+}
+
+/// The branch of a sample event, with the picture of its first ending.
+std::function<void(Player&)> OpenBranchPicture(StoryEvent event)
+{
+    return [=](Player& player) {
+        OpenList(2, 1, "", 300, event)(player);
+        player.UntilText("選擇結局");
+        player.Tap("Routea");
+        player.UntilText("回到選擇");
         player.Wait(1);
         player.Settle();
     };
@@ -109,6 +131,10 @@ const SampleList samples{
                 [] { Navigation::ScenarioEventStoryList::ChangeScene("event_1", EventKind::ScenarioEvent); }),
     Shot("EventStoryListAtTheBranch", OpenList(2, 1, "", 120)),
     Shot("EventStoryListAtTheMission", OpenList(2, 4, "pm_event_1_7", 80)),
+    Shot("EventVersusStoryListAtTheBranch", OpenList(2, 1, "", 150, {"event/event_3", "event_3"})),
+    Shot("EventGroupStoryListAtTheBranch", OpenList(2, 1, "", 150, {"event/event_4", "event_4"})),
+    Shot("EventRookieBranchPicture", OpenBranchPicture({"rookie/event_1", "event_1", EventKind::RookieEvent})),
+    Shot("EventArchiveBranchPicture", OpenBranchPicture({"archive/event_1", "event_1", EventKind::ArchiveEvent})),
     SceneSample(
         SceneConst::Name::ScenarioEventMissionScene,
         [] {
