@@ -37,6 +37,13 @@ Step Tap(std::string control)
     };
 }
 
+/// Drags a list up by most of a screen, to what is below its fold.
+void ScrollDown(Player& player)
+{
+    player.Drag({375, 1000}, {375, 400});
+    player.Settle();
+}
+
 std::vector<Step> Taps(std::initializer_list<const char*> controls)
 {
     std::vector<Step> steps;
@@ -128,11 +135,17 @@ const std::vector<SceneRoad>& Roads()
         {Name::ScenarioEventStoryCompleteScene,
          Then(Taps({"EventEntrance", "Story", "Chapter"}), {[](Player& player) { ReadToEnd(player); }}),
          "讀完第1章 第1話"},
+        {Name::CardAwardScene, Taps({"FooterCollection", "Chara1", "卡片", "Card_card_1_5", "Award"}), "透鏡上的指紋"},
+        {Name::ScenarioEventEpilogueShopScene,
+         Then(Taps({"EventEntrance", "Story"}), {ScrollDown, Tap("後日談"), Tap("Right/Positive")}), "程野的後日談"},
         // The server-driven actions of a notice and of the help pages.
         {Name::SubscriptionShopScene, Taps({"MYPAGE_BUTTON_NOTICE", "歡迎來到汐燈鎮", "30 天通行證"}),
          "每天都有小禮物的會員"},
         {Name::MyBirthdayCombinedsaleTopScene, Taps({"MYPAGE_BUTTON_NOTICE", "歡迎來到汐燈鎮", "壽星的生日禮包"}),
          "生日快樂！"},
+        {Name::CharaAnnounceScene, Taps({"MYPAGE_BUTTON_NOTICE", "汐燈祭即將開始", "預告：五年之後的他"}),
+         "五年之後的他"},
+        {Name::ScenarioSaleScene, Taps({"MYPAGE_BUTTON_NOTICE", "汐燈祭即將開始", "限時故事：夜間書店"}), "販售期間"},
         {Name::TakeOverSettingScene, Taps({"HeaderMenu", "ConfigHelp", "遊戲說明", "更換裝置", "設定繼承密碼"}),
          "尚未設定密碼"},
         {Name::AccountBindScene, Taps({"HeaderMenu", "ConfigHelp", "遊戲說明", "更換裝置", "綁定帳號"}),
@@ -190,7 +203,6 @@ const std::map<std::string, std::string_view> Elsewhere{
     {Name::AccountBindingScene, "the title's account button, and the home page's first-day reminder"},
     {Name::CollectionSpecialTalkScene,
      "no screen opens it, and the action that names a scene cannot give its character"},
-    {Name::CharaAnnounceScene, "a banner or notice of a character announcement, which the sample game has not"},
     {Name::ArchiveEventTopScene, "the end of an entered archive event"},
     {Name::CollectEventTouchGameScene, "a running touch event"},
     {Name::CollectEventVoteLpScene, "a running vote event"},
@@ -198,12 +210,9 @@ const std::map<std::string, std::string_view> Elsewhere{
     {Name::CollectEventVoteRankingScene, "a running vote event"},
     {Name::CollectEventRankingCharaDetailScene, "a running vote event"},
     {Name::ScenarioEventRankingCharaDetailScene, "a story event that ranks its characters"},
-    {Name::ScenarioEventEpilogueShopScene, "a story event's end"},
     {Name::ScenarioEventMissionScene, "a story event's chapter mission"},
-    {Name::ScenarioSaleScene, "a story sale"},
     {Name::ItemSelectScene, "a story's route choice"},
     {Name::MissionScene, "a story's mission"},
-    {Name::CardAwardScene, "a card's detail"},
 };
 
 TEST(EverySceneRoad, EveryRegisteredSceneHasARoadOrAReason)

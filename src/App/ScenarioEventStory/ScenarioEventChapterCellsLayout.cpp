@@ -66,8 +66,10 @@ Node NewMark(Ref<SceneObject>& slot)
 Node RowCell(ScenarioEventCellBase& c, const Node& face, const Node& extras, Action onTap)
 {
     c.disableMaterial = Material::Create(Shader::GreyOut);
-    const Node card =
-        CellButton(Stack(Prompt(c.selectToggle), face)).Name("Chapter").OnClick(std::move(onTap)).Into(c.cellButton);
+    Node card = CellButton(Stack(Prompt(c.selectToggle), face)).Name("Chapter").Into(c.cellButton);
+    // The epilogue's cell is given its action when it is set up.
+    if (onTap)
+        card = card.OnClick(std::move(onTap));
     return Stack(Stack(card, extras).Into(c.disableTarget), LockGuard(c.allGuardCollider).Hidden()).Height(CellHeight);
 }
 
