@@ -9,7 +9,8 @@ using namespace Theme;
 namespace
 {
 
-constexpr Vec2 LongPicture{190, 290};
+// The shape of a card's long picture, so that the name beside it has the room.
+constexpr Vec2 LongPicture{130, 290};
 
 Node PickupCellLayout(GachaPickupCell& c)
 {

@@ -26,9 +26,12 @@ namespace
 constexpr Vec2 OneCell{360, 360};
 constexpr Vec2 GridCell{126, 132};
 
-Node Mark(std::string_view key, Color color, Ref<SceneObject>& slot, Corner corner, Vec2 offset)
+/// Smaller than a tag, so that two fit on a cell of the grid.
+Node Mark(std::string_view key, Color color)
 {
-    return Tag(key, color).Anchor(corner, offset).Hidden().Into(slot);
+    const Node row = Row({.padding = {10, 0}, .justify = Justify::Center},
+                         Body(key, {.size = 18, .color = Color::White(), .bold = true, .singleLine = true}));
+    return Backed(row, "shape_pill").Tint(color).Height(30).Hidden();
 }
 
 Node CellLayout(GachaResultItemController& c, Vec2 size)
@@ -45,28 +48,31 @@ Node CellLayout(GachaResultItemController& c, Vec2 size)
                           })
                           .Anchor(Corner::Center)
                           .Hidden();
-    const Node synthesis = Backed(Label({}, {.size = 18, .onPicture = true}).Into(c.SynthesisText), PanelKind::Dark)
-                               .Anchor(Corner::BottomLeft, {4, 4})
-                               .Hidden()
-                               .Into(c.SynthesisObj);
+    const Node synthesis =
+        Mark({}, Color::Rgb(0x3A2E3A, 0.85f)).Anchor(Corner::BottomLeft, {4, 4}).Into(c.SynthesisObj);
+    c.SynthesisText = synthesis.Get<CommonText>();
+    // A card new to the player may also have raised another's charm: the marks stand one above the other.
+    const Node marks =
+        Column({.spacing = 2, .align = Align::Start}, Mark("GACHA_RESULT_NEW", Palette::Rose).Into(c.NewObj),
+               Mark("GACHA_RESULT_CHARM_UP", Palette::Gold).Into(c.CardCharmUpObj))
+            .Anchor(Corner::TopLeft, {-6, 6});
     const Node coin = Row({.spacing = 2}, Icon("common_icon_point", 24),
                           Label({}, {.size = 20, .color = Palette::Bronze, .bold = true}))
                           .Anchor(Corner::Bottom, {0, 6});
-    const Node cell = Stack(Panel(PanelKind::Cell).Size(size),
-                            RawPicture()
-                                .With<RawImage>([](RawImage& i) { i.SetFit(RawImage::Fit::Contain); })
-                                .Size(size - Vec2(12))
-                                .Anchor(Corner::Center)
-                                .Into(c.ItemImage),
-                            Avatar::AvatarThumbnailController::Make(std::min(size.x, size.y) - 12)
-                                .Anchor(Corner::Center)
-                                .Hidden()
-                                .Into(c.AvatarThumbnail),
-                            Mark("GACHA_RESULT_NEW", Palette::Rose, c.NewObj, Corner::TopLeft, {-6, 6}),
-                            Mark("GACHA_RESULT_CHARM_UP", Palette::Gold, c.CardCharmUpObj, Corner::TopRight, {6, 6}),
-                            Mark("GACHA_RESULT_NEW_VOICE", Palette::Sea, c.AddVoiceObj, Corner::Right, {6, 0}),
-                            synthesis, rise, coin.Hidden())
-                          .Size(size);
+    const Node cell =
+        Stack(Panel(PanelKind::Cell).Size(size),
+              RawPicture()
+                  .With<RawImage>([](RawImage& i) { i.SetFit(RawImage::Fit::Contain); })
+                  .Size(size - Vec2(12))
+                  .Anchor(Corner::Center)
+                  .Into(c.ItemImage),
+              Avatar::AvatarThumbnailController::Make(std::min(size.x, size.y) - 12)
+                  .Anchor(Corner::Center)
+                  .Hidden()
+                  .Into(c.AvatarThumbnail),
+              marks, Mark("GACHA_RESULT_NEW_VOICE", Palette::Sea).Anchor(Corner::Right, {6, 0}).Into(c.AddVoiceObj),
+              synthesis, rise, coin.Hidden())
+            .Size(size);
     c.CoinCountText = coin.Get<CommonText>();
     return Tappable(cell).Into(c.Button).Name("ResultCell");
 }
