@@ -55,6 +55,7 @@ Node ItemButton(std::string_view key, const Node& icon, Category category, std::
     const Ref<CommonButton> commonButton = button.Get<CommonButton>();
     // Only the icon greys, so that the name stays legible.
     commonButton->tintDisableColor = false;
+    commonButton->SetTargetGraphic(icon.Get<Graphic>());
     commonButton->buttonText = face->GetComponentInChildren<CommonText>();
     return button.With<AvatarCategoryButtonItem>([&](AvatarCategoryButtonItem& item) {
         item.button = commonButton;
