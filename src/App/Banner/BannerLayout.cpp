@@ -45,10 +45,8 @@ Node CarouselLayout(BannerListController& c)
         Backed(Label({}, {.size = TypeSize::Caption, .singleLine = true}).Into(c.bannerInfoText), PanelKind::Glass)
             .Hidden()
             .Into(c.bannerInfoObject);
-    const Node limit = Label({}, {.size = TypeSize::Tiny, .color = Palette::Rose, .singleLine = true})
-                           .Into(c.bannerLimitAtText)
-                           .Hidden()
-                           .Into(c.bannerLimitAtObject);
+    // A pill of its own colour, so that it reads over any picture behind the carousel.
+    const Node limit = Tag({}, Palette::Rose).Into(c.bannerLimitAtText).Hidden().Into(c.bannerLimitAtObject);
     return Column({.spacing = Space::XS}, view, PageDots().Into(c.bannerFooterPagingIconController), info, limit)
         .Template(c.bannerBase, Build(CellLayout))
         .Name("BannerCarousel");
