@@ -70,7 +70,7 @@ Node Deck(FriendProfileSceneController& c)
     const Node row = Row({.spacing = Space::S, .justify = Justify::Center});
     for (int index = 0; index < FriendProfileSceneController::DeckSize; ++index)
     {
-        const Node view = ViewCardBase::Make(Vec2(DeckCardSize)).Into(c.deckViewCardList);
+        const Node view = ViewCardBase::Make(Vec2(DeckCardSize), /*withCharm=*/false).Into(c.deckViewCardList);
         row.Add(Tappable(view).Name(fmt::format("DeckCard{}", index + 1)).Into(c.deckViewButtonList));
     }
     return row;

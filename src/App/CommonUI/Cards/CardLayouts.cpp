@@ -41,11 +41,12 @@ Node ThumbnailLayout(CardThumbnail& c, Vec2 size)
         .Size(size);
 }
 
-Node ViewCardLayout(ViewCardBase& c, Vec2 thumbnailSize)
+Node ViewCardLayout(ViewCardBase& c, Vec2 thumbnailSize, bool withCharm)
 {
+    const Node charm = Row({.spacing = Space::XS, .justify = Justify::Center}, Theme::Icon("common_icon_charm", 28),
+                           Theme::Value({}, {.size = TypeSize::Caption}).Into(c.charmText));
     return Column({.spacing = Space::XS}, CardThumbnail::Make(thumbnailSize).Into(c.cardThumbnail),
-                  Row({.spacing = Space::XS, .justify = Justify::Center}, Theme::Icon("common_icon_charm", 28),
-                      Theme::Value({}, {.size = TypeSize::Caption}).Into(c.charmText)))
+                  withCharm ? charm : charm.Hidden())
         .Width(thumbnailSize.x);
 }
 
@@ -78,9 +79,9 @@ Node CardThumbnail::Make(Vec2 size)
     return Build(ThumbnailLayout, size);
 }
 
-Node ViewCardBase::Make(Vec2 thumbnailSize)
+Node ViewCardBase::Make(Vec2 thumbnailSize, bool withCharm)
 {
-    return Build(ViewCardLayout, thumbnailSize);
+    return Build(ViewCardLayout, thumbnailSize, withCharm);
 }
 
 Node RarityFrame::Make(float width)

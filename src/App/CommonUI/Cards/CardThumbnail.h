@@ -77,7 +77,8 @@ private:
 class ViewCardBase : public Component
 {
 public:
-    static Node Make(Vec2 thumbnailSize = Vec2(150));
+    /// Without the charm row for a face that shows no charm, such as another player's deck card.
+    static Node Make(Vec2 thumbnailSize = Vec2(150), bool withCharm = true);
 
     void Set(TexturePtr texture, const Api::CardMst::Card* card, const Api::CardList::UserCard* userCard,
              CardMarks marks = {});
