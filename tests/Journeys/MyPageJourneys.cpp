@@ -73,6 +73,21 @@ TEST_F(MyPageJourney, TheDailyPopupsComeOnceAndThePartnerGreets)
     EXPECT_TRUE(player.CanTap("MYPAGE_BUTTON_STORY"));
 }
 
+TEST_F(MyPageJourney, TheHomeTakesNoTapBetweenTheEntryStoryAndTheNextPopup)
+{
+    player.Open("MyPageScene");
+    player.Tap("LoginBonus");
+    player.UntilText("累積登入 1 天");
+    player.Tap("Continue");
+    ReadToEnd(player);
+    bool wasOpen = false;
+    player.Until("the news", [&] {
+        wasOpen = wasOpen || player.CanTap("MYPAGE_BUTTON_STORY");
+        return player.Sees("今天不再顯示");
+    });
+    EXPECT_FALSE(wasOpen) << "A dialog opened then would lie under the news.";
+}
+
 TEST_F(MyPageJourney, ThePartnerCanBeSwipedAndTheInterfaceHidden)
 {
     PassTheDailyQueue();

@@ -476,6 +476,8 @@ void MyPageSceneController::OnOutlineStoryEnd(const Api::ActionParameter& action
 {
     if (action.scene_name == TransitionSceneNone || action.scene_name.empty())
     {
+        // The queue goes on once the page is back: a tap meanwhile would open a dialog under its next popup.
+        ui->InputNG();
         sound->PlayBgm(BgmSoundCd::MyPage, true);
         StartRoutine(SetupUI());
         return;
