@@ -38,12 +38,15 @@ Clip Entrance()
 
 Node PageLayout(EventBonusPopupContentItem& c)
 {
-    const Node hint = Theme::Caption("EVENT_BONUS_TAP_TO_CONTINUE", {.singleLine = true, .onPicture = true});
+    // Inside the panel, where it never lies over what the page shows behind the popup.
+    const Node hint = Theme::Caption("EVENT_BONUS_TAP_TO_CONTINUE",
+                                     {.size = TypeSize::Tiny, .color = Palette::Muted, .singleLine = true});
     const Node count = Theme::Ribbon().Into(c.collectBonusMessage).Into(c.collectBonusMessageObject);
-    const Node panel = Theme::PopupPanel(Theme::Heading({}, {.color = Palette::Rose}).Into(c.getBonusTitle), count,
-                                         Stage(c), Theme::Heading().Into(c.itemName), Theme::Divider(),
-                                         Theme::Body({}, {.color = Palette::Muted}).Into(c.descriptionText),
-                                         hint.Anchor(Corner::Bottom, {0, -70}).Hidden().Into(c.fadeHideObjectList));
+    const Node panel =
+        Theme::PopupPanel(Theme::Heading({}, {.color = Palette::Rose}).Into(c.getBonusTitle), count, Stage(c),
+                          Theme::Heading().Into(c.itemName), Theme::Divider(),
+                          Theme::Body({}, {.color = Palette::Muted}).Into(c.descriptionText), Node().Height(20),
+                          hint.Anchor(Corner::Bottom, {0, 18}).Hidden().Into(c.fadeHideObjectList));
 
     const Node page = Stack(panel, Theme::Unthrottled(Theme::Tappable(Node())).Name("NextBonus").Into(c.tapButton));
     page.With(c.simpleAnimation);
