@@ -249,9 +249,11 @@ JsonObject NextTicket(Call& call, const EventKind& kind)
     return next;
 }
 
-bool IsReadable(const Call& call, const EventStory& story, std::string_view ticketCd)
+/// A chapter that asks for points (a partner event's) waits for them too.
+bool IsReadable(const Call& call, const EventStory& story, int points, std::string_view ticketCd)
 {
     return !story.progress.ended && story.progress.missionCd.empty() && !story.PendingRouteChoice() &&
+           story.ChapterAt(story.NextChapterNo()).Int("require_point") <= points &&
            story.NextTicketCd(call) == ticketCd;
 }
 
@@ -259,7 +261,7 @@ JsonObject ValidateTicket(Call& call, const EventKind& kind)
 {
     Looking reading(call, kind);
     RequireOpen(call, kind, reading.event, reading.entry, reading.story);
-    return {{"readable_flg", Flag(IsReadable(call, reading.story, call.data.Text("ticket_cd")))}};
+    return {{"readable_flg", Flag(IsReadable(call, reading.story, reading.entry.points, call.data.Text("ticket_cd")))}};
 }
 
 /// The bonuses of the route's ending, each once.
@@ -283,7 +285,8 @@ JsonObject CompleteTicket(Call& call, const EventKind& kind)
     Reading reading(call, kind);
     EventStory& story = reading.story;
     EventStoryProgress& progress = story.progress;
-    Require(IsReadable(call, story, call.data.Text("ticket_cd")), Status::BadParameter, "這一話現在不能讀。");
+    Require(IsReadable(call, story, reading.entry.points, call.data.Text("ticket_cd")), Status::BadParameter,
+            "這一話現在不能讀。");
 
     const int chapterNo = story.NextChapterNo();
     const Row chapter = story.ChapterAt(chapterNo);

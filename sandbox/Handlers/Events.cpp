@@ -21,6 +21,9 @@ JsonObject Enter(Call& call, const EventKind& kind)
 {
     const Row event = NamedEvent(call, kind);
     Require(call.now <= event.Int("ended_at"), kind.closedStatus, EventClosed);
+    // A rookie event is open to a new player for a time from the player's own start.
+    Require(&kind != &RookieEvent || call.now <= call.player.createdAt + RookieDays * Day, kind.closedStatus,
+            EventClosed);
     if (EventEntry& entry = call.player.events[KeyOf(kind, event)]; entry.enteredAt == 0)
     {
         entry.enteredAt = call.now;
@@ -92,11 +95,17 @@ JsonArray ReceiveBonuses(Call& call, const std::string& entryKey, const std::vec
     return codes;
 }
 
+/// A partner's bonus counts the points gathered with that partner: the one chosen.
 JsonObject StoryEventBonuses(Call& call, const EventKind& kind)
 {
     const Row event = NamedEvent(call, kind);
-    return {{"bonus_list",
-             ReceiveBonuses(call, KeyOf(kind, event), event.List("bonus_list"), "event_bonus_cd", "event_point")}};
+    const std::string partner =
+        event.Find("event_chara", "event_route_cd", EntryOf(call, kind, event).routeCd).Text("event_chara_cd");
+    std::vector<Row> bonuses = event.List("bonus_list");
+    std::erase_if(bonuses, [&](Row bonus) {
+        return !bonus.Text("event_chara_cd").empty() && bonus.Text("event_chara_cd") != partner;
+    });
+    return {{"bonus_list", ReceiveBonuses(call, KeyOf(kind, event), bonuses, "event_bonus_cd", "event_point")}};
 }
 
 JsonObject SpecialItems(Call& call, const EventKind& kind)

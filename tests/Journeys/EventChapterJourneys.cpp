@@ -181,6 +181,39 @@ TEST_F(Journey, EachKindsBranchShowsThePicturesOfItsEndings)
     }
 }
 
+TEST_F(Journey, APartnersChapterThatAsksForPointsWaitsForThemAndLeadsToTheMiniGame)
+{
+    const auto placePartner = [&](int points) {
+        server.Edit([=](Sandbox::Call& call) {
+            Sandbox::EventEntry& entry = call.player.events["event/event_2"];
+            entry.routeCd = "route_4";
+            entry.points = points;
+            entry.stories["route_4"] = {.chapterNo = 1, .ticketNo = 1};
+        });
+    };
+    player.LogIn();
+    placePartner(50);
+    Navigation::ScenarioEventStoryList::ChangeScene("event_2", EventKind::ScenarioEvent);
+    player.Until(Name::ScenarioEventStoryListScene);
+    player.UntilText("需要 100 活動點數");
+    EXPECT_FALSE(player.CanTap("Read[1]")) << "Its button waits for the points.";
+    player.Tap("Chapter[1]");
+    player.UntilText("活動點數不足");
+    player.Tap("前往小遊戲");
+    player.Until(Name::MinigameTopScene);
+    EXPECT_EQ(server.Count("event/story/valid"), 0);
+
+    placePartner(150);
+    Navigation::ScenarioEventStoryList::ChangeScene("event_2", EventKind::ScenarioEvent);
+    player.Until(Name::ScenarioEventStoryListScene);
+    player.Settle();
+    EXPECT_FALSE(player.Sees("需要 100 活動點數"));
+    player.Tap("Read[1]");
+    Playtest::ReadToEnd(player);
+    player.Until(Name::ScenarioEventStoryCompleteScene);
+    EXPECT_EQ(server.Last("event/story/completeticket")["ticket_cd"], "4_common_1");
+}
+
 TEST_F(Journey, ARookieMissionClearEndsAtTheChapterList)
 {
     PlaceStory(player, server, "rookie/event_1", 2, 4, 150, "pm_rookie_1_10");

@@ -188,6 +188,31 @@ void OpenPartnerEvent()
     App::Navigation::ScenarioEventMypage::ChangeScene("event_2", App::EventKind::ScenarioEvent);
 }
 
+TEST_F(Journey, APartnerEventsItemIsUsedFromItsButtonAndBringsThatPartnersBonus)
+{
+    // Out of the first event, so that the partner event is the one that the server counts the item for.
+    server.Edit([](Sandbox::Call& call) {
+        call.player.events.erase("event/event_1");
+        Sandbox::EventEntry& entry = call.player.events["event/event_2"];
+        entry.routeCd = "route_4";
+        entry.points = 150;
+    });
+    player.LogIn();
+    OpenPartnerEvent();
+    player.Until(Home);
+    player.UntilText("韓嶼路線");
+    player.Tap("SCENARIO_EVENT_MYPAGE_USE_ITEM_BUTTON");
+    player.UntilText("使用活動道具");
+    player.Tap("Use");
+    player.Tap("Right/Positive");
+    player.UntilText("使用完成");
+    player.Tap("Center/Positive");
+    player.UntilText("獲得「韓嶼的謝禮」！");
+    CloseBonuses(player);
+    // Only the partner played with has reached his bonus.
+    EXPECT_THAT(server.Saved().events.at("event/event_2").receivedBonuses, testing::ElementsAre("partner_bonus_4"));
+}
+
 TEST_F(Journey, APartnerEventIsChosenFromItsGridOfPartners)
 {
     player.LogIn();
@@ -235,4 +260,46 @@ TEST_F(Journey, ARookieFeverScheduleCountsItsTimesFromThePlayersOwnStart)
     const std::string to = shown(start + Sandbox::Day + 3 * 3600);
     EXPECT_TRUE(player.Sees(from + " ～ " + to)) << from;
     EXPECT_TRUE(player.Sees("從你參加新手活動的那一刻算起"));
+}
+
+TEST_F(Journey, ARookieIsEnteredBeforeThePlayersOwnDeadlineAndItsPointsBringItsBonuses)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.events.erase("rookie/event_1"); });
+    const Sandbox::Time start = server.Saved().createdAt;
+    player.LogIn();
+    App::Common::User::UserConfig::SetScenarioEventReadPrologueEventCd("event_1");
+    App::Navigation::ScenarioEventMypage::ChangeScene("event_1", App::EventKind::RookieEvent);
+    player.Until(Home);
+    player.UntilControl("Entry");
+    // The entry closes two weeks after the player's own start, whatever the master says.
+    const std::string deadline =
+        Vestra::Utilities::UnixTime::DateTimeToFormat(start + 14 * Sandbox::Day, "M月d日 HH:mm 前可以參加");
+    EXPECT_TRUE(player.Sees(deadline)) << deadline;
+    player.Tap("Entry");
+    // One character: the entry chooses him.
+    player.UntilText("曉帆路線");
+    EXPECT_EQ(server.Last("rookie/user/entry")["event_cd"], "event_1");
+    EXPECT_EQ(server.Saved().events.at("rookie/event_1").routeCd, "route_1");
+
+    server.Edit([](Sandbox::Call& call) { call.player.events["rookie/event_1"].points = 150; });
+    App::Navigation::ScenarioEventMypage::ChangeScene("event_1", App::EventKind::RookieEvent);
+    player.Until(Home);
+    player.UntilText("獲得「第一盞燈」！");
+    CloseBonuses(player);
+    EXPECT_THAT(server.Saved().events.at("rookie/event_1").receivedBonuses, testing::ElementsAre("bonus_1"));
+    EXPECT_EQ(server.Last("rookie/bonus/receive")["event_cd"], "event_1");
+}
+
+TEST_F(Journey, ARookiePastThePlayersOwnDeadlineCannotBeEntered)
+{
+    server.Edit([](Sandbox::Call& call) {
+        call.player.events.erase("rookie/event_1");
+        call.player.createdAt -= 15 * Sandbox::Day;
+    });
+    player.LogIn();
+    App::Navigation::ScenarioEventMypage::ChangeScene("event_1", App::EventKind::RookieEvent);
+    // The page tells that the player's own rookie event is over, and offers no entry.
+    player.UntilText("你的新手活動已經結束");
+    EXPECT_FALSE(player.CanTap("Entry"));
+    EXPECT_EQ(server.Count("rookie/user/entry"), 0);
 }
