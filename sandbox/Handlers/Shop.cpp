@@ -246,12 +246,27 @@ JsonObject PreBuyPoint(Call& call)
     return {{"payment_token", IssuePaymentToken(call)}};
 }
 
+/// The set master's item that an offer sells.
+Row SetItemOf(const Call& call, Row offer)
+{
+    return call.masters.Table("shop_combinedsale")
+        .Find("shop_combinedsale_list", "combinedsale_cd", offer.Text("combinedsale_cd"))
+        .Find("combinedsale_item_list", "combinedsale_item_cd", offer.Text("combinedsale_item_cd"));
+}
+
+/// What a set holds, as the offer records name it.
+JsonArray PresentsOf(Row item)
+{
+    JsonArray presents;
+    for (const Row present : item.List("present_list"))
+        presents.push_back(
+            JsonObject{{"item_name", present.Text("item_name")}, {"present_item_cd", present.Text("present_cd")}});
+    return presents;
+}
+
 void GrantSet(Call& call, Row offer)
 {
-    const Row set = call.masters.Table("shop_combinedsale")
-                        .Find("shop_combinedsale_list", "combinedsale_cd", offer.Text("combinedsale_cd"))
-                        .Find("combinedsale_item_list", "combinedsale_item_cd", offer.Text("combinedsale_item_cd"));
-    GrantBonus(call, set);
+    GrantBonus(call, SetItemOf(call, offer));
     ++call.player.counts["bought/" + offer.Text("shop_item_cd")];
 }
 
@@ -392,6 +407,7 @@ JsonObject ListCombinedsale(Call& call)
                                        {"billing_product_cd", offer.Text("billing_product_cd")},
                                        {"inapp", offer.Text("inapp")},
                                        {"icon_card_cd", offer.Text("icon_card_cd")},
+                                       {"present_list", PresentsOf(item)},
                                        {"price", offer.Int("price")},
                                        {"item_cd", item.Text("item_cd")},
                                        {"combinedsale_item_cd", item.Text("combinedsale_item_cd")},
@@ -449,6 +465,7 @@ JsonArray SetOffers(const Call& call, bool afterDraw)
                                         {"billing_product_cd", offer.Text("billing_product_cd")},
                                         {"inapp", offer.Text("inapp")},
                                         {"icon_card_cd", offer.Text("icon_card_cd")},
+                                        {"present_list", PresentsOf(SetItemOf(call, offer))},
                                         {"price", offer.Int("price")},
                                         {"item_cd", ""},
                                         {"combinedsale_cd", offer.Text("combinedsale_cd")},
