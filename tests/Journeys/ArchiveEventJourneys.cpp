@@ -343,6 +343,34 @@ TEST_F(Journey, ADuetsBranchIsTheChoiceOfWhoStaysToTheEnd)
     EXPECT_EQ(server.Saved().events.at(Duet).stories.at("route_1").routeType, "b");
 }
 
+TEST_F(Journey, ADuetsEndingIsWonByTheSideChosenWithItsBonusAndEpilogue)
+{
+    PlaceInTheDuet(
+        server,
+        {.chapterNo = 3, .ticketNo = 5, .routeType = "b", .clearedMissions = {"pm_archive_2_1", "rm_archive_2_1"}});
+    OpenTheDuetsChapters(player);
+    player.Tap("Chapter"); // The pianist's third, which the list stands on.
+    Playtest::ReadToEnd(player);
+    player.Until(Name::ScenarioEventStoryCompleteScene);
+    EXPECT_EQ(server.Last("archive/story/completeticket")["ticket_cd"], "8_common_5");
+    player.UntilText("獲得「夜舟的結局」達成獎勵！");
+    for (int tap = 0; tap < 6 && !Playtest::View::Dialogs().empty(); ++tap)
+    {
+        player.Tap("NextBonus");
+        player.Settle();
+    }
+    const Sandbox::EventEntry entry = server.Saved().events.at(Duet);
+    EXPECT_THAT(entry.receivedBonuses, testing::Contains("premier_end_1"));
+    EXPECT_THAT(entry.receivedBonuses, testing::Not(testing::Contains("sweet_end_1")));
+    // The pianist's epilogue is on sale, and the doctor's not yet.
+    server.Edit([](Sandbox::Call& call) {
+        const Sandbox::Row event =
+            call.masters.Table(Sandbox::ArchiveEvent.name).Find(Sandbox::ArchiveEvent.list, "event_cd", "event_2");
+        EXPECT_TRUE(Sandbox::HasReachedEnd(call, Sandbox::ArchiveEvent, event, "chara_2"));
+        EXPECT_FALSE(Sandbox::HasReachedEnd(call, Sandbox::ArchiveEvent, event, "chara_1"));
+    });
+}
+
 TEST_F(Journey, AnArchiveEventWhoseStayHasEndedLeadsBackToTheArchive)
 {
     server.World().AdvanceClock(8 * Sandbox::Day);
