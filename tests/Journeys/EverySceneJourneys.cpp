@@ -216,8 +216,8 @@ const std::map<std::string, std::string_view> Elsewhere{
     {Name::CollectEventRankingCharaDetailScene, "a vote event's ranking, once a character is chosen for it"},
     {Name::ScenarioEventRankingCharaDetailScene, "a story event that ranks its characters"},
     {Name::ScenarioEventMissionScene, "a story event's chapter mission"},
+    {Name::MissionScene, "a chapter's mission; without one, the mini-game's mission button goes on to the story list"},
     {Name::ItemSelectScene, "a story's route choice"},
-    {Name::MissionScene, "a story's mission"},
 };
 
 TEST(EverySceneRoad, EveryRegisteredSceneHasARoadOrAReason)

@@ -43,7 +43,8 @@ TEST_F(MinigameJourney, TheTutorialPlaysOnlyTheTenRunAndLeadsThroughTheStoryList
     player.UntilText("先試試「連續送信」吧");
     player.Tap("Center/Positive");
     player.Settle();
-    for (const char* locked : {"OnePlay", "History", "SupportCard", "Deck", "HeaderBack", "HeaderMenu", "FooterGacha"})
+    for (const char* locked :
+         {"OnePlay", "History", "SupportCard", "Mission", "Deck", "HeaderBack", "HeaderMenu", "FooterGacha"})
         EXPECT_FALSE(player.CanTap(locked)) << locked;
     const int stamina = server.Saved().stamina.value;
 

@@ -115,8 +115,13 @@ Node Decks(MinigameTopSceneController& c)
                const Node pager =
                    Pager({.dots = true, .isSelfInit = true}, pages).Height(300).Into(view.pageScrollView);
                const Node deckButton = SmallButton("MINIGAME_TOP_DECK_BUTTON").Name("Deck").Into(view.deckButton);
+               const Node missionButton = SmallButton("MINIGAME_TOP_MISSION_BUTTON")
+                                              .Name("Mission")
+                                              .OnClick(Bind(&c, &MinigameTopSceneController::OnParameterMissionButton))
+                                              .Into(c.missionButton);
                return Column({.spacing = Space::S}, pager,
-                             Row({.spacing = Space::S, .justify = Justify::End}, deckButton), Totals(view));
+                             Row({.spacing = Space::S, .justify = Justify::SpaceBetween}, missionButton, deckButton),
+                             Totals(view));
            })
         .Into(c.deckListView);
 }

@@ -316,7 +316,8 @@ void MinigameTopSceneController::WireButtons()
 
 Routine MinigameTopSceneController::StartTutorial()
 {
-    for (const Ref<CommonButton>& button : {historyButton, deckListView->deckButton, onePlayButton, supportCardButton})
+    for (const Ref<CommonButton>& button :
+         {historyButton, deckListView->deckButton, onePlayButton, supportCardButton, missionButton})
         button->SetInteractable(false);
     deckListView->pageScrollView->commonPageScrollView->isScrollEnable = false;
     footerController->SetInteractable(false);

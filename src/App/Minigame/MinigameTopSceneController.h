@@ -104,6 +104,7 @@ public:
     Ref<CommonButton> historyButton;
     Ref<CommonButton> cardStoryButton;
     Ref<CommonButton> supportCardButton;
+    Ref<CommonButton> missionButton;
     Ref<CommonButton> onePlayButton;
     Ref<CommonButton> tenPlayButton;
     Ref<SceneObject> tutorialArrow;
