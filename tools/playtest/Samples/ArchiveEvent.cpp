@@ -1,5 +1,7 @@
 #include "App/Navigation/ArchiveEvent.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/ScenarioEventStory.h"
+#include "sandbox/Call.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -26,6 +28,24 @@ const SampleList samples{
              player.Settle();
              player.Tap("ArchiveEvent");
              player.UntilControl("Entry");
+             player.Settle();
+         }),
+    Shot("ArchiveEventDuetBranch",
+         [](Player& player) {
+             player.LogIn();
+             // In the duet instead of the first event, at its branch.
+             player.server.Edit([](Sandbox::Call& call) {
+                 call.player.events.erase("archive/event_1");
+                 Sandbox::EventEntry& entry = call.player.events["archive/event_2"];
+                 entry = {.enteredAt = call.now, .routeCd = "route_1", .points = 150};
+                 entry.stories["route_1"] = {.chapterNo = 2, .ticketNo = 1, .clearedMissions = {"pm_archive_2_1"}};
+             });
+             Navigation::ScenarioEventStoryList::ChangeScene("event_2", EventKind::ArchiveEvent);
+             player.Until(SceneConst::Name::ScenarioEventStoryListScene);
+             player.UntilText("選擇結局");
+             player.Tap("Routeb");
+             player.UntilText("回到選擇");
+             player.Wait(1);
              player.Settle();
          }),
 };
