@@ -1,10 +1,9 @@
-#include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "Journeys/Journey.h"
-#include "tools/playtest/FirstRun.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Plays.h"
 #include "tools/playtest/Reading.h"
+#include "tools/playtest/Road.h"
 
 using namespace App;
 using namespace Playtest;
@@ -35,131 +34,34 @@ constexpr const char* HomeButtons[] = {
     "HeaderMenu",
 };
 
-/// The newest card, the first of the deck editor's list below the positions.
-std::string FirstCardOfTheList()
+void ExpectOnlyOpen(Player& player, std::string_view open)
 {
-    for (const Control& control : View::Controls())
-        if (const std::string name = control.path.substr(control.path.rfind('/') + 1); name.starts_with("card_"))
-            return name;
-    throw Failure("no card in the list");
+    for (const char* button : HomeButtons)
+        EXPECT_EQ(player.CanTap(button), button == open) << button;
 }
 
-class Road : public NewPlayerJourney
-{
-protected:
-    void UntilTutorial(int tutorialId)
-    {
-        player.Until(fmt::format("tutorial {}", tutorialId), [&] { return server.Saved().tutorialId == tutorialId; });
-    }
-};
+using Road = NewPlayerJourney;
 
 // Tapping alone, from the first start to the home page with everything open.
 TEST_F(Road, ANewPlayerTapsFromTheFirstStartToTheEndOfTheTutorial)
 {
-    // The first start: the terms, the download with the opening movie, the name and the prologue.
-    player.Tap("Attention");
-    player.UntilText("第一條");
-    UntilTitle(player);
-    player.Tap("Start");
-    player.Tap("Right/Positive");
-    player.UntilText("100%");
-    player.Tap("Next");
-    player.Until(Name::NameEntryScene);
-    player.Fill("Name", "海棠");
-    player.Tap("Center/Positive");
-    player.Tap("Right/Positive");
-    player.Tap("開始故事");
-    player.Tap("開始閱讀");
-    ReadToEnd(player);
-    player.Tap("Next");
-    ReadToEnd(player);
-    player.Tap("ChoosePartner");
-
-    // The partner, and the home page that sends the player on to the gacha alone.
-    player.Until(Name::ChangePartnerScene);
-    ChooseFirstPartner(player, "予澄");
-    EXPECT_EQ(server.Saved().tutorialId, Tutorial::PartnerChosen);
-    player.UntilText("第一張卡片");
-    player.Tap("Center/Positive");
-    player.Settle();
-    for (const char* button : HomeButtons)
-        EXPECT_EQ(player.CanTap(button), std::string_view(button) == "FooterGacha") << button;
-
-    // The first draw, on the house.
-    player.Tap("FooterGacha");
-    player.Until(Name::GachaScene);
-    player.Tap("Center/Positive");
-    player.Tap("Left/Negative");
-    player.Tap("TenDraw");
-    player.UntilText("這次不需要寶石。");
-    player.Tap("Center/Positive");
-    UntilGachaResult(player);
-    EXPECT_EQ(server.Saved().tutorialId, Tutorial::GachaEnd);
-    while (!player.CanTap("Next"))
-    {
-        player.Tap(player.CanTap("Close") ? "Close" : "Center/Positive");
-        player.Settle();
-    }
-    player.Tap("Next");
-
-    // The deck: the card just drawn goes second.
-    player.Until(Name::DeckOrganizeEditScene);
-    player.UntilText("剛抽到的卡片");
-    player.Tap("Center/Positive");
-    player.UntilText("先點選下方的新卡片");
-    player.Tap("Center/Positive");
-    player.Settle();
-    player.Tap(FirstCardOfTheList());
-    player.Settle();
-    player.Tap("Position2");
-    player.UntilText("牌組準備好了");
-    player.Tap("Center/Positive");
-    UntilTutorial(Tutorial::DeckEnd);
-
-    // The mini-game's ten-play.
-    player.Until(Name::MinigameTopScene);
-    player.UntilText("鎮上的大家都在等信");
-    player.Tap("Center/Positive");
-    player.UntilText("先試試「連續送信」吧");
-    player.Tap("Center/Positive");
-    player.Tap("TenPlay");
-    PlayMinigameThrough(player, "BoxLeft");
-    UntilMinigameResultEnds(player);
-    EXPECT_EQ(server.Saved().tutorialId, Tutorial::MinigameEnd);
-    player.Tap("TouchScreen");
-    player.UntilText("接下來回到首頁");
-    player.Tap("Center/Positive");
-
-    // Home, where the story alone leads on, and the story list that ends the tutorial.
-    player.Until(Name::MyPageScene);
-    player.UntilText("從「故事」繼續你們的故事吧");
-    player.Tap("MessageBox/Close");
-    player.Settle();
-    for (const char* button : HomeButtons)
-        EXPECT_EQ(player.CanTap(button), std::string_view(button) == "MYPAGE_BUTTON_STORY") << button;
-    player.Tap("MYPAGE_BUTTON_STORY");
-    player.Until(Name::StoryScene);
-    player.Tap("Center/Positive");
-    player.Tap("查看");
-    player.Tap("Close");
-    player.UntilControl("Chapter");
-    UntilTutorial(Tutorial::End);
-
-    // Back home, where the first presents wait, and then everything is open.
-    player.Tap("FooterMyPage");
-    player.Until(Name::MyPageScene);
-    PassTheHomeQueue(player);
-    player.Until(Name::PresentBoxScene);
-    player.Tap("Center/Positive");
-    player.Tap("略過");
-    const std::int64_t gold = server.Saved().gold;
-    player.Tap("ReceiveAll");
-    player.Tap("Right/Positive");
-    player.Tap("Center/Positive");
-    EXPECT_EQ(server.Saved().gold, gold + 500);
-    GoHome(player);
-    for (const char* button : HomeButtons)
-        EXPECT_TRUE(player.CanTap(button)) << button << "\n" << player.Describe();
+    std::int64_t gold = 0;
+    WalkTheTutorial(player, [&](RoadStop stop) {
+        switch (stop)
+        {
+        case RoadStop::PartnerChosen: EXPECT_EQ(server.Saved().tutorialId, Tutorial::PartnerChosen); break;
+        case RoadStop::HomeBeforeTheDraw: ExpectOnlyOpen(player, "FooterGacha"); break;
+        case RoadStop::FirstDrawn: EXPECT_EQ(server.Saved().tutorialId, Tutorial::GachaEnd); break;
+        case RoadStop::MinigamePlayed: EXPECT_EQ(server.Saved().tutorialId, Tutorial::MinigameEnd); break;
+        case RoadStop::HomeBeforeTheStory: ExpectOnlyOpen(player, "MYPAGE_BUTTON_STORY"); break;
+        case RoadStop::FirstPresents: gold = server.Saved().gold; break;
+        case RoadStop::End:
+            EXPECT_EQ(server.Saved().gold, gold + 500);
+            for (const char* button : HomeButtons)
+                EXPECT_TRUE(player.CanTap(button)) << button << "\n" << player.Describe();
+            break;
+        }
+    });
 }
 
 class VeteransDay : public Journey

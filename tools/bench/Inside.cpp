@@ -1,24 +1,32 @@
 #include "tools/bench/Inside.h"
 
-#include "App/Common/Api/Response/Card.h"
+#include "App/Common/Api/ApiModels.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/StoryPlayer/StoryPlayerControllerBase.h"
 #include "App/CommonUI/Theme/Lists.h"
 #include "App/Navigation/Gacha.h"
 #include "App/Navigation/Story.h"
+#include "Engine/Core/Heap.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Render/Device.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/Text.h"
 #include "Vestra/HTTPCommunication/Response.h"
 #include "Vestra/Story/Corvalis/Models/StoryTicket.h"
+#include "Vestra/User/UserIdentifier.h"
+#include "Vestra/Utilities/CustomPlayerPrefs.h"
 #include "sandbox/Economy.h"
 #include "tools/bench/Process.h"
 #include "tools/playtest/Reading.h"
+#include "tools/playtest/Road.h"
+#include "tools/playtest/Samples.h"
 #include "tools/playtest/View.h"
 
 #include <chrono>
 
+#include "AllRecords.h"
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Bench
@@ -52,6 +60,18 @@ std::vector<double> TimeFrames(const Action& action)
     return frames;
 }
 
+/// Draws the frame, and reads the changed pixels back as a window without a graphics card copies them.
+void Present(std::vector<std::uint32_t>& pixels)
+{
+    Renderer& renderer = Service<Renderer>();
+    renderer.DrawFrame();
+    for (const PixelRect& region : renderer.Redrawn())
+    {
+        pixels.resize(static_cast<std::size_t>(region.Area()));
+        Device::Current().ReadLikeWindow(*renderer.Picture(), region, pixels.data(), region.width);
+    }
+}
+
 /// The wall time of each frame that the action runs while `scene` is the newest: the frame's logic, its drawing, and
 /// the changed pixels read back as a window without a graphics card copies them.
 std::vector<double> TimeDrawnFrames(const std::string& scene, const Action& action)
@@ -64,13 +84,7 @@ std::vector<double> TimeDrawnFrames(const std::string& scene, const Action& acti
     const Subscription begin = runtime.On(Phase::Begin).Add([&] { start = Clock::now(); });
     // Added after the layout's own listener, so the frame is laid out by now.
     const Subscription end = runtime.On(Phase::Layout).Add([&] {
-        Renderer& renderer = Service<Renderer>();
-        renderer.DrawFrame();
-        for (const PixelRect& region : renderer.Redrawn())
-        {
-            pixels.resize(static_cast<std::size_t>(region.Area()));
-            Device::Current().ReadLikeWindow(*renderer.Picture(), region, pixels.data(), region.width);
-        }
+        Present(pixels);
         if (View::Scene() == scene)
             frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     });
@@ -178,17 +192,140 @@ double Mean(const std::vector<double>& samples)
     return std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size());
 }
 
-/// The sandbox's card master, with its cards repeated.
+/// Runs a client in a process of its own, as beside a server elsewhere, so that the server's memory, which grows as it
+/// serves, stays out of the figure that the client gives.
+double InClientProcess(const std::function<double()>& client)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        throw Failure("no pipe for the client");
+    if (const pid_t id = fork(); id == 0)
+    {
+        double figure = -1;
+        try
+        {
+            figure = client();
+        }
+        catch (const std::exception& error)
+        {
+            fmt::print(stderr, "{}\n", error.what());
+        }
+        std::ignore = write(pipe[1], &figure, sizeof figure);
+        std::_Exit(0);
+    }
+    else
+    {
+        close(pipe[1]);
+        double figure = -1;
+        const bool isRead = read(pipe[0], &figure, sizeof figure) == sizeof figure;
+        close(pipe[0]);
+        waitpid(id, nullptr, 0);
+        if (!isRead || figure < 0)
+            throw Failure("the client did not finish");
+        return figure;
+    }
+}
+
+/// A device whose veteran player the server knows, made without a client, which would leave its drawing threads to
+/// the client processes.
+void MakeVeteranDevice(LocalServer& server, const std::filesystem::path& folder)
+{
+    std::string identity;
+    {
+        HeadlessHost host({.dataFolder = folder});
+        host.runtime.logger.printsToConsole = false;
+        identity = Vestra::User::UserIdentifier::GetUUID();
+        Vestra::Utilities::CustomPlayerPrefs::Flush();
+    }
+    server.World().MakePlayer(identity, Preset::Veteran);
+    Files::Write(folder / "sandbox-device", "");
+}
+
+/// Every scene that a sample opens as it stands, but those of the first start.
+std::vector<std::string> FeatureScenes()
+{
+    namespace Name = SceneConst::Name;
+    const std::set<std::string> firstStart{Name::BootScene, Name::CommonScene, Name::TitleScene,
+                                           Name::OpeningMovietScene, Name::NameEntryScene};
+    std::vector<std::string> scenes;
+    for (const auto& [name, sample] : AllSamples())
+    {
+        if (sample.enter && !sample.reach && !firstStart.contains(name))
+            scenes.push_back(name);
+    }
+    return scenes;
+}
+
+using MasterReader = void (*)(const Json&);
+
+template <class Record>
+void AddMasterReader(std::map<std::string, MasterReader>& readers)
+{
+    namespace Api = App::Common::Api;
+    if constexpr (Api::MasterRecord<Record>)
+        readers.emplace(Api::GetApiInfo(Api::MasterApiOf<Record>).actionName,
+                        [](const Json& data) { std::ignore = ReadRecord<Record>(data); });
+}
+
+/// How the client reads each master answer, by its action.
+const std::map<std::string, MasterReader>& MasterReaders()
+{
+#define ADD_MASTER_READER(Record) AddMasterReader<App::Common::Api::Record>(readers);
+    static const std::map<std::string, MasterReader> all = [] {
+        std::map<std::string, MasterReader> readers;
+        FOR_EACH_RECORD(ADD_MASTER_READER)
+        return readers;
+    }();
+#undef ADD_MASTER_READER
+    return all;
+}
+
+/// The longest list in the value, by its written length.
+JsonArray* LongestList(Json& value)
+{
+    JsonArray* longest = nullptr;
+    const auto consider = [&](Json& member) {
+        JsonArray* found = LongestList(member);
+        if (found && (!longest || WriteJson(*found).size() > WriteJson(*longest).size()))
+            longest = found;
+    };
+    if (value.is_array())
+    {
+        longest = &value.as_array();
+        for (Json& element : value.as_array())
+            consider(element);
+    }
+    else if (value.is_object())
+    {
+        for (auto& [key, member] : value.as_object())
+            consider(member);
+    }
+    return longest;
+}
+
+/// The sandbox's largest master answer, its longest list repeated up to five megabytes.
 std::string LargeMasterAnswer()
 {
     constexpr std::size_t Bytes = 5 << 20;
     Sandbox::Server server;
-    JsonObject answer = server.World().Answer(Sandbox::Api::Master, "", {{"card/mst"}});
-    JsonArray& cards = answer["response"].at(0).at("data").at("card_mst_list").as_array();
-    const JsonArray originals = cards;
-    for (std::size_t copies = Bytes / WriteJson(originals).size(); copies > 0; --copies)
-        cards.insert(cards.end(), originals.begin(), originals.end());
-    return WriteJson(answer);
+    JsonObject largest;
+    std::size_t largestSize = 0;
+    for (const auto& [action, read] : MasterReaders())
+    {
+        JsonObject answer = server.World().Answer(Sandbox::Api::Master, "", {{action}});
+        if (const std::size_t size = WriteJson(answer).size(); size > largestSize)
+            std::tie(largest, largestSize) = std::tuple(std::move(answer), size);
+    }
+    Json& data = largest["response"].at(0).at("data");
+    JsonArray* list = LongestList(data);
+    if (!list || list->empty())
+        throw Failure("the largest master answer has no list");
+    const JsonArray originals = *list;
+    for (std::size_t copies = (Bytes - largestSize) / WriteJson(originals).size(); copies > 0; --copies)
+        list->insert(list->end(), originals.begin(), originals.end());
+    fmt::print(stderr, "master read: {} of {} bytes, scaled to {} bytes\n",
+               std::string(largest["response"].at(0).at("action").as_string()), largestSize, WriteJson(largest).size());
+    return WriteJson(largest);
 }
 
 }
@@ -253,22 +390,58 @@ JsonObject MeasureDraw()
 
 JsonObject MeasureGrowth()
 {
-    namespace Name = SceneConst::Name;
-    const std::array<std::string, 5> scenes{Name::StoryScene, Name::CommuRoomScene, Name::MovieListScene,
-                                            Name::CollectionLetterScene, Name::BasicWebviewScene};
+    const std::vector<std::string> scenes = FeatureScenes();
     LocalServer server;
-    Player player(server, {});
-    const auto residentAfter = [&](std::size_t changes) {
-        for (std::size_t change = 0; change < changes; ++change)
-        {
-            player.Open(scenes[change % scenes.size()]);
+    const TemporaryFolder device;
+    MakeVeteranDevice(server, device.Path());
+    double early = 0, late = 0, later = 0;
+    const double growth = InClientProcess([&] {
+        Player player(server, {.dataFolder = device.Path()});
+        std::size_t change = 0;
+        const auto show = [&](const std::string& scene) {
+            player.Open(scene);
             player.Screenshot();
-            server.ClearRequests();
-        }
-        return Megabytes(getpid(), "VmRSS");
-    };
-    const double early = residentAfter(20);
-    return {{"rss_growth_mb", residentAfter(180) - early}};
+        };
+        // Taken on the home page, so that the scene that the count ends on does not weigh.
+        const auto residentAfter = [&](std::size_t changes) {
+            for (const std::size_t last = change + changes; change < last; ++change)
+                show(scenes[change % scenes.size()]);
+            show(SceneConst::Name::MyPageScene);
+            return Megabytes(getpid(), "VmRSS");
+        };
+        early = residentAfter(20);
+        late = residentAfter(180);
+        later = residentAfter(180);
+        fmt::print(stderr,
+                   "growth among {} scenes: {:.1f} MB resident after 20 changes, {:.1f} MB after 200, {:.1f} MB after "
+                   "380\n",
+                   scenes.size(), early, late, later);
+        return late - early;
+    });
+    return {{"rss_growth_mb", growth}};
+}
+
+JsonObject MeasureRoad()
+{
+    LocalServer server;
+    // What the two processes share at the parting is the server's.
+    const double shared = Megabytes(getpid(), "RssAnon");
+    const double peak = InClientProcess([&] {
+        Player player(server, {.preset = Preset::New});
+        std::vector<std::uint32_t> pixels;
+        // As a window does, it hands the libraries' start-up code back after the first frame.
+        bool isFirst = true;
+        const Subscription draw = Runtime::Current().On(Phase::Layout).Add([&] {
+            Present(pixels);
+            if (std::exchange(isFirst, false))
+                Heap::ReleaseStartUpCode();
+        });
+        WalkTheTutorial(player);
+        draw.Dispose();
+        return Megabytes(getpid(), "VmHWM") - shared;
+    });
+    fmt::print(stderr, "tutorial road: {:.1f} MB at the peak, less {:.1f} MB of the server's\n", peak, shared);
+    return {{"peak_rss_mb", peak}};
 }
 
 JsonObject MeasureMasterRead()
@@ -287,11 +460,9 @@ double ReadMaster(const std::filesystem::path& answer)
     const std::string text = Files::Read(answer).value();
     const double start = CpuMilliseconds();
     const auto body = Vestra::HTTPCommunication::ResponseBody::Parse(text).value();
-    const auto master = ReadRecord<App::Common::Api::CardMst>(*body.response.at(0).data);
-    const double end = CpuMilliseconds();
-    if (master.card_mst_list.empty())
-        throw Failure("the master has no cards");
-    return end - start;
+    const auto& result = body.response.at(0);
+    MasterReaders().at(result.action)(*result.data);
+    return CpuMilliseconds() - start;
 }
 
 }

@@ -11,7 +11,10 @@ namespace Bench
 Engine::JsonObject MeasureFrames();
 /// Wall time, drawing included, of the frames of a ten-card draw's animation.
 Engine::JsonObject MeasureDraw();
+/// Among the scenes of every feature.
 Engine::JsonObject MeasureGrowth();
+/// Of a new player's whole road through the tutorial, every frame drawn.
+Engine::JsonObject MeasureRoad();
 Engine::JsonObject MeasureMasterRead();
 
 /// One of the reads that `MeasureMasterRead` leaves to fresh processes, in milliseconds.

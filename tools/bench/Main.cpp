@@ -14,8 +14,8 @@ using namespace Engine;
 using Measurement = std::pair<std::string, JsonObject (*)()>;
 
 const std::vector<Measurement> Measurements = {
-    {"client", MeasureClient}, {"home", MeasureHome},         {"frames", MeasureFrames},
-    {"draw", MeasureDraw},     {"master", MeasureMasterRead}, {"growth", MeasureGrowth},
+    {"client", MeasureClient},     {"home", MeasureHome},     {"frames", MeasureFrames}, {"draw", MeasureDraw},
+    {"master", MeasureMasterRead}, {"growth", MeasureGrowth}, {"road", MeasureRoad},
 };
 
 /// Each in a process of its own, so that none warms the memory for the next.
