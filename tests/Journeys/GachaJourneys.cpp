@@ -147,6 +147,20 @@ TEST_F(GachaTop, TenTicketsPayForTenDraws)
     EXPECT_EQ(Sandbox::Peek(server.Saved().items, "gacha_common_medal_001_001"), 2);
 }
 
+TEST_F(GachaTop, ADecideTicketDrawsTheWardrobesRarestOutfits)
+{
+    OpenTop(1);
+    player.Tap("OneDraw");
+    player.UntilText("選擇抽法");
+    player.Tap("Ticket_5over/Use");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    EXPECT_EQ(server.Last("gacha/exec")["gacha_cd"], "gacha_avatar");
+    EXPECT_EQ(server.Last("gacha/exec")["price_type"], "5over");
+    const std::vector<Sandbox::Avatar> closet = server.Saved().avatars;
+    EXPECT_EQ(std::ranges::count(closet, "avatar_lantern", &Sandbox::Avatar::code), 1);
+}
+
 TEST_F(GachaTop, ADecideTicketCannotPayForAGuaranteedDraw)
 {
     server.Edit([](Sandbox::Call& call) { call.player.counts["gacha/gacha_1/exec"] = 29; });
