@@ -280,8 +280,7 @@ JsonObject Exec(Call& call)
     const bool isRedraw = holds && !call.player.heldDraw.empty() && call.player.heldGachaCd == gacha.Text("gacha_cd");
     Require(!isRedraw || call.player.heldRedraws < gacha.Int("draw_again_limit"), "1503", "已經不能再重抽了。");
     const std::string rateList = isRedraw ? "normal" : Pay(call, gacha, call.data.Text("price_type"), draws);
-    Require(static_cast<bool>(gacha["rarity_probability"][rateList]), Status::BadParameter,
-            "這個轉蛋不能使用這張券。");
+    Require(static_cast<bool>(gacha["rarity_probability"][rateList]), Status::BadParameter, "這個轉蛋不能使用這張券。");
     const std::vector<Drawn> drawn = Draw(call, gacha, rateList, draws);
     if (drawType == "ten")
         ++call.player.counts[Key(gacha, "tens")];
