@@ -201,7 +201,7 @@ double InClientProcess(const std::function<double()>& client)
         throw Failure("no pipe for the client");
     if (const pid_t id = fork(); id == 0)
     {
-        double figure = -1;
+        double figure = std::nan("");
         try
         {
             figure = client();
@@ -216,11 +216,11 @@ double InClientProcess(const std::function<double()>& client)
     else
     {
         close(pipe[1]);
-        double figure = -1;
+        double figure = std::nan("");
         const bool isRead = read(pipe[0], &figure, sizeof figure) == sizeof figure;
         close(pipe[0]);
         waitpid(id, nullptr, 0);
-        if (!isRead || figure < 0)
+        if (!isRead || std::isnan(figure))
             throw Failure("the client did not finish");
         return figure;
     }
@@ -394,7 +394,6 @@ JsonObject MeasureGrowth()
     LocalServer server;
     const TemporaryFolder device;
     MakeVeteranDevice(server, device.Path());
-    double early = 0, late = 0, later = 0;
     const double growth = InClientProcess([&] {
         Player player(server, {.dataFolder = device.Path()});
         std::size_t change = 0;
@@ -402,20 +401,25 @@ JsonObject MeasureGrowth()
             player.Open(scene);
             player.Screenshot();
         };
-        // Taken on the home page, so that the scene that the count ends on does not weigh.
+        // Taken on the home page, once what the scenes left behind is handed back as at the next scene change, so
+        // that neither the scene that the count ends on nor its garbage weighs.
         const auto residentAfter = [&](std::size_t changes) {
             for (const std::size_t last = change + changes; change < last; ++change)
                 show(scenes[change % scenes.size()]);
             show(SceneConst::Name::MyPageScene);
+            Heap::Trim();
             return Megabytes(getpid(), "VmRSS");
         };
-        early = residentAfter(20);
-        late = residentAfter(180);
-        later = residentAfter(180);
+        // A first visit of each fills the caches that the count is not about.
+        const double fresh = residentAfter(0);
+        const double warm = residentAfter(scenes.size());
+        change = 0;
+        const double early = residentAfter(20);
+        const double late = residentAfter(180);
         fmt::print(stderr,
-                   "growth among {} scenes: {:.1f} MB resident after 20 changes, {:.1f} MB after 200, {:.1f} MB after "
-                   "380\n",
-                   scenes.size(), early, late, later);
+                   "growth among {} scenes: {:.1f} MB resident at first, {:.1f} MB once each was visited, {:.1f} MB "
+                   "after 20 more changes, {:.1f} MB after 200\n",
+                   scenes.size(), fresh, warm, early, late);
         return late - early;
     });
     return {{"rss_growth_mb", growth}};
