@@ -96,7 +96,7 @@ def catalogue(world):
         "TexturePartyevent": single(
             _party_event()
             | _guides(PARTY_GUIDES)
-            | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}
+            | _party_fever_banners(world)
             | _bonus_pictures(world, "party")
             | _pickups(world)
         ),
@@ -515,6 +515,17 @@ def _event_basics(logo_name, top_name, home_name, code=EVENT, title=EVENT_TITLE,
         f"{code}/scenes/mypage/{home_name}.jpg": view,
         f"{code}/common/sample_avatars/meta.json": json.dumps({"image_count": 1}),
         f"{code}/common/sample_avatars/1.png": _icon("lantern", "#ec6a52"),
+    }
+
+
+def _party_fever_banners(world):
+    """What the fever promotion of each party event shows."""
+    events = json.loads((world.root / "masters" / "party.json").read_text(encoding="utf-8"))["party_mst_list"]
+    return {
+        f"{event['event_cd']}/common/fever_appeal.png": _banner(
+            event["title"], "加倍時段進行中", "cafe_night", world.characters(event["chara_cd"]), 640, 200
+        )
+        for event in events
     }
 
 

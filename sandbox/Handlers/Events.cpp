@@ -118,6 +118,18 @@ JsonObject SpecialItems(Call& call, const EventKind& kind)
              })}};
 }
 
+/// What the fever under way in a collect event multiplies an occasion's items by; an item's fever that the event
+/// doesn't list doubles them.
+double CollectCoefficient(const Call& call, Row event, std::string_view occasion)
+{
+    const EventEntry entry = EntryOf(call, CollectEvent, event);
+    if (entry.feverCd.empty())
+        return 1;
+    const Row fever = event.Find("fever_list", CollectEvent.feverCode, entry.feverCd);
+    const std::string key = fmt::format("coefficient_{}", occasion);
+    return fever[key] ? fever.Number(key) : 2;
+}
+
 /// Also once the event is over, which its screens then tell the player.
 JsonObject CollectStatus(Call& call)
 {
@@ -125,12 +137,11 @@ JsonObject CollectStatus(Call& call)
         call.masters.Table(CollectEvent.name).Find(CollectEvent.list, "event_cd", call.data.Text("event_cd"));
     Require(bool(event), CollectEvent.closedStatus, "沒有這個活動。");
     const EventEntry entry = EntryOf(call, CollectEvent, event);
-    const int inFever = Flag(!entry.feverCd.empty());
     const JsonObject fever{{"fever_cd", entry.feverCd},
                            {"fever_time", std::to_string(FeverLeft(call, entry))},
                            {"fever_end_time", entry.feverEnd},
-                           {"minigame_active_flg", inFever},
-                           {"story_active_flg", inFever}};
+                           {"minigame_active_flg", Flag(CollectCoefficient(call, event, "minigame") > 1)},
+                           {"story_active_flg", Flag(CollectCoefficient(call, event, "story") > 1)}};
     JsonObject status{{"tutorial_end_flg", Flag(entry.enteredAt > 0)},
                       {"entry_at", entry.enteredAt},
                       {"fever_info", fever},
@@ -224,7 +235,27 @@ EventEntry EntryOf(const Call& call, const EventKind& kind, Row event)
     EventEntry entry = Peek(call.player.events, KeyOf(kind, event));
     if (entry.feverEnd < call.now)
         entry.feverCd.clear();
+    if (entry.feverCd.empty())
+        for (const Row fever : event.List("fever_list"))
+        {
+            // The rookie event's windows count from the player's own start.
+            const Time base = &kind == &RookieEvent ? call.player.createdAt : 0;
+            const Time start = base + fever.Int(kind.feverStart);
+            const Time end = base + fever.Int(kind.feverEnd);
+            if (fever[kind.feverStart] && start <= call.now && call.now <= end)
+            {
+                entry.feverCd = fever.Text(kind.feverCode);
+                entry.feverEnd = end;
+                break;
+            }
+        }
     return entry;
+}
+
+Row FeverOf(const Call& call, const EventKind& kind, Row event)
+{
+    const std::string code = EntryOf(call, kind, event).feverCd;
+    return code.empty() ? Row() : event.Find("fever_list", kind.feverCode, code);
 }
 
 Time FeverLeft(const Call& call, const EventEntry& entry)
@@ -263,8 +294,8 @@ void GiveCollectItems(Call& call, const std::string& occasion)
     for (const Row event : RunningEvents(call, CollectEvent))
         if (const EventEntry entry = EntryOf(call, CollectEvent, event); entry.enteredAt > 0)
         {
-            const auto items =
-                static_cast<int>(event["get_collect_item_conf"].Int(occasion)) * (entry.feverCd.empty() ? 1 : 2);
+            const auto items = static_cast<int>(static_cast<double>(event["get_collect_item_conf"].Int(occasion)) *
+                                                CollectCoefficient(call, event, occasion));
             RecordCollectGain(call, call.player.events[KeyOf(CollectEvent, event)], occasion, items);
             call.player.counts["collect/" + occasion] += items;
         }
@@ -278,7 +309,7 @@ JsonObject GiveMinigameCollectItems(Call& call, int plays)
     const Row event = events.front();
     const EventEntry entry = EntryOf(call, CollectEvent, event);
     const int base = static_cast<int>(event["get_collect_item_conf"].Int("minigame")) * plays;
-    const int fever = entry.feverCd.empty() ? 0 : base;
+    const int fever = static_cast<int>(base * CollectCoefficient(call, event, "minigame")) - base;
     int total = entry.points;
     if (entry.enteredAt > 0)
     {

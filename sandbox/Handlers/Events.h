@@ -11,12 +11,17 @@ struct EventKind
     const char* list;
     const char* closedStatus;
     const char* feverCategory = "none";
+    /// The fields of a fever in the event's `fever_list`: its code, and the window of a scheduled one.
+    const char* feverCode = "event_fever_cd";
+    const char* feverStart = "fever_started_at";
+    const char* feverEnd = "fever_ended_at";
 };
 
 inline constexpr EventKind ScenarioEvent{"event", "event_mst_list", "3001", "nml_fever_001"};
-inline constexpr EventKind CollectEvent{"collect", "collect_mst_list", "3101", "nml_fever_002"};
+inline constexpr EventKind CollectEvent{"collect",  "collect_mst_list", "3101",    "nml_fever_002",
+                                        "fever_cd", "started_at",       "ended_at"};
 inline constexpr EventKind RookieEvent{"rookie", "event_mst_list", "3501"};
-inline constexpr EventKind PartyEvent{"party", "party_mst_list", "3901", "nml_fever_003"};
+inline constexpr EventKind PartyEvent{"party", "party_mst_list", "3901", "nml_fever_003", "fever_cd"};
 inline constexpr EventKind ArchiveEvent{"archive", "event_mst_list", "4001"};
 
 inline constexpr char EventClosed[] = "活動已經結束了。";
@@ -28,8 +33,11 @@ std::vector<Row> RunningEvents(const Call& call, const EventKind& kind);
 Row NamedEvent(const Call& call, const EventKind& kind);
 /// The same once it has begun, whatever has ended since: for a status that tells the client which end has passed.
 Row KnownEvent(const Call& call, const EventKind& kind);
-/// A copy, with a fever that has ended cleared.
+/// A copy, with a fever that has ended cleared. An item's fever comes first; without one, the schedule's fever that
+/// the clock is within is under way.
 EventEntry EntryOf(const Call& call, const EventKind& kind, Row event);
+/// The row of the event's `fever_list` that is under way for the player; empty for none.
+Row FeverOf(const Call& call, const EventKind& kind, Row event);
 Time FeverLeft(const Call& call, const EventEntry& entry);
 /// Entering an event of one character chooses that character, unless one was chosen on an earlier entry.
 void ChooseTheOnlyChara(Row event, EventEntry& entry);

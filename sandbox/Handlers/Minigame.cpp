@@ -41,17 +41,61 @@ Gauge& StaminaOf(Call& call, const Game& game)
     return IsParty(game) ? call.player.partyStamina : call.player.stamina;
 }
 
+/// The running event that a play is for: the one it names, else the first that the player is in.
+Row PlayedEvent(const Call& call, const EventKind& kind)
+{
+    const std::string named = call.data.Text("event_cd");
+    for (const Row event : RunningEvents(call, kind))
+        if ((named.empty() || event.Text("event_cd") == named) && EntryOf(call, kind, event).enteredAt > 0)
+            return event;
+    throw Refusal(kind.closedStatus, "目前沒有參加中的活動。");
+}
+
+EventEntry& PlayedEntry(Call& call, const EventKind& kind)
+{
+    return call.player.events[KeyOf(kind, PlayedEvent(call, kind))];
+}
+
 void AddPoints(Call& call, const Game& game, std::int64_t points)
 {
     if (game.event)
-        EnteredEvent(call, *game.event).points += static_cast<int>(points);
+        PlayedEntry(call, *game.event).points += static_cast<int>(points);
     else
         call.player.minigamePoints += points;
 }
 
 std::int64_t Points(Call& call, const Game& game)
 {
-    return game.event ? EnteredEvent(call, *game.event).points : call.player.minigamePoints;
+    return game.event ? PlayedEntry(call, *game.event).points : call.player.minigamePoints;
+}
+
+/// What the event's fever under way multiplies a play's gold and points by, and how the play's answer says so.
+struct PlayFever
+{
+    double gold = 1;
+    double points = 1;
+    JsonObject info;
+};
+
+PlayFever FeverOfPlay(const Call& call, const Game& game)
+{
+    const Row fever = FeverOf(call, *game.event, PlayedEvent(call, *game.event));
+    // A field that the fever doesn't set is -1, for none.
+    const auto value = [&](std::string_view key) { return fever[key] ? fever.Number(key) : -1; };
+    if (IsParty(game))
+    {
+        const double party = value("coefficient_party_point");
+        return {.points = std::max(1.0, party),
+                .info = {{"is_active_fever_flg", Flag(bool(fever))},
+                         {"coefficient_party_point", static_cast<std::int64_t>(party)}}};
+    }
+    const double gold = value("fever_grant_gold");
+    const double points = value("fever_grant_parameter");
+    return {.gold = std::max(1.0, gold),
+            .points = std::max(1.0, points),
+            .info = {{"is_active_fever_flg", Flag(bool(fever))},
+                     {"fever_grant_gold", static_cast<std::int64_t>(gold)},
+                     {"fever_grant_parameter", static_cast<std::int64_t>(points)}}};
 }
 
 // What one play earns, from the charm of the deck and the rented card.
@@ -149,8 +193,7 @@ JsonObject Exec(Call& call, const Game& game)
     Require(deckNo >= 1 && deckNo <= std::ssize(DecksOf(call.player)));
     const Deck deck = DecksOf(call.player)[static_cast<std::size_t>(deckNo - 1)];
     Require(!deck.cards.front().empty(), Status::BadParameter, "隊長的位置不能空著。");
-    if (game.event)
-        EnteredEvent(call, *game.event);
+    const PlayFever fever = game.event ? FeverOfPlay(call, game) : PlayFever();
 
     Gauge& stamina = StaminaOf(call, game);
     const int plays = call.data.Int("summary_flg") == 1 ? std::min(MostPlaysAtOnce, stamina.value / StaminaPerPlay)
@@ -161,8 +204,8 @@ JsonObject Exec(Call& call, const Game& game)
     const Rental rental = RentalOf(call, call.data.Text("friend_search_code"));
     call.player.counts[RentedKey(call, rental.neighbour->searchCode)] += 1;
     const std::int64_t charm = DeckCharm(call, deck) + RentalCharm(call, rental);
-    const std::int64_t gold = GoldOf(charm) * plays;
-    const std::int64_t points = PointsOfCharm(charm) * plays;
+    const auto gold = static_cast<std::int64_t>(static_cast<double>(GoldOf(charm) * plays) * fever.gold);
+    const auto points = static_cast<std::int64_t>(static_cast<double>(PointsOfCharm(charm) * plays) * fever.points);
     call.player.gold += gold;
     AddPoints(call, game, points);
 
@@ -210,11 +253,9 @@ JsonObject Exec(Call& call, const Game& game)
         result["add_party_point"] = points;
         result["after_party_point"] = Points(call, game);
         result["after_party_stamina_point"] = stamina.value;
-        result["fever_info"] = JsonObject{{"is_active_fever_flg", 0}, {"coefficient_party_point", -1}};
     }
-    else if (game.event)
-        result["fever_info"] =
-            JsonObject{{"is_active_fever_flg", 0}, {"fever_grant_gold", -1}, {"fever_grant_parameter", -1}};
+    if (game.event)
+        result["fever_info"] = fever.info;
     else
         result["collect_item_info"] = GiveMinigameCollectItems(call, plays);
     return result;

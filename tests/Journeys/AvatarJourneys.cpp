@@ -106,18 +106,30 @@ TEST_F(AvatarJourney, AnItemPlacedInTheRoomIsThereOnTheNextVisit)
     EXPECT_TRUE(player.Sees("2/50"));
     Press("rav_05");
     TapCell("rav_frame_01");
+    // A new item stands in the middle of the room; dragged up and to the left.
+    player.Drag({375, 667}, {255, 547});
+    player.Settle();
+    Press("AVATAR_ROOM_REVERSE");
     Press("AVATAR_ROOM_ROTATE");
     Press("AVATAR_ROOM_TO_BACK");
     Press("Fix");
     EXPECT_TRUE(player.Sees("3/50"));
+    Press("ItemListBack");
+    Press("rav_01");
+    TapCell("rav_bg_02");
     Press("Finish");
     ASSERT_TRUE(Owned("rav_frame_01"));
     // A copy, as the next look at the save replaces the one that it points into.
     const Sandbox::Avatar frame = *Owned("rav_frame_01");
     EXPECT_TRUE(frame.equipped);
+    EXPECT_LT(frame.x, 0);
+    EXPECT_GT(frame.y, 0) << "the room's y grows upwards";
+    EXPECT_TRUE(frame.reversed);
     // One step of 15 degrees, whole after the save's truncation, and behind the table and the plant.
     EXPECT_EQ(frame.angle, -345);
     EXPECT_GT(frame.z, Owned("rav_plant_01")->z);
+    EXPECT_TRUE(Owned("rav_bg_02")->equipped);
+    EXPECT_FALSE(Owned("rav_bg_01")->equipped);
 
     Press("FinishBack");
     player.Until("AvatarTopScene");

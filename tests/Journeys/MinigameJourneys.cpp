@@ -4,6 +4,7 @@
 #include "App/Common/Events/PartyEventManager.h"
 #include "App/CommonUI/CollectEvent/CollectEventNotEntryModalController.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
+#include "App/CommonUI/PromoteFever/PromoteFeverModal.h"
 #include "App/Minigame/MinigameAnimationSceneController.h"
 #include "App/Minigame/MinigameCardRentalController.h"
 #include "App/Minigame/MinigameHistorySceneController.h"
@@ -13,6 +14,7 @@
 #include "App/Navigation/Minigame.h"
 #include "Engine/Data/Preferences.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonButton.h"
 #include "sandbox/Handlers/Events.h"
@@ -32,6 +34,29 @@ namespace
 
 class MinigameJourney : public Journey
 {
+protected:
+    /// The top of an event kind's game, with its event's status read as the event's home page leaves it.
+    void OpenEventTop(Api::MinigameType type, const std::string& eventCd)
+    {
+        using Type = Api::MinigameType;
+        if (type == Type::PartyEvent)
+            Playtest::EventBonuses::Await(player, Resolve<Common::Events::PartyEventManager>().Request(eventCd));
+        else
+            Playtest::EventBonuses::Await(player,
+                                          Resolve<Common::Events::CommonEventManager>().Request(
+                                              eventCd, type == Type::RookieEvent    ? EventKind::RookieEvent
+                                                       : type == Type::ArchiveEvent ? EventKind::ArchiveEvent
+                                                                                    : EventKind::ScenarioEvent));
+        Navigation::Minigame::ChangeScene({.minigameType = type});
+        player.Until(Name::MinigameTopScene);
+        player.UntilControl("OnePlay");
+    }
+
+    /// The veteran's story event has an item's fever lit, which a play would promote.
+    void PutOutTheFever()
+    {
+        server.Edit([](Sandbox::Call& call) { call.player.events["event/event_1"].feverCd.clear(); });
+    }
 };
 
 TEST_F(MinigameJourney, TheTutorialPlaysOnlyTheTenRunAndLeadsThroughTheStoryListTo9999)
@@ -139,21 +164,12 @@ TEST_F(MinigameJourney, EachEventKindPlaysThroughItsOwnExecAndResultAndComesBack
                  {Type::RookieEvent, "rookie/minigame"},
                  {Type::ArchiveEvent, "archive/minigame"},
                  {Type::PartyEvent, "party/minigame"}};
+    PutOutTheFever();
     player.LogIn();
     for (const auto& [type, action] : kinds)
     {
         SCOPED_TRACE(action);
-        if (type == Type::PartyEvent)
-            Playtest::EventBonuses::Await(player, Resolve<Common::Events::PartyEventManager>().Request("event_1"));
-        else
-            Playtest::EventBonuses::Await(player,
-                                          Resolve<Common::Events::CommonEventManager>().Request(
-                                              "event_1", type == Type::RookieEvent    ? EventKind::RookieEvent
-                                                         : type == Type::ArchiveEvent ? EventKind::ArchiveEvent
-                                                                                      : EventKind::ScenarioEvent));
-        Navigation::Minigame::ChangeScene({.minigameType = type});
-        player.Until(Name::MinigameTopScene);
-        player.UntilControl("OnePlay");
+        OpenEventTop(type, "event_1");
         EXPECT_EQ(server.Last(std::string(action) + "/top")["event_cd"], "event_1");
         player.Tap("OnePlay");
         if (type == Type::PartyEvent)
@@ -176,11 +192,9 @@ TEST_F(MinigameJourney, EachEventKindPlaysThroughItsOwnExecAndResultAndComesBack
 TEST_F(MinigameJourney, AnEventPlayThatReachesABonusShowsItInTheResult)
 {
     server.Edit([](Sandbox::Call& call) { call.player.events["event/event_1"].points = 90; });
+    PutOutTheFever();
     player.LogIn();
-    Playtest::EventBonuses::Await(
-        player, Resolve<Common::Events::CommonEventManager>().Request("event_1", EventKind::ScenarioEvent));
-    Navigation::Minigame::ChangeScene({.minigameType = App::Api::MinigameType::ScenarioEvent});
-    player.Until(Name::MinigameTopScene);
+    OpenEventTop(Api::MinigameType::ScenarioEvent, "event_1");
     player.Tap("OnePlay");
     PlayMinigameThrough(player, "BoxLeft");
     player.UntilText("獲得「第一盞燈」！");
@@ -189,6 +203,58 @@ TEST_F(MinigameJourney, AnEventPlayThatReachesABonusShowsItInTheResult)
     player.Tap("Dialog/Center/Positive");
     UntilMinigameResultEnds(player);
     EXPECT_THAT(server.Saved().events.at("event/event_1").receivedBonuses, testing::Contains("bonus_1"));
+}
+
+TEST_F(MinigameJourney, AFeverThatTheClockIsWithinIsPromotedAfterAPlayWithItsBannerAndThePlayGoesOn)
+{
+    using Type = Api::MinigameType;
+    using namespace CommonUI::PromoteFever;
+    // Within the party's and the partner event's first scheduled fevers, and the rookie's, which counts from the
+    // player's start.
+    const Sandbox::Time now = server.World().Tables().Today() + Sandbox::Day + 12 * 3600;
+    server.World().SetClock(now);
+    server.Edit([&](Sandbox::Call& call) {
+        call.player.createdAt = now - Sandbox::Day - 1800;
+        call.player.events["event/event_2"].routeCd = "route_4"; // The partner event's partner, chosen.
+    });
+    const struct
+    {
+        Type type;
+        const char* eventCd;
+        const char* title;
+        bool reachesBonus; ///< With the fever's double points, the first of the event's bonuses.
+        std::function<Ref<PromoteFeverModal>()> dialog;
+    } kinds[] = {
+        {Type::PartyEvent, "event_1", "派對加成中", true,
+         [this] { return Ref<PromoteFeverModal>(player.Find<PartyEventPromoteFeverModalController>()); }},
+        {Type::ScenarioEvent, "event_2", "活動加成中", false,
+         [this] { return Ref<PromoteFeverModal>(player.Find<ScenarioEventPromoteFeverModalController>()); }},
+        {Type::RookieEvent, "event_1", "新手活動加成中", true,
+         [this] { return Ref<PromoteFeverModal>(player.Find<ScenarioEventPromoteFeverModalController>()); }},
+    };
+    player.LogIn();
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.title);
+        OpenEventTop(kind.type, kind.eventCd);
+        player.Tap("OnePlay");
+        if (kind.type == Type::PartyEvent)
+            player.Tap("Right/Positive"); // The party's character is in none of the decks.
+        PlayMinigameThrough(player, "BoxLeft");
+        if (kind.reachesBonus)
+            player.Tap("NextBonus");
+        player.UntilText("要追蹤這位玩家嗎？");
+        player.Tap("Dialog/Center/Positive");
+        player.UntilText(kind.title);
+        player.Settle();
+        // A picture that the package lacks would be a clear dot.
+        EXPECT_GT(kind.dialog()->instantiatedContent->bannerImage->GetTexture()->Width(), 1) << "the fever's banner";
+        player.Tap("Dialog/Close");
+        UntilMinigameResultEnds(player);
+        player.Tap("TouchScreen");
+        player.Until(Name::MinigameTopScene);
+        player.UntilControl("OnePlay");
+    }
 }
 
 TEST_F(MinigameJourney, TheCollectEventsHomeOpensTheTopWhosePlayGainsItsItemsAndRefreshesItsStatus)

@@ -1,8 +1,11 @@
 #include "App/Navigation/Minigame.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/Events/PartyEventManager.h"
 #include "App/Minigame/MinigameHistorySceneController.h"
 #include "App/Minigame/MinigameResultSceneController.h"
 #include "sandbox/Call.h"
+#include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/Plays.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -29,6 +32,23 @@ void Play(Player& player, std::string_view until)
     player.Tap("Skip");
     player.Tap("TapArea");
     player.Until(SceneConst::Name::MinigameResultScene);
+    player.Settle();
+}
+
+/// A party play within the party's first scheduled fever, until its promotion over the result.
+void PlayInFever(Player& player)
+{
+    player.server.World().SetClock(player.server.World().Tables().Today() + Sandbox::Day + 12 * 3600);
+    player.LogIn();
+    EventBonuses::Await(player, Resolve<Common::Events::PartyEventManager>().Request("event_1"));
+    Navigation::Minigame::ChangeScene({.minigameType = Api::MinigameType::PartyEvent});
+    player.Tap("OnePlay");
+    player.Tap("Right/Positive"); // The party's character is in none of the decks.
+    PlayMinigameThrough(player, "BoxCenter");
+    player.Tap("NextBonus"); // The fever's double points reach the party's first level.
+    player.UntilText("要追蹤這位玩家嗎？");
+    player.Tap("Dialog/Center/Positive");
+    player.UntilText("派對加成中");
     player.Settle();
 }
 
@@ -90,6 +110,7 @@ const SampleList samples{
              player.UntilControl("BonusOk");
              player.Settle();
          }),
+    Shot("MinigameResultFever", PlayInFever),
     Shot("MinigameCollectItemDetail",
          [](Player& player) {
              Play(player, "Result");
