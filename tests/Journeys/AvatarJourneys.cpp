@@ -158,6 +158,21 @@ TEST_F(AvatarJourney, TheFirstVisitExplainsTheTopOnceAndASkipIsKept)
     EXPECT_EQ(server.Count("tutorial/savefirstuse"), 1);
 }
 
+TEST_F(AvatarJourney, TheTopSpeaksThePartnersLinesOneAfterAnother)
+{
+    // The partner's lines for the three kinds of change; the veteran wears no item with a voice.
+    const std::array<std::string, 3> lines{"換了新衣服？很好看。", "是妳挑的，我當然喜歡。",
+                                           "這個房間，很有妳的味道。"};
+    const auto spoken = [&] {
+        const auto line = std::ranges::find_if(lines, [&](const std::string& text) { return player.Sees(text); });
+        return line == lines.end() ? std::string() : *line;
+    };
+    OpenTop();
+    const std::string first = spoken();
+    ASSERT_FALSE(first.empty());
+    player.Until("another line", [&] { return !spoken().empty() && spoken() != first; });
+}
+
 TEST(AvatarTopVoices, ItemLinesComeFirstByOrderThenAnyLine)
 {
     using Voice = Avatar::AvatarTopSceneController::VoiceAvatar;

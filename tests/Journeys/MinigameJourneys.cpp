@@ -2,6 +2,7 @@
 #include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/Events/CommonEventManager.h"
 #include "App/Common/Events/PartyEventManager.h"
+#include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "App/CommonUI/CollectEvent/CollectEventNotEntryModalController.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
 #include "App/CommonUI/PromoteFever/PromoteFeverModal.h"
@@ -205,6 +206,22 @@ TEST_F(MinigameJourney, AnEventPlayThatReachesABonusShowsItInTheResult)
     EXPECT_THAT(server.Saved().events.at("event/event_1").receivedBonuses, testing::Contains("bonus_1"));
 }
 
+TEST_F(MinigameJourney, APlayRefusedAsItsEventIsOverSaysSoAndLetsThePlayerGo)
+{
+    PutOutTheFever();
+    player.LogIn();
+    OpenEventTop(Api::MinigameType::ScenarioEvent, "event_1");
+    // The event ends while its top is open.
+    server.World().AdvanceClock(15 * Sandbox::Day);
+    server.World().Fail("event/minigame/exec", "3013");
+    player.Tap("OnePlay");
+    player.UntilText("活動已結束");
+    EXPECT_TRUE(player.Find<Minigame::MinigameTopSceneController>()) << "the notice is over the top";
+    EXPECT_TRUE(player.Sees("即將返回活動首頁。")) << "Its ranking still runs.";
+    player.Tap("MessageBox/Close");
+    player.Until(Name::ScenarioEventMyPageScene);
+}
+
 TEST_F(MinigameJourney, AFeverThatTheClockIsWithinIsPromotedAfterAPlayWithItsBannerAndThePlayGoesOn)
 {
     using Type = Api::MinigameType;
@@ -365,7 +382,7 @@ TEST_F(MinigameJourney, StaminaComesBackByAnAdvertAndByAPurchaseWhenNoItemIsLeft
     EXPECT_EQ(server.Last("shop/buyitem")["shop_item_cd"], "SIC_RECOVER_HP100");
 }
 
-TEST_F(MinigameJourney, TooLittleStaminaOpensTheRecoveryInsteadOfPlaying)
+TEST_F(MinigameJourney, TooLittleStaminaOpensTheRecoveryInsteadOfPlayingAndAnItemBringsItBack)
 {
     server.Edit([](Sandbox::Call& call) { call.player.stamina.Spend(call.player.stamina.value - 5, call.now); });
     player.Open(Name::MinigameTopScene);
@@ -373,6 +390,54 @@ TEST_F(MinigameJourney, TooLittleStaminaOpensTheRecoveryInsteadOfPlaying)
     player.Settle();
     EXPECT_EQ(server.Count("minigame/exec"), 0);
     EXPECT_GE(server.Count("shop/getlimititem"), 1) << "The recovery has asked what the player can spend.";
+
+    const std::int64_t lattes = server.Saved().items.at("nml_stamina_p_002_001");
+    player.Tap("nml_stamina_p_002_001/Use");
+    player.Tap("Right/Positive");
+    player.UntilText("體力恢復了 30 點。");
+    EXPECT_EQ(server.Saved().stamina.value, 35);
+    EXPECT_EQ(server.Saved().items.at("nml_stamina_p_002_001"), lattes - 1);
+    player.Tap("Close");
+    player.Tap("OnePlay");
+    PlayMinigameThrough(player, "BoxLeft");
+    EXPECT_EQ(server.Count("minigame/exec"), 1);
+}
+
+TEST_F(MinigameJourney, TheFirstRecoveryExplainsTheAdvertsOnceBeforeOfferingThem)
+{
+    const std::string key =
+        Common::Tutorial::TutorialFirstInfoManager::KeyName(Common::Tutorial::FirstTutorialType::Advertisement);
+    server.Edit([&key](Sandbox::Call& call) { std::erase(call.player.firstUses, key); });
+    player.Open(Name::MinigameTopScene);
+    player.Tap("Recover");
+    player.UntilText("縮短等待時間");
+    player.Tap("Center/Positive");
+    player.Until("the advert's page", [this] { return server.Count("tutorial/savefirstuse") == 1; });
+    player.Tap("Close"); // The page about adverts.
+    player.UntilControl("WatchAds");
+    EXPECT_GE(server.Count("adnetwork/get"), 1);
+    player.Tap("Close");
+    player.Settle();
+
+    player.Tap("Recover");
+    player.UntilControl("WatchAds");
+    EXPECT_EQ(server.Count("tutorial/savefirstuse"), 1) << "only once";
+}
+
+TEST_F(MinigameJourney, AGuestFromTheResultsOfferIsFollowed)
+{
+    player.Open(Name::MinigameTopScene);
+    const char* guest = "H0000101"; // The top's supporter, whom the veteran doesn't follow.
+    ASSERT_FALSE(std::ranges::count(server.Saved().follows, guest));
+    player.Tap("OnePlay");
+    PlayMinigameThrough(player, "BoxLeft");
+    player.UntilText("要追蹤這位玩家嗎？");
+    EXPECT_EQ(server.Last("friend/status")["friend_search_code"], guest);
+    player.Tap("Dialog/Follow");
+    player.Until("the follow", [this] { return server.Count("friend/follow") == 1; });
+    player.Tap("Dialog/Center/Positive");
+    UntilMinigameResultEnds(player);
+    EXPECT_TRUE(std::ranges::count(server.Saved().follows, guest));
 }
 
 TEST_F(MinigameJourney, TheHistoryShowsTodaysPlaysAndANewPlayerHasNone)
