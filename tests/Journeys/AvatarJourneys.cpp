@@ -375,6 +375,22 @@ TEST_F(FavoriteJourney, ASlotIsBoughtAndTheListShowsIt)
     EXPECT_TRUE(player.Sees("1/4"));
 }
 
+TEST_F(FavoriteJourney, ATurnedPageInDeleteModeStartsWithNothingChosen)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.outfitSlots = 8; });
+    OpenFavorites();
+    Press("DeleteModeOn");
+    Press("Slot1");
+    EXPECT_TRUE(player.CanTap("Delete"));
+    Press("NextPage");
+    EXPECT_FALSE(player.CanTap("Delete"));
+    Press("PrevPage");
+    EXPECT_FALSE(player.CanTap("Delete"));
+    // Unticked on its return, so that a tap chooses it again rather than taking back a hidden tick.
+    Press("Slot1");
+    EXPECT_TRUE(player.CanTap("Delete"));
+}
+
 TEST_F(FavoriteJourney, SeveralOutfitsAreDeletedAtOnceAndDeleteModeStays)
 {
     OpenFavorites();

@@ -268,6 +268,33 @@ TEST_F(SandboxGame, EventBonusesArriveOnceWhileTheEventIsOpen)
     EXPECT_EQ(StatusOf("collect/bonus/earlylist", event), "3101");
 }
 
+TEST_F(SandboxGame, AScheduledFeverRunsWhileTheClockIsWithinItsWindowAndMultipliesWhatAPlayEarns)
+{
+    const auto fever = [this](const char* action, const char* eventCd) {
+        const Json status = Do(action, {{"event_cd", eventCd}});
+        const Row row(status);
+        return row["fever_info"] ? row["fever_info"].Object() : row.Object();
+    };
+    // The collect event's story fever runs today; it doubles the story's items, not the game's.
+    const JsonObject story = fever("collect/user/status", "event_2");
+    EXPECT_EQ(story.at("fever_cd"), "fever_story");
+    EXPECT_EQ(story.at("story_active_flg"), 1);
+    EXPECT_EQ(story.at("minigame_active_flg"), 0);
+
+    const JsonObject play{{"event_cd", "event_1"}, {"deck_no", 1}, {"summary_flg", 0}};
+    const Json plain = Do("party/minigame/exec", play);
+    EXPECT_EQ(Row(plain)["fever_info"].Int("is_active_fever_flg"), 0);
+    EXPECT_EQ(Row(plain)["fever_info"].Int("coefficient_party_point"), -1);
+    // Tomorrow the party's evening fever runs, and the collect event's is over.
+    game.AdvanceClock(Day);
+    EXPECT_EQ(fever("party/user/status", "event_1").at("fever_cd"), "fever_evening");
+    EXPECT_EQ(fever("collect/user/status", "event_2").at("fever_cd"), "");
+    const Json doubled = Do("party/minigame/exec", play);
+    EXPECT_EQ(Row(doubled)["fever_info"].Int("is_active_fever_flg"), 1);
+    EXPECT_EQ(Row(doubled)["fever_info"].Int("coefficient_party_point"), 2);
+    EXPECT_EQ(Row(doubled).Int("add_party_point"), 2 * Row(plain).Int("add_party_point"));
+}
+
 TEST_F(SandboxGame, AnEventStoryWaitsForItsMissionsAndBranchesIntoItsEndings)
 {
     const JsonObject event{{"event_cd", "event_1"}};

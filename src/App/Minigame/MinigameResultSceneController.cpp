@@ -48,6 +48,7 @@ namespace App::Minigame
 {
 
 using Self = MinigameResultSceneController;
+using Key = MinigameResultSceneController::LocalizeKey;
 using Api::MinigameType;
 using namespace Common::ResourceDataRequest;
 using PresentType = Api::PresentMst::Present::TypeCode;
@@ -77,10 +78,10 @@ std::string PointNameKey(MinigameType type)
     switch (type)
     {
     case MinigameType::ScenarioEvent:
-    case MinigameType::ArchiveEvent: return "MINIGAME_POINT_SCENARIO";
-    case MinigameType::RookieEvent: return "MINIGAME_POINT_ROOKIE";
-    case MinigameType::PartyEvent: return "MINIGAME_POINT_PARTY";
-    default: return "MINIGAME_POINT_NORMAL";
+    case MinigameType::ArchiveEvent: return Key::MinigamePointScenario;
+    case MinigameType::RookieEvent: return Key::MinigamePointRookie;
+    case MinigameType::PartyEvent: return Key::MinigamePointParty;
+    default: return Key::MinigamePointNormal;
     }
 }
 
@@ -347,8 +348,8 @@ Routine Self::ShowCommu()
             continue;
         const Api::CharaMst::Chara* chara = charaMst.GetByCharaCd(gain.chara_cd);
         Resolve<Common::UI::CommonModelessController>().CommuLaunch(
-            languageManager->Format("COMMU_LEVEL_UP_MODELESS_TITLE", chara ? chara->chara_name : std::string(), after),
-            languageManager->LocalizeText("COMMU_LEVEL_UP_MODELESS_MESSAGE"));
+            languageManager->Format(Key::CommuLevelUpModeleseTitle, chara ? chara->chara_name : std::string(), after),
+            languageManager->LocalizeText(Key::CommuLevelUpModelessMessage));
     }
 }
 
@@ -386,7 +387,7 @@ Routine Self::ShowBonusPopup()
                           &PackageTextureItem::LoadThumbnail, itemMst.GetImageFilename(present->item_cd));
     }
     if (present->item_count >= 1)
-        name = languageManager->Format("NUM_VALUE_WITH_ITEM_NAME", name, present->item_count);
+        name = languageManager->Format(Key::NumValueWithItemName, name, present->item_count);
     bool finished = false;
     minigameBonusPopupController->Show({{*texture, name}}, [&finished] { finished = true; });
     co_await Until([&finished] { return finished; });
@@ -596,15 +597,15 @@ Routine Self::CheckMission()
     }
     clearPending(charaCd, {});
 
-    const std::string pointName = languageManager->LocalizeText(Kind::IsRookieEvent(type) ? "MINIGAME_POINT_ROOKIE"
-                                                                : IsStoryEvent(type)      ? "MINIGAME_POINT_SCENARIO"
-                                                                                          : "MINIGAME_POINT_NORMAL");
+    const std::string pointName = languageManager->LocalizeText(Kind::IsRookieEvent(type) ? Key::MinigamePointRookie
+                                                                : IsStoryEvent(type)      ? Key::MinigamePointScenario
+                                                                                          : Key::MinigamePointNormal);
     commonUIManager->InputOK();
     textModalController->ShowMessageTwoButton(
-        ModalSize::Small, languageManager->Format("PARAMETER_MISSION_CHECK_CLEAR_TITLE", pointName),
-        languageManager->LocalizeText(languageManager->Format("PARAMETER_MISSION_CHECK_CLEAR_MESSAGE", pointName)),
-        languageManager->LocalizeText("PARAMETER_MISSION_CHECK_CLEAR_OK"), languageManager->LocalizeText("CANCEL"),
-        Guard(this, [this, type] {
+        ModalSize::Small, languageManager->Format(Key::ParameterMissionCheckClearTitle, pointName),
+        languageManager->LocalizeText(languageManager->Format(Key::ParameterMissionCheckClearMessage, pointName)),
+        languageManager->LocalizeText(Key::ParameterMissionCheckClearOk),
+        languageManager->LocalizeText(Key::ParameterMissionCheckClearCancel), Guard(this, [this, type] {
             if (IsStoryEvent(type))
                 Navigation::ScenarioEventMission::ChangeScene(
                     {.eventCd = commonEventManager->eventCd, .eventKind = EventKindOf(type)});
@@ -621,11 +622,11 @@ void Self::GoToNextScene()
     if (userStatus.tutorial_id == Common::Const::TutorialMinigameEndId)
     {
         textModalController->SetupBegin(ButtonLayout::OneP1,
-                                        languageManager->LocalizeText("MINIGAME_TUTORIAL_END_MODAL_TITLE"));
+                                        languageManager->LocalizeText(Key::TutorialMinigameEndModalTitle));
         textModalController->SetupViewContent(ModalSize::Small,
-                                              languageManager->LocalizeText("MINIGAME_TUTORIAL_END_MODAL_MESSAGE"));
+                                              languageManager->LocalizeText(Key::TutorialMinigameEndModalText));
         textModalController->SetupPositiveButton(
-            ButtonPos::Center, languageManager->LocalizeText("MINIGAME_TUTORIAL_END_MODAL_BUTTON"), Guard(this, [this] {
+            ButtonPos::Center, languageManager->LocalizeText(Key::TutorialMinigameEndModalButton), Guard(this, [this] {
                 textModalController->Close(Guard(this, [] { Navigation::MyPage::ChangeScene(); }));
             }));
         textModalController->Show();
@@ -646,8 +647,7 @@ void Self::GoToNextScene()
 void Self::OnEventItemDetailButton()
 {
     const auto& info = param->minigameExec.collect_item_info;
-    commonModalController->SetupBegin(ButtonLayout::None,
-                                      languageManager->LocalizeText("MINIGAME_RESULT_EVENT_SKILL_DETAIL_MODAL_TITLE"),
+    commonModalController->SetupBegin(ButtonLayout::None, languageManager->LocalizeText(Key::EventSkillDetaleTitle),
                                       {.showCloseButton = true});
     const auto content = commonModalController->SetupViewContent(ModalSize::Middle, eventBonusDetailModal);
     content->Initialize(info.get_minigame_count, info.get_fever_count, info.get_skill_bonus_count);
@@ -659,8 +659,7 @@ void Self::PlayResultVoice(bool isHigh)
     std::string charaCd = LeaderCharaCd();
     if (Kind::IsPartyEvent(param->minigameType) && partyEventManager->partyEvent)
         charaCd = partyEventManager->partyEvent->chara_cd;
-    HardCodeVoice::PlayVoice(isHigh ? HardCodeVoiceKind::Minigame_Result_High : HardCodeVoiceKind::Minigame_Result,
-                             charaCd);
+    HardCodeVoice::PlayVoice(isHigh ? ResultHighVoice : ResultVoice, charaCd);
 }
 
 void Self::OnDestroyed()

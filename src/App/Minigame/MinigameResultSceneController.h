@@ -12,6 +12,7 @@
 #include "App/Common/Api/Response/UserStatus.h"
 #include "App/Common/Framework/Framework.h"
 #include "App/Common/ResourceDataRequest/Package.h"
+#include "App/Common/Voice/HardCodeVoiceKind.h"
 #include "Engine/Core/Component.h"
 
 namespace App::CommonUI
@@ -82,6 +83,27 @@ class MinigameResultSceneController : public Component
 public:
     static constexpr char ResultHighJingleSoundCd[] = "2508";
     static constexpr char ResultJingleSoundCd[] = "2509";
+    static constexpr HardCodeVoiceKind ResultVoice = HardCodeVoiceKind::Minigame_Result;
+    static constexpr HardCodeVoiceKind ResultHighVoice = HardCodeVoiceKind::Minigame_Result_High;
+
+    struct LocalizeKey
+    {
+        static constexpr const char* MinigamePointNormal = "MINIGAME_POINT_NORMAL";
+        static constexpr const char* MinigamePointScenario = "MINIGAME_POINT_SCENARIO";
+        static constexpr const char* MinigamePointRookie = "MINIGAME_POINT_ROOKIE";
+        static constexpr const char* MinigamePointParty = "MINIGAME_POINT_PARTY";
+        static constexpr const char* ParameterMissionCheckClearTitle = "PARAMETER_MISSION_CHECK_CLEAR_TITLE";
+        static constexpr const char* ParameterMissionCheckClearMessage = "PARAMETER_MISSION_CHECK_CLEAR_MESSAGE";
+        static constexpr const char* ParameterMissionCheckClearOk = "PARAMETER_MISSION_CHECK_CLEAR_OK";
+        static constexpr const char* ParameterMissionCheckClearCancel = "CANCEL";
+        static constexpr const char* NumValueWithItemName = "NUM_VALUE_WITH_ITEM_NAME";
+        static constexpr const char* EventSkillDetaleTitle = "MINIGAME_RESULT_EVENT_SKILL_DETAIL_MODAL_TITLE";
+        static constexpr const char* TutorialMinigameEndModalTitle = "MINIGAME_TUTORIAL_END_MODAL_TITLE";
+        static constexpr const char* TutorialMinigameEndModalText = "MINIGAME_TUTORIAL_END_MODAL_MESSAGE";
+        static constexpr const char* TutorialMinigameEndModalButton = "MINIGAME_TUTORIAL_END_MODAL_BUTTON";
+        static constexpr const char* CommuLevelUpModeleseTitle = "COMMU_LEVEL_UP_MODELESS_TITLE";
+        static constexpr const char* CommuLevelUpModelessMessage = "COMMU_LEVEL_UP_MODELESS_MESSAGE";
+    };
 
     static void ChangeScene(std::shared_ptr<ResultSceneParam> param);
 

@@ -58,26 +58,26 @@ void UserStatusValueView::OnFrame()
 
 void UserStatusValueView::Show()
 {
-    valueText->SetText(languageManager->Format("MINIGAME_RESULT_PARAMETER_FORMAT", currentValue, gainQt));
+    valueText->SetText(languageManager->Format(ParameterFormat, currentValue, gainQt));
 }
 
 // The stamina
 
 void MinigameResultStaminaView::Setup(int stamina)
 {
-    Set(stamina, "STAMINA_POINT");
+    Set(stamina, StaminaPoint);
 }
 
 void MinigameResultStaminaView::SetupParty(int stamina)
 {
-    Set(stamina, "PARTY_STAMINA_POINT");
+    Set(stamina, PartyStaminaPoint);
 }
 
 void MinigameResultStaminaView::Set(int stamina, std::string_view labelKey)
 {
     constexpr int Most = 100;
     gaugeImage->SetFillAmount(std::clamp(static_cast<float>(stamina) / Most, 0.0f, 1.0f));
-    staminaText->SetText(languageManager->Format("MINIGAME_RESULT_STAMINA_FRACTION_FORMAT", stamina, Most));
+    staminaText->SetText(languageManager->Format(StaminaFractionFormat, stamina, Most));
     staminaLavelText->SetText(languageManager->LocalizeText(labelKey));
 }
 

@@ -24,6 +24,8 @@ namespace App::Minigame
 class UserStatusValueView : public Component
 {
 public:
+    static constexpr const char* ParameterFormat = "MINIGAME_RESULT_PARAMETER_FORMAT";
+
     void Setup(const std::string& label, std::int64_t value, std::int64_t gain);
     std::int64_t ShownValue() const { return currentValue; }
 
@@ -52,6 +54,10 @@ private:
 class MinigameResultStaminaView : public Component
 {
 public:
+    static constexpr const char* StaminaFractionFormat = "MINIGAME_RESULT_STAMINA_FRACTION_FORMAT";
+    static constexpr const char* StaminaPoint = "STAMINA_POINT";
+    static constexpr const char* PartyStaminaPoint = "PARTY_STAMINA_POINT";
+
     void Setup(int stamina);
     void SetupParty(int stamina);
 
