@@ -194,6 +194,18 @@ namespace
 
 class ClosetJourney : public AvatarJourney
 {
+protected:
+    /// The detail of the first of the player's own items in the sort of that place in the picker.
+    void ShowFirstDetail(int sort)
+    {
+        Press("AVATAR_CLOSET_TAB_MY/Sort");
+        player.Tap(fmt::format("Picker/{}", sort));
+        Press("ListPicker/Close");
+        Press("AVATAR_CLOSET_TAB_MY/ClosetCell");
+    }
+
+    static constexpr int CharmFirst = 2;
+    static constexpr int VoiceFirst = 6;
 };
 
 TEST_F(ClosetJourney, TheClosetGrowsByItsPurchase)
@@ -239,11 +251,7 @@ TEST_F(ClosetJourney, AnItemsDetailPlaysItsVoice)
     using Vestra::Sounds::SoundChannelKind;
     player.Open("AvatarClosetScene");
     player.Settle();
-    // Items with a voice come first in this order.
-    Press("AVATAR_CLOSET_TAB_MY/Sort");
-    player.Tap("Picker/6");
-    Press("ListPicker/Close");
-    Press("AVATAR_CLOSET_TAB_MY/ClosetCell");
+    ShowFirstDetail(VoiceFirst);
     EXPECT_TRUE(player.Sees("海風草帽"));
     player.Tap("AVATAR_DETAIL_PLAY_VOICE");
     player.Step(3);
@@ -255,19 +263,13 @@ TEST_F(ClosetJourney, AnItemWithoutAVoiceHasNoVoiceButtonInItsDetail)
 {
     player.Open("AvatarClosetScene");
     player.Settle();
-    // The hair has no voice and the most charm of the worn items.
-    Press("AVATAR_CLOSET_TAB_MY/Sort");
-    player.Tap("Picker/2");
-    Press("ListPicker/Close");
-    Press("AVATAR_CLOSET_TAB_MY/ClosetCell");
+    // The hair has no voice and the most charm of the player's items.
+    ShowFirstDetail(CharmFirst);
     EXPECT_TRUE(player.Sees("海風長髮"));
     EXPECT_FALSE(player.CanTap("AVATAR_DETAIL_PLAY_VOICE"));
     // The next item's detail is made anew, and has the button again.
     Press("Dialog/Close");
-    Press("AVATAR_CLOSET_TAB_MY/Sort");
-    player.Tap("Picker/6");
-    Press("ListPicker/Close");
-    Press("AVATAR_CLOSET_TAB_MY/ClosetCell");
+    ShowFirstDetail(VoiceFirst);
     EXPECT_TRUE(player.Sees("海風草帽"));
     EXPECT_TRUE(player.CanTap("AVATAR_DETAIL_PLAY_VOICE"));
 }

@@ -5,6 +5,7 @@
 #include "App/Avatar/AvatarSceneBaseController.h"
 #include "App/Common/Api/Request/AvatarRequests.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "App/Common/UI/UI.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Samples.h"
@@ -86,6 +87,22 @@ void ShowDetail(Player& player)
     player.Settle();
 }
 
+/// Opens a scene as the player finds it, taps through the controls named, and waits for the control `until`.
+std::function<void(Player&)> Tapped(std::string scene, std::vector<std::string> taps, std::string until)
+{
+    return [=](Player& player) {
+        player.Open(scene);
+        player.Settle();
+        for (const std::string& control : taps)
+        {
+            player.Tap(control);
+            player.Settle();
+        }
+        player.UntilControl(until);
+        player.Settle();
+    };
+}
+
 using namespace SceneConst::Name;
 
 const SampleList samples{
@@ -99,6 +116,24 @@ const SampleList samples{
     Shot("AvatarRoomStage", [](Player& player) { ShowRoom(player); }),
     Shot("AvatarThumbnails", ShowThumbnails),
     Shot("AvatarDetail", ShowDetail),
+    Shot("AvatarTopTutorial",
+         [](Player& player) {
+             const std::string key =
+                 Common::Tutorial::TutorialFirstInfoManager::KeyName(Common::Tutorial::FirstTutorialType::AvatarTop);
+             player.server.Edit([key](Sandbox::Call& call) { std::erase(call.player.firstUses, key); });
+             player.Open(AvatarTopScene);
+             player.UntilControl("Center/Positive");
+             player.Settle();
+         }),
+    Shot("AvatarDressUpFinish",
+         Tapped(MyAvatarClothesScene, {"mav_03", "ItemPanel/avatar_hat", "Finish"}, "FinishBack")),
+    Shot("AvatarRoomPlacement", Tapped(RoomAvatarClothesScene, {"rav_05", "ItemPanel/rav_frame_01"}, "Fix")),
+    Shot("AvatarClosetFilter", Tapped(AvatarClosetScene, {"AVATAR_CLOSET_TAB_MY/Filter"}, "ListPicker/Close")),
+    Shot("AvatarClosetExpand", Tapped(AvatarClosetScene, {"Expand"}, "Right/Positive")),
+    Shot("AvatarSellConfirm", Tapped(AvatarSellScene, {"AVATAR_CLOSET_TAB_MY/ClosetCell", "Sell"}, "Right/Positive")),
+    Shot("AvatarFavoriteMenu", Tapped(AvatarFavoriteScene, {"Slot1"}, "AVATAR_FAVORITE_MENU_DELETE")),
+    Shot("AvatarFavoriteNameEdit", Tapped(AvatarFavoriteScene, {"Slot1", "NameEdit"}, "FavoriteName")),
+    Shot("AvatarFavoriteDelete", Tapped(AvatarFavoriteScene, {"DeleteModeOn", "Slot1", "Delete"}, "Right/Positive")),
     Shot("AvatarFavoriteSelect",
          [](Player& player) {
              player.LogIn();
