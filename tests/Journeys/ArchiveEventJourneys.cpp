@@ -55,7 +55,7 @@ std::vector<App::Ref<App::ArchiveEvent::ArchiveEventListItemCell>> Cells(Playtes
         ->archiveEventListItemCellParent->GetComponentsInChildren<App::ArchiveEvent::ArchiveEventListItemCell>(false);
 }
 
-/// Swipes the list on to the next event.
+/// Swipes the list on to the second event; the first then peeks in at the edge.
 void SwipeToTheNextEvent(Playtest::Player& player)
 {
     player.Drag({600, 436}, {150, 436});
@@ -231,7 +231,7 @@ TEST_F(Journey, ADuetIsEnteredWhileAnotherEventIsOpenAndItsTwoCharactersShareIts
     player.UntilControl("ArchiveEvent");
     SwipeToTheNextEvent(player);
     EXPECT_TRUE(player.Sees("醫生與鋼琴家，誰會陪妳走到最後？"));
-    player.Tap("ArchiveEvent");
+    player.Tap("ArchiveEvent[1]");
     player.UntilControl("Entry");
     player.Settle();
     EXPECT_EQ(server.Last("archive/story/list")["event_cd"], "event_2");
@@ -309,7 +309,7 @@ TEST_F(Journey, ADuetsMissionNeedsNoGuideAndItsStoryWaitsForTheNextEntryAfterIts
     // Entered again, the duet goes on where it was left.
     player.UntilControl("ArchiveEvent");
     SwipeToTheNextEvent(player);
-    player.Tap("ArchiveEvent");
+    player.Tap("ArchiveEvent[1]");
     player.UntilControl("Entry");
     player.Settle();
     player.Tap("Entry");

@@ -44,6 +44,8 @@ Node ListFace(ArchiveEventTopSceneController& c)
                               .Height(CarouselHeight)
                               .With(c.extendedScrollRect)
                               .Into(c.scrollRectEventList);
+    // Closer than a view apart, so that the next event peeks in at the edge.
+    c.extendedScrollRect->panelPitch = ListPictureWidth + Space::M;
     const Node appeal = Backed(Column({.padding = Space::M},
                                       Paragraph({}, {.align = TextAnchor::MiddleCenter}).Into(c.textAppealMessage)),
                                PanelKind::Balloon)

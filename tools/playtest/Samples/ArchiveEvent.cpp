@@ -26,7 +26,7 @@ const SampleList samples{
              player.UntilControl("ArchiveEvent");
              player.Drag({600, 436}, {150, 436}); // On to the second event.
              player.Settle();
-             player.Tap("ArchiveEvent");
+             player.Tap("ArchiveEvent[1]");
              player.UntilControl("Entry");
              player.Settle();
          }),
