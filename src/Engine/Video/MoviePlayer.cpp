@@ -110,9 +110,10 @@ void MoviePlayer::BuildGeometry(Geometry& geometry)
         return;
     const auto [width, height] = state->decoder->Size();
     if (!state->texture)
-        state->texture = Texture::Create(width, height, TextureFormat::Rgb24);
+        state->texture = Texture::Create(width, height);
+    // In place: a new picture each frame would leave the heap a trail of them until the next scene.
     if (std::exchange(state->frameInTexture, state->frame) != state->frame)
-        state->texture->Load(state->decoder->Decode(state->frame));
+        state->texture->Update({0, 0, width, height}, state->decoder->Decode(state->frame).pixels);
 
     const Rect area = Owner()->LocalRect();
     const Vec2 picture(width, height);
