@@ -2,6 +2,7 @@
 #include "App/Common/User/UserConfig.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Journeys/Journey.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/View.h"
 
@@ -20,17 +21,6 @@ void OpenHome(Playtest::Player& player, const std::string& eventCd)
     player.LogIn();
     App::Navigation::CollectEventMypage::ChangeScene(eventCd);
     player.Until(Home);
-}
-
-/// Taps through the bonus pages that a use has won.
-void CloseBonuses(Playtest::Player& player)
-{
-    for (int tap = 0; tap < 30 && !Playtest::View::Dialogs().empty(); ++tap)
-    {
-        player.Tap("NextBonus");
-        player.Settle();
-    }
-    ASSERT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
 }
 
 /// The veteran has not entered that event.
@@ -90,7 +80,7 @@ TEST_F(Journey, ItemsAreSpentForTheBonusesThatThePageShowsAndThenCounts)
     player.UntilText("獲得「早鳥銀獎」！");
     player.Tap("NextBonus");
     player.UntilText("獲得收集獎勵！");
-    CloseBonuses(player);
+    Playtest::EventBonuses::CloseAll(player);
     player.UntilText("累計交出");
     player.UntilText("20 次");
     EXPECT_TRUE(player.Sees("再交出 10 次，就能拿到下一個獎勵")) << "The next one is at 30.";
@@ -136,7 +126,7 @@ TEST_F(Journey, AVoteEventLeadsToItsLandingPageUntilAHomeCharacterIsChosenAndThe
     player.Tap("Right/Positive");
     player.Tap("Close");
     player.UntilText("獲得投票獎勵！");
-    CloseBonuses(player);
+    Playtest::EventBonuses::CloseAll(player);
     player.UntilText("1 票");
     EXPECT_EQ(server.Last("collect/item/use")["item_count"], 10);
     EXPECT_EQ(server.Last("collect/item/use")["collect_vote_chara_cd"], "vote_1");

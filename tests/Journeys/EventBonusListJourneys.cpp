@@ -14,6 +14,7 @@
 #include "Journeys/Journey.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
 #include "sandbox/Economy.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/View.h"
 
@@ -23,16 +24,6 @@ namespace Name = App::SceneConst::Name;
 
 namespace
 {
-
-/// Taps through the bonuses that the event home shows on opening.
-void CloseBonuses(Player& player)
-{
-    for (int tap = 0; tap < 30 && !View::Dialogs().empty(); ++tap)
-    {
-        player.Tap("NextBonus");
-        player.Settle();
-    }
-}
 
 /// The rows that the partner pages have made.
 int PartnerRows(Player& player)
@@ -51,7 +42,7 @@ TEST_F(Journey, TheStoryEventsBonusListOpensFromItsHomeWithItsClearAndRankingPag
 {
     player.Open(Name::ScenarioEventMyPageScene);
     player.UntilText("程野路線");
-    CloseBonuses(player);
+    Playtest::EventBonuses::CloseAll(player);
     player.Tap("BonusList");
     player.Until(Name::ScenarioEventBonusListScene);
     EXPECT_EQ(server.Last("event/bonus/specialitem")["event_cd"], "event_1");

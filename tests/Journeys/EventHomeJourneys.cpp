@@ -5,6 +5,7 @@
 #include "Journeys/Journey.h"
 #include "Vestra/Utilities/UnixTime.h"
 #include "sandbox/Handlers/Events.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/View.h"
 
@@ -19,24 +20,13 @@ void LeaveTheEvent(Playtest::LocalServer& server)
     server.Edit([](Sandbox::Call& call) { call.player.events.erase("event/event_1"); });
 }
 
-/// Taps through the bonuses that the page shows on opening.
-void CloseBonuses(Playtest::Player& player)
-{
-    for (int tap = 0; tap < 30 && !Playtest::View::Dialogs().empty(); ++tap)
-    {
-        player.Tap("NextBonus");
-        player.Settle();
-    }
-    ASSERT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
-}
-
 TEST_F(Journey, TheEventHomeShowsThePartnerAndThePlayersStanding)
 {
     server.Edit([](Sandbox::Call& call) { call.player.events["event/event_1"].points = 1234; });
     player.Open(Home);
     // The points have reached both bonuses, which the page shows as it opens.
     player.UntilText("獲得「第一盞燈」！");
-    CloseBonuses(player);
+    Playtest::EventBonuses::CloseAll(player);
     EXPECT_THAT(server.Saved().events.at("event/event_1").receivedBonuses, testing::SizeIs(2));
     EXPECT_TRUE(player.Sees("第 1 章"));
     EXPECT_TRUE(player.Sees("1,234"));
@@ -175,7 +165,7 @@ TEST_F(Journey, AnEventItemIsUsedFromTheEventHomeAndItsBonusesShown)
     player.Tap("Center/Positive");
     // The points have passed the first bonus, which the page shows after the use.
     player.UntilText("獲得「第一盞燈」！");
-    CloseBonuses(player);
+    Playtest::EventBonuses::CloseAll(player);
 }
 
 }
@@ -208,7 +198,7 @@ TEST_F(Journey, APartnerEventsItemIsUsedFromItsButtonAndBringsThatPartnersBonus)
     player.UntilText("使用完成");
     player.Tap("Center/Positive");
     player.UntilText("獲得「韓嶼的謝禮」！");
-    CloseBonuses(player);
+    Playtest::EventBonuses::CloseAll(player);
     // Only the partner played with has reached his bonus.
     EXPECT_THAT(server.Saved().events.at("event/event_2").receivedBonuses, testing::ElementsAre("partner_bonus_4"));
 }
@@ -249,7 +239,7 @@ TEST_F(Journey, ARookieFeverScheduleCountsItsTimesFromThePlayersOwnStart)
     player.LogIn();
     App::Navigation::ScenarioEventMypage::ChangeScene("event_1", App::EventKind::RookieEvent);
     player.Until(Home);
-    CloseBonuses(player);
+    Playtest::EventBonuses::CloseAll(player);
     player.Tap("SCENARIO_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON");
     player.UntilText("加成時間表");
     // The sample fever runs from a day after the start for three hours.
@@ -285,7 +275,7 @@ TEST_F(Journey, ARookieIsEnteredBeforeThePlayersOwnDeadlineAndItsPointsBringItsB
     App::Navigation::ScenarioEventMypage::ChangeScene("event_1", App::EventKind::RookieEvent);
     player.Until(Home);
     player.UntilText("獲得「第一盞燈」！");
-    CloseBonuses(player);
+    Playtest::EventBonuses::CloseAll(player);
     EXPECT_THAT(server.Saved().events.at("rookie/event_1").receivedBonuses, testing::ElementsAre("bonus_1"));
     EXPECT_EQ(server.Last("rookie/bonus/receive")["event_cd"], "event_1");
 }

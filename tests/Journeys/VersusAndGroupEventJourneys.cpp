@@ -14,6 +14,7 @@
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/AtlasImage.h"
 #include "sandbox/Handlers/Events.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/View.h"
 
@@ -33,23 +34,13 @@ std::string KeyOf(const char* eventCd)
     return std::string("event/") + eventCd;
 }
 
-/// Taps through the bonuses that a screen shows on opening.
-void CloseBonuses(Playtest::Player& player)
-{
-    for (int tap = 0; tap < 30 && !Playtest::View::Dialogs().empty(); ++tap)
-    {
-        player.Tap("NextBonus");
-        player.Settle();
-    }
-}
-
 void OpenHome(Playtest::Player& player, const char* eventCd)
 {
     player.LogIn();
     Navigation::ScenarioEventMypage::ChangeScene(eventCd, EventKind::ScenarioEvent);
     player.Until(Name::ScenarioEventMyPageScene);
     player.Settle();
-    CloseBonuses(player);
+    Playtest::EventBonuses::CloseAll(player);
 }
 
 /// Moves the veteran's story of the event to a place of its first route.
@@ -75,12 +66,12 @@ void UntilLastButtons(Playtest::Player& player)
 {
     player.Until(Name::ScenarioEventStoryCompleteScene);
     player.Settle();
-    CloseBonuses(player);
+    Playtest::EventBonuses::CloseAll(player);
     for (int tap = 0; tap < 8 && player.Sees("下一步"); ++tap)
     {
         player.Tap("Next");
         player.Settle();
-        CloseBonuses(player);
+        Playtest::EventBonuses::CloseAll(player);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
 #include "Engine/UI/Node.h"
+#include "tools/playtest/View.h"
 
 namespace Playtest::EventBonuses
 {
@@ -112,6 +113,17 @@ void Show(Player& player, Pages pages, Action onFinished)
     const auto popup = player.Place<EventBonusPopupController>(EventBonusPopupController::Make());
     popup->Show(std::move(pages), std::move(onFinished));
     player.Settle();
+}
+
+void CloseAll(Player& player)
+{
+    for (int tap = 0; tap < 30 && !View::Dialogs().empty(); ++tap)
+    {
+        player.Tap("NextBonus");
+        player.Settle();
+    }
+    if (!View::Dialogs().empty())
+        throw Failure("The bonus pages did not close.");
 }
 
 }

@@ -26,5 +26,7 @@ Pages AllOfCollect(Player& player);
 Pages StoryCard(Player& player);
 
 void Show(Player& player, Pages pages, Action onFinished = {});
+/// Taps through the bonus pages on show, as a screen shows them on opening or after a use.
+void CloseAll(Player& player);
 
 }
