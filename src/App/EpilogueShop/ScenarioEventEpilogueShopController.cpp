@@ -415,10 +415,7 @@ Routine ScenarioEventEpilogueShopController::StartBonusEffect(Common::Api::ShopB
     if (codes.empty())
         co_return ReloadEpilogueShopList();
     const auto event = events->ScenarioEvent();
-    std::vector<Common::Events::ScenarioEventBaseManager::Bonus> bonuses;
-    for (const std::string& code : codes)
-        if (const auto* bonus = event->FindBonusByEventBonusCode(code))
-            bonuses.push_back(*bonus); // A code that names no bonus of this event is left out.
+    std::vector<Common::Events::ScenarioEventBaseManager::Bonus> bonuses = event->FindBonusesByEventBonusCodes(codes);
     co_await events->SetupBonusPopup(std::move(bonuses), masters);
     if (events->ScenarioEventBonusPopupDataList().empty())
         co_return ReloadEpilogueShopList();

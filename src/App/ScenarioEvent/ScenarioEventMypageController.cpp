@@ -371,10 +371,8 @@ void ScenarioEventMypageController::FadeIn()
 Routine ScenarioEventMypageController::StartBonusEffect(std::vector<std::string> bonusCodes, Action closeAction)
 {
     const auto event = events->ScenarioEvent();
-    std::vector<Common::Events::ScenarioEventBaseManager::Bonus> bonuses;
-    for (const std::string& code : bonusCodes)
-        if (const auto* bonus = event->FindBonusByEventBonusCode(code))
-            bonuses.push_back(*bonus); // A code that names no bonus of this event is left out.
+    std::vector<Common::Events::ScenarioEventBaseManager::Bonus> bonuses =
+        event->FindBonusesByEventBonusCodes(bonusCodes);
     if (!masters)
         masters = Common::Events::BonusMasters::Read(*api);
     co_await events->SetupBonusPopup(std::move(bonuses), masters);

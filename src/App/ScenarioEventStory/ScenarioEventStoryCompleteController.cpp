@@ -410,10 +410,7 @@ Routine Self::PresentBonuses()
     std::vector<std::string> codes = ticket.route_clear_bonus;
     codes.insert(codes.end(), ticket.favorability_bonus.begin(), ticket.favorability_bonus.end());
     const auto event = events->ScenarioEvent();
-    std::vector<Common::Events::ScenarioEventBaseManager::Bonus> bonuses;
-    for (const std::string& code : codes)
-        if (const auto* bonus = event->FindBonusByEventBonusCode(code))
-            bonuses.push_back(*bonus); // A code that names no bonus of this event is left out.
+    std::vector<Common::Events::ScenarioEventBaseManager::Bonus> bonuses = event->FindBonusesByEventBonusCodes(codes);
     co_await events->SetupBonusPopup(std::move(bonuses), Common::Events::BonusMasters::Read(*api));
     if (events->ScenarioEventBonusPopupDataList().empty())
         co_return ui->InputOK();

@@ -157,6 +157,16 @@ const EventMst::ScenarioEvent::Bonus* EventMst::ScenarioEvent::FindBonusByEventB
     return FindBy(bonus_list, &Bonus::event_bonus_cd, eventBonusCd);
 }
 
+std::vector<EventMst::ScenarioEvent::Bonus> EventMst::ScenarioEvent::FindBonusesByEventBonusCodes(
+    const std::vector<std::string>& eventBonusCds) const
+{
+    std::vector<Bonus> bonuses;
+    for (const std::string& code : eventBonusCds)
+        if (const Bonus* bonus = FindBonusByEventBonusCode(code))
+            bonuses.push_back(*bonus);
+    return bonuses;
+}
+
 const EventMst::ScenarioEvent::ParameterMission* EventMst::ScenarioEvent::FindParameterMissionMst(
     std::string_view missionCd) const
 {

@@ -357,6 +357,8 @@ struct EventMst
         const SceneSettingInfo* FindSceneSettingByEventCharaCode(std::string_view eventCharaCd) const
             [[clang::lifetimebound]];
         const Bonus* FindBonusByEventBonusCode(std::string_view eventBonusCd) const [[clang::lifetimebound]];
+        /// The bonuses that the codes name, in their order; a code that names no bonus of this event is left out.
+        std::vector<Bonus> FindBonusesByEventBonusCodes(const std::vector<std::string>& eventBonusCds) const;
         const ParameterMission* FindParameterMissionMst(std::string_view missionCd) const [[clang::lifetimebound]];
         const RouteMission* FindRouteMissionMst(std::string_view missionCd) const [[clang::lifetimebound]];
         const Routename* FindRoutenameMst(std::string_view eventRouteCd) const [[clang::lifetimebound]];

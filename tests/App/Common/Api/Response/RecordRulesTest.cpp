@@ -292,6 +292,18 @@ TEST_F(RecordRules, DerivedEventMastersShowTheSameEventsThroughTheirBase)
     EXPECT_EQ(rewards[1].Priority(), 7);
 }
 
+TEST_F(RecordRules, ReceivedBonusCodesFindTheirBonusesAndLeaveOutWhatTheEventDoesNotHave)
+{
+    const auto event =
+        Read<EventMst>("{'event_mst_list':[{'event_cd':'e','bonus_list':[{'event_bonus_cd':'a','bonus_name':'A'},"
+                       "{'event_bonus_cd':'b','bonus_name':'B'}]}]}")
+            .event_mst_list[0];
+    const auto bonuses = event.FindBonusesByEventBonusCodes({"b", "gone", "a", ""});
+    ASSERT_EQ(bonuses.size(), 2u);
+    EXPECT_EQ(bonuses[0].bonus_name, "B");
+    EXPECT_EQ(bonuses[1].bonus_name, "A");
+}
+
 TEST_F(RecordRules, AnEventStatusKnowsWhichChapterIsBeingRead)
 {
     EventUserStatus status = Read<ArchiveUserStatus>("{'route_type':'b'}");
