@@ -28,6 +28,8 @@ bool BarController::IsShown() const
 void BarController::SetActiveBg(bool isActive)
 {
     background->SetActive(isActive);
+    if (bareBackground)
+        bareBackground->SetActive(!isActive);
 }
 
 void BarController::SetCamera(Ref<Camera> camera)

@@ -25,6 +25,8 @@ public:
     Ref<Canvas> canvas;
     /// With the band that fills the display beyond the safe area.
     Ref<SceneObject> background;
+    /// Shown instead of the background where a page hides it; a bar may have none.
+    Ref<SceneObject> bareBackground;
 
 protected:
     void OnCreated() override;

@@ -97,7 +97,11 @@ Node FooterLayout(FooterController& c)
              tab("FooterGacha", "icon_gacha", "FOOTER_GACHA")
                  .Add(TutorialArrow().Anchor(Corner::Top, {0, 84}).Overlay().Into(c.footerGachaTutorialArrow)));
     // A page that hides the bar to show its picture still leaves the names a light band to stand on.
-    const Node band = Picture("shape_fade_up").Tint(Color::Rgb(0xFAE9E3, 0.85f)).Height(Metrics::Footer + 40);
+    const Node band = Picture("shape_fade_up")
+                          .Tint(Color::Rgb(0xFAE9E3, 0.85f))
+                          .Height(Metrics::Footer + 40)
+                          .Hidden()
+                          .Into(c.bareBackground);
     return Bar(c, background,
                Node().Fill().Add(band.Dock(Edge::Bottom), tabs.Height(Metrics::Footer).Dock(Edge::Bottom)))
         .Name("Footer");
