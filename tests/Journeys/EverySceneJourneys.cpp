@@ -1,6 +1,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "Engine/Scene/Scenes.h"
 #include "Journeys/Journey.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Plays.h"
 #include "tools/playtest/Reading.h"
@@ -146,6 +147,10 @@ const std::vector<SceneRoad>& Roads()
          Then(Taps({"FooterEvent"}), {ScrollDown, Tap("為他點一盞燈"), Tap("InterimAnnounce")}), "票選結果"},
         {Name::ArchiveEventTopScene, Then(Taps({"FooterEvent"}), {ScrollDown, ScrollDown, Tap("再看一次那些夏天")}),
          "重溫那一夜的渡輪"},
+        {Name::ScenarioEventRankingCharaDetailScene,
+         Then(Taps({"FooterEvent", "和他一起送出每一封信", "下一步", "關閉", "Partner", "Select", "Right/Positive"}),
+              {EventBonuses::CloseAll, Tap("Ranking"), Tap("TabChara"), Tap("CharaLarge")}),
+         "韓嶼"},
         {Name::CollectEventVoteRankingScene, Taps({"MYPAGE_BUTTON_NOTICE", "汐燈祭即將開始", "燈籠票選的名次"}),
          "各位角色與各個街區的得票"},
         // The server-driven actions of a notice and of the help pages.
@@ -214,7 +219,6 @@ const std::map<std::string, std::string_view> Elsewhere{
     {Name::CollectionSpecialTalkScene,
      "no screen opens it, and the action that names a scene cannot give its character"},
     {Name::CollectEventRankingCharaDetailScene, "a vote event's ranking, once a character is chosen for it"},
-    {Name::ScenarioEventRankingCharaDetailScene, "a partner event's ranking, once its partner is chosen"},
     {Name::ScenarioEventMissionScene, "a story event's chapter mission"},
     {Name::MissionScene, "a chapter's mission; without one, the mini-game's mission button goes on to the story list"},
     {Name::ItemSelectScene, "a story's route choice"},
