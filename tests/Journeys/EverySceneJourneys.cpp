@@ -45,6 +45,16 @@ void ScrollDown(Player& player)
     player.Settle();
 }
 
+/// Pages through the guide that an event shows on a first visit.
+void PastTheGuide(Player& player)
+{
+    for (int page = 0; page < 5 && !View::Dialogs().empty(); ++page)
+    {
+        player.Tap("Positive");
+        player.Settle();
+    }
+}
+
 std::vector<Step> Taps(std::initializer_list<const char*> controls)
 {
     std::vector<Step> steps;
@@ -151,6 +161,11 @@ const std::vector<SceneRoad>& Roads()
          Then(Taps({"FooterEvent", "和他一起送出每一封信", "下一步", "關閉", "Partner", "Select", "Right/Positive"}),
               {EventBonuses::CloseAll, Tap("Ranking"), Tap("TabChara"), Tap("CharaLarge")}),
          "韓嶼"},
+        {Name::CollectEventRankingCharaDetailScene,
+         Then(Taps({"FooterEvent"}),
+              {ScrollDown, Tap("為他點一盞燈"), Tap("Entry"), PastTheGuide, Tap("Partner"), Tap("Choose"),
+               Tap("Positive"), Tap("收下"), Tap("Ranking"), Tap("TabChara"), Tap("Chara")}),
+         "予澄"},
         {Name::CollectEventVoteRankingScene, Taps({"MYPAGE_BUTTON_NOTICE", "汐燈祭即將開始", "燈籠票選的名次"}),
          "各位角色與各個街區的得票"},
         // The server-driven actions of a notice and of the help pages.
@@ -218,7 +233,6 @@ const std::map<std::string, std::string_view> Elsewhere{
     {Name::AccountBindingScene, "the title's account button, and the home page's first-day reminder"},
     {Name::CollectionSpecialTalkScene,
      "no screen opens it, and the action that names a scene cannot give its character"},
-    {Name::CollectEventRankingCharaDetailScene, "a vote event's ranking, once a character is chosen for it"},
     {Name::ScenarioEventMissionScene, "a story event's chapter mission"},
     {Name::MissionScene, "a chapter's mission; without one, the mini-game's mission button goes on to the story list"},
     {Name::ItemSelectScene, "a story's route choice"},
