@@ -7,6 +7,7 @@
 #include "Journeys/Journey.h"
 #include "sandbox/Economy.h"
 #include "tools/playtest/Reading.h"
+#include "tools/playtest/Samples.h"
 
 using namespace App;
 using namespace Playtest;
@@ -151,6 +152,15 @@ TEST_F(Journey, ARoundBannerTappedWhileItsDialogClosesOpensNothingAndLeavesInput
     player.Tap(banner);
     player.Settle();
     EXPECT_NE(View::Scene(), "BasicWebviewScene");
+}
+
+TEST_F(Journey, AFeverBannerTappedWhileItsDialogClosesStillOpensItsEvent)
+{
+    AllSamples().at("MyPageCollectFever").Show(player);
+    const Vec2 banner = player.UntilControl("FeverBanner").point;
+    player.Tap("Close");
+    player.Tap(banner);
+    player.Until("CollectEventMyPageScene");
 }
 
 }

@@ -109,6 +109,13 @@ void FrameController::FinishShow()
 
 void FrameController::CloseAction(Action action, float fadeSeconds)
 {
+    // A tap that closes the frame while it closes already ends with that close, as it would have before it.
+    if (status == Status::FadeOut)
+    {
+        if (action)
+            closeEndCallback = std::move(action);
+        return;
+    }
     if (status != Status::Main)
         return;
     vestraAppManager->UnavailableBackKey();
