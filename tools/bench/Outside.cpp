@@ -1,5 +1,6 @@
 #include "tools/bench/Outside.h"
 
+#include "App/Common/Api/AbstractApiRequestBase.h"
 #include "Engine/Data/Files.h"
 #include "tools/bench/Display.h"
 #include "tools/playtest/FirstRun.h"
@@ -24,6 +25,8 @@ constexpr PixelRect TitleLogo{175, 220, 400, 80};
 /// Without the corner where the prompt bounces.
 constexpr PixelRect MessageText{40, 1020, 620, 240};
 const Vec2 ClearOfButtons{20, 500};
+/// Of the home page's partner, between the buttons and above the speech.
+constexpr PixelRect CardFace{175, 300, 400, 40};
 
 /// A piece of a screen to know it by, and where to tap it.
 struct Landmark
@@ -54,6 +57,57 @@ struct Landmark
     Bitmap look;
 };
 
+/// Every master that is asked for without parameters, as a player who has been everywhere has them in the cache.
+struct EveryMasterRequest : App::Common::Api::AbstractApiRequestBase
+{
+    Routine Request()
+    {
+        using M = App::Common::Api::MasterApi;
+        return Send({.master = {M::Avatar,
+                                M::Card,
+                                M::Chara,
+                                M::Collect,
+                                M::Commu,
+                                M::Event,
+                                M::EventMinigame,
+                                M::Item,
+                                M::Letter,
+                                M::Mission,
+                                M::PanelMission,
+                                M::Present,
+                                M::Rookie,
+                                M::RookieMinigame,
+                                M::ShopItem,
+                                M::ShopCombinedSale,
+                                M::Sns,
+                                M::Still,
+                                M::StorySpecial,
+                                M::Voice,
+                                M::CardSkill,
+                                M::Movie,
+                                M::AdNetworkAppLovin,
+                                M::Party,
+                                M::Archive,
+                                M::LoadingTips,
+                                M::Exchange,
+                                M::ShopStory,
+                                M::AdNetworkTips,
+                                M::Title}},
+                    {});
+    }
+};
+
+void CacheEveryMaster(Player& player)
+{
+    EveryMasterRequest request;
+    Runtime::Current().StartRoutine(request.Request());
+    player.Until("every master", [&] { return request.IsCompleted(); });
+    if (!request.IsSucceeded())
+        throw Failure("the masters could not be cached");
+    // The cache is written on a thread of its own, which the next frames wait for.
+    player.Step(2);
+}
+
 /// What a rehearsal without a window has found out about the way through the game.
 struct Route
 {
@@ -81,6 +135,7 @@ Route Rehearse(const Path& device)
     route.title = Landmark(player, "Start", TitleLogo);
     player.Tap("Start");
     route.begin = Landmark(player, "開始閱讀");
+    CacheEveryMaster(player);
     std::filesystem::copy(folder.Path(), device, std::filesystem::copy_options::recursive);
 
     player.Tap("開始閱讀");
@@ -93,11 +148,12 @@ Route Rehearse(const Path& device)
     return route;
 }
 
-/// The way from the title to the home page, and on to the avatar top.
+/// The way from the title to the home page, on to its next partner, a still card, and to the avatar top.
 struct HomeRoute
 {
     std::string port;
-    Landmark title, home, avatarButton, avatarTop;
+    Landmark title, home, stillHome, avatarButton, avatarTop;
+    Vec2 nextCard{0};
 };
 
 /// Leaves in `device` a veteran who has seen the day's popups of the home page and the avatar top's first visit,
@@ -131,13 +187,18 @@ HomeRoute RehearseHome(const Path& device)
     const Landmark title(player, "Start", TitleLogo);
     player.Tap("Start");
     const Landmark home(player, "MYPAGE_BUTTON_COMMU");
+    // Over the animated card, the arrow never looks the same twice.
+    const Vec2 nextCard = player.UntilControl("NextCard").point;
+    player.Tap("NextCard");
+    player.Settle();
+    const Landmark stillHome(player, "NextCard", CardFace);
     const Landmark avatarButton(player, "MYPAGE_BUTTON_AVATAR");
     player.Tap("MYPAGE_BUTTON_AVATAR");
     player.Until("AvatarTopScene");
     player.Settle();
     const Landmark avatarTop(player, "AVATAR_TOP_LIKE_LIST");
     std::filesystem::copy(folder.Path(), device, std::filesystem::copy_options::recursive);
-    return {port, title, home, avatarButton, avatarTop};
+    return {port, title, home, stillHome, avatarButton, avatarTop, nextCard};
 }
 
 double Now()
@@ -185,8 +246,13 @@ public:
     void Tap(const Landmark& landmark) const
     {
         UntilSeen(landmark);
+        Tap(landmark.point);
+    }
+
+    void Tap(Vec2 point) const
+    {
         std::this_thread::sleep_for(600ms);
-        display.Click(landmark.point);
+        display.Click(point);
     }
 
     /// A hasty reader: the next line is asked for as soon as one has been typed.
@@ -287,12 +353,17 @@ JsonObject MeasureHome()
     client.Tap(route.title);
     client.UntilSeen(route.home);
     const double home = client.CpuPercentAtRest();
+    client.Tap(route.nextCard);
+    client.UntilSeen(route.stillHome);
+    const double stillHome = client.CpuPercentAtRest();
     client.Tap(route.avatarButton);
     client.UntilSeen(route.avatarTop);
     const double avatarTop = client.CpuPercentAtRest();
-    fmt::print(stderr, "at rest: the home page with an animated card {:.2f} %, the avatar top {:.2f} %\n", home,
-               avatarTop);
-    return {{"home_cpu_percent", home}, {"still_cpu_percent", avatarTop}};
+    fmt::print(
+        stderr,
+        "at rest: the home page with an animated card {:.2f} %, with a still card {:.2f} %, the avatar top {:.2f} %\n",
+        home, stillHome, avatarTop);
+    return {{"home_cpu_percent", home}, {"still_cpu_percent", std::max(stillHome, avatarTop)}};
 }
 
 }

@@ -11,21 +11,34 @@ namespace
 struct AmbientChanges
 {
     std::uint64_t count = 0;
+    std::uint64_t slowCount = 0;
 };
 
 }
 
-AmbientScope::AmbientScope(bool isAmbient) : isAmbient(isAmbient), before(isAmbient ? RevisionOfTheRest() : 0) {}
+AmbientScope::AmbientScope(bool isAmbient, Pace pace)
+    : isAmbient(isAmbient), isSlow(isAmbient && pace == Pace::Slow), before(isAmbient ? RevisionOfTheRest() : 0),
+      beforeSlow(isSlow ? RevisionOfTheLively() : 0)
+{
+}
 
 AmbientScope::~AmbientScope()
 {
+    const std::uint64_t revision = Runtime::Current().Revision();
     if (isAmbient)
-        Service<AmbientChanges>().count = Runtime::Current().Revision() - before;
+        Service<AmbientChanges>().count = revision - before;
+    if (isSlow)
+        Service<AmbientChanges>().slowCount = revision - beforeSlow;
 }
 
 std::uint64_t AmbientScope::RevisionOfTheRest()
 {
     return Runtime::Current().Revision() - Service<AmbientChanges>().count;
+}
+
+std::uint64_t AmbientScope::RevisionOfTheLively()
+{
+    return Runtime::Current().Revision() - Service<AmbientChanges>().slowCount;
 }
 
 }

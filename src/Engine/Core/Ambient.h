@@ -12,16 +12,29 @@ namespace Engine
 class AmbientScope
 {
 public:
-    explicit AmbientScope(bool isAmbient = true);
+    /// How fast what changes moves.
+    enum class Pace
+    {
+        /// A large one is there to be watched, and keeps the screen from resting.
+        Lively,
+        /// Such as a card that sways over seconds: even a large one lets the screen rest.
+        Slow,
+    };
+
+    explicit AmbientScope(bool isAmbient = true, Pace pace = Pace::Lively);
     AmbientScope(const AmbientScope&) = delete;
     ~AmbientScope();
 
     /// The runtime's revision, without the ambient changes.
     static std::uint64_t RevisionOfTheRest();
+    /// The runtime's revision, without the slow ambient changes.
+    static std::uint64_t RevisionOfTheLively();
 
 private:
     bool isAmbient;
+    bool isSlow;
     std::uint64_t before;
+    std::uint64_t beforeSlow;
 };
 
 }

@@ -14,7 +14,7 @@ constexpr float QuietSecondsUntilFramesRest = 0.5f;
 constexpr float FramesAtRest = 3;
 /// A host that wakes on time may wake a little early.
 constexpr float EarlyFrames = 0.5f;
-/// Anything larger is there to be watched, and stays smooth.
+/// Anything larger, unless it moves slowly, is there to be watched, and stays smooth.
 constexpr float LargestLittleShare = 0.1f;
 
 }
@@ -34,7 +34,9 @@ bool DrawPacer::IsDue(float seconds, float frameLength)
 
 void DrawPacer::OnDrawn(float share)
 {
-    if (share > LargestLittleShare)
+    const std::uint64_t lively = AmbientScope::RevisionOfTheLively();
+    const bool wasSlow = std::exchange(livelyRevision, lively) == lively;
+    if (share > LargestLittleShare && !wasSlow)
         secondsAtRest = 0;
 }
 

@@ -7,8 +7,8 @@
 namespace Engine
 {
 
-/// Decides which frames are drawn: on a screen at rest, endless little animations get only every third. The frames
-/// between them change nothing that is seen, so a host need not run them either.
+/// Decides which frames are drawn: on a screen at rest, endless little or slow animations get only every third. The
+/// frames between them change nothing that is seen, so a host need not run them either.
 class DrawPacer
 {
 public:
@@ -23,6 +23,8 @@ private:
     bool IsResting() const;
 
     std::uint64_t revision = 0;
+    /// Of the last frame drawn, without what moves slowly.
+    std::uint64_t livelyRevision = 0;
     bool hasRealChange = false;
     float secondsAtRest = 0;
     float secondsSinceDrawn = 0;

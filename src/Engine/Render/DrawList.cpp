@@ -155,6 +155,11 @@ PixelRect DrawItem::Cover() const
     return Between(glm::ceil(exact.Min() - 0.4f), glm::floor(exact.Max() + 0.4f)).Intersection(clip);
 }
 
+bool DrawList::IsCovered(PixelRect region) const
+{
+    return std::ranges::any_of(items, [&](const DrawItem& item) { return item.Cover().Contains(region); });
+}
+
 bool DrawItem::IsPixelExact() const
 {
     if (material || !texture || !IsUprightRectangle(*this))

@@ -64,6 +64,8 @@ public:
     const std::vector<DrawItem>& Items() const { return items; }
     const std::vector<DrawItem>& Masks() const { return masks; }
     std::uint64_t Hash() const { return hash; }
+    /// Whether some item hides all of the region behind it.
+    bool IsCovered(PixelRect region) const;
 
 private:
     void Seal(DrawItem& item) const;

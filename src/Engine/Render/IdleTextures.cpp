@@ -13,14 +13,16 @@ constexpr int KeptPixels = 1 << 20;
 
 }
 
-bool IdleTextures::Sweep(const DrawList& list)
+bool IdleTextures::Sweep(const DrawList& list, std::span<const TexturePtr> offscreen)
 {
     std::vector<TexturePtr> shown;
+    const auto show = [&](const TexturePtr& texture) {
+        if (texture && texture->Storage().CanUnload() && std::ranges::count(shown, texture) == 0)
+            shown.push_back(texture);
+    };
     for (const DrawItem& item : list.Items())
-    {
-        if (item.texture && item.texture->Storage().CanUnload() && std::ranges::count(shown, item.texture) == 0)
-            shown.push_back(item.texture);
-    }
+        show(item.texture);
+    std::ranges::for_each(offscreen, show);
 
     const bool hasNewBackdrop = std::ranges::any_of(shown, [this](const TexturePtr& texture) {
         return texture->Width() * texture->Height() > KeptPixels / 2 &&

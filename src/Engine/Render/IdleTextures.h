@@ -9,9 +9,9 @@ namespace Engine
 class IdleTextures
 {
 public:
-    /// Call it before the list is drawn: what is new in it then takes the memory of what has gone.
-    /// True when a picture about as large as the screen is new in it.
-    bool Sweep(const DrawList& list);
+    /// Call it before the list is drawn: what is new in it then takes the memory of what has gone. `offscreen` are
+    /// shown too, through textures drawn from them. True when a picture about as large as the screen is new in it.
+    bool Sweep(const DrawList& list, std::span<const TexturePtr> offscreen = {});
 
 private:
     /// The last shown at the back.

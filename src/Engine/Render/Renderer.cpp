@@ -10,27 +10,6 @@
 namespace Engine
 {
 
-namespace
-{
-
-void PaintWhole(const DrawList& list, const TexturePtr& target)
-{
-    Painter(list, target, Color::Clear()).Paint(list.Whole());
-    target->Storage().contentHash = list.Hash();
-}
-
-void RefreshTarget(Camera& camera)
-{
-    const DrawList list = DrawList::ForCamera(camera);
-    const TexturePtr& target = camera.TargetTexture();
-    if (target->Storage().contentHash == list.Hash())
-        return;
-    PaintWhole(list, target);
-    target->MarkChanged();
-}
-
-}
-
 int Renderer::DrawFrame()
 {
     redrawn.clear();
@@ -44,7 +23,8 @@ int Renderer::DrawFrame()
         RefreshTarget(*camera);
 
     const DrawList list(survey);
-    const bool hasNewBackdrop = idleTextures.Sweep(list);
+    const bool hasNewBackdrop = idleTextures.Sweep(list, ShownOffscreen(list));
+    NoteShown(list);
     if (!picture || picture->Size() != Vec2(list.Size().width, list.Size().height))
     {
         picture = Texture::Create(list.Size().width, list.Size().height);
@@ -67,10 +47,44 @@ int Renderer::DrawFrame()
     return pixels;
 }
 
+bool Renderer::IsShown(const TexturePtr& texture) const
+{
+    return std::ranges::count(shown, texture.get()) > 0;
+}
+
+void Renderer::NoteShown(const DrawList& list)
+{
+    shown.clear();
+    const std::vector<DrawItem>& items = list.Items();
+    for (auto item = items.begin(); item != items.end(); ++item)
+    {
+        const auto isDrawnInto = [&](const Offscreen& drawn) { return item->texture == drawn.target.lock(); };
+        if (!item->texture || std::ranges::none_of(offscreen, isDrawnInto))
+            continue;
+        // Bounds first: finding out whether a picture is opaque may decode it.
+        const auto hides = [&](const DrawItem& later) {
+            return later.bounds.Contains(item->bounds) && later.Cover().Contains(item->bounds);
+        };
+        if (std::none_of(std::next(item), items.end(), hides))
+            shown.push_back(item->texture.get());
+    }
+}
+
 void Renderer::Defer(DrawList list, const TexturePtr& target)
 {
     // Where nothing is ever drawn, the work for textures that are gone would pile up.
     std::erase_if(deferred, [](const Deferred& work) { return work.target.expired(); });
+    // An animation may be filmed in frames that are never drawn.
+    for (auto work = deferred.rbegin(); work != deferred.rend(); ++work)
+    {
+        if (work->target.lock() == target)
+        {
+            deferred.erase(std::next(work).base());
+            break;
+        }
+        if (std::ranges::count(work->list.Items(), target, &DrawItem::texture) > 0)
+            break;
+    }
     deferred.push_back({std::move(list), target});
     target->MarkChanged();
 }
@@ -82,6 +96,69 @@ void Renderer::DrawDeferred()
         if (const TexturePtr target = work.target.lock())
             PaintWhole(work.list, target);
     }
+}
+
+void Renderer::PaintWhole(const DrawList& list, const TexturePtr& target)
+{
+    Painter(list, target, Color::Clear()).Paint(list.Whole());
+    TextureStorage& storage = target->Storage();
+    storage.contentHash = list.Hash();
+    // So that what lies behind it on the screen is not drawn.
+    storage.SetCovered(list.IsCovered(list.Whole()));
+
+    std::erase_if(offscreen, [&](const Offscreen& drawn) {
+        const TexturePtr other = drawn.target.lock();
+        return !other || other == target;
+    });
+    Offscreen& drawn = offscreen.emplace_back(Offscreen{target, {}});
+    for (const DrawItem& item : list.Items())
+    {
+        if (item.texture)
+            drawn.textures.push_back(item.texture);
+    }
+}
+
+void Renderer::RefreshTarget(Camera& camera)
+{
+    const DrawList list = DrawList::ForCamera(camera);
+    const TexturePtr& target = camera.TargetTexture();
+    if (target->Storage().contentHash == list.Hash())
+        return;
+    PaintWhole(list, target);
+    target->MarkChanged();
+}
+
+std::vector<TexturePtr> Renderer::ShownOffscreen(const DrawList& list)
+{
+    std::vector<TexturePtr> found;
+    const auto isShown = [&](const TexturePtr& texture) { return std::ranges::count(found, texture) > 0; };
+    for (const DrawItem& item : list.Items())
+    {
+        if (item.texture && !isShown(item.texture))
+            found.push_back(item.texture);
+    }
+    const std::size_t onScreen = found.size();
+    std::erase_if(offscreen, [](const Offscreen& drawn) { return drawn.target.expired(); });
+    // Each pass takes in what was drawn into the textures found by the one before.
+    for (std::size_t from = 0; from < found.size();)
+    {
+        const std::size_t to = found.size();
+        for (const Offscreen& drawn : offscreen)
+        {
+            const auto target = std::find(found.begin() + static_cast<std::ptrdiff_t>(from),
+                                          found.begin() + static_cast<std::ptrdiff_t>(to), drawn.target.lock());
+            if (target == found.begin() + static_cast<std::ptrdiff_t>(to))
+                continue;
+            for (const std::weak_ptr<Texture>& texture : drawn.textures)
+            {
+                if (const TexturePtr used = texture.lock(); used && !isShown(used))
+                    found.push_back(used);
+            }
+        }
+        from = to;
+    }
+    found.erase(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(onScreen));
+    return found;
 }
 
 }

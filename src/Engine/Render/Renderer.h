@@ -16,8 +16,12 @@ public:
     const std::vector<PixelRect>& Redrawn() const { return redrawn; }
     /// Null before the first frame.
     const TexturePtr& Picture() const { return picture; }
+    /// Whether the last frame drawn showed some of a texture that was drawn into, rather than hiding it all behind
+    /// something opaque.
+    bool IsShown(const TexturePtr& texture) const;
 
-    /// Draws a list into a texture before anything else is next drawn or read.
+    /// Draws a list into a texture before anything else is next drawn or read. It replaces a list for the same texture
+    /// that is still waiting, unless something waiting reads that texture.
     void Defer(DrawList list, const TexturePtr& target);
     void DrawDeferred();
 
@@ -28,12 +32,28 @@ private:
         std::weak_ptr<Texture> target;
     };
 
+    /// What a texture was last drawn from: its pictures are on the screen while it is.
+    struct Offscreen
+    {
+        std::weak_ptr<Texture> target;
+        std::vector<std::weak_ptr<Texture>> textures;
+    };
+
+    void PaintWhole(const DrawList& list, const TexturePtr& target);
+    void NoteShown(const DrawList& list);
+    void RefreshTarget(Camera& camera);
+    /// The pictures drawn into the textures that the list shows, and into theirs.
+    std::vector<TexturePtr> ShownOffscreen(const DrawList& list);
+
     TexturePtr picture;
     DamageTracker damage;
     IdleTextures idleTextures;
     std::vector<PixelRect> redrawn;
     std::uint64_t drawnRevision = 0;
     std::vector<Deferred> deferred;
+    std::vector<Offscreen> offscreen;
+    /// Only compared, never followed.
+    std::vector<const Texture*> shown;
 };
 
 }

@@ -45,6 +45,13 @@ TexturePtr Texture::Create(int width, int height, TextureFormat format)
     return std::make_shared<Texture>(width, height, format);
 }
 
+TexturePtr Texture::CreateTarget(int width, int height)
+{
+    const TexturePtr texture = Create(width, height);
+    texture->Storage().isLikeWindow = true;
+    return texture;
+}
+
 TexturePtr Texture::FromBitmap(Bitmap bitmap)
 {
     const TexturePtr texture = Create();

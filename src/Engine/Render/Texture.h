@@ -43,6 +43,8 @@ public:
     /// A clear texture, to be loaded, updated in parts or rendered into. `format` is `Rgba32`, `Rgb24`
     /// or `Alpha8` (white, with one byte of coverage a pixel).
     static TexturePtr Create(int width = 1, int height = 1, TextureFormat format = TextureFormat::Rgba32);
+    /// A clear texture to draw into, laid out as a software renderer fills fastest.
+    static TexturePtr CreateTarget(int width, int height);
     static TexturePtr FromBitmap(Bitmap bitmap);
     /// From a PNG or JPEG file; null when it is neither.
     static TexturePtr FromFile(std::span<const std::uint8_t> file);

@@ -25,6 +25,8 @@ public:
     void Unload();
 
     bool IsOpaque();
+    /// For a target whose last drawing covered all of it with opaque pixels.
+    void SetCovered(bool isCovered) { isOpaque = isCovered; }
     /// Compressed pixels cannot be premultiplied beforehand, so the shader must do it.
     bool HasStraightAlpha() const { return format == TextureFormat::Etc2Rgba8; }
 

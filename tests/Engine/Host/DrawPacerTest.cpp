@@ -1,5 +1,6 @@
 #include "Engine/Host/DrawPacer.h"
 
+#include "Engine/Core/Ambient.h"
 #include "Engine/Core/Tween.h"
 #include "Engine/Render/RenderTest.h"
 
@@ -63,6 +64,18 @@ TEST_F(DrawPacerTest, OnlyEndlessLittleAnimationsAreDrawnLessOften)
 
     FramesDrawn(1);
     EXPECT_EQ(FramesDrawn(1), 30);
+}
+
+TEST_F(DrawPacerTest, ALargeSlowAnimationLetsTheScreenRest)
+{
+    const Ref<Patch> card = AddPatch(canvas, Red);
+    const auto sway = [&](int) {
+        const AmbientScope ambient(true, AmbientScope::Pace::Slow);
+        card->SetAlpha(card->GetColor().a * 0.99f);
+    };
+    RestingHostSecond(1, sway);
+    RestingHostSecond(1, sway);
+    EXPECT_EQ(RestingHostSecond(1, sway), Frames(10, 10));
 }
 
 TEST_F(DrawPacerTest, AHostRunsOnlyTheFramesThatAreDrawnWhileAtRest)

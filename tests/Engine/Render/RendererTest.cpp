@@ -10,6 +10,7 @@
 #include "Engine/Render/RenderLayers.h"
 #include "Engine/Render/RenderTest.h"
 #include "Engine/Render/SortingLayers.h"
+#include "Engine/Render/TextureStorage.h"
 
 namespace Engine
 {
@@ -148,6 +149,37 @@ TEST_F(RendererTest, ACameraWithATargetDrawsOnlyThere)
     EXPECT_THAT(Seen(), IsAbout(Green));
     patch->SetColor(Blue);
     EXPECT_THAT(Seen(), IsAbout(Blue));
+}
+
+TEST_F(RendererTest, AFilmedTextureTakesOnlyItsLastPictureAndHidesWhatIsBehindItWhenCovered)
+{
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    const TexturePtr film = Texture::CreateTarget(64, 64);
+    camera->SetTargetTexture(film);
+    const Ref<SceneObject> stage = AddCanvas(0);
+    stage->GetComponent<Canvas>()->SetCamera(camera);
+    const Ref<Patch> patch = AddPatch(stage, Red, {0, 0}, {2000, 2000});
+    Renderer& renderer = Service<Renderer>();
+
+    // Frames that are not drawn may film again: only the last picture is drawn.
+    camera->Render();
+    patch->SetColor(Green);
+    const DrawList last = DrawList::ForCamera(*camera);
+    renderer.Defer(last, film);
+    renderer.DrawDeferred();
+    EXPECT_EQ(film->Storage().contentHash, last.Hash());
+    EXPECT_TRUE(film->Storage().IsOpaque());
+    EXPECT_THAT(Graphics::ReadPixels(film).At(32, 32), IsAbout(Green));
+
+    // Unless something reads the texture in between.
+    patch->SetColor(Red);
+    camera->Render();
+    const TexturePtr copy = Texture::CreateTarget(64, 64);
+    renderer.Defer(DrawList::ForBlit(film, {64, 64}, nullptr), copy);
+    patch->SetColor(Blue.WithAlpha(0.5f));
+    camera->Render();
+    EXPECT_THAT(Graphics::ReadPixels(copy).At(32, 32), IsAbout(Red));
+    EXPECT_FALSE(film->Storage().IsOpaque());
 }
 
 TEST_F(RendererTest, MasksAndGroupsHoldForTheEyeAndThePointer)

@@ -18,16 +18,18 @@ namespace App::CommonUI::Cards
 {
 
 /// Films an animated card, far from the interface, into a texture that a screen shows. It films only when the picture
-/// has changed, and no more often than the card's slow motion needs; while the image that shows it is hidden, not at
-/// all.
+/// has changed, at no more pixels than the screen shows of it or its pictures hold; while the screen does not show the
+/// texture, not at all.
 class CardAnimationRenderController : public Component
 {
 public:
     static constexpr int CaptureWidth = 1024;
     static constexpr int CaptureHeight = 1334;
-    /// The cards sway slowly, over seconds; each picture costs a whole screen drawn again, which more often than this
-    /// would cost more than it shows.
-    static constexpr float FramesPerSecond = 1.5f;
+    /// The most: the cards sway slowly, and at this rate the screen may rest between pictures. A picture is filmed
+    /// once its large layers have moved by a pixel.
+    static constexpr float FramesPerSecond = 10;
+    /// The least, so that little sparkles go on while the large layers stand still.
+    static constexpr float SlowestFramesPerSecond = 1;
 
     /// Puts the card of a bundle into the active scene. Empty when the asset is no animation.
     static Ref<SceneObject> Spawn(const Vestra::ResourceData::BundleAsset& asset);
@@ -50,16 +52,28 @@ protected:
     void OnDestroyed() override { renderTexture.reset(); }
 
 private:
-    /// Films the card unless the picture is the one filmed last.
-    void Film();
+    /// Of the card's own units, what the display shows of it, and the pixels that this takes.
+    struct Framing
+    {
+        Vec2 units;
+        PixelSize pixels;
+    };
+
+    Framing FrameCard() const;
+    /// Films the card unless the picture is the one filmed last, or, when `isDue` is false, unless its large layers
+    /// stand where they stood in it.
+    void Film(bool isDue = true);
 
     TexturePtr renderTexture;
     /// The card's motion, held between pictures and moved on to the moment of each.
     Ref<Animator> motion;
     double motionStartedAt = 0;
     bool isFilming = false;
+    float secondsSinceLooked = 0;
     float secondsSinceFilmed = 0;
     std::uint64_t filmedHash = 0;
+    /// Where the large layers' corners fell in the last picture, in its pixels.
+    std::vector<Vec2> filmedCorners;
 };
 
 }
