@@ -6,6 +6,7 @@
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "Engine/Scene/Paths.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/ICommonUIManager.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
 
 using namespace App;
@@ -221,6 +222,32 @@ TEST_F(ClosetJourney, TheClosetGrowsByItsPurchase)
     Press("Close");
     EXPECT_EQ(server.Saved().closetSize, room + 5);
     EXPECT_TRUE(player.Sees(fmt::format("{}/{}", server.Saved().avatars.size(), room + 5)));
+}
+
+TEST_F(ClosetJourney, AFirstLoadThatFailsSellsNothingAndItsNoticeLeadsOn)
+{
+    server.World().Fail("avatar/list", "1002");
+    for (const char* line : {"1002", "not error recovery", "想定外のエラー"})
+        player.AllowError(line);
+    player.Open("AvatarClosetScene");
+    player.Settle();
+    ASSERT_TRUE(player.CanTap("ForcedNotice/Center/Positive"));
+    // The scene's buttons, pressed however late, with no items and no price for the space.
+    const auto closet = player.Find<Avatar::AvatarClosetSceneController>();
+    player.Wait(3);
+    closet->OnClickShowBuyModal();
+    closet->OnClickSortButton();
+    closet->OnClickFilterButton();
+    closet->OnHelpButton();
+    player.Settle();
+    EXPECT_FALSE(player.Sees("購買確認"));
+    EXPECT_EQ(server.Count("shop/buyitem"), 0);
+    EXPECT_TRUE(player.CanTap("ForcedNotice/Center/Positive"));
+
+    Press("ForcedNotice/Center/Positive");
+    player.Until("TitleScene");
+    player.Settle();
+    EXPECT_TRUE(Resolve<ICommonUIManager>().IsInput());
 }
 
 TEST_F(ClosetJourney, EachTabKeepsItsOwnSortAndAFilterWithoutItemsSaysSo)
