@@ -182,6 +182,9 @@ void MakeVeteran(Call& call, const Handlers& handlers)
         for (const Row event : RunningEvents(call, *kind))
             ReachEnd(call, *kind, event, "chara_1");
     ReachEnd(call, ArchiveEvent, archive, "chara_1");
+    // The story event's second route waits at its mission, which a change of partner there brings.
+    call.player.events[KeyOf(ScenarioEvent, RunningEvents(call, ScenarioEvent).front())].stories["route_2"] = {
+        .chapterNo = 2, .ticketNo = 4, .missionCd = "pm_event_1_3"};
     StockCollectItems(call, 120);
     // A fever of the story event under way, lit for a few hours, for the home page to tell.
     for (const Row event : RunningEvents(call, ScenarioEvent))
@@ -191,6 +194,10 @@ void MakeVeteran(Call& call, const Handlers& handlers)
         entry.feverEnd = call.now + 3 * 3600;
     }
     Stock(call);
+    // The second character's story waits at its mission, which a change of partner brings to the mini-game.
+    Reading& second = call.player.stories["2"].reading;
+    second = {.chapterCd = "2_common", .ticketNo = 3, .missionCd = "parameter_2"};
+    second.missionPointsBase = call.player.minigamePoints;
     DressVeteran(call);
     act("panelmission/info");
     act("title/info");

@@ -70,6 +70,13 @@ std::vector<Step> Then(std::vector<Step> first, std::initializer_list<Step> more
     return first;
 }
 
+/// The second character's story waits at its mission: chosen as partner, the mini-game's mission button leads to it.
+std::vector<Step> ToTheMission()
+{
+    return Taps({"HeaderMenu", "ChangePartner", "MainSeason", "Chara[1]", "Choose", "Right/Positive", "Right/Positive",
+                 "Center/Positive", "MYPAGE_BUTTON_MINIGAME", "Mission"});
+}
+
 const std::vector<SceneRoad>& Roads()
 {
     static const std::vector<SceneRoad> roads{
@@ -81,6 +88,8 @@ const std::vector<SceneRoad>& Roads()
         {Name::AdListScene, Taps({"MYPAGE_BUTTON_AD_LIST"}), "今天還能看 3 次"},
         {Name::GemShopScene, Taps({"MYPAGE_BUTTON_GEM_SHOP"}), "港灣寶石箱"},
         {Name::StoryScene, Taps({"MYPAGE_BUTTON_STORY"}), "守燈的人"},
+        {Name::MissionScene, ToTheMission(), "再讓我多看見一點妳的努力，好嗎？"},
+        {Name::ItemSelectScene, Then(ToTheMission(), {Tap("Item")}), "提升魅力"},
         {Name::MinigameTopScene, Taps({"MYPAGE_BUTTON_MINIGAME"}), "借來的卡"},
         {Name::MinigameHistoryScene, Taps({"MYPAGE_BUTTON_MINIGAME", "History"}), "還沒有送信的紀錄"},
         {Name::MinigameCardRentalScene, Taps({"MYPAGE_BUTTON_MINIGAME", "SupportCard"}), "阿海"},
@@ -135,6 +144,11 @@ const std::vector<SceneRoad>& Roads()
         {Name::ScenarioEventBonusListScene, Taps({"EventEntrance", "BonusList"}), "活動限定的服裝"},
         {Name::ScenarioEventChangePartnerScene, Taps({"EventEntrance", "SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON"}),
          "以陽路線"},
+        {Name::ScenarioEventMissionScene,
+         Then(Taps({"EventEntrance", "SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON", "PreviousPartner", "Select",
+                    "Right/Positive"}),
+              {EventBonuses::CloseAll, Tap("Story"), Tap("是")}),
+         "150"},
         {Name::CollectEventChangePartnerScene, Taps({"EventEntrance[1]", "ChangePartner"}), "選擇路線"},
         {Name::CollectEventBonusListScene, Taps({"EventEntrance[1]", "BonusList"}), "完成花店之路"},
         {Name::CollectEventRankingScene, Taps({"EventEntrance[1]", "Ranking"}), "59,979"},
@@ -233,9 +247,6 @@ const std::map<std::string, std::string_view> Elsewhere{
     {Name::AccountBindingScene, "the title's account button, and the home page's first-day reminder"},
     {Name::CollectionSpecialTalkScene,
      "no screen opens it, and the action that names a scene cannot give its character"},
-    {Name::ScenarioEventMissionScene, "a story event's chapter mission"},
-    {Name::MissionScene, "a chapter's mission; without one, the mini-game's mission button goes on to the story list"},
-    {Name::ItemSelectScene, "a story's route choice"},
 };
 
 TEST(EverySceneRoad, EveryRegisteredSceneHasARoadOrAReason)
