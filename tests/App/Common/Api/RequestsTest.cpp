@@ -146,7 +146,8 @@ TEST_F(RequestsTest, ArgumentsDecideTheActionsAndTheirParameters)
                     "order_id':'','is_recovery':1}")},
         {ShopBuySubscriptionRequest().Request(purchase, ReceiptOf("AppleAppStore")),
          StartsWith("shop/buysubscription{'tid':'','receipt':'','result':0,'billing_product_cd':''}")},
-        {UserGameStartRequest().Request(), StartsWith("user/gamestart{'corvalis_id':'error','device_id':''")},
+        {UserGameStartRequest().Request(), AllOf(StartsWith("user/gamestart{'corvalis_id':'error','device_id':''"),
+                                                 EndsWith("'adjust_id':'','fcm_token':'otoiw_osl_eyqwu'}"))},
         {AnyUserApiRequest().Request(ActionOf({{"item/list"}, {"item/use", {{"item_count", "2"}}}})),
          "item/list item/use{'item_count':'2'}"},
     };

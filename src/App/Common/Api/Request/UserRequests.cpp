@@ -10,7 +10,8 @@ namespace App::Common::Api
 namespace
 {
 
-constexpr const char* NoPushToken = "no_push_token";
+// Stands where a push-messaging token would go: none is sent, and the server expects this same text on every start.
+constexpr const char* PushTokenPlaceholder = "otoiw_osl_eyqwu";
 
 }
 
@@ -36,7 +37,7 @@ Routine UserGameStartRequest::Request(Callbacks callbacks)
                               {Key::CvIv, identity.cvIv},
                               {Key::UserAgent, Vestra::HTTPCommunication::CustomUserAgent::MakeUserAgentString()},
                               {Key::AdjustId, ""},
-                              {Key::FcmToken, NoPushToken}}}}},
+                              {Key::FcmToken, PushTokenPlaceholder}}}}},
                 std::move(callbacks));
 }
 
