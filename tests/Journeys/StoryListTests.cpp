@@ -426,7 +426,7 @@ TEST_F(StoryList, TheFirstSpeedUpIsExplainedBeforeTheCoolDown)
 TEST_F(StoryList, AnAdvertBringsAFreeTicket)
 {
     OpenCoolDown();
-    player.Tap("觀看廣告");
+    player.Tap("WatchAds");
     player.Tap("FinishAdvert");
     player.UntilText("得到了一張");
     const auto stale = player.Find<StoryListSceneController>();
@@ -441,7 +441,7 @@ TEST_F(StoryList, ARefusedAdvertRewardLeavesAWorkingListThatHearsNoMoreAdverts)
     AllowServerErrors();
     OpenCoolDown();
     server.World().Fail("adnetwork/save", "3202");
-    player.Tap("觀看廣告");
+    player.Tap("WatchAds");
     player.Tap("FinishAdvert");
     player.Tap("確定");
     player.UntilControl("Chapter");

@@ -201,8 +201,10 @@ void CommonModalController::SetupSpeedUpIconButton(ButtonPos pos, SpriteIcon sIc
 void CommonModalController::SetupWatchAdsButton(ButtonPos pos, bool isAdsLimited, Action clickAction, bool isPlaySe)
 {
     const ModalButtonItem& item = GetModalButtonItem(pos);
-    SetupCommonButton(pos, isAdsLimited ? item.watchAdsOffButton : item.watchAdsButton, Answer::Negative,
-                      std::move(clickAction), isPlaySe);
+    const Ref<CommonButton> button = isAdsLimited ? item.watchAdsOffButton : item.watchAdsButton;
+    // The plate and its movie icon say what the button does; it carries no words.
+    button->buttonText->SetText("");
+    SetupCommonButton(pos, button, Answer::Negative, std::move(clickAction), isPlaySe);
 }
 
 void CommonModalController::SetupCommonButton(ButtonPos pos, Ref<CommonButton> button, Answer answer,

@@ -86,8 +86,8 @@ Node SpeedUpButton(ModalButtonItem& item)
 
 Node ButtonSlotLayout(ModalButtonItem& item, Rank rank)
 {
-    const Node ads = Theme::Button("MODAL_WATCH_ADS_BUTTON", {.kind = ButtonKind::Ads, .icon = "glyph_movie"});
-    const Node adsOff = Theme::Button("MODAL_WATCH_ADS_LIMITED_BUTTON", ButtonKind::Negative);
+    const Node ads = Theme::Button({}, {.kind = ButtonKind::Ads, .icon = "glyph_movie"});
+    const Node adsOff = Theme::Button({}, {.kind = ButtonKind::Negative, .icon = "glyph_movie"});
     return Stack(PositiveButton(item, rank).Name("Positive").Hidden(),
                  Theme::Button({}, ButtonKind::Negative).Name("Negative").Into(item.negativeButton).Hidden(),
                  SpeedUpButton(item).Name("SpeedUp").Hidden(), ads.Name("WatchAds").Into(item.watchAdsButton).Hidden(),
