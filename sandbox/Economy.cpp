@@ -167,7 +167,7 @@ JsonObject ApplyItem(Call& call, Row item, std::int64_t count)
     if (category == "nml_event_minigame_p_60000")
         return {{"archive_event_parameter", AddEventPoints(call, ArchiveEvent, effect)}};
     if (category == "nml_party_point_001")
-        return {{"party_point", AddEventPoints(call, PartyEvent, effect)}};
+        return {{"party_point", AddPartyPoints(call, effect)}};
     for (const EventKind* kind : {&ScenarioEvent, &CollectEvent, &PartyEvent})
         if (category == kind->feverCategory)
         {

@@ -78,6 +78,11 @@ JsonObject PartyStatus(Call& call)
             {"fever_end_time", entry.feverEnd}};
 }
 
+bool IsRunning(const Call& call, Row event)
+{
+    return event && event.Int("started_at") <= call.now && call.now <= event.Int("ended_at");
+}
+
 /// Opening the party's page joins it while it runs; the join bonus comes with joining, the login bonus once a day.
 JsonObject Visit(Call& call)
 {
@@ -97,20 +102,24 @@ JsonObject Visit(Call& call)
         const std::string type = bonus.Text("bonus_type");
         return (type == "jeb" && hasJoined) || (type == "lmb" && isNewDay);
     });
-    for (auto& code : PayPointBonuses(call, event))
-        codes.push_back(std::move(code));
+    // Points that an item adds after the end pay no more levels.
+    if (IsRunning(call, event))
+        for (auto& code : PayPointBonuses(call, event))
+            codes.push_back(std::move(code));
     return {{"party_bonus_cds", codes}};
 }
 
 JsonObject ReceiveBonuses(Call& call)
 {
+    // An item's bonuses are refused for a party that is not running, or not named, as the player's event status
+    // lists none once the party has ended.
+    const Row named = call.masters.Table(PartyEvent.name).Find(PartyEvent.list, "event_cd", call.data.Text("event_cd"));
+    if (call.data.Text("action_type") == "item_use")
+        Require(IsRunning(call, named), BonusClosed, "派對已經結束，獎勵無法再領取。");
     const Row event = NamedEvent(call, PartyEvent);
-    // The page asks on every visit, also after the end, when nothing more is paid; an item used then is refused.
-    if (call.now > event.Int("ended_at"))
-    {
-        Require(call.data.Text("action_type") != "item_use", BonusClosed, "派對已經結束，獎勵無法再領取。");
+    // The page asks on every visit, also after the end, when nothing more is paid.
+    if (!IsRunning(call, event))
         return {{"party_bonus_cds", JsonArray()}};
-    }
     return {{"party_bonus_cds", PayPointBonuses(call, event)}};
 }
 
@@ -131,6 +140,19 @@ JsonObject EarlyBonuses(Call& call)
     return {{"early_bonus_list", early}};
 }
 
+}
+
+int AddPartyPoints(Call& call, std::int64_t points)
+{
+    std::vector<Row> events = RunningEvents(call, PartyEvent);
+    for (const Row event : call.masters.Table(PartyEvent.name).List(PartyEvent.list))
+        if (event.Int("started_at") <= call.now && call.now <= event.Int("ranking_ended_at"))
+            events.push_back(event);
+    for (const Row event : events)
+        if (const auto entry = call.player.events.find(KeyOf(PartyEvent, event));
+            entry != call.player.events.end() && entry->second.enteredAt > 0)
+            return entry->second.points += static_cast<int>(points);
+    throw Refusal(PartyEvent.closedStatus, "目前沒有參加中的派對。");
 }
 
 Handlers PartyHandlers()

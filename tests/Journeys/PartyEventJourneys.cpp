@@ -155,6 +155,34 @@ TEST_F(Journey, ABonusRefusedAsOverWhileThePartyStillRunsIsToldAndTheFlowEnds)
     EXPECT_TRUE(player.CanTap("PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON"));
 }
 
+TEST_F(Journey, APointItemUsedAfterThePartysEndIsSpentAndItsRefusedBonusSaysThePartyIsOver)
+{
+    KeepOnlyPointItems(server);
+    OpenHome(player);
+    // The page stays open past the party's end, into its ranking days.
+    server.World().AdvanceClock(15 * Sandbox::Day);
+    player.AllowError("API Call Error: 3914");
+    player.Tap("PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON");
+    player.UntilText("使用派對道具");
+    player.Tap("Use");
+    player.Tap("Right/Positive");
+    player.UntilText("派對已結束");
+    EXPECT_EQ(server.Saved().events.at(Party).points, 100) << "Using the item is not bound to the party's days.";
+    EXPECT_EQ(ItemUseBonusRequests(server), 1U);
+    EXPECT_FALSE(player.Sees("使用完成"));
+    EXPECT_FALSE(player.Sees("獎勵領取失敗"));
+
+    // Closing the message reopens the page as the ranking days show it, with input released.
+    player.Tap("Close");
+    player.UntilText("派對已經散場");
+    player.Settle();
+    EXPECT_EQ(Playtest::View::Scene(), Home);
+    EXPECT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
+    EXPECT_TRUE(player.CanTap("Ranking"));
+    EXPECT_THAT(server.Saved().events.at(Party).receivedBonuses, testing::Not(testing::Contains("party_1")))
+        << "A level reached after the end pays nothing.";
+}
+
 TEST_F(Journey, ThePartysFeversAreListedByTheirWindowsAndTheirConditions)
 {
     OpenHome(player);
