@@ -20,11 +20,13 @@ constexpr char PlainCd[] = "event_1";
 constexpr char TouchCd[] = "event_3";
 constexpr char VoteCd[] = "event_4";
 
-/// The scenes that read the current event find it set.
+/// The scenes that read the current event find it set. Refused, the event's notice stays, as on its home page.
 Routine Enter(std::string eventCd, void (*open)())
 {
-    co_await CollectEventManager::Instance().Request(eventCd);
-    open();
+    auto& events = CollectEventManager::Instance();
+    co_await events.Request(eventCd);
+    if (events.isSucceeded)
+        open();
 }
 
 Action EnterAfterRequest(const char* eventCd, void (*open)())

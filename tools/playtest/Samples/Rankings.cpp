@@ -19,17 +19,21 @@ namespace
 constexpr char PartnerEventCd[] = "event_2";
 constexpr char CollectEventCd[] = "event_1";
 
-/// Makes the event current, as its home page does, then opens the screen.
+/// Makes the event current, as its home page does, then opens the screen. Refused, the event's notice stays.
 Routine InStoryEvent(Action open)
 {
-    co_await Common::Events::CommonEventManager::Instance().Request(PartnerEventCd, EventKind::ScenarioEvent);
-    open();
+    auto& events = Common::Events::CommonEventManager::Instance();
+    co_await events.Request(PartnerEventCd, EventKind::ScenarioEvent);
+    if (events.IsSucceeded())
+        open();
 }
 
 Routine InCollectEvent(Action open)
 {
-    co_await Common::Events::CollectEventManager::Instance().Request(CollectEventCd);
-    open();
+    auto& events = Common::Events::CollectEventManager::Instance();
+    co_await events.Request(CollectEventCd);
+    if (events.isSucceeded)
+        open();
 }
 
 template <void (*Open)()>
