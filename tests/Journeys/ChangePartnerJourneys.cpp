@@ -152,4 +152,15 @@ TEST_F(FirstPartner, IsChosenAfterThePrologueWithItsCardAndTheWelcome)
         std::ranges::any_of(server.Saved().cards, [](const auto& card) { return card.first.starts_with("card_2"); }));
 }
 
+TEST_F(FirstPartner, ACharacterNamedDuringTheTutorialOpensNoPage)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) { call.player.tutorialId = Sandbox::Tutorial::PrologueEnd; });
+    Navigation::ChangePartner::ChangeScene({.charaCd = "3"});
+    player.Until(Name::ChangePartnerScene);
+    player.UntilText("故事大綱");
+    EXPECT_EQ(player.Find<ChangePartnerController>()->Panel(), ChangePartnerController::MainPanelStatus::TopArea)
+        << "The scene opens on the panel its layout starts with.";
+}
+
 }

@@ -302,8 +302,10 @@ void ChangePartnerController::SetUpInitialHeader()
     }
     else
     {
-        // A code that names no listed character opens the scene as if none was given.
-        param.charaCd.clear();
+        // A code that names no listed character opens the scene as if none was given; in the tutorial a code
+        // chooses no panel, and the scene opens on the one its layout starts with.
+        if (!_isInTutorial)
+            param.charaCd.clear();
         ui->FadeIn(Guard(this, [this] { ui->InputOK(); }));
     }
     footer->SetInteractable(!_isInTutorial);
