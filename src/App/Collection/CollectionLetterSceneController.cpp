@@ -123,9 +123,10 @@ void CollectionLetterSceneController::OnClickTab(bool isMain)
 {
     if (currentStatus != Status::Select)
         return;
-    ScrollPositionOf(isMainTab) = scrollRect->VerticalNormalizedPosition();
     isMainTab = isMain;
     FilterExec();
+    // The tab not pressed keeps where the list stands, even when the pressed one was already open.
+    ScrollPositionOf(!isMain) = scrollRect->VerticalNormalizedPosition();
     ScrollTo(ScrollPositionOf(isMain));
 }
 

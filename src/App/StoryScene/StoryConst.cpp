@@ -55,7 +55,7 @@ Routine ReadLetter(Ref<Component> host, Letter letter)
 {
     Resolve<ICommonUIManager>().InputNG();
     Api::LetterReadRequest request;
-    co_await request.Request(letter.userLetterID);
+    co_await request.Request(letter.UserLetterID);
     if (request.IsSucceeded())
         ShowLetterModal(host, letter);
 }
@@ -94,11 +94,11 @@ void SendReadLetter(Ref<Component> host, Letter letter)
 
 void ShowLetterModal(Ref<Component> host, const Letter& letter)
 {
-    StoryDialogs::Of(*host).letterPopup->Show({.title = letter.letterTitle,
-                                               .date = LetterDetail::DateText(letter.receiptDate),
+    StoryDialogs::Of(*host).letterPopup->Show({.title = letter.LetterTitle,
+                                               .date = LetterDetail::DateText(letter.ReceiptDate),
                                                .userName = Vestra::User::UserConfig::GetPlayerName(),
-                                               .message = letter.letterText,
-                                               .charaCd = letter.charaCd});
+                                               .message = letter.LetterText,
+                                               .charaCd = letter.CharaCd});
 }
 
 }

@@ -225,7 +225,7 @@ TEST(ChapterStates, LetterAndCard)
     for (const Case& c : cases)
     {
         ChapterContext context = ContextOf("", c.isCollection);
-        context.letters.emplace_back().letterCd = "mine";
+        context.letters.emplace_back().LetterCd = "mine";
         context.cardList.cards.push_back({.card_cd = "mine"});
         EXPECT_EQ(GetItemStatus(ChapterWith(c.chapter), context, c.isEnabled, c.isCleared), c.expected) << &c - cases;
     }

@@ -8,16 +8,16 @@ namespace App::CommonUI
 using namespace Common::Api;
 
 Letter::Letter(const LetterList::LetterInfo& info, const LetterMst& letterMst, const CharaMst& charaMst)
-    : userLetterID(info.user_letter_id), letterCd(info.letter_cd), receiptDate(info.receipt_date)
+    : UserLetterID(info.user_letter_id), LetterCd(info.letter_cd), ReceiptDate(info.receipt_date)
 {
-    const auto* master = FindBy(letterMst.letter_mst_list, &LetterMst::Letter::cd, letterCd);
+    const auto* master = FindBy(letterMst.letter_mst_list, &LetterMst::Letter::cd, LetterCd);
     if (!master)
         return;
-    charaCd = master->chara_cd;
-    letterTitle = master->title;
-    letterText = master->text;
-    if (const auto* sender = FindBy(charaMst.chara_mst_list, &CharaMst::Chara::chara_cd, charaCd))
-        charaName = sender->chara_name;
+    CharaCd = master->chara_cd;
+    LetterTitle = master->title;
+    LetterText = master->text;
+    if (const auto* sender = FindBy(charaMst.chara_mst_list, &CharaMst::Chara::chara_cd, CharaCd))
+        CharaName = sender->chara_name;
 }
 
 std::vector<Letter> Letter::ListOf(const LetterList& letterList, const LetterMst& letterMst, const CharaMst& charaMst)

@@ -17,13 +17,13 @@ struct Letter
     static std::vector<Letter> ListOf(const Common::Api::LetterList& letterList,
                                       const Common::Api::LetterMst& letterMst, const Common::Api::CharaMst& charaMst);
 
-    std::int64_t userLetterID = 0;
-    std::string letterCd;
-    std::int64_t receiptDate = 0;
-    std::string charaCd;
-    std::string charaName;
-    std::string letterTitle;
-    std::string letterText;
+    std::int64_t UserLetterID = 0;
+    std::string LetterCd;
+    std::int64_t ReceiptDate = 0;
+    std::string CharaCd;
+    std::string CharaName;
+    std::string LetterTitle;
+    std::string LetterText;
 };
 
 }

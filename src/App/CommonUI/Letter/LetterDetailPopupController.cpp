@@ -34,7 +34,7 @@ void LetterDetailPopupController::Show(LetterDetail letter, Action closeAction)
 
 Routine LetterDetailPopupController::Open(LetterDetail letter, Action closeAction)
 {
-    commonPopupController->SetupBegin({.closeAction = closeAction});
+    commonPopupController->SetupBegin({.closeAction = closeAction, .orderInLayer = 10});
     instantiatedContent = commonPopupController->SetupViewContent(baseContentObject);
 
     isLoadPackageExec = !packages->IsLoadPackage(Package::TextureChara);

@@ -95,7 +95,7 @@ ItemStatus GetItemStatus(const Chapter& chapter, const ChapterContext& context, 
                    : ItemStatus::CardLocked;
     if (!chapter.letter.Visible())
         return ItemStatus::None;
-    if (Api::FindBy(context.letters, &Letter::letterCd, chapter.letter.letter_cd))
+    if (Api::FindBy(context.letters, &Letter::LetterCd, chapter.letter.letter_cd))
         return isEnabled ? ItemStatus::LetterReadable : ItemStatus::LetterReadableByPastReceived;
     const bool wasMissed = isCleared || (context.isCollectionMode && IsRouteKnown(chapter, context.userStoryList));
     return wasMissed ? ItemStatus::LetterLocked : ItemStatus::LetterInactive;

@@ -276,7 +276,7 @@ void StoryListSceneController::GotoPlayPremiumByResumeScene(TicketProgression pr
 
 void StoryListSceneController::ReadLetter(Ref<ChapterViewCell> cell)
 {
-    if (const Letter* letter = Api::FindBy(letters, &Letter::letterCd, cell->ChapterStatus().master.letter.letter_cd))
+    if (const Letter* letter = Api::FindBy(letters, &Letter::LetterCd, cell->ChapterStatus().master.letter.letter_cd))
         StoryConst::SendReadLetter(this, *letter);
 }
 

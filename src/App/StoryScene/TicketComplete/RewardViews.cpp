@@ -112,7 +112,7 @@ void LetterView::SetLetterView(std::optional<Letter> received)
 {
     letter = std::move(received);
     if (letter)
-        titleText->SetText(letter->letterTitle);
+        titleText->SetText(letter->LetterTitle);
     actionOtherButton = Bind(this, &LetterView::ShowLetter);
     actionOtherButtonText = languageManager->LocalizeText("STORY_COMPLETE_LETTER_READ");
     LoadPicture(&PackageTextureItem::LoadThumbnail, LetterThumbnail);
