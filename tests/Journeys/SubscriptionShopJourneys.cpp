@@ -2,6 +2,7 @@
 #include "App/Common/User/MinorsPrefs.h"
 #include "App/Shop/Compliance/MinorsController.h"
 #include "App/Shop/SubscriptionShop/SubscriptionShopRootController.h"
+#include "Engine/Data/Preferences.h"
 #include "Journeys/Journey.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "tools/playtest/SetOffers.h"
@@ -112,6 +113,19 @@ TEST_F(SubscriptionShopJourney, AMinorWhoHasComeOfAgeSinceRegisteringGoesStraigh
     player.Open(SubscriptionShop);
     player.UntilControl("Subscribe");
     EXPECT_TRUE(Shop::MinorsController::IsAgreed(Version));
+}
+
+TEST_F(SubscriptionShopJourney, TheSubscriptionIsSoldThroughTheStoreEvenWhereGemsArePaidOnTheWeb)
+{
+    Common::User::MinorsPrefs::SaveBirthYearAndDay(Common::User::MinorData({2026, 1, 10}, 1990, 3, Version));
+    Common::User::MinorsPrefs::SaveMinorAgreement(Common::User::MinorData({2026, 1, 10}, 1990, 3, Version));
+    Resolve<Preferences>().SetInt(Shop::StorePurchaseFlow::Is3dedurKey, 1);
+    player.Open(SubscriptionShop);
+    player.UntilControl("Subscribe");
+    SubscribeUpToTheStore();
+    player.Tap(SetOffers::Confirm);
+    player.UntilText("妳已經是汐燈會員了！");
+    EXPECT_EQ(server.Count("shop/buysubscription"), 1);
 }
 
 TEST_F(SubscriptionShopJourney, ARefusedResubscriptionLeadsToTheContactForm)

@@ -76,7 +76,7 @@ Routine StorePurchaseFlow::InitializePurchase(StorePurchaseScreen screen, std::v
     variant = &VariantOf(screen);
     products = std::move(offers);
     hooks = std::move(screenHooks);
-    if (IsWebPayment())
+    if (variant->hasWebPayment && IsWebPayment())
         co_return;
 
     purchaser = std::make_shared<Purchaser>();

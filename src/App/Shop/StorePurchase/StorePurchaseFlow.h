@@ -104,8 +104,8 @@ public:
 
     /// The screen's row, for the boxes that a screen's start may show before the store is prepared.
     void SetScreen(StorePurchaseScreen screen) { variant = &VariantOf(screen); }
-    /// Registers the products with the store and ends when it has answered. Without a store (web payment) there is no
-    /// wrapper and nothing is registered.
+    /// Registers the products with the store and ends when it has answered. On a screen that sells on the payment
+    /// page instead (web payment) there is no wrapper and nothing is registered.
     Routine InitializePurchase(StorePurchaseScreen screen, std::vector<StoreOffer> products,
                                StorePurchaseHooks hooks = {});
     /// The buy button of a product.

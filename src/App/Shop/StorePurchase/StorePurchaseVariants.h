@@ -130,6 +130,8 @@ struct StorePurchaseVariant
     CodeText retryCodeText = CodeText::Name;
     /// Gems to report as earned at a grant, when the screen reports none itself.
     int earnedGems = 0;
+    /// In web payment ("is3dedur" 1) the store is left alone; a screen without it always prepares the store.
+    bool hasWebPayment = true;
     /// Result -2 has a box of its own, middle size; otherwise it is one more refusal.
     bool deferredHasOwnBox = false;
     /// The not-ready boxes of a tap end the attempt; otherwise the attempt goes on once they close.
