@@ -4,6 +4,7 @@
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Log.h"
 #include "Vestra/Utilities/UnixTime.h"
 
@@ -44,6 +45,16 @@ void DailySubscriptionItemControl::SetEnableClearImage(bool enable)
     clearImageObject->SetActive(enable);
 }
 
+void DailySubscriptionLoginBonusContent::Play()
+{
+    alphaAnimation->Play(FadeInName);
+}
+
+void MonthlySubscriptionLoginBonusContent::Play()
+{
+    animation->Play(AnimationName);
+}
+
 void SubscriptionLoginBonusController::SetupAndShowPopup(bool showMonthlyBonus, bool previewMode, Action callback)
 {
     currentStatus = Status::Setup;
@@ -67,7 +78,8 @@ Routine SubscriptionLoginBonusController::ShowingRoutine(bool showMonthlyBonus, 
     }
     if (currentStatus != Status::Show)
         co_return;
-    ShowPopupFrame(instantiatedDailyContent->Owner());
+    ShowPopupFrame();
+    instantiatedDailyContent->Play();
     ui->InputOK();
 }
 
@@ -221,7 +233,7 @@ TexturePtr SubscriptionLoginBonusController::ImageOf(const std::string& presentC
     return present ? panelDataCache->GetTexture2DByItemCd(present->item_cd) : nullptr;
 }
 
-void SubscriptionLoginBonusController::ShowPopupFrame(Ref<SceneObject> /*content*/)
+void SubscriptionLoginBonusController::ShowPopupFrame()
 {
     popup->SetBgAlpha(AlphaValue);
     popup->Show();
@@ -262,7 +274,8 @@ void SubscriptionLoginBonusController::SetupMonthlyPopup()
         instantiatedMonthlyContent->monthlyItemText->SetText(
             language->Format(LocalizeKey::ItemDescription, name, count));
         isShowMonthlyBonus = false;
-        ShowPopupFrame(instantiatedMonthlyContent->Owner());
+        ShowPopupFrame();
+        instantiatedMonthlyContent->Play();
     }));
 }
 

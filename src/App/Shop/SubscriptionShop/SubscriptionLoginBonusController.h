@@ -10,6 +10,11 @@
 
 #include <map>
 
+namespace Engine
+{
+class Animator;
+}
+
 namespace App::Shop::SubscriptionShop
 {
 
@@ -56,13 +61,23 @@ public:
     Ref<DailySubscriptionItemControl> todayItem;
     Ref<SceneObject> todayBonusPanelObject;
     Ref<CommonText> todayItemText;
+    Ref<Animator> alphaAnimation;
+
+    static constexpr char FadeInName[] = "FadeIn";
+    void Play();
 };
 
 class MonthlySubscriptionLoginBonusContent : public Component
 {
 public:
+    /// Its entrance, a fade-in with it.
+    static constexpr char AnimationName[] = "Default";
+
     Ref<RawImage> monthlyItem;
     Ref<CommonText> monthlyItemText;
+    Ref<Animator> animation;
+
+    void Play();
 };
 
 class ReceiveItemContent : public Component
@@ -159,7 +174,7 @@ private:
     void InitPanels();
     void OnChangeSheet(int sheetNo);
     void BindPanel(int sheetNo);
-    void ShowPopupFrame(Ref<SceneObject> template_);
+    void ShowPopupFrame();
     std::string CountText(const std::string& presentCd) const;
     TexturePtr ImageOf(const std::string& presentCd) const;
 

@@ -1,5 +1,6 @@
 #include "App/Common/UI/UI.h"
 #include "App/Shop/SubscriptionShop/SubscriptionLoginBonusController.h"
+#include "Engine/Animation/Animator.h"
 
 namespace App::Shop::SubscriptionShop
 {
@@ -11,6 +12,17 @@ namespace
 {
 
 constexpr Vec2 PanelSize{112, 150};
+constexpr float EntranceSeconds = 0.3f;
+
+/// An entrance that the content plays when its popup opens.
+Node WithEntrance(Node content, Ref<Animator>& slot, Clip clip)
+{
+    return content.With<Animator>([&](Animator& animator) {
+        animator.playsAutomatically = false;
+        animator.Add(std::move(clip));
+        slot = &animator;
+    });
+}
 
 Node ItemLayout(DailySubscriptionItemControl& c)
 {
@@ -64,22 +76,31 @@ Node DailyLayout(DailySubscriptionLoginBonusContent& c, Self& controller)
                                Body({}, {.align = TextAnchor::MiddleCenter}).Into(c.nextSheetDayCountText),
                                SmallButton("DAILY_SUBSCRIPTION_CURRENT_SHEET")
                                    .OnClick(Bind(&controller, &Self::OnClickCurrentSheetJumpButton)));
-    return PopupPanel(
-        Title("DAILY_SUBSCRIPTION_TITLE"), SheetPicker(c), panels,
-        Row({.spacing = Space::M}, today.Into(c.todayBonusPanelObject), middle.Grow().Into(c.middleWindowObject)),
-        Row({.spacing = Space::M, .justify = Justify::Center},
-            Button("DAILY_SUBSCRIPTION_HISTORY", ButtonKind::Sub)
-                .OnClick(Bind(&controller, &Self::OnClickHistoryButton)),
-            Button("CLOSE", ButtonKind::Negative).OnClick(Bind(&controller, &Self::OnClickCloseButton))));
+    return WithEntrance(
+        PopupPanel(
+            Title("DAILY_SUBSCRIPTION_TITLE"), SheetPicker(c), panels,
+            Row({.spacing = Space::M}, today.Into(c.todayBonusPanelObject), middle.Grow().Into(c.middleWindowObject)),
+            Row({.spacing = Space::M, .justify = Justify::Center},
+                Button("DAILY_SUBSCRIPTION_HISTORY", ButtonKind::Sub)
+                    .OnClick(Bind(&controller, &Self::OnClickHistoryButton)),
+                Button("CLOSE", ButtonKind::Negative).OnClick(Bind(&controller, &Self::OnClickCloseButton)))),
+        c.alphaAnimation,
+        Clip(DailySubscriptionLoginBonusContent::FadeInName, EntranceSeconds)
+            .Track("", Property::Alpha, {{0, 0}, {EntranceSeconds, 1}}));
 }
 
 Node MonthlyLayout(MonthlySubscriptionLoginBonusContent& c, Self& controller)
 {
-    return PopupPanel(
-        Title("MONTHLY_SUBSCRIPTION_TITLE"),
-        Backed(Stack(RawPicture().Size(150).Into(c.monthlyItem)), PanelKind::Cell).Size(180).AlignSelf(Align::Center),
-        Body({}, {.align = TextAnchor::MiddleCenter}).Into(c.monthlyItemText),
-        Button("CLOSE", ButtonKind::Negative).OnClick(Bind(&controller, &Self::Close)));
+    return WithEntrance(PopupPanel(Title("MONTHLY_SUBSCRIPTION_TITLE"),
+                                   Backed(Stack(RawPicture().Size(150).Into(c.monthlyItem)), PanelKind::Cell)
+                                       .Size(180)
+                                       .AlignSelf(Align::Center),
+                                   Body({}, {.align = TextAnchor::MiddleCenter}).Into(c.monthlyItemText),
+                                   Button("CLOSE", ButtonKind::Negative).OnClick(Bind(&controller, &Self::Close))),
+                        c.animation,
+                        Clip(MonthlySubscriptionLoginBonusContent::AnimationName, EntranceSeconds)
+                            .Track("", Property::Alpha, {{0, 0}, {EntranceSeconds, 1}})
+                            .Track("", Property::Scale, {{0, 0.9f}, {EntranceSeconds, 1, Ease::OutBack}}));
 }
 
 Node HistoryLayout(DailySubscriptionHistoryModalContent& c)
