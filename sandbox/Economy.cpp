@@ -167,11 +167,11 @@ JsonObject ApplyItem(Call& call, Row item, std::int64_t count)
     if (category == "nml_event_minigame_p_60000")
         return {{"archive_event_parameter", AddEventPoints(call, ArchiveEvent, effect)}};
     if (category == "nml_party_point_001")
-        return {{"party_point", AddPartyPoints(call, effect)}};
+        return {{"party_point", JoinedParty(call).points += static_cast<int>(effect)}};
     for (const EventKind* kind : {&ScenarioEvent, &CollectEvent, &PartyEvent})
         if (category == kind->feverCategory)
         {
-            EventEntry& entry = EnteredEvent(call, *kind);
+            EventEntry& entry = kind == &PartyEvent ? JoinedParty(call) : EnteredEvent(call, *kind);
             entry.feverCd = "fever_item";
             entry.feverEnd = std::max(entry.feverEnd, call.now) + effect;
             return {};

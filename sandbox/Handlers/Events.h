@@ -45,9 +45,9 @@ void ChooseTheOnlyChara(Row event, EventEntry& entry);
 std::string KeyOf(const EventKind& kind, Row event);
 /// The player's part in the kind's running event. Refuses when there is none.
 EventEntry& EnteredEvent(Call& call, const EventKind& kind);
-/// Adds a party point item's points to the party that the player joined, the running one first, also past its end
-/// while its ranking runs: using an item is not bound to the party's period, only its bonuses are.
-int AddPartyPoints(Call& call, std::int64_t points);
+/// The player's part in the party that it joined, the running one first, also past its end while its ranking runs:
+/// using a party item is not bound to the party's period, only its bonuses are. Refuses when there is none.
+EventEntry& JoinedParty(Call& call);
 /// Gives a player who is in a collect event its items for an occasion such as "story".
 void GiveCollectItems(Call& call, const std::string& occasion);
 /// Gives an entered player the items of the first running collect event for that many plain mini-game plays,

@@ -142,7 +142,7 @@ JsonObject EarlyBonuses(Call& call)
 
 }
 
-int AddPartyPoints(Call& call, std::int64_t points)
+EventEntry& JoinedParty(Call& call)
 {
     std::vector<Row> events = RunningEvents(call, PartyEvent);
     for (const Row event : call.masters.Table(PartyEvent.name).List(PartyEvent.list))
@@ -151,7 +151,7 @@ int AddPartyPoints(Call& call, std::int64_t points)
     for (const Row event : events)
         if (const auto entry = call.player.events.find(KeyOf(PartyEvent, event));
             entry != call.player.events.end() && entry->second.enteredAt > 0)
-            return entry->second.points += static_cast<int>(points);
+            return entry->second;
     throw Refusal(PartyEvent.closedStatus, "目前沒有參加中的派對。");
 }
 

@@ -24,6 +24,11 @@ void KeepOnlyPointItems(Playtest::LocalServer& server)
     server.Edit([](Sandbox::Call& call) { call.player.items.erase("nml_fever_003_001"); });
 }
 
+void KeepOnlyFeverItems(Playtest::LocalServer& server)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.items.erase("nml_party_point_001_001"); });
+}
+
 /// The bonus requests of item uses.
 std::size_t ItemUseBonusRequests(const Playtest::LocalServer& server)
 {
@@ -181,6 +186,31 @@ TEST_F(Journey, APointItemUsedAfterThePartysEndIsSpentAndItsRefusedBonusSaysTheP
     EXPECT_TRUE(player.CanTap("Ranking"));
     EXPECT_THAT(server.Saved().events.at(Party).receivedBonuses, testing::Not(testing::Contains("party_1")))
         << "A level reached after the end pays nothing.";
+}
+
+TEST_F(Journey, AFeverItemUsedAfterThePartysEndIsSpentAndItsResultLeadsBackToThePage)
+{
+    KeepOnlyFeverItems(server);
+    OpenHome(player);
+    server.World().AdvanceClock(15 * Sandbox::Day);
+    player.Tap("PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON");
+    player.UntilText("使用派對道具");
+    player.Tap("Use");
+    player.Tap("Right/Positive");
+    // A fever item asks for no bonuses: its result comes straight, whatever the party's days.
+    player.UntilText("使用完成");
+    EXPECT_TRUE(player.Sees("派對燈籠"));
+    EXPECT_EQ(ItemUseBonusRequests(server), 0U);
+    EXPECT_FALSE(server.Saved().items.contains("nml_fever_003_001"));
+    EXPECT_EQ(server.Saved().events.at(Party).feverCd, "fever_item");
+
+    // Its close reloads the items and redraws the page, with input released.
+    player.Tap("Center/Positive");
+    player.Settle();
+    EXPECT_EQ(Playtest::View::Scene(), Home);
+    EXPECT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
+    EXPECT_TRUE(player.CanTap("PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON"));
+    EXPECT_FALSE(player.Sees("派對已結束"));
 }
 
 TEST_F(Journey, ThePartysFeversAreListedByTheirWindowsAndTheirConditions)
