@@ -17,17 +17,6 @@ using BonusKind = PartyEventMypageController::Bonus::Type;
 namespace
 {
 
-/// The bonuses of the codes, in their order; a code that names none is left out.
-std::vector<PartyEventMypageController::Bonus> BonusesOf(const PartyEventMypageController::EventRecord& m,
-                                                         const std::vector<std::string>& codes)
-{
-    std::vector<PartyEventMypageController::Bonus> bonuses;
-    for (const std::string& code : codes)
-        if (const auto* bonus = m.bonus_list.GetBonusByBonsuCd(code))
-            bonuses.push_back(*bonus);
-    return bonuses;
-}
-
 bool IsPresent(const Common::Api::EventReward& item)
 {
     using enum Common::Api::EventReward::ItemType;
@@ -40,6 +29,25 @@ std::optional<PartyEventMypageController::Reward> PartyEventMypageController::Fi
 {
     std::ranges::stable_sort(items, {}, &Reward::Priority);
     return items.empty() ? std::nullopt : std::optional(items.front());
+}
+
+std::vector<PartyEventMypageController::Bonus> PartyEventMypageController::BonusesOf(
+    const EventRecord& m, const std::vector<std::string>& codes)
+{
+    std::vector<Bonus> bonuses;
+    for (const std::string& code : codes)
+        if (const auto* bonus = m.bonus_list.GetBonusByBonsuCd(code))
+            bonuses.push_back(*bonus);
+    return bonuses;
+}
+
+PartyEventMypageController::RankingLine PartyEventMypageController::RankingLineOf(const EventRecord& m)
+{
+    const auto& ranking = m.bonus_list.ranking_bonus;
+    if (ranking.empty())
+        return {};
+    const auto items = ranking.front().AllItemList();
+    return {LocalizeKey::NextBonusRanking, items.empty() ? std::nullopt : std::optional(items.front())};
 }
 
 std::array<std::int64_t, 3> PartyEventMypageController::SplitTime(std::int64_t seconds)
@@ -142,11 +150,9 @@ Routine PartyEventMypageController::SetNextBonusItemToCome(EventRecord m, Common
     else
     {
         // An event without a ranking bonus has nothing to name here.
-        const auto& ranking = m.bonus_list.ranking_bonus;
-        const auto items = ranking.empty() ? std::vector<Reward>() : ranking.front().AllItemList();
-        if (!items.empty())
-            next = items.front();
-        nextBonusText->SetText(ranking.empty() ? std::string() : language->LocalizeText(LocalizeKey::NextBonusRanking));
+        const RankingLine line = RankingLineOf(m);
+        next = line.item;
+        nextBonusText->SetText(line.textKey ? language->LocalizeText(line.textKey) : std::string());
         nextBonusTimeObject->SetActive(false);
     }
     co_await LoadNextBonusImage(bonusImage, bonusButton, next);

@@ -127,6 +127,16 @@ public:
     static std::array<std::int64_t, 3> SplitTime(std::int64_t seconds);
     /// The login bonus's line by the server's time of day.
     static const char* LoginTopTextKey(int hourOfDay);
+    /// The bonuses of the codes, in their order; a code that names none is left out.
+    static std::vector<Bonus> BonusesOf(const EventRecord& m, const std::vector<std::string>& codes);
+    /// The next-bonus line of the ranking: its text, none for an event without a ranking bonus, and the first item of
+    /// the first ranking bonus, none when it has no item.
+    struct RankingLine
+    {
+        const char* textKey = nullptr;
+        std::optional<Reward> item;
+    };
+    static RankingLine RankingLineOf(const EventRecord& m);
 
     // The join face.
     Ref<CommonUI::SwitchToggle> entryToggle;

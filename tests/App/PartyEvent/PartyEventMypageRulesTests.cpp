@@ -59,3 +59,62 @@ TEST(PartyEventMypage, TheLoginPresentSaysGoodMorningBeforeNoonByTheServersClock
 }
 
 }
+
+namespace
+{
+
+PartyEventMypageController::Bonus BonusOf(std::string code, std::string type)
+{
+    PartyEventMypageController::Bonus bonus;
+    bonus.party_bonus_cd = std::move(code);
+    bonus.bonus_type = std::move(type);
+    return bonus;
+}
+
+TEST(PartyEventMypage, BonusCodesThatNameNoBonusAreSkippedAndTheRestKeepTheirOrder)
+{
+    PartyEventMypageController::EventRecord event;
+    event.bonus_list.bonus = {BonusOf("join", "jeb"), BonusOf("level2", "plb"), BonusOf("points", "ppb")};
+    const struct
+    {
+        std::vector<std::string> codes;
+        std::vector<std::string> named;
+    } cases[] = {
+        {{}, {}},
+        {{"unknown"}, {}},
+        {{"points", "unknown", "join", "", "level2"}, {"points", "join", "level2"}},
+        {{"level2", "level2"}, {"level2", "level2"}},
+    };
+    for (const auto& [codes, named] : cases)
+    {
+        std::vector<std::string> found;
+        for (const auto& bonus : PartyEventMypageController::BonusesOf(event, codes))
+            found.push_back(bonus.party_bonus_cd);
+        EXPECT_EQ(found, named);
+    }
+}
+
+TEST(PartyEventMypage, TheRankingLineIsHiddenWithoutARankingBonusAndShowsNoItemForAnEmptyOne)
+{
+    using Key = PartyEventMypageController::LocalizeKey;
+    PartyEventMypageController::EventRecord event;
+    const auto none = PartyEventMypageController::RankingLineOf(event);
+    EXPECT_EQ(none.textKey, nullptr);
+    EXPECT_FALSE(none.item.has_value());
+
+    event.bonus_list.ranking_bonus.emplace_back();
+    const auto empty = PartyEventMypageController::RankingLineOf(event);
+    EXPECT_STREQ(empty.textKey, Key::NextBonusRanking);
+    EXPECT_FALSE(empty.item.has_value());
+
+    // The ranking bonus's own item order, presents first; later ranking bonuses play no part.
+    event.bonus_list.ranking_bonus.front().title_list = {Of(Reward::ItemType::Title, "title")};
+    event.bonus_list.ranking_bonus.front().present_list = {Of(Reward::ItemType::Card, "card")};
+    event.bonus_list.ranking_bonus.emplace_back().present_list = {Of(Reward::ItemType::Item, "second")};
+    const auto first = PartyEventMypageController::RankingLineOf(event);
+    EXPECT_STREQ(first.textKey, Key::NextBonusRanking);
+    ASSERT_TRUE(first.item.has_value());
+    EXPECT_EQ(first.item->present_cd, "card");
+}
+
+}
