@@ -7,6 +7,8 @@
 #include "App/Navigation/ScenarioEventStory.h"
 #include "App/ScenarioEvent/ScenarioEventMypageController.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/CommonButton.h"
+#include "Vestra/CommonUI/ICommonUIManager.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
 #include "sandbox/Economy.h"
 #include "sandbox/Handlers/Events.h"
@@ -171,6 +173,38 @@ TEST_F(Journey, TheArchivesEntryWaitsForTheTappedEventsDetailBeforeItEnters)
     player.Tap("Right/Positive");
     player.UntilText("要先看序章嗎？");
     EXPECT_EQ(server.Last("archive/user/entry")["event_cd"], "event_1");
+}
+
+TEST_F(Journey, AFailedDetailLeavesTheEntryInertAndTheInputFree)
+{
+    CloseTheArchive(server);
+    // A detail seen before is not the one that the entry takes.
+    OpenDetail(player);
+    player.Tap("HeaderBack");
+    player.UntilControl("ArchiveEvent");
+    player.Settle();
+    server.World().Fail("archive/story/list", "1002");
+    for (const char* line : {"1002", "not error recovery", "想定外のエラー"})
+        player.AllowError(line);
+    player.Tap("ArchiveEvent");
+    player.UntilControl("ForcedNotice/Center/Positive");
+    player.Settle();
+    EXPECT_TRUE(App::Resolve<App::ICommonUIManager>().IsInput());
+
+    // The entry, pressed however late, knows no event to enter.
+    const auto top = player.Find<App::ArchiveEvent::ArchiveEventTopSceneController>();
+    EXPECT_FALSE(top->entryButton->IsInteractable());
+    player.Wait(3);
+    top->OnClickEntry();
+    player.Settle();
+    EXPECT_EQ(server.Count("archive/user/entry"), 0);
+    EXPECT_FALSE(player.Sees("選擇抽法"));
+    EXPECT_TRUE(player.CanTap("ForcedNotice/Center/Positive"));
+
+    player.Tap("ForcedNotice/Center/Positive");
+    player.Until("TitleScene");
+    player.Settle();
+    EXPECT_TRUE(App::Resolve<App::ICommonUIManager>().IsInput());
 }
 
 TEST_F(Journey, TheArchiveIsFilteredByCharacterAndNewMarksStayCleared)
