@@ -193,11 +193,18 @@ TEST_F(SubscriberBonusJourney, AFailedLoadShowsNothingAndCallsNobodyBack)
 TEST_F(Journey, TheShopHubLeadsToEachShopAndStaysWhereNoneIsThereYet)
 {
     player.Open(SceneConst::Name::ShopScene);
-    for (const char* shop : {"GemShop", "SetShop", "AvatarShop", "ItemShop", "StoryShop"})
+    for (const char* shop : {"GemShop", "SetShop", "AvatarShop", "ItemShop", "StoryShop", "PassShop"})
         EXPECT_TRUE(player.CanTap(shop)) << shop;
-    EXPECT_FALSE(player.CanTap("PassCheck"));
-    EXPECT_FALSE(player.CanTap("Reward"));
+    for (const char* hidden : {"PassPurchase", "PassCheck", "Reward"})
+        EXPECT_FALSE(player.CanTap(hidden)) << hidden;
     player.Tap("GemShop");
     player.Settle();
     EXPECT_EQ(Resolve<AppSceneManager>().GetCurrentSceneHistory()->sceneName, SceneConst::Name::ShopScene);
+}
+
+TEST_F(Journey, TheShopHubsPassButtonOpensThePassShop)
+{
+    player.Open(SceneConst::Name::ShopScene);
+    player.Tap("PassShop");
+    player.Until(SceneConst::Name::MonthlySpecialShopScene);
 }

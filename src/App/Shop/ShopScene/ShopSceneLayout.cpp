@@ -13,20 +13,25 @@ namespace
 constexpr float FadeSeconds = 0.35f;
 constexpr float Stagger = 0.08f;
 
-/// A shop's button, which fades in after `delay` when its entrance plays.
-Node ShopButton(std::string_view name, std::string_view icon, std::string_view titleKey, std::string_view noteKey,
-                float delay, Ref<Animator>& animation, Action open)
+/// A shop's button, shown as it is.
+Node PlainShopButton(std::string_view name, std::string_view icon, std::string_view titleKey, std::string_view noteKey,
+                     Action open)
 {
     const Node face = Row({.spacing = Space::M, .padding = Space::M, .align = Align::Center}, Icon(icon, 88),
                           Column({.spacing = Space::XS, .align = Align::Start}, Heading(titleKey),
                                  Caption(noteKey, {.color = Palette::Muted}))
                               .Grow(),
                           Glyph("glyph_next", 32));
+    return CellButton(face).Name(std::string(name)).OnClick(std::move(open));
+}
+
+/// A shop's button, which fades in after `delay` when its entrance plays.
+Node ShopButton(std::string_view name, std::string_view icon, std::string_view titleKey, std::string_view noteKey,
+                float delay, Ref<Animator>& animation, Action open)
+{
     Clip fade = Clip(ShopScene::ButtonAnimationFade, delay + FadeSeconds)
                     .Track("", Property::Alpha, {{0, 0}, {delay, 0}, {delay + FadeSeconds, 1}});
-    return CellButton(face)
-        .Name(std::string(name))
-        .OnClick(std::move(open))
+    return PlainShopButton(name, icon, titleKey, noteKey, std::move(open))
         .Alpha(0)
         .With<Animator>([&](Animator& animator) { animator.Add(std::move(fade)); })
         .Into(animation);
@@ -54,7 +59,10 @@ Node ShopScene::Make()
                               c.itemShopButtonAnimation, to(&ShopListController::GoToItemShop)),
                    ShopButton("StoryShop", "icon_story", "SHOP_STORY", "SHOP_STORY_NOTE", 4 * Stagger,
                               c.storyShopButtonAnimation, to(&ShopListController::GoToStoryShop)),
-                   ShopButton("PassShop", "icon_login", "SHOP_PASS", "SHOP_PASS_NOTE", 5 * Stagger,
+                   // The pass has no entrance of its own.
+                   PlainShopButton("PassShop", "icon_login", "SHOP_PASS", "SHOP_PASS_NOTE",
+                                   to(&ShopListController::GoToSubscriptionShop)),
+                   ShopButton("PassPurchase", "icon_login", "SHOP_PASS", "SHOP_PASS_NOTE", 5 * Stagger,
                               c.subscriptionPurchaseShopButtonAnimation, to(&ShopListController::GoToSubscriptionShop)),
                    ShopButton("PassCheck", "icon_login", "SHOP_PASS", "SHOP_PASS_NOTE", 5 * Stagger,
                               c.subscriptionCheckShopButtonAnimation, to(&ShopListController::GoToSubscriptionShop)),
