@@ -55,7 +55,7 @@ Routine CollectionTitleSceneController::Initialize()
     SetSortLabel();
     _countText->SetText(language->Format("NUM_SEPARATOR", _titleHolder.have_title_count, _titleHolder.all_title_count));
     _titlePageList->canTurn = Guard(this, [this] { return _currentStatus == Status::Select; });
-    UpdateList();
+    SetAscDesc();
 
     std::vector<std::string> unread;
     for (const Api::TitleHolder::Title& held : _titleHolder.title_list)
@@ -86,9 +86,14 @@ void CollectionTitleSceneController::SetSortLabel()
     _filterAndSortText->SetText(language->LocalizeText(SortLabelKey(filterAndSort.sort_select_index)));
 }
 
-void CollectionTitleSceneController::UpdateList()
+void CollectionTitleSceneController::SetAscDesc()
 {
     _ascDescImage->SetSpriteName(SelectTitleModalController::AscDescSpriteName(filterAndSort.asc_desc_select_index));
+    UpdateList();
+}
+
+void CollectionTitleSceneController::UpdateList()
+{
     _titlePageList->SetTitles(
         TitleListFilterAndSort(_titleMst, _titleHolder, filterAndSort, api->Timestamp()),
         [this](const Api::TitleMst::Title& title) {
@@ -130,15 +135,13 @@ void CollectionTitleSceneController::OnClickAscDescButton()
     int& order = filterAndSort.asc_desc_select_index;
     if (order == static_cast<int>(AscDescType::Asc) || order == static_cast<int>(AscDescType::Desc))
         order = 1 - order;
-    UpdateList();
+    SetAscDesc();
 }
 
 void CollectionTitleSceneController::OnClickConfigButton()
 {
-    if (_currentStatus != Status::Select)
-        return;
-    _currentStatus = Status::End;
-    Navigation::MyProfile::ChangeScene();
+    if (_currentStatus == Status::Select)
+        Navigation::MyProfile::ChangeScene();
 }
 
 }

@@ -49,6 +49,8 @@ private:
     Routine Initialize();
     void SetSortLabel();
     /// Back to the first page.
+    /// Shows the order on its button and lists again.
+    void SetAscDesc();
     void UpdateList();
 
     Inject<AppSceneManager> sceneManager;

@@ -118,12 +118,13 @@ std::vector<Title> TitleListFilterAndSort(const Common::Api::TitleMst& titleMst,
     return titles;
 }
 
-std::vector<std::vector<Title>> PagesOf(const std::vector<Title>& titles, std::size_t maxCellCount)
+std::vector<PageData> PagesOf(const std::vector<Title>& titles, std::size_t maxCellCount)
 {
-    std::vector<std::vector<Title>> pages;
+    std::vector<PageData> pages;
     for (std::size_t start = 0; start < titles.size(); start += maxCellCount)
-        pages.emplace_back(titles.begin() + static_cast<std::ptrdiff_t>(start),
-                           titles.begin() + static_cast<std::ptrdiff_t>(std::min(titles.size(), start + maxCellCount)));
+        pages.push_back({std::vector<Title>(
+            titles.begin() + static_cast<std::ptrdiff_t>(start),
+            titles.begin() + static_cast<std::ptrdiff_t>(std::min(titles.size(), start + maxCellCount)))});
     if (pages.empty())
         pages.emplace_back();
     return pages;

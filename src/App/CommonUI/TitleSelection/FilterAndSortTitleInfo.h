@@ -53,9 +53,14 @@ std::vector<Common::Api::TitleMst::Title> TitleListFilterAndSort(const Common::A
                                                                  const Common::Api::TitleHolder& titleHolder,
                                                                  const FilterAndSortTitleInfo& info, std::int64_t now);
 
+/// One page of a title list.
+struct PageData
+{
+    std::vector<Common::Api::TitleMst::Title> DisplayTitleList;
+};
+
 /// The list cut into pages; with none, one empty page.
-std::vector<std::vector<Common::Api::TitleMst::Title>> PagesOf(const std::vector<Common::Api::TitleMst::Title>& titles,
-                                                               std::size_t maxCellCount);
+std::vector<PageData> PagesOf(const std::vector<Common::Api::TitleMst::Title>& titles, std::size_t maxCellCount);
 
 /// The key of a sort's label; empty for an unknown sort.
 std::string_view SortLabelKey(int sortSelect);

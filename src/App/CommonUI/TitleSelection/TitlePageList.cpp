@@ -13,10 +13,15 @@ namespace App::CommonUI::TitleSelection
 void TitlePageList::SetTitles(const std::vector<Common::Api::TitleMst::Title>& titles, CellOf cells)
 {
     cellOf = std::move(cells);
+    UpdatePageDataList(titles);
+    UpdateCellDisplayTitleList();
+}
+
+void TitlePageList::UpdatePageDataList(const std::vector<Common::Api::TitleMst::Title>& titles)
+{
     pageDataList = PagesOf(titles, MaxCellCount);
     pageIndex = 0;
     pagingArrowBaseObject->SetActive(pageDataList.size() > 1);
-    UpdateCellDisplayTitleList();
 }
 
 void TitlePageList::TurnTo(int index)
@@ -32,7 +37,7 @@ void TitlePageList::UpdateCellDisplayTitleList()
     for (const auto& frame : std::exchange(cellDisplayTitleList, {}))
         DestroyImmediate(frame->Owner());
 
-    for (const Common::Api::TitleMst::Title& title : pageDataList.at(pageIndex))
+    for (const Common::Api::TitleMst::Title& title : pageDataList.at(pageIndex).DisplayTitleList)
     {
         const auto frame = Instantiate(frameTemplate, contentRoot);
         frame->Owner()->SetActive(true);

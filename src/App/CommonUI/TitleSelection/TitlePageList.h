@@ -2,6 +2,7 @@
 
 #include "App/Common/Api/Response/Title.h"
 #include "App/CommonUI/ProfileWidgets/SetTitleFrame.h"
+#include "App/CommonUI/TitleSelection/FilterAndSortTitleInfo.h"
 
 namespace App::Common::Manager
 {
@@ -51,11 +52,12 @@ public:
 
 private:
     void TurnTo(int index);
+    void UpdatePageDataList(const std::vector<Common::Api::TitleMst::Title>& titles);
     void UpdateCellDisplayTitleList();
 
     Inject<LanguageManager> language;
     Inject<Common::Manager::PackageLoadImageCacheManager> imageCache;
-    std::vector<std::vector<Common::Api::TitleMst::Title>> pageDataList;
+    std::vector<PageData> pageDataList;
     int pageIndex = 0;
     CellOf cellOf;
 };

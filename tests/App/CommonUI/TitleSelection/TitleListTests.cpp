@@ -64,7 +64,7 @@ TEST(TitleList, PagesHoldAHundredAndNeverNone)
     const auto pagesOf = [](std::size_t count) {
         std::vector<size_t> sizes;
         for (const auto& page : PagesOf(std::vector<Api::TitleMst::Title>(count), 100))
-            sizes.push_back(page.size());
+            sizes.push_back(page.DisplayTitleList.size());
         return sizes;
     };
     EXPECT_EQ(pagesOf(0), (std::vector<size_t>{0}));
