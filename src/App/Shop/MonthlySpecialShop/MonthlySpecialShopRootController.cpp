@@ -143,8 +143,13 @@ void MonthlySpecialShopRootController::ShowComplete(bool showCompleteDialog)
 
 void MonthlySpecialShopRootController::OnClickNoticeButton()
 {
-    messageBox->ShowMessage(ModalSize::Large, language->LocalizeText(LocalizeKey::NoticeTitle),
-                            language->LocalizeText(LocalizeKey::Notice), {}, {.alignment = TextAnchor::MiddleLeft});
+    ShowNoticeMessageModal(language->LocalizeText(LocalizeKey::Notice), LocalizeKey::NoticeTitle);
+}
+
+void MonthlySpecialShopRootController::ShowNoticeMessageModal(const std::string& message, std::string_view titleKey)
+{
+    messageBox->ShowMessage(ModalSize::Large, language->LocalizeText(titleKey), message, {},
+                            {.alignment = TextAnchor::MiddleLeft});
     ui->HideConnectingDisplay();
     ui->InputOK();
 }

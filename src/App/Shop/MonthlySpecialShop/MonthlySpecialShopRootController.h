@@ -68,6 +68,8 @@ private:
     Routine Init();
     Routine RequestContact();
     void ShowComplete(bool showCompleteDialog);
+    /// Large, without buttons, the text to the left.
+    void ShowNoticeMessageModal(const std::string& message, std::string_view titleKey);
 
     Inject<ApiRequestManager> api;
     Inject<AppSceneManager> appSceneManager;
