@@ -13,11 +13,13 @@ namespace App::Common::Events
 namespace
 {
 
-constexpr RewardDescriptions Descriptions{.present = "PARTY_EVENT_GET_BONUS_DESCRIPTION",
-                                          .specialStory = "PARTY_EVENT_GET_BONUS_STORY_DESCRIPTION",
-                                          .letter = "PARTY_EVENT_GET_BONUS_LETTER_DESCRIPTION",
-                                          .still = "PARTY_EVENT_GET_BONUS_STILL_DESCRIPTION",
-                                          .title = "PARTY_EVENT_GET_BONUS_TITLE_DESCRIPTION"};
+using Key = PartyEventManager::LocalizeKey;
+
+constexpr RewardDescriptions Descriptions{.present = Key::GetBonusDescription,
+                                          .specialStory = Key::GetBonusStoryDescription,
+                                          .letter = Key::GetBonusLetterDescription,
+                                          .still = Key::GetBonusStillDescription,
+                                          .title = Key::GetBonusTitleDescription};
 
 }
 
@@ -70,16 +72,15 @@ std::string PartyEventManager::DisplayRank() const
 {
     const Api::PartyUserStatus status = partyUserStatus ? *partyUserStatus : Api::PartyUserStatus();
     return RankText(status.ranking, status.RankinFlg(), status.RankingTallyFlg(),
-                    {.numberFormat = "PARTY_EVENT_RANKING_NUMBER_FORMAT",
-                     .outsideRange = "PARTY_EVENT_RANKING_OUTSIDE_RANGE",
-                     .uncounted = "PARTY_EVENT_RANKING_UNCOUNTED_LABEL"});
+                    {.numberFormat = Key::RankingNumberFormat,
+                     .outsideRange = Key::RankingOutsideRange,
+                     .uncounted = Key::RankingUncontedLabel});
 }
 
 EventManager::EndedMessage PartyEventManager::GetEndedMessage() const
 {
-    return {"PARTY_EVENT_NOT_PERIOD_EVENT_ERROR_TITLE", IsEventRankingActive()
-                                                            ? "PARTY_EVENT_NOT_PERIOD_EVENT_ERROR_MESSAGE_EVENT_MYPAGE"
-                                                            : "PARTY_EVENT_NOT_PERIOD_EVENT_ERROR_MESSAGE_MYPAGE"};
+    return {Key::NotPeriodEventErrorTitle, IsEventRankingActive() ? Key::NotPeriodEventErrorMessageEventMypage
+                                                                  : Key::NotPeriodEventErrorMessageMypage};
 }
 
 void PartyEventManager::EventEndAction()
@@ -106,11 +107,11 @@ Routine PartyEventManager::GeneratePopupItem(PageCallback callback, Bonus bonus,
 {
     std::string name = bonus.title;
     if (bonus.bonus_type == Bonus::Type::PartyLevelBonus)
-        name = languageManager->LocalizeText("PARTY_EVENT_GET_BONUS_LEVEL_TITLE");
+        name = languageManager->LocalizeText(Key::GetBonusLevelTitle);
     else if (bonus.bonus_type == Bonus::Type::PartyPointBonus)
-        name = languageManager->LocalizeText("PARTY_EVENT_GET_BONUS_POINT_TITLE");
+        name = languageManager->LocalizeText(Key::GetBonusPointTitle);
 
-    const std::string title = languageManager->Format("PARTY_EVENT_GET_BONUS_TITLE", name);
+    const std::string title = languageManager->Format(Key::GetBonusTitle, name);
     co_await GenerateRewardPages(std::move(callback), bonus, {.title = title}, Descriptions, std::move(masters));
 }
 

@@ -13,6 +13,25 @@ public:
     using EventRecord = Api::PartyMst::PartyEvent;
     using Bonus = EventRecord::BonusList::Bonus;
 
+    struct LocalizeKey
+    {
+        static constexpr char NotPeriodEventErrorTitle[] = "PARTY_EVENT_NOT_PERIOD_EVENT_ERROR_TITLE";
+        static constexpr char NotPeriodEventErrorMessageMypage[] = "PARTY_EVENT_NOT_PERIOD_EVENT_ERROR_MESSAGE_MYPAGE";
+        static constexpr char NotPeriodEventErrorMessageEventMypage[] =
+            "PARTY_EVENT_NOT_PERIOD_EVENT_ERROR_MESSAGE_EVENT_MYPAGE";
+        static constexpr char RankingOutsideRange[] = "PARTY_EVENT_RANKING_OUTSIDE_RANGE";
+        static constexpr char RankingNumberFormat[] = "PARTY_EVENT_RANKING_NUMBER_FORMAT";
+        static constexpr char RankingUncontedLabel[] = "PARTY_EVENT_RANKING_UNCOUNTED_LABEL";
+        static constexpr char GetBonusTitle[] = "PARTY_EVENT_GET_BONUS_TITLE";
+        static constexpr char GetBonusLevelTitle[] = "PARTY_EVENT_GET_BONUS_LEVEL_TITLE";
+        static constexpr char GetBonusPointTitle[] = "PARTY_EVENT_GET_BONUS_POINT_TITLE";
+        static constexpr char GetBonusDescription[] = "PARTY_EVENT_GET_BONUS_DESCRIPTION";
+        static constexpr char GetBonusLetterDescription[] = "PARTY_EVENT_GET_BONUS_LETTER_DESCRIPTION";
+        static constexpr char GetBonusStoryDescription[] = "PARTY_EVENT_GET_BONUS_STORY_DESCRIPTION";
+        static constexpr char GetBonusStillDescription[] = "PARTY_EVENT_GET_BONUS_STILL_DESCRIPTION";
+        static constexpr char GetBonusTitleDescription[] = "PARTY_EVENT_GET_BONUS_TITLE_DESCRIPTION";
+    };
+
     static PartyEventManager& InstallBindings();
     static PartyEventManager& Instance() { return InstallBindings(); }
 
