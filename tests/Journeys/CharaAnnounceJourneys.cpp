@@ -25,10 +25,15 @@ Panel Stage(std::string code, Disp disp, std::int64_t start, std::int64_t end, s
 TEST(CharaAnnounce, EachPanelShowsOneStage)
 {
     const std::vector<Panel> panels{
-        Stage("a", Disp::Ended, 0, 10, "a ended"),        Stage("a", Disp::Open, 10, 20, "a open"),
-        Stage("b", Disp::Ended, 0, 30, "b later"),        Stage("b", Disp::Ended, 0, 20, "b earlier"),
-        Stage("b", Disp::Ended, 0, 30, "b last"),         Stage("c", Disp::CommingSoon, 50, 60, "c later"),
-        Stage("c", Disp::CommingSoon, 40, 60, "c first"), Stage("c", Disp::CommingSoon, 40, 70, "c second"),
+        Stage("a", Disp::Ended, 0, 10, "a ended"),
+        Stage("a", Disp::Open, 10, 20, "a open"),
+        Stage("b", Disp::Ended, 0, 30, "b later"),
+        Stage("b", Disp::Ended, 0, 20, "b earlier"),
+        Stage("b", Disp::Ended, 0, 30, "b last"),
+        Stage("c", Disp::CommingSoon, 50, 60, "c later"),
+        Stage("c", Disp::CommingSoon, 40, 60, "c first"),
+        Stage("c", Disp::CommingSoon, 40, 70, "c second"),
+        Stage("d", static_cast<Disp>(3), 0, 10, "d unknown"),
     };
     std::vector<std::string> titles;
     for (const Panel& panel : CharaAnnouncePage::ChoosePanels(panels))

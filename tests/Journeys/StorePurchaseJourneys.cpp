@@ -93,6 +93,25 @@ TEST_F(StorePurchaseJourney, ASetOfferCancelledAtTheStoreLetsTheQueueGoOn)
     EXPECT_TRUE(player.CanTap("Center/Positive") || Resolve<ICommonUIManager>().IsInput());
 }
 
+TEST_F(StorePurchaseJourney, ASetOfferIsOfferedWhenTheStoreFailedAndBuyingItSaysSoAndReturnsHome)
+{
+    dynamic_cast<Platform::Desktop::DesktopStore&>(Resolve<Platform::IStore>()).initializationFailure =
+        Platform::InitializationFailureReason::PurchasingUnavailable;
+    player.AllowError("OnInitializeFailed");
+    SetOffers offers(player);
+    offers.Prepare();
+    ASSERT_TRUE(offers.ShowFirst());
+    player.UntilText(OfferTitle);
+    player.Tap("Right/Positive");
+    player.UntilText("上一筆購買仍在處理中，請稍候。");
+    player.Tap("Center/Positive");
+    player.UntilText("（錯誤代碼：15001）");
+    player.Tap("Center/Positive");
+    player.Until(SceneConst::Name::MyPageScene);
+    EXPECT_EQ(server.Count("shop/buypoint"), 0);
+    EXPECT_EQ(Bought(), 0);
+}
+
 TEST_F(StorePurchaseJourney, ASetOfferBoughtBeforeTheClientWasKilledIsRelayedAtTheNextStart)
 {
     BuyAndRestartBeforeTheAnswer();

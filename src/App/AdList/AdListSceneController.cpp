@@ -91,7 +91,10 @@ Routine AdListSceneController::Initialize()
     AdUtility::RewardedAd().onRewardedAdReceivedRewardEvent.Add(this,
                                                                 Bind(this, &AdListSceneController::OnReceivedReward));
 
-    ui->ShowHeaderFooter(Guard(this, [this] { footer->SetUp(FooterTab::None); }));
+    ui->ShowHeaderFooter(Guard(this, [this] {
+        footer->SetActiveBg(false);
+        footer->SetUp(FooterTab::None);
+    }));
     co_await ui->FadeInAndWait();
     ui->InputOK();
     sound->PlayBgm(Bgm);
@@ -282,7 +285,7 @@ Routine AdListSceneController::ShowPresent(Api::AdNetworkSave save)
     const auto present =
         std::ranges::find(presentMst.present_mst_list, save.present_item_cd, &Api::PresentMst::Present::present_cd);
     TexturePtr picture;
-    std::string name;
+    std::optional<std::string> name;
     bool hasStory = false;
     if (present != presentMst.present_mst_list.end() && present->type == Api::PresentMst::Present::TypeCode::Item)
     {
@@ -313,7 +316,7 @@ Routine AdListSceneController::ShowPresent(Api::AdNetworkSave save)
                 co_await package->LoadThumbnail(Into(picture), present->avatar_item_cd);
         }
     }
-    if (!picture)
+    if (!name)
     {
         // An unknown present, or one of no kind shown here: the list goes on without a popup.
         Log::Warning("The advert's present '{}' is not shown.", save.present_item_cd);
@@ -321,7 +324,7 @@ Routine AdListSceneController::ShowPresent(Api::AdNetworkSave save)
         co_return;
     }
     rouletteRewardPopup->Show(language->LocalizeText("ADLIST_GEM_ROULETTE_REWARD_POPUP_TITLE"),
-                              language->Format("NUM_VALUE_WITH_ITEM_NAME", name, present->item_count), picture,
+                              language->Format("NUM_VALUE_WITH_ITEM_NAME", *name, present->item_count), picture,
                               hasStory, Bind(this, &AdListSceneController::OnRewardClosed));
 }
 

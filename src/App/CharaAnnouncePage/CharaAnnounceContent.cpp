@@ -40,7 +40,9 @@ std::vector<Panel> ChoosePanels(const std::vector<Panel>& panels)
             else if (panel.disp_type == Disp::CommingSoon && (!coming || panel.started_at < coming->started_at))
                 coming = &panel;
         }
-        chosen.push_back(open ? *open : ended ? *ended : *coming);
+        // A stage of no known kind has nothing to show.
+        if (const Panel* shown = open ? open : ended ? ended : coming)
+            chosen.push_back(*shown);
     }
     return chosen;
 }

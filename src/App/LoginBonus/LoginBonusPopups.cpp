@@ -52,6 +52,7 @@ void LoginBonusPopupContentItem::SetFadeActiveObject(bool isActive)
 void LoginBonusPopup::ShowPopup(const std::string& name, const std::string& dayMessage, TexturePtr thumbnail,
                                 Action onCloseEnd)
 {
+    commonUIManager->InputNG();
     commonPopupController->SetupBegin(
         {.openEndAction = Bind(this, &LoginBonusPopup::OnOpened), .closeEndAction = std::move(onCloseEnd)});
     instantiatedContent = commonPopupController->SetupViewContent(baseContentObject);

@@ -145,10 +145,10 @@ void MyPageSceneController::UpdateMessageToPlayVoice(const Api::CardMst::Card* c
                                                      const Api::CardList::UserCard* user, bool isFirst)
 {
     const bool hasMessages = card && !card->messages.empty();
-    // On the first display the balloon waits, empty and hidden, for the greeting at the end of the start-up popups.
-    messageObject->SetActive(hasMessages && !isFirst);
+    messageObject->SetActive(hasMessages);
     if (!hasMessages)
         return;
+    // On the first display the greeting comes at the end of the start-up popups.
     if (isFirst)
     {
         messageButton->SetInteractable(false);

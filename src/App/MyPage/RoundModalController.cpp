@@ -52,10 +52,10 @@ Routine RoundModalController::Setup(std::string url, std::string code, Action on
     actionParameter.scene_params.back_id = BackId;
     instantiatedContent->RoundImageButton->onClick.Add(this, Bind(this, &RoundModalController::OnTapImage));
 
-    commonUIManager->ShowLoadingDisplay();
+    commonUIManager->ShowConnectingDisplay(/*displayBackground=*/false);
     co_await cvRoundImageRequest->DownloadRoundBannerImage(url, instantiatedContent->RoundImage);
     // With or without its picture, the dialog opens.
-    commonUIManager->HideLoadingDisplay();
+    commonUIManager->HideConnectingDisplay();
     commonModalController->Show();
 }
 

@@ -40,8 +40,8 @@ Routine MyPageSetOfferController::InitializePurchase()
 std::vector<int> MyPageSetOfferController::OffersToShow(std::int64_t now) const
 {
     std::vector<int> shown;
-    if (StorePurchaseFlow::IsWebPayment() || flow->IsInitializeFailed() ||
-        !CombinedsaleSpecialPurchaseController::CheckPersonal(now))
+    // A store that failed to prepare still gets its offers: buying one then says what went wrong.
+    if (StorePurchaseFlow::IsWebPayment() || !CombinedsaleSpecialPurchaseController::CheckPersonal(now))
         return shown;
     for (int index = 0; index < std::ssize(mypage.popup_promote_combinedsale); ++index)
         if (!mypage.popup_promote_combinedsale[index].billing_product_cd.empty())

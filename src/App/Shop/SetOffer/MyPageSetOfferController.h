@@ -26,8 +26,8 @@ public:
     /// Prepares the store for every offer of the visit. Does nothing where the deployment pays on the web.
     Routine InitializePurchase();
     /// The offers of this visit that the queue shows, as indices of `popup_promote_combinedsale`: those sold through
-    /// the store, all of them on the first visit of the server's day, none when the store failed or payment is on the
-    /// web. `now` is the server time of the home page's load.
+    /// the store, all of them on the first visit of the server's day, none when payment is on the web. `now` is the
+    /// server time of the home page's load.
     std::vector<int> OffersToShow(std::int64_t now) const;
     /// One step of the queue: shows the offer and notes the day's showing. It ends, and runs `next`, when the queue may
     /// go on: the player said no, cancelled at the store, or found the set sold out. A purchase or a failure re-enters
