@@ -5,6 +5,8 @@
 #include "App/Navigation/ChangePartner.h"
 #include "Engine/Scene/Scenes.h"
 #include "Journeys/Journey.h"
+#include "Vestra/Story/Corvalis/Models/TicketProgression.h"
+#include "Vestra/User/UserConfig.h"
 #include "tools/playtest/FirstRun.h"
 
 using namespace App;
@@ -131,6 +133,35 @@ TEST_F(Partner, AFutureCharacterIsIntroducedBeforeTheConfirmation)
     player.Tap("Center/Positive");
     player.UntilText("確認夥伴");
     EXPECT_EQ(Detail()->CurrentStatus(), CharaDetailViewController::Status::Confirm);
+}
+
+TEST_F(Partner, AStorySuspendedTurnsAwayEvenACharacterNamedOnEntry)
+{
+    player.LogIn();
+    using namespace Vestra::Story::Corvalis;
+    TicketProgression(StoryKind::Normal, "1_common", "1_common_4", "1", 4).Save();
+    Navigation::ChangePartner::ChangeScene({.charaCd = "3"});
+    player.UntilText("讀到一半");
+    const auto scene = player.Find<ChangePartnerController>();
+    EXPECT_EQ(scene->CurrentStatus(), ChangePartnerController::Status::InitWait) << "Nothing of the scene is built.";
+    EXPECT_TRUE(scene->Charas().empty());
+}
+
+TEST_F(Partner, TheStoreReviewIsOfferedOnceToTheCallerThatAsksForIt)
+{
+    player.LogIn();
+    const auto enter = [&](bool isStoreReviewShow) {
+        Navigation::ChangePartner::ChangeScene({.isStoreReviewShow = isStoreReviewShow});
+        player.Until(Name::ChangePartnerScene);
+        player.Settle();
+        return player.Sees("給我們一點鼓勵");
+    };
+    EXPECT_FALSE(enter(false));
+    ASSERT_TRUE(enter(true));
+    player.Tap("不用了");
+    player.Settle();
+    EXPECT_TRUE(Vestra::User::UserConfig::GetStoreReviewModalShowedFlg());
+    EXPECT_FALSE(enter(true)) << "An answer, either way, ends the offers.";
 }
 
 class FirstPartner : public NewPlayerJourney
