@@ -1,6 +1,7 @@
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Models/Gacha.h"
+#include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "App/Gacha/GachaPickupCell.h"
 #include "App/GachaAnimation/GachaAnimationController.h"
 #include "App/GachaResult/GachaResultController.h"
@@ -10,6 +11,7 @@
 #include "Engine/Data/Preferences.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Node.h"
+#include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
 #include "tools/playtest/FirstRun.h"
@@ -207,6 +209,20 @@ TEST_F(GachaTop, TheCoinPagesFreeDrawNeedsNoGold)
     EXPECT_EQ(server.Last("gacha/exec")["draw_type"], "one");
 }
 
+TEST_F(GachaTop, AfterAGoldDrawTheFreeDrawLeftTodayReadsItsPrice)
+{
+    OpenTop(2);
+    EXPECT_TRUE(player.Sees("免費"));
+    player.Tap("TenDraw");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    UntilGachaResult(player);
+    player.Settle();
+    // The draw again menu prices the free draw as the gacha lists it.
+    EXPECT_TRUE(player.Sees("×0"));
+    EXPECT_TRUE(player.Sees("×10000"));
+}
+
 TEST_F(GachaTop, EachPageShowsThePricesOfItsOwnGacha)
 {
     OpenTop();
@@ -239,6 +255,33 @@ TEST_F(GachaTop, AvatarItemsShowAsAvatarsAndOpenTheirDetail)
     player.Tap("ResultCell");
     player.UntilText("服飾詳情");
     EXPECT_TRUE(player.Sees("魅力"));
+}
+
+TEST_F(GachaTop, ACardsDetailShowsTheRunningCollectEventsItemBesideItsBonus)
+{
+    // The draw that completes the guarantee gives one of the rarest cards, which have a bonus in the collect event.
+    server.Edit([](Sandbox::Call& call) { call.player.counts["gacha/gacha_1/exec"] = 29; });
+    OpenTop();
+    player.Tap("TenDraw");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    UntilGachaResult(player);
+    player.Settle();
+    while (player.CanTap("Close"))
+    {
+        player.Tap("Close");
+        player.Settle();
+    }
+    const auto& draw = ArrivedDraw();
+    const auto rare = std::ranges::find(draw.presentList, 5, &Api::GachaExec::PresentInfo::rarity);
+    ASSERT_NE(rare, draw.presentList.end());
+    const auto index = rare - draw.presentList.begin();
+    player.Tap(index == 0 ? std::string("ResultCell") : fmt::format("ResultCell[{}]", index));
+    player.UntilText("卡片詳情");
+    const auto contents = player.FindShown<CommonUI::ItemDetail::ItemDetailModalContent>();
+    ASSERT_FALSE(contents.empty());
+    EXPECT_TRUE(contents.back()->collectItemThumbnail->Owner()->IsActiveInHierarchy());
+    EXPECT_NE(contents.back()->collectItemThumbnail->GetTexture(), nullptr);
 }
 
 TEST_F(GachaTop, TheNoticeNamesTheGoldOfEachRarity)

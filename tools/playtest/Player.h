@@ -60,6 +60,13 @@ public:
         return host->runtime.Root().GetComponentInChildren<T>();
     }
 
+    /// Every component of that type that shows.
+    template <class T>
+    std::vector<Ref<T>> FindShown()
+    {
+        return host->runtime.Root().GetComponentsInChildren<T>(false);
+    }
+
     // Input. Points are pixels of the 750 x 1334 picture, from its top left.
 
     /// Waits until a tap would reach that control (see `View::FindControl`) and it stands still, then taps it.

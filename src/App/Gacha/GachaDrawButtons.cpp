@@ -57,7 +57,8 @@ void FillDrawButtons(const DrawButtons& buttons, LanguageManager& language, cons
             const auto& face = buttons.oneDayContent->OneDayLimitFree;
             Show(face->Owner());
             Show(face->CoinLabelObject);
-            face->CoinLabelText->SetText(language.LocalizeText("GACHA_ONE_DAY_FREE_PRICE"));
+            face->CoinLabelText->SetText(faces.freeFaceShowsPrice ? PriceLabel(language, gacha.price.discount)
+                                                                  : language.LocalizeText("GACHA_ONE_DAY_FREE_PRICE"));
             Show(face->BoardAppealHeaderObject);
         }
         Show(tenFace->CoinLabelObject);

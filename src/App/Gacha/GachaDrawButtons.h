@@ -28,6 +28,8 @@ struct PriceFaces
     bool showsTicket = false;
     /// Formatted with the once-a-day draws left.
     std::string_view remainingKey;
+    /// The coin page's free once-a-day face reads the discount price; otherwise it says that the draw is free.
+    bool freeFaceShowsPrice = false;
 };
 
 /// Shows the buttons that the gacha offers, each with the face and the price that fit the page.

@@ -17,22 +17,24 @@ Node Arrow()
     return Glyph("glyph_next", 28, Palette::Rose);
 }
 
-Node BalanceLine(Ref<RawImage>& icon, Ref<CommonText>& kind, Ref<CommonText>& before, Ref<CommonText>& after)
+/// `kind` names the gem kind; the paid line of a mixed payment has none.
+Node BalanceLine(Ref<RawImage>& icon, Ref<CommonText>* kind, Ref<CommonText>& before, Ref<CommonText>& after)
 {
-    return Panel(PanelKind::Inset,
-                 Row({.spacing = Space::S}, RawPicture().Size(48).Into(icon),
-                     Label({}, {.size = TypeSize::Caption, .color = Palette::Muted}).Into(kind), Spacer(),
-                     Value().Into(before), Arrow(), Value({}, {.color = Palette::Rose}).Into(after)));
+    const Node row = Row({.spacing = Space::S}, RawPicture().Size(48).Into(icon));
+    if (kind)
+        row.Add(Label({}, {.size = TypeSize::Caption, .color = Palette::Muted}).Into(*kind));
+    row.Add(Spacer(), Value().Into(before), Arrow(), Value({}, {.color = Palette::Rose}).Into(after));
+    return Panel(PanelKind::Inset, row);
 }
 
 Node SelectLayout(GachaSelectModalContent& c)
 {
-    const Node second = BalanceLine(c._subChangeImage, c._subGemKindText, c._beforeCountText2, c._afterCountText2)
+    const Node second = BalanceLine(c._subChangeImage, nullptr, c._beforeCountText2, c._afterCountText2)
                             .Name("PaidLine")
                             .Into(c._subChangeContainer);
     const Node balance =
         Column({.spacing = Space::S},
-               BalanceLine(c._changeImage, c._compensationFreeText, c._beforeCountText1, c._afterCountText1), second)
+               BalanceLine(c._changeImage, &c._compensationFreeText, c._beforeCountText1, c._afterCountText1), second)
             .Into(c._balance);
     return DialogContent(Body().Into(c._contentText), balance);
 }

@@ -44,7 +44,6 @@ void GachaSelectModalController::SetupContent(const GachaSelectParams& param)
     if (showsSecondLine)
     {
         content._subChangeImage->SetTexture(icon);
-        content._subGemKindText->SetText(languageManager->LocalizeText(LocalizeKey::PurchaseGemType));
         content._beforeCountText2->SetText(languageManager->Format("NUM_COMMA", param.beforeCount2));
         content._afterCountText2->SetText(languageManager->Format("NUM_COMMA", param.afterCount2));
     }

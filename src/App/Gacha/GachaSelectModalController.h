@@ -22,7 +22,6 @@ public:
     Ref<CommonText> _afterCountText2;
     /// Names the gem kind of the first line.
     Ref<CommonText> _compensationFreeText;
-    Ref<CommonText> _subGemKindText;
 };
 
 /// Asks the player to confirm a draw, and shows how the balance changes.

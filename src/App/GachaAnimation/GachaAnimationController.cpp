@@ -9,6 +9,7 @@
 #include "App/Common/Voice/HardCodeVoice.h"
 #include "App/Navigation/GachaAnimation.h"
 #include "App/Navigation/GachaResult.h"
+#include "App/Navigation/MyPage.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Stream.h"
@@ -52,7 +53,7 @@ Routine Self::Initialize()
     {
         // Nothing to show: leave for the home page rather than stay on a covered screen.
         Log::Warning("The draw animation was opened without a draw");
-        _commonUIManager->InputOK();
+        Navigation::MyPage::ChangeScene();
         co_return;
     }
     _gacha = param->GachaData;

@@ -10,6 +10,7 @@
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
 #include "App/Common/Manager/UserBadgeManager.h"
+#include "App/Common/ResourceDataRequest/EventTexturePackages.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "App/Common/UI/Modal/TutorialInfoModalController.h"
@@ -113,6 +114,7 @@ Routine Self::Init()
         _drawGachaInfo = *listed;
     _popupThumbnails.clear();
     co_await LoadThumbnails();
+    co_await LoadCollectItemThumbnail();
 
     ShowBalances();
     SetUpMode();
@@ -243,6 +245,20 @@ Routine Self::LoadThumbnails()
     }
 }
 
+Routine Self::LoadCollectItemThumbnail()
+{
+    auto& collect = Service<Common::Events::CollectEventManager>();
+    if (!collect.IsAnyEventActive())
+        co_return;
+    _collectEventMaster = collect.ActiveEventList().front();
+    if (_collectEventMaster->event_cd.empty())
+        co_return;
+    if (const auto icons = _packageDataManager->FindPackage<PackageTextureCollectevent>())
+        co_await icons->LoadItemIconImage(
+            [this](TexturePtr texture) { _collectItemThumbnailTexture = std::move(texture); },
+            _collectEventMaster->event_cd);
+}
+
 void Self::ShowBalances()
 {
     Show(_gemStatusObject, false);
@@ -326,7 +342,8 @@ void Self::SetPriceMessage()
     Gacha::FillDrawButtons(drawButtons, *_languageManager, *_drawGachaInfo,
                            {.isCoin = IsCoin(),
                             .showsTicket = _ticketCount + _over4TicketCount + _over5TicketCount > 0 || hasLimited,
-                            .remainingKey = "GACHA_MULTIPLE_TIME_LIMIT_ONE_TIME"});
+                            .remainingKey = "GACHA_MULTIPLE_TIME_LIMIT_ONE_TIME",
+                            .freeFaceShowsPrice = true});
 }
 
 void Self::InitButtons()
@@ -351,7 +368,7 @@ void Self::GuaranteedInfoDisplay()
 {
     Show(_guaranteedInfo->Owner(), false);
     _guaranteedInfo->IsNextGuaranteed = false;
-    if (mode == Mode::Tutorial || mode == Mode::Held || !_drawGachaInfo || _drawGachaInfo->exec_count == -1)
+    if (!_drawGachaInfo || _drawGachaInfo->exec_count == -1)
         return;
     _guaranteedInfo->SetupGuaranteedInfoContent(_drawGachaInfo->guaranteed.rarity, _drawGachaInfo->exec_count,
                                                 _drawGachaInfo->guaranteed.count);
@@ -469,7 +486,7 @@ Routine Self::ShowDetail(std::size_t index)
         const Api::CardList::UserCard* owned = _cardList.GetByCardCd(card->card_cd);
         if (const auto cards = _packageDataManager->FindPackage<PackageTextureCard>())
             co_await cards->LoadLongThumbnail(into, card->card_cd, owned && owned->ChangeIllustFlg());
-        _itemDetailModalController->Init(texture, *card, nullptr, &_cardSkill, 0);
+        _itemDetailModalController->Init(texture, *card, _collectItemThumbnailTexture, &_cardSkill, 0);
     }
     else if (record->type == PresentType::Avatar)
     {

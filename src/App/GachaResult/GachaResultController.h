@@ -2,6 +2,7 @@
 
 #include "App/Common/Api/Request/GachaRequests.h"
 #include "App/Common/Api/Response/Card.h"
+#include "App/Common/Api/Response/CollectMst.h"
 #include "App/Common/Api/Response/Combinedsale.h"
 #include "App/Common/Api/Response/UserStatus.h"
 #include "App/Common/Models/Gacha.h"
@@ -145,6 +146,8 @@ protected:
 private:
     Routine Init();
     Routine LoadThumbnails();
+    /// The item of the running collect event, shown beside a card's skill.
+    Routine LoadCollectItemThumbnail();
     void ShowBalances();
     void SetUpMode();
     void SetUpHeldMode();
@@ -202,6 +205,8 @@ private:
     Api::ShopCombinedsale _shopCombinedsale;
     std::optional<Api::GachaList::GachaListInfo> _drawGachaInfo;
     Gacha::GachaCommonButtonClass::Thumbnails _popupThumbnails;
+    std::optional<Api::CollectMst::CollectEvent> _collectEventMaster;
+    TexturePtr _collectItemThumbnailTexture;
     std::vector<std::string> _presentTypeList;
     std::int64_t _userPointPurchasedValue = 0;
     std::int64_t _userPointFreeValue = 0;

@@ -124,6 +124,7 @@ Routine Self::Initialize()
     InitAllButtonSetting();
     SetPriceMessage();
     ChangePageTriggerSet();
+    _footerController->SetActiveBg(false);
     _footerController->SetUp(Common::Chrome::FooterController::SelectType::Gacha);
     SetUpHeader(param.get(), page);
 

@@ -42,7 +42,7 @@ void GachaTenDiscountInfoContent::SwitchOpenAndCloseUI(DoUIStatus status, int ta
     resize = Tweens::To(
                  panel, [panel] { return panel->Size(); }, [panel](Vec2 size) { panel->SetSize(size); },
                  Vec2(Width, height), Seconds)
-                 .SetEase(Ease::OutExpo)
+                 .SetEase(Ease::OutQuint)
                  .OnComplete(Guard(this, [this, opens] {
                      if (opens)
                      {

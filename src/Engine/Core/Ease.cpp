@@ -18,6 +18,7 @@ constexpr float (*Families[])(float) = {
     [](float t) { return t * t * t; },
     [](float t) { return std::exp2(10 * (t - 1)); },
     [](float t) { return t * t * (2.70158f * t - 1.70158f); },
+    [](float t) { return t * t * t * t * t; },
 };
 
 }

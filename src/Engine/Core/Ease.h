@@ -14,6 +14,7 @@ enum class Ease
     InCubic, OutCubic, InOutCubic,
     InExpo, OutExpo, InOutExpo,
     InBack, OutBack, InOutBack,
+    InQuint, OutQuint, InOutQuint,
 };
 // clang-format on
 
