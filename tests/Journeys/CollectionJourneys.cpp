@@ -6,6 +6,7 @@
 #include "App/Navigation/Collection.h"
 #include "Engine/UI/Node.h"
 #include "Journeys/Journey.h"
+#include "Vestra/Story/Corvalis/Models/TicketProgression.h"
 #include "Vestra/User/UserConfig.h"
 #include "sandbox/Economy.h"
 #include "tools/playtest/Reading.h"
@@ -249,6 +250,31 @@ TEST_F(Journey, SavedStoriesOpenOnTheTabWithSomethingNewAndTellHowToGetTheRest)
     player.UntilText("以特別裝扮完成任務");
     player.Tap("Center/Positive");
     player.Until(SceneConst::Name::StoryScene);
+}
+
+TEST_F(Journey, AnotherCharactersLockedStoryLeadsToPartnerSelectionOnceNothingIsHalfRead)
+{
+    using namespace Vestra::Story::Corvalis;
+    player.LogIn();
+    TicketProgression(StoryKind::Normal, "1_common", "1_common_4", "1", 4).Save();
+    Navigation::CollectionSavedStory::ChangeScene("2",
+                                                  static_cast<int>(Navigation::CollectionSavedStory::TabType::Main));
+    player.Until(SceneConst::Name::CollectionSavedStoryScene);
+    player.Settle();
+    const auto howToGet = [&] {
+        player.Tap("Story_2_premium/HowToGet");
+        player.UntilText("更換對象");
+        player.Tap("Center/Positive");
+    };
+    howToGet();
+    player.UntilText("讀到一半");
+    player.Tap("Center/Positive");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("Story_2_premium/HowToGet")) << "the caution leaves the list as it was";
+
+    TicketProgression::Remove();
+    howToGet();
+    player.Until(SceneConst::Name::ChangePartnerScene);
 }
 
 TEST_F(Journey, ARoomStoryIsReadAgainAndALockedOneLeadsToWhatIsMissing)
