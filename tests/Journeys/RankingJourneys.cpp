@@ -119,6 +119,18 @@ TEST_F(Journey, ThePartysRankingShowsItsPagesAndBordersWithLeaderCards)
     EXPECT_TRUE(player.Sees("+3"));
 }
 
+TEST_F(Journey, ThePartysRankingPastItsEndDropsItsNoticeAndStillShowsItsRows)
+{
+    player.Open(Name::PartyEventRankingScene);
+    EXPECT_TRUE(player.Sees("排名每隔一段時間更新"));
+    // Into the ranking's own days, once the party has ended.
+    server.World().AdvanceClock(15 * Sandbox::Day);
+    player.Open(Name::PartyEventRankingScene);
+    EXPECT_FALSE(player.Sees("排名每隔一段時間更新"));
+    EXPECT_TRUE(player.Sees("1 / 3 頁"));
+    EXPECT_TRUE(player.Find<RankingPager>()->borderButton->IsInteractable());
+}
+
 TEST_F(Journey, ThePlayerRankingOpensFromTheMenuWithTheOwnRanks)
 {
     player.Open(Name::MovieListScene);
