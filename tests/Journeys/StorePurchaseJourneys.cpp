@@ -194,6 +194,29 @@ TEST_F(SubscriberBonusJourney, TheMonthlyBonusFollowsTheDailyOneAndOnlyItsCloseE
     EXPECT_FALSE(server.Saved().counts.contains("subscription/daily_unseen"));
 }
 
+TEST_F(SubscriberBonusJourney, APickedSheetShowsAndTheJumpReturnsToTheCurrentOne)
+{
+    using Shop::SubscriptionShop::DailySubscriptionLoginBonusContent;
+    const auto bonus = ShowBonus(8);
+    bonus->SetupAndShowPopup(/*isShowMonthlyBonus=*/false, /*isPreviewMode=*/false);
+    player.UntilText("第三張");
+    const auto content = player.Find<DailySubscriptionLoginBonusContent>();
+    const auto shown = [&] {
+        return std::ranges::find_if(content->sheets, [](const Ref<SceneObject>& sheet) { return sheet->IsActive(); }) -
+               content->sheets.begin();
+    };
+    EXPECT_EQ(content->sheetPickerController->Index(), 1);
+    EXPECT_EQ(shown(), 1);
+
+    player.Tap("第三張");
+    EXPECT_EQ(content->sheetPickerController->Index(), 2);
+    EXPECT_EQ(shown(), 2);
+
+    player.Tap("回到目前這張");
+    EXPECT_EQ(content->sheetPickerController->Index(), 1);
+    EXPECT_EQ(shown(), 1);
+}
+
 TEST_F(SubscriberBonusJourney, AFailedLoadShowsNothingAndCallsNobodyBack)
 {
     for (const char* error : {"API Call Error", "not error recovery", "想定外"})

@@ -157,12 +157,10 @@ void SubscriptionLoginBonusController::InitPanels()
                                                : language->Format(LocalizeKey::NextSheetDay, position.daysToNextSheet));
 
     const int sheets = static_cast<int>(subscriptionStatus.daily.sheet.size());
-    for (int index = 0; index < std::ssize(content.sheetButtons); ++index)
-    {
-        content.sheetButtons[index]->Owner()->SetActive(index < sheets);
-        content.sheetButtons[index]->onClick.Set(
-            Bind(this, &SubscriptionLoginBonusController::OnClickPickerButton, index));
-    }
+    DailySubscriptionSheetPickerController& picker = *content.sheetPickerController;
+    for (int index = 0; index < std::ssize(picker.pickerGroupContentList); ++index)
+        picker.pickerGroupContentList[index]->Owner()->SetActive(index < sheets);
+    picker.Init(Bind(this, &SubscriptionLoginBonusController::OnChangeSheet), position.currentSheetNo - 1);
     OnChangeSheet(position.currentSheetNo);
 }
 
@@ -170,9 +168,9 @@ void SubscriptionLoginBonusController::OnChangeSheet(int sheetNo)
 {
     const int count = static_cast<int>(subscriptionStatus.daily.sheet.size());
     shownSheetNo = std::clamp(sheetNo, 1, std::max(count, 1));
-    const auto& marks = instantiatedDailyContent->sheetMarks;
-    for (int index = 0; index < std::ssize(marks); ++index)
-        marks[index]->SetActive(index == shownSheetNo - 1);
+    const auto& sheets = instantiatedDailyContent->sheets;
+    for (int index = 0; index < std::ssize(sheets); ++index)
+        sheets[index]->SetActive(index == shownSheetNo - 1);
     BindPanel(shownSheetNo);
 }
 
@@ -281,36 +279,76 @@ void SubscriptionLoginBonusController::SetupMonthlyPopup()
 
 void SubscriptionLoginBonusController::SetupHistoryModal()
 {
-    using Vestra::Utilities::UnixTime::DateTimeToFormat;
-
-    historyFrame->SetupBegin(ButtonLayout::None, language->LocalizeText(LocalizeKey::TitleKey),
-                             {.showCloseButton = true, .orderInLayer = OrderInLayer});
-    DailySubscriptionHistoryModalContent& content =
-        *historyFrame->SetupViewContent(ModalSize::Large, dailySubscriptionHistoryModalObject);
-    const auto& history = subscriptionStatus.daily.present_history_list;
-    for (const auto& entry : history)
-    {
-        const auto* present = presentMaster.GetByPresentItemCd(entry.present_item_cd);
-        const auto* item = present ? itemMaster.GetByItemCd(present->item_cd) : nullptr;
-        const Ref<ReceiveItemContent> row = Instantiate(receiveItemContent, content.receiveItemsRect);
-        row->Owner()->SetActive(true);
-        row->itemNameText->SetText(language->Format(LocalizeKey::NumValueWithItemName, item ? item->item_name : "",
-                                                    present ? present->item_count : 0));
-        row->itemImage->SetTexture(ImageOf(entry.present_item_cd));
-        row->createDateText->SetText(
-            DateTimeToFormat(entry.add_present_time, language->LocalizeText(LocalizeKey::CreateDateKey)));
-        row->receiveDateText->SetText(
-            DateTimeToFormat(entry.get_present_time, language->LocalizeText(LocalizeKey::ReceiveDateKey)));
-        row->howText->SetText(present ? present->description : "");
-    }
-    content.rootObject->SetActive(!history.empty());
-    content.receiveItemEmptyObject->SetActive(history.empty());
-    historyFrame->Show();
+    historyModal->SetupModal(*this);
+    historyModal->Show();
 }
 
 void SubscriptionLoginBonusController::OnClickCurrentSheetJumpButton()
 {
+    instantiatedDailyContent->sheetPickerController->SelectPicker(position.currentSheetNo - 1, true);
     OnChangeSheet(position.currentSheetNo);
+}
+
+// The sheet picker
+
+void DailySubscriptionSheetPickerController::Init(std::function<void(int)> onPicked, int firstSelect)
+{
+    callback = std::move(onPicked);
+    Initialize(pickerGroupContentList, {.firstSelect = firstSelect});
+    // After the group's own listener, which selects the entry.
+    for (int index = 0; index < std::ssize(pickerGroupContentList); ++index)
+        pickerGroupContentList[index]->button->onClick.Add(
+            this, Bind(this, &DailySubscriptionSheetPickerController::OnClickPickerButton, index));
+}
+
+void DailySubscriptionSheetPickerController::OnClickPickerButton(int index)
+{
+    Invoke(callback, index + 1);
+}
+
+Ref<PickerContainerController> DailySubscriptionSheetPickerController::GetPickerContainerController(int index) const
+{
+    return pickerGroupContentList.at(static_cast<std::size_t>(index))->checkObj;
+}
+
+// The history
+
+void DailySubscriptionHistoryModalController::SetupModal(const SubscriptionLoginBonusController& controller)
+{
+    using Vestra::Utilities::UnixTime::DateTimeToFormat;
+
+    frame->SetupBegin(ButtonLayout::None, language->LocalizeText(TitleKey),
+                      {.showCloseButton = true, .orderInLayer = OrderInLayer});
+    DailySubscriptionHistoryModalContent& content =
+        *frame->SetupViewContent(ModalSize::Large, dailySubscriptionHistoryModalObject);
+    const Api::PresentMst& presents = controller.GetPresentMaster();
+    const Api::ItemMst& items = controller.GetItemMaster();
+    const auto& history = controller.GetSubscriptionStatus().daily.present_history_list;
+    for (const auto& entry : history)
+    {
+        const auto* present = presents.GetByPresentItemCd(entry.present_item_cd);
+        const auto* item = present ? items.GetByItemCd(present->item_cd) : nullptr;
+        const Ref<ReceiveItemContent> row = Instantiate(receiveItemContent, content.receiveItemsRect);
+        row->Owner()->SetActive(true);
+        row->itemNameText->SetText(
+            language->Format(NumValueWithItemName, item ? item->item_name : "", present ? present->item_count : 0));
+        row->itemImage->SetTexture(controller.ImageOf(entry.present_item_cd));
+        row->createDateText->SetText(DateTimeToFormat(entry.add_present_time, language->LocalizeText(CreateDateKey)));
+        row->receiveDateText->SetText(DateTimeToFormat(entry.get_present_time, language->LocalizeText(ReceiveDateKey)));
+        row->howText->SetText(present ? present->description : "");
+    }
+    content.rootObject->SetActive(!history.empty());
+    content.receiveItemEmptyObject->SetActive(history.empty());
+}
+
+void DailySubscriptionHistoryModalController::Show()
+{
+    frame->Show();
+}
+
+void DailySubscriptionHistoryModalController::Close(Action endAction)
+{
+    frame->Close(std::move(endAction));
 }
 
 }

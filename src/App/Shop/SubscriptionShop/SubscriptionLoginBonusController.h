@@ -4,6 +4,7 @@
 #include "App/Common/Api/Response/LoginBonus.h"
 #include "App/Common/Api/Response/Present.h"
 #include "App/Common/Framework/Framework.h"
+#include "App/Common/UI/Picker/PickerGroup.h"
 #include "App/Shop/SubscriptionShop/DailySheetPosition.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Render/Texture.h"
@@ -49,12 +50,28 @@ public:
     Ref<CommonText> counterText;
 };
 
+/// An entry a sheet; those beyond the sheets are hidden.
+class DailySubscriptionSheetPickerController : public Common::UI::PickerGroup
+{
+public:
+    /// `callback` is given the picked sheet's number, from 1; `firstSelect` is the entry selected first, from 0.
+    void Init(std::function<void(int)> callback, int firstSelect);
+    /// The entry at `index`, from 0.
+    void OnClickPickerButton(int index);
+    Ref<PickerContainerController> GetPickerContainerController(int index) const;
+
+    std::vector<Ref<Common::UI::PickerGroupContentItem>> pickerGroupContentList;
+
+private:
+    std::function<void(int)> callback;
+};
+
 class DailySubscriptionLoginBonusContent : public Component
 {
 public:
-    /// The sheet picker's entries, one a sheet; those beyond the sheets are hidden.
-    std::vector<Ref<CommonButton>> sheetButtons;
-    std::vector<Ref<SceneObject>> sheetMarks;
+    Ref<DailySubscriptionSheetPickerController> sheetPickerController;
+    /// One a sheet, in sheet order; the shown sheet's is active.
+    std::vector<Ref<SceneObject>> sheets;
     std::vector<Ref<DailySubscriptionItemControl>> loginBonusItems;
     Ref<SceneObject> middleWindowObject;
     Ref<CommonText> nextSheetDayCountText;
@@ -98,6 +115,33 @@ public:
     Ref<SceneObject> receiveItemEmptyObject;
 };
 
+class SubscriptionLoginBonusController;
+
+/// The daily bonus presents received so far, a row each.
+class DailySubscriptionHistoryModalController : public Component
+{
+public:
+    static constexpr int OrderInLayer = 11;
+    static constexpr char TitleKey[] = "DAILY_SUBSCRIPTION_HISTORY_TITLE";
+    static constexpr char CreateDateKey[] = "DAILY_SUBSCRIPTION_HISTORY_CREATE_DATE";
+    static constexpr char ReceiveDateKey[] = "DAILY_SUBSCRIPTION_HISTORY_RECEIVE_DATE";
+    static constexpr char NumValueWithItemName[] = "NUM_VALUE_WITH_ITEM_NAME";
+
+    static Node Make();
+
+    /// Builds the rows anew from the controller's last load.
+    void SetupModal(const SubscriptionLoginBonusController& controller);
+    void Show();
+    void Close(Action endAction = {});
+
+    Ref<CommonModalController> frame;
+    Ref<DailySubscriptionHistoryModalContent> dailySubscriptionHistoryModalObject;
+    Ref<ReceiveItemContent> receiveItemContent;
+
+private:
+    Inject<LanguageManager> language;
+};
+
 /// The daily bonus presents of a subscriber, one sheet of panels after another and then a loop sheet, with the monthly
 /// bonus after it when that has just been granted. The server grants; this only shows.
 class SubscriptionLoginBonusController : public Component
@@ -112,7 +156,6 @@ public:
     };
 
     static constexpr float AlphaValue = 1.0f;
-    static constexpr int OrderInLayer = 11;
 
     struct LocalizeKey
     {
@@ -121,10 +164,6 @@ public:
         static constexpr char NextSheetDay[] = "DAILY_SUBSCRIPTION_NEXT_SHEET_DAY";
         static constexpr char ItemCount[] = "MONTHLY_SUBSCRIPTION_ITEM_COUNT";
         static constexpr char ItemDescription[] = "MONTHLY_SUBSCRIPTION_ITEM_DESCRIPTION";
-        static constexpr char TitleKey[] = "DAILY_SUBSCRIPTION_HISTORY_TITLE";
-        static constexpr char CreateDateKey[] = "DAILY_SUBSCRIPTION_HISTORY_CREATE_DATE";
-        static constexpr char ReceiveDateKey[] = "DAILY_SUBSCRIPTION_HISTORY_RECEIVE_DATE";
-        static constexpr char NumValueWithItemName[] = "NUM_VALUE_WITH_ITEM_NAME";
     };
 
     /// The most sheets and panels a sheet that the popup has room for.
@@ -147,9 +186,6 @@ public:
     void OnClickHistoryButton() { SetupHistoryModal(); }
     void OnClickCurrentSheetJumpButton();
 
-    /// The sheet picker's entry at `index`, from 0.
-    void OnClickPickerButton(int index) { OnChangeSheet(index + 1); }
-
     Status GetStatus() const { return currentStatus; }
     bool GetIsShowMonthlyBonus() const { return isShowMonthlyBonus; }
     const Api::PresentMst& GetPresentMaster() const { return presentMaster; }
@@ -158,13 +194,13 @@ public:
     int GetCurrentSheetNo() const { return position.currentSheetNo; }
     int GetTodayPanelNo() const { return position.todayPanelNo; }
     const Api::SubscriptionStatus& GetSubscriptionStatus() const { return subscriptionStatus; }
+    /// The cached picture of a present's item; none for one not kept.
+    TexturePtr ImageOf(const std::string& presentCd) const;
 
     Ref<DailySubscriptionLoginBonusContent> dailySubscriptionLoginBonusPopup;
     Ref<MonthlySubscriptionLoginBonusContent> monthlySubscriptionLoginBonusPopup;
-    Ref<DailySubscriptionHistoryModalContent> dailySubscriptionHistoryModalObject;
-    Ref<ReceiveItemContent> receiveItemContent;
-    /// The history opens over the popup.
-    Ref<CommonModalController> historyFrame;
+    /// It opens over the popup.
+    Ref<DailySubscriptionHistoryModalController> historyModal;
 
 private:
     Routine ShowingRoutine(bool isShowMonthlyBonus, Action closeCallback);
@@ -176,7 +212,6 @@ private:
     void BindPanel(int sheetNo);
     void ShowPopupFrame();
     std::string CountText(const std::string& presentCd) const;
-    TexturePtr ImageOf(const std::string& presentCd) const;
 
     Inject<PackageDataManager> packages;
     Inject<ApiRequestManager> api;

@@ -1,6 +1,7 @@
 #include "App/Common/UI/UI.h"
 #include "App/Shop/SubscriptionShop/SubscriptionLoginBonusController.h"
 #include "Engine/Animation/Animator.h"
+#include "Vestra/CommonUI/Picker/CommonPicker.h"
 
 namespace App::Shop::SubscriptionShop
 {
@@ -44,21 +45,36 @@ Node ItemLayout(DailySubscriptionItemControl& c)
         .Name("Panel");
 }
 
+/// A sheet's entry: its plate shows the picker's choice, and the heart below it the sheet on show.
+Node SheetEntry(int index, Ref<SceneObject>& sheet)
+{
+    const Node chosen = Node().Hidden();
+    const Node unchosen = Node();
+    const Node heart = Glyph("glyph_heart", 20, Palette::Rose).Anchor(Corner::Bottom, {0, -18}).Hidden();
+    return Stack(Chip("DAILY_SUBSCRIPTION_SHEET_" + std::to_string(index + 1)), chosen, unchosen, heart.Into(sheet))
+        .Name("Sheet" + std::to_string(index + 1))
+        .With<PickerContainerController>([&](PickerContainerController& check) {
+            chosen.Into(check.onObject);
+            unchosen.Into(check.offObject);
+        })
+        .With<Common::UI::PickerGroupContentItem>([](Common::UI::PickerGroupContentItem&) {});
+}
+
 Node SheetPicker(DailySubscriptionLoginBonusContent& c)
 {
     Node picker = Row({.spacing = Space::S, .justify = Justify::Center});
-    c.sheetButtons.resize(Self::MostSheets);
-    c.sheetMarks.resize(Self::MostSheets);
+    std::vector<Ref<Common::UI::PickerGroupContentItem>> entries;
+    c.sheets.resize(Self::MostSheets);
     for (int index = 0; index < Self::MostSheets; ++index)
     {
-        const std::string key = "DAILY_SUBSCRIPTION_SHEET_" + std::to_string(index + 1);
-        picker.Add(Stack(Chip(key).Into(c.sheetButtons[index]), Glyph("glyph_heart", 20, Palette::Rose)
-                                                                    .Anchor(Corner::Bottom, {0, -18})
-                                                                    .Hidden()
-                                                                    .Into(c.sheetMarks[index]))
-                       .Name("Sheet" + std::to_string(index + 1)));
+        const Node entry = SheetEntry(index, c.sheets[index]);
+        picker.Add(entry);
+        entries.push_back(entry.Get<Common::UI::PickerGroupContentItem>());
     }
-    return picker;
+    return picker
+        .With<DailySubscriptionSheetPickerController>(
+            [&](DailySubscriptionSheetPickerController& group) { group.pickerGroupContentList = entries; })
+        .Into(c.sheetPickerController);
 }
 
 Node DailyLayout(DailySubscriptionLoginBonusContent& c, Self& controller)
@@ -130,13 +146,21 @@ Node SubscriptionLoginBonusController::Make()
 {
     return Build<Self>([](Self& c) {
         return Node()
-            .Add(ModalFrame().Into(c.historyFrame))
+            .Add(DailySubscriptionHistoryModalController::Make().Into(c.historyModal))
             .Template(c.dailySubscriptionLoginBonusPopup,
                       Build<DailySubscriptionLoginBonusContent>(
                           [&c](DailySubscriptionLoginBonusContent& content) { return DailyLayout(content, c); }))
             .Template(c.monthlySubscriptionLoginBonusPopup,
                       Build<MonthlySubscriptionLoginBonusContent>(
-                          [&c](MonthlySubscriptionLoginBonusContent& content) { return MonthlyLayout(content, c); }))
+                          [&c](MonthlySubscriptionLoginBonusContent& content) { return MonthlyLayout(content, c); }));
+    });
+}
+
+Node DailySubscriptionHistoryModalController::Make()
+{
+    return Build<DailySubscriptionHistoryModalController>([](DailySubscriptionHistoryModalController& c) {
+        return Node()
+            .Add(ModalFrame().Into(c.frame))
             .Template(c.dailySubscriptionHistoryModalObject, Build(HistoryLayout))
             .Template(c.receiveItemContent, Build(ReceiveItemLayout));
     });
