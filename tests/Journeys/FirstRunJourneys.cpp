@@ -172,8 +172,8 @@ TEST_F(FirstRun, AHeldDrawGoesToTheGachaResult)
     UntilLoaded(Name::GachaResultScene);
 
     const auto& draw = *Service<Navigation::GachaResult::Arrival>().decideData;
-    EXPECT_EQ(draw.presentList.at(0).give_present_cd, "gems_50");
-    EXPECT_FALSE(draw.masters->charaMaster.chara_mst_list.empty());
+    EXPECT_EQ(draw.PresentList.at(0).give_present_cd, "gems_50");
+    EXPECT_FALSE(draw.masters->CharaMaster.chara_mst_list.empty());
 }
 
 TEST_F(FirstRun, ARefusedNameCanBeCorrectedAndChanged)

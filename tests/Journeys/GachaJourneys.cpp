@@ -78,8 +78,8 @@ TEST_F(GachaTutorial, ANewPlayerDrawsTheTutorialGachaAndTheServerMovesOn)
     UntilTheAnimationWaits(player, Animation::PlayStatus::CardDisplayWait);
     player.Tap("TapArea");
     UntilGachaResult(player);
-    EXPECT_EQ(ArrivedDraw().presentList.size(), 10u);
-    EXPECT_EQ(ArrivedDraw().gachaCode, "gacha_tutorial");
+    EXPECT_EQ(ArrivedDraw().PresentList.size(), 10u);
+    EXPECT_EQ(ArrivedDraw().GachaCode, "gacha_tutorial");
 
     // The partner's card was drawn again: its synthesis is explained first.
     while (!player.CanTap("Next"))
@@ -132,7 +132,7 @@ TEST_F(GachaTop, MixedGemsPayForATenDrawAndTheAnimationCanBeSkipped)
     UntilTheAnimationWaits(player, Animation::PlayStatus::CardWait);
     EXPECT_EQ(player.Find<Animation>()->SelectIndex(), 1);
     UntilGachaResult(player);
-    EXPECT_EQ(ArrivedDraw().presentList.size(), 10u);
+    EXPECT_EQ(ArrivedDraw().PresentList.size(), 10u);
 }
 
 TEST_F(GachaTop, TenTicketsPayForTenDraws)
@@ -273,9 +273,9 @@ TEST_F(GachaTop, ACardsDetailShowsTheRunningCollectEventsItemBesideItsBonus)
         player.Settle();
     }
     const auto& draw = ArrivedDraw();
-    const auto rare = std::ranges::find(draw.presentList, 5, &Api::GachaExec::PresentInfo::rarity);
-    ASSERT_NE(rare, draw.presentList.end());
-    const auto index = rare - draw.presentList.begin();
+    const auto rare = std::ranges::find(draw.PresentList, 5, &Api::GachaExec::PresentInfo::rarity);
+    ASSERT_NE(rare, draw.PresentList.end());
+    const auto index = rare - draw.PresentList.begin();
     player.Tap(index == 0 ? std::string("ResultCell") : fmt::format("ResultCell[{}]", index));
     player.UntilText("卡片詳情");
     const auto contents = player.FindShown<CommonUI::ItemDetail::ItemDetailModalContent>();

@@ -60,7 +60,7 @@ Routine Self::Initialize()
 
     co_await _packageDataManager->LoadPackageCoroutine(_packageList,
                                                        {.autoRegisterVoices = true, .isAutoUnload = true});
-    if (_gacha->presentList.empty())
+    if (_gacha->PresentList.empty())
     {
         // An empty draw has nothing to open.
         GoToResultScene();
@@ -110,8 +110,8 @@ Routine Self::LoadBackgrounds()
 
 const Api::PresentMst::Present* Self::PresentOf(std::size_t index) const
 {
-    const std::string& code = _gacha->presentList.at(index).hit_present_cd;
-    const auto& presents = _gacha->masters->presentMaster.present_mst_list;
+    const std::string& code = _gacha->PresentList.at(index).hit_present_cd;
+    const auto& presents = _gacha->masters->PresentMaster.present_mst_list;
     const auto found = std::ranges::find(presents, code, &Api::PresentMst::Present::present_cd);
     return found == presents.end() ? nullptr : &*found;
 }
@@ -121,7 +121,7 @@ const Api::CardMst::Card* Self::CardOf(std::size_t index) const
     const Api::PresentMst::Present* present = PresentOf(index);
     if (!present)
         return nullptr;
-    const auto& cards = _gacha->masters->cardMasters.card_mst_list;
+    const auto& cards = _gacha->masters->CardMasters.card_mst_list;
     const auto found = std::ranges::find(cards, present->item_cd, &Api::CardMst::Card::item_cd);
     return found == cards.end() ? nullptr : &*found;
 }
@@ -139,12 +139,12 @@ std::string Self::CategoryOf(std::size_t index) const
 
 int Self::MarkOf(std::size_t index) const
 {
-    return ParameterConst::GetRarityMarkNum(_gacha->presentList.at(index).rarity);
+    return ParameterConst::GetRarityMarkNum(_gacha->PresentList.at(index).rarity);
 }
 
 void Self::LayOutBacks()
 {
-    const std::size_t count = _gacha->presentList.size();
+    const std::size_t count = _gacha->PresentList.size();
     _isOnce = count == 1;
     _gachaHitCategoryList.clear();
     for (std::size_t i = 0; i < count; ++i)
@@ -178,8 +178,8 @@ void Self::LayOutBacks()
 
 Routine Self::LoadImages()
 {
-    _gachaGetImageList.assign(_gacha->presentList.size(), {});
-    const std::size_t count = _isOnce ? 1 : _gacha->presentList.size();
+    _gachaGetImageList.assign(_gacha->PresentList.size(), {});
+    const std::size_t count = _isOnce ? 1 : _gacha->PresentList.size();
     for (std::size_t i = 0; i < count; ++i)
         co_await LoadImage(i);
     co_await Until([this] {
@@ -218,7 +218,7 @@ Routine Self::LoadImage(std::size_t index)
     else if (present)
         co_await LoadInto<PackageTextureItem>(_packageDataManager->FindPackage<PackageTextureItem>(),
                                               &image.ImageTexture, &PackageTextureItem::LoadThumbnail,
-                                              _gacha->masters->itemMaster.GetImageFilename(present->item_cd));
+                                              _gacha->masters->ItemMaster.GetImageFilename(present->item_cd));
     // A present without its records shows a blank picture, and keeps its place among the others.
     image.IsLoad = true;
 }
@@ -226,7 +226,7 @@ Routine Self::LoadImage(std::size_t index)
 void Self::SetAnimationMode()
 {
     const auto anyMark = [this](int mark) {
-        for (std::size_t i = 0; i < _gacha->presentList.size(); ++i)
+        for (std::size_t i = 0; i < _gacha->PresentList.size(); ++i)
             if (MarkOf(i) == mark)
                 return true;
         return false;
@@ -321,7 +321,7 @@ void Self::OnTap()
             GoToResultScene();
         else if (_cardSkipFlag)
             SkipCard();
-        else if (++_selectIndex >= static_cast<int>(_gacha->presentList.size()))
+        else if (++_selectIndex >= static_cast<int>(_gacha->PresentList.size()))
             GoToResultScene();
         else
             CardOpen();
@@ -389,7 +389,7 @@ void Self::CardOpen()
 
     const auto index = static_cast<std::size_t>(_selectIndex);
     const GetGachaImageClass& image = _gachaGetImageList.at(index);
-    const Api::GachaExec::PresentInfo& present = _gacha->presentList.at(index);
+    const Api::GachaExec::PresentInfo& present = _gacha->PresentList.at(index);
     const std::string& category = _gachaHitCategoryList.at(index);
     if (image.SignTexture)
     {
@@ -431,7 +431,7 @@ void Self::EnterCardWait()
 
 void Self::SkipCard()
 {
-    const int count = static_cast<int>(_gacha->presentList.size());
+    const int count = static_cast<int>(_gacha->PresentList.size());
     for (int next = _selectIndex + 1; next < count; ++next)
         if (MarkOf(static_cast<std::size_t>(next)) == 5)
         {
@@ -461,7 +461,7 @@ void Self::PlayVoice(int kind)
     if (kind != SrVoice && kind != SsrVoice)
         return;
     std::string charaCd;
-    if (_gacha && static_cast<std::size_t>(_selectIndex) < _gacha->presentList.size())
+    if (_gacha && static_cast<std::size_t>(_selectIndex) < _gacha->PresentList.size())
         if (const Api::CardMst::Card* card = CardOf(static_cast<std::size_t>(_selectIndex)))
             charaCd = card->chara_cd;
     HardCodeVoice::PlayVoice(kind == SrVoice ? HardCodeVoiceKind::Gacha_SR : HardCodeVoiceKind::Gacha_SSR, charaCd);

@@ -62,7 +62,7 @@ void Show(const Ref<SceneObject>& object, bool shown = true)
 
 const Api::PresentMst::Present* Self::PresentOf(const std::string& presentCd) const
 {
-    const auto& presents = _gacha->masters->presentMaster.present_mst_list;
+    const auto& presents = _gacha->masters->PresentMaster.present_mst_list;
     const auto found = std::ranges::find(presents, presentCd, &Api::PresentMst::Present::present_cd);
     if (found == presents.end())
     {
@@ -109,7 +109,7 @@ Routine Self::Init()
     _cardSkill = _apiRequestManager->Get<Api::CardSkill>();
     _shopCombinedsale = _apiRequestManager->Get<Api::ShopCombinedsale>();
     const auto listed =
-        std::ranges::find(_gachaList.gacha_list, _gacha->gachaCode, &Api::GachaList::GachaListInfo::gacha_cd);
+        std::ranges::find(_gachaList.gacha_list, _gacha->GachaCode, &Api::GachaList::GachaListInfo::gacha_cd);
     if (listed != _gachaList.gacha_list.end())
         _drawGachaInfo = *listed;
     _popupThumbnails.clear();
@@ -148,7 +148,7 @@ void Self::InitInsertWindowController::Next()
 Routine Self::InitializePurchase()
 {
     std::vector<Shop::StorePurchase::StoreOffer> offers;
-    for (const OfferedSet& offer : _gacha->popupPromoteCombinedsale)
+    for (const OfferedSet& offer : _gacha->PopupPromoteCombinedsale)
         offers.push_back(Shop::StorePurchase::StoreOfferOfSet(offer));
     co_await purchaseFlow->InitializePurchase(
         Shop::StorePurchase::StorePurchaseScreen::GachaResultSetOffer, std::move(offers),
@@ -160,11 +160,11 @@ Routine Self::InitializePurchase()
 void Self::InitInsertCombinedsaleWindow()
 {
     iiwController = {};
-    if (_gacha->popupPromoteCombinedsale.empty() || _isInitializePurchaseFailed)
+    if (_gacha->PopupPromoteCombinedsale.empty() || _isInitializePurchaseFailed)
         return;
     // Sets sold for gems or gold have no billing product, and are not offered here.
-    for (int index = 0; index < std::ssize(_gacha->popupPromoteCombinedsale); ++index)
-        if (!_gacha->popupPromoteCombinedsale[index].billing_product_cd.empty())
+    for (int index = 0; index < std::ssize(_gacha->PopupPromoteCombinedsale); ++index)
+        if (!_gacha->PopupPromoteCombinedsale[index].billing_product_cd.empty())
             iiwController.Add(Guard(this, [this, index] { StartRoutine(ShowOffer(index)); }));
 }
 
@@ -188,7 +188,7 @@ const Self::SetMstItem* Self::MasterOf(const OfferedSet& offer) const
 
 Routine Self::ShowOffer(int index)
 {
-    OfferedSet& offer = _gacha->popupPromoteCombinedsale.at(index);
+    OfferedSet& offer = _gacha->PopupPromoteCombinedsale.at(index);
     const SetMstItem* mst = MasterOf(offer);
     if (!mst)
     {
@@ -200,7 +200,7 @@ Routine Self::ShowOffer(int index)
     _commonUIManager->InputNG();
     co_await LoadOfferThumbnail(index);
     _combinedsaleSpecialPurchaseController->InitGachaResult(
-        *mst, offer, _gacha->masters->presentMaster, _userStatus,
+        *mst, offer, _gacha->masters->PresentMaster, _userStatus,
         Guard(this,
               [this](const SetMstItem& item, const OfferedSet& bought) { OnClickPurchaseButton(item, bought, 1); }),
         Guard(this, [this] { NextOffer(); }));
@@ -209,7 +209,7 @@ Routine Self::ShowOffer(int index)
 
 Routine Self::LoadOfferThumbnail(int index)
 {
-    OfferedSet& offer = _gacha->popupPromoteCombinedsale.at(index);
+    OfferedSet& offer = _gacha->PopupPromoteCombinedsale.at(index);
     const auto into = [&offer](TexturePtr texture) { offer.thumbnail = std::move(texture); };
     if (offer.icon_card_cd.empty())
     {
@@ -338,7 +338,7 @@ void Self::SetUpHeldMode()
 void Self::SetPriceMessage()
 {
     const bool hasLimited = std::ranges::any_of(_gachaList.limited_medal,
-                                                [&](const auto& medal) { return medal.gacha_cd == _gacha->gachaCode; });
+                                                [&](const auto& medal) { return medal.gacha_cd == _gacha->GachaCode; });
     Gacha::FillDrawButtons(drawButtons, *_languageManager, *_drawGachaInfo,
                            {.isCoin = IsCoin(),
                             .showsTicket = _ticketCount + _over4TicketCount + _over5TicketCount > 0 || hasLimited,
@@ -386,7 +386,7 @@ void Self::MarkCell(GachaResultPanelController& panel, std::size_t index, const 
     {
         const std::string code = record.avatar_item_cd.empty() ? record.item_cd : record.avatar_item_cd;
         const Api::AvatarMst::Avatar* avatar =
-            type == PresentType::Avatar ? _gacha->masters->avatarMaster.GetByItemCd(code) : nullptr;
+            type == PresentType::Avatar ? _gacha->masters->AvatarMaster.GetByItemCd(code) : nullptr;
         // An avatar item that the master lacks shows as a plain picture.
         avatar ? cell->AvatarThumbnailSetUp(*avatar) : cell->ItemThumbnailSetUp();
         cell->SetActiveDuplicateImage(false);
@@ -402,7 +402,7 @@ void Self::MarkCell(GachaResultPanelController& panel, std::size_t index, const 
 
 Routine Self::MakeGetItemPanels()
 {
-    const bool isOne = _gacha->presentList.size() == 1;
+    const bool isOne = _gacha->PresentList.size() == 1;
     const Ref<GachaResultPanelController> panel = isOne ? _oneItemController : _tenItemController;
     Show(_oneItemContainer, isOne);
     Show(_tenItemContainer, !isOne);
@@ -417,7 +417,7 @@ Routine Self::MakeGetItemPanels()
     bool hasNewCard = false;
     Show(_cardButton->Owner(), false);
     Show(_presentButton->Owner(), false);
-    for (const Api::GachaExec::PresentInfo& present : _gacha->presentList)
+    for (const Api::GachaExec::PresentInfo& present : _gacha->PresentList)
     {
         const Api::PresentMst::Present* record = PresentOf(present.hit_present_cd);
         GachaResultPanelController::Picture picture;
@@ -449,10 +449,10 @@ Routine Self::MakeGetItemPanels()
     if (!isOne)
         panel->SetActiveFalseDuplicateCardsSecondLater(cardCodes);
     co_await panel->LoadImage(pictures, _cardList);
-    for (std::size_t i = 0; i < _gacha->presentList.size(); ++i)
-        if (const Api::PresentMst::Present* record = PresentOf(_gacha->presentList[i].hit_present_cd))
+    for (std::size_t i = 0; i < _gacha->PresentList.size(); ++i)
+        if (const Api::PresentMst::Present* record = PresentOf(_gacha->PresentList[i].hit_present_cd))
         {
-            MarkCell(*panel, i, _gacha->presentList[i], *record, isOne);
+            MarkCell(*panel, i, _gacha->PresentList[i], *record, isOne);
             if (const auto cell = panel->Cell(i))
                 for (const Ref<CommonButton>& button : {cell->Button, cell->AvatarThumbnail->ThumbnailImageButton()})
                     if (button)
@@ -471,7 +471,7 @@ void Self::OnCellTap(std::size_t index)
 
 Routine Self::ShowDetail(std::size_t index)
 {
-    const Api::PresentMst::Present* record = PresentOf(_gacha->presentList.at(index).hit_present_cd);
+    const Api::PresentMst::Present* record = PresentOf(_gacha->PresentList.at(index).hit_present_cd);
     if (!record)
         co_return;
     _commonUIManager->InputNG();
@@ -480,7 +480,7 @@ Routine Self::ShowDetail(std::size_t index)
     const auto into = [&texture](TexturePtr loaded) { texture = std::move(loaded); };
     if (record->type == PresentType::Card)
     {
-        const Api::CardMst::Card* card = _gacha->masters->cardMasters.GetByCardCd(record->card_cd);
+        const Api::CardMst::Card* card = _gacha->masters->CardMasters.GetByCardCd(record->card_cd);
         if (!card)
             co_return;
         const Api::CardList::UserCard* owned = _cardList.GetByCardCd(card->card_cd);
@@ -491,7 +491,7 @@ Routine Self::ShowDetail(std::size_t index)
     else if (record->type == PresentType::Avatar)
     {
         const std::string code = record->avatar_item_cd.empty() ? record->item_cd : record->avatar_item_cd;
-        const Api::AvatarMst::Avatar* avatar = _gacha->masters->avatarMaster.GetByItemCd(code);
+        const Api::AvatarMst::Avatar* avatar = _gacha->masters->AvatarMaster.GetByItemCd(code);
         if (!avatar)
             co_return;
         if (const auto avatars = _packageDataManager->FindPackage<PackageTextureAvatar>())
@@ -518,9 +518,9 @@ void Self::MovePresentScene()
     if (IsCoin())
         has(PresentType::Avatar) ? Navigation::PresentBox::ChangeSceneAndSwitchAvatar()
                                  : Navigation::PresentBox::ChangeSceneAndSwitchItem();
-    else if (_gacha->index == Models::GachaMode::Avatar)
+    else if (_gacha->Index == Models::GachaMode::Avatar)
         Navigation::PresentBox::ChangeSceneAndSwitchAvatar();
-    else if (std::ranges::all_of(_gacha->presentList, IsExchanged))
+    else if (std::ranges::all_of(_gacha->PresentList, IsExchanged))
         Navigation::PresentBox::ChangeSceneAndSwitchItem();
     else
         Navigation::PresentBox::ChangeSceneAndSwitchCard();
@@ -532,7 +532,7 @@ void Self::ShowHeaderFooter()
     if (mode == Mode::Normal)
         headerController->SetUpHeaderUI(
             _languageManager->LocalizeText("GACHA_RESULT_TITLE"),
-            {.backButtonCb = [index = _gacha->index] { Navigation::Gacha::ChangeScene({.tabIndex = index}); },
+            {.backButtonCb = [index = _gacha->Index] { Navigation::Gacha::ChangeScene({.tabIndex = index}); },
              .helpCb = Bind(this, &Self::ShowTutorialModal)});
     else
         headerController->SetUpHeaderUI(
@@ -545,21 +545,21 @@ void Self::AfterFadeIn()
 {
     if (_drawButtonsAnimator)
         _drawButtonsAnimator->SetTrigger(AnimatorStart);
-    if (_gacha->synthesisCardList.empty() && _gacha->convertGoldCardList.empty())
+    if (_gacha->SynthesisCardList.empty() && _gacha->ConvertGoldCardList.empty())
     {
         FinishArrival();
         return;
     }
     _gachaSynthesisResultModalController->SetupModal(*_gacha, Guard(this, [this] {
         StartTutorial();
-        if (std::ranges::any_of(_gacha->presentList, IsExchanged))
+        if (std::ranges::any_of(_gacha->PresentList, IsExchanged))
             StartRoutine(TurnCards());
         StartRoutine(_panelChallengeModelessController->Launch());
     }));
     _gachaSynthesisResultModalController->Show();
-    if (_gacha->feedbackItemCount >= 1)
+    if (_gacha->FeedbackItemCount >= 1)
         commonModelessController->Launch({},
-                                         _languageManager->Format("GACHA_AFTER_GET_SPAR", _gacha->feedbackItemCount),
+                                         _languageManager->Format("GACHA_AFTER_GET_SPAR", _gacha->FeedbackItemCount),
                                          _popupThumbnails[ImageType::Spar], {}, true);
     _commonUIManager->InputOK();
 }
@@ -619,14 +619,14 @@ void Self::ShowTutorialModal()
 
 Routine Self::TurnCards()
 {
-    const auto exchanged = std::ranges::find_if(_gacha->presentList, IsExchanged);
-    if (exchanged == _gacha->presentList.end())
+    const auto exchanged = std::ranges::find_if(_gacha->PresentList, IsExchanged);
+    if (exchanged == _gacha->PresentList.end())
         co_return;
     const Api::PresentMst::Present* granted = PresentOf(exchanged->give_present_cd);
     const std::string image = granted ? _itemMaster->GetImageFilename(granted->item_cd) : std::string();
-    const bool isOne = _gacha->presentList.size() == 1;
+    const bool isOne = _gacha->PresentList.size() == 1;
     std::vector<bool> flags;
-    for (const auto& present : _gacha->presentList)
+    for (const auto& present : _gacha->PresentList)
         flags.push_back(IsExchanged(present));
     if (!isOne)
         flags.resize(_tenItemController->_itemController.size(), false);
@@ -665,7 +665,7 @@ void Self::GachaSelectButtonPush(ButtonType type)
         return;
     }
     Gacha::GachaCommonButtonClass button = Gacha::MakeButton(context);
-    const Gacha::DrawChoice choice = Gacha::ChooseDraw(button, type, IsCoin(), _gacha->gachaCode);
+    const Gacha::DrawChoice choice = Gacha::ChooseDraw(button, type, IsCoin(), _gacha->GachaCode);
     button.Dispose();
     _textModal->ShowMessageTwoButton(ModalSize::Small, _languageManager->LocalizeText("GACHA_REDRAW_MODAL_TITLE"),
                                      _languageManager->LocalizeText("GACHA_REDRAW_MODAL_TEXT"),
@@ -679,7 +679,7 @@ void Self::GachaSelectButtonPush(ButtonType type)
 Routine Self::Draw(std::string drawType, std::string priceType)
 {
     _selectGachaType = drawType;
-    _selectGachaCode = _drawGachaInfo ? _drawGachaInfo->gacha_cd : _gacha->gachaCode;
+    _selectGachaCode = _drawGachaInfo ? _drawGachaInfo->gacha_cd : _gacha->GachaCode;
     Api::GachaExecRequest request;
     co_await request.GachaRequest(_selectGachaCode, drawType, priceType, {.error = Bind(this, &Self::OnDrawFailed)});
     if (!request.IsSucceeded())

@@ -178,7 +178,7 @@ private:
     void OnDrawFailed();
     Routine SendDecide();
     bool IsHeld() const;
-    bool IsCoin() const { return _gacha && _gacha->index == Common::Models::Gacha::GachaMode::Coin; }
+    bool IsCoin() const { return _gacha && _gacha->Index == Common::Models::Gacha::GachaMode::Coin; }
     const Api::PresentMst::Present* PresentOf(const std::string& presentCd) const;
     Gacha::DrawContext DrawContextOf();
 

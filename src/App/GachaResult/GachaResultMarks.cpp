@@ -22,14 +22,14 @@ bool IsExchanged(const Api::GachaExec::PresentInfo& present)
 CardMarks MarksOfCell(const Common::Models::Gacha& gacha, const std::string& cardCd)
 {
     CardMarks marks;
-    const auto synthesis = FindCard(gacha.synthesisCardList, cardCd);
-    const auto gold = FindCard(gacha.convertGoldCardList, cardCd);
-    const bool synthesised = synthesis != gacha.synthesisCardList.end();
-    const bool converted = gold != gacha.convertGoldCardList.end();
+    const auto synthesis = FindCard(gacha.SynthesisCardList, cardCd);
+    const auto gold = FindCard(gacha.ConvertGoldCardList, cardCd);
+    const bool synthesised = synthesis != gacha.SynthesisCardList.end();
+    const bool converted = gold != gacha.ConvertGoldCardList.end();
     marks.synthesisCount = synthesised ? synthesis->after_count : 0;
     marks.coin = converted ? gold->gold : 0;
     marks.duplicate = synthesised && !converted;
-    marks.newVoice = FindCard(gacha.unlockVoiceList, cardCd) != gacha.unlockVoiceList.end();
+    marks.newVoice = FindCard(gacha.UnlockVoiceList, cardCd) != gacha.UnlockVoiceList.end();
     return marks;
 }
 
@@ -39,13 +39,13 @@ CardMarks MarksOfOne(const Common::Models::Gacha& gacha, const Api::GachaExec::P
     if (present.NewFlg())
         return {};
     CardMarks marks;
-    const auto synthesis = FindCard(gacha.synthesisCardList, cardCd);
-    const bool synthesised = synthesis != gacha.synthesisCardList.end();
+    const auto synthesis = FindCard(gacha.SynthesisCardList, cardCd);
+    const bool synthesised = synthesis != gacha.SynthesisCardList.end();
     marks.synthesisCount = synthesised ? synthesis->after_count : 0;
-    if (IsExchanged(present) && !gacha.convertGoldCardList.empty())
-        marks.coin = gacha.convertGoldCardList.front().gold;
+    if (IsExchanged(present) && !gacha.ConvertGoldCardList.empty())
+        marks.coin = gacha.ConvertGoldCardList.front().gold;
     marks.duplicate = synthesised;
-    marks.newVoice = FindCard(gacha.unlockVoiceList, cardCd) != gacha.unlockVoiceList.end();
+    marks.newVoice = FindCard(gacha.UnlockVoiceList, cardCd) != gacha.UnlockVoiceList.end();
     return marks;
 }
 

@@ -29,24 +29,24 @@ std::string Lines(const Entries& entries, LanguageManager& language, Line line)
 
 SynthesisReport ReportOf(const Common::Models::Gacha& gacha, LanguageManager& language)
 {
-    const Api::CardMst& cards = gacha.masters->cardMasters;
+    const Api::CardMst& cards = gacha.masters->CardMasters;
     const auto markOf = [&](const std::string& cardCd) {
         const Api::CardMst::Card* card = cards.GetByCardCd(cardCd);
         return std::pair(card ? ParameterConst::GetRarityMarkNum(card->rarity) : 0, card ? card->name : std::string());
     };
     SynthesisReport report;
-    report.charmUp = Lines(gacha.synthesisCardList, language, [&](const Api::SynthesisCard& entry) {
+    report.charmUp = Lines(gacha.SynthesisCardList, language, [&](const Api::SynthesisCard& entry) {
         const auto [mark, name] = markOf(entry.card_cd);
         return language.Format(Key::CharmUpChangeLog, mark, name, entry.after_parameter, entry.before_parameter,
                                entry.after_parameter - entry.before_parameter);
     });
-    for (const Api::SynthesisCard& entry : gacha.synthesisCardList)
+    for (const Api::SynthesisCard& entry : gacha.SynthesisCardList)
         if (!entry.unlock_level_list.empty())
         {
             const auto [mark, name] = markOf(entry.card_cd);
             report.cardAward += language.Format(Key::CardAwardChangeLog, mark, name) + "\n";
         }
-    report.convertGold = Lines(gacha.convertGoldCardList, language, [&](const auto& entry) {
+    report.convertGold = Lines(gacha.ConvertGoldCardList, language, [&](const auto& entry) {
         report.goldTotal += entry.gold;
         const auto [mark, name] = markOf(entry.card_cd);
         return language.Format(Key::ConvertGoldChangeLog, mark, name);
@@ -70,11 +70,11 @@ void Self::SetupModal(const Common::Models::Gacha& gacha, Action onFinishCallbac
     content.CardAwardNotificationTitle->SetText(_languageManager->LocalizeText(Key::CardAwardTitle));
 
     const SynthesisReport report = ReportOf(gacha, *_languageManager);
-    content.CharmUpNotificationObject->SetActive(!gacha.synthesisCardList.empty());
+    content.CharmUpNotificationObject->SetActive(!gacha.SynthesisCardList.empty());
     content.CharmUpNotificationChangeLogText->SetText(report.charmUp);
     content.CardAwardNotificationObject->SetActive(!report.cardAward.empty());
     content.CardAwardNotificationChangeLogText->SetText(report.cardAward);
-    content.ConvertGoldNotificationObject->SetActive(!gacha.convertGoldCardList.empty());
+    content.ConvertGoldNotificationObject->SetActive(!gacha.ConvertGoldCardList.empty());
     content.ConvertGoldNotificationChangeLogText->SetText(report.convertGold);
     content.ConvertGoldNotificationTotalText->SetText(
         _languageManager->Format(Key::ConvertGoldTotal, report.goldTotal));

@@ -352,7 +352,7 @@ void MyPageSceneController::StepSubscriptionTerms()
 void MyPageSceneController::StepGachaRedraw()
 {
     const std::shared_ptr<Common::Models::Gacha> gacha = Service<Navigation::MyPage::Arrival>().holdGachaData;
-    if (gacha->periodFlg)
+    if (gacha->PeriodFlg)
     {
         textModal->ShowMessageOneButton(ModalSize::Small, language->LocalizeText("GACHA_TRANSITION_REDRAW_MODAL_TITLE"),
                                         language->LocalizeText("GACHA_TRANSITION_REDRAW_MODAL_TEXT"),
@@ -363,7 +363,7 @@ void MyPageSceneController::StepGachaRedraw()
     }
     textModal->ShowMessage(ModalSize::Small, language->LocalizeText("GACHA_OUTOFTERM_REDRAW_MODAL_TITLE"),
                            language->LocalizeText("GACHA_OUTOFTERM_REDRAW_MODAL_TEXT"),
-                           Guard(this, [this, gacha] { StartRoutine(DecideHeldGacha(gacha->gachaCode)); }));
+                           Guard(this, [this, gacha] { StartRoutine(DecideHeldGacha(gacha->GachaCode)); }));
     ui->InputOK();
 }
 

@@ -329,11 +329,11 @@ Routine TitleScene::MakeRedrawData(std::shared_ptr<const Api::UserGameStart> use
         co_return;
 
     const auto masters = std::make_shared<const Gacha::Masters>(Gacha::Masters{
-        .cardMasters = apiRequestManager->Get<Api::CardMst>(),
-        .avatarMaster = apiRequestManager->Get<Api::AvatarMst>(),
-        .itemMaster = apiRequestManager->Get<Api::ItemMst>(),
-        .presentMaster = apiRequestManager->Get<Api::PresentMst>(),
-        .charaMaster = apiRequestManager->Get<Api::CharaMst>(),
+        .CardMasters = apiRequestManager->Get<Api::CardMst>(),
+        .AvatarMaster = apiRequestManager->Get<Api::AvatarMst>(),
+        .ItemMaster = apiRequestManager->Get<Api::ItemMst>(),
+        .PresentMaster = apiRequestManager->Get<Api::PresentMst>(),
+        .CharaMaster = apiRequestManager->Get<Api::CharaMst>(),
     });
     gachaData = std::make_shared<Gacha>(userGameStart->hold_gacha_result, masters);
 }

@@ -4,22 +4,22 @@ namespace App::Common::Models
 {
 
 Gacha::Gacha(std::string gachaCode, const Api::GachaExec& gachaExec, std::shared_ptr<const Masters> masters, int index)
-    : gachaCode(std::move(gachaCode)), masters(std::move(masters)), index(index), presentList(gachaExec.present_list),
-      synthesisCardList(gachaExec.synthesis_card_list), convertGoldCardList(gachaExec.convert_gold_card_list),
-      unlockVoiceList(gachaExec.unlock_voice_list), popupPromoteCombinedsale(gachaExec.popup_promote_combinedsale),
-      feedbackItemCount(gachaExec.feedback_item_count)
+    : GachaCode(std::move(gachaCode)), masters(std::move(masters)), Index(index), PresentList(gachaExec.present_list),
+      SynthesisCardList(gachaExec.synthesis_card_list), ConvertGoldCardList(gachaExec.convert_gold_card_list),
+      UnlockVoiceList(gachaExec.unlock_voice_list), PopupPromoteCombinedsale(gachaExec.popup_promote_combinedsale),
+      FeedbackItemCount(gachaExec.feedback_item_count)
 {
 }
 
 Gacha::Gacha(std::string gachaCode, const Gacha& gacha, const Api::GachaExec& gachaExec)
-    : Gacha(std::move(gachaCode), gachaExec, gacha.masters, gacha.index)
+    : Gacha(std::move(gachaCode), gachaExec, gacha.masters, gacha.Index)
 {
 }
 
 Gacha::Gacha(const Api::UserGameStart::HoldGachaInfo& holdGachaInfo, std::shared_ptr<const Masters> masters)
-    : gachaCode(holdGachaInfo.gacha_cd), masters(std::move(masters)), presentList(holdGachaInfo.present_list),
-      synthesisCardList(holdGachaInfo.synthesis_card_list), convertGoldCardList(holdGachaInfo.convert_gold_card_list),
-      periodFlg(holdGachaInfo.period_flg)
+    : GachaCode(holdGachaInfo.gacha_cd), masters(std::move(masters)), PresentList(holdGachaInfo.present_list),
+      SynthesisCardList(holdGachaInfo.synthesis_card_list), ConvertGoldCardList(holdGachaInfo.convert_gold_card_list),
+      PeriodFlg(holdGachaInfo.period_flg)
 {
 }
 

@@ -25,11 +25,11 @@ struct Gacha
     /// Shared between the outcomes of draws that follow one another.
     struct Masters
     {
-        Api::CardMst cardMasters;
-        Api::AvatarMst avatarMaster;
-        Api::ItemMst itemMaster;
-        Api::PresentMst presentMaster;
-        Api::CharaMst charaMaster;
+        Api::CardMst CardMasters;
+        Api::AvatarMst AvatarMaster;
+        Api::ItemMst ItemMaster;
+        Api::PresentMst PresentMaster;
+        Api::CharaMst CharaMaster;
     };
 
     /// A fresh draw.
@@ -39,17 +39,17 @@ struct Gacha
     /// A result that was still undecided when the app started.
     Gacha(const Api::UserGameStart::HoldGachaInfo& holdGachaInfo, std::shared_ptr<const Masters> masters);
 
-    std::string gachaCode;
+    std::string GachaCode;
     std::shared_ptr<const Masters> masters;
-    int index = GachaMode::Card;
-    std::vector<Api::GachaExec::PresentInfo> presentList;
-    std::vector<Api::SynthesisCard> synthesisCardList;
-    std::vector<Api::GachaExec::ConvertGoldCardInfo> convertGoldCardList;
-    std::vector<Api::GachaExec::UnlockVoiceInfo> unlockVoiceList;
-    std::vector<Api::GachaExec::PopupPromoteCombinedsaleItem> popupPromoteCombinedsale;
-    int feedbackItemCount = 0;
+    int Index = GachaMode::Card;
+    std::vector<Api::GachaExec::PresentInfo> PresentList;
+    std::vector<Api::SynthesisCard> SynthesisCardList;
+    std::vector<Api::GachaExec::ConvertGoldCardInfo> ConvertGoldCardList;
+    std::vector<Api::GachaExec::UnlockVoiceInfo> UnlockVoiceList;
+    std::vector<Api::GachaExec::PopupPromoteCombinedsaleItem> PopupPromoteCombinedsale;
+    int FeedbackItemCount = 0;
     /// Of a held result: its gacha is still running.
-    bool periodFlg = false;
+    bool PeriodFlg = false;
 };
 
 }
