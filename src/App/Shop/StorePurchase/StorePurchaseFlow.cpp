@@ -321,7 +321,7 @@ Routine StorePurchaseFlow::RequestBuyPoint(Delivery delivery)
         const JsonObject parameters = BuyParameters(delivery, ResultCode::CanRetry);
         if (delivery.product.definition.type != variant->productType)
             co_return;
-        Log::Info("{}: send param: {}", variant->messages.relayName, KeysOf(parameters));
+        Log::Info("{}: send param: '{}'", variant->messages.relayName, KeysOf(parameters));
 
         Api::ShopBuyPointRequest pointRequest;
         Api::ShopBuySubscriptionRequest subscriptionRequest;
@@ -402,7 +402,7 @@ JsonObject StorePurchaseFlow::BuyParameters(const Delivery& delivery, int result
         return parameters;
 
     const Platform::Product& product = delivery.product;
-    Log::Info("{}: product: '{}'", variant->messages.relayName, product.definition.id);
+    Log::Info("{}: product: '{}'", variant->messages.productLogName, product.definition.id);
     const StoreProductReceipt receipt = StoreProductReceipt::Parse(product.receipt);
     if (receipt.store == StoreProductReceipt::GooglePlay)
     {
@@ -501,7 +501,8 @@ void StorePurchaseFlow::OnInitialized()
 
 void StorePurchaseFlow::OnInitializeFailed(Platform::InitializationFailureReason reason, const std::string& message)
 {
-    Log::Error("OnInitializeFailed InitializationFailureReason:{}:{}", Platform::ToString(reason), message);
+    Log::Error("OnInitializeFailed InitializationFailureReason:{}{}{}", Platform::ToString(reason),
+               variant->messages.initializeFailedLogSeparator, message);
 }
 
 void StorePurchaseFlow::OnError()

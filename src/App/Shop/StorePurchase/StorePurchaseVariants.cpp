@@ -48,7 +48,9 @@ StoreMessages ContentMessages(std::string_view keyPrefix, std::string_view codeS
             .communication = box("01"),
             .retryCodeName = std::string("ErrorRetryBuy").append(codeSuffix),
             .refusedCodeName = std::string("ErrorBuy").append(codeSuffix),
-            .relayName = std::string("RequestBuy").append(codeSuffix)};
+            .relayName = std::string("RequestBuy").append(codeSuffix),
+            .productLogName = std::string("RequestBuy").append(codeSuffix),
+            .initializeFailedLogSeparator = ", Message: "};
 }
 
 namespace

@@ -101,6 +101,10 @@ struct StoreMessages
     std::string refusedCodeName;
     /// Names the relay in the log.
     std::string relayName = "RequestBuyPoint";
+    /// Names the relay where the log tells the product relayed.
+    std::string productLogName = "RequestBuyPoint or Subscription";
+    /// Between the reason and the message of a failed initialisation in the log.
+    std::string initializeFailedLogSeparator = ":";
 };
 
 /// Every key is the prefix and the gem shop's suffix: "GEM_SHOP_ERROR_06", "COMBINED_SALE_SHOP_ERROR_06".
