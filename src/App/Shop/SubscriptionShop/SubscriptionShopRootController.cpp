@@ -169,22 +169,32 @@ void SubscriptionShopRootController::ConfirmPurchase()
                                                      _isSubscribed});
     });
     const Action askTwice = Guard(this, [this, startBilling] {
-        _messageModal->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText("SUBSCRIPTION_SHOP_04_TITLE"));
-        _messageModal->SetupViewContent(ModalSize::Small, language->LocalizeText("SUBSCRIPTION_SHOP_04_CONTENT"));
-        _messageModal->commonModalController->SetupPositiveButton(
-            ButtonPos::Line0Center, language->LocalizeText("TOKUSHOHO_BUTTON"),
-            Bind(this, &SubscriptionShopRootController::OnClickTokushohoPopup));
-        _messageModal->SetupNegativeButton(ButtonPos::Left, language->LocalizeText("NO"),
-                                           Guard(this, [this] { _messageModal->Close(); }));
-        _messageModal->SetupPositiveButton(ButtonPos::Right, language->LocalizeText("YES"),
-                                           Guard(this, [this, startBilling] { _messageModal->Close(startBilling); }));
-        _messageModal->Show();
-        ui->HideConnectingDisplay();
-        ui->InputOK();
+        TwoButtonModal(language->LocalizeText("SUBSCRIPTION_SHOP_04_CONTENT"),
+                       language->LocalizeText("SUBSCRIPTION_SHOP_04_TITLE"), language->LocalizeText("YES"),
+                       language->LocalizeText("NO"), /*isTokushoho=*/true, startBilling, {});
     });
     _messageModal->ShowMessageOneButton(ModalSize::Small, language->LocalizeText("SUBSCRIPTION_SHOP_03_TITLE"),
                                         language->LocalizeText("SUBSCRIPTION_SHOP_03_CONTENT"),
                                         language->LocalizeText("SUBSCRIPTION_SHOP_03_POSITIVE"), askTwice);
+    ui->HideConnectingDisplay();
+    ui->InputOK();
+}
+
+void SubscriptionShopRootController::TwoButtonModal(const std::string& message, const std::string& title,
+                                                    const std::string& positiveText, const std::string& negativeText,
+                                                    bool isTokushoho, Action positive, Action negative)
+{
+    _messageModal->SetupBegin(ButtonLayout::TwoN1P1, title);
+    _messageModal->SetupViewContent(ModalSize::Small, message);
+    if (isTokushoho)
+        _messageModal->commonModalController->SetupPositiveButton(
+            ButtonPos::Line0Center, language->LocalizeText("TOKUSHOHO_BUTTON"),
+            Bind(this, &SubscriptionShopRootController::OnClickTokushohoPopup));
+    _messageModal->SetupNegativeButton(ButtonPos::Left, negativeText,
+                                       Guard(this, [this, negative] { _messageModal->Close(negative); }));
+    _messageModal->SetupPositiveButton(ButtonPos::Right, positiveText,
+                                       Guard(this, [this, positive] { _messageModal->Close(positive); }));
+    _messageModal->Show();
     ui->HideConnectingDisplay();
     ui->InputOK();
 }

@@ -76,6 +76,10 @@ private:
     void OnDeclineMinors();
     void ConfirmPurchase();
     void ShowCompleteSubscriptionItemDialog(bool showCompleteDialog);
+    /// NO on the left and the positive button on the right, each closing the box before its follow-up; with
+    /// `isTokushoho` the legal notice's button above them, which opens the notice over the box.
+    void TwoButtonModal(const std::string& message, const std::string& title, const std::string& positiveText,
+                        const std::string& negativeText, bool isTokushoho, Action positive, Action negative);
     void ShowDailyBonus(bool isPreviewMode);
     Routine RequestContactUs();
     std::string DateText(std::int64_t time, std::string_view patternKey);
