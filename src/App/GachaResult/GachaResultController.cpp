@@ -474,40 +474,60 @@ Routine Self::ShowDetail(std::size_t index)
     const Api::PresentMst::Present* record = PresentOf(_gacha->PresentList.at(index).hit_present_cd);
     if (!record)
         co_return;
-    _commonUIManager->InputNG();
-    const ScopeExit release([ui = _commonUIManager] { ui->InputOK(); });
-    TexturePtr texture;
-    const auto into = [&texture](TexturePtr loaded) { texture = std::move(loaded); };
     if (record->type == PresentType::Card)
     {
-        const Api::CardMst::Card* card = _gacha->masters->CardMasters.GetByCardCd(record->card_cd);
-        if (!card)
-            co_return;
-        const Api::CardList::UserCard* owned = _cardList.GetByCardCd(card->card_cd);
-        if (const auto cards = _packageDataManager->FindPackage<PackageTextureCard>())
-            co_await cards->LoadLongThumbnail(into, card->card_cd, owned && owned->ChangeIllustFlg());
-        _itemDetailModalController->Init(texture, *card, _collectItemThumbnailTexture, &_cardSkill, 0);
+        if (const Api::CardMst::Card* card = _gacha->masters->CardMasters.GetByCardCd(record->card_cd))
+            co_await ShowCardModal(*card, _collectItemThumbnailTexture);
     }
     else if (record->type == PresentType::Avatar)
     {
         const std::string code = record->avatar_item_cd.empty() ? record->item_cd : record->avatar_item_cd;
-        const Api::AvatarMst::Avatar* avatar = _gacha->masters->AvatarMaster.GetByItemCd(code);
-        if (!avatar)
-            co_return;
-        if (const auto avatars = _packageDataManager->FindPackage<PackageTextureAvatar>())
-            co_await avatars->LoadThumbnail(into, code);
-        _itemDetailModalController->Init(texture, *avatar, 0);
+        if (const Api::AvatarMst::Avatar* avatar = _gacha->masters->AvatarMaster.GetByItemCd(code))
+            co_await ShowAvatarModal(*avatar);
     }
-    else
-    {
-        const Api::ItemMst::Item* item = _itemMaster->GetByItemCd(record->item_cd);
-        if (!item)
-            co_return;
-        if (const auto items = _packageDataManager->FindPackage<PackageTextureItem>())
-            co_await items->LoadThumbnail(into, _itemMaster->GetImageFilename(record->item_cd));
-        _itemDetailModalController->Init(texture, *item, 0);
-    }
+    else if (const Api::ItemMst::Item* item = _itemMaster->GetByItemCd(record->item_cd))
+        co_await ShowItemModal(*item);
+}
+
+Routine Self::ShowCardModal(Api::CardMst::Card card, TexturePtr collectItemThumbnail)
+{
+    _commonUIManager->InputNG();
+    const ScopeExit release([ui = _commonUIManager] { ui->InputOK(); });
+    TexturePtr texture;
+    const Api::CardList::UserCard* owned = _cardList.GetByCardCd(card.card_cd);
+    if (const auto cards = _packageDataManager->FindPackage<PackageTextureCard>())
+        co_await cards->LoadLongThumbnail([&texture](TexturePtr loaded) { texture = std::move(loaded); }, card.card_cd,
+                                          owned && owned->ChangeIllustFlg());
+    _itemDetailModalController->Init(texture, card, std::move(collectItemThumbnail), &_cardSkill, 0);
     _itemDetailModalController->Show();
+}
+
+Routine Self::ShowAvatarModal(Api::AvatarMst::Avatar avatar)
+{
+    _commonUIManager->InputNG();
+    const ScopeExit release([ui = _commonUIManager] { ui->InputOK(); });
+    TexturePtr texture;
+    if (const auto avatars = _packageDataManager->FindPackage<PackageTextureAvatar>())
+        co_await avatars->LoadThumbnail([&texture](TexturePtr loaded) { texture = std::move(loaded); }, avatar.item_cd);
+    _itemDetailModalController->Init(texture, avatar, 0);
+    _itemDetailModalController->Show();
+}
+
+Routine Self::ShowItemModal(Api::ItemMst::Item item)
+{
+    _commonUIManager->InputNG();
+    const ScopeExit release([ui = _commonUIManager] { ui->InputOK(); });
+    TexturePtr texture;
+    if (const auto items = _packageDataManager->FindPackage<PackageTextureItem>())
+        co_await items->LoadThumbnail([&texture](TexturePtr loaded) { texture = std::move(loaded); },
+                                      item.image_filename);
+    _itemDetailModalController->Init(texture, item, 0);
+    _itemDetailModalController->Show();
+}
+
+bool Self::SelectHitPresent() const
+{
+    return std::ranges::all_of(_gacha->PresentList, IsExchanged);
 }
 
 void Self::MovePresentScene()
@@ -520,7 +540,7 @@ void Self::MovePresentScene()
                                  : Navigation::PresentBox::ChangeSceneAndSwitchItem();
     else if (_gacha->Index == Models::GachaMode::Avatar)
         Navigation::PresentBox::ChangeSceneAndSwitchAvatar();
-    else if (std::ranges::all_of(_gacha->PresentList, IsExchanged))
+    else if (SelectHitPresent())
         Navigation::PresentBox::ChangeSceneAndSwitchItem();
     else
         Navigation::PresentBox::ChangeSceneAndSwitchCard();

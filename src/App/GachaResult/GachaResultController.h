@@ -159,6 +159,11 @@ private:
                   const Api::PresentMst::Present& record, bool isOne);
     void OnCellTap(std::size_t index);
     Routine ShowDetail(std::size_t index);
+    Routine ShowCardModal(Api::CardMst::Card card, TexturePtr collectItemThumbnail);
+    Routine ShowAvatarModal(Api::AvatarMst::Avatar avatar);
+    Routine ShowItemModal(Api::ItemMst::Item item);
+    /// Every present of the draw was exchanged for another.
+    bool SelectHitPresent() const;
     void ShowHeaderFooter();
     void AfterFadeIn();
     void LaunchNotices();

@@ -55,11 +55,11 @@ void DrawTen(Player& player, int taps)
     }
 }
 
-/// Draws ten and skips on to the result.
-void DrawTenToTheResult(Player& player)
+/// Draws ten of a page's gacha and skips on to the result.
+void DrawTenToTheResult(Player& player, int tabIndex, std::string gachaCode)
 {
     player.LogIn();
-    Navigation::Gacha::ChangeScene();
+    Navigation::Gacha::ChangeScene({.tabIndex = tabIndex, .gachaCode = std::move(gachaCode)});
     DrawTen(player, 0);
     while (View::Scene() != SceneConst::Name::GachaResultScene)
     {
@@ -67,6 +67,25 @@ void DrawTenToTheResult(Player& player)
         player.Settle();
     }
     player.Settle();
+}
+
+void DrawTenOfTheFirstGacha(Player& player)
+{
+    DrawTenToTheResult(player, 0, {});
+}
+
+/// The result of a draw on a page: the gacha that holds its draws for a redraw, or the coin page's.
+Sample Result(std::string name, int tabIndex, std::string gachaCode)
+{
+    return Shot(std::move(name), [=](Player& player) {
+        DrawTenToTheResult(player, tabIndex, gachaCode);
+        // What the draw gave, past the synthesis report.
+        while (player.CanTap("Close"))
+        {
+            player.Tap("Close");
+            player.Settle();
+        }
+    });
 }
 
 /// The line-up of the first gacha of a page, opened from the top as the player does.
@@ -119,7 +138,7 @@ void DrawToTheSetOffer(Player& player)
         call.player.freeGems = 100;
         call.player.paidGems = 500;
     });
-    DrawTenToTheResult(player);
+    DrawTenOfTheFirstGacha(player);
     while (!player.Sees("潮聲轉蛋禮包"))
     {
         player.Tap(player.CanTap("Close") ? "Close" : "Center/Positive");
@@ -129,7 +148,9 @@ void DrawToTheSetOffer(Player& player)
 
 const SampleList samples{
     SceneSample(
-        SceneConst::Name::GachaResultScene, [] { Navigation::Gacha::ChangeScene(); }, DrawTenToTheResult),
+        SceneConst::Name::GachaResultScene, [] { Navigation::Gacha::ChangeScene(); }, DrawTenOfTheFirstGacha),
+    Result("GachaHeldResult", 0, "gacha_2"),
+    Result("GachaCoinResult", 2, {}),
     SceneSample(
         SceneConst::Name::GachaAnimationScene, [] { Navigation::Gacha::ChangeScene(); },
         [](Player& player) {
