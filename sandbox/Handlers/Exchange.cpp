@@ -16,6 +16,11 @@ bool IsLive(const Call& call, Row exchange)
            (exchange.Int("ended_at") == 0 || call.now <= exchange.Int("ended_at"));
 }
 
+bool HasEnded(const Call& call, Row line)
+{
+    return line.Int("ended_at") != 0 && call.now > line.Int("ended_at");
+}
+
 /// The key that counts a line's exchanges in its limit's period: a month, a week from Monday, a day, or all time.
 std::string PeriodKey(const Call& call, Row line)
 {
@@ -63,9 +68,14 @@ JsonObject List(Call& call)
             continue;
         JsonArray lines;
         for (const Row line : exchange.List("exchange_item_list"))
+        {
+            // A line that has ended is offered no more, though its exchange goes on.
+            if (HasEnded(call, line))
+                continue;
             lines.push_back(JsonObject{{"exchange_item_cd", line.Text("exchange_item_cd")},
                                        {"already_have_flg", IsOwned(call, line) ? 1 : 0},
                                        {"available_count", IsOwned(call, line) ? 0 : Available(call, line)}});
+        }
         exchanges.push_back(JsonObject{{"exchange_cd", exchange.Text("exchange_cd")}, {"exchange_item_list", lines}});
     }
     return {{"exchange_list", exchanges}};
@@ -76,7 +86,7 @@ JsonObject Exec(Call& call)
     const auto [exchange, line] = FindLine(call, call.data.Text("exchange_item_cd"));
     const std::int64_t count = call.data.Int("exchange_count");
     Require(exchange && IsLive(call, exchange), "1401", "這項兌換已經結束。");
-    Require(line.Int("ended_at") == 0 || call.now <= line.Int("ended_at"), "1401", "這項兌換已經結束。");
+    Require(!HasEnded(call, line), "1401", "這項兌換已經結束。");
     Require(count >= 1 && count <= Available(call, line) && !IsOwned(call, line), "1403", "已達兌換上限。");
     const std::string couponCd = exchange.Text("coupon_item_cd");
     const std::int64_t before = CountOf(call.player, couponCd);

@@ -98,3 +98,12 @@ TEST_F(ExchangeShopJourney, WithoutTheCouponNoLineCanBeExchanged)
     ASSERT_TRUE(player.Sees("故事券×3"));
     EXPECT_FALSE(player.CanTap(TicketLine));
 }
+
+TEST_F(ExchangeShopJourney, ALineThatHasEndedIsNoLongerOffered)
+{
+    constexpr Sandbox::Time PastTheWeeklyLine = 4 * 24 * 3600;
+    server.World().AdvanceClock(PastTheWeeklyLine);
+    OpenShop("exchange_1");
+    player.UntilText("故事券×3");
+    EXPECT_FALSE(player.Sees("金幣×500"));
+}
