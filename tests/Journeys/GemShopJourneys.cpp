@@ -2,6 +2,7 @@
 #include "Journeys/Journey.h"
 #include "Platform/Desktop/DesktopStore.h"
 #include "Platform/Store.h"
+#include "tools/playtest/Saboteur.h"
 #include "tools/playtest/SetOffers.h"
 
 using namespace App;
@@ -67,6 +68,34 @@ TEST_F(GemShopJourney, GemsBoughtBeforeTheClientWasKilledAreRelayedAsARecovery)
     EXPECT_EQ(server.Last("shop/buypoint").at("is_recovery"), 1);
     EXPECT_EQ(server.Saved().paidGems, paidBefore + 60);
     EXPECT_THAT(PendingPurchases(), testing::IsEmpty());
+}
+
+TEST_F(GemShopJourney, EveryLineOfARefusalThatTheShopHandlesIsKnownAsOne)
+{
+    player.AllowError("API Call Error");
+    const auto refused = [&](const char* action) {
+        player.UntilText("無法完成這次購買");
+        EXPECT_EQ(server.Count(action), 1);
+        player.Tap("是");
+        player.Settle();
+    };
+    // Before the store's sheet, and after it.
+    server.World().Fail("shop/prebuypoint", "1403");
+    player.Open(GemShop);
+    player.Tap("NTD.30");
+    refused("shop/prebuypoint");
+    BuyUpToTheStore("NTD.30");
+    server.World().Fail("shop/buypoint", "1403");
+    player.Tap(SetOffers::Confirm);
+    refused("shop/buypoint");
+
+    const std::vector<std::string> lines = player.Errors();
+    EXPECT_THAT(lines, testing::SizeIs(2));
+    for (const std::string& line : lines)
+    {
+        EXPECT_TRUE(Saboteur::IsAboutRefusal(line)) << line;
+        player.AllowError(line);
+    }
 }
 
 TEST_F(GemShopJourney, ASaleBoughtUpIsRefusedWithoutAskingTheServer)

@@ -20,10 +20,16 @@ constexpr Sandbox::Time TimeOutSeconds = 65;
 const Lines LostAnswer{"API Call Error3"};
 const Lines LostFile{"API Call Error3", "Download Error", "CallOnError"};
 const Lines TimedOut{"通信がタイムアウトしました"};
-// A purchase that the store refuses in a way it can retry logs that too.
-const Lines Refused{
-    "not error recovery", "想定外のエラー発生",         "TicketMstが見つからない",          "Abort StoryPlayer.",
-    "Story Scene Abort",  "OnBuyPointRecoverableError", "OnBuySubscriptionRecoverableError"};
+// A purchase that the server refuses in a way the shop handles logs that too, before the store's sheet or after.
+const Lines Refused{"not error recovery",
+                    "想定外のエラー発生",
+                    "TicketMstが見つからない",
+                    "Abort StoryPlayer.",
+                    "Story Scene Abort",
+                    "OnPreBuyPointRecoverableError",
+                    "OnPreBuySubscriptionRecoverableError",
+                    "OnBuyPointRecoverableError",
+                    "OnBuySubscriptionRecoverableError"};
 
 /// The refusals that screens handle themselves, by the beginning of the action.
 const std::pair<std::string_view, std::vector<std::string_view>> HandledCodes[] = {
