@@ -91,6 +91,10 @@ std::optional<Reward> RewardOf(const PanelsInfo& panel, const LoginBonusMasters&
 
 }
 
+const std::vector<Package> LoginBonusController::UsePackageList{Package::TextureCard, Package::TextureItem,
+                                                                Package::TextureLoginStamp, Package::TextureAvatar};
+const std::vector<Package> LoginBonusController::UseVoicePackageList{Package::VoiceMypage};
+
 std::shared_ptr<const LoginBonusMasters> LoginBonusMasters::Read(const ApiRequestManager& api)
 {
     return std::make_shared<LoginBonusMasters>(api.Get<Api::PresentMst>(), api.Get<Api::VoiceMst>(),
@@ -114,11 +118,9 @@ Routine LoginBonusController::InitAndShow(Masters masters, LoginStamp stamp, Act
     closeCallback = std::move(onClose);
     SetFadeHideObjectsActive(false);
 
-    const std::vector<Package> usePackageList{Package::TextureCard, Package::TextureItem, Package::TextureLoginStamp,
-                                              Package::TextureAvatar};
     // The others belong to the screen below.
-    const std::vector<Package> ownPackages = packageDataManager->NotLoaded(usePackageList);
-    co_await packageDataManager->LoadPackageCoroutine(usePackageList, {.isAutoUnload = true});
+    const std::vector<Package> ownPackages = packageDataManager->NotLoaded(UsePackageList);
+    co_await packageDataManager->LoadPackageCoroutine(UsePackageList, {.isAutoUnload = true});
     if (self)
     {
         SetActive(true);
@@ -206,7 +208,7 @@ Routine LoginBonusController::CallVoice()
 {
     if (voiceSheet.empty() || voiceSheetAndCue.empty())
         co_return;
-    const std::vector<Package> ownPackages = packageDataManager->NotLoaded({Package::VoiceMypage});
+    const std::vector<Package> ownPackages = packageDataManager->NotLoaded(UseVoicePackageList);
     co_await packageDataManager->LoadPackageCoroutine(ownPackages, {.isAutoUnload = !ownPackages.empty()});
     packageDataManager->UnloadPackage(ownPackages, true);
 

@@ -49,6 +49,8 @@ public:
     static constexpr char LoginStampGetSE[] = "2538";
     /// Seconds after the reveal before a touch closes it.
     static constexpr float InputWaitTimer = 2;
+    static const std::vector<Package> UsePackageList;
+    static const std::vector<Package> UseVoicePackageList;
 
     /// The template, for `Instantiate`.
     static Node Make();

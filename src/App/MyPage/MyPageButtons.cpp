@@ -168,11 +168,11 @@ std::string MyPageSceneController::GetRemainTimeText(int seconds)
     const RemainTime remain = GetRemainTime(seconds);
     switch (remain.unit)
     {
-    case RemainUnit::Day: return language->Format("MYPAGE_SPECIAL_SALE_LIMIT_DAY_TEXT", remain.amount);
-    case RemainUnit::Hour: return language->Format("MYPAGE_SPECIAL_SALE_LIMIT_HOUR_TEXT", remain.amount);
+    case RemainUnit::Day: return language->Format(LocalizeKey::SpecialSaleLimitDayText, remain.amount);
+    case RemainUnit::Hour: return language->Format(LocalizeKey::SpecialSaleLimitHourText, remain.amount);
     case RemainUnit::Minutes: break;
     }
-    return language->Format("MYPAGE_SPECIAL_SALE_LIMIT_MINUTES_TEXT", remain.amount);
+    return language->Format(LocalizeKey::SpecialSaleLimitMinutesText, remain.amount);
 }
 
 namespace
@@ -244,13 +244,13 @@ void MyPageSceneController::SetAppealTexts()
             const std::int64_t progress =
                 std::clamp<std::int64_t>(userStatus.minigame_p, 0, std::max<std::int64_t>(target, 0));
             if (target > 0 && progress * 100 / target < 100)
-                listStoryAppealText.push_back(language->Format("APPEAL_MESSAGE_MISSION", target - progress));
+                listStoryAppealText.push_back(language->Format(LocalizeKey::AppealMessageMission, target - progress));
             else
-                listStoryAppealText.push_back(language->LocalizeText("APPEAL_MESSAGE_MISSION_CLEAR"));
+                listStoryAppealText.push_back(language->LocalizeText(LocalizeKey::AppealMessageMissionClear));
         }
     }
     if (std::ranges::any_of(userStatus.mission_list, [](const auto& mission) { return mission.type == "avatar"; }))
-        listStoryAppealText.push_back(language->LocalizeText("APPEAL_MESSAGE_AVATAR"));
+        listStoryAppealText.push_back(language->LocalizeText(LocalizeKey::AppealMessageAvatar));
 }
 
 Routine MyPageSceneController::SetButtonAppeal(std::vector<std::string> list, Ref<CommonText> text,
@@ -379,15 +379,16 @@ Routine MyPageSceneController::CheckTutorialAdvertisement()
         co_return;
     }
     co_await tutorialInfoModal->Init();
-    const Common::UI::TutorialPage page{.title = language->LocalizeText("ADVERTISEMENT_TUTORIAL_MODAL_TITLE"),
-                                        .text = language->LocalizeText("ADVERTISEMENT_TUTORIAL_INFO_MODAL_MESSAGE"),
+    const Common::UI::TutorialPage page{.title = language->LocalizeText(LocalizeKey::AdvertisementTutorialModalTitle),
+                                        .text =
+                                            language->LocalizeText(LocalizeKey::AdvertisementTutorialInfoModalMessage),
                                         .charaCd = AdvertisementTutorialInfoModalCharaCd,
                                         .voiceCd = AdvertisementTutorialInfoModalVoiceCd};
     tutorialInfoModal->SetUpToShow(page, Guard(this, [this] {
                                        ui->InputNG();
                                        Resolve<TutorialFirstInfoManager>().Save(FirstTutorialType::Advertisement);
                                        webViewModal->ShowSitePage("TUTORIAL_ADVERTISEMENT_URL",
-                                                                  "ADVERTISEMENT_TUTORIAL_MODAL_TITLE",
+                                                                  LocalizeKey::AdvertisementTutorialModalTitle,
                                                                   Guard(this, [this] { ShowFreeTicketCoolDown(); }));
                                    }));
 }

@@ -157,9 +157,9 @@ Routine MyPageSceneController::CollectEvents()
         {
             const auto& fever = collect.collectUserStatus->fever_info;
             if (fever.StoryActiveFlg())
-                listStoryAppealText.push_back(language->LocalizeText("APPEAL_MESSAGE_FEVER"));
+                listStoryAppealText.push_back(language->LocalizeText(LocalizeKey::AppealMessageFever));
             if (fever.MinigameActiveFlg())
-                listMinigameAppealText.push_back(language->LocalizeText("APPEAL_MESSAGE_FEVER"));
+                listMinigameAppealText.push_back(language->LocalizeText(LocalizeKey::AppealMessageFever));
             listEventButtonData.push_back(
                 {event.event_cd, playType == CollectPlayTypeVote ? EventIconType::Vote : EventIconType::Collect,
                  event.started_at});
@@ -338,10 +338,12 @@ void MyPageSceneController::StepSubscriptionTerms()
     });
     termsOfServiceManager->CheckService(
         CommonUI::TermsOfService::TermsOfServiceType::Subscription, onAgree, onAgree, Guard(this, [this] {
-            textModal->SetupBegin(ButtonLayout::OneP1, language->LocalizeText("TERMS_OF_SERVICE_DISAGREE_TITLE"));
-            textModal->SetupViewContent(ModalSize::Small, language->LocalizeText("TERMS_OF_SERVICE_DISAGREE_CONTENT"));
+            textModal->SetupBegin(ButtonLayout::OneP1,
+                                  language->LocalizeText(LocalizeKey::TermsOfServiceDisagreeModalTitle));
+            textModal->SetupViewContent(ModalSize::Small,
+                                        language->LocalizeText(LocalizeKey::TermsOfServiceDisagreeModalText));
             textModal->SetupPositiveButton(
-                ButtonPos::Center, language->LocalizeText("TERMS_OF_SERVICE_DISAGREE_POSITIVE"), [this] {
+                ButtonPos::Center, language->LocalizeText(LocalizeKey::TermsOfServiceDisagreeModalPositive), [this] {
                     textModal->Close([this] { sceneManager->AdditiveScene(SceneConst::Name::TitleScene, false); });
                 });
             textModal->Show();
@@ -354,15 +356,15 @@ void MyPageSceneController::StepGachaRedraw()
     const std::shared_ptr<Common::Models::Gacha> gacha = Service<Navigation::MyPage::Arrival>().holdGachaData;
     if (gacha->PeriodFlg)
     {
-        textModal->ShowMessageOneButton(ModalSize::Small, language->LocalizeText("GACHA_TRANSITION_REDRAW_MODAL_TITLE"),
-                                        language->LocalizeText("GACHA_TRANSITION_REDRAW_MODAL_TEXT"),
-                                        language->LocalizeText("YES"),
-                                        [gacha] { Navigation::GachaResult::ChangeScene(gacha); });
+        textModal->ShowMessageOneButton(
+            ModalSize::Small, language->LocalizeText(LocalizeKey::TransitonRedrawModalTitle),
+            language->LocalizeText(LocalizeKey::TransitonRedrawModalText), language->LocalizeText(LocalizeKey::Yes),
+            [gacha] { Navigation::GachaResult::ChangeScene(gacha); });
         ui->InputOK();
         return;
     }
-    textModal->ShowMessage(ModalSize::Small, language->LocalizeText("GACHA_OUTOFTERM_REDRAW_MODAL_TITLE"),
-                           language->LocalizeText("GACHA_OUTOFTERM_REDRAW_MODAL_TEXT"),
+    textModal->ShowMessage(ModalSize::Small, language->LocalizeText(LocalizeKey::OutOfTermRedrawModalTitle),
+                           language->LocalizeText(LocalizeKey::OutOfTermRedrawModalText),
                            Guard(this, [this, gacha] { StartRoutine(DecideHeldGacha(gacha->GachaCode)); }));
     ui->InputOK();
 }
@@ -377,8 +379,8 @@ Routine MyPageSceneController::DecideHeldGacha(std::string gachaCd)
 void MyPageSceneController::StepGachaTutorial()
 {
     ui->InputNG();
-    StartRoutine(ShowTutorialInfo({.title = language->LocalizeText("MYPAGE_TUTORIAL_GACHA_MODAL_TITLE"),
-                                   .text = language->LocalizeText("MYPAGE_TUTORIAL_GACHA_MODAL_TEXT"),
+    StartRoutine(ShowTutorialInfo({.title = language->LocalizeText(LocalizeKey::TutorialGachaModalTitle),
+                                   .text = language->LocalizeText(LocalizeKey::TutorialGachaModalText),
                                    .charaCd = MypageTutorialInfoModalCharaCd,
                                    .voiceCd = MypageTutorialInfoModalVoiceCd},
                                   Guard(this, [this] {
@@ -395,8 +397,8 @@ Routine MyPageSceneController::ShowTutorialInfo(TutorialPage page, Action onButt
 
 void MyPageSceneController::StepStoryTutorial()
 {
-    textModal->ShowMessage(ModalSize::Small, language->LocalizeText("MYPAGE_TUTORIAL_STORY_LIST_MODAL_TITLE"),
-                           language->LocalizeText("MYPAGE_TUTORIAL_STORY_LIST_MODAL_TEXT"),
+    textModal->ShowMessage(ModalSize::Small, language->LocalizeText(LocalizeKey::TutorialStoryListModalTitle),
+                           language->LocalizeText(LocalizeKey::TutorialStoryListModalText),
                            Guard(this, [this] { storyTutorialArrow->SetActive(true); }));
     ui->InputOK();
 }
@@ -496,20 +498,24 @@ void MyPageSceneController::StepTicketSpeedUp()
         ui->InputOK();
         Next();
     });
-    textModal->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText("FREETICKET_TUTORIAL_MODAL_TITLE"));
-    textModal->SetupViewContent(ModalSize::Middle, language->LocalizeText("FREETICKET_TUTORIAL_MODAL_MESSAGE_TEXT"));
-    textModal->SetupNegativeButton(ButtonPos::Left, language->LocalizeText("SKIP"), [this, seen, goOn] {
-        textModal->Close([seen, goOn] {
-            seen();
-            goOn();
+    textModal->SetupBegin(ButtonLayout::TwoN1P1, language->LocalizeText(LocalizeKey::TutorialTicketSpeedUpModalTitle));
+    textModal->SetupViewContent(ModalSize::Middle,
+                                language->LocalizeText(LocalizeKey::TutorialTicketSpeedUpModalMessage));
+    textModal->SetupNegativeButton(ButtonPos::Left, language->LocalizeText(LocalizeKey::TutorialModalButtonSkip),
+                                   [this, seen, goOn] {
+                                       textModal->Close([seen, goOn] {
+                                           seen();
+                                           goOn();
+                                       });
+                                   });
+    textModal->SetupPositiveButton(
+        ButtonPos::Right, language->LocalizeText(LocalizeKey::TutorialModalButtonLook), [this, seen, goOn] {
+            textModal->Close(Guard(this, [this, seen, goOn] {
+                seen();
+                webViewModal->ShowSitePage("TUTORIAL_TICKET_SPEED_UP_URL", LocalizeKey::TutorialTicketSpeedUpModalTitle,
+                                           goOn);
+            }));
         });
-    });
-    textModal->SetupPositiveButton(ButtonPos::Right, language->LocalizeText("LOOK"), [this, seen, goOn] {
-        textModal->Close(Guard(this, [this, seen, goOn] {
-            seen();
-            webViewModal->ShowSitePage("TUTORIAL_TICKET_SPEED_UP_URL", "FREETICKET_TUTORIAL_MODAL_TITLE", goOn);
-        }));
-    });
     textModal->Show();
     ui->InputOK();
 }
@@ -528,8 +534,8 @@ Routine MyPageSceneController::ShowTakeover()
         ui->InputOK();
     };
     tutorialInfoModal->SetUpToShowTwoButton(
-        {.title = language->LocalizeText("MYPAGE_TUTORIAL_TAKEOVER_MODAL_TITLE"),
-         .text = language->Format("MYPAGE_TUTORIAL_TAKEOVER_MODAL_TEXT", userStatus.nickname),
+        {.title = language->LocalizeText(LocalizeKey::TutorialTakeoverModalTitle),
+         .text = language->Format(LocalizeKey::TutorialTakeoverModalText, userStatus.nickname),
          .charaCd = TakeOverTutorialInfoModalCharaCd,
          .voiceCd = TakeOverTutorialInfoModalVoiceCd},
         Guard(this,
@@ -537,13 +543,13 @@ Routine MyPageSceneController::ShowTakeover()
                   seen();
                   Navigation::Account::Binding();
               }),
-        language->LocalizeText("MYPAGE_TUTORIAL_TAKEOVER_MODAL_POSITIVE_TEXT"),
+        language->LocalizeText(LocalizeKey::TutorialTakeoverModalPositiveText),
         Guard(this,
               [this, seen] {
                   seen();
                   Next();
               }),
-        language->LocalizeText("NO"));
+        language->LocalizeText(LocalizeKey::No));
 }
 
 void MyPageSceneController::StepNews()
@@ -570,7 +576,7 @@ void MyPageSceneController::StepRookiePromotion()
     const std::int64_t now = api->Timestamp();
     UserConfig::SetRookieEventPromoteModalLastShowTimestamp(static_cast<int>(now));
     const std::string message = UnixTime::DateTimeToFormat(
-        queueData->rookieEntryEndedAt, language->LocalizeText("ROOKIE_EVENT_PROMOTE_MODAL_MYPAGE_MESSAGE"));
+        queueData->rookieEntryEndedAt, language->LocalizeText(LocalizeKey::RookieEventPromoteModalMypageMessage));
     rookieEventPromoteModal->Show(queueData->rookieEventCd, message, true, Bind(this, &MyPageSceneController::Next));
 }
 

@@ -127,6 +127,60 @@ public:
 
     static const std::vector<Package> UsePackageList;
 
+    /// The page's texts, by key.
+    struct LocalizeKey
+    {
+        static constexpr char Yes[] = "YES";
+        static constexpr char PositiveButton[] = "YES";
+        static constexpr char No[] = "NO";
+        static constexpr char NoticeTitle[] = "NOTICE_TITLE";
+        static constexpr char TransitonRedrawModalTitle[] = "GACHA_TRANSITION_REDRAW_MODAL_TITLE";
+        static constexpr char TransitonRedrawModalText[] = "GACHA_TRANSITION_REDRAW_MODAL_TEXT";
+        static constexpr char OutOfTermRedrawModalTitle[] = "GACHA_OUTOFTERM_REDRAW_MODAL_TITLE";
+        static constexpr char OutOfTermRedrawModalText[] = "GACHA_OUTOFTERM_REDRAW_MODAL_TEXT";
+        static constexpr char TutorialGachaModalTitle[] = "MYPAGE_TUTORIAL_GACHA_MODAL_TITLE";
+        static constexpr char TutorialGachaModalText[] = "MYPAGE_TUTORIAL_GACHA_MODAL_TEXT";
+        static constexpr char TutorialStoryListModalTitle[] = "MYPAGE_TUTORIAL_STORY_LIST_MODAL_TITLE";
+        static constexpr char TutorialStoryListModalText[] = "MYPAGE_TUTORIAL_STORY_LIST_MODAL_TEXT";
+        static constexpr char TutorialTakeoverModalTitle[] = "MYPAGE_TUTORIAL_TAKEOVER_MODAL_TITLE";
+        static constexpr char TutorialTakeoverModalText[] = "MYPAGE_TUTORIAL_TAKEOVER_MODAL_TEXT";
+        static constexpr char TutorialTakeoverModalPositiveText[] = "MYPAGE_TUTORIAL_TAKEOVER_MODAL_POSITIVE_TEXT";
+        static constexpr char TermsOfServiceDisagreeModalTitle[] = "TERMS_OF_SERVICE_DISAGREE_TITLE";
+        static constexpr char TermsOfServiceDisagreeModalText[] = "TERMS_OF_SERVICE_DISAGREE_CONTENT";
+        static constexpr char TermsOfServiceDisagreeModalPositive[] = "TERMS_OF_SERVICE_DISAGREE_POSITIVE";
+        static constexpr char SpecialSaleLimitDayText[] = "MYPAGE_SPECIAL_SALE_LIMIT_DAY_TEXT";
+        static constexpr char SpecialSaleLimitHourText[] = "MYPAGE_SPECIAL_SALE_LIMIT_HOUR_TEXT";
+        static constexpr char SpecialSaleLimitMinutesText[] = "MYPAGE_SPECIAL_SALE_LIMIT_MINUTES_TEXT";
+        static constexpr char AppealMessageMissionClear[] = "APPEAL_MESSAGE_MISSION_CLEAR";
+        static constexpr char AppealMessageMission[] = "APPEAL_MESSAGE_MISSION";
+        static constexpr char AppealMessageFever[] = "APPEAL_MESSAGE_FEVER";
+        static constexpr char AppealMessageAvatar[] = "APPEAL_MESSAGE_AVATAR";
+        static constexpr char RookieEventPromoteModalMypageMessage[] = "ROOKIE_EVENT_PROMOTE_MODAL_MYPAGE_MESSAGE";
+        static constexpr char TutorialTicketSpeedUpModalTitle[] = "FREETICKET_TUTORIAL_MODAL_TITLE";
+        static constexpr char TutorialTicketSpeedUpModalMessage[] = "FREETICKET_TUTORIAL_MODAL_MESSAGE_TEXT";
+        static constexpr char TutorialModalButtonSkip[] = "SKIP";
+        static constexpr char TutorialModalButtonLook[] = "LOOK";
+        static constexpr char FreeTicketModalTitle[] = "FREETICKET_MODAL_TITLE";
+        static constexpr char AdvertisementTutorialModalTitle[] = "ADVERTISEMENT_TUTORIAL_MODAL_TITLE";
+        static constexpr char AdvertisementTutorialInfoModalMessage[] = "ADVERTISEMENT_TUTORIAL_INFO_MODAL_MESSAGE";
+        static constexpr char NotSaleError[] = "ITEM_SHOP_ERROR_NOT_SALE";
+        static constexpr char ErrorTitle[] = "COMBINED_SALE_SHOP_ERROR_TITLE";
+        static constexpr char ErrorPurchaseTitle[] = "COMBINED_SALE_SHOP_ERROR_ITEM_PURCHASE_TITLE";
+        static constexpr char ErrorTitle01[] = "COMBINED_SALE_SHOP_ERROR_TITLE_01";
+        static constexpr char ErrorTitle02[] = "COMBINED_SALE_SHOP_ERROR_TITLE_02";
+        static constexpr char ErrorTitle03[] = "COMBINED_SALE_SHOP_ERROR_TITLE_03";
+        static constexpr char Error01[] = "COMBINED_SALE_SHOP_ERROR_01";
+        static constexpr char Error03[] = "COMBINED_SALE_SHOP_ERROR_03";
+        static constexpr char Error04[] = "COMBINED_SALE_SHOP_ERROR_04";
+        static constexpr char Error05[] = "COMBINED_SALE_SHOP_ERROR_05";
+        static constexpr char Error06[] = "COMBINED_SALE_SHOP_ERROR_06";
+        static constexpr char Error07[] = "COMBINED_SALE_SHOP_ERROR_07";
+        static constexpr char Error10[] = "COMBINED_SALE_SHOP_ERROR_10";
+        static constexpr char Error11[] = "COMBINED_SALE_SHOP_ERROR_11";
+        static constexpr char Error13[] = "COMBINED_SALE_SHOP_ERROR_13";
+        static constexpr char Error14[] = "COMBINED_SALE_SHOP_ERROR_14";
+    };
+
     // The buttons
     void OnClickPresent();
     void OnClickExchangeShop();
