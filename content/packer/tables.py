@@ -67,7 +67,7 @@ def _still(still, order):
     return {
         "still_cd": still.code,
         "chara_cd": still.character.code,
-        "card_cd": "",
+        "card_cd": still.card,
         "still_name": still.name,
         "get_situation": f"閱讀{still.character.name}的故事",
         "description": still.words,

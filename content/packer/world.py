@@ -74,6 +74,7 @@ class Illustration:
     rarity: int = 0
     changed_background: str = ""
     animated: bool = False
+    card: str = ""
 
     def changed(self):
         return replace(self, background=self.changed_background, expression="shy")

@@ -1,3 +1,4 @@
+#include "App/Collection/CollectionStillSceneController.h"
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Api/Response/UserStatus.h"
 #include "App/Common/Const/SceneConst.h"
@@ -5,6 +6,7 @@
 #include "App/CommonUI/TitleSelection/SelectTitleModalController.h"
 #include "App/Navigation/Collection.h"
 #include "Engine/UI/Node.h"
+#include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
 #include "Vestra/Story/Corvalis/Models/TicketProgression.h"
 #include "Vestra/User/UserConfig.h"
@@ -74,6 +76,30 @@ TEST_F(Journey, StillsAreReportedSeenOnceAndOpenFullScreen)
     player.Until(SceneConst::Name::CollectionSelectScene);
     player.Settle();
     EXPECT_EQ(server.Saved().stills.at("still_5_1").read, true);
+}
+
+TEST_F(Journey, AStillWithoutWordsShowsItsCardFullScreenAndTogglesOnlyTheHeader)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) {
+        Keep(call, call.player.stills, "still_9_2");
+        call.player.stills["still_9_2"].read = true;
+    });
+    Navigation::CollectionStill::ChangeScene("9");
+    player.Until(SceneConst::Name::CollectionStillScene);
+    player.Settle();
+    player.Tap("Still_still_9_2");
+    player.UntilText("打烊前的拉花");
+    const auto scene = player.Find<Collection::CollectionStillSceneController>();
+    EXPECT_TRUE(scene->stillDetailImage->GetTexture()) << "the card's picture";
+    EXPECT_FALSE(scene->stillDetailDescriptionObject->IsActive());
+    player.Tap("StillDetail");
+    player.Settle();
+    EXPECT_FALSE(player.Sees("打烊前的拉花")) << "the header hides";
+    player.Tap("StillDetail");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("打烊前的拉花"));
+    EXPECT_FALSE(scene->stillDetailDescriptionObject->IsActive()) << "no words, no box";
 }
 
 TEST_F(Journey, AStillThatIsNotOwnedTellsHowToGetIt)
