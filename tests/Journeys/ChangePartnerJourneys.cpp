@@ -147,6 +147,15 @@ TEST_F(Partner, AStorySuspendedTurnsAwayEvenACharacterNamedOnEntry)
     EXPECT_TRUE(scene->Charas().empty());
 }
 
+TEST_F(Partner, AnUnreadEpilogueTurnsAwayAsAHalfReadStoryDoes)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) { call.player.stories[call.player.partner].reading.chapterCd = "1_ep_a"; });
+    Navigation::ChangePartner::ChangeScene();
+    player.UntilText("尚未閱讀的後日談");
+    EXPECT_TRUE(player.Find<ChangePartnerController>()->Charas().empty());
+}
+
 TEST_F(Partner, TheStoreReviewIsOfferedOnceToTheCallerThatAsksForIt)
 {
     player.LogIn();
