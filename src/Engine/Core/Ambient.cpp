@@ -12,6 +12,7 @@ struct AmbientChanges
 {
     std::uint64_t count = 0;
     std::uint64_t slowCount = 0;
+    int openSlowScopes = 0;
 };
 
 }
@@ -20,6 +21,8 @@ AmbientScope::AmbientScope(bool isAmbient, Pace pace)
     : isAmbient(isAmbient), isSlow(isAmbient && pace == Pace::Slow), before(isAmbient ? RevisionOfTheRest() : 0),
       beforeSlow(isSlow ? RevisionOfTheLively() : 0)
 {
+    if (isSlow)
+        ++Service<AmbientChanges>().openSlowScopes;
 }
 
 AmbientScope::~AmbientScope()
@@ -28,7 +31,10 @@ AmbientScope::~AmbientScope()
     if (isAmbient)
         Service<AmbientChanges>().count = revision - before;
     if (isSlow)
+    {
         Service<AmbientChanges>().slowCount = revision - beforeSlow;
+        --Service<AmbientChanges>().openSlowScopes;
+    }
 }
 
 std::uint64_t AmbientScope::RevisionOfTheRest()
@@ -39,6 +45,11 @@ std::uint64_t AmbientScope::RevisionOfTheRest()
 std::uint64_t AmbientScope::RevisionOfTheLively()
 {
     return Runtime::Current().Revision() - Service<AmbientChanges>().slowCount;
+}
+
+bool AmbientScope::IsSlow()
+{
+    return Service<AmbientChanges>().openSlowScopes > 0;
 }
 
 }

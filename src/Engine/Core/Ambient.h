@@ -29,6 +29,8 @@ public:
     static std::uint64_t RevisionOfTheRest();
     /// The runtime's revision, without the slow ambient changes.
     static std::uint64_t RevisionOfTheLively();
+    /// Whether what changes now moves slowly, as inside a scope of `Pace::Slow`.
+    static bool IsSlow();
 
 private:
     bool isAmbient;

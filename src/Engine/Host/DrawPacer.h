@@ -14,7 +14,8 @@ class DrawPacer
 public:
     /// Once a frame, after its logic, with the seconds that the frame stood for.
     bool IsDue(float seconds, float frameLength);
-    /// After drawing: the share of the picture that had changed.
+    /// After drawing: the share of the picture that had changed, but for textures drawn into by slow endless
+    /// animations (`Renderer::LivelyRedrawn`).
     void OnDrawn(float share);
     /// How long after the start of the last frame the next one is needed, unless input comes first.
     float SecondsToNextFrame(float frameLength) const;

@@ -176,7 +176,8 @@ void WindowHost::Draw()
         window.Show(picture);
     else if (pixels > 0)
         window.Update(picture, renderer.Redrawn());
-    pacer.OnDrawn(static_cast<float>(pixels) / static_cast<float>(picture.Width() * picture.Height()));
+    pacer.OnDrawn(static_cast<float>(renderer.LivelyRedrawn()) /
+                  static_cast<float>(picture.Width() * picture.Height()));
 }
 
 void WindowHost::FollowScreenSettings()

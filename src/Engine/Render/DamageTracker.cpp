@@ -33,19 +33,27 @@ bool IsHidden(const std::vector<DrawItem>& items, std::size_t index, PixelRect r
     });
 }
 
+int Area(const std::vector<PixelRect>& regions)
+{
+    return std::transform_reduce(regions.begin(), regions.end(), 0, std::plus(),
+                                 [](const PixelRect& region) { return region.Area(); });
 }
 
-std::vector<PixelRect> DamageTracker::Advance(const DrawList& list)
+}
+
+std::vector<PixelRect> DamageTracker::Advance(const DrawList& list, const IsSlowChange& isSlow)
 {
-    std::vector<PixelRect> regions = size == list.Size() ? Compare(list) : std::vector{list.Whole()};
+    const bool isSameSize = size == list.Size();
+    std::vector<PixelRect> regions = isSameSize ? Compare(list, {}) : std::vector{list.Whole()};
+    livelyArea = isSameSize && isSlow && !regions.empty() ? Area(Compare(list, isSlow)) : Area(regions);
     size = list.Size();
     shown.clear();
     for (const DrawItem& item : list.Items())
-        shown.push_back({item.hash, item.bounds});
+        shown.push_back({item.hash, item.shapeHash, item.bounds});
     return regions;
 }
 
-std::vector<PixelRect> DamageTracker::Compare(const DrawList& list) const
+std::vector<PixelRect> DamageTracker::Compare(const DrawList& list, const IsSlowChange& isSlow) const
 {
     std::vector<PixelRect> regions;
     const std::vector<DrawItem>& items = list.Items();
@@ -62,14 +70,18 @@ std::vector<PixelRect> DamageTracker::Compare(const DrawList& list) const
     };
     for (std::size_t index = 0; index < items.size(); ++index)
     {
-        const auto same = std::ranges::find(next, shown.end(), items[index].hash, &Shown::hash);
+        const DrawItem& item = items[index];
+        const bool ignoresTexture = isSlow && isSlow(item);
+        const auto same = std::find_if(next, shown.end(), [&](const Shown& before) {
+            return before.hash == item.hash || (ignoresTexture && before.shapeHash == item.shapeHash);
+        });
         if (same != shown.end())
         {
             dropUpTo(same, index);
             ++next;
         }
-        else if (!IsHidden(items, index + 1, items[index].bounds))
-            AddRegion(regions, items[index].bounds);
+        else if (!IsHidden(items, index + 1, item.bounds))
+            AddRegion(regions, item.bounds);
     }
     dropUpTo(shown.end(), items.size());
     return regions;

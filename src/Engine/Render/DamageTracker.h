@@ -9,20 +9,27 @@ namespace Engine
 class DamageTracker
 {
 public:
+    /// Tells of an item whose texture has changed, but only as a slow endless animation changes it.
+    using IsSlowChange = std::function<bool(const DrawItem&)>;
+
     /// A few regions, none overlapping another; the whole picture the first time and after a change of size.
-    std::vector<PixelRect> Advance(const DrawList& list);
+    std::vector<PixelRect> Advance(const DrawList& list, const IsSlowChange& isSlow = {});
+    /// Of the regions that the last `Advance` gave, the pixels that would have changed without the slow changes.
+    int LivelyArea() const { return livelyArea; }
 
 private:
     struct Shown
     {
         std::uint64_t hash;
+        std::uint64_t shapeHash;
         PixelRect bounds;
     };
 
-    std::vector<PixelRect> Compare(const DrawList& list) const;
+    std::vector<PixelRect> Compare(const DrawList& list, const IsSlowChange& isSlow) const;
 
     PixelSize size;
     std::vector<Shown> shown;
+    int livelyArea = 0;
 };
 
 }

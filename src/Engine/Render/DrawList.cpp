@@ -240,7 +240,9 @@ void DrawList::Seal(DrawItem& item) const
         .Add(item.blend)
         .Add(item.bounds);
     if (item.texture)
-        hasher.Add(item.texture->Version()).Add(item.texture->filter).Add(item.texture->wrap);
+        hasher.Add(reinterpret_cast<std::uintptr_t>(item.texture.get()))
+            .Add(item.texture->filter)
+            .Add(item.texture->wrap);
     if (item.material)
         AddMaterial(hasher, *item.material);
     if (item.mask != DrawItem::NoMask)
@@ -248,7 +250,8 @@ void DrawList::Seal(DrawItem& item) const
     // An effect looks different whenever anything before it does.
     if (item.softCopy)
         hasher.Add(hash).Add(item.softCopy->threshold).Add(item.softCopy->knee).Add(item.softCopy->radius);
-    item.hash = hasher.Value();
+    item.shapeHash = hasher.Value();
+    item.hash = item.texture ? hasher.Add(item.texture->Version()).Value() : item.shapeHash;
 }
 
 }

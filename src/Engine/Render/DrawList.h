@@ -44,6 +44,8 @@ struct DrawItem
     PixelRect bounds;
     /// Equal for two items that look the same.
     std::uint64_t hash = 0;
+    /// Equal for two items that look the same but for what their texture holds.
+    std::uint64_t shapeHash = 0;
 };
 
 /// Everything in one picture, the backmost first. It holds all it needs, whatever happens to the scene.

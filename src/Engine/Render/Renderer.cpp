@@ -1,5 +1,6 @@
 #include "Engine/Render/Renderer.h"
 
+#include "Engine/Core/Ambient.h"
 #include "Engine/Core/Heap.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Render/Camera.h"
@@ -31,7 +32,11 @@ int Renderer::DrawFrame()
         picture->Storage().isLikeWindow = true;
     }
 
-    redrawn = damage.Advance(list);
+    const auto isSlow = [this](const DrawItem& item) {
+        return item.texture && std::ranges::count(slowVersions, item.texture->Version()) > 0;
+    };
+    redrawn = damage.Advance(list, isSlow);
+    slowVersions.clear();
     if (!redrawn.empty() && Painter::NeedsWholePicture(list))
         redrawn = {list.Whole()};
 
@@ -86,7 +91,11 @@ void Renderer::Defer(DrawList list, const TexturePtr& target)
             break;
     }
     deferred.push_back({std::move(list), target});
+    // Only the latest version of each is kept, so that frames that are never drawn pile nothing up.
+    std::erase(slowVersions, target->Version());
     target->MarkChanged();
+    if (AmbientScope::IsSlow())
+        slowVersions.push_back(target->Version());
 }
 
 void Renderer::DrawDeferred()

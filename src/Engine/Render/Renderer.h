@@ -14,6 +14,9 @@ public:
     int DrawFrame();
     /// The regions that the last `DrawFrame` changed, with rows counted from the bottom.
     const std::vector<PixelRect>& Redrawn() const { return redrawn; }
+    /// Of the pixels that the last `DrawFrame` redrew, those that it would have redrawn without the textures drawn into
+    /// by slow endless animations.
+    int LivelyRedrawn() const { return redrawn.empty() ? 0 : damage.LivelyArea(); }
     /// Null before the first frame.
     const TexturePtr& Picture() const { return picture; }
     /// Whether the last frame drawn showed some of a texture that was drawn into, rather than hiding it all behind
@@ -21,7 +24,8 @@ public:
     bool IsShown(const TexturePtr& texture) const;
 
     /// Draws a list into a texture before anything else is next drawn or read. It replaces a list for the same texture
-    /// that is still waiting, unless something waiting reads that texture.
+    /// that is still waiting, unless something waiting reads that texture. Inside an `AmbientScope` of `Pace::Slow`,
+    /// the change counts as slow.
     void Defer(DrawList list, const TexturePtr& target);
     void DrawDeferred();
 
@@ -54,6 +58,8 @@ private:
     std::vector<Offscreen> offscreen;
     /// Only compared, never followed.
     std::vector<const Texture*> shown;
+    /// Of the textures drawn into slowly since the last frame.
+    std::vector<std::uint64_t> slowVersions;
 };
 
 }

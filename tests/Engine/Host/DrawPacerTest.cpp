@@ -3,6 +3,7 @@
 #include "Engine/Core/Ambient.h"
 #include "Engine/Core/Tween.h"
 #include "Engine/Render/RenderTest.h"
+#include "Engine/Render/Renderer.h"
 
 namespace Engine
 {
@@ -40,13 +41,22 @@ protected:
         return frames;
     }
 
+    /// A negative share is what the renderer finds, as a window's host draws.
     bool RunFrame(float seconds, float share)
     {
         runtime->Tick(seconds);
         if (!pacer.IsDue(seconds, FrameSeconds))
             return false;
-        pacer.OnDrawn(share);
+        pacer.OnDrawn(share >= 0 ? share : DrawnShare());
         return true;
+    }
+
+    static float DrawnShare()
+    {
+        Renderer& renderer = Service<Renderer>();
+        renderer.DrawFrame();
+        return static_cast<float>(renderer.LivelyRedrawn()) /
+               static_cast<float>(renderer.Picture()->Width() * renderer.Picture()->Height());
     }
 
     DrawPacer pacer;
@@ -76,6 +86,28 @@ TEST_F(DrawPacerTest, ALargeSlowAnimationLetsTheScreenRest)
     RestingHostSecond(1, sway);
     RestingHostSecond(1, sway);
     EXPECT_EQ(RestingHostSecond(1, sway), Frames(10, 10));
+}
+
+TEST_F(DrawPacerTest, ATextureFilmedSlowlyLetsTheScreenRestBesideALittleLivelyAnimation)
+{
+    const TexturePtr film = Texture::CreateTarget(16, 16);
+    AddPatch(canvas, Color::White(), {0, 0}, {2000, 2000})->texture = film;
+    Tweens::Fade(AddPatch(canvas, Red, {0, 0}, {20, 20}), 0, 0.7f).SetLoops(Tween::Forever, LoopType::Yoyo);
+    const TexturePtr shades[] = {Texture::FromBitmap(Bitmap(1, 1, Green)), Texture::FromBitmap(Bitmap(1, 1, Blue))};
+    const auto filmSlowly = [&](int frame) {
+        const AmbientScope ambient(true, AmbientScope::Pace::Slow);
+        Service<Renderer>().Defer(DrawList::ForBlit(shades[frame % 2], {16, 16}, nullptr), film);
+    };
+    RestingHostSecond(-1, filmSlowly);
+    RestingHostSecond(-1, filmSlowly);
+    EXPECT_EQ(RestingHostSecond(-1, filmSlowly), Frames(10, 10));
+
+    // Filmed as anything else is, the texture is there to be watched.
+    const auto filmLively = [&](int frame) {
+        Service<Renderer>().Defer(DrawList::ForBlit(shades[frame % 2], {16, 16}, nullptr), film);
+    };
+    RestingHostSecond(-1, filmLively);
+    EXPECT_EQ(RestingHostSecond(-1, filmLively), Frames(30, 30));
 }
 
 TEST_F(DrawPacerTest, AHostRunsOnlyTheFramesThatAreDrawnWhileAtRest)

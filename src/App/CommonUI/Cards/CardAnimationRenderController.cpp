@@ -162,6 +162,8 @@ void CardAnimationRenderController::OnLateFrame()
     if (secondsSinceLooked < 1 / FramesPerSecond - early)
         return;
     secondsSinceLooked = 0;
+    // Like the card's own motion, this goes on for ever, and slowly enough that the screen may rest meanwhile.
+    const AmbientScope ambient(true, AmbientScope::Pace::Slow);
     if (motion && motion->Length() > 0)
         motion->Seek(static_cast<float>((Time::Now() - motionStartedAt) / motion->Length()));
     Film(secondsSinceFilmed >= 1 / SlowestFramesPerSecond - early);
@@ -178,8 +180,6 @@ void CardAnimationRenderController::Film(bool isDue)
     filmedHash = picture.Hash();
     filmedCorners = std::move(corners);
     secondsSinceFilmed = 0;
-    // Like the card's own motion, this goes on for ever, and slowly enough that the screen may rest meanwhile.
-    const AmbientScope ambient(true, AmbientScope::Pace::Slow);
     Service<Renderer>().Defer(std::move(picture), renderTexture);
 }
 
