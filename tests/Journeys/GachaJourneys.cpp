@@ -41,6 +41,21 @@ void UntilTheAnimationWaits(Player& player, Animation::PlayStatus status)
     });
 }
 
+/// Draws ten from the top and closes what the result opens over the presents.
+void DrawTenPastTheReport(Player& player)
+{
+    player.Tap("TenDraw");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    UntilGachaResult(player);
+    player.Settle();
+    while (player.CanTap("Close"))
+    {
+        player.Tap("Close");
+        player.Settle();
+    }
+}
+
 class GachaTutorial : public NewPlayerJourney
 {
 };
@@ -262,16 +277,7 @@ TEST_F(GachaTop, ACardsDetailShowsTheRunningCollectEventsItemBesideItsBonus)
     // The draw that completes the guarantee gives one of the rarest cards, which have a bonus in the collect event.
     server.Edit([](Sandbox::Call& call) { call.player.counts["gacha/gacha_1/exec"] = 29; });
     OpenTop();
-    player.Tap("TenDraw");
-    player.Tap("Right/Positive");
-    player.Until(Name::GachaAnimationScene);
-    UntilGachaResult(player);
-    player.Settle();
-    while (player.CanTap("Close"))
-    {
-        player.Tap("Close");
-        player.Settle();
-    }
+    DrawTenPastTheReport(player);
     const auto& draw = ArrivedDraw();
     const auto rare = std::ranges::find(draw.PresentList, 5, &Api::GachaExec::PresentInfo::rarity);
     ASSERT_NE(rare, draw.PresentList.end());
@@ -423,16 +429,7 @@ TEST_F(GachaSetOffer, ADeclinedOfferGivesTheResultBack)
 TEST_F(GachaSetOffer, APlayerWithGemsToSpareIsOfferedNothing)
 {
     OpenTop();
-    player.Tap("TenDraw");
-    player.Tap("Right/Positive");
-    player.Until(Name::GachaAnimationScene);
-    UntilGachaResult(player);
-    player.Settle();
-    while (player.CanTap("Close"))
-    {
-        player.Tap("Close");
-        player.Settle();
-    }
+    DrawTenPastTheReport(player);
     EXPECT_FALSE(player.Sees(OfferTitle));
     EXPECT_TRUE(player.CanTap("TenDraw"));
 }
