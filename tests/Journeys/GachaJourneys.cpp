@@ -363,6 +363,41 @@ TEST_F(GachaTop, AHeldResultIsRedrawnAndDecided)
 }
 
 /// A draw that leaves too few gems for another ten: the server promotes a set, which the result offers.
+TEST_F(GachaTop, AHeldResultWithNoRedrawLeftCanOnlyBeDecided)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) { call.player.heldDraw.clear(); });
+    Navigation::Gacha::ChangeScene({.tabIndex = 0, .gachaCode = "gacha_2"});
+    player.Until(Name::GachaScene);
+    player.Settle();
+    player.Tap("TenDraw");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    UntilGachaResult(player);
+    player.Settle();
+
+    // The redraws are spent elsewhere; the result comes back with none left.
+    server.Edit([](Sandbox::Call& call) { call.player.heldRedraws = 3; });
+    Navigation::GachaResult::ChangeScene(Service<Navigation::GachaResult::Arrival>().decideData);
+    player.Until("the result is back", [&] {
+        const auto result = player.Find<GachaResult::GachaResultController>();
+        return result && View::TakesInput() && player.Sees("已經不能再重抽了。");
+    });
+    player.Settle();
+    EXPECT_TRUE(player.Sees("剩餘重抽次數：0"));
+    EXPECT_FALSE(player.CanTap("Redraw"));
+    player.Tap("Decide");
+    player.UntilText("要以這次的結果為準嗎？");
+    player.Tap("Right/Positive");
+    player.Until("the result is final", [&] {
+        const auto result = player.Find<GachaResult::GachaResultController>();
+        return result && View::TakesInput() &&
+               result->CurrentMode() == GachaResult::GachaResultController::Mode::Normal;
+    });
+    EXPECT_EQ(server.Count("gacha/exec"), 1);
+    EXPECT_EQ(server.Count("gacha/decide"), 1);
+}
+
 class GachaSetOffer : public GachaTop
 {
 protected:
