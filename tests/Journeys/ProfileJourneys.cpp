@@ -30,6 +30,15 @@ TEST_F(ProfileJourney, ShowsTheAccountAndCopiesTheFriendId)
     EXPECT_EQ(Resolve<Platform::IClipboard>().GetText(), server.Saved().SearchCode());
 }
 
+TEST_F(ProfileJourney, ATitleAtAPositionWithoutAFrameIsLeftOut)
+{
+    // The third is a real title, so only its missing frame can stop the wait for it.
+    server.Edit([](Sandbox::Call& call) { call.player.setTitles = {"title_1", "", "title_2"}; });
+    OpenProfile();
+    player.Tap("CopyFriendId");
+    player.UntilText("好友 ID 已複製");
+}
+
 TEST_F(ProfileJourney, ANicknameTooLongIsRefusedAndAGoodOneSaved)
 {
     OpenProfile();

@@ -123,27 +123,24 @@ Routine MyProfileSceneController::SetTitles(std::vector<Api::UserStatus::TitleIn
     const auto done = std::make_shared<int>(0);
     int loaded = 0;
     for (const auto& title : setTitleInfo)
-    {
-        if (!title.title_cd.empty() && titleMst.GetByTitleCd(title.title_cd))
+        if (LoadTitle(title.position, title.title_cd, done))
             ++loaded;
-        LoadTitle(title.position, title.title_cd, done);
-    }
     while (*done < loaded)
         co_await NextFrame();
 }
 
-void MyProfileSceneController::LoadTitle(int position, const std::string& titleCd, std::shared_ptr<int> done)
+bool MyProfileSceneController::LoadTitle(int position, const std::string& titleCd, std::shared_ptr<int> done)
 {
-    // A position that the profile has no frame for is left out.
+    // A position that the profile has no frame for is left out, and nothing is awaited for it.
     if (position < 1 || position > std::ssize(setTitleFrameList))
-        return;
+        return false;
     const Ref<SetTitleFrame> frame = setTitleFrameList[static_cast<std::size_t>(position - 1)];
     const auto* title = titleCd.empty() ? nullptr : titleMst.GetByTitleCd(titleCd);
     if (!title)
     {
         // No title, or one that the master lacks: the empty frame.
         frame->Set(nullptr, {}, SetIconType::None, false, false);
-        return;
+        return false;
     }
     packageLoadImageCacheManager->LoadTexture<PackageTextureTitle>(
         Guard(frame,
@@ -153,6 +150,7 @@ void MyProfileSceneController::LoadTitle(int position, const std::string& titleC
                   ++*done;
               }),
         PackageTextureTitle::GetImagePath(title->image_filename));
+    return true;
 }
 
 Routine MyProfileSceneController::SetDeck(Api::DeckGet deckGet)

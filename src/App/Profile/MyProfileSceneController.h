@@ -178,7 +178,8 @@ protected:
 private:
     Routine Initialize();
     Routine SetTitles(std::vector<Api::UserStatus::TitleInfo> setTitleInfo);
-    void LoadTitle(int position, const std::string& titleCd, std::shared_ptr<int> done);
+    /// Whether a picture is on its way for the frame.
+    bool LoadTitle(int position, const std::string& titleCd, std::shared_ptr<int> done);
     Routine SetDeck(Api::DeckGet deckGet);
     void SetTexts(const Api::UserStatus& status, const Api::StoryStatus& storyStatus, const Api::DeckGet& deckGet,
                   bool isSubscriptionExpired);
