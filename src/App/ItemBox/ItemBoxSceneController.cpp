@@ -256,9 +256,7 @@ Routine ItemBoxSceneController::StartPartyBonusEffect(std::vector<std::string> b
     auto& party = PartyEventManager::Instance();
     std::vector<PartyEventManager::Bonus> bonuses;
     if (party.partyEvent && party.partyEvent->bonus_list)
-        for (const std::string& bonusCd : bonusCds)
-            if (const auto* bonus = party.partyEvent->bonus_list.GetBonusByBonsuCd(bonusCd))
-                bonuses.push_back(*bonus);
+        bonuses = party.partyEvent->bonus_list.FindBonusesByBonusCodes(bonusCds);
     if (bonuses.empty())
         co_return co_await ReloadList();
     co_await party.SetupBonusPopup(bonuses, Common::Events::BonusMasters::Read(*api));

@@ -34,11 +34,7 @@ std::optional<PartyEventMypageController::Reward> PartyEventMypageController::Fi
 std::vector<PartyEventMypageController::Bonus> PartyEventMypageController::BonusesOf(
     const EventRecord& m, const std::vector<std::string>& codes)
 {
-    std::vector<Bonus> bonuses;
-    for (const std::string& code : codes)
-        if (const auto* bonus = m.bonus_list.GetBonusByBonsuCd(code))
-            bonuses.push_back(*bonus);
-    return bonuses;
+    return m.bonus_list.FindBonusesByBonusCodes(codes);
 }
 
 PartyEventMypageController::RankingLine PartyEventMypageController::RankingLineOf(const EventRecord& m)

@@ -224,9 +224,7 @@ Routine ItemSelectCommunicator::StartBonusEffect(std::vector<std::string> bonusC
         manager = &RookieEventManager::Instance();
     std::vector<Common::Events::ScenarioEventBaseManager::Bonus> bonuses;
     if (manager && manager->scenarioEvent)
-        for (const std::string& bonusCd : bonusCds)
-            if (const auto* bonus = manager->scenarioEvent->FindBonusByEventBonusCode(bonusCd))
-                bonuses.push_back(*bonus);
+        bonuses = manager->scenarioEvent->FindBonusesByEventBonusCodes(bonusCds);
     auto& scenario = ScenarioEventManager::Instance();
     co_await scenario.SetupBonusPopup(bonuses, Common::Events::BonusMasters::Read(*api));
     if (scenario.scenarioEventBonusPopupDataList.empty())

@@ -29,6 +29,16 @@ const PartyMst::PartyEvent::BonusList::Bonus* PartyMst::PartyEvent::BonusList::G
     return FindBy(bonus, &Bonus::party_bonus_cd, partyBonusCd);
 }
 
+std::vector<PartyMst::PartyEvent::BonusList::Bonus> PartyMst::PartyEvent::BonusList::FindBonusesByBonusCodes(
+    const std::vector<std::string>& partyBonusCds) const
+{
+    std::vector<Bonus> bonuses;
+    for (const std::string& code : partyBonusCds)
+        if (const Bonus* found = GetBonusByBonsuCd(code))
+            bonuses.push_back(*found);
+    return bonuses;
+}
+
 const PartyMst::PartyEvent::BonusList::Bonus* PartyMst::PartyEvent::BonusList::GetBonusByBonsuType(
     std::string_view bonusType) const
 {

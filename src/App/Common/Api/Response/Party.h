@@ -102,6 +102,8 @@ struct PartyMst
             std::vector<RankingBonus> ranking_bonus;
 
             const Bonus* GetBonusByBonsuCd(std::string_view partyBonusCd) const [[clang::lifetimebound]];
+            /// The bonuses that the codes name, in their order; a code that names no bonus of this party is left out.
+            std::vector<Bonus> FindBonusesByBonusCodes(const std::vector<std::string>& partyBonusCds) const;
             const Bonus* GetBonusByBonsuType(std::string_view bonusType) const [[clang::lifetimebound]];
             std::vector<Bonus> FindAllBonusItems(std::string_view code) const;
             const Bonus* GetPartyPointBonus() const [[clang::lifetimebound]];
