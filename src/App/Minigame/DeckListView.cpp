@@ -1,5 +1,6 @@
 #include "App/Minigame/DeckListView.h"
 
+#include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Const/ParameterConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
@@ -33,8 +34,8 @@ Routine LoadLongThumbnail(Ref<PackageTextureCard> package, std::shared_ptr<Textu
 // A card
 
 void CardRectangleViewBase::Set(CardDisplayType type, TexturePtr texture, const Api::CardMst::Card* card,
-                                int synthesisCount, CardIconType icon, bool hideSkillIcon, bool /*hideSkillActiveIcon*/,
-                                bool /*hideStoryIcon*/)
+                                int synthesisCount, CardIconType icon, bool hideSkillIcon, bool hideSkillActiveIcon,
+                                bool hideStoryIcon)
 {
     displayType = type;
     iconType = icon;
@@ -55,7 +56,11 @@ void CardRectangleViewBase::Set(CardDisplayType type, TexturePtr texture, const 
     guestIcon->SetActive(icon == CardIconType::Guest);
     followIcon->SetActive(icon == CardIconType::Follow);
     if (skillIcon)
-        skillIcon->SetActive(card && !hideSkillIcon && !card->skill_list.empty());
+        skillIcon->SetActive(card && !hideSkillIcon && card->IsAvailableSkill(apiRequestManager->Timestamp()));
+    if (skillActiveIcon)
+        skillActiveIcon->SetActive(card && !hideSkillActiveIcon);
+    if (storyIcon)
+        storyIcon->SetActive(card && !hideStoryIcon);
     synthesisObject->SetActive(card && synthesisCount >= 1);
     synthesisCountText->SetText(FormatValue(synthesisCount));
     rarityText->SetText({});
@@ -82,7 +87,11 @@ void CardRectangleViewBase::SetCellLongPress(std::function<void(const std::strin
     }));
 }
 
-void CardRectangleViewBase::Play() {}
+void CardRectangleViewBase::Play()
+{
+    if (skillActiveIcon && skillActiveAnimation)
+        skillActiveAnimation->PlayDefault();
+}
 
 // A deck
 

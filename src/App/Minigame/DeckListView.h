@@ -56,12 +56,17 @@ public:
     Ref<SceneObject> followIcon;
     Ref<SceneObject> supportOutline;
     Ref<SceneObject> skillIcon;
+    /// Fades in and out while the card's skill is in force.
+    Ref<SceneObject> skillActiveIcon;
+    Ref<Animator> skillActiveAnimation;
+    Ref<SceneObject> storyIcon;
     Ref<SceneObject> synthesisObject;
     Ref<CommonText> synthesisCountText;
     Ref<CommonText> rarityText;
     Ref<CommonButton> button;
 
 private:
+    Inject<ApiRequestManager> apiRequestManager;
     std::string cardCd;
     CardDisplayType displayType = CardDisplayType::Empty;
     CardIconType iconType = CardIconType::None;

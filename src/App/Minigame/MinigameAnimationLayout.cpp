@@ -77,8 +77,9 @@ Node ItemLayout(MinigameBonusItem& c)
 {
     Clip open = Clip("Open", 0.8f).Track("", Property::Scale, {{0, 0.3f}, {0.5f, 1.1f, Ease::OutBack}, {0.8f, 1}});
     Clip miss = Clip("Miss", 0.8f).Track("", Property::Alpha, {{0, 0}, {0.8f, 0.75f}});
-    const auto face = [](Ref<RawImage>& image, Ref<CommonText>& count, Color tint) {
+    const auto face = [](Ref<MinigameBonusBox>& box, Ref<RawImage>& image, Ref<CommonText>& count, Color tint) {
         return Stack(Backed(Stack(), PanelKind::Plain).Fill(),
+                     Build(BoxLayout).Alpha(0.35f).Anchor(Corner::Center).Into(box),
                      Picture("shape_glow").Tint(tint).Size(220).Anchor(Corner::Center),
                      Thumbnail(130).Anchor(Corner::Center).Into(image),
                      Value({}, {.size = TypeSize::Body, .bold = true})
@@ -86,10 +87,12 @@ Node ItemLayout(MinigameBonusItem& c)
                          .Hidden()
                          .Into(count));
     };
-    return Stack(
-               Effect(c.hitAnimation, std::move(open), face(c.hitItemImage, c.hitCountText, Palette::Gold)).Name("Hit"),
-               Effect(c.missAnimation, std::move(miss), face(c.missItemImage, c.missCountText, Palette::Faint))
-                   .Name("Miss"))
+    return Stack(Effect(c.hitAnimation, std::move(open),
+                        face(c.hitBoxImage, c.hitItemImage, c.hitCountText, Palette::Gold))
+                     .Name("Hit"),
+                 Effect(c.missAnimation, std::move(miss),
+                        face(c.missBoxImage, c.missItemImage, c.missCountText, Palette::Faint))
+                     .Name("Miss"))
         .Size(190, 190);
 }
 

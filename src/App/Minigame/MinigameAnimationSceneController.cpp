@@ -396,6 +396,7 @@ void Self::PresentOpen(int position)
         const bool isHit = static_cast<int>(box) == position;
         const std::optional<std::size_t> entry = boxes[box];
         item->Owner()->SetActive(true);
+        (isHit ? item->hitBoxImage : item->missBoxImage)->ShowLook(bonusBoxes[box]->Look());
         bonusBoxes[box]->Owner()->SetActive(false);
         item->hitAnimation->Owner()->SetActive(isHit);
         item->missAnimation->Owner()->SetActive(!isHit);

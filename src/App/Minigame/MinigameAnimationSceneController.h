@@ -64,6 +64,9 @@ class MinigameBonusItem : public Component
 public:
     Ref<Animator> hitAnimation;
     Ref<Animator> missAnimation;
+    /// The opened box keeps the look that its closed box had.
+    Ref<MinigameBonusBox> hitBoxImage;
+    Ref<MinigameBonusBox> missBoxImage;
     Ref<RawImage> hitItemImage;
     Ref<CommonText> hitCountText;
     Ref<RawImage> missItemImage;

@@ -20,11 +20,26 @@ using namespace Theme;
 namespace
 {
 
-Node ValueLine(Ref<UserStatusValueView>& slot, std::string name, const Node& mark = Node())
+/// The arrow that rises beside a value once the play's gains are in.
+Node UpArrow(std::vector<Ref<Animator>>& animators)
+{
+    const Clip up = Clip("Up", 0.8f)
+                        .Track("", Property::OffsetY, {{0, 12}, {0.8f, -12, Ease::OutCubic}})
+                        .Track("", Property::Alpha, {{0, 0}, {0.3f, 1}, {0.8f, 1}})
+                        .OnTrigger(UserStatusView::UpTrigger);
+    return Glyph("glyph_rise", 28, Palette::Rose).With<Animator>([&animators, up](Animator& animator) {
+        animator.playsAutomatically = false;
+        animator.Add(up);
+        animators.push_back(&animator);
+    });
+}
+
+Node ValueLine(Ref<UserStatusValueView>& slot, std::string name, const Node& mark = Node(), const Node& arrow = Node())
 {
     return Build<UserStatusValueView>([&](UserStatusValueView& view) {
                return Row({.spacing = Space::S}, Label({}, {.color = Palette::Muted}).Into(view.labelText),
-                          Spacer().Grow(), mark, Value({}, {.size = TypeSize::Body}).Name(name).Into(view.valueText));
+                          Spacer().Grow(), mark, Value({}, {.size = TypeSize::Body}).Name(name).Into(view.valueText),
+                          arrow);
            })
         .Into(slot);
 }
@@ -47,10 +62,12 @@ Node StatusLayout(MinigameResultSceneController& c)
                            .Size(48)
                            .Into(c.eventItemIcon),
                        IconButton("glyph_info").Name("EventItemDetail").Hidden().Into(c.eventItemDetailButton));
-               return Panel(PanelKind::Ornate, ValueLine(view.minigamePointView, "Points", pointFever),
-                            ValueLine(view.coinView, "Gold", coinFever),
+               return Panel(PanelKind::Ornate,
+                            ValueLine(view.minigamePointView, "Points", pointFever, UpArrow(view.upDownAnimatorList)),
+                            ValueLine(view.coinView, "Gold", coinFever, UpArrow(view.upDownAnimatorList)),
                             ValueLine(view.eventItemView, "EventItems", itemMark), stamina,
-                            Caption("MINIGAME_RESULT_FEVER_DESCRIPTION").Into(view.feverDescriptionObj));
+                            Caption("MINIGAME_RESULT_FEVER_DESCRIPTION").Into(view.feverDescriptionObj),
+                            Stack().Name("EventParameter").Into(view.eventParameterView));
            })
         .Into(c.userStatusView);
 }

@@ -252,7 +252,7 @@ void Self::FillStatus()
         userStatusView->SetupParty(static_cast<int>(param->partyExec->after_party_stamina_point), label,
                                    party ? party->total_party_point : param->partyExec->after_party_point,
                                    param->partyExec->add_party_point);
-        if (param->partyExec->fever_info.IsActiveFeverAnimation() && param->partyExec->fever_info.IsActiveFever())
+        if (param->partyExec->fever_info.IsActiveFeverAnimation())
             userStatusView->VisiblePartyFeverIcon();
         return;
     }
@@ -263,8 +263,7 @@ void Self::FillStatus()
         const auto event = commonEventManager->ScenarioEvent();
         const bool isPartner = event && event->EventTypeCd() == Api::EventMst::ScenarioEvent::EventType::Partner;
         point = status ? (isPartner ? status->partner_event_p : status->event_p) : 0;
-        if (!Kind::IsArchiveEvent(type) && param->eventFever && param->eventFever->IsActiveFever() &&
-            param->eventFever->IsActiveFeverAnimation())
+        if (!Kind::IsArchiveEvent(type) && param->eventFever && param->eventFever->IsActiveFeverAnimation())
             userStatusView->VisibleFeverIcon();
     }
     userStatusView->Setup(userStatus, label, point, exec.add_minigame_p, exec.add_gold);
@@ -412,17 +411,12 @@ Routine Self::ShowEventBonuses()
     const auto masters = Common::Events::BonusMasters::Read(*apiRequestManager);
     bool finished = false;
     const Action finish = [&finished] { finished = true; };
-    // A code that names no bonus of the event is left out.
     if (IsStoryEvent(param->minigameType))
     {
         const auto event = commonEventManager->ScenarioEvent();
         if (!event)
             co_return;
-        std::vector<Common::Events::ScenarioEventBaseManager::Bonus> bonuses;
-        for (const std::string& code : eventBonusCdList)
-            if (const auto* bonus = event->FindBonusByEventBonusCode(code))
-                bonuses.push_back(*bonus);
-        co_await commonEventManager->SetupBonusPopup(std::move(bonuses), masters);
+        co_await commonEventManager->SetupBonusPopup(event->FindBonusesByEventBonusCodes(eventBonusCdList), masters);
         if (commonEventManager->ScenarioEventBonusPopupDataList().empty())
             co_return;
         scenarioEventBonusPopupController->Show(commonEventManager->ScenarioEventBonusPopupDataList(), finish);
@@ -432,11 +426,8 @@ Routine Self::ShowEventBonuses()
         const auto event = partyEventManager->partyEvent;
         if (!event)
             co_return;
-        std::vector<Common::Events::PartyEventManager::Bonus> bonuses;
-        for (const std::string& code : eventBonusCdList)
-            if (const auto* bonus = event->bonus_list.GetBonusByBonsuCd(code))
-                bonuses.push_back(*bonus);
-        co_await partyEventManager->SetupBonusPopup(std::move(bonuses), masters);
+        co_await partyEventManager->SetupBonusPopup(event->bonus_list.FindBonusesByBonusCodes(eventBonusCdList),
+                                                    masters);
         if (partyEventManager->partyEventBonusPopupDataList.empty())
             co_return;
         partyEventBonusPopupController->Show(partyEventManager->partyEventBonusPopupDataList, finish);

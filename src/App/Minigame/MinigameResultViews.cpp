@@ -85,11 +85,23 @@ void MinigameResultStaminaView::Set(int stamina, std::string_view labelKey)
 
 void UserStatusView::OnCreated()
 {
-    for (const Ref<SceneObject>& object : {feverDescriptionObj, feverPopUpForPointObj, feverPopUpForCoinObj})
+    for (const Ref<SceneObject>& object :
+         {feverDescriptionObj, feverPopUpForPointObj, feverPopUpForCoinObj, eventParameterView})
         if (object)
             object->SetActive(false);
     if (eventItemView)
         eventItemView->Owner()->SetActive(false);
+    for (const Ref<Animator>& animator : upDownAnimatorList)
+        animator->Owner()->SetActive(false);
+}
+
+void UserStatusView::PlayUpAnimation()
+{
+    for (const Ref<Animator>& animator : upDownAnimatorList)
+    {
+        animator->Owner()->SetActive(true);
+        animator->SetTrigger(UpTrigger);
+    }
 }
 
 void UserStatusView::Setup(const Api::UserStatus& userStatus, const std::string& pointLabel, std::int64_t point,
@@ -98,6 +110,7 @@ void UserStatusView::Setup(const Api::UserStatus& userStatus, const std::string&
     minigamePointView->Setup(pointLabel, point, pointGain);
     coinView->Setup(languageManager->LocalizeText("GOLD"), userStatus.gold, goldGain);
     staminaView->Setup(userStatus.stamina_point);
+    PlayUpAnimation();
 }
 
 void UserStatusView::SetupParty(int partyStamina, const std::string& pointLabel, std::int64_t point,
@@ -106,6 +119,7 @@ void UserStatusView::SetupParty(int partyStamina, const std::string& pointLabel,
     minigamePointView->Setup(pointLabel, point, pointGain);
     coinView->Owner()->SetActive(false);
     staminaView->SetupParty(partyStamina);
+    PlayUpAnimation();
 }
 
 void UserStatusView::SetupEventItem(std::int64_t total, std::int64_t gained)

@@ -89,11 +89,18 @@ public:
     Ref<SceneObject> feverDescriptionObj;
     Ref<SceneObject> feverPopUpForPointObj;
     Ref<SceneObject> feverPopUpForCoinObj;
+    /// The event's parameter panel, which this screen keeps hidden.
+    Ref<SceneObject> eventParameterView;
+    std::vector<Ref<Animator>> upDownAnimatorList;
+
+    static constexpr char UpTrigger[] = "ChangeUpCountTrigger";
 
 protected:
     void OnCreated() override;
 
 private:
+    void PlayUpAnimation();
+
     Inject<LanguageManager> languageManager;
 };
 

@@ -47,7 +47,18 @@ Node CardLayout(CardRectangleViewBase& c)
               Label({}, {.size = 18, .color = Palette::Gold, .singleLine = true})
                   .Anchor(Corner::BottomLeft, {6, 6})
                   .Into(c.rarityText),
-              Glyph("glyph_star", 26, Palette::Gold).Anchor(Corner::TopRight, {-4, -4}).Into(c.skillIcon));
+              Glyph("glyph_star", 26, Palette::Gold).Anchor(Corner::TopRight, {-4, -4}).Into(c.skillIcon),
+              Glyph("glyph_star", 34, Palette::Rose)
+                  .Anchor(Corner::TopRight, {-1, -1})
+                  .Hidden()
+                  .With<Animator>([&c](Animator& animator) {
+                      animator.playsAutomatically = false;
+                      animator.Add(
+                          Clip("Fade", 1.2f).Track("", Property::Alpha, {{0, 0.2f}, {0.6f, 1}, {1.2f, 0.2f}}).Loop());
+                      c.skillActiveAnimation = &animator;
+                  })
+                  .Into(c.skillActiveIcon),
+              Glyph("glyph_log", 24, Palette::Sea).Anchor(Corner::TopLeft, {4, -4}).Hidden().Into(c.storyIcon));
     const Node marks =
         Stack(
             Tag("MINIGAME_TOP_LEADER", Palette::Gold)
@@ -90,8 +101,18 @@ Node Totals(DeckListView& c)
     const Node name = Heading({}, {.size = TypeSize::Body, .singleLine = true}).Into(c.deckNameText);
     const Node charm = Row({.spacing = Space::XS}, Label("MINIGAME_TOP_TOTAL_CHARM", {.color = Palette::Muted}),
                            Icon("common_icon_charm", 28), Value().Into(c.totalCardParameterText));
+    // The arrow rises each time another deck's gain is shown.
+    const Clip up = Clip("Up", 0.8f)
+                        .Track("", Property::OffsetY, {{0, 12}, {0.8f, -12, Ease::OutCubic}})
+                        .Track("", Property::Alpha, {{0, 0}, {0.3f, 1}, {0.8f, 1}})
+                        .OnTrigger("ChangeUpCountTrigger");
+    const Node arrow = Glyph("glyph_rise", 26, Palette::Rose).Hidden().With<Animator>([&c, up](Animator& animator) {
+        animator.playsAutomatically = false;
+        animator.Add(up);
+        c.upCountAnimator = &animator;
+    });
     const Node expect = Row({.spacing = Space::XS}, Label({}, {.color = Palette::Muted}).Into(c.expectGetTitleText),
-                            Value({}, {.color = Palette::Rose}).Into(c.expectGetText));
+                            Value({}, {.color = Palette::Rose}).Into(c.expectGetText), arrow);
     const Node bonus = Row({.spacing = Space::XS}, Label("MINIGAME_TOP_BONUS_RATE", {.color = Palette::Muted}),
                            Value().Into(c.bonusRateText))
                            .Hidden()

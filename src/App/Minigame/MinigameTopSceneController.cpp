@@ -10,6 +10,7 @@
 #include "App/Common/Events/PartyEventManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
+#include "App/Common/ResourceDataRequest/SoundPackages.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "App/Common/UI/Modal/TutorialInfoModalController.h"
@@ -167,6 +168,7 @@ Routine MinigameTopSceneController::Setup()
     auto gold = std::make_shared<TexturePtr>();
     co_await LoadGold(packageDataManager->FindPackage<Common::ResourceDataRequest::PackageTextureItem>(), gold);
     goldThumbnail = *gold;
+    packageDataManager->AddVoicesToCueSheet<Common::ResourceDataRequest::PackageVoiceMinigame>("VOICE_MINIGAME");
     deckListView->communicator = communicator;
     co_await communicator->Initialize(minigameType, Bind(this, &MinigameTopSceneController::ChangeDeckOrganizeScene));
 

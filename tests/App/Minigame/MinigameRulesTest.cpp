@@ -1,5 +1,6 @@
 #include "App/Minigame/MinigameRules.h"
 #include "App/Minigame/StaminaRecoverController.h"
+#include "App/Navigation/Minigame.h"
 
 #include <gmock/gmock.h>
 
@@ -32,6 +33,42 @@ std::vector<MinigameExec::TreasurePresentInfo> Bonuses(std::vector<int> hits)
     return bonuses;
 }
 
+}
+
+TEST(MinigameRules, AKindNamesItsGameAndItsPointsAndTheArchiveBorrowsTheScenariosNames)
+{
+    using Api::MinigameType;
+    namespace Kind = Api::MinigameTypeExention;
+    const std::tuple<MinigameType, std::string, std::string> cases[] = {
+        {MinigameType::Normal, "MINIGAME_NORMAL", "MINIGAME_POINT_NORMAL"},
+        {MinigameType::ScenarioEvent, "MINIGAME_SCENARIO", "MINIGAME_POINT_SCENARIO"},
+        {MinigameType::CollectEvent, "MINIGAME_COLLECT", "MINIGAME_POINT_COLLECT"},
+        {MinigameType::RookieEvent, "MINIGAME_ROOKIE", "MINIGAME_POINT_ROOKIE"},
+        {MinigameType::PartyEvent, "MINIGAME_PARTY", "MINIGAME_POINT_PARTY"},
+        {MinigameType::ArchiveEvent, "MINIGAME_SCENARIO", "MINIGAME_POINT_SCENARIO"},
+        {static_cast<MinigameType>(6), "", ""},
+    };
+    for (const auto& [type, name, points] : cases)
+    {
+        EXPECT_EQ(Kind::GetNameKey(type), name);
+        EXPECT_EQ(Kind::GetPointNameKey(type), points);
+    }
+}
+
+TEST(MinigameRules, AFreshSceneParameterChoosesNothingAndOnlyDecks1To4AreValid)
+{
+    const Navigation::Minigame::MinigameSceneParameter fresh;
+    EXPECT_EQ(fresh.minigameType, Api::MinigameType::Normal);
+    EXPECT_EQ(fresh.initialDeckNo, -1);
+    EXPECT_EQ(fresh.friendSearchCode, "");
+    EXPECT_EQ(fresh.keepCardRentalTab, Navigation::Minigame::TabType::None);
+    EXPECT_EQ(fresh.keepCardRentalScrollPosition, 1.0f);
+    EXPECT_FALSE(fresh.keepCardRentalGuestUserStatusList);
+    Navigation::Minigame::SceneParam param;
+    for (const int deckNo : {-1, 0, 5})
+        EXPECT_FALSE((param.initialDeckNo = deckNo, param.IsValidDeckNo())) << deckNo;
+    for (const int deckNo : {1, 2, 3, 4})
+        EXPECT_TRUE((param.initialDeckNo = deckNo, param.IsValidDeckNo())) << deckNo;
 }
 
 TEST(MinigameRules, TheDeckAskedForCountsOnlyFrom1To4AndOtherwiseTheMainDeckThenTheFirst)

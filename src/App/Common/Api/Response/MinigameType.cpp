@@ -13,14 +13,15 @@ struct Keys
 
 Keys KeysOf(MinigameType type)
 {
+    using Key = MinigameTypeLocalizeKey;
     switch (type)
     {
-    case MinigameType::Normal: return {"MINIGAME_NORMAL", "MINIGAME_POINT_NORMAL"};
+    case MinigameType::Normal: return {Key::MinigameNormal, Key::MinigamePointNormal};
     case MinigameType::ScenarioEvent:
-    case MinigameType::ArchiveEvent: return {"MINIGAME_SCENARIO", "MINIGAME_POINT_SCENARIO"};
-    case MinigameType::CollectEvent: return {"MINIGAME_COLLECT", "MINIGAME_POINT_COLLECT"};
-    case MinigameType::RookieEvent: return {"MINIGAME_ROOKIE", "MINIGAME_POINT_ROOKIE"};
-    case MinigameType::PartyEvent: return {"MINIGAME_PARTY", "MINIGAME_POINT_PARTY"};
+    case MinigameType::ArchiveEvent: return {Key::MinigameScenario, Key::MinigamePointScenario};
+    case MinigameType::CollectEvent: return {Key::MinigameCollect, Key::MinigamePointCollect};
+    case MinigameType::RookieEvent: return {Key::MinigameRookie, Key::MinigamePointRookie};
+    case MinigameType::PartyEvent: return {Key::MinigameParty, Key::MinigamePointParty};
     }
     return {};
 }
