@@ -435,6 +435,7 @@ void MyPageSceneController::SetButtonAnimation()
 {
     for (const Ref<Animator>& animation : buttonAnimations)
         animation->Play(ButtonAnimationFade);
+    freeTicketButtonAnimation->Play(ButtonAnimationFade);
 }
 
 }

@@ -44,15 +44,21 @@ Node BadgedSideButton(Ref<CommonButton>& button, Ref<Vestra::CommonUI::Badge>& b
     return node;
 }
 
+/// The pop that the page plays on its feature buttons once it has faded in.
+void AddFadeAnimation(const Node& node, Ref<Animator>& animation)
+{
+    node.With(animation);
+    animation->playsAutomatically = false;
+    animation->Add(Clip(MyPageSceneController::ButtonAnimationFade, 0.4f)
+                       .Track("", Property::Scale, {{0, 0.9f}, {0.4f, 1, Ease::OutBack}}));
+}
+
 Node BigButton(Ref<CommonButton>& button, Ref<Animator>& animation, std::string_view icon, std::string_view key,
                const Node& extra = Node())
 {
     const Node node = MenuButton(icon, key).Name(std::string(key)).Into(button).Grow();
     node.Add(extra.Fill());
-    node.With(animation);
-    animation->playsAutomatically = false;
-    animation->Add(Clip(MyPageSceneController::ButtonAnimationFade, 0.4f)
-                       .Track("", Property::Scale, {{0, 0.9f}, {0.4f, 1, Ease::OutBack}}));
+    AddFadeAnimation(node, animation);
     return node;
 }
 
@@ -153,6 +159,7 @@ Node FreeTicket(MyPageSceneController& c)
                         PanelKind::Glass))
             .Name("FreeTicket")
             .Into(c.freeTicketButton);
+    AddFadeAnimation(button, c.freeTicketButtonAnimation);
     return button;
 }
 

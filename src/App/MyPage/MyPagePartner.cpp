@@ -145,10 +145,11 @@ void MyPageSceneController::UpdateMessageToPlayVoice(const Api::CardMst::Card* c
                                                      const Api::CardList::UserCard* user, bool isFirst)
 {
     const bool hasMessages = card && !card->messages.empty();
-    messageObject->SetActive(hasMessages);
+    // On the first display the balloon waits, empty and hidden, for the greeting at the end of the start-up popups:
+    // shown, it would stand as a blank grey box under them, and for good in a tutorial visit that never greets.
+    messageObject->SetActive(hasMessages && !isFirst);
     if (!hasMessages)
         return;
-    // On the first display the greeting comes at the end of the start-up popups.
     if (isFirst)
     {
         messageButton->SetInteractable(false);

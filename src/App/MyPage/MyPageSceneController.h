@@ -218,6 +218,7 @@ public:
     Ref<RawImage> bannerButtonImage;
     std::vector<Ref<EventEntranceButton>> listEventButton;
     std::vector<Ref<Animator>> buttonAnimations;
+    Ref<Animator> freeTicketButtonAnimation;
     Ref<AtlasImage> storyButtonImage;
     Ref<Badge> presentBadge, panelChallengeBadge, avatarBadge, commuBadge, noticeBadge, adListBadge,
         specialBillingSaleBadge, specialSetSaleBadge;
