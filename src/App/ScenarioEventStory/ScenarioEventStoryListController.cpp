@@ -184,8 +184,8 @@ Routine Self::ShowCharacter()
     const auto chara = events->SelectEventChara();
     const auto charaA = events->SelectRouteAEventCharaData();
     const auto charaB = events->SelectRouteBEventCharaData();
-    if (charaPictures && chara)
-        imageLoads.push_back(StartRoutine(charaPictures->LoadNameTag(nameTagImage, chara->chara_cd)));
+    if (chara)
+        imageLoads.push_back(StartRoutine(ShowNameTag(chara->chara_cd)));
 
     switch (Type())
     {
@@ -218,6 +218,14 @@ Routine Self::ShowCharacter()
         break;
     case EventType::Birthday: break;
     }
+}
+
+Routine Self::ShowNameTag(std::string charaCd)
+{
+    if (const auto pictures = charaPictures)
+        co_await pictures->LoadNameTag(nameTagImage, charaCd);
+    // The tag spells the name already; the name's words stand in only where there is no tag.
+    charaNameTexts[0]->Owner()->SetActive(!nameTagImage->GetTexture());
 }
 
 Routine Self::LoadThumbnail(Ref<RawImage> target, std::string charaCd, bool isCollection)

@@ -177,6 +177,7 @@ private:
     void FindPictures();
     Routine ShowCharacter();
     Routine ShowBackground();
+    Routine ShowNameTag(std::string charaCd);
     void SetupHeaderLabels();
     void SetupLovePoints();
     Routine LoadThumbnail(Ref<RawImage> target, std::string charaCd, bool isCollection);

@@ -70,9 +70,8 @@ Node NamePlate(Self& c)
 {
     return CommonUI::Switch(
         c.charaNameToggle,
-        {Row({.spacing = Space::S}, RawPicture().Size(240, 60).Into(c.nameTagImage),
-             Label({}, {.size = TypeSize::Caption, .color = Palette::Night, .singleLine = true})
-                 .Into(c.charaNameTexts)),
+        {Stack(RawPicture().Size(240, 60).Into(c.nameTagImage),
+               Title({}, {.color = Palette::Night, .singleLine = true}).Height(60).Into(c.charaNameTexts)),
          Title({}, {.color = Palette::Night, .singleLine = true}).Height(60).Into(c.charaNameTexts)});
 }
 
