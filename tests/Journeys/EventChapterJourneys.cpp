@@ -199,6 +199,13 @@ TEST_F(Journey, APartnersChapterThatAsksForPointsWaitsForThemAndLeadsToTheMiniGa
     player.Until(Name::ScenarioEventStoryListScene);
     player.UntilText("需要 100 活動點數");
     EXPECT_FALSE(player.CanTap("Read[1]")) << "Its button waits for the points.";
+    // The point dialog's close button keeps the player on the list; its own button leads to the points.
+    player.Tap("Chapter[1]");
+    player.UntilText("活動點數不足");
+    player.Tap("Close");
+    player.Settle();
+    EXPECT_EQ(Playtest::View::Scene(), Name::ScenarioEventStoryListScene);
+    EXPECT_FALSE(player.Sees("活動點數不足"));
     player.Tap("Chapter[1]");
     player.UntilText("活動點數不足");
     player.Tap("前往小遊戲");

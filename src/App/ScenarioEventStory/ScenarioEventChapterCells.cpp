@@ -102,15 +102,17 @@ void ScenarioEventPartnerChapterViewCell::StorySelected()
         return;
     if (!status->IsRequirePoint())
     {
-        // Event points are earned in the event's mini-game.
+        // Event points are earned in the event's mini-game; the close button only closes.
         const Action toMinigame = Guard(this, [this] {
             commonUIManager->InputNG();
             Navigation::Minigame::ChangeScene({.minigameType = Api::MinigameType::ScenarioEvent});
         });
-        return textModal->ShowMessageOneButton(
-            ModalSize::Small, languageManager->LocalizeText(LocalizeKey::PointModalTitle),
-            languageManager->LocalizeText(LocalizeKey::PointModalMessage),
-            languageManager->LocalizeText(LocalizeKey::PointModalButton), toMinigame);
+        textModal->SetupBegin(ButtonLayout::OneP1, languageManager->LocalizeText(LocalizeKey::PointModalTitle),
+                              {.showCloseButton = true});
+        textModal->SetupViewContent(ModalSize::Small, languageManager->LocalizeText(LocalizeKey::PointModalMessage));
+        textModal->SetupPositiveButton(ButtonPos::Center, languageManager->LocalizeText(LocalizeKey::PointModalButton),
+                                       Guard(this, [this, toMinigame] { textModal->Close(toMinigame); }));
+        return textModal->Show();
     }
     if (status->IsEnabled())
     {
