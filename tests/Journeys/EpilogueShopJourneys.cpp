@@ -170,4 +170,19 @@ TEST_F(Journey, ARookieShopRefusedWithACodeItsManagerDoesNotKnowSaysSoAndLeaves)
     player.Until("the shop to be left", [] { return !App::Service<App::Scenes>().IsLoaded(Shop); });
 }
 
+TEST_F(Journey, AShopWhoseStatusFailsStillAsksForItsListBeforeTheNoticeLeads)
+{
+    player.LogIn();
+    server.World().Fail("event/user/status", "3001");
+    player.AllowError("3001");
+    player.AllowError("not error recovery");
+    player.AllowError("想定外のエラー");
+    const int asked = server.Count("event/epilogue/get");
+    App::Navigation::ScenarioEventEpilogueShop::ChangeScene("event_1", App::EventKind::ScenarioEvent);
+    player.UntilText("連線時發生錯誤");
+    player.Settle();
+    EXPECT_EQ(server.Count("event/epilogue/get"), asked + 1);
+    EXPECT_FALSE(player.CanTap("BuyEpilogue"));
+}
+
 }

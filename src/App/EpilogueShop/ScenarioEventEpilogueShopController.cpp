@@ -107,9 +107,6 @@ Routine ScenarioEventEpilogueShopController::Init()
         co_await events->Request(param.eventCd, param.eventKind);
         co_await unload;
     }
-    // The shop's request names the event of the status, so it waits for it.
-    if (!events->IsSucceeded())
-        co_return events->OnRecoverableError();
     _packageList.push_back(events->GetEventPackage());
     const auto isLoaded = std::make_shared<bool>(false);
     co_await LoadShop(isLoaded);
@@ -146,13 +143,18 @@ Routine ScenarioEventEpilogueShopController::LoadShop(std::shared_ptr<bool> isLo
     if (kind)
         started = kind->requests.epilogueShop({.eventCd = events->eventCd}, {});
     co_await packages->LoadPackageCoroutine(_packageList, {.isAutoUnload = true});
-    if (!started)
+    if (started)
+        co_await std::move(started->routine);
+    if (!events->IsSucceeded())
     {
-        *isLoaded = true; // A kind outside the three has no shop request, and nothing for sale.
+        // The status failed: the facade tells it, with the shop's refusal when there was one.
+        events->OnRecoverableError(started && started->request.IsRecoverable()
+                                       ? Common::Events::OptionalError(started->request.RecoverableError())
+                                       : Common::Events::OptionalError());
         co_return;
     }
-    co_await std::move(started->routine);
-    *isLoaded = started->request.IsSucceeded();
+    // A kind outside the three has no shop request, and nothing for sale.
+    *isLoaded = !started || started->request.IsSucceeded();
     if (!*isLoaded)
         OnShopRequestFailed(started->request);
 }
@@ -433,8 +435,6 @@ Routine ScenarioEventEpilogueShopController::Reload()
     ui->InputNG();
     co_await ui->FadeOutAndWait();
     co_await events->Request(events->eventCd, events->eventKind);
-    if (!events->IsSucceeded())
-        co_return events->OnRecoverableError();
     const auto isLoaded = std::make_shared<bool>(false);
     co_await LoadShop(isLoaded);
     if (!*isLoaded)

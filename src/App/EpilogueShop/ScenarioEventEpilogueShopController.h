@@ -112,6 +112,7 @@ protected:
 private:
     Routine Init();
     /// False when the screen stops, with a notice shown.
+    /// Loads the packages and sends the shop's request; after a failed status the facade's handling follows it.
     Routine LoadShop(std::shared_ptr<bool> isLoaded);
     bool IsShopOpen() const;
     void OnShopRequestFailed(const Common::Api::AbstractApiRequestBase& request);
