@@ -121,8 +121,8 @@ namespace
 
 using BonusType = ScenarioBonus::Type;
 
-constexpr EarlyLimitKeys ScenarioEarlyKeys{"SCENARIO_EVENT_BONUS_LIST_EARLY_BONUS_LIMIT",
-                                           "SCENARIO_EVENT_BONUS_LIST_EARLY_BONUS_LIMIT_OVER"};
+constexpr EarlyLimitKeys ScenarioEarlyKeys{ScenarioBonusListKeys::EarlyBonusLimit,
+                                           ScenarioBonusListKeys::EarlyBonusLimitOver};
 
 bool IsLovePointType(std::string_view type)
 {
@@ -170,10 +170,9 @@ BonusRow ScenarioLovePointRow(const ScenarioBonus& bonus, const ScenarioPlayer& 
 {
     BonusRow row = ScenarioRowOf(RowKind::LovePoint, bonus);
     row.reached = IsObtained(bonus, player);
-    row.cellDescription =
-        bonus.bonus_type == BonusType::ParameterLoop
-            ? BonusText::Plain(bonus.detail_word)
-            : Key("SCENARIO_EVENT_BONUS_LIST_LOVEP_PARAMETER_BONUS_ITEM_DISCRIPTION", {Number(bonus.event_point)});
+    row.cellDescription = bonus.bonus_type == BonusType::ParameterLoop
+                              ? BonusText::Plain(bonus.detail_word)
+                              : Key(ScenarioBonusListKeys::LovePParameterBonusDiscription, {Number(bonus.event_point)});
     row.titleKeepsOwnText = true;
     return row;
 }
@@ -193,8 +192,8 @@ ScenarioTabs ScenarioTabsOf(EventKind kind, ScenarioEventType type)
 BonusText ScenarioRankingRange(const ScenarioBonus& bonus)
 {
     return bonus.from == bonus.to
-               ? Key("SCENARIO_EVENT_BONUS_LIST_RANKING_BONUS_FROM", {bonus.bonus_name, Number(bonus.from)})
-               : Key("SCENARIO_EVENT_BONUS_LIST_RANKING_BONUS_FROM_TO",
+               ? Key(ScenarioBonusListKeys::RankingBonusFromTitle, {bonus.bonus_name, Number(bonus.from)})
+               : Key(ScenarioBonusListKeys::RankingBonusFromToTitle,
                      {bonus.bonus_name, Number(bonus.from), Number(bonus.to)});
 }
 
@@ -251,13 +250,13 @@ std::vector<BonusRow> ScenarioPartnerLovePointRows(const std::vector<ScenarioBon
         BonusRow row = ScenarioRowOf(RowKind::PartnerLovePoint, bonus);
         if (rows.empty())
         {
-            row.label = Key("SCENARIO_EVENT_BONUS_LIST_LOVEP_PARAMETER_BONUS_LABEL_TEXT", {partnerName});
+            row.label = Key(ScenarioBonusListKeys::LovePParameterBonusLabelText, {partnerName});
             row.showsSpace = true;
         }
         row.reached = IsObtained(bonus, player);
         row.cellDescription = bonus.bonus_type == BonusType::PartnerParameterLoop
                                   ? BonusText::Plain(bonus.detail_word)
-                                  : Key("SCENARIO_EVENT_BONUS_LIST_PARTNER_LOVEP_PARAMETER_BONUS_ITEM_DISCRIPTION",
+                                  : Key(ScenarioBonusListKeys::PartnerLovePParameterBonusDiscription,
                                         {partnerName, Number(bonus.event_point)});
         row.titleKeepsOwnText = true;
         rows.push_back(std::move(row));

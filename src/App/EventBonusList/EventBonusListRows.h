@@ -19,6 +19,33 @@ namespace App::EventBonusList
 
 namespace Api = Common::Api;
 
+/// The story events' bonus list's texts, which its rows read as well as its screen.
+struct ScenarioBonusListKeys
+{
+    static constexpr char SceneTitle[] = "SCENARIO_EVENT_BONUS_LIST_TITLE";
+    static constexpr char RarityValue[] = "RARITY_VALUE_WITH_UNIT";
+    static constexpr char NumValueWithItemName[] = "NUM_VALUE_WITH_ITEM_NAME";
+    static constexpr char PlayStory[] = "SCENARIO_EVENT_BONUS_LIST_PLAY_STORY_BUTTON";
+    static constexpr char ReadLetter[] = "SCENARIO_EVENT_BONUS_LIST_READ_LETTER_BUTTON";
+    static constexpr char EarlyBonusLimit[] = "SCENARIO_EVENT_BONUS_LIST_EARLY_BONUS_LIMIT";
+    static constexpr char EarlyBonusLimitOver[] = "SCENARIO_EVENT_BONUS_LIST_EARLY_BONUS_LIMIT_OVER";
+    static constexpr char RankingBonusFromToTitle[] = "SCENARIO_EVENT_BONUS_LIST_RANKING_BONUS_FROM_TO";
+    static constexpr char RankingBonusFromTitle[] = "SCENARIO_EVENT_BONUS_LIST_RANKING_BONUS_FROM";
+    static constexpr char TabPickup[] = "SCENARIO_EVENT_BONUS_LIST_TAB_PICKUP";
+    static constexpr char TabClearBonus[] = "SCENARIO_EVENT_BONUS_LIST_TAB_CLEAR_BONUS";
+    static constexpr char TabRanking[] = "SCENARIO_EVENT_BONUS_LIST_TAB_RANKING_BONUS";
+    static constexpr char TabLovePBonus[] = "SCENARIO_EVENT_BONUS_LIST_TAB_LOVE_POINT_BONUS";
+    static constexpr char ToPartnerLovePBonusButton[] = "SCENARIO_EVENT_BONUS_LIST_TO_PARTNER_LOVEP_BONUS_BUTTON";
+    static constexpr char ToPartnerRankingBonusButton[] = "SCENARIO_EVENT_BONUS_LIST_TO_PARTNER_RANKING_BONUS_BUTTON";
+    static constexpr char PartnerRankingBonusHeaderMessage[] =
+        "SCENARIO_EVENT_BONUS_LIST_PARTNER_RANKING_BONUS_HEADER_MESSAGE";
+    static constexpr char LovePParameterBonusDiscription[] =
+        "SCENARIO_EVENT_BONUS_LIST_LOVEP_PARAMETER_BONUS_ITEM_DISCRIPTION";
+    static constexpr char PartnerLovePParameterBonusDiscription[] =
+        "SCENARIO_EVENT_BONUS_LIST_PARTNER_LOVEP_PARAMETER_BONUS_ITEM_DISCRIPTION";
+    static constexpr char LovePParameterBonusLabelText[] = "SCENARIO_EVENT_BONUS_LIST_LOVEP_PARAMETER_BONUS_LABEL_TEXT";
+};
+
 /// A text of the string table and its arguments, or a finished text when the key is empty.
 struct BonusText
 {

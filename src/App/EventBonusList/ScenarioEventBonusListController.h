@@ -51,21 +51,7 @@ public:
         None
     };
 
-    struct LocalizeKey
-    {
-        static constexpr char SceneTitle[] = "SCENARIO_EVENT_BONUS_LIST_TITLE";
-        static constexpr char PlayStory[] = "SCENARIO_EVENT_BONUS_LIST_PLAY_STORY_BUTTON";
-        static constexpr char ReadLetter[] = "SCENARIO_EVENT_BONUS_LIST_READ_LETTER_BUTTON";
-        static constexpr char TabPickup[] = "SCENARIO_EVENT_BONUS_LIST_TAB_PICKUP";
-        static constexpr char TabClearBonus[] = "SCENARIO_EVENT_BONUS_LIST_TAB_CLEAR_BONUS";
-        static constexpr char TabRanking[] = "SCENARIO_EVENT_BONUS_LIST_TAB_RANKING_BONUS";
-        static constexpr char TabLovePBonus[] = "SCENARIO_EVENT_BONUS_LIST_TAB_LOVE_POINT_BONUS";
-        static constexpr char ToPartnerLovePBonusButton[] = "SCENARIO_EVENT_BONUS_LIST_TO_PARTNER_LOVEP_BONUS_BUTTON";
-        static constexpr char ToPartnerRankingBonusButton[] =
-            "SCENARIO_EVENT_BONUS_LIST_TO_PARTNER_RANKING_BONUS_BUTTON";
-        static constexpr char PartnerRankingBonusHeaderMessage[] =
-            "SCENARIO_EVENT_BONUS_LIST_PARTNER_RANKING_BONUS_HEADER_MESSAGE";
-    };
+    using LocalizeKey = ScenarioBonusListKeys;
 
     /// At most this many partners get large cells.
     static constexpr std::size_t LargeCellRange = 4;
