@@ -4,6 +4,7 @@
 #include "App/Card/CardListSceneController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/DeckEdit/DeckOrganizeEditSceneController.h"
+#include "App/DeckEdit/EditDeckCardCell.h"
 #include "Engine/Scene/Scenes.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/Views/PageScrollViewController.h"
@@ -113,6 +114,10 @@ TEST_F(DeckJourney, SwapsRecommendsRenamesAndSavesEveryDeckOnLeaving)
     player.Open(SceneConst::Name::DeckOrganizeEditScene);
     EXPECT_EQ(At(1), "card_1_5");
     EXPECT_TRUE(player.Sees("2,100"));
+    const Ref<CardThumbnail> leader =
+        Scene()->editDeckCellList.front()->CardCellList.front()->viewCardBase->cardThumbnail;
+    EXPECT_TRUE(leader->skillIcon->IsActive()) << "A position shows its card's skill and level.";
+    EXPECT_TRUE(leader->synthesisCount->Owner()->IsActive());
 
     Taps({"Position2", "Position1"});
     EXPECT_EQ(At(1), "card_8_4");

@@ -193,7 +193,7 @@ std::optional<CardAwardSceneController::Row> CardAwardSceneController::MakeRow(
     {
         const auto* voice = voiceMst.GetByVoiceCd(bonus.voice_cd);
         if (!voice)
-            return std::nullopt;
+            return Log::Warning("The voice master lacks {}", bonus.voice_cd), std::nullopt;
         auto row = std::make_shared<Data>(AwardType::VoiceType, bonus.level, cardStatus.UnlockVoiceFlg());
         row->SetVoiceValue(languageManager->LocalizeText("CHARACTER_VOICE"),
                            languageManager->LocalizeText("CARD_AWARD_DATA_VOICE_DESCRIPTION"), voice->voice_cd,

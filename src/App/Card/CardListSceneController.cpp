@@ -62,15 +62,16 @@ Routine CardListSceneController::Initialize()
         charaPickerModalController->Initialize(charaMst);
         SetUpGrid();
         attentionText->SetActive(false);
-
-        for (const Ref<SetMyPageCardCell>& cell : setMyPageCardCellList)
-        {
-            cell->SetCellClick(Bind(this, &CardListSceneController::OnSetMyPageCellClick));
-            cell->SetCellLongPress(Bind(this, &CardListSceneController::OnSetMyPageLongPress));
-        }
-        UpdateSetMyPageCard();
-        appSceneManager->SetLoadStartCoroutine(this, &CardListSceneController::SaveRequest);
     }
+
+    // With no cards the home-page list stays empty: the cells keep their look and nothing is saved.
+    for (const Ref<SetMyPageCardCell>& cell : setMyPageCardCellList)
+    {
+        cell->SetCellClick(Bind(this, &CardListSceneController::OnSetMyPageCellClick));
+        cell->SetCellLongPress(Bind(this, &CardListSceneController::OnSetMyPageLongPress));
+    }
+    UpdateSetMyPageCard();
+    appSceneManager->SetLoadStartCoroutine(this, &CardListSceneController::SaveRequest);
     ShowScene();
 }
 

@@ -31,17 +31,38 @@ Node Pointer()
     return Glyph("glyph_down", 64, Palette::Rose).With<Animator>([&](Animator& animator) { animator.Add(bob); });
 }
 
+/// The card's long picture with its skill mark and level, as tall as the position.
+Node PositionThumbnail()
+{
+    return Build<CardThumbnail>([](CardThumbnail& t) {
+        const Node picture = RawPicture().Fill(4).Into(t.thumbnail);
+        t.thumbnail->SetFit(RawImage::Fit::Cover);
+        return Stack(picture,
+                     AtlasPicture("cards", "card_mark_skill")
+                         .Size(34)
+                         .Anchor(Corner::BottomLeft, {4, 40})
+                         .Hidden()
+                         .Into(t.skillIcon),
+                     SynthesisCount::Make(28).Anchor(Corner::TopRight, {-4, -36}).Into(t.synthesisCount));
+    });
+}
+
+Node PositionFace()
+{
+    return Build<ViewCardBase>([](ViewCardBase& v) {
+        const Node charm =
+            Row({.spacing = Space::XS, .padding = {0, 4}, .justify = Justify::Center}, Icon("common_icon_charm", 24),
+                Value({}, {.size = 20, .color = Color::White(), .bold = true}).Into(v.charmText));
+        return Stack(
+            PositionThumbnail().Into(v.cardThumbnail),
+            Backed(charm, "shape_pill").Tint(Color::Rgb(0x3A2E3A, 0.7f)).Height(32).Anchor(Corner::Bottom, {0, 6}));
+    });
+}
+
 Node PositionLayout(EditDeckCardCell& c)
 {
-    const Node picture = RawPicture().Fill(4).Into(c.cardImage);
-    c.cardImage->SetFit(RawImage::Fit::Cover);
-    const Node charm =
-        Row({.spacing = Space::XS, .padding = {0, 4}, .justify = Justify::Center}, Icon("common_icon_charm", 24),
-            Value({}, {.size = 20, .color = Color::White(), .bold = true}).Into(c.charmText));
     const Node leader = Tag("DECK_EDIT_LEADER", Palette::Gold).Height(30).Anchor(Corner::Top, {0, -4});
-    const Node card = Stack(
-        picture, Backed(charm, "shape_pill").Tint(Color::Rgb(0x3A2E3A, 0.7f)).Height(32).Anchor(Corner::Bottom, {0, 6}),
-        leader.Into(c.deckLeaderIcon));
+    const Node card = Stack(PositionFace().Into(c.viewCardBase), leader.Into(c.deckLeaderIcon));
     const Node empty = Stack(Glyph("glyph_plus", 40, Palette::Faint));
     const Node lock = Column(
         {.spacing = Space::S, .padding = Space::S, .justify = Justify::Center}, Glyph("glyph_lock", 40, Palette::Muted),

@@ -16,6 +16,7 @@ void EditDeckCardCell::Init(int position, const UserCardData* card, TexturePtr t
     lockObject->SetActive(false);
     setNumIconSwitchToggle->SetIndex(position - 1);
 
+    viewCardBase->Set(nullptr, nullptr, nullptr);
     cardObject->SetActive(card && !lock);
     deckLeaderIcon->SetActive(card && !lock && position == 1);
     thumbnailBase->SetActive(!card && !lock);
@@ -30,8 +31,8 @@ void EditDeckCardCell::Init(int position, const UserCardData* card, TexturePtr t
     }
     if (!card)
         return;
-    cardImage->SetTexture(texture ? texture : card->cardThumbnail);
-    charmText->SetText(languageManager->Format("NUM_COMMA", card->baseData.parameter));
+    viewCardBase->Set(texture ? texture : card->cardThumbnail, &card->mstData, &card->baseData,
+                      {.noActiveSkillIcon = true, .noStoryIcon = true, .noNewIcon = true, .noAwardIcon = true});
 }
 
 std::optional<std::string> EditDeckCardCell::CardCd() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/CommonUI/Cards/CardThumbnail.h"
 #include "App/CommonUI/Cards/UserCardData.h"
 #include "Engine/Core/SceneObject.h"
 
@@ -29,8 +30,7 @@ public:
     bool IsLock() const { return isLock; }
     const std::optional<UserCardData>& GetUserCardData() const { return userCardData; }
 
-    Ref<RawImage> cardImage;
-    Ref<CommonText> charmText;
+    Ref<ViewCardBase> viewCardBase;
     Ref<CommonButton> button;
     Ref<SceneObject> cardObject;
     Ref<SceneObject> deckLeaderIcon;
