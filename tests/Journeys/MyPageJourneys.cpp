@@ -112,6 +112,30 @@ TEST_F(MyPageJourney, ThePartnerCanBeSwipedAndTheInterfaceHidden)
     EXPECT_TRUE(player.CanTap("MYPAGE_BUTTON_PRESENT"));
 }
 
+TEST_F(MyPageJourney, AFreeTicketComingBackIsCountedAndTheFifthHidesTheButton)
+{
+    PassTheDailyQueue();
+    // A visit two seconds before the next ticket comes back.
+    const auto visitWith = [this](int tickets) {
+        server.Edit([tickets](Sandbox::Call& call) {
+            call.player.freeTickets.value = tickets;
+            call.player.freeTickets.since = call.now - call.player.freeTickets.secondsPerPoint + 2;
+        });
+        player.Open("MyPageScene");
+        UntilQueueEnds();
+        EXPECT_EQ(Home().TicketCount(), tickets);
+        player.Wait(4);
+    };
+    visitWith(3);
+    EXPECT_EQ(Home().TicketCount(), 4);
+    EXPECT_TRUE(player.Sees("03:59:5")) << "The next ticket is a whole range away again.";
+    EXPECT_TRUE(player.CanTap("FreeTicket"));
+
+    visitWith(4);
+    EXPECT_EQ(Home().TicketCount(), 5);
+    EXPECT_FALSE(player.CanTap("FreeTicket"));
+}
+
 TEST_F(MyPageJourney, ABannerOpensItsAction)
 {
     PassTheDailyQueue();

@@ -357,16 +357,14 @@ void MyPageSceneController::OnCoolDownChanged(int coolTime)
     {
         const TicketRegain regain = RegainTickets(ticketCount, coolTime, userStatus.reset_tickets_range);
         ticketCount = regain.count;
+        // The restarted counter is a change of its own, shown on the next frame.
         if (regain.restartAt)
-        {
             ui->SetGlobalCoolDownTimer(*regain.restartAt);
-            observedCoolTime = *regain.restartAt;
-        }
         if (regain.hidesButton)
             freeTicketButton->SetActive(false);
         ticketCountText->SetText(std::to_string(ticketCount));
     }
-    freeTicketCoolDownText->SetText(FormatCoolDown(*observedCoolTime) + CoolDownSuffix);
+    freeTicketCoolDownText->SetText(FormatCoolDown(coolTime) + CoolDownSuffix);
 }
 
 Routine MyPageSceneController::CheckTutorialAdvertisement()

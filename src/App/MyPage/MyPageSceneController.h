@@ -260,6 +260,7 @@ public:
     // For tests and the bench.
     int CardIndex() const { return cardIndex; }
     bool IsHideUi() const { return isHideUi; }
+    int TicketCount() const { return ticketCount; }
     bool IsQueueFinished() const { return iiwController && iiwController->IsFinish(); }
     const Api::CardMst::MessagesInfo* LastMessage() const { return lastMsg ? &*lastMsg : nullptr; }
 
