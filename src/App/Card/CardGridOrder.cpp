@@ -76,11 +76,12 @@ void CardGridOrder::ReapplyFilter()
         CharacterFilterIn(*tempCharaCdList);
 }
 
-void CardGridOrder::ChooseSortIndex(int index)
+void CardGridOrder::ChooseSortIndex(int index, bool canSort)
 {
     variant.storeSortIndex(index);
     selectSortType = CardListConst::GetIndexToSortType(index);
-    CardListSorting();
+    if (canSort)
+        CardListSorting();
 }
 
 void CardGridOrder::CardListSorting()
@@ -105,11 +106,9 @@ void CardGridOrder::OpenSortPicker(ListPickerModalController& picker, Ref<Compon
                                    std::function<bool()> canApply)
 {
     picker.Initialize(sortTypeString);
-    picker.Setup(LanguageManager::Instance().LocalizeText(CardListConst::LocalizeKey::SortModalTitle), SortIndex(),
-                 Guard(owner, [this, canApply = std::move(canApply)](int index) {
-                     if (canApply())
-                         ChooseSortIndex(index);
-                 }));
+    picker.Setup(
+        LanguageManager::Instance().LocalizeText(CardListConst::LocalizeKey::SortModalTitle), SortIndex(),
+        Guard(owner, [this, canApply = std::move(canApply)](int index) { ChooseSortIndex(index, canApply()); }));
     picker.Show();
 }
 

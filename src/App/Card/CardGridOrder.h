@@ -57,14 +57,14 @@ public:
     void CharacterFilterIn(const std::vector<std::string>& charaCdList);
     /// Re-applies the last confirmed choice of characters, if any.
     void ReapplyFilter();
-    /// Stores the picker's choice and re-sorts the list shown.
-    void ChooseSortIndex(int index);
+    /// Stores the picker's choice, and re-sorts the list shown when the screen may act.
+    void ChooseSortIndex(int index, bool canSort);
     void CardListSorting();
     void KeepCharaChoice(const std::vector<std::string>& charaCdList) { tempCharaCdList = charaCdList; }
 
     /// The character picker; a confirmed choice narrows the grid and is kept for a refresh.
     void OpenCharaPicker(CommonUI::CharaPicker::CharaPickerModalController& picker, Ref<Component> owner);
-    /// The order picker; a confirmed choice is stored, and applied while `canApply` holds.
+    /// The order picker; a confirmed choice is always stored, and applied while `canApply` holds.
     void OpenSortPicker(ListPickerModalController& picker, Ref<Component> owner, std::function<bool()> canApply);
 
     /// Reloads the grid with the list shown, keeping its grey-outs.
