@@ -119,6 +119,28 @@ TEST_F(Journey, AParameterMissionHoldsTheStoryUntilItsPointsAreThereAndItsResult
     EXPECT_EQ(UserConfig::GetScenarioEventNextTicketNo(), 4);
 }
 
+TEST_F(Journey, AMissionComeBackToThroughTheHistoryDoesNotPlayItsStartScreenAgain)
+{
+    PlaceStory(player, server, Scenario, 2, 3);
+    OpenList(player);
+    player.Tap("Chapter[1]");
+    Playtest::ReadToEnd(player);
+    player.Until(Name::ScenarioEventMissionScene);
+    player.Settle();
+    player.Tap("Next");
+    player.UntilText("好感度達到目標，下一章就會開放。");
+    player.Tap("關閉");
+    player.UntilControl("Minigame");
+
+    player.Tap("Minigame");
+    player.Until(Name::MinigameTopScene);
+    player.Tap("HeaderBack");
+    player.Until(Name::ScenarioEventMissionScene);
+    player.UntilControl("Minigame");
+    EXPECT_FALSE(player.Sees("好感度達到目標，下一章就會開放。"));
+    EXPECT_FALSE(player.CanTap("Next"));
+}
+
 TEST_F(Journey, TheBranchIsChosenOnItsDetailAndConfirmedAndItsEndingBringsTheEpilogue)
 {
     PlaceStory(player, server, Scenario, 2, 1, 120);
