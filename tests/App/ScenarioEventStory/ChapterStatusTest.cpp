@@ -1,3 +1,4 @@
+#include "App/ScenarioEventStory/ScenarioEventChapterCells.h"
 #include "App/ScenarioEventStory/ScenarioEventUserChapterStatus.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,51 @@ TEST(EventChapterStatus, TellsOfTheChaptersMissions)
     EXPECT_FALSE(none.IsMissionExist());
     EXPECT_FALSE(none.IsMissionOrderNoList());
     EXPECT_TRUE(none.IsLastParameterMissionCleared());
+}
+
+TEST(EventChapterCell, ShowsTheMissionIconOfItsChapterInEachKindsLook)
+{
+    using Icon = ScenarioEventChapterViewCell::MissionStatusToggle;
+    struct IconCase
+    {
+        const char* name;
+        std::vector<Chapter::Mission> missions;
+        std::string storyStatus;
+        std::string reachedMission;
+        std::optional<Icon> scenario, rookie;
+    };
+    const IconCase cases[] = {
+        {"no mission", {{"40", "card", 3}}, "1", "", std::nullopt, std::nullopt},
+        {"the player stands at it",
+         {{"119", "m_1", 4}},
+         "1",
+         "m_1",
+         Icon::ActiveParameter,
+         Icon::RookieActiveParameter},
+        {"ahead of the player", {{"119", "m_1", 4}}, "1", "", Icon::InactiveParameter, Icon::RookieInactiveParameter},
+        {"only a branch, which counts as done",
+         {{"117", "r_1", 5}},
+         "1",
+         "",
+         Icon::ClearParameter,
+         Icon::RookieClearParameter},
+        {"the chapter is cleared", {{"119", "m_1", 4}}, "3", "", Icon::ClearParameter, Icon::RookieClearParameter},
+    };
+    const auto master = Master(EventType::Normal);
+    for (const IconCase& test : cases)
+    {
+        Chapter chapter;
+        chapter.story_num = 1;
+        chapter.mission = test.missions;
+        Api::EventUserStatus status;
+        status.story_status = test.storyStatus;
+        Api::EventStoryList list;
+        list.ticket_no = 2;
+        list.mission_cd = test.reachedMission;
+        const ScenarioEventUserChapterStatus state(master, chapter, status, list, false);
+        EXPECT_EQ(ScenarioEventChapterViewCell::MissionIconOf(state, true), test.scenario) << test.name;
+        EXPECT_EQ(ScenarioEventChapterViewCell::MissionIconOf(state, false), test.rookie) << test.name;
+    }
 }
 
 }
