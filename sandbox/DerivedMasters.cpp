@@ -30,7 +30,7 @@ JsonObject CardRow(const Masters& masters, Row source, int order)
     card.insert({{"item_cd", code},
                  {"get_situation", "故事獎勵或轉蛋"},
                  {"order_no", order},
-                 {"slim_scaling", 100},
+                 {"slim_scaling", 10000},
                  {"synthesis_count_max", Rules::CardLevels},
                  {"parameter", 50 * rarity * rarity},
                  {"illust_change_count", Rules::CardLevels},

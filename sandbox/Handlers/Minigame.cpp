@@ -138,6 +138,29 @@ std::string RentedKey(const Call& call, std::string_view searchCode)
     return DailyKey(call, fmt::format("rented/{}", searchCode));
 }
 
+/// The lines that the top rotates: a running fever of the played event, with its end, and for the everyday game the
+/// running collect event that its plays gather items for.
+JsonArray Appeals(const Call& call, const Game& game)
+{
+    JsonArray appeals;
+    if (game.event)
+    {
+        const std::string named = call.data.Text("event_cd");
+        for (const Row event : RunningEvents(call, *game.event))
+        {
+            const EventEntry entry = EntryOf(call, *game.event, event);
+            if ((!named.empty() && event.Text("event_cd") != named) || entry.enteredAt <= 0)
+                continue;
+            if (!entry.feverCd.empty() && entry.feverEnd > call.now)
+                appeals.push_back(JsonObject{{"type", "fever"}, {"bind_parameter", entry.feverEnd}});
+            break;
+        }
+    }
+    else if (!RunningEvents(call, CollectEvent).empty())
+        appeals.push_back(JsonObject{{"type", "collect"}, {"bind_parameter", 0}});
+    return appeals;
+}
+
 JsonObject Top(Call& call, const Game& game)
 {
     const Rental rental = RentalOf(call, call.data.Text("friend_search_code"));
@@ -171,7 +194,7 @@ JsonObject Top(Call& call, const Game& game)
             {"avatar_p", AvatarPoints(call)},
             {"deck_list", decks},
             {"rental_friend", friendInfo},
-            {"appeal_message_list", JsonArray{}},
+            {"appeal_message_list", Appeals(call, game)},
             {"require_stamina_p", StaminaPerPlay},
             {"require_party_stamina_point", StaminaPerPlay}};
 }

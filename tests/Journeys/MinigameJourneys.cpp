@@ -11,6 +11,7 @@
 #include "App/Minigame/MinigameHistorySceneController.h"
 #include "App/Minigame/MinigameResultSceneController.h"
 #include "App/Minigame/MinigameTopSceneController.h"
+#include "App/Minigame/MinigameTopWidgets.h"
 #include "App/Navigation/CollectEvent.h"
 #include "App/Navigation/Minigame.h"
 #include "Engine/Data/Preferences.h"
@@ -18,6 +19,7 @@
 #include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonButton.h"
+#include "Vestra/CommonUI/CommonText.h"
 #include "sandbox/Handlers/Events.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Plays.h"
@@ -220,6 +222,30 @@ TEST_F(MinigameJourney, APlayRefusedAsItsEventIsOverSaysSoAndLetsThePlayerGo)
     EXPECT_TRUE(player.Sees("即將返回活動首頁。")) << "Its ranking still runs.";
     player.Tap("MessageBox/Close");
     player.Until(Name::ScenarioEventMyPageScene);
+}
+
+TEST_F(MinigameJourney, TheTopTellsOfTheRunningFeverAndOfTheCollectEventsItemsInItsNoticeLine)
+{
+    player.LogIn();
+    OpenEventTop(Api::MinigameType::ScenarioEvent, "event_1");
+    player.Settle();
+    const auto notice = [this] { return player.Find<Minigame::EventNotificationViewController>(); };
+    ASSERT_TRUE(notice()->Owner()->IsActive()) << "The story event's item fever is lit.";
+    EXPECT_THAT(notice()->infoText->GetText(), testing::StartsWith("加成時間到 "));
+
+    PutOutTheFever();
+    OpenEventTop(Api::MinigameType::ScenarioEvent, "event_1");
+    player.Settle();
+    EXPECT_FALSE(notice()->Owner()->IsActive()) << "No fever, no line.";
+
+    // The collect event's status as its home page leaves it.
+    Playtest::EventBonuses::Await(player, Resolve<Common::Events::CollectEventManager>().Request("event_1"));
+    Navigation::Minigame::ChangeScene();
+    player.Until(Name::MinigameTopScene);
+    player.UntilControl("OnePlay");
+    player.Settle();
+    ASSERT_TRUE(notice()->Owner()->IsActive()) << "A collect event runs beside the everyday game.";
+    EXPECT_EQ(notice()->infoText->GetText(), "送信時也會收集到星紋貝殼。");
 }
 
 TEST_F(MinigameJourney, AFeverThatTheClockIsWithinIsPromotedAfterAPlayWithItsBannerAndThePlayGoesOn)

@@ -43,6 +43,14 @@ void CardRectangleViewBase::Set(CardDisplayType type, TexturePtr texture, const 
     cardObject->SetActive(type == CardDisplayType::Normal);
     emptyObject->SetActive(type == CardDisplayType::Empty);
     lockObject->SetActive(type == CardDisplayType::Lock);
+    if (picture && card)
+    {
+        // The long picture is framed as the card's master says: moved, then scaled about its centre.
+        picture->Owner()->SetAnchoredPosition(
+            {static_cast<float>(card->slim_offset_x), static_cast<float>(card->slim_offset_y)});
+        const float scale = static_cast<float>(card->slim_scaling) / DefaultScale;
+        picture->Owner()->SetLocalScale({scale, scale, 1});
+    }
     if (picture)
     {
         picture->SetTexture(texture);

@@ -411,18 +411,19 @@ void MinigameTopSceneController::EventNotificationViewDisplay()
     eventNotificationTexts.clear();
     displayEventNotificationIndex = 0;
     const auto& appeals = communicator->MinigameTop.appeal_message_list;
-    const auto collectType = [this] {
-        const auto active = collectEventManager->ActiveEventList();
-        return active.empty() ? PlayType::None : active.front().EventType();
+    // The collect manager's current event decides what a collect line says.
+    const auto isElection = [this] {
+        const auto& current = collectEventManager->collectEvent;
+        return current && current->EventType() == PlayType::Election;
+    };
+    const auto addAcquisition = [this](const std::string& type) {
+        if (auto text = collectEventManager->GetLastAcquisitionText(type))
+            eventNotificationTexts.push_back(*text);
     };
     const std::string acquisitionType = Kind::IsScenarioEvent(minigameType) ? "event_minigame" : "minigame";
     bool animates = appeals.size() > 1;
-    if (appeals.empty())
-    {
-        if (collectType() == PlayType::Election)
-            if (auto text = collectEventManager->GetLastAcquisitionText("event_minigame"))
-                eventNotificationTexts.push_back(*text);
-    }
+    if (appeals.empty() && collectEventManager->IsAnyEventActive() && isElection())
+        addAcquisition("event_minigame");
     for (const Api::MinigameTop::AppealMessageInfo& appeal : appeals)
     {
         const auto line = [&](std::string_view key, std::string_view clearKey) {
@@ -430,33 +431,39 @@ void MinigameTopSceneController::EventNotificationViewDisplay()
                                                  ? languageManager->Format(key, appeal.bind_parameter)
                                                  : languageManager->LocalizeText(clearKey));
         };
-        std::string type = appeal.type;
-        std::ranges::transform(type, type.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (type == "parameter_mission")
-            line("MINIGAME_TOP_NORMAL_EVENT_MESSAGE", "MINIGAME_TOP_NORMAL_EVENT_CLEAR_MESSAGE");
-        else if (type == "scenario_parameter_mission" || type == "archive_parameter_mission")
-            line("MINIGAME_TOP_SCENARIO_EVENT_MESSAGE", "MINIGAME_TOP_SCENARIO_EVENT_CLEAR_MESSAGE");
-        else if (type == "rookie_parameter_mission")
-            line("MINIGAME_TOP_ROOKIE_EVENT_MESSAGE", "MINIGAME_TOP_ROOKIE_EVENT_CLEAR_MESSAGE");
-        else if (type == "collect" || type == "fever")
+        const std::optional<Type> type = appeal.Type();
+        if (!type)
+            continue;
+        switch (*type)
         {
-            if (type == "fever")
+        case Type::parameter_mission:
+            line("MINIGAME_TOP_NORMAL_EVENT_MESSAGE", "MINIGAME_TOP_NORMAL_EVENT_CLEAR_MESSAGE");
+            break;
+        case Type::scenario_parameter_mission:
+        case Type::archive_parameter_mission:
+            line("MINIGAME_TOP_SCENARIO_EVENT_MESSAGE", "MINIGAME_TOP_SCENARIO_EVENT_CLEAR_MESSAGE");
+            break;
+        case Type::rookie_parameter_mission:
+            line("MINIGAME_TOP_ROOKIE_EVENT_MESSAGE", "MINIGAME_TOP_ROOKIE_EVENT_CLEAR_MESSAGE");
+            break;
+        case Type::collect:
+            if (isElection())
+                addAcquisition(acquisitionType);
+            else if (const auto& current = collectEventManager->collectEvent)
                 eventNotificationTexts.push_back(
-                    languageManager->Format("MINIGAME_TOP_FEVER_TIME_MESSAGE",
-                                            Vestra::Utilities::UnixTime::ToDateTimeWeekString(
-                                                Vestra::Utilities::UnixTime::FromUnixTime(appeal.bind_parameter))));
-            if (collectType() == PlayType::Election)
+                    languageManager->Format("MINIGAME_TOP_COLLECT_EVENT_MESSAGE", current->collect_item_name));
+            break;
+        case Type::fever:
+            eventNotificationTexts.push_back(
+                languageManager->Format("MINIGAME_TOP_FEVER_TIME_MESSAGE",
+                                        Vestra::Utilities::UnixTime::ToDateTimeWeekString(
+                                            Vestra::Utilities::UnixTime::FromUnixTime(appeal.bind_parameter))));
+            if (!collectEventManager->OpenEventList().empty() && isElection())
             {
-                animates = animates || type == "fever";
-                if (auto text = collectEventManager->GetLastAcquisitionText(acquisitionType))
-                    eventNotificationTexts.push_back(*text);
+                animates = true;
+                addAcquisition(acquisitionType);
             }
-            else if (type == "collect")
-            {
-                const auto active = collectEventManager->ActiveEventList();
-                eventNotificationTexts.push_back(languageManager->Format(
-                    "MINIGAME_TOP_COLLECT_EVENT_MESSAGE", active.empty() ? "" : active.front().collect_item_name));
-            }
+            break;
         }
     }
     if (eventNotificationTexts.empty())
@@ -465,7 +472,6 @@ void MinigameTopSceneController::EventNotificationViewDisplay()
     eventNotificationView->Owner()->SetActive(true);
     if (eventNotificationView->animator)
         eventNotificationView->animator->SetEnabled(animates);
-    (void)Type::parameter_mission;
 }
 
 void MinigameTopSceneController::ChangeEventNotificationView()

@@ -71,6 +71,23 @@ TEST(MinigameRules, AFreshSceneParameterChoosesNothingAndOnlyDecks1To4AreValid)
         EXPECT_TRUE((param.initialDeckNo = deckNo, param.IsValidDeckNo())) << deckNo;
 }
 
+TEST(MinigameRules, AnAppealNamesItsTypeInAnyLetterCaseAndAnUnknownNameIsNoType)
+{
+    using Type = MinigameTop::AppealMessageType;
+    const std::tuple<std::string, std::optional<Type>> cases[] = {
+        {"parameter_mission", Type::parameter_mission},
+        {"Scenario_Parameter_Mission", Type::scenario_parameter_mission},
+        {"COLLECT", Type::collect},
+        {"fever", Type::fever},
+        {"rookie_parameter_mission", Type::rookie_parameter_mission},
+        {"archive_parameter_mission", Type::archive_parameter_mission},
+        {"party", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [name, type] : cases)
+        EXPECT_EQ(MinigameTop::AppealMessageInfo{.type = name}.Type(), type) << name;
+}
+
 TEST(MinigameRules, TheDeckAskedForCountsOnlyFrom1To4AndOtherwiseTheMainDeckThenTheFirst)
 {
     const std::vector decks{Deck(1, false), Deck(2, true), Deck(3, false)};

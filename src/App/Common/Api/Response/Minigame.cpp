@@ -80,6 +80,17 @@ const std::vector<MinigameHistory::HistoryInfo>& MinigameHistory::GetHistoryInfo
     }
 }
 
+std::optional<MinigameTop::AppealMessageType> MinigameTop::AppealMessageInfo::Type() const
+{
+    using enum AppealMessageType;
+    return ParseName<AppealMessageType>(type, {{"parameter_mission", parameter_mission},
+                                               {"scenario_parameter_mission", scenario_parameter_mission},
+                                               {"collect", collect},
+                                               {"fever", fever},
+                                               {"rookie_parameter_mission", rookie_parameter_mission},
+                                               {"archive_parameter_mission", archive_parameter_mission}});
+}
+
 BOOST_DESCRIBE_STRUCT(EventMinigameMst::Location, (), (location_cd, location_name, map_position))
 BOOST_DESCRIBE_STRUCT(EventMinigameMst, (),
                       (event_cd, minigame_cd, background_effect, minichara_cd, location_cd, location_name, map_position,

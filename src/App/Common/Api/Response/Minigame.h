@@ -111,6 +111,9 @@ struct MinigameTop
     {
         std::string type; ///< The name of an `AppealMessageType`.
         int bind_parameter = 0;
+
+        /// In any letter case; none for a name that is no type.
+        std::optional<AppealMessageType> Type() const;
     };
 
     Nested<RentaledBonusInfo> rentaled_bonus;
