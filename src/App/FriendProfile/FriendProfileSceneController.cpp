@@ -6,13 +6,11 @@
 #include "App/Common/Const/BgmSoundCd.h"
 #include "App/Common/Const/Const.h"
 #include "App/Common/Const/SceneConst.h"
-#include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "App/Common/UI/Modal/TextModalController.h"
-#include "App/Common/UI/Modeless/CommonModelessController.h"
 #include "App/Common/UI/UI.h"
 #include "App/Common/Utility/AppUnixTime.h"
 #include "App/CommonUI/Cards/CardThumbnail.h"
@@ -24,7 +22,7 @@
 #include "App/CommonUI/ProfileWidgets/ProfileFullView.h"
 #include "App/CommonUI/ProfileWidgets/StoryStatusModalController.h"
 #include "App/CommonUI/Widgets/Switches.h"
-#include "App/LikeList/LikeConst.h"
+#include "App/LikeList/LikeSending.h"
 #include "App/Navigation/Minigame.h"
 #include "Vestra/Avatar/Util/ThumbnailLoader.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
@@ -36,15 +34,12 @@ namespace
 {
 
 using Common::ResourceDataRequest::PackageTextureCard;
-using Common::ResourceDataRequest::PackageTextureItem;
 using Common::ResourceDataRequest::PackageTextureTitle;
 using Common::Tutorial::FirstTutorialType;
+using LikeList::LikeSending;
 using SetIconType = SetTitleFrame::SetIconType;
 
 const std::vector<Package> LoadPackageList{Package::TextureCard, Package::TextureItem, Package::TextureTitle};
-constexpr char GoldThumbnailCode[] = "gold_001";
-constexpr char LikeSendSeCd[] = "2540";
-constexpr char FriendLikeRoute[] = "friend_like";
 
 bool HasPicture(const TexturePtr& texture)
 {
@@ -111,11 +106,10 @@ Routine FriendProfileSceneController::Initalize()
     co_await friendProfileAvatarController->InitializeFriendAvatar();
     co_await friendProfileAvatarController->LoadAvatar();
     co_await storyStatusModal->Initialize(charaMst, storyStatus);
-    if (const auto items = packageDataManager->FindPackage<PackageTextureItem>())
-        co_await items->LoadThumbnail([this](TexturePtr texture) { goldThumbnail = std::move(texture); },
-                                      Common::Const::GetThumbnailName(GoldThumbnailCode));
-    if (collectEventManager->IsAnyEventActive())
-        co_await collectEventManager->Launch(FriendLikeRoute);
+    const auto gold = std::make_shared<TexturePtr>();
+    co_await LikeSending::LoadGoldThumbnail(gold);
+    goldThumbnail = *gold;
+    co_await LikeSending::LaunchEventBanner();
 
     co_await SetTitles();
     co_await SetDeck();
@@ -346,31 +340,21 @@ void FriendProfileSceneController::OnLikeSend()
 Routine FriendProfileSceneController::LikeSend()
 {
     commonUIManager->InputNG();
-    systemSoundManager->PlaySe(LikeSendSeCd);
+    LikeSending::PlaySendSe();
     Api::LikeSendRequest request;
     co_await request.Request(friendStatus.friend_search_code);
-    if (!request.IsSucceeded())
+    if (const auto outcome = LikeSending::Settle(request); outcome != LikeSending::Outcome::Sent)
     {
-        if (request.IsRecoverable())
-            LikeList::LikeConst::ShowLikeSendErrorModal(request.RecoverableError().status,
-                                                        Guard(this, [this] { commonUIManager->InputOK(); }));
-        else
+        if (outcome == LikeSending::Outcome::Failed)
             OnError();
         co_return;
     }
     friendStatus = apiRequestManager->Get<Api::FriendStatus>();
     likeButton->SetInteractable(false);
     likeCountText->SetText(languageManager->Format(LocalizeKey::NumComma, friendStatus.total_received_like_count));
-    LaunchLikeModeless(apiRequestManager->Get<Api::LikeSend>());
-    if (collectEventManager->IsAnyEventActive())
-        co_await collectEventManager->Launch(FriendLikeRoute);
+    LikeSending::LaunchLikeModeless(goldThumbnail);
+    co_await LikeSending::LaunchEventBanner();
     commonUIManager->InputOK();
-}
-
-void FriendProfileSceneController::LaunchLikeModeless(const Api::LikeSend& likeSend)
-{
-    commonModelessController->Launch(likeSend.title, likeSend.message,
-                                     likeSend.get_gold >= 1 ? goldThumbnail : nullptr);
 }
 
 void FriendProfileSceneController::OnMessageSend()

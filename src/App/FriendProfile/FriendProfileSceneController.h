@@ -17,13 +17,7 @@ class TutorialFirstInfoManager;
 
 namespace App::Common::UI
 {
-class CommonModelessController;
 class TextModalController;
-}
-
-namespace App::Common::Events
-{
-class CollectEventManager;
 }
 
 namespace App::CommonUI
@@ -194,7 +188,6 @@ private:
     Routine Follow();
     Routine Unfollow();
     Routine LikeSend();
-    void LaunchLikeModeless(const Common::Api::LikeSend& likeSend);
     Routine AddToBlacklist();
     void ShowBlacklistAddError(const Vestra::HTTPCommunication::WWWRecoverableError& error);
     void OpenMessage(TexturePtr avatarTexture);
@@ -210,9 +203,7 @@ private:
     Inject<SystemSoundManager> systemSoundManager;
     Inject<PackageDataManager> packageDataManager;
     Inject<Common::UI::TextModalController> textModal;
-    Inject<Common::UI::CommonModelessController> commonModelessController;
     Inject<Common::Tutorial::TutorialFirstInfoManager> tutorialFirstInfoManager;
-    Inject<Common::Events::CollectEventManager> collectEventManager;
     Inject<Vestra::Avatar::Util::ThumbnailLoader> thumbnailLoader;
 
     Status currentStatus = Status::None;

@@ -4,20 +4,17 @@
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Api/Request/UserRequests.h"
 #include "App/Common/Const/BgmSoundCd.h"
-#include "App/Common/Const/Const.h"
-#include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
-#include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "App/Common/UI/Modal/TextModalController.h"
-#include "App/Common/UI/Modeless/CommonModelessController.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/CommonUI/Widgets/ToggleButtonGroup.h"
 #include "App/LikeList/LikeConst.h"
+#include "App/LikeList/LikeSending.h"
 #include "App/Navigation/FriendProfile.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
@@ -30,14 +27,10 @@ namespace
 {
 
 namespace UnixTime = Vestra::Utilities::UnixTime;
-using Common::ResourceDataRequest::PackageTextureItem;
 using Common::Tutorial::FirstTutorialType;
 
 const std::vector<Package> LoadPackageList{Package::TextureCard, Package::TextureItem, Package::TextureTitle};
-constexpr char GoldThumbnailCode[] = "gold_001";
-constexpr char LikeSendSeCd[] = "2540";
 constexpr char UpdateSeCd[] = "2501";
-constexpr char FriendLikeRoute[] = "friend_like";
 
 const std::vector<Api::LikeUserStatus>& UsersOf(const Api::LikeList& list, LikeListCellItem::Type type)
 {
@@ -117,11 +110,10 @@ Routine LikeListSceneController::Init()
     cardMst = apiRequestManager->Get<Api::CardMst>();
     titleMst = apiRequestManager->Get<Api::TitleMst>();
     UpdateAllList();
-    if (const auto items = packageDataManager->FindPackage<PackageTextureItem>())
-        co_await items->LoadThumbnail([this](TexturePtr texture) { goldThumbnail = std::move(texture); },
-                                      Common::Const::GetThumbnailName(GoldThumbnailCode));
-    if (collectEventManager->IsAnyEventActive())
-        co_await collectEventManager->Launch(FriendLikeRoute);
+    const auto gold = std::make_shared<TexturePtr>();
+    co_await LikeSending::LoadGoldThumbnail(gold);
+    goldThumbnail = *gold;
+    co_await LikeSending::LaunchEventBanner();
 
     std::vector<ToggleButtonGroup::GroupButtonItem> items;
     for (const Tab& tab : tabs)
@@ -372,32 +364,21 @@ Routine LikeListSceneController::AllLikeSend()
 
 Routine LikeListSceneController::LikeSend(std::vector<std::string> codes, ListType listType, bool isAll)
 {
-    systemSoundManager->PlaySe(LikeSendSeCd);
+    LikeSending::PlaySendSe();
     Api::LikeSendRequest request;
     co_await request.Request(codes, listType);
-    if (!request.IsSucceeded())
+    if (const auto outcome = LikeSending::Settle(request); outcome != LikeSending::Outcome::Sent)
     {
-        if (request.IsRecoverable())
-            LikeConst::ShowLikeSendErrorModal(request.RecoverableError().status,
-                                              Guard(this, [this] { commonUIManager->InputOK(); }));
-        else
+        if (outcome == LikeSending::Outcome::Failed)
             OnError();
         co_return;
     }
     RefreshLists();
-    LaunchLikeModeless();
+    LikeSending::LaunchLikeModeless(goldThumbnail);
     if (isAll)
         Common::Advertising::AdUtility::TrackLikeAll();
-    if (collectEventManager->IsAnyEventActive())
-        co_await collectEventManager->Launch(FriendLikeRoute);
+    co_await LikeSending::LaunchEventBanner();
     commonUIManager->InputOK();
-}
-
-void LikeListSceneController::LaunchLikeModeless()
-{
-    const auto likeSend = apiRequestManager->Get<Api::LikeSend>();
-    commonModelessController->Launch(likeSend.title, likeSend.message,
-                                     likeSend.get_gold >= 1 ? goldThumbnail : nullptr);
 }
 
 void LikeListSceneController::UpdateListModalShow()

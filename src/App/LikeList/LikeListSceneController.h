@@ -16,11 +16,6 @@ namespace Engine
 class ScrollRect;
 }
 
-namespace App::Common::Events
-{
-class CollectEventManager;
-}
-
 namespace App::Common::Tutorial
 {
 class TutorialFirstInfoManager;
@@ -28,7 +23,6 @@ class TutorialFirstInfoManager;
 
 namespace App::Common::UI
 {
-class CommonModelessController;
 class TextModalController;
 }
 
@@ -153,7 +147,6 @@ private:
     Routine LikeOne(std::string friendSearchCode);
     Routine AllLikeSend();
     Routine LikeSend(std::vector<std::string> codes, ListType listType, bool isAll);
-    void LaunchLikeModeless();
     void UpdateListModalShow();
     Routine ReloadList();
     void OnError();
@@ -168,9 +161,7 @@ private:
     Inject<SystemSoundManager> systemSoundManager;
     Inject<PackageDataManager> packageDataManager;
     Inject<Common::UI::TextModalController> textModal;
-    Inject<Common::UI::CommonModelessController> commonModelessController;
     Inject<Common::Tutorial::TutorialFirstInfoManager> tutorialFirstInfoManager;
-    Inject<Common::Events::CollectEventManager> collectEventManager;
 
     Status currentStatus = Status::None;
     Common::Api::CardMst cardMst;
