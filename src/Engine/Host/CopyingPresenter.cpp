@@ -11,8 +11,9 @@ namespace Engine::CopyingPresenter
 namespace
 {
 
-/// More threads finish a whole picture sooner, but every small one has to wake them all.
-constexpr const char* RasteriserThreads = "2";
+/// None: the picture is drawn on the thread that asks for it. Threads of its own would finish a whole picture sooner,
+/// but they cost more processor time in all (a fifth more for two), and the heaviest animation still draws in time.
+constexpr const char* RasteriserThreads = "0";
 
 bool HasGraphicsCard()
 {

@@ -11,6 +11,8 @@ constexpr std::string_view Shrink = "Hidden/Shrink";
 constexpr std::string_view Soften = "Hidden/Soften";
 
 constexpr std::string_view TexturedSource = "vec4 Shade() { return Sample(uv) * tint; }";
+/// For white vertices: a software renderer copies and blends such a texture several times faster.
+constexpr std::string_view UntintedSource = "vec4 Shade() { return Sample(uv); }";
 constexpr std::string_view SolidSource = "vec4 Shade() { return tint; }";
 
 std::vector<Shader> All();

@@ -35,7 +35,8 @@ precision highp float;
 in vec2 uv;
 in vec4 tint;
 out vec4 fragment;
-uniform sampler2D _MainTex;
+// At a lower precision, a software renderer converts every texel.
+uniform highp sampler2D _MainTex;
 
 vec4 Sample(vec2 at)
 {
@@ -314,8 +315,10 @@ const Device::Program& Device::ProgramFor(const Brush& brush)
     const std::size_t definitions = key.size();
     if (brush.material)
         key += brush.material->GetShader()->source;
+    else if (brush.texture)
+        key += brush.tints ? BuiltInShaders::TexturedSource : BuiltInShaders::UntintedSource;
     else
-        key += brush.texture ? BuiltInShaders::TexturedSource : BuiltInShaders::SolidSource;
+        key += BuiltInShaders::SolidSource;
 
     const auto [found, isNew] = programs.try_emplace(key);
     if (isNew)

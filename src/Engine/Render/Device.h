@@ -31,6 +31,8 @@ public:
         bool repeats = false;
         /// Leaves out the pixels that are mostly clear.
         bool cutsOut = false;
+        /// Whether the vertices' colours are other than opaque white.
+        bool tints = true;
         PixelRect scissor;
 
         bool operator==(const Brush&) const = default;

@@ -24,6 +24,12 @@ void Pass(const TexturePtr& source, const TexturePtr& target, const MaterialPtr&
     Painter(list, target, Color::Clear()).Paint(list.Whole());
 }
 
+bool Tints(const DrawItem& item)
+{
+    const auto isWhite = [](const Vertex& vertex) { return vertex.color == Color::White(); };
+    return item.color != Color::White() || !std::ranges::all_of(item.surface->mesh.vertices, isWhite);
+}
+
 Device::Brush BrushFor(const DrawItem& item, PixelRect region)
 {
     const bool isLarge = item.bounds.Area() >= LargeArea;
@@ -33,6 +39,7 @@ Device::Brush BrushFor(const DrawItem& item, PixelRect region)
             .blend = isLarge && item.IsOpaque() ? BlendMode::Replace : item.blend,
             .filters = texture && texture->filter != TextureFilter::Point && !(isLarge && item.IsPixelExact()),
             .repeats = texture && (texture->wrap == TextureWrap::Repeat || item.uvOffset != Vec2(0)),
+            .tints = Tints(item),
             .scissor = item.clip.Intersection(region)};
 }
 

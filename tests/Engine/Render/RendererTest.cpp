@@ -133,6 +133,22 @@ TEST_F(RendererTest, ACameraRendersAtOnceIntoColourWithoutAlpha)
     EXPECT_EQ(camera->PixelsPerUnit(), 0.25f);
 }
 
+TEST_F(RendererTest, ATextureLooksTheSameWithOrWithoutATint)
+{
+    Bitmap stripes(4, 4, Red);
+    for (int x = 0; x < 4; ++x)
+        stripes.Set(x, 1, Blue.WithAlpha(0.5f));
+    const Ref<Patch> patch = AddPatch(canvas, Color::White(), {0, 0}, {2000, 2000});
+    patch->texture = Texture::FromBitmap(stripes);
+    const Bitmap untinted = Graphics::CaptureScreen();
+
+    // Nearly white takes the shader that multiplies.
+    patch->SetColor(Color::White().WithAlpha(0.9999f));
+    const Bitmap tinted = Graphics::CaptureScreen();
+    for (const auto& [x, y] : {std::pair(75, 10), std::pair(75, 90), std::pair(75, 250), std::pair(3, 133)})
+        EXPECT_THAT(untinted.At(x, y), IsAbout(tinted.At(x, y))) << x << ", " << y;
+}
+
 TEST_F(RendererTest, ACameraWithATargetDrawsOnlyThere)
 {
     const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
