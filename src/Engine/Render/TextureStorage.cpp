@@ -192,9 +192,15 @@ void TextureStorage::UploadWhole(const Device& device)
     }
     else
     {
-        const GLenum layout = isLikeWindow && device.SupportsBgra() ? GL_BGRA_EXT : GL_RGBA;
+        isBgra = device.SupportsBgra();
+        const PixelRect whole{0, 0, size.width, size.height};
+        if (isBgra && !isLikeWindow)
+            SwapRedAndBlue(whole);
+        const GLenum layout = isBgra ? GL_BGRA_EXT : GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), size.width, size.height, 0, layout, GL_UNSIGNED_BYTE,
                      data.data());
+        if (isBgra && !isLikeWindow && keepsData)
+            SwapRedAndBlue(whole);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 
@@ -205,10 +211,25 @@ void TextureStorage::UploadWhole(const Device& device)
 void TextureStorage::UploadDirtyRegion()
 {
     const std::size_t start = (static_cast<std::size_t>(dirty.y) * size.width + dirty.x) * BytesPerPixel();
+    if (isBgra)
+        SwapRedAndBlue(dirty);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, size.width);
     glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x, dirty.y, dirty.width, dirty.height,
-                    format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, &data[start]);
+                    format == TextureFormat::Alpha8 ? GL_RED : (isBgra ? GL_BGRA_EXT : GL_RGBA), GL_UNSIGNED_BYTE,
+                    &data[start]);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (isBgra)
+        SwapRedAndBlue(dirty);
+}
+
+void TextureStorage::SwapRedAndBlue(PixelRect region)
+{
+    for (int row = region.y; row < region.y + region.height; ++row)
+    {
+        std::uint8_t* pixel = data.data() + (static_cast<std::size_t>(row) * size.width + region.x) * 4;
+        for (int column = 0; column < region.width; ++column, pixel += 4)
+            std::swap(pixel[0], pixel[2]);
+    }
 }
 
 }

@@ -57,6 +57,8 @@ private:
     void Premultiply(std::span<std::uint8_t> rgba);
     void UploadWhole(const Device& device);
     void UploadDirtyRegion();
+    /// Swaps red and blue in the rows of a region of the data, from the bottom row.
+    void SwapRedAndBlue(PixelRect region);
     int BytesPerPixel() const { return format == TextureFormat::Alpha8 ? 1 : 4; }
 
     PixelSize size;
@@ -67,6 +69,9 @@ private:
     bool isOpaque = false;
     /// Only a texture that is updated in parts keeps its data after the upload.
     bool keepsData = false;
+    /// The device's copy of four channels has blue first, which a software renderer copies, scales and blends several
+    /// times faster.
+    bool isBgra = false;
     /// From the bottom row.
     PixelRect dirty;
     unsigned name = 0;

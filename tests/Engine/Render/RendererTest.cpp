@@ -135,7 +135,7 @@ TEST_F(RendererTest, ACameraRendersAtOnceIntoColourWithoutAlpha)
 
 TEST_F(RendererTest, ATextureLooksTheSameWithOrWithoutATint)
 {
-    Bitmap stripes(4, 4, Red);
+    Bitmap stripes(4, 4, Color::White());
     for (int x = 0; x < 4; ++x)
         stripes.Set(x, 1, Blue.WithAlpha(0.5f));
     const Ref<Patch> patch = AddPatch(canvas, Color::White(), {0, 0}, {2000, 2000});
@@ -144,9 +144,15 @@ TEST_F(RendererTest, ATextureLooksTheSameWithOrWithoutATint)
 
     // Nearly white takes the shader that multiplies.
     patch->SetColor(Color::White().WithAlpha(0.9999f));
+    const Bitmap nearlyWhite = Graphics::CaptureScreen();
+    const Color tint{1, 0.5f, 0.25f, 1};
+    patch->SetColor(tint);
     const Bitmap tinted = Graphics::CaptureScreen();
     for (const auto& [x, y] : {std::pair(75, 10), std::pair(75, 90), std::pair(75, 250), std::pair(3, 133)})
-        EXPECT_THAT(untinted.At(x, y), IsAbout(tinted.At(x, y))) << x << ", " << y;
+    {
+        EXPECT_THAT(nearlyWhite.At(x, y), IsAbout(untinted.At(x, y))) << x << ", " << y;
+        EXPECT_THAT(tinted.At(x, y), IsAbout(untinted.At(x, y) * tint)) << x << ", " << y;
+    }
 }
 
 TEST_F(RendererTest, ACameraWithATargetDrawsOnlyThere)
