@@ -72,7 +72,7 @@ DrawItem MaskFor(const Entry& entry, PixelSize size)
 bool IsFarOutside(const Entry& entry)
 {
     const Rect rect = entry.drawable->Owner()->LocalRect();
-    if (rect.IsEmpty() || dynamic_cast<const WorldDrawable*>(entry.drawable))
+    if (rect.IsEmpty() || entry.kind != SceneSurvey::Kind::Interface)
         return false;
     const Vec2 margin(1334);
     return !ProjectBounds(entry.toPixels, Vec3(rect.Min() - margin, 0), Vec3(rect.Max() + margin, 0))
@@ -92,8 +92,8 @@ void AddEffect(DrawList& list, PostProcessVolume& volume)
 
 void AddEntry(DrawList& list, const Entry& entry)
 {
-    if (auto* volume = dynamic_cast<PostProcessVolume*>(entry.drawable))
-        return AddEffect(list, *volume);
+    if (entry.kind == SceneSurvey::Kind::Effect)
+        return AddEffect(list, static_cast<PostProcessVolume&>(*entry.drawable));
     if (entry.isHidden || entry.groupAlpha * entry.drawable->Alpha() < FaintestAlpha || IsFarOutside(entry))
         return;
     const auto& geometry = entry.drawable->Bake(entry.pixelsPerUnit);

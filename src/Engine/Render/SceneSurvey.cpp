@@ -5,9 +5,12 @@
 #include "Engine/Render/Canvas.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Masks.h"
+#include "Engine/Render/PostProcessVolume.h"
 #include "Engine/Render/RenderLayers.h"
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Scene/Screen.h"
+
+#include <unordered_map>
 
 namespace Engine
 {
@@ -42,6 +45,61 @@ struct Inherited
     bool blocksRaycasts = true;
 };
 
+/// What a component is to the survey.
+enum class Role
+{
+    Other,
+    Canvas,
+    Group,
+    Mask,
+    RectMask,
+    Camera,
+    Drawable,
+    WorldDrawable,
+    Effect,
+};
+
+Role Classify(const Component& component)
+{
+    const std::type_info& type = typeid(component);
+    if (type == typeid(Canvas))
+        return Role::Canvas;
+    if (type == typeid(CanvasGroup))
+        return Role::Group;
+    if (type == typeid(Mask))
+        return Role::Mask;
+    if (type == typeid(RectMask))
+        return Role::RectMask;
+    if (type == typeid(Camera))
+        return Role::Camera;
+    if (type == typeid(PostProcessVolume))
+        return Role::Effect;
+    if (dynamic_cast<const WorldDrawable*>(&component))
+        return Role::WorldDrawable;
+    return dynamic_cast<const Drawable*>(&component) ? Role::Drawable : Role::Other;
+}
+
+/// Found once for each type: comparing types and casting cost more than all the rest of a visit.
+Role RoleOf(const Component& component)
+{
+    thread_local std::unordered_map<const std::type_info*, Role> roles;
+    const auto [found, isNew] = roles.try_emplace(&typeid(component), Role::Other);
+    if (isNew)
+        found->second = Classify(component);
+    return found->second;
+}
+
+std::optional<SceneSurvey::Kind> DrawableKind(Role role)
+{
+    switch (role)
+    {
+    case Role::Drawable: return SceneSurvey::Kind::Interface;
+    case Role::WorldDrawable: return SceneSurvey::Kind::World;
+    case Role::Effect: return SceneSurvey::Kind::Effect;
+    default: return std::nullopt;
+    }
+}
+
 /// The enabled components of one object that matter here.
 struct Roles
 {
@@ -49,17 +107,16 @@ struct Roles
     {
         for (const auto& component : object.ComponentList())
         {
-            const Component& candidate = *component;
-            const std::type_info& type = typeid(candidate);
-            if (type == typeid(Canvas))
+            const Role role = RoleOf(*component);
+            if (role == Role::Canvas)
                 canvas = static_cast<Canvas*>(component.get());
-            else if (!component->IsEnabled())
+            else if (role == Role::Other || !component->IsEnabled())
                 continue;
-            else if (type == typeid(CanvasGroup))
+            else if (role == Role::Group)
                 group = static_cast<CanvasGroup*>(component.get());
-            else if (type == typeid(Mask))
+            else if (role == Role::Mask)
                 mask = static_cast<Mask*>(component.get());
-            else if (type == typeid(RectMask))
+            else if (role == Role::RectMask)
                 clips = true;
         }
     }
@@ -122,8 +179,8 @@ private:
         const std::size_t firstEntry = survey.entries.size();
         for (const auto& component : object.ComponentList())
         {
-            if (auto* drawable = dynamic_cast<Drawable*>(component.get()); drawable && drawable->IsEnabled())
-                Add(*drawable, object.Layer(), state);
+            if (const auto kind = DrawableKind(RoleOf(*component)); kind && component->IsEnabled())
+                Add(static_cast<Drawable&>(*component), *kind, object.Layer(), state);
         }
         if (roles.mask && state.view)
         {
@@ -162,15 +219,15 @@ private:
         survey.masks.push_back(shape);
     }
 
-    void Add(Drawable& drawable, int layer, const Inherited& state)
+    void Add(Drawable& drawable, SceneSurvey::Kind kind, int layer, const Inherited& state)
     {
-        if (const auto* world = dynamic_cast<const WorldDrawable*>(&drawable))
-            AddWorldDrawable(drawable, *world, layer, state);
+        if (kind != SceneSurvey::Kind::Interface)
+            AddWorldDrawable(static_cast<WorldDrawable&>(drawable), kind, layer, state);
         else if (state.view)
-            Append(drawable, *state.view, state);
+            Append(drawable, kind, *state.view, state);
     }
 
-    void AddWorldDrawable(Drawable& drawable, const WorldDrawable& world, int layer, Inherited state)
+    void AddWorldDrawable(WorldDrawable& world, SceneSurvey::Kind kind, int layer, Inherited state)
     {
         state.z = state.toWorld[3].z;
         if (!world.SortingLayerName().empty())
@@ -184,20 +241,21 @@ private:
 
         const bool needsNoCamera = layer == RenderLayers::Default || layer == RenderLayers::UI;
         if (needsNoCamera && state.view)
-            Append(drawable, *state.view, state);
+            Append(world, kind, *state.view, state);
         else if (!needsNoCamera || !state.isInCanvas)
         {
             for (const View& view : views)
             {
                 if (view.camera && view.camera->Takes(layer))
-                    Append(drawable, view, state);
+                    Append(world, kind, view, state);
             }
         }
     }
 
-    void Append(Drawable& drawable, const View& view, const Inherited& state)
+    void Append(Drawable& drawable, SceneSurvey::Kind kind, const View& view, const Inherited& state)
     {
         survey.entries.push_back({.drawable = &drawable,
+                                  .kind = kind,
                                   .camera = view.camera,
                                   .toPixels = view.worldToPixels * state.toWorld,
                                   .pixelsPerUnit = state.pixelsPerUnit,
@@ -218,8 +276,7 @@ void FindCameras(const SceneObject& object, SceneSurvey& survey)
 {
     for (const auto& component : object.ComponentList())
     {
-        const Component& candidate = *component;
-        if (typeid(candidate) != typeid(Camera) || !candidate.IsEnabled())
+        if (RoleOf(*component) != Role::Camera || !component->IsEnabled())
             continue;
         auto* camera = static_cast<Camera*>(component.get());
         (camera->TargetTexture() ? survey.otherCameras : survey.cameras).push_back(camera);

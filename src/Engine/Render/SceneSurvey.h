@@ -23,9 +23,19 @@ struct SceneSurvey
         auto operator<=>(const Order&) const = default;
     };
 
+    /// What kind of drawable an entry holds.
+    enum class Kind
+    {
+        Interface,
+        World,
+        /// A post-processing volume, which draws over what is behind it.
+        Effect,
+    };
+
     struct Entry
     {
         Drawable* drawable;
+        Kind kind;
         Camera* camera;
         Mat4 toPixels;
         float pixelsPerUnit;

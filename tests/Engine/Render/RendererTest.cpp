@@ -94,6 +94,21 @@ TEST_F(RendererTest, MeshesGoFromFarToNearAndNeedACameraOnTheirOwnLayer)
     EXPECT_THAT(Seen({150, 0}), IsAbout(Color::White()));
 }
 
+TEST_F(RendererTest, EachDrawableOfAnObjectFollowsItsOwnSwitchInTheNextFrame)
+{
+    const Ref<Patch> patch = AddPatch(canvas, Green);
+    const auto mesh = patch->Owner()->AddComponent<MeshRenderer>();
+    mesh->SetMesh(Mesh::Quad({-100, -100, 200, 200}, Mesh::WholeTexture, Red));
+    mesh->SetSortingOrder(1);
+    EXPECT_THAT(Seen(), IsAbout(Red));
+    mesh->SetEnabled(false);
+    EXPECT_THAT(Seen(), IsAbout(Green));
+    patch->SetEnabled(false);
+    EXPECT_THAT(Seen(), IsAbout(Color::Black()));
+    mesh->SetEnabled(true);
+    EXPECT_THAT(Seen(), IsAbout(Red));
+}
+
 TEST_F(RendererTest, SortingLayersComeBeforeSortingOrderAndThatBeforeNearness)
 {
     SortingLayers::Define({"Back", SortingLayers::Default, "Front"});
