@@ -20,6 +20,11 @@ public:
     /// Pages are read when first touched. False when the file cannot be opened.
     static SharedBytes Map(const std::filesystem::path& file);
 
+    /// Lets go of the pages of every mapped file that are in memory: those still needed are read again from the file
+    /// cache when next touched. Fonts are touched a few glyphs at a time, and would otherwise come in whole over the
+    /// screens that a player visits.
+    static void ReleaseMappedPages();
+
     /// False when the range does not lie inside these bytes.
     SharedBytes Slice(std::size_t offset, std::size_t size) const;
 

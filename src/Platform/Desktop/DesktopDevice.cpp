@@ -1,6 +1,7 @@
 #include "Platform/Desktop/DesktopDevice.h"
 
 #include "Engine/Core/Heap.h"
+#include "Engine/Data/SharedBytes.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -40,6 +41,7 @@ std::string DesktopDevice::ProcessorType() const
 void DesktopDevice::ReturnFreeMemory()
 {
     Heap::Trim();
+    SharedBytes::ReleaseMappedPages();
 }
 
 std::string DesktopDevice::CaptureStackTrace() const

@@ -2,6 +2,7 @@
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Gzip.h"
 #include "Engine/Data/Preferences.h"
+#include "Engine/Data/SharedBytes.h"
 #include "Engine/Data/ZipArchive.h"
 #include "Support/EngineTest.h"
 #include "Support/FullDisk.h"
@@ -164,4 +165,21 @@ TEST_F(StorageTest, ArchivesMatchPathsVerbatimAndNoticeDamage)
     EXPECT_FALSE(ZipArchive::FromMemory(bytes)->Read("/a.png"));
 }
 
+}
+
+TEST_F(StorageTest, AMappedFileReadsTheSameOnceItsPagesAreLetGo)
+{
+    std::string text(3 << 16, 'a');
+    for (std::size_t index = 0; index < text.size(); index += 4093)
+        text[index] = static_cast<char>('b' + index % 23);
+    const auto path = folder.Path() / "mapped";
+    ASSERT_TRUE(Files::Write(path, text));
+    const SharedBytes bytes = SharedBytes::Map(path);
+    ASSERT_EQ(bytes.View(), text);
+    // One that has been unmapped already is passed over.
+    std::ignore = SharedBytes::Map(path);
+
+    SharedBytes::ReleaseMappedPages();
+    EXPECT_EQ(bytes.View(), text);
+    EXPECT_EQ(bytes.Slice(4093, 2).View(), text.substr(4093, 2));
 }
