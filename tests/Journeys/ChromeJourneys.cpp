@@ -303,3 +303,21 @@ TEST_F(ChromeJourney, TheCharacterViewEndsOnTheLastImageAskedFor)
 }
 
 }
+
+TEST_F(Journey, AMessageShownOverAnOpenOneReleasesTheInputBlockedMeanwhile)
+{
+    player.LogIn();
+    auto& messages = Resolve<TextModalController>();
+    auto& ui = Resolve<ICommonUIManager>();
+    messages.ShowMessageTwoButton(ModalSize::Small, "確認", "要返回標題畫面嗎？", "是", "否");
+    player.UntilText("要返回標題畫面嗎？");
+    player.Settle();
+
+    // As a screen does that blocks input for a request and then tells its outcome.
+    ui.InputNG();
+    messages.ShowMessageOneButton(ModalSize::Small, "加速恢復", "得到了一張免費故事券。", "確定");
+    player.UntilText("得到了一張免費故事券。");
+    EXPECT_TRUE(ui.IsInput());
+    player.Tap("確定");
+    player.Until("the close", [] { return Playtest::View::Dialogs().empty(); });
+}

@@ -61,7 +61,8 @@ Action FrameController::OrClose(Action action)
 
 Ref<SceneObject> FrameController::SetupContent(Ref<SceneObject> viewContent)
 {
-    const SceneObjectPtr copy = (viewContent ? viewContent : contentObject)->Clone();
+    contentTemplate = viewContent ? viewContent : contentObject;
+    const SceneObjectPtr copy = contentTemplate->Clone();
     DestroyAllChildren(viewContentParentTransform);
     content = viewContentParentTransform->AddChild(copy);
     content->SetActive(true);
@@ -69,6 +70,12 @@ Ref<SceneObject> FrameController::SetupContent(Ref<SceneObject> viewContent)
         group->SetAlpha(1);
     content->SetLayer(Owner()->Layer(), true);
     return content;
+}
+
+void FrameController::KeepShowing()
+{
+    if (status == Status::Main && releasesInput)
+        commonUIManager->InputOK();
 }
 
 void FrameController::ShowAction()

@@ -33,6 +33,8 @@ public:
     Status GetStatus() const { return status; }
     /// The copy of the content template that the frame holds now.
     Ref<SceneObject> Content() const { return content; }
+    /// What that copy was made of.
+    Ref<SceneObject> ContentTemplate() const { return contentTemplate; }
     void SetOpenEndCallback(Action action) { openEndCallback = std::move(action); }
 
     /// Raised when a close begins.
@@ -61,6 +63,9 @@ protected:
     /// A closing frame is taken over by the next show: were it dropped, the close would empty the content just set up
     /// and its screen would wait for it for good.
     bool TakesShow(bool reShow) const { return reShow || !IsOpen() || status == Status::FadeOut; }
+    /// A show that the frame does not take leaves it as it is, content and all. Fully open, it releases input as its
+    /// open did: the set-up over it may have blocked input since.
+    void KeepShowing();
     void SetupFrame(Action closeAction, Action openEndAction, Action closeEndAction, int order);
     /// Takes the back key; an empty action closes the frame.
     void SetBackKey(Action action);
@@ -86,6 +91,7 @@ private:
     std::optional<Action> backupBackKeyCallback;
     float baseY = 0;
     Ref<SceneObject> content;
+    Ref<SceneObject> contentTemplate;
     Ref<SceneObject> screen;
     RoutineHandle fade;
     Tween slide;

@@ -262,7 +262,7 @@ void CommonModalController::SetButtonInteractable(ButtonPos pos, bool interactab
 void CommonModalController::Show(ShowOptions options)
 {
     if (!TakesShow(options.reShow))
-        return;
+        return KeepShowing();
     ShowAction();
     Layout::Rebuild(baseTransform);
     if (options.isFit && Content() && NaturalHeight(*Content()) < currentContentHeight)

@@ -20,6 +20,8 @@ void CommonPopupController::Show(bool reShow)
 {
     if (TakesShow(reShow))
         ShowAction();
+    else
+        KeepShowing();
 }
 
 void CommonPopupController::SetBgAlpha(float alphaValue)
