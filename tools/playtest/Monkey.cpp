@@ -25,6 +25,9 @@ constexpr std::size_t VisitSteps = 300;
 constexpr int BoringTaps = 25;
 /// One relaunch in so many shows a veteran the title.
 constexpr std::size_t TitleVisits = 12;
+/// A veteran sent back to the title, by a refusal or a changed resource, is relaunched into the game after so many
+/// steps there or in the download that follows: those are covered by then, and the steps are worth more inside.
+constexpr int DoorSteps = 60;
 /// Every refusal logs this. One that no screen handles logs more.
 constexpr char RefusalLine[] = "API Call Error: ";
 
@@ -96,14 +99,20 @@ public:
     void Play(int steps, StepsByScene& tally)
     {
         Begin();
+        int doorSteps = 0;
         for (int step = 0; step < steps; ++step)
         {
-            ++tally[Where()];
+            const std::string where = Where();
+            ++tally[where];
+            doorSteps = !isNewPlayer && IsAtTheDoor(where) ? doorSteps + 1 : 0;
             Act();
             Pause();
             CheckErrors();
-            if (IsOver() || Chance(VisitSteps))
+            if (IsOver() || Chance(VisitSteps) || doorSteps > DoorSteps)
+            {
                 Relaunch();
+                doorSteps = 0;
+            }
         }
     }
 
