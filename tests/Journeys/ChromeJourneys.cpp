@@ -175,6 +175,22 @@ TEST_F(ChromeJourney, AScreenThatGetsReadyBehindARetryNoticeKeepsItsInput)
     EXPECT_TRUE(ui.IsInput());
 }
 
+TEST_F(ChromeJourney, AScreenThatStartsToLoadBehindARetryNoticeLeavesItsButtonWorking)
+{
+    player.AllowError("API Call Error3");
+    player.LogIn();
+    auto& ui = Resolve<ICommonUIManager>();
+    server.Inject(Sandbox::Fault::Drop, "user/badge");
+    UserBadgeManager::Instance().RefreshRequest(nullptr, nullptr);
+    player.UntilControl("重試");
+    player.Settle();
+    ui.InputNG();
+    EXPECT_TRUE(player.CanTap("重試"));
+    player.Tap("重試");
+    player.Wait(2);
+    EXPECT_FALSE(ui.IsInput());
+}
+
 TEST_F(ChromeJourney, ARetryNoticeDoesNotReplaceTheWayBackToTheTitle)
 {
     player.AllowError("API Call Error3");

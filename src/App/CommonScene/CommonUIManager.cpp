@@ -150,6 +150,18 @@ void CommonUIManager::HideConnectingDisplay()
 
 // Input
 
+void CommonUIManager::InputNG()
+{
+    // A screen that starts to load behind an open notice would lock its button, the only way on: the screen's block
+    // waits for the notice's end instead.
+    if (forceNoticeModal->IsOpen())
+    {
+        isInputAfterRetry = false;
+        return;
+    }
+    SetInput(false);
+}
+
 void CommonUIManager::InputOK()
 {
     // A screen may get ready behind a retry notice, and will not release input a second time.

@@ -50,7 +50,7 @@ public:
     void ShowConnectingDisplay(bool displayBackground) override;
     void HideConnectingDisplay() override;
 
-    void InputNG() override { SetInput(false); }
+    void InputNG() override;
     void InputOK() override;
     bool IsInput() const override { return isInput; }
     void AvailableBackKey() override;

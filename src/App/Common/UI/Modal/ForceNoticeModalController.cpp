@@ -46,14 +46,15 @@ void ForceNoticeModalController::SetupButton(ButtonPos pos, const std::string& t
 
 void ForceNoticeModalController::OnClickButton(Action callback)
 {
-    commonUIManager->InputNG();
+    // Closing first, so that the notice no longer counts as open.
     commonModalController->Close(std::move(callback));
+    commonUIManager->InputNG();
 }
 
 void ForceNoticeModalController::ReleaseInputIfOpen()
 {
     // One that is still opening releases it when it has opened, and one that is closing must not.
-    if (commonModalController->GetStatus() == FrameController::Status::Main)
+    if (IsOpen())
         ReleaseInput();
 }
 

@@ -19,6 +19,8 @@ public:
     /// Replaces a notice that is showing or closing, whose callback then never runs.
     void Show();
     bool IsShowing() const { return commonModalController->IsShowing(); }
+    /// Fully open, and so the one way on: its button is not pressed yet.
+    bool IsOpen() const { return commonModalController->GetStatus() == FrameController::Status::Main; }
     /// Input may have been blocked since it opened, and it is the only way on.
     void ReleaseInputIfOpen();
 
