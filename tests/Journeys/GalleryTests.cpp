@@ -1,5 +1,6 @@
 #include "App/Common/Const/SceneConst.h"
 #include "Engine/Scene/Scenes.h"
+#include "Journeys/Dialogs.h"
 #include "Journeys/Journey.h"
 #include "tools/playtest/Samples.h"
 
@@ -20,10 +21,25 @@ struct Gallery : Journey, testing::WithParamInterface<std::string>
 {
 };
 
+const DialogPicture* FindDialog(std::string_view kind)
+{
+    const auto found = std::ranges::find(Dialogs, kind, &DialogPicture::kind);
+    return found == std::end(Dialogs) ? nullptr : &*found;
+}
+
+/// Every dialog that a picture shows is in the table, and each picture that the table names shows its dialog.
 TEST_P(Gallery, ShowsWithoutErrors)
 {
     AllSamples().at(GetParam()).Show(player);
     player.Screenshot();
+    const std::vector<std::string> shown = View::DialogKinds();
+    for (const std::string& kind : shown)
+        EXPECT_TRUE(FindDialog(kind)) << kind << " is missing from the table of dialogs";
+    for (const DialogPicture& dialog : Dialogs)
+    {
+        if (dialog.sample == GetParam())
+            EXPECT_THAT(shown, testing::Contains(dialog.kind));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, Gallery, testing::ValuesIn(SampleNames()));
@@ -55,6 +71,19 @@ INSTANTIATE_TEST_SUITE_P(Samples, EventSceneEntry,
 TEST_F(Journey, EveryRegisteredSceneIsInTheGallery)
 {
     EXPECT_THAT(SampleNames(), testing::IsSupersetOf(Service<Scenes>().RegisteredNames()));
+}
+
+TEST(Dialogs, EachListedDialogIsInTheGalleryOrSaysWhyNot)
+{
+    std::set<std::string_view> kinds;
+    for (const DialogPicture& dialog : Dialogs)
+    {
+        EXPECT_TRUE(kinds.insert(dialog.kind).second) << dialog.kind << " is listed twice";
+        if (dialog.whyNone.empty())
+            EXPECT_TRUE(AllSamples().contains(std::string(dialog.sample))) << dialog.kind << ": " << dialog.sample;
+        else
+            EXPECT_TRUE(dialog.sample.empty()) << dialog.kind;
+    }
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/UI/FrameController.h"
+#include "App/Common/UI/Modal/CommonModalController.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Data/Strings.h"
 #include "Engine/Net/Http.h"
@@ -12,6 +13,8 @@
 #include "Engine/UI/Text.h"
 #include "Vestra/CommonUI/ICommonModalController.h"
 #include "Vestra/CommonUI/ICommonPopupController.h"
+
+#include <cxxabi.h>
 
 namespace Playtest::View
 {
@@ -53,6 +56,39 @@ void AddShowing(std::vector<std::string>& paths)
         if (frame->IsShowing())
             paths.push_back(frame.template As<Component>()->Owner()->Path());
     }
+}
+
+std::string TypeOf(const Component& component)
+{
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 ? name.get() : typeid(component).name();
+}
+
+/// The template's own type when its name says it belongs to a dialog, or else that of the nearest object above it that
+/// does: the dialog that holds a plain template, such as a text or a picker.
+std::string KindOf(Ref<SceneObject> contentTemplate)
+{
+    constexpr std::string_view Parts[] = {"Modal", "Popup", "Dialog"};
+    for (Ref<SceneObject> object = contentTemplate; object; object = object->Parent())
+    {
+        for (const Ref<Component>& component : object->GetComponents<Component>())
+        {
+            const std::string type = TypeOf(*component);
+            // A binding of the container names an interface, not a dialog.
+            if (Strings::Contains(type, "<"))
+                continue;
+            const std::string name = type.substr(type.rfind("::") + 2);
+            const bool isPart = std::ranges::any_of(Parts, [&](auto part) { return Strings::Contains(name, part); }) ||
+                                name.ends_with("Content") || name.ends_with("ContentItem");
+            // A frame of its own is passed on the way up to the dialog that holds it.
+            const bool isFrame = dynamic_cast<const App::Common::UI::FrameController*>(component.Get()) != nullptr;
+            if (!type.starts_with("Engine::") && isPart && !isFrame)
+                return name;
+        }
+    }
+    return {};
 }
 
 }
@@ -141,6 +177,25 @@ std::vector<std::string> Dialogs()
     AddShowing<Vestra::CommonUI::ICommonModalController>(paths);
     AddShowing<Vestra::CommonUI::ICommonPopupController>(paths);
     return paths;
+}
+
+std::vector<std::string> DialogKinds()
+{
+    std::vector<std::string> kinds;
+    for (const Ref<App::Common::UI::FrameController>& frame : Service<App::Common::UI::OpenFrames>().All())
+    {
+        // A template made for one showing may be gone, or stand apart from its dialog; the copy then tells.
+        const Ref<SceneObject> made = frame->ContentTemplate();
+        std::string kind = made ? KindOf(made) : "";
+        if (kind.empty())
+            kind = KindOf(frame->Content());
+        // A frame that a screen fills itself.
+        if (kind.empty())
+            kind =
+                frame.As<App::Common::UI::CommonModalController>() ? "CommonModalController" : "CommonPopupController";
+        kinds.push_back(kind);
+    }
+    return kinds;
 }
 
 Vec2 FlipY(Vec2 point)

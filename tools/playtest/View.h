@@ -38,6 +38,9 @@ std::optional<Control> FindControl(std::string_view query);
 std::vector<std::string> Texts();
 /// The paths of the open dialogs and popups.
 std::vector<std::string> Dialogs();
+/// What each open dialog or popup shows, in the order they opened: the type of the first of the game's own components
+/// in the copy of its content template; empty for a frame with no content of its own.
+std::vector<std::string> DialogKinds();
 
 /// Between the picture's pixels and the engine's, whose y points up.
 Vec2 FlipY(Vec2 point);

@@ -8,11 +8,33 @@ using namespace Playtest;
 namespace
 {
 
+/// The exchange shop's dialogs, as its controls lead to them.
+Sample ExchangeShot(std::string name, std::vector<std::string> taps, std::string until)
+{
+    return Shot(std::move(name), [=](Player& player) {
+        player.Open(SceneConst::Name::ExchangeShopScene);
+        for (const std::string& control : taps)
+        {
+            player.Tap(control);
+            player.Settle();
+        }
+        player.UntilControl(until);
+        player.Settle();
+    });
+}
+
+constexpr char ExchangeLine[] = "ExchangeShopScene/EXCHANGE_SHOP_CELL_EXCHANGE";
+
 const SampleList samples{
     SceneSample(SceneConst::Name::ItemShopScene, [] { Navigation::ItemShop::ChangeScene(); }),
     SceneSample(SceneConst::Name::CombinedSaleShopScene, [] { Navigation::Combinedsale::ChangeScene({}); }),
     SceneSample(SceneConst::Name::MyAvatarShopScene, [] { Navigation::MyAvatarShop::ChangeScene(); }),
     SceneSample(SceneConst::Name::ExchangeShopScene, [] { Navigation::ExchangeShop::ChangeScene("exchange_1"); }),
+    ExchangeShot("ExchangeConfirm", {ExchangeLine}, "Right/Positive"),
+    ExchangeShot("ExchangeConfirmCard", {"ExchangeShopScene/EXCHANGE_SHOP_CELL_EXCHANGE[2]"}, "Right/Positive"),
+    ExchangeShot("ExchangeComplete", {ExchangeLine, "Right/Positive"}, "Close"),
+    ExchangeShot("ExchangeFilter", {"Filter"}, "Right/Positive"),
+    ExchangeShot("ExchangeHistory", {ExchangeLine, "Right/Positive", "Close", "History"}, "Close"),
 };
 
 }

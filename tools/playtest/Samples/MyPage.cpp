@@ -11,6 +11,7 @@
 #include "Engine/Data/Record.h"
 #include "Engine/UI/Node.h"
 #include "sandbox/Call.h"
+#include "tools/playtest/Home.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/Samples.h"
 
@@ -71,6 +72,14 @@ const SampleList samples{
              player.Open(SceneConst::Name::MyPageScene);
              player.UntilText("第一張卡片");
              player.Tap("Center/Positive");
+             player.Settle();
+         }),
+    Shot("MyPageFreeTicket",
+         [](Player& player) {
+             player.Open(SceneConst::Name::MyPageScene);
+             PassTheHomeQueue(player);
+             player.Tap("FreeTicket");
+             player.UntilText("下一張免費故事券");
              player.Settle();
          }),
     Shot("MyPageHiddenInterface",

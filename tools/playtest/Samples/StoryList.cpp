@@ -1,3 +1,4 @@
+#include "App/Common/Advertising/AdUtility.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/UI/UI.h"
 #include "App/Navigation/Story.h"
@@ -82,6 +83,12 @@ const SampleList samples{
     ListShot("StoryCostShortage", Holding({}), {"Chapter"}),
     ListShot("StoryCostAnnouncement", At({.chapterCd = "1_common", .ticketNo = 4, .loveA = 2}), {"Chapter"}),
     ListShot("StoryCoolDown", Holding({}), {"Chapter", "加速恢復"}),
+    ListShot("StoryFreeTicketByAdvert",
+             [](Player& player) {
+                 Holding({})(player);
+                 AdUtility::LoadRewardedAd();
+             },
+             {"Chapter", "加速恢復", "WatchAds", "FinishAdvert"}),
     ListShot("StoryPovKey", {}, {"Pov"}),
     ListShot("StoryPovGems", Paying({.gems = 120}), {"Pov"}),
     ListShot("StoryPovShortage", Paying({}), {"Pov"}),
