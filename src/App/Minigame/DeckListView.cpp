@@ -191,7 +191,7 @@ Routine DeckListView::Setup(int initialDeckNo, Api::MinigameType type, bool isAd
 
     const std::string pointName = languageManager->LocalizeText(Api::MinigameTypeExention::GetPointNameKey(type));
     totalPointTitleText->SetText(pointName);
-    expectGetTitleText->SetText(languageManager->Format("MINIGAME_TOP_GET_EXPECT_GET_POINT", pointName));
+    expectGetTitleText->SetText(languageManager->Format(LocalizeKey::ExpectGetPointName, pointName));
     bonusRateText->SetText(FormatValue(bonusRate));
     bonusRateObject->SetActive(bonusRate > 0);
     totalPointText->SetText(FormatValue(TotalPoints(type, communicator->MinigameTop, isPartner), "N0"));

@@ -96,6 +96,11 @@ class DeckListView : public Component
 public:
     static constexpr float DefaultSizeWidth = 750;
 
+    struct LocalizeKey
+    {
+        static constexpr const char* ExpectGetPointName = "MINIGAME_TOP_GET_EXPECT_GET_POINT";
+    };
+
     /// Where a kind's pages lie, and how wide they are, when a screen asks for it.
     struct DeckListAdjust
     {

@@ -77,10 +77,10 @@ Routine Self::Initialize()
     SetupPlay();
 }
 
-std::string Self::CharaOf(const std::string& cardCd) const
+std::string Self::GetCharaCode(const Api::DeckGet::Deck::Card& card) const
 {
-    const Api::CardMst::Card* card = param->cardMst.GetByCardCd(cardCd);
-    return card ? card->chara_cd : std::string();
+    const Api::CardMst::Card* master = param->cardMst.GetByCardCd(card.card_cd);
+    return master ? master->chara_cd : std::string();
 }
 
 Routine Self::LoadImages()
@@ -134,7 +134,7 @@ Routine Self::LoadImages()
     if (leader != param->deck.card_list.end())
     {
         presentRoot->SetActive(true);
-        characterView->Show(CharaOf(leader->card_cd), CommonUI::EyeBlinkState::Blink);
+        characterView->Show(GetCharaCode(*leader), CommonUI::EyeBlinkState::Blink);
         co_await Until([view = characterView] { return !view || view->IsReady(); });
         presentRoot->SetActive(false);
     }
@@ -152,7 +152,7 @@ Routine Self::LoadBackgrounds()
                           isParty ? &PackageTextureMinigame::LoadPartyBg : &PackageTextureMinigame::LoadNormalBg,
                           static_cast<int>(index));
         list[index]->SetTexture(*texture);
-        if (static_cast<int>(index) == CardEffectBgIndex)
+        if (static_cast<int>(index) == (isParty ? PartyCardEffectBgIndex : NormalCardEffectBgIndex))
             for (const Ref<RawImage>& image : cardEffectBackgrounds)
                 image->SetTexture(*texture);
     }
@@ -303,7 +303,7 @@ void Self::PlayCardVoice()
     if (cardAnimationIndex >= deckCardAnimationList.size())
         return;
     const Api::DeckGet::Deck::Card& card = deckCardAnimationList[cardAnimationIndex];
-    const std::string charaCd = CharaOf(card.card_cd);
+    const std::string charaCd = GetCharaCode(card);
     const bool isParty = param->minigameType == Api::MinigameType::PartyEvent;
     const auto& table = isParty ? PartyEventCardVoiceAnimationTable : CardVoiceAnimationTable;
     Voice kind = Voice::Party_Event_Minigame_Animation_Other;
@@ -465,7 +465,7 @@ void Self::PlayPresentVoice()
         return;
     const auto leader = std::ranges::find(param->deck.card_list, 1, &Api::DeckGet::Deck::Card::position);
     if (leader != param->deck.card_list.end())
-        HardCodeVoice::PlayVoice(Voice::Minigame_Animation_Present, CharaOf(leader->card_cd));
+        HardCodeVoice::PlayVoice(Voice::Minigame_Animation_Present, GetCharaCode(*leader));
 }
 
 void Self::OnDestroyed()

@@ -105,7 +105,9 @@ public:
     };
 
     static constexpr float AnimtionEndFrame = 1;
-    static constexpr int CardEffectBgIndex = 4;
+    /// The background whose picture is also shown behind the cards.
+    static constexpr int NormalCardEffectBgIndex = 4;
+    static constexpr int PartyCardEffectBgIndex = 4;
     static constexpr int BackgroundCount = 5;
 
     static void ChangeScene(std::shared_ptr<AnimationSceneParam> param);
@@ -168,7 +170,7 @@ private:
     /// Waits until the clip plays, then until it stops.
     void WaitClip(const Ref<Animator>& clip, Action onEnd, Action onStart = {});
     void ShowTapArea(bool isShown);
-    std::string CharaOf(const std::string& cardCd) const;
+    std::string GetCharaCode(const Api::DeckGet::Deck::Card& card) const;
 
     Inject<AppSceneManager> sceneManager;
     Inject<ICommonUIManager> commonUIManager;

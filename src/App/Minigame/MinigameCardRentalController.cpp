@@ -258,6 +258,11 @@ void Self::SortRows(std::vector<Row>& rows)
     for (const std::size_t index : CardRentalListSort(_selectSortType, players, _cardMst))
         sorted.push_back(rows[index]);
     rows = std::move(sorted);
+    SortHierarchyCellObject(rows);
+}
+
+void Self::SortHierarchyCellObject(const std::vector<Row>& rows)
+{
     for (std::size_t index = 0; index < rows.size(); ++index)
         rows[index]->Owner()->SetSiblingIndex(static_cast<int>(index));
 }
@@ -397,8 +402,7 @@ void Self::PreChoose()
     }
     else
         std::rotate(rows.begin(), found, found + 1);
-    for (std::size_t index = 0; index < rows.size(); ++index)
-        rows[index]->Owner()->SetSiblingIndex(static_cast<int>(index));
+    SortHierarchyCellObject(rows);
     rows.front()->selectCheckButton->SetIsSelected(true);
     SwitchCheckButtonCell(tab);
     UpdateCaution();

@@ -99,6 +99,8 @@ private:
     void UpdateCaution();
     void Sort();
     void SortRows(std::vector<Row>& rows);
+    /// Each row's place among its siblings becomes its index.
+    static void SortHierarchyCellObject(const std::vector<Row>& rows);
     void CharacterFilterIn(TabType tab);
     void UpdateFilterText();
     void SwitchCheckButtonCell(TabType tab);

@@ -17,7 +17,11 @@ namespace Kind = Api::MinigameTypeExention;
 namespace
 {
 
-constexpr std::array Weekdays{"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
+using SceneKey = MinigameHistorySceneController::LocalizeKey;
+using CellKey = MinigameHistoryListViewCell::LocalizeKey;
+
+constexpr std::array Weekdays{SceneKey::Sun, SceneKey::Mon, SceneKey::Tue, SceneKey::Wed,
+                              SceneKey::Thu, SceneKey::Fri, SceneKey::Sat};
 
 Api::UserApi HistoryActionOf(MinigameType type)
 {
@@ -39,19 +43,19 @@ void MinigameHistoryListViewCell::UpdateContent(const MinigameHistoryListViewDat
     const Api::MinigameHistory::History& play = row.HistoryData;
     const DateTime at = play.Timestamp();
     timeText->SetText(
-        languageManager->Format("MINIGAME_HISTORY_TIME", FormatValue(at.Hour(), "D2"), FormatValue(at.Minute(), "D2")));
+        languageManager->Format(CellKey::Time, FormatValue(at.Hour(), "D2"), FormatValue(at.Minute(), "D2")));
     const bool isParty = Kind::IsPartyEvent(type);
-    staminaNameText->SetText(languageManager->LocalizeText(isParty ? "PARTY_STAMINA_POINT" : "STAMINA_POINT"));
+    staminaNameText->SetText(
+        languageManager->LocalizeText(isParty ? CellKey::PartyStaminaPoint : CellKey::StaminaPoint));
     staminaValueText->SetText(
-        isParty
-            ? languageManager->Format("MINIGAME_HISTORY_COLOR_NUM_TO", play.BeforePartyStaminaPoint(),
-                                      play.after_party_stamina_point)
-            : languageManager->Format("MINIGAME_HISTORY_COLOR_NUM_TO", play.BeforeStaminaP(), play.after_stamina_p));
+        isParty ? languageManager->Format(CellKey::ColorNumTo, play.BeforePartyStaminaPoint(),
+                                          play.after_party_stamina_point)
+                : languageManager->Format(CellKey::ColorNumTo, play.BeforeStaminaP(), play.after_stamina_p));
     goldObject->SetActive(!isParty);
-    goldText->SetText(languageManager->Format("MINIGAME_HISTORY_COLOR_NUM_TO", play.BeforeGold(), play.after_gold));
+    goldText->SetText(languageManager->Format(CellKey::ColorNumTo, play.BeforeGold(), play.after_gold));
     const PointChange points = HistoryPoints(type, play);
     pointNameText->SetText(languageManager->LocalizeText(points.nameKey));
-    pointValueText->SetText(languageManager->Format("MINIGAME_HISTORY_COLOR_NUM_TO", points.before, points.after));
+    pointValueText->SetText(languageManager->Format(CellKey::ColorNumTo, points.before, points.after));
 
     bonusObject->SetActive(!play.bonus_present_item_cd.empty());
     if (play.bonus_present_item_cd.empty())
@@ -74,7 +78,7 @@ void MinigameHistoryListViewCell::UpdateContent(const MinigameHistoryListViewDat
         else
             name = present->description;
     }
-    bonusText->SetText(languageManager->Format("NUM_VALUE_WITH_ITEM_NAME", name, count));
+    bonusText->SetText(languageManager->Format(CellKey::NumValueWithItemName, name, count));
 }
 
 float MinigameHistoryListViewController::RowHeight(MinigameType type, const Api::MinigameHistory::History& play) const
@@ -119,7 +123,7 @@ Routine MinigameHistorySceneController::Initialize()
         commonUIManager->ShowFooter();
     headerController->SetUpHeaderUI(title, {.backButtonCb = Bind(this, &MinigameHistorySceneController::OnBack)});
     descriptionText->SetText(languageManager->Format(
-        "MINIGAME_HISTORY_DESCRIPTION", languageManager->LocalizeText(Kind::GetNameKey(param.minigameType))));
+        SceneKey::Description, languageManager->LocalizeText(Kind::GetNameKey(param.minigameType))));
     prevButton->onClick.Add(this, Bind(this, &MinigameHistorySceneController::OnClickPrevDateButton));
     nextButton->onClick.Add(this, Bind(this, &MinigameHistorySceneController::OnClickNextDateButton));
     co_await commonUIManager->FadeInAndWait();
@@ -138,7 +142,7 @@ void MinigameHistorySceneController::ShowPage(int index)
     {
         const DateTime date = day->Date();
         dateText->SetText(languageManager->Format(
-            "MINIGAME_HISTORY_DATE", date.Year(), FormatValue(date.Month(), "D2"), FormatValue(date.Day(), "D2"),
+            SceneKey::HistoryDate, date.Year(), FormatValue(date.Month(), "D2"), FormatValue(date.Day(), "D2"),
             languageManager->LocalizeText(Weekdays.at(static_cast<std::size_t>(date.DayOfWeek())))));
         for (const Api::MinigameHistory::History& play : day->histories)
             rows.push_back({.MinigameType = param.minigameType,

@@ -28,6 +28,19 @@ struct MinigameHistoryListViewData
 class MinigameHistoryListViewCell : public Vestra::CommonUI::ListViewCell<MinigameHistoryListViewData>
 {
 public:
+    struct LocalizeKey
+    {
+        static constexpr const char* ColorNumTo = "MINIGAME_HISTORY_COLOR_NUM_TO";
+        static constexpr const char* Time = "MINIGAME_HISTORY_TIME";
+        static constexpr const char* NumValueWithItemName = "NUM_VALUE_WITH_ITEM_NAME";
+        static constexpr const char* StaminaPoint = "STAMINA_POINT";
+        static constexpr const char* PartyStaminaPoint = "PARTY_STAMINA_POINT";
+        static constexpr const char* MinigamePointName = "MINIGAME_POINT_NORMAL";
+        static constexpr const char* EventMinigamePointName = "MINIGAME_POINT_SCENARIO";
+        static constexpr const char* RookieMinigamePointName = "MINIGAME_POINT_ROOKIE";
+        static constexpr const char* PartyMinigamePointName = "MINIGAME_POINT_PARTY";
+    };
+
     static constexpr std::int64_t DefaultAfterPartnerMinigameP = -1;
 
     void UpdateContent(const MinigameHistoryListViewData& row) override;
@@ -67,6 +80,23 @@ class MinigameHistorySceneController : public Component
 {
 public:
     /// The list's top, where a turned page starts.
+    struct LocalizeKey
+    {
+        static constexpr const char* Title = "MINIGAME_HISTORY_TITLE";
+        static constexpr const char* ScenarioTitle = "SCENARIO_EVENT_MINIGAME_HISTORY_TITLE";
+        static constexpr const char* RookieTitle = "ROOKIE_EVENT_MINIGAME_HISTORY_TITLE";
+        static constexpr const char* PartyTitle = "PARTY_EVENT_MINIGAME_HISTORY_TITLE";
+        static constexpr const char* Description = "MINIGAME_HISTORY_DESCRIPTION";
+        static constexpr const char* HistoryDate = "MINIGAME_HISTORY_DATE";
+        static constexpr const char* Sun = "SUN";
+        static constexpr const char* Mon = "MON";
+        static constexpr const char* Tue = "TUE";
+        static constexpr const char* Wed = "WED";
+        static constexpr const char* Thu = "THU";
+        static constexpr const char* Fri = "FRI";
+        static constexpr const char* Sat = "SAT";
+    };
+
     static constexpr float DefaultScrollPosition = 1.0f;
 
     struct SceneParam : Navigation::Minigame::MinigameSceneParameter

@@ -1,6 +1,8 @@
 #include "App/Minigame/MinigameRules.h"
 
 #include "App/Common/Api/Response/Card.h"
+#include "App/Minigame/MinigameHistorySceneController.h"
+#include "App/Minigame/MinigameTopWidgets.h"
 
 #include <numeric>
 
@@ -43,10 +45,10 @@ std::string HistoryTitleKey(MinigameType type)
     switch (type)
     {
     case MinigameType::ScenarioEvent:
-    case MinigameType::ArchiveEvent: return "SCENARIO_EVENT_MINIGAME_HISTORY_TITLE";
-    case MinigameType::RookieEvent: return "ROOKIE_EVENT_MINIGAME_HISTORY_TITLE";
-    case MinigameType::PartyEvent: return "PARTY_EVENT_MINIGAME_HISTORY_TITLE";
-    default: return "MINIGAME_HISTORY_TITLE";
+    case MinigameType::ArchiveEvent: return MinigameHistorySceneController::LocalizeKey::ScenarioTitle;
+    case MinigameType::RookieEvent: return MinigameHistorySceneController::LocalizeKey::RookieTitle;
+    case MinigameType::PartyEvent: return MinigameHistorySceneController::LocalizeKey::PartyTitle;
+    default: return MinigameHistorySceneController::LocalizeKey::Title;
     }
 }
 
@@ -89,25 +91,27 @@ std::int64_t ExpectedPoints(MinigameType type, const Api::MinigameTop::Deck& dec
 
 std::string StaminaFormatKey(int stamina, int required)
 {
-    return stamina < required ? "MINIGAME_STAMINA_FORMAT_LOW_VALUE" : "MINIGAME_STAMINA_FORMAT";
+    return stamina < required ? StaminaView::LocalizeKey::StaminaFormatLowValue
+                              : StaminaView::LocalizeKey::StaminaFormat;
 }
 
 PointChange HistoryPoints(MinigameType type, const Api::MinigameHistory::History& play)
 {
-    constexpr std::int64_t NoPartnerPoints = -1;
+    using Names = MinigameHistoryListViewCell::LocalizeKey;
+    constexpr std::int64_t NoPartnerPoints = MinigameHistoryListViewCell::DefaultAfterPartnerMinigameP;
     switch (type)
     {
     case MinigameType::ScenarioEvent:
     case MinigameType::ArchiveEvent:
         if (play.after_partner_minigame_p == NoPartnerPoints)
-            return {"MINIGAME_POINT_SCENARIO", play.BeforeEventMinigameP(), play.after_event_minigame_p};
-        return {"MINIGAME_POINT_SCENARIO", play.after_partner_minigame_p - play.add_event_minigame_p,
+            return {Names::EventMinigamePointName, play.BeforeEventMinigameP(), play.after_event_minigame_p};
+        return {Names::EventMinigamePointName, play.after_partner_minigame_p - play.add_event_minigame_p,
                 play.after_partner_minigame_p};
     case MinigameType::RookieEvent:
-        return {"MINIGAME_POINT_ROOKIE", play.BeforeEventMinigameP(), play.after_event_minigame_p};
+        return {Names::RookieMinigamePointName, play.BeforeEventMinigameP(), play.after_event_minigame_p};
     case MinigameType::PartyEvent:
-        return {"MINIGAME_POINT_PARTY", play.BeforePartyMinigamePoint(), play.after_party_point};
-    default: return {"MINIGAME_POINT_NORMAL", play.BeforeMinigameP(), play.after_minigame_p};
+        return {Names::PartyMinigamePointName, play.BeforePartyMinigamePoint(), play.after_party_point};
+    default: return {Names::MinigamePointName, play.BeforeMinigameP(), play.after_minigame_p};
     }
 }
 

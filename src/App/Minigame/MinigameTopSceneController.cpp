@@ -49,6 +49,7 @@ using Api::MinigameType;
 using Common::Tutorial::FirstTutorialType;
 using ScenarioEvent::ScenarioEventGuideModalController;
 namespace Kind = Api::MinigameTypeExention;
+using Key = MinigameTopSceneController::LocalizeKey;
 
 namespace
 {
@@ -324,8 +325,8 @@ Routine MinigameTopSceneController::StartTutorial()
     deckListView->pageScrollView->commonPageScrollView->isScrollEnable = false;
     footerController->SetInteractable(false);
     co_await tutorialInfoModal->Init();
-    tutorialInfoModal->SetUpToShow({.title = languageManager->LocalizeText("MINIGAME_TUTORIAL_INFO_MODAL_TITLE"),
-                                    .text = languageManager->LocalizeText("MINIGAME_TUTORIAL_INFO_MODAL_MESSAGE"),
+    tutorialInfoModal->SetUpToShow({.title = languageManager->LocalizeText(Key::TutorialMinigameInfoModalTitle),
+                                    .text = languageManager->LocalizeText(Key::TutorialMinigameInfoModalText),
                                     .charaCd = TutorialInfoModalCharaCd,
                                     .voiceCd = TutorialInfoModalVoiceCd},
                                    Bind(this, &MinigameTopSceneController::ShowTutorialStartModal));
@@ -334,11 +335,11 @@ Routine MinigameTopSceneController::StartTutorial()
 void MinigameTopSceneController::ShowTutorialStartModal()
 {
     textModalController->SetupBegin(ButtonLayout::OneP1,
-                                    languageManager->LocalizeText("MINIGAME_TUTORIAL_START_MODAL_TITLE"));
+                                    languageManager->LocalizeText(Key::TutorialMinigameStartModalTitle));
     textModalController->SetupViewContent(ModalSize::Middle,
-                                          languageManager->LocalizeText("MINIGAME_TUTORIAL_START_MODAL_MESSAGE"));
+                                          languageManager->LocalizeText(Key::TutorialMinigameStartModalText));
     textModalController->SetupPositiveButton(
-        ButtonPos::Center, languageManager->LocalizeText("MINIGAME_TUTORIAL_START_MODAL_POSITIVE_BUTTON"),
+        ButtonPos::Center, languageManager->LocalizeText(Key::TutorialMinigameStartModalPositiveButton),
         Guard(this, [this] { textModalController->Close(Guard(this, [this] { tutorialArrow->SetActive(true); })); }));
     textModalController->Show();
 }
@@ -436,28 +437,21 @@ void MinigameTopSceneController::EventNotificationViewDisplay()
             continue;
         switch (*type)
         {
-        case Type::parameter_mission:
-            line("MINIGAME_TOP_NORMAL_EVENT_MESSAGE", "MINIGAME_TOP_NORMAL_EVENT_CLEAR_MESSAGE");
-            break;
+        case Type::parameter_mission: line(Key::NormalEventMessage, Key::NormalEventClearMessage); break;
         case Type::scenario_parameter_mission:
-        case Type::archive_parameter_mission:
-            line("MINIGAME_TOP_SCENARIO_EVENT_MESSAGE", "MINIGAME_TOP_SCENARIO_EVENT_CLEAR_MESSAGE");
-            break;
-        case Type::rookie_parameter_mission:
-            line("MINIGAME_TOP_ROOKIE_EVENT_MESSAGE", "MINIGAME_TOP_ROOKIE_EVENT_CLEAR_MESSAGE");
-            break;
+        case Type::archive_parameter_mission: line(Key::ScenarioEventMessage, Key::ScenarioEventClearMessage); break;
+        case Type::rookie_parameter_mission: line(Key::RookieEventMessage, Key::RookieEventClearMessage); break;
         case Type::collect:
             if (isElection())
                 addAcquisition(acquisitionType);
             else if (const auto& current = collectEventManager->collectEvent)
                 eventNotificationTexts.push_back(
-                    languageManager->Format("MINIGAME_TOP_COLLECT_EVENT_MESSAGE", current->collect_item_name));
+                    languageManager->Format(Key::CollectEventMessage, current->collect_item_name));
             break;
         case Type::fever:
-            eventNotificationTexts.push_back(
-                languageManager->Format("MINIGAME_TOP_FEVER_TIME_MESSAGE",
-                                        Vestra::Utilities::UnixTime::ToDateTimeWeekString(
-                                            Vestra::Utilities::UnixTime::FromUnixTime(appeal.bind_parameter))));
+            eventNotificationTexts.push_back(languageManager->Format(
+                Key::FeverTimeMessage, Vestra::Utilities::UnixTime::ToDateTimeWeekString(
+                                           Vestra::Utilities::UnixTime::FromUnixTime(appeal.bind_parameter))));
             if (!collectEventManager->OpenEventList().empty() && isElection())
             {
                 animates = true;
@@ -518,9 +512,9 @@ void MinigameTopSceneController::Play(int summaryFlg)
         if (!IsPartyCharaDeckIn(*deck))
         {
             textModalController->ShowMessageTwoButton(
-                ModalSize::Middle, languageManager->LocalizeText("MINIGAME_TOP_PARTY_EVENT_NOT_DECK_IN_TITLE"),
-                languageManager->LocalizeText("MINIGAME_TOP_PARTY_EVENT_NOT_DECK_IN_MESSAGE"),
-                languageManager->LocalizeText("YES"), languageManager->LocalizeText("CANCEL"),
+                ModalSize::Middle, languageManager->LocalizeText(Key::PartyEventNotDeckInTitle),
+                languageManager->LocalizeText(Key::PartyEventNotDeckInMessage), languageManager->LocalizeText(Key::Yes),
+                languageManager->LocalizeText(Key::Cancel),
                 Guard(this, [this, summaryFlg] { StartRoutine(StartMinigameRequest(summaryFlg)); }));
             return;
         }
@@ -671,10 +665,10 @@ void MinigameTopSceneController::OnRecoverableError(const Api::WWWRecoverableErr
         commonUIManager->InputOK();
         textModalController->ShowMessage(
             ModalSize::Small,
-            languageManager->LocalizeText(isTimeZone ? "MINIGAME_TIMEZONE_ERROR_TITLE"
-                                                     : "COLLECT_EVENT_NOT_PERIOD_EVENT_ERROR_MINIGAME_TITLE"),
-            languageManager->LocalizeText(isTimeZone ? "MINIGAME_TIMEZONE_ERROR_MESSAGE"
-                                                     : "COLLECT_EVENT_NOT_PERIOD_EVENT_ERROR_MINIGAME_MESSAGE"),
+            languageManager->LocalizeText(isTimeZone ? Key::TimeZoneErrorTitle
+                                                     : Key::CollectEventNotPeriodEventErrorTitle),
+            languageManager->LocalizeText(isTimeZone ? Key::TimeZoneErrorMessage
+                                                     : Key::CollectEventNotPeriodEventErrorMessage),
             Guard(this, [this, isTimeZone] {
                 if (isTimeZone)
                     Navigation::Minigame::ChangeScene({.minigameType = communicator->MinigameType});
@@ -745,11 +739,11 @@ void MinigameTopSceneController::OnClickCardStoryButton()
 {
     Vestra::User::UserConfig::SetMinigameReleaseCardStory(false);
     cardStoryButton->Owner()->SetActive(false);
-    textModalController->ShowMessageTwoButton(
-        ModalSize::Small, languageManager->LocalizeText("MINIGAME_CARD_STORY_MODAL_TITLE"),
-        languageManager->LocalizeText("MINIGAME_CARD_STORY_MODAL_MESSAGE"),
-        languageManager->LocalizeText("MINIGAME_CARD_STORY_MODAL_YES_BUTTON"), languageManager->LocalizeText("NO"),
-        [] { Navigation::Card::ChangeToListScene(); });
+    textModalController->ShowMessageTwoButton(ModalSize::Small, languageManager->LocalizeText(Key::CardStoryModalTitle),
+                                              languageManager->LocalizeText(Key::CardStoryModalMessage),
+                                              languageManager->LocalizeText(Key::CardStoryModalYesButton),
+                                              languageManager->LocalizeText(Key::CardStoryModalNoButton),
+                                              [] { Navigation::Card::ChangeToListScene(); });
 }
 
 void MinigameTopSceneController::OnListCellLongPress(const std::string& cardCd)
@@ -769,8 +763,8 @@ void MinigameTopSceneController::OnHelpButton()
     const std::string url = languageManager->Format(HelpUrlKey(minigameType, isPartner),
                                                     Resolve<Vestra::HTTPCommunication::WWWClientConf>().webviewSiteUrl);
     basicWebViewModal->Initialize(
-        url, languageManager->Format("MINIGAME_HELP_MODAL_TITLE",
-                                     languageManager->LocalizeText(Kind::GetNameKey(minigameType))));
+        url,
+        languageManager->Format(Key::HelpModalTitle, languageManager->LocalizeText(Kind::GetNameKey(minigameType))));
     basicWebViewModal->Show();
 }
 

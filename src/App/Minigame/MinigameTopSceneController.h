@@ -68,6 +68,48 @@ public:
         PartyEvent
     };
 
+    struct LocalizeKey
+    {
+        static constexpr const char* TopTitle = "MINIGAME_TOP_TITLE";
+        static constexpr const char* TimeZoneErrorTitle = "MINIGAME_TIMEZONE_ERROR_TITLE";
+        static constexpr const char* TimeZoneErrorMessage = "MINIGAME_TIMEZONE_ERROR_MESSAGE";
+        static constexpr const char* CardStoryModalTitle = "MINIGAME_CARD_STORY_MODAL_TITLE";
+        static constexpr const char* CardStoryModalMessage = "MINIGAME_CARD_STORY_MODAL_MESSAGE";
+        static constexpr const char* CardStoryModalYesButton = "MINIGAME_CARD_STORY_MODAL_YES_BUTTON";
+        static constexpr const char* CardStoryModalNoButton = "NO";
+        static constexpr const char* TutorialMinigameInfoModalTitle = "MINIGAME_TUTORIAL_INFO_MODAL_TITLE";
+        static constexpr const char* TutorialMinigameInfoModalText = "MINIGAME_TUTORIAL_INFO_MODAL_MESSAGE";
+        static constexpr const char* TutorialMinigameStartModalTitle = "MINIGAME_TUTORIAL_START_MODAL_TITLE";
+        static constexpr const char* TutorialMinigameStartModalText = "MINIGAME_TUTORIAL_START_MODAL_MESSAGE";
+        static constexpr const char* TutorialMinigameStartModalPositiveButton =
+            "MINIGAME_TUTORIAL_START_MODAL_POSITIVE_BUTTON";
+        static constexpr const char* TutorialMinigameStartModalNegativeButton =
+            "MINIGAME_TUTORIAL_START_MODAL_NEGATIVE_BUTTON";
+        static constexpr const char* TutorialMinigameEndModalTitle = "MINIGAME_TUTORIAL_END_MODAL_TITLE";
+        static constexpr const char* TutorialMinigameEndModalText = "MINIGAME_TUTORIAL_END_MODAL_MESSAGE";
+        static constexpr const char* TutorialMinigameEndModalButton = "MINIGAME_TUTORIAL_END_MODAL_BUTTON";
+        static constexpr const char* HelpModalTitle = "MINIGAME_HELP_MODAL_TITLE";
+        static constexpr const char* ScenarioEventTopTitle = "SCENARIO_EVENT_MINIGAME_TOP_TITLE";
+        static constexpr const char* RookieEventTopTitle = "ROOKIE_EVENT_MINIGAME_TOP_TITLE";
+        static constexpr const char* CollectEventNotPeriodEventErrorTitle =
+            "COLLECT_EVENT_NOT_PERIOD_EVENT_ERROR_MINIGAME_TITLE";
+        static constexpr const char* CollectEventNotPeriodEventErrorMessage =
+            "COLLECT_EVENT_NOT_PERIOD_EVENT_ERROR_MINIGAME_MESSAGE";
+        static constexpr const char* NormalEventMessage = "MINIGAME_TOP_NORMAL_EVENT_MESSAGE";
+        static constexpr const char* NormalEventClearMessage = "MINIGAME_TOP_NORMAL_EVENT_CLEAR_MESSAGE";
+        static constexpr const char* ScenarioEventMessage = "MINIGAME_TOP_SCENARIO_EVENT_MESSAGE";
+        static constexpr const char* ScenarioEventClearMessage = "MINIGAME_TOP_SCENARIO_EVENT_CLEAR_MESSAGE";
+        static constexpr const char* CollectEventMessage = "MINIGAME_TOP_COLLECT_EVENT_MESSAGE";
+        static constexpr const char* FeverTimeMessage = "MINIGAME_TOP_FEVER_TIME_MESSAGE";
+        static constexpr const char* RookieEventMessage = "MINIGAME_TOP_ROOKIE_EVENT_MESSAGE";
+        static constexpr const char* RookieEventClearMessage = "MINIGAME_TOP_ROOKIE_EVENT_CLEAR_MESSAGE";
+        static constexpr const char* PartyEventNotDeckInTitle = "MINIGAME_TOP_PARTY_EVENT_NOT_DECK_IN_TITLE";
+        static constexpr const char* PartyEventNotDeckInMessage = "MINIGAME_TOP_PARTY_EVENT_NOT_DECK_IN_MESSAGE";
+        static constexpr const char* PartyEventTopTitle = "PARTY_EVENT_MINIGAME_TOP_TITLE";
+        static constexpr const char* Yes = "YES";
+        static constexpr const char* Cancel = "CANCEL";
+    };
+
     static constexpr char TutorialInfoModalCharaCd[] = "4";
     static constexpr char TutorialInfoModalVoiceCd[] = "4_tutorial_264";
     static constexpr char ButtonImagePartyOneButton[] = "minigame_btn_function_3";

@@ -15,12 +15,12 @@ namespace App::Minigame
 
 void StaminaView::SetStaminaPoint(const Api::UserStatus& userStatus, int requiredStamina)
 {
-    Set(userStatus.stamina_point, requiredStamina, "STAMINA_POINT");
+    Set(userStatus.stamina_point, requiredStamina, LocalizeKey::StaminaPoint);
 }
 
 void StaminaView::SetPartyStaminaPoint(int partyStamina, int requiredStamina)
 {
-    Set(partyStamina, requiredStamina, "PARTY_STAMINA_POINT");
+    Set(partyStamina, requiredStamina, LocalizeKey::PartyStaminaPoint);
 }
 
 void StaminaView::Set(int value, int requiredStamina, std::string_view labelKey)

@@ -19,6 +19,14 @@ class MinigameTopSceneController;
 class StaminaView : public Component
 {
 public:
+    struct LocalizeKey
+    {
+        static constexpr const char* StaminaFormat = "MINIGAME_STAMINA_FORMAT";
+        static constexpr const char* StaminaFormatLowValue = "MINIGAME_STAMINA_FORMAT_LOW_VALUE";
+        static constexpr const char* StaminaPoint = "STAMINA_POINT";
+        static constexpr const char* PartyStaminaPoint = "PARTY_STAMINA_POINT";
+    };
+
     static constexpr int RecoverButtonActiveStaminaNum = 100;
     static constexpr float FinishTime = 0.5f;
 
