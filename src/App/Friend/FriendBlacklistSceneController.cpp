@@ -9,6 +9,7 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/FriendList/FriendBlacklistDeleteModalController.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
+#include "App/Friend/FriendRows.h"
 #include "App/Navigation/Friend.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 
@@ -41,20 +42,10 @@ Routine FriendBlacklistSceneController::Initialize()
     const auto blacklist = apiRequestManager->Get<Api::BlacklistList>();
     maxBlackUserCount = blacklist.max_black_user_count;
     for (const Api::OtherUserStatus& info : blacklist.black_list)
-    {
-        // A player whom the server lists twice gets one row.
-        if (cellItemList.Contains(info.friend_search_code))
-            continue;
-        const Ref<FriendListCellItem> cell = Instantiate(cellItemBase, cellItemParent);
-        cell->Owner()->SetActive(true);
-        cell->Setup(info, FriendListCellItem::Type::Blacklist, &titleMst);
-        cell->blackListDeleteButton->onClick.Add(Guard(this, [this, cell] { OnClickBlackListDeleteButton(cell); }));
-        cell->avatarImageButton->onClick.Add(
-            [code = info.friend_search_code] { Navigation::FriendProfile::ChangeScene(code); });
-        cell->leaderCardThumbnailButton->onClick.Add(
-            Guard(this, [this, leader = info.leader_card_info] { ShowCardSimpleModal(leader); }));
-        cellItemList.Add(info.friend_search_code, cell);
-    }
+        if (const Ref<FriendListCellItem> cell = FriendRows::Add(
+                cellItemList, cellItemBase, cellItemParent, info, FriendListCellItem::Type::Blacklist, titleMst,
+                Guard(this, [this](const Api::OtherUserStatus::CardInfo& leader) { ShowCardSimpleModal(leader); })))
+            cell->blackListDeleteButton->onClick.Add(Guard(this, [this, cell] { OnClickBlackListDeleteButton(cell); }));
 
     UpdateCaution();
     UpdateCount();

@@ -11,6 +11,7 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
 #include "App/CommonUI/Widgets/Switches.h"
+#include "App/Friend/FriendRows.h"
 #include "App/Navigation/Friend.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 
@@ -75,21 +76,15 @@ Routine FriendListSceneController::Initialize()
 
 void FriendListSceneController::AddRow(const Api::OtherUserStatus& info)
 {
-    // A player whom the server lists twice gets one row.
-    if (cellItemList.Contains(info.friend_search_code))
+    const Ref<FriendListCellItem> cell = FriendRows::Add(
+        cellItemList, cellItemBase, cellItemParent, info, GetKind().cellType, titleMst,
+        Guard(this, [this](const Api::OtherUserStatus::CardInfo& leader) { ShowCardSimpleModal(leader); }));
+    if (!cell)
         return;
-    const Ref<FriendListCellItem> cell = Instantiate(cellItemBase, cellItemParent);
-    cell->Owner()->SetActive(true);
-    cell->Setup(info, GetKind().cellType, &titleMst);
     cell->requestButton->onClick.Add(Guard(this, [this, cell] { OnClickRequestButton(cell); }));
     cell->cancelButton->onClick.Add(Guard(this, [this, cell] { OnClickCancelButton(cell); }));
     if (GetKind().cellType == CellType::FollowerList)
         cell->followerCancelButton->onClick.Add(Guard(this, [this, cell] { OnClickFollowerCancelButton(cell); }));
-    cell->avatarImageButton->onClick.Add(
-        [code = info.friend_search_code] { Navigation::FriendProfile::ChangeScene(code); });
-    cell->leaderCardThumbnailButton->onClick.Add(
-        Guard(this, [this, leader = info.leader_card_info] { ShowCardSimpleModal(leader); }));
-    cellItemList.Add(info.friend_search_code, cell);
 }
 
 // Sort and filter

@@ -13,6 +13,7 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
 #include "App/CommonUI/Widgets/ToggleButtonGroup.h"
+#include "App/Friend/FriendRows.h"
 #include "App/Navigation/Friend.h"
 #include "App/Navigation/Navigation.h"
 #include "Engine/UI/InputField.h"
@@ -111,23 +112,19 @@ void FriendSearchSceneController::UpdateRecommendList()
         if (entry.cell)
             DestroyImmediate(entry.cell->Owner());
     recommendCellItemList.Clear();
+    const auto showLeaderCard = Guard(this, [this](const Api::OtherUserStatus::CardInfo& leader) {
+        if (const auto* card = cardMst.GetByCardCd(leader.card_cd))
+            ShowCardSimpleModal(*card, leader.parameter, leader.ChangeIllustFlg());
+    });
     for (const Api::OtherUserStatus& info : apiRequestManager->Get<Api::FriendRecommendList>().friend_list)
     {
-        // A player whom the server lists twice gets one row.
-        if (recommendCellItemList.Contains(info.friend_search_code))
+        const Ref<FriendListCellItem> cell =
+            FriendRows::Add(recommendCellItemList, recommendCellItemBase, recommendCellItemParent, info,
+                            FriendListCellItem::Type::List, titleMst, showLeaderCard);
+        if (!cell)
             continue;
-        const Ref<FriendListCellItem> cell = Instantiate(recommendCellItemBase, recommendCellItemParent);
-        cell->Owner()->SetActive(true);
-        cell->Setup(info, FriendListCellItem::Type::List, &titleMst);
         cell->requestButton->onClick.Add(Guard(this, [this, cell] { OnFriendFollowRequestButton(cell); }));
         cell->cancelButton->onClick.Add(Guard(this, [this, cell] { OnFriendFollowCancelButton(cell); }));
-        cell->avatarImageButton->onClick.Add(
-            [code = info.friend_search_code] { Navigation::FriendProfile::ChangeScene(code); });
-        cell->leaderCardThumbnailButton->onClick.Add(Guard(this, [this, leader = info.leader_card_info] {
-            if (const auto* card = cardMst.GetByCardCd(leader.card_cd))
-                ShowCardSimpleModal(*card, leader.parameter, leader.ChangeIllustFlg());
-        }));
-        recommendCellItemList.Add(info.friend_search_code, cell);
     }
     ExecSort(sortType, true);
     recommendParent->SetActive(true);
