@@ -278,22 +278,24 @@ void SelectTitleModalController::OpenFilterAndSortTitleModal(const Common::Api::
     _commonModalController->SetupBegin(
         ButtonLayout::None, _languageManager->LocalizeText("MY_PROFILE_FILTER_AND_SORT_TITLE_MODAL_TITLE"),
         {.showCloseButton = true, .closeAction = Guard(this, [this, onFinishCallback = std::move(onFinishCallback)] {
-                                      const auto& content = _instantiatedFilterAndSortTitleModalContent;
-                                      const int owned = content->OwnedFilter();
-                                      std::vector<int> charas = content->GetCharaSelectedIndexList();
-                                      const int sort = content->Sort();
-                                      _isFilterAndSortUpdate = true;
-                                      _commonModalController->Close(
-                                          Guard(this, [onFinishCallback, owned, charas, sort] {
-                                              if (onFinishCallback)
-                                                  onFinishCallback(owned, charas, sort);
-                                          }));
+                                      const FilterAndSortStatus status = GetFilterAndSortStatus();
+                                      _commonModalController->Close(Guard(this, [onFinishCallback, status] {
+                                          if (onFinishCallback)
+                                              onFinishCallback(status.ownedFilter, status.charaSelectList, status.sort);
+                                      }));
                                   })});
     const auto content = _instantiatedFilterAndSortTitleModalContent =
         _commonModalController->SetupViewContent(ModalSize::Large, _filterAndSortTitleModalContentObject);
     content->Initialize(charaMst);
     content->Setup(ownedFilterSelect, charaSelectList, sortSelect);
     _commonModalController->Show();
+}
+
+SelectTitleModalController::FilterAndSortStatus SelectTitleModalController::GetFilterAndSortStatus()
+{
+    const auto& content = _instantiatedFilterAndSortTitleModalContent;
+    _isFilterAndSortUpdate = true;
+    return {content->OwnedFilter(), content->GetCharaSelectedIndexList(), content->Sort()};
 }
 
 void SelectTitleModalController::Close(Action endAction)

@@ -117,7 +117,14 @@ private:
     void ConfirmTitleModalInit(const Title& title, SetIconType setIconType, bool isLock);
     void SetupConfirmContent(const Title& title, bool isLock);
     void SetTitleAt(int position, const std::string& titleCd);
-    void ReadFilterAndSortStatus();
+    /// The filter-and-sort dialog's pickers read back, which counts as a change of the filter state.
+    struct FilterAndSortStatus
+    {
+        int ownedFilter = 0;
+        std::vector<int> charaSelectList;
+        int sort = 0;
+    };
+    FilterAndSortStatus GetFilterAndSortStatus();
     void LoadPicture(Ref<SetTitleFrame> frame, const std::string& imageFilename, SetIconType setIconType, bool isLock);
     Routine SendTitleSet(std::string p1TitleCd, std::string p2TitleCd);
 
