@@ -3,6 +3,8 @@
 #include "App/Avatar/AvatarTopSceneController.h"
 #include "App/Avatar/ClosetPagingGridViewController.h"
 #include "App/Avatar/Favorite/AvatarFavoriteSceneController.h"
+#include "App/Avatar/RoomAvatarClothesSceneController.h"
+#include "App/Avatar/RoomPlacementControls.h"
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "Engine/Scene/Paths.h"
 #include "Journeys/Journey.h"
@@ -138,6 +140,27 @@ TEST_F(AvatarJourney, AnItemPlacedInTheRoomIsThereOnTheNextVisit)
     player.Until("RoomAvatarClothesScene");
     player.Settle();
     EXPECT_TRUE(player.Sees("3/50"));
+}
+
+TEST_F(AvatarJourney, ATapOnThePlacementPanelBetweenItsButtonsLeavesTheItemWhereItIs)
+{
+    player.Open("RoomAvatarClothesScene");
+    player.Settle();
+    Press("rav_05");
+    TapCell("rav_frame_01");
+    const auto room = player.Find<Avatar::RoomAvatarClothesSceneController>();
+    ASSERT_TRUE(room && room->movingAvatar);
+    const Vec3 before = room->movingAvatar->Owner()->LocalPosition();
+    // Just inside the panel's lower left corner, where no button is; the player's points run from the top.
+    const Rect panel = Avatar::ScreenPanel::Of(*room->avatarMoveController->UntouchableRect(), {});
+    player.Tap(Vec2(panel.x + 3, 1334 - (panel.y + 3)));
+    player.Settle();
+    EXPECT_EQ(room->movingAvatar->Owner()->LocalPosition(), before);
+
+    // A tap on the room itself still brings the item there.
+    player.Tap(Vec2(200, 1000));
+    player.Settle();
+    EXPECT_NE(room->movingAvatar->Owner()->LocalPosition(), before);
 }
 
 TEST_F(AvatarJourney, TheFirstVisitExplainsTheTopOnceAndASkipIsKept)

@@ -64,8 +64,13 @@ Routine RoomAvatarClothesSceneController::Initialize()
 void RoomAvatarClothesSceneController::OnAvatarLoaded()
 {
     UpdateEquipRoomAvatarList();
-    for (const Ref<AvatarViewController>& view : equipRoomAvatarList)
-        view->SetModeChangeInitialize(Bind(this, &RoomAvatarClothesSceneController::AvatarModeChange, view));
+    std::vector<Ref<AvatarViewController>> views{myAvatar, partnerAvatar};
+    views.insert(views.end(), equipRoomAvatarList.begin(), equipRoomAvatarList.end());
+    for (const Ref<AvatarViewController>& view : views)
+    {
+        if (view)
+            view->SetModeChangeInitialize(Bind(this, &RoomAvatarClothesSceneController::AvatarModeChange, view));
+    }
     SetUpChrome(LocalizeKey::SceneTitle, Bind(this, &RoomAvatarClothesSceneController::OnClickHeaderBackButton),
                 Bind(this, &RoomAvatarClothesSceneController::OnHelpButton));
     commonUIManager->FadeIn(Bind(this, &RoomAvatarClothesSceneController::StartTutorial));

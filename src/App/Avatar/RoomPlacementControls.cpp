@@ -115,7 +115,8 @@ void MoveByTouchController::OnStart()
 
 bool MoveByTouchController::IsTouchInsideBtnPanel(Vec2 position) const
 {
-    if (!untouchableRect || !uiCamera)
+    // Without a camera the room is seen through the default view, as `TransformController` takes it.
+    if (!untouchableRect)
         return false;
     return ScreenPanel::Contains(ScreenPanel::Of(*untouchableRect, uiCamera), position);
 }
