@@ -144,6 +144,9 @@ void ClosetPagingGridViewController::PreparePagingData()
     if (gridData.empty())
         noAvatarText->SetText(languageManager->LocalizeText(noAvatarMessageKey));
     closetPageScrollView->Init(Pages(gridData));
+    // New pages are read from their top.
+    if (closetPageScrollView->scroll)
+        closetPageScrollView->scroll->SetVerticalNormalizedPosition(1);
 }
 
 void ClosetPagingGridViewController::ReloadData()
