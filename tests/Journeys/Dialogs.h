@@ -19,6 +19,7 @@ inline constexpr DialogPicture Dialogs[] = {
     {"AgeRegistModalContent", "SubscriptionShopScene"},
     {"AvatarDeleteModalContent", "PresentDeclutterSell"},
     {"AvatarDetailModalContentItem", "AvatarDetail"},
+    {"AvatarFavoriteMenuConfirmModalContentItem", "AvatarFavoriteMenuConfirm"},
     {"AvatarFavoriteMenuModalContentItem", "AvatarFavoriteMenu"},
     {"AvatarFavoriteNameEditModalContentItem", "AvatarFavoriteNameEdit"},
     {"AvatarFavoriteSelectModalContentItem", "AvatarFavoriteSelect"},
