@@ -6,10 +6,13 @@
 #include "App/Avatar/RoomAvatarClothesSceneController.h"
 #include "App/Avatar/RoomPlacementControls.h"
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/Paths.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/CommonButton.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
+#include "sandbox/Economy.h"
 
 using namespace App;
 using testing::Contains;
@@ -161,6 +164,90 @@ TEST_F(AvatarJourney, ATapOnThePlacementPanelBetweenItsButtonsLeavesTheItemWhere
     player.Tap(Vec2(200, 1000));
     player.Settle();
     EXPECT_NE(room->movingAvatar->Owner()->LocalPosition(), before);
+}
+
+TEST_F(AvatarJourney, AFullRoomTakesNoMoreUntilAnItemIsPutAway)
+{
+    // The veteran's table and plant, and 48 more plants: fifty in all.
+    server.Edit([](Sandbox::Call& call) {
+        for (int count = 0; count < 48; ++count)
+        {
+            Sandbox::GrantAvatar(call, "rav_plant_01");
+            call.player.avatars.back().equipped = true;
+        }
+    });
+    player.Open("RoomAvatarClothesScene");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("50/50"));
+    Press("rav_05");
+    TapCell("rav_frame_01");
+    EXPECT_TRUE(player.Sees("房間裡最多只能擺放50件家具。"));
+    EXPECT_FALSE(player.CanTap("Fix"));
+    Press("Close");
+
+    // A placed one may still be chosen, and put away it makes room.
+    Press("ItemListBack");
+    Press("rav_02");
+    TapCell("rav_table_01");
+    Press("AVATAR_ROOM_REMOVE");
+    EXPECT_TRUE(player.Sees("49/50"));
+    Press("rav_05");
+    TapCell("rav_frame_01");
+    Press("Fix");
+    EXPECT_TRUE(player.Sees("50/50"));
+}
+
+TEST_F(AvatarJourney, TheRoomGoesToItsDefaultAndBackAndItsThingsAreTappedWhileTheButtonsHide)
+{
+    player.Open("RoomAvatarClothesScene");
+    player.Settle();
+    const auto room = player.Find<Avatar::RoomAvatarClothesSceneController>();
+    const auto data = player.Find<Avatar::AvatarDataManager>();
+    ASSERT_TRUE(room && data);
+
+    // The player's avatar put away hides, and comes back at its own place; it is never mirrored.
+    Press("AVATAR_ROOM_MY_AVATAR");
+    EXPECT_FALSE(room->reverseButton->Interactable());
+    Press("AVATAR_ROOM_REMOVE");
+    EXPECT_TRUE(data->GetEquipMyAvatarBody()->hideFlg);
+    EXPECT_FALSE(room->myAvatar->Owner()->IsActive());
+    Press("AVATAR_ROOM_MY_AVATAR");
+    const auto body = data->GetEquipMyAvatarBody();
+    EXPECT_FALSE(body->hideFlg);
+    EXPECT_EQ(std::pair(body->x, body->y), std::pair(85.0f, 600.0f));
+    Press("Fix");
+
+    Press("rav_01");
+    TapCell("rav_bg_02");
+    Press("ItemListBack");
+    Press("Default");
+    EXPECT_TRUE(player.Sees("0/50"));
+    EXPECT_TRUE(data->GetEquipBgAvatar()->IsInitEquip());
+    EXPECT_EQ(std::pair(body->x, body->y), std::pair(85.0f, 600.0f));
+    Press("Reset");
+    EXPECT_TRUE(player.Sees("2/50"));
+    EXPECT_EQ(data->GetEquipBgAvatar()->avatarItemCd, "rav_bg_01") << "the saved one";
+
+    // With the buttons hidden, the rebuilt room's things answer a tap; shown again, they do not.
+    Press("HideButtons");
+    EXPECT_FALSE(room->uiPanel->IsActive());
+    // The plant stands clear of both avatars.
+    const auto plant = std::ranges::find_if(room->equipRoomAvatarList, [&](const auto& view) {
+        return data->GetAvatarByUserItemId(view->Id())->avatarItemCd == "rav_plant_01";
+    });
+    ASSERT_NE(plant, room->equipRoomAvatarList.end());
+    ASSERT_TRUE((*plant)->modeChangeController);
+    EXPECT_TRUE((*plant)->modeChangeController->IsEnabled());
+    const Vec2 at = Camera::WorldToScreen((*plant)->Owner()->WorldPosition());
+    player.Tap(Vec2(at.x, 1334 - at.y));
+    player.Settle();
+    EXPECT_EQ(room->movingAvatar, *plant);
+    EXPECT_TRUE(room->reverseButton->Interactable());
+    Press("Fix");
+    EXPECT_FALSE(room->uiPanel->IsActive()) << "the buttons stay hidden";
+    EXPECT_TRUE((*plant)->modeChangeController->IsEnabled());
+    Press("ShowButtons");
+    EXPECT_FALSE((*plant)->modeChangeController->IsEnabled());
 }
 
 TEST_F(AvatarJourney, TheFirstVisitExplainsTheTopOnceAndASkipIsKept)
