@@ -93,6 +93,14 @@ const char* RefusalOf(const Call& call, const Present* present)
     return nullptr;
 }
 
+/// Whether presents of that type still wait in the box.
+bool Waiting(const Call& call, const std::string& type)
+{
+    return std::ranges::any_of(call.player.presents, [&](const Present& present) {
+        return present.receivedAt == 0 && call.masters.Present(present.code).Text("type") == type;
+    });
+}
+
 JsonObject Receive(Call& call)
 {
     JsonObject counts;
@@ -120,7 +128,8 @@ JsonObject Receive(Call& call)
         ++counts.emplace(KindOf(call.masters, master), 0).first->value().as_int64();
         ++received;
     }
-    const int status = received == 0 ? DidNot : errors.empty() ? Did : Remain;
+    const bool isAllDone = errors.empty() && !Waiting(call, call.data.Text("present_type"));
+    const int status = received == 0 ? DidNot : isAllDone ? Did : Remain;
     return {{"status", status},
             {"error_cds", ListOf(errors)},
             {"receive_count", counts},

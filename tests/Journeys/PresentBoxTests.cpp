@@ -69,6 +69,28 @@ TEST_F(PresentBoxJourney, ReceivingAllCardsMergesTheDuplicates)
     EXPECT_TRUE(player.Sees("禮物盒裡空空的"));
 }
 
+TEST_F(PresentBoxJourney, ReceivingAllWithPresentsLeftTellsHowManyWereShownBeneathTheMerges)
+{
+    server.Edit([](Sandbox::Call& call) {
+        for (int i = 0; i < 101; ++i)
+        {
+            Sandbox::SendPresent(call, "card_1_5");
+            call.player.presents.back().at = call.now - 100 - i;
+        }
+    });
+    OpenBox(1);
+    const std::size_t before = InBox();
+    player.Tap("ReceiveAll");
+    player.Tap("領取");
+    player.UntilText("自動合成結果");
+    EXPECT_TRUE(player.Sees("已收下 105 份卡片禮物。")) << "beneath the merges";
+    player.Tap("取消");
+    player.UntilText("已收下 105 份卡片禮物。");
+    player.Tap("確定");
+    player.Settle();
+    EXPECT_EQ(InBox(), before - 100);
+}
+
 TEST_F(PresentBoxJourney, AFullClosetOffersTheCheapestResidentSetOnceAMonth)
 {
     SetCloset(0);

@@ -54,6 +54,11 @@ int IndexOf(Self::ItemType tab)
     return static_cast<int>(tab);
 }
 
+bool HasCardSynthesis(const Api::PresentReceive& answer)
+{
+    return !answer.synthesis_card_list.empty() || !answer.convert_gold_card_list.empty();
+}
+
 }
 
 void CheapestSet::Consider(const SetMstItem& mstItem, const SetShopItem& shopItem)
@@ -105,12 +110,10 @@ std::string ReceiveErrorKey(const std::string& errorCd, bool isSingle)
 
 Shop::StorePurchase::StoreOffer StoreOfferOf(const SetShopItem& item)
 {
-    return {.inapp = item.inapp,
-            .billingProductCd = item.billing_product_cd,
-            .shopItemCd = item.shop_item_cd,
-            .userShopConditionId = item.user_shop_condition_id,
-            .buyCount = item.buy_count,
-            .buyLimit = Shop::StorePurchase::SetLimit(item.buy_limit)};
+    // The present box tests no purchase limit of its own; the server refuses a set that is sold out.
+    Shop::StorePurchase::StoreOffer offer = Shop::StorePurchase::StoreOfferOfSet(item);
+    offer.buyLimit.reset();
+    return offer;
 }
 
 const char* PresentBoxSceneController::TypeOfTab(ItemType tab)
@@ -137,7 +140,8 @@ Routine PresentBoxSceneController::Initialize()
 
     ReadResponses();
     combinedsaleItemListResidentCsc = ResidentOffers(shopListCombinedsale, api->Timestamp());
-    // The three tabs are built from this one load.
+    // Each tab is built from this load and then reloaded; the three reloads share one request.
+    std::vector<RoutineHandle> reloads;
     for (int index = 0; index < TabCount; ++index)
     {
         const auto tab = static_cast<ItemType>(index);
@@ -149,6 +153,7 @@ Routine PresentBoxSceneController::Initialize()
         paging.LoadData();
         SetTabBadge(tab);
         tabButtons.at(static_cast<std::size_t>(index))->onClick.Set(Bind(this, &Self::OnChangedValue, index));
+        reloads.push_back(StartRoutine(ReloadList(tab, /*isPlayerClick=*/false)));
     }
     PresentPagingController& avatars = Tab(ItemType::Avatar);
     DeclutterModeOnEventList.push_back(Bind(&avatars, &PresentPagingController::DeclutterModeOnEvent));
@@ -164,6 +169,7 @@ Routine PresentBoxSceneController::Initialize()
         co_await InitializePurchase();
     co_await ui->FadeInAndWait();
     currentStatus = Status::Main;
+    co_await WaitForWork([reloads] { return std::ranges::none_of(reloads, &RoutineHandle::IsRunning); });
 
     StartRoutine(StartTutorial());
     sound->PlayBgm(BgmSoundCd::PresentBox);
@@ -495,6 +501,13 @@ void PresentBoxSceneController::CompleteAllReceive(const std::vector<PresentBoxL
         ui->InputOK();
         return;
     }
+    // Presents remain: the box tells how many were shown. Without a synthesis result the result box below takes its
+    // place, so it only shows beneath that result.
+    if (answer.status == ReceiveStatus::Remain && HasCardSynthesis(answer))
+        textModal->ShowMessageOneButton(
+            ModalSize::Small, language->LocalizeText("PRESENT_CONFIRM_RECEIPT_COMPLETE"),
+            language->Format("PRESENT_MODAL_04", Tab(currentTab).ListData.size(), TabName()),
+            language->LocalizeText("DECIDE"), Bind(this, &Self::ReloadCurrentTab));
     CardSynthesisCheckToShow(sent, answer);
     TrackEarnings(answer);
     ui->InputOK();
@@ -503,7 +516,7 @@ void PresentBoxSceneController::CompleteAllReceive(const std::vector<PresentBoxL
 void PresentBoxSceneController::CardSynthesisCheckToShow(const std::vector<PresentBoxListCellData>& list,
                                                          const Api::PresentReceive& answer)
 {
-    if (!answer.synthesis_card_list.empty() || !answer.convert_gold_card_list.empty())
+    if (HasCardSynthesis(answer))
     {
         synthesisResultModal->SetupModal(
             {cardMst, answer.synthesis_card_list, answer.convert_gold_card_list},
