@@ -100,6 +100,7 @@ inline constexpr DialogPicture Dialogs[] = {
     {"NewsModalContent", "NewsArticleDialog"},
     {"NewsPopupContent", "NewsPopup"},
     {"OrdinancesModalContent", "SubscriptionOrdinances"},
+    {"PanelChallengeCompletePopupContentItem", "PanelChallengeAllClear"},
     {"PartyEventFeverScheduleModalContent", "PartyEventFeverSchedule"},
     {"PartyEventFirstPresentModalContent", "PartyEventMypageScene"},
     {"PictureModalContent", "PromptStoreReview"},

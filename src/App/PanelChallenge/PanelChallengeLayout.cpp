@@ -1,6 +1,8 @@
+#include "App/Common/Animation/TweenAnimations.h"
 #include "App/CommonUI/Theme/Theme.h"
 #include "App/PanelChallenge/PanelChallengeModalController.h"
 #include "App/PanelChallenge/PanelChallengeSceneController.h"
+#include "Engine/Animation/Animator.h"
 
 namespace App::PanelChallenge
 {
@@ -73,11 +75,19 @@ Node ClearLayout(ClearPanelChallengeModalContent& c)
 
 Node CompleteLayout(PanelChallengeCompletePopupContentItem& c)
 {
-    return Tappable(PopupPanel(Title("PANEL_CHALLENGE_COMPLETE_TITLE"), Thumbnail(220).Into(c.itemImage),
-                               Heading().Into(c.itemName), Body().Into(c.descriptionText),
-                               Caption("PANEL_CHALLENGE_COMPLETE_TAP")))
-        .Name("AllClear")
-        .Into(c.tapButton);
+    const Node glow = Picture("shape_glow").Tint(Palette::Gold).Size(320).Alpha(0.3f).With(c.alphaAnimation);
+    c.alphaAnimation->playAutomatically = false;
+    c.alphaAnimation->to = 0.85f;
+    c.alphaAnimation->easeType = Ease::InOutSine;
+    const Node reward = Stack(glow.Overlay(), Thumbnail(220).Into(c.itemImage).Name("Reward")).Height(320);
+    const Node popup = Tappable(PopupPanel(Title("PANEL_CHALLENGE_COMPLETE_TITLE"), reward, Heading().Into(c.itemName),
+                                           Body().Into(c.descriptionText), Caption("PANEL_CHALLENGE_COMPLETE_TAP")))
+                           .Name("AllClear")
+                           .Into(c.tapButton);
+    popup.With(c.simpleAnimation);
+    c.simpleAnimation->Add(Clip(PanelChallengeCompletePopupContentItem::AnimationName, 0.6f)
+                               .Track("Reward", Property::Scale, {{0, 0.5f}, {0.5f, 1, Ease::OutBack}}));
+    return popup;
 }
 
 }

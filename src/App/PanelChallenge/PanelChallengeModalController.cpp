@@ -1,5 +1,6 @@
 #include "App/PanelChallenge/PanelChallengeModalController.h"
 
+#include "App/Common/Animation/TweenAnimations.h"
 #include "App/Common/Api/Request/MissionRequests.h"
 #include "App/Common/Api/Response/UserStatus.h"
 #include "App/Common/Const/ParameterConst.h"
@@ -16,6 +17,7 @@
 #include "App/Navigation/ScenarioEvent.h"
 #include "App/Navigation/Story.h"
 #include "App/PanelChallenge/PanelChallengeSceneController.h"
+#include "Engine/Animation/Animator.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "Vestra/Story/Corvalis/Models/TicketProgression.h"
 
@@ -72,6 +74,12 @@ void PanelChallengeCompletePopupContentItem::Setup(TexturePtr thumbnail, const s
     tapButton->onClick.Set(std::move(onTap));
 }
 
+void PanelChallengeCompletePopupContentItem::Play()
+{
+    simpleAnimation->Play(AnimationName);
+    alphaAnimation->Play();
+}
+
 void PanelChallengeCompletePopupController::Show(TexturePtr thumbnail, const std::string& name,
                                                  const std::string& description)
 {
@@ -80,6 +88,7 @@ void PanelChallengeCompletePopupController::Show(TexturePtr thumbnail, const std
     const auto view = frame->SetupViewContent(content);
     view->Setup(std::move(thumbnail), name, description, Guard(this, [this] { frame->Close(); }));
     frame->Show();
+    view->Play();
 }
 
 // The dialogs of a panel

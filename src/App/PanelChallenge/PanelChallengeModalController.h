@@ -3,6 +3,11 @@
 #include "App/Common/Api/Response/PanelChallenge.h"
 #include "App/PanelChallenge/PanelChallengeViews.h"
 
+namespace App::Common::Animation
+{
+class AlphaAnimation;
+}
+
 namespace App::PanelChallenge
 {
 
@@ -29,12 +34,17 @@ public:
 class PanelChallengeCompletePopupContentItem : public Component
 {
 public:
+    static constexpr char AnimationName[] = "Default";
+
     void Setup(TexturePtr thumbnail, const std::string& name, const std::string& description, Action onTap);
+    void Play();
 
     Ref<RawImage> itemImage;
     Ref<CommonText> itemName;
     Ref<CommonText> descriptionText;
     Ref<CommonButton> tapButton;
+    Ref<Animator> simpleAnimation;
+    Ref<Common::Animation::AlphaAnimation> alphaAnimation;
 };
 
 /// The all-clear present of a board, in a popup that a tap closes.

@@ -2,6 +2,7 @@
 #include "App/Navigation/ItemBox.h"
 #include "App/Navigation/PanelChallenge.h"
 #include "App/Navigation/PresentBox.h"
+#include "sandbox/Call.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -61,6 +62,23 @@ const SampleList samples{
              player.Open(SceneConst::Name::PanelChallengeScene);
              player.Tap("Panel");
              player.Settle();
+         }),
+    Shot("PanelChallengeAllClear",
+         [](Player& player) {
+             player.server.Edit([](Sandbox::Call& call) { call.player.counts["panel/e2"] = 2; });
+             player.LogIn();
+             Navigation::PanelChallenge::ChangeScene("panel_2");
+             player.Until(SceneConst::Name::PanelChallengeScene);
+             // A received panel takes no taps, so the next one is first each time.
+             for (int panel = 0; panel < 3; ++panel)
+             {
+                 player.Tap("Panel");
+                 player.UntilText("挑戰完成");
+                 player.Tap("Close");
+                 player.Settle();
+             }
+             player.UntilText("拼圖全部完成！");
+             player.Wait(1);
          }),
     Shot("ItemBoxFilters",
          [](Player& player) {
