@@ -45,13 +45,16 @@ Ref<ConfirmBuyAvatarController> BuyAvatarModalController::PlaceContent(const Ava
     const bool hasOwnButtons = layout == ButtonLayout::None;
     const bool isMission = avatarOffer.isPremiumMission.has_value();
     const bool isDuplicate = avatarOffer.userAvatarCount > 0;
+    // A mission's item is tall when gold could pay for it but the closet has no room.
+    const bool isTall =
+        isMission ? avatarOffer.avatar.gold_price >= 1 && !avatarOffer.userStatus.HasEnoughRoom(1) : hasOwnButtons;
     Size size = Size::Large;
-    if (hasOwnButtons)
+    if (isTall)
         size = isDuplicate && !isMission ? Size::LargeNoneButtonDuplicatedWithCloset : Size::LargeNoneButton;
 
     frame->SetupBegin(layout, Localize("STORY_MISSION_AVATAR_BUY_TITLE"));
     const auto content = frame->SetupViewContent(
-        hasOwnButtons && (isDuplicate || isMission) ? ModalSize::LargePlus : ModalSize::Large, contentController);
+        isTall && (isDuplicate || isMission) ? ModalSize::LargePlus : ModalSize::Large, contentController);
     // No taller than the area, which would make it scroll by a hair.
     content->layoutElement->SetMinHeight(
         std::min(SizeTable.at(static_cast<std::size_t>(size)), frame->GetContentHeight()));
