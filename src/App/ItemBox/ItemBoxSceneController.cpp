@@ -120,29 +120,47 @@ Routine ItemBoxSceneController::RequestStartApi()
     userEventStatus = api->Get<Api::UserEventStatus>();
 
     co_await LoadEvents();
+    if (!isEventsLoaded)
+        co_return;
     co_await SetupItemBoxModels();
     isLoaded = true;
 }
 
 Routine ItemBoxSceneController::LoadEvents()
 {
+    isEventsLoaded = false;
     auto& scenario = ScenarioEventManager::Instance();
     co_await scenario.RequestEventMst();
+    if (!api->IsSucceeded())
+        co_return;
     if (scenario.IsAnyEventActive())
         if (const auto eventCd = FirstOf(scenario.ActiveEventList(), scenario.ActiveEventRankingList()))
+        {
             co_await scenario.Request(*eventCd);
+            if (!api->IsSucceeded())
+                co_return;
+        }
 
     auto& collect = CollectEventManager::Instance();
     co_await collect.RequestCollectMst();
+    if (!api->IsSucceeded())
+        co_return;
     if (collect.IsAnyEventActive())
         co_await collect.Request(collect.ActiveEventList().front().event_cd);
 
     // Also after a collect load that failed.
     auto& party = PartyEventManager::Instance();
     co_await party.RequestPartyMst();
+    if (!api->IsSucceeded())
+        co_return;
     if (party.IsAnyEventActive())
         if (const auto eventCd = FirstOf(party.ActiveEventList(), party.ActiveEventRankingList()))
+        {
             co_await party.Request(*eventCd);
+            if (!api->IsSucceeded())
+                co_return;
+        }
+    isEventsLoaded = true;
 }
 
 Routine ItemBoxSceneController::SetupItemBoxModels()
@@ -242,9 +260,7 @@ Routine ItemBoxSceneController::StartBonusEffect(std::vector<std::string> bonusC
         manager = &RookieEventManager::Instance();
     std::vector<Common::Events::ScenarioEventBaseManager::Bonus> bonuses;
     if (manager && manager->scenarioEvent)
-        for (const auto& bonus : manager->scenarioEvent->bonus_list)
-            if (Contains(bonusCds, bonus.event_bonus_cd))
-                bonuses.push_back(bonus);
+        bonuses = manager->scenarioEvent->FindBonusesByEventBonusCodes(bonusCds);
     if (!manager || bonuses.empty())
         co_return co_await ReloadList();
     co_await manager->SetupBonusPopup(bonuses, Common::Events::BonusMasters::Read(*api));

@@ -59,6 +59,7 @@ private:
     Routine Initialize();
     /// Sets `isLoaded`.
     Routine RequestStartApi();
+    /// Sets `isEventsLoaded`: each load goes on only after the one before succeeded, but the collect event's.
     Routine LoadEvents();
     Routine SetupItemBoxModels();
     Routine ReloadList();
@@ -85,6 +86,7 @@ private:
     Api::UserEventStatus userEventStatus;
     int filterIndex = 0;
     bool isLoaded = false;
+    bool isEventsLoaded = false;
 };
 
 Node ItemBoxLayout(ItemBoxSceneController& c);
