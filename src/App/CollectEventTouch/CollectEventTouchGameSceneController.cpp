@@ -159,9 +159,7 @@ Routine CollectEventTouchGameSceneController::Initialize()
 
     co_await ui->FadeInAndWait();
     if (collectEventManager->collectUserStatus->total_collect_count < 1)
-        StartRoutine(ShowGuideModal(Guard(this, [this] {
-            CreateAnimationToShow(Status::Start, Bind(this, &CollectEventTouchGameSceneController::AfterStart));
-        })));
+        StartRoutine(ShowGuideModal(Guard(this, [this] { CreateAnimationToShow(Status::Start, {}); })));
     else
         CreateAnimationToShow(Status::Start, Bind(this, &CollectEventTouchGameSceneController::AfterStart));
 }

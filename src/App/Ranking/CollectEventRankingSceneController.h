@@ -30,6 +30,21 @@ struct CollectRankingTexts
     const char* charaCountTitle;
 };
 
+/// The keys that the collect event's ranking screens share.
+struct CollectRankingKeys
+{
+    static constexpr char Title[] = "COLLECT_EVENT_RANKING_TITLE";
+    static constexpr char VoteTitle[] = "COLLECT_EVENT_RANKING_VOTE_TITLE";
+    static constexpr char RankingOutsideRange[] = "COLLECT_EVENT_RANKING_OUTSIDE_RANGE";
+    static constexpr char RankingNumberFormat[] = "COLLECT_EVENT_RANKING_NUMBER_FORMAT";
+    static constexpr char CollectEventRankingPageText[] = "COLLECT_EVENT_RANKING_PAGE_TEXT";
+    static constexpr char CollectEventRankingNoRankingText[] = "COLLECT_EVENT_RANKING_NO_RANKING_TEXT";
+    static constexpr char ItemText[] = "COLLECT_EVENT_RANKING_ITEM_TEXT";
+    static constexpr char ItemTouchText[] = "COLLECT_EVENT_RANKING_ITEM_TOUCH_TEXT";
+    static constexpr char ItemVoteText[] = "COLLECT_EVENT_RANKING_ITEM_VOTE_TEXT";
+    static constexpr char EndAtentionText[] = "COLLECT_EVENT_RANKING_END_ATTENTION_TEXT";
+};
+
 /// Null for a kind without texts.
 const CollectRankingTexts* CollectRankingTextsOf(CollectRankingTexts::PlayEventType type);
 /// The screen's title key, empty for the kinds without one.
@@ -49,22 +64,12 @@ public:
         His
     };
 
-    struct LocalizeKey
+    struct LocalizeKey : CollectRankingKeys
     {
-        static constexpr char Title[] = "COLLECT_EVENT_RANKING_TITLE";
-        static constexpr char VoteTitle[] = "COLLECT_EVENT_RANKING_VOTE_TITLE";
-        static constexpr char RankingOutsideRange[] = "COLLECT_EVENT_RANKING_OUTSIDE_RANGE";
-        static constexpr char RankingNumberFormat[] = "COLLECT_EVENT_RANKING_NUMBER_FORMAT";
-        static constexpr char CollectEventRankingPageText[] = "COLLECT_EVENT_RANKING_PAGE_TEXT";
-        static constexpr char CollectEventRankingNoRankingText[] = "COLLECT_EVENT_RANKING_NO_RANKING_TEXT";
-        static constexpr char ItemText[] = "COLLECT_EVENT_RANKING_ITEM_TEXT";
-        static constexpr char ItemTouchText[] = "COLLECT_EVENT_RANKING_ITEM_TOUCH_TEXT";
-        static constexpr char ItemVoteText[] = "COLLECT_EVENT_RANKING_ITEM_VOTE_TEXT";
         static constexpr char CharaCellVoteText[] = "COLLECT_EVENT_RANKING_CHARA_CELL_VOTE_ITEM_TEXT";
         static constexpr char AtentionText[] = "COLLECT_EVENT_RANKING_ATTENTION_TEXT";
         static constexpr char TouchAtentionText[] = "COLLECT_EVENT_RANKING_TOUCH_ATTENTION_TEXT";
         static constexpr char VoteAtentionText[] = "COLLECT_EVENT_RANKING_VOTE_ATTENTION_TEXT";
-        static constexpr char EndAtentionText[] = "COLLECT_EVENT_RANKING_END_ATTENTION_TEXT";
     };
 
     static constexpr CharaGridLook GridLook{.normalCellSize = {160, 260}, .largeCellSize = {252, 400}};

@@ -2,19 +2,14 @@
 
 #include "App/Common/Events/CommonEventManager.h"
 #include "App/Navigation/ScenarioEvent.h"
-#include "App/Ranking/EventRankingViews.h"
-
-namespace App::Common::Chrome
-{
-class HeaderController;
-class FooterController;
-}
+#include "App/Ranking/EventRankingCharaDetailScene.h"
 
 namespace App::Ranking
 {
 
 /// One partner's ranking of a partner event, with the partner's standing picture.
-class ScenarioEventRankingCharaDetailSceneController : public Component
+class ScenarioEventRankingCharaDetailSceneController
+    : public EventRankingCharaDetailScene<Common::Events::CommonEventManager>
 {
 public:
     using SceneParam = Navigation::ScenarioEventRankingCharaDetail::SceneParam;
@@ -30,26 +25,14 @@ public:
         static constexpr char RankingEndCautionText[] = "SCENARIO_EVENT_PARTNER_RANKING_END_CHARA_DETAIL_CAUTION_TEXT";
     };
 
-    EventRankingDetailView view;
-
 protected:
-    void OnStart() override { StartRoutine(Initialize()); }
+    std::optional<Detail> FindDetail() override;
+    Routine RequestRanking(Detail detail, std::shared_ptr<std::optional<Standing>> standing) override;
+    void Back() override;
 
 private:
-    Routine Initialize();
-
-    Inject<ApiRequestManager> api;
-    Inject<AppSceneManager> sceneManager;
-    Inject<PackageDataManager> packages;
-    Inject<LanguageManager> language;
-    Inject<ICommonUIManager> ui;
-    Inject<Common::Events::CommonEventManager> events;
-    Inject<Common::Chrome::HeaderController> header;
-    Inject<Common::Chrome::FooterController> footer;
-
     SceneParam sceneParam;
-    std::string eventCode;
-    const std::vector<Package> packageList{Package::TextureCard, Package::TextureTitle};
+    Common::Events::Held<Common::Events::CommonEventManager::Base::EventRecord> event;
 };
 
 Node ScenarioEventRankingCharaDetailLayout(ScenarioEventRankingCharaDetailSceneController& c);
