@@ -7,6 +7,17 @@ namespace App::CollectEvent
 
 using PlayEventType = Common::Api::CollectMst::CollectEvent::PlayEventType;
 
+/// The string keys in which a kind of collect event speaks of its items.
+struct CollectEventWording
+{
+    const char* totalCountLabel;
+    const char* totalCountValue;
+    const char* useButtonMiddle;
+    const char* nextBonus;
+    const char* firstPresentBottom;
+    const char* helpTitle;
+};
+
 /// What sets the four kinds of collect event apart on their home page; one row a kind.
 struct CollectEventKind
 {
@@ -17,12 +28,7 @@ struct CollectEventKind
     bool usesInPlayPeriodOnly;
     /// The event item is handed to an item dialog of the home page; the touch game spends it in its own scene.
     bool keepsEventItem;
-    const char* totalCountLabel;
-    const char* totalCountValue;
-    const char* useButtonMiddle;
-    const char* nextBonus;
-    const char* firstPresentBottom;
-    const char* helpTitle;
+    CollectEventWording wording;
     const char* helpPage;
     /// The sprite of the partner-choice button; none leaves it as it is.
     const char* partnerIcon;

@@ -51,7 +51,7 @@ void CollectEventMypageController::OnRankingButton()
 void CollectEventMypageController::OnHelpButton()
 {
     const CollectEventKind& help = kind ? *kind : *KindOf(PlayEventType::Normal);
-    webViewModal->ShowSitePage(help.helpPage, help.helpTitle);
+    webViewModal->ShowSitePage(help.helpPage, help.wording.helpTitle);
 }
 
 void CollectEventMypageController::OnChangePartnerButton()
@@ -196,7 +196,7 @@ void CollectEventMypageController::ShowFirstPresentModal()
                 collect->itemMst ? collect->itemMst->GetImageFilename(collectEvent->item_cd) : std::string(),
                 collectEvent->collect_item_name, collectEvent->get_collect_item_conf.first_bonus,
                 item ? item->description : std::string(),
-                kind ? language->LocalizeText(kind->firstPresentBottom) : std::string(),
+                kind ? language->LocalizeText(kind->wording.firstPresentBottom) : std::string(),
                 Bind(this, &CollectEventMypageController::ChangeNextVoice)));
         })));
 }

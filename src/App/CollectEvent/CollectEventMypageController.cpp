@@ -108,6 +108,7 @@ Routine CollectEventMypageController::Initialize()
         co_return;
     masters = Common::Events::BonusMasters::Read(*api);
     voiceMst = api->Get<Common::Api::VoiceMst>();
+    cardSkill = api->Get<Common::Api::CardSkill>();
     bannerList = api->Get<Common::Api::BannerList>();
     bonusEarlyList = api->Get<Common::Api::CollectBonusEarlyList>();
     if (kind && kind->hasVotes)
@@ -151,14 +152,15 @@ Routine CollectEventMypageController::RouteFirstVisit()
 
     if (type == PlayEventType::Vote && isPlaying && (!isEntry || status.mypage_select_chara_cd.empty()))
         co_return OnLpButton();
-    const bool choosesFirst = isPlaying && isEntry && status.touch_select_route_cd.empty() &&
-                              status.mypage_select_chara_cd.empty() && KindOf(type);
-    if (!choosesFirst)
+    const bool choosesFirst =
+        isPlaying && isEntry && status.touch_select_route_cd.empty() && status.mypage_select_chara_cd.empty();
+    const bool isSingleRoute = event.route_list.size() == 1;
+    if (!choosesFirst || (!isSingleRoute && !KindOf(type)))
     {
         goesOn = true;
         co_return;
     }
-    if (event.route_list.size() == 1)
+    if (isSingleRoute)
     {
         isFirstTransition = true;
         Common::Api::CollectTouchSelectRequest select;
@@ -252,17 +254,16 @@ Routine CollectEventMypageController::BuildMainPage()
 {
     const PlayEventType type = collectEvent->EventType();
     const bool isEntry = userStatus->IsEntry();
-    std::string totalLabel = kind ? kind->totalCountLabel : "";
+    std::string totalLabel = kind ? kind->wording.totalCountLabel : "";
     switch (type)
     {
     case PlayEventType::Normal:
-        if (collectEvent->IsSingleRoute() && isEntry)
-            if (const auto* home = collectEvent->GetRandomMypage())
-            {
-                charaImageCd = home->chara_image_cd;
-                viewCharaCd = home->chara_cd;
-            }
-        if (charaImageCd.empty() && selectRoute)
+        if (const auto* home = collectEvent->IsSingleRoute() && isEntry ? collectEvent->GetRandomMypage() : nullptr)
+        {
+            charaImageCd = home->chara_image_cd;
+            viewCharaCd = home->chara_cd;
+        }
+        else if (selectRoute)
             charaImageCd = selectRoute->chara_image_cd;
         bgCd = selectRoute ? selectRoute->bg_cd : std::string();
         break;
@@ -367,9 +368,17 @@ Routine CollectEventMypageController::LoadUseItemIcon(bool isActive)
     const auto package = packages->FindPackage<PackageTextureCollectevent>();
     if (!package || !kind)
         co_return;
-    const Ref<RawImage> icon = useItemTexts[static_cast<std::size_t>(kind->type)].icon;
-    if (icon)
-        co_await package->LoadButtonItemIconImage(icon, param.eventCd, isActive);
+    // A vote has a face of its own; the other kinds share the icon.
+    using enum PlayEventType;
+    const std::vector<PlayEventType> faces =
+        kind->type == Vote ? std::vector{Vote} : std::vector{Normal, Touch, Contribute};
+    co_await package->LoadButtonItemIconImage(Guard(this,
+                                                    [this, faces](TexturePtr texture) {
+                                                        for (const PlayEventType face : faces)
+                                                            if (const auto& icon = useItemTexts[std::size_t(face)].icon)
+                                                                icon->SetTexture(texture);
+                                                    }),
+                                              param.eventCd, isActive);
 }
 
 void CollectEventMypageController::BindMainButtons()
@@ -459,24 +468,8 @@ void CollectEventMypageController::OnChoiceRefused(const Vestra::HTTPCommunicati
 
 void CollectEventMypageController::PlayPrologue(Action endAction)
 {
-    StartRoutine(CoPlayPrologue(collectEvent->collect_prologue_ticket_cd, std::move(endAction)));
-}
-
-Routine CollectEventMypageController::CoPlayPrologue(std::string ticketCd, Action endAction)
-{
-    ui->InputNG();
-    co_await ui->FadeOutAndWait();
-    sound->StopVoice();
-    const auto player = Instantiate(commonStoryPlayer);
-    player->SetSkipButtonType(SkipButtonType::Skip);
-    const auto ended = Guard(this, [this, endAction] {
-        ui->FadeIn();
-        ui->ShowHeaderFooter();
-        header->SetActiveBg(false);
-        footer->SetActiveBg(false);
-        Invoke(endAction);
-    });
-    player->Play(ticketCd, Owner(), ended, ended);
+    StartRoutine(Common::StoryPlayer::CommonStoryPlayerController::PlayOverEventScreen(
+        commonStoryPlayer, Owner(), collectEvent->collect_prologue_ticket_cd, std::move(endAction)));
 }
 
 // The end of the start-up

@@ -286,7 +286,6 @@ private:
     void FinishStartUp();
     void AfterFadeIn();
     void PlayPrologue(Action endAction);
-    Routine CoPlayPrologue(std::string ticketCd, Action endAction);
     Routine Entry();
     void OnChoiceRefused(const Vestra::HTTPCommunication::WWWRecoverableError& error);
 
@@ -333,6 +332,8 @@ private:
     Common::Api::CollectBonusEarlyList bonusEarlyList;
     Common::Api::CollectRankingVoteStatus collectRankingVoteStatus;
     Common::Api::VoiceMst voiceMst;
+    /// Shown in a card reward's detail.
+    Common::Api::CardSkill cardSkill;
     Common::Events::BonusMastersPtr masters;
     std::optional<Common::Api::ItemMst::Item> itemOfItemMst;
     std::optional<Common::Api::ItemList::Item> itemOfItemList;

@@ -97,7 +97,7 @@ void CollectEventMypageController::SetupUI(const EventRecord& event, const Route
         SetupVoice(event, status, viewCharaCd);
     const int unit = event.use_unit_count;
     totalCountText->SetText(
-        kind ? language->Format(kind->totalCountValue, ToUnits(std::max(status.total_collect_count, 0), unit))
+        kind ? language->Format(kind->wording.totalCountValue, ToUnits(std::max(status.total_collect_count, 0), unit))
              : std::string());
 
     const bool isEntry = collect->IsEventEntry();
@@ -113,7 +113,7 @@ void CollectEventMypageController::SetupUI(const EventRecord& event, const Route
     if (kind)
     {
         const UseItemButtonTexts& texts = useItemTexts[static_cast<std::size_t>(kind->type)];
-        texts.middle->SetText(language->Format(kind->useButtonMiddle, collect->CollectItemCount(), unit));
+        texts.middle->SetText(language->Format(kind->wording.useButtonMiddle, collect->CollectItemCount(), unit));
         for (const auto& text : {texts.upper, texts.middle, texts.lower})
             if (isUsable)
                 text->SetEnabledColor();
@@ -214,7 +214,7 @@ Routine CollectEventMypageController::SetNextBonusItem(EventRecord event, Collec
             items.push_back(std::move(item));
     const std::optional<Reward> next = FirstByPriority(std::move(items));
     nextBonusText->SetText(
-        kind ? language->Format(kind->nextBonus, ToUnits(status.next_collect_count, event.use_unit_count))
+        kind ? language->Format(kind->wording.nextBonus, ToUnits(status.next_collect_count, event.use_unit_count))
              : std::string());
     // A collection bonus that the master does not have shows no picture.
     nextBonusImage->Owner()->SetActive(next.has_value());
@@ -278,7 +278,8 @@ Routine CollectEventMypageController::SetEarlyOrRankingBonusItem(EventRecord eve
 void CollectEventMypageController::ShowItemDetail(Reward item, TexturePtr texture)
 {
     ui->InputNG();
-    StartRoutine(collect->OpenItemDetailModal(itemDetailModal, std::move(item), std::move(texture), masters));
+    StartRoutine(
+        collect->OpenItemDetailModal(itemDetailModal, std::move(item), std::move(texture), masters, cardSkill));
 }
 
 Routine CollectEventMypageController::RemainTimeCountDown(Ref<CommonText> textField, std::int64_t remainTimeSec)
