@@ -143,6 +143,26 @@ const SampleList samples{
              player.UntilText("要用 10 個道具");
              player.Settle();
          }),
+    Shot("CollectEventSelectCharaComplete",
+         [](Player& player) {
+             OpenVoteDialog(player);
+             player.Tap("Chara");
+             player.Tap("Right/Positive");
+             player.UntilText("要用 10 個道具");
+             player.Tap("Right/Positive");
+             player.UntilText("投了 1 票！");
+             player.Settle();
+         }),
+    Shot("CollectTouchSelectComplete",
+         [](Player& player) {
+             player.LogIn();
+             Navigation::CollectEventChangePartner::ChangeScene(TouchCd);
+             player.Until(Name::CollectEventChangePartnerScene);
+             player.Tap("Partner[1]");
+             player.Tap("Choose");
+             player.UntilText("路線決定");
+             player.Settle();
+         }),
 };
 
 }

@@ -83,6 +83,13 @@ const SampleList samples{
     SceneSample(SceneConst::Name::CollectEventRankingScene, CollectEventScene<OpenCollectRanking>),
     SceneSample(SceneConst::Name::CollectEventRankingCharaDetailScene, CollectEventScene<OpenVoteCharaDetail>),
     SceneSample(SceneConst::Name::CollectEventVoteRankingScene, CollectEventScene<OpenVoteRanking>),
+    Shot("RankingBorder",
+         [](Player& player) {
+             player.Open(SceneConst::Name::CollectEventRankingScene);
+             player.Tap("Border");
+             player.UntilText("收集排行的獎勵門檻");
+             player.Settle();
+         }),
 };
 
 }
