@@ -380,6 +380,15 @@ JsonObject SubscriptionStatus(Call& call)
     return {{"daily", daily}, {"subscription", monthly}};
 }
 
+/// Whether the player has every story that the set holds; a set without stories has none to have.
+bool HasItsStories(const Call& call, Row item)
+{
+    const std::vector<Row> stories = item.List("special_story_list");
+    return !stories.empty() && std::ranges::all_of(stories, [&](Row story) {
+        return call.player.specialStories.contains(story.Text("special_story_cd"));
+    });
+}
+
 /// The sets of one kind of sale as this player may buy them: 0 the ordinary ones, 1 the scenario sales, 2 birthdays.
 JsonObject ListCombinedsale(Call& call)
 {
@@ -418,7 +427,7 @@ JsonObject ListCombinedsale(Call& call)
                                        {"buy_limit", offer                         ? offer.Int("buy_limit")
                                                      : item.Int("limit_count") > 0 ? item.Int("limit_count")
                                                                                    : -1},
-                                       {"has_story_flg", 0}});
+                                       {"has_story_flg", HasItsStories(call, item) ? 1 : 0}});
         }
         sets.push_back(JsonObject{{"combinedsale_cd", set.Text("combinedsale_cd")},
                                   {"filter_type", set.Text("filter_type").empty() ? "event" : set.Text("filter_type")},

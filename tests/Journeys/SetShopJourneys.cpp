@@ -77,6 +77,25 @@ TEST_F(SetShopJourney, OpensOnThePersonalSetsAndBuysAnEventSetForGems)
     EXPECT_TRUE(player.CanTap(StoreSet));
 }
 
+TEST_F(SetShopJourney, ASetWhoseStoryThePlayerHasCanBeLookedAtButNotBoughtAgain)
+{
+    OpenShop();
+    Press("Tabs/0");
+    Press(GemSet);
+    Press(Yes);
+    player.UntilText("購買完成");
+    const int loads = server.Count("shop/listcombinedsale");
+    Press(Ok);
+    UntilReloaded(loads);
+
+    Press("Tabs/0");
+    Press(GemSet);
+    player.UntilControl("Close");
+    EXPECT_FALSE(player.CanTap(Yes));
+    Press("Close");
+    EXPECT_EQ(server.Count("shop/buyitem"), 1);
+}
+
 TEST_F(SetShopJourney, TooFewGemsAreToldBeforeAnythingIsSent)
 {
     SetGems(100);

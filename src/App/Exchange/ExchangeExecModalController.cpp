@@ -18,8 +18,9 @@ using Api::UserApi;
 
 constexpr char CouponHaveTitle[] = "EXCHANGE_SHOP_EXEC_COUPON_HAVE_TITLE";
 
-/// What an exchange of that reward makes the next list load ask again.
-std::vector<UserApi> CachesOf(RewardKind kind)
+/// What an exchange of that line makes the next list load ask again: any present line its present list, whatever the
+/// present's type.
+std::vector<UserApi> CachesOf(const ExchangeLine& line)
 {
     const std::vector<UserApi> collection{UserApi::UserCollectionBadge, UserApi::CharaListSelected};
     const auto with = [&](UserApi list) {
@@ -27,16 +28,14 @@ std::vector<UserApi> CachesOf(RewardKind kind)
         caches.insert(caches.end(), collection.begin(), collection.end());
         return caches;
     };
-    switch (kind)
-    {
-    case RewardKind::Item:
-    case RewardKind::Card:
-    case RewardKind::Avatar: return {UserApi::PresentList};
-    case RewardKind::Letter: return with(UserApi::LetterList);
-    case RewardKind::Story: return with(UserApi::StoryListSpecial);
-    case RewardKind::Still: return with(UserApi::StillList);
-    case RewardKind::None: break;
-    }
+    if (!line.present_item_cd.empty())
+        return {UserApi::PresentList};
+    if (!line.letter_cd.empty())
+        return with(UserApi::LetterList);
+    if (!line.special_story_cd.empty())
+        return with(UserApi::StoryListSpecial);
+    if (!line.still_cd.empty())
+        return with(UserApi::StillList);
     return {};
 }
 
@@ -216,7 +215,9 @@ void ExchangeExecModalController::OnPickerButton()
     Close(Guard(this, [this] {
         listPicker->Initialize(numSelection);
         listPicker->Setup(language->LocalizeText("EXCHANGE_SHOP_MODAL_PICKER_TITLE"), exchangeNum - 1,
-                          Guard(this, [this](int index) {
+                          Guard(this, [this](int picked) {
+                              // A picker without rows marks none; the count stays 1.
+                              const int index = std::max(picked, 0);
                               Log::Info("選択したindex:{}", index);
                               SetupToShow(exchangeItemMst, exchangeListItem, couponItemCd, exchangeItemName,
                                           exchangeItemThumbnail, exchangeItemDescription, completeCloseAction,
@@ -240,7 +241,7 @@ Routine ExchangeExecModalController::Exchange()
     if (!request.IsSucceeded())
         co_return; // The request layer tells the player.
     status = Status::CompleteExchange;
-    for (const UserApi cache : CachesOf(RewardKindOf(exchangeItemMst, presentMst)))
+    for (const UserApi cache : CachesOf(exchangeItemMst))
         api->RemoveCache(cache);
     SetupComplete();
 }

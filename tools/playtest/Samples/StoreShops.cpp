@@ -29,6 +29,17 @@ const SampleList samples{
         }),
     SceneSample(Name::ScenarioSaleScene,
                 [] { App::Navigation::ScenarioSale::ChangeScene({.combinedsaleCd = "scenario_1"}); }),
+    // A set bought up: looked at, not bought.
+    Shot("ScenarioSaleSoldOut",
+         [](Player& player) {
+             player.LogIn();
+             player.server.Edit([](Sandbox::Call& call) { call.player.counts["bought/SIC_SCENARIO_1"] = 1; });
+             App::Navigation::ScenarioSale::ChangeScene({.combinedsaleCd = "scenario_1"});
+             player.Until(Name::ScenarioSaleScene);
+             player.Tap("Set");
+             player.UntilText("夜間書店・上篇");
+             player.Settle();
+         }),
     SceneSample(Name::StoryShopScene, [] { App::Navigation::StoryShop::ChangeScene("birthday"); }),
     SceneSample(Name::SubscriptionShopScene, [] { App::Navigation::SubscriptionShop::ChangeScene(); }),
     SceneSample(Name::MonthlySpecialShopScene, [] { App::Navigation::MonthlySpecialShop::ChangeScene(); }),

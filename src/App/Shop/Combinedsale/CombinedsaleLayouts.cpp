@@ -47,7 +47,8 @@ Node PurchaseContentLayout(CombinedsalePurchaseModalContent& c)
                          ScrollArea(Body({}, {.align = TextAnchor::UpperLeft}).Into(c.description))
                              .Height(300)
                              .Into(c.descriptionScrollView),
-                         count.Into(c.numButtonObject));
+                         count.Into(c.numButtonObject))
+        .With(c.rectTransform);
 }
 
 }

@@ -60,7 +60,7 @@ void CombinedsalePurchaseController::Init(const MstItem& mst, const Item& item, 
     Prepare(mst, item, presents, status, std::move(purchaseCallback));
     const bool hasStory = combinedsaleItem.HasStoryFlg();
     CombinedsalePurchaseModalContent& content =
-        hasStory ? SetupFrame(ButtonLayout::None, true, false) : SetupFrame(ButtonLayout::OneP1TwoN1P2, false, true);
+        hasStory ? SetupFrame(ButtonLayout::None, true, true) : SetupFrame(ButtonLayout::OneP1TwoN1P2, false, true);
     ChangeNum(0);
     SetupCounts();
     SetupGemGold(content);
@@ -104,6 +104,7 @@ void CombinedsalePurchaseController::ScenarioSaleShow(bool overlap, const MstIte
     else
     {
         content.limitText->SetText(languageManager->LocalizeText(LocalizeKey::ScenarioLimitOverKey));
+        content.rectTransform->SetMinHeight(commonModalController->GetContentHeight());
         content.numButtonObject->SetActive(false);
     }
     SetupCombinedsaleItem(content);
@@ -196,7 +197,7 @@ void CombinedsalePurchaseController::OnNumButton()
 void CombinedsalePurchaseController::OnPickerClosed()
 {
     const int index = std::max(listPickerModalController->Index(), 0);
-    Log::Info("選擇したindex:{}", index);
+    Log::Info("選択したindex:{}", index);
     if (isScenarioSaleShow)
         ScenarioSaleShow(isCardOverlap, combinedsaleItemMst, combinedsaleItem, presentMst, userStatus, callback);
     else

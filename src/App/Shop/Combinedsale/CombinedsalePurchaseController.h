@@ -5,6 +5,7 @@
 #include "App/Common/Api/Response/UserStatus.h"
 #include "App/Common/Framework/Framework.h"
 #include "Engine/Core/Component.h"
+#include "Engine/UI/LayoutElement.h"
 
 namespace App::CommonUI
 {
@@ -23,6 +24,7 @@ namespace App::Shop::Combinedsale
 class CombinedsalePurchaseModalContent : public Component
 {
 public:
+    Ref<LayoutElement> rectTransform;
     Ref<SceneObject> gemObject;
     Ref<CommonUI::PointDisplayController> freeGemDisplay;
     Ref<CommonUI::PointDisplayController> paidGemDisplay;

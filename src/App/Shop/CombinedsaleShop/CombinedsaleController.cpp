@@ -241,8 +241,11 @@ Routine CombinedsaleController::LoadImages(std::vector<std::string> combinedsale
             if (item.start > now || (item.end != 0 && item.end < now))
                 continue;
             const auto keep = [&item](TexturePtr texture) { item.thumbnail = std::move(texture); };
-            if (!item.icon_card_cd.empty() && cards)
-                co_await cards->LoadThumbnail(keep, item.icon_card_cd);
+            if (!item.icon_card_cd.empty())
+            {
+                if (cards)
+                    co_await cards->LoadThumbnail(keep, item.icon_card_cd);
+            }
             else if (const MstItem* mst = mstSet ? mstSet->GetCombinedsaleItemCd(item.combinedsale_item_cd) : nullptr)
                 co_await pictures->LoadThumbnail(keep, mst->image_filename);
         }

@@ -69,10 +69,16 @@ Routine MyBirthdayCombinedsaleTopSceneController::Initialize()
     sound->PlayBgm(ShopBgm);
 }
 
+const MyBirthdayCombinedsaleTopSceneController::CellPivot& MyBirthdayCombinedsaleTopSceneController::PivotOf(
+    std::size_t bannerCount)
+{
+    return bannerCount <= CenterCellRange ? CenterCellPivot : UpperCellPivot;
+}
+
 void MyBirthdayCombinedsaleTopSceneController::ArrangeBannerList(std::size_t count)
 {
-    const bool isCentred = count <= CenterCellRange;
-    const CellPivot& pivot = isCentred ? CenterCellPivot : UpperCellPivot;
+    const CellPivot& pivot = PivotOf(count);
+    const bool isCentred = &pivot == &CenterCellPivot;
     LineOptions& options = cellParent->GetComponent<VerticalLayoutGroup>()->EditOptions();
     options.justify = pivot.justify;
     options.padding.right = pivot.rightMargin;

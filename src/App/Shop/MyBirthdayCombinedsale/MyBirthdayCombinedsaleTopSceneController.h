@@ -47,6 +47,9 @@ public:
 
     static Node Make();
 
+    /// The layout of a list of that many banners.
+    static const CellPivot& PivotOf(std::size_t bannerCount);
+
     void OnClickSelectButton(const Api::BannerList::BannerInfo& banner);
     void OnNoteButton();
     void ShowMessageModal(const std::string& message, const std::string& title, Action action);

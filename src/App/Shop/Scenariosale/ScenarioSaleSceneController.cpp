@@ -111,7 +111,7 @@ Routine ScenarioSaleSceneController::Initialize()
     digestButton->onClick.Set(Bind(this, &ScenarioSaleSceneController::OnClickDigestButton));
 
     std::vector<ScenarioSaleListViewController::CellInfo> infos;
-    for (const Item& item : userCombinedSale.combinedsale_item_list)
+    for (Item& item : userCombinedSale.combinedsale_item_list)
     {
         if (item.buy_limit == Unlisted || item.buy_count == Unlisted)
             continue;
@@ -119,6 +119,8 @@ Routine ScenarioSaleSceneController::Initialize()
         if (pictures)
             co_await pictures->LoadTexture(
                 texture, Pictures::GetThumbnailPath(combinedSaleMst.combinedsale_cd, item.combinedsale_item_cd));
+        // The purchase dialog shows the set's own picture.
+        item.thumbnail = texture;
         infos.push_back({.Texture = texture,
                          .Action = Guard(this, [this, item] { OpenSet(item); }),
                          .IsPurchased = item.buy_count >= item.buy_limit});
