@@ -15,6 +15,7 @@
 #include "App/CommonUI/CollectEvent/CollectItemUse.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
 #include "App/CommonUI/Widgets/Switches.h"
+#include "Engine/Data/Strings.h"
 #include "Vestra/AppManager/VestraAppManager.h"
 #include "Vestra/CommonUI/Manager/TapEffectManager.h"
 #include "Vestra/CommonUI/UIChangeDataController.h"
@@ -35,23 +36,9 @@ namespace
 
 constexpr char StorySeSheet[] = "STORY_SE";
 
-std::vector<std::string> Split(const std::string& code)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end; (end = code.find('_', start)) != std::string::npos; start = end + 1)
-        parts.push_back(code.substr(start, end - start));
-    parts.push_back(code.substr(start));
-    return parts;
-}
-
-std::string Join(const std::vector<std::string>& parts, std::size_t from, std::size_t to)
-{
-    std::string joined;
-    for (std::size_t index = from; index < std::min(to, parts.size()); ++index)
-        joined += (joined.empty() ? "" : "_") + parts[index];
-    return joined;
-}
+constexpr char ImageCdSeparator[] = "_";
+/// An image code's first three parts name the image, the rest its expression.
+constexpr std::size_t ImageNameParts = 3;
 
 int DistanceOf(const std::string& position)
 {
@@ -469,10 +456,11 @@ void CollectEventTouchGameSceneController::CreateAnimationToShow(Status nowStatu
 
 Routine CollectEventTouchGameSceneController::ShowCharacter(std::string charaImageCd, std::string position)
 {
-    const std::vector<std::string> parts = Split(charaImageCd);
+    const std::vector<std::string> parts = Strings::Split(charaImageCd, ImageCdSeparator);
+    const auto split = parts.begin() + static_cast<std::ptrdiff_t>(std::min(parts.size(), ImageNameParts));
     const std::string charaCd = parts.front();
-    const std::string imageName = Join(parts, 0, 3);
-    const std::string expression = Join(parts, 3, parts.size());
+    const std::string imageName = Strings::Join({parts.begin(), split}, ImageCdSeparator);
+    const std::string expression = Strings::Join({split, parts.end()}, ImageCdSeparator);
     const int distance = DistanceOf(position);
     if (imageName == shownImageName)
     {

@@ -2,8 +2,19 @@
 
 // The touch game's counts, which change as a touch is sent and go back if the server refuses it.
 
+#include <algorithm>
+
 namespace App::CollectEventTouch
 {
+
+/// The next value that the held-items counter shows on its way from `shown` to `desired`: a fall goes down by at most
+/// `maxStep` a tick, while a rise, and the first value (`shown` below 0), show at once.
+constexpr int NextShownQt(int shown, int desired, int maxStep)
+{
+    if (shown < 0 || shown <= desired)
+        return desired;
+    return shown - std::min(shown - desired, maxStep);
+}
 
 /// Touches of the stage and of the event.
 class TouchCountInfo

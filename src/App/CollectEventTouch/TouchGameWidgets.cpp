@@ -211,11 +211,7 @@ Routine CollectItemStatusView::UpdateQt()
 {
     while (_ownQt != _desiredQt)
     {
-        if (_ownQt < 0)
-            _ownQt = _desiredQt;
-        const int step = std::max(0, std::min(_ownQt - _desiredQt, AnimDownPoint));
-        // A rising count jumps straight to its value.
-        _ownQt = step == 0 ? _desiredQt : _ownQt - step;
+        _ownQt = NextShownQt(_ownQt, _desiredQt, AnimDownPoint);
         const auto event = collectEventManager->collectEvent;
         _qtText->SetText(languageManager->Format("COLLECT_EVENT_PLAY_HAVE_ITEM_COUNT_VALUE", _ownQt,
                                                  event ? event->unit : std::string()));

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
+using App::CollectEventTouch::NextShownQt;
 using App::CollectEventTouch::TouchCountInfo;
 using App::CollectEventTouch::TouchGameCollectItemData;
 
@@ -52,6 +55,30 @@ TEST(TouchGameRules, HeldItemsGiveWholeTouchesAndTheBulkUseWantsTwo)
     items.Consume(items.GetRequiredForTouch(3));
     EXPECT_EQ(items.Qt, 15);
     EXPECT_EQ(items.ConsumeQt, 15);
+}
+
+TEST(TouchGameRules, TheCounterFallsSixteenATickAndRisesAtOnce)
+{
+    struct Case
+    {
+        int from, to;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {100, 60, {84, 68, 60}}, {60, 100, {100}}, {-1, 42, {42}}, // The first value.
+        {17, 0, {1, 0}},         {5, 5, {5}},
+    };
+    for (const Case& each : cases)
+    {
+        std::vector<int> shown;
+        int value = each.from;
+        do
+        {
+            value = NextShownQt(value, each.to, 16);
+            shown.push_back(value);
+        } while (value != each.to);
+        EXPECT_EQ(shown, each.shown) << each.from << " to " << each.to;
+    }
 }
 
 }
