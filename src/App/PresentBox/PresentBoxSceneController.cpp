@@ -379,7 +379,7 @@ PurchaseShopItem PresentBoxSceneController::ClosetPurchase() const
 
 void PresentBoxSceneController::SetUpHeader()
 {
-    ui->ShowHeaderFooter();
+    ui->ShowHeaderFooter({}, {.isFooterBgShow = false});
     header->SetUpHeaderUI(language->LocalizeText("PRESENT_TITLE"), {.helpCb = Guard(this, [this] {
                                                                         if (currentStatus == Status::Main)
                                                                             ShowHelpModal();
