@@ -56,7 +56,7 @@ ItemDialogs::ItemDialogs(Player& player) : player(player)
 
 void ItemDialogs::ListItems()
 {
-    using CommonUI::OwnedItem::OwnedItemList;
+    using CommonUI::OwnedItem::ItemBoxListViewController;
 
     Load(Api::ItemBoxRequest().Request());
     const ItemBoxUserData user(Broker().Get<Api::UserStatus>(), Broker().Get<Api::UserEventStatus>(),
@@ -70,9 +70,10 @@ void ItemDialogs::ListItems()
         const ItemStack stack = StackOf(owned.item_cd);
         rows.emplace_back(owned, stack.itemOfItemMst, user, note, note).thumbnailTexture = stack.thumbnailTexture;
     }
-    const Node layer = Theme::Layer(SortOrder::ScreenOverlay)
-                           .Add(Theme::ScreenArea({.header = false, .footer = false}).Add(OwnedItemList::Make()));
-    player.Place<OwnedItemList>(layer)->SetData(std::move(rows));
+    const Node layer =
+        Theme::Layer(SortOrder::ScreenOverlay)
+            .Add(Theme::ScreenArea({.header = false, .footer = false}).Add(ItemBoxListViewController::Make()));
+    player.Place<ItemBoxListViewController>(layer)->SetData(std::move(rows));
     player.Settle();
 }
 

@@ -19,7 +19,7 @@ Node ItemBoxLayout(ItemBoxSceneController& c)
         Column({.justify = Justify::Center}, Icon("icon_item", 120).Alpha(0.5f), Caption("ITEM_BOX_EMPTY"))
             .Hidden()
             .Into(c.emptyObject);
-    const Node list = CommonUI::OwnedItem::OwnedItemList::Make().Into(c.listView);
+    const Node list = CommonUI::OwnedItem::ItemBoxListViewController::Make().Into(c.listView);
     return Screen(Backdrop::Paper, Panel(filter, Stack(list, empty).Grow()).Grow())
         .Add(ListPicker().Into(c.listPicker), UseItemModalController::Make().Into(c.useItemModal),
              EventBonusPopupController::Make().Into(c.bonusPopup));

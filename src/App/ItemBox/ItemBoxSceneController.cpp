@@ -12,7 +12,6 @@
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/Modal/ListPickerModalController.h"
 #include "App/Common/UI/UI.h"
-#include "Engine/UI/ScrollRect.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 
 namespace App::ItemBox
@@ -202,9 +201,8 @@ void ItemBoxSceneController::UpdateListView(int index)
     filterButton->SetText(language->Format("ITEM_BOX_FILTER_BUTTON", label));
     std::vector<ItemBoxUserItem> rows = FilterRows(itemBoxCommunicator.ItemBoxUserItemList, index);
     emptyObject->SetActive(rows.empty());
-    listView->DestroyCells();
-    listView->SetData(std::move(rows));
-    listView->CachedScrollRect()->SetVerticalNormalizedPosition(1);
+    listView->ResetScrollBar();
+    listView->LoadData(std::move(rows));
 }
 
 void ItemBoxSceneController::OnFilterButton()

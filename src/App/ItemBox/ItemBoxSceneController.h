@@ -45,7 +45,7 @@ public:
     void OnFilterButton();
     void UpdateListView(int filterIndex);
 
-    Ref<CommonUI::OwnedItem::OwnedItemList> listView;
+    Ref<CommonUI::OwnedItem::ItemBoxListViewController> listView;
     Ref<SceneObject> emptyObject;
     Ref<CommonButton> filterButton;
     Ref<ListPickerModalController> listPicker;

@@ -2,6 +2,7 @@
 
 #include "App/CommonUI/Theme/Lists.h"
 #include "Engine/Data/Strings.h"
+#include "Engine/UI/ScrollRect.h"
 
 namespace App::CommonUI::OwnedItem
 {
@@ -30,9 +31,15 @@ Node ItemBoxCellLayout(ItemBoxListViewCell& c)
     return Theme::Backed(column, PanelKind::Cell).Height(ItemBoxConfig::StandardCellHight);
 }
 
-Node OwnedItemList::Make()
+Node ItemBoxListViewController::Make()
 {
-    return Theme::List<OwnedItemList>(ItemBoxCellLayout);
+    return Theme::List<ItemBoxListViewController>(ItemBoxCellLayout);
+}
+
+void ItemBoxListViewController::ResetScrollBar()
+{
+    CachedScrollRect()->SetVerticalNormalizedPosition(1);
+    DestroyCells();
 }
 
 }

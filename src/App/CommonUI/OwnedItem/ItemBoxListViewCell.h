@@ -20,10 +20,15 @@ public:
 Node ItemBoxCellLayout(ItemBoxListViewCell& c);
 
 /// Owned items, each row as tall as its attention lines need.
-class OwnedItemList : public Vestra::CommonUI::DataListView<ItemBoxUserItem>
+class ItemBoxListViewController : public Vestra::CommonUI::DataListView<ItemBoxUserItem>
 {
 public:
     static Node Make();
+
+    /// Keeps the rows and draws them.
+    void LoadData(std::vector<ItemBoxUserItem> rows) { SetData(std::move(rows)); }
+    /// Back to the top, without the cells shown so far.
+    void ResetScrollBar();
 
 protected:
     float CellHeightAtIndex(int index) override { return data.at(static_cast<std::size_t>(index)).height; }
