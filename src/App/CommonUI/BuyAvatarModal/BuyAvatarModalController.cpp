@@ -38,26 +38,32 @@ Routine BuyAvatarModalController::Open(AvatarOffer avatarOffer)
     Show();
 }
 
+BuyDialogSizes DialogSizesOf(const AvatarOffer& offer, ButtonLayout layout)
+{
+    using Size = BuyAvatarModalController::Size;
+    const bool isMission = offer.isPremiumMission.has_value();
+    const bool isDuplicate = offer.userAvatarCount > 0;
+    // A mission's item is tall when gold could pay for it but the closet has no room.
+    const bool isTall =
+        isMission ? offer.avatar.gold_price >= 1 && !offer.userStatus.HasEnoughRoom(1) : layout == ButtonLayout::None;
+    if (!isTall)
+        return {Size::Large, ModalSize::Large};
+    if (isMission)
+        return {Size::LargeNoneButton, ModalSize::LargePlus};
+    return isDuplicate ? BuyDialogSizes{Size::LargeNoneButtonDuplicatedWithCloset, ModalSize::LargePlus}
+                       : BuyDialogSizes{Size::LargeNoneButton, ModalSize::Large};
+}
+
 Ref<ConfirmBuyAvatarController> BuyAvatarModalController::PlaceContent(const AvatarOffer& avatarOffer)
 {
     const ButtonLayout layout =
         ConfirmBuyAvatarController::GetButtonLayout(avatarOffer.userStatus, IsPointOnly(avatarOffer));
-    const bool hasOwnButtons = layout == ButtonLayout::None;
-    const bool isMission = avatarOffer.isPremiumMission.has_value();
-    const bool isDuplicate = avatarOffer.userAvatarCount > 0;
-    // A mission's item is tall when gold could pay for it but the closet has no room.
-    const bool isTall =
-        isMission ? avatarOffer.avatar.gold_price >= 1 && !avatarOffer.userStatus.HasEnoughRoom(1) : hasOwnButtons;
-    Size size = Size::Large;
-    if (isTall)
-        size = isDuplicate && !isMission ? Size::LargeNoneButtonDuplicatedWithCloset : Size::LargeNoneButton;
-
+    const BuyDialogSizes sizes = DialogSizesOf(avatarOffer, layout);
     frame->SetupBegin(layout, Localize("STORY_MISSION_AVATAR_BUY_TITLE"));
-    const auto content = frame->SetupViewContent(
-        isTall && (isDuplicate || isMission) ? ModalSize::LargePlus : ModalSize::Large, contentController);
+    const auto content = frame->SetupViewContent(sizes.frame, contentController);
     // No taller than the area, which would make it scroll by a hair.
     content->layoutElement->SetMinHeight(
-        std::min(SizeTable.at(static_cast<std::size_t>(size)), frame->GetContentHeight()));
+        std::min(SizeTable.at(static_cast<std::size_t>(sizes.content)), frame->GetContentHeight()));
     content->tokushohoButton->onClick.Set(Guard(this, [this] { tokushohoPopup->SetupToShow(); }));
     return content;
 }

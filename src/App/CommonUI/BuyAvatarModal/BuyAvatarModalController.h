@@ -90,6 +90,15 @@ private:
     std::optional<Api::VoiceMst::Voice> voice;
 };
 
+/// How tall the confirmation is, and the frame that holds it.
+struct BuyDialogSizes
+{
+    BuyAvatarModalController::Size content;
+    ModalSize frame;
+};
+
+BuyDialogSizes DialogSizesOf(const AvatarOffer& offer, ButtonLayout layout);
+
 }
 
 namespace App
