@@ -190,6 +190,36 @@ TEST_F(Journey, AVoteCharactersPlayersAreReachedAndBackIsTheRankingOnItsCharacte
               1);
 }
 
+/// The players of a vote character's ranking, with the vote event made current as its home page does.
+Ref<RankingPager> OpenVoteCharaRanking(Playtest::Player& player)
+{
+    player.LogIn();
+    Playtest::EventBonuses::Await(player, App::Resolve<App::CollectEventManager>().Request("event_4"));
+    App::Navigation::CollectEventRankingCharaDetail::ChangeScene({"vote_1"});
+    player.Until(Name::CollectEventRankingCharaDetailScene);
+    player.Settle();
+    return player.Find<RankingPager>();
+}
+
+TEST_F(Journey, AVoteCharactersRankingIsFinalOnceThePlayHasEndedAndEmptyWhileItIsCounted)
+{
+    // The play is over, the ranking is not yet being counted.
+    server.World().AdvanceClock(14 * Sandbox::Day + 3600);
+    auto pager = OpenVoteCharaRanking(player);
+    EXPECT_TRUE(player.Sees("活動已經結束，以下是最終的排名。"));
+    EXPECT_FALSE(player.Sees("為這位角色投出的票數，決定在這個排行的名次。"));
+    EXPECT_FALSE(ShownRanks(pager).empty());
+    EXPECT_TRUE(pager->borderButton->IsInteractable());
+
+    server.World().AdvanceClock(Sandbox::Day);
+    player.Restart();
+    pager = OpenVoteCharaRanking(player);
+    EXPECT_TRUE(player.Sees("排名統計中"));
+    EXPECT_TRUE(player.Sees("1 / 1 頁"));
+    EXPECT_FALSE(pager->listObject->IsActive());
+    EXPECT_FALSE(pager->borderButton->IsInteractable());
+}
+
 TEST_F(Journey, TheVoteRankingListsTheCharactersAndTheirStreets)
 {
     player.Open(Name::CollectEventVoteRankingScene);
