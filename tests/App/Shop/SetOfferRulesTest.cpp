@@ -49,3 +49,36 @@ TEST_F(SetOfferRulesTest, TheResidentOfferComesOnceInThirtyDays)
     EXPECT_TRUE(Rule::CheckResident(Midnight + Rule::ResidentReShowTime));
     EXPECT_TRUE(Engine::Resolve<Engine::Preferences>().HasKey(Rule::ResidentLastShowKey));
 }
+
+TEST(SetOfferPriceTest, RealMoneyOverridesGemsAndGemsOverrideGold)
+{
+    using Offer = CombinedsaleSpecialPurchaseController;
+    using Type = Offer::BuyType;
+    struct Case
+    {
+        std::int64_t gold;
+        std::int64_t gems;
+        int price;
+        Type shown;
+        Type expected;
+    };
+    for (const Case& c : {Case{3000, 50, 0, Type::GEM, Type::GEM},
+                          {3000, 50, 120, Type::GEM, Type::PURCHASE},
+                          {3000, 0, 0, Type::GEM, Type::GOLD},
+                          {0, 0, 150, Type::GOLD, Type::PURCHASE},
+                          // Priced in nothing: as the offer shown before.
+                          {0, 0, 0, Type::GOLD, Type::GOLD},
+                          {0, 0, 0, Type::PURCHASE, Type::PURCHASE}})
+    {
+        const Offer::MstItem mst{.gold_price = c.gold, .point_price = c.gems};
+        EXPECT_EQ(Offer::BuyTypeOf(mst, c.price, c.shown), c.expected) << c.gold << " " << c.gems << " " << c.price;
+    }
+}
+
+TEST(SetOfferPriceTest, TheOfferLastsItsWholeHours)
+{
+    using Offer = CombinedsaleSpecialPurchaseController;
+    EXPECT_EQ(Offer::OfferHours(1700000000, 1700086400), 24);
+    EXPECT_EQ(Offer::OfferHours(1700000000, 1700005399), 1);
+    EXPECT_EQ(Offer::OfferHours(1700000000, 1700003599), 0);
+}

@@ -99,7 +99,7 @@ void CombinedsaleSpecialPurchaseController::InitGachaResult(
 void CombinedsaleSpecialPurchaseController::Setup(const MstItem& mst, const Offer& offer, const std::string& title,
                                                   const std::string& contents, Action onPurchase, Action onCancel)
 {
-    SetBuyType(mst, offer);
+    type = BuyTypeOf(mst, offer.price, type);
     frame->SetupBegin(ButtonLayout::TwoN1P2, title, {.isSpecialTitle = true});
     CombinedsaleSpecialPurchaseModalContent& content = *frame->SetupViewContent(ModalSize::Large, contentTemplate);
     ChangeNum(mst, offer);
@@ -117,15 +117,23 @@ void CombinedsaleSpecialPurchaseController::Setup(const MstItem& mst, const Offe
                                Guard(this, [this, onCancel] { Close(onCancel); }));
 }
 
-void CombinedsaleSpecialPurchaseController::SetBuyType(const MstItem& mst, const Offer& offer)
+CombinedsaleSpecialPurchaseController::BuyType CombinedsaleSpecialPurchaseController::BuyTypeOf(const MstItem& mst,
+                                                                                                int price,
+                                                                                                BuyType shown)
 {
-    // A later rule overrides an earlier one; a set priced in none of the three keeps the type shown before.
+    BuyType type = shown;
     if (mst.gold_price > 0)
         type = BuyType::GOLD;
     if (mst.point_price > 0)
         type = BuyType::GEM;
-    if (offer.price > 0)
+    if (price > 0)
         type = BuyType::PURCHASE;
+    return type;
+}
+
+int CombinedsaleSpecialPurchaseController::OfferHours(std::int64_t start, std::int64_t end)
+{
+    return static_cast<std::int32_t>(end - start) / SecondsPerHour;
 }
 
 void CombinedsaleSpecialPurchaseController::ChangeNum(const MstItem& mst, const Offer& offer)
@@ -147,9 +155,8 @@ void CombinedsaleSpecialPurchaseController::SetupText(CombinedsaleSpecialPurchas
     content.subTitleText->SetText(mst.description);
     if (offer.end < 1)
         return content.remainTimeText->SetText(language->LocalizeText(LocalizeKey::PurchaseConfirm));
-    // The length of the offer, not the time that is left of it.
-    const auto seconds = static_cast<std::int32_t>(offer.end - offer.start);
-    content.remainTimeText->SetText(language->Format(LocalizeKey::PurchaseRemainTime, seconds / SecondsPerHour));
+    content.remainTimeText->SetText(
+        language->Format(LocalizeKey::PurchaseRemainTime, OfferHours(offer.start, offer.end)));
 }
 
 void CombinedsaleSpecialPurchaseController::Show()

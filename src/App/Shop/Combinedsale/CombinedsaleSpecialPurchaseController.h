@@ -89,6 +89,11 @@ public:
     static bool CheckResident(std::int64_t nowTimestamp);
     static void SaveResidentShowModalLog(std::int64_t timestamp);
 
+    /// A later price overrides an earlier one: gold, then gems, then real money; a set priced in none keeps `shown`.
+    static BuyType BuyTypeOf(const MstItem& mst, int price, BuyType shown);
+    /// The length of an offer in whole hours, not the time that is left of it.
+    static int OfferHours(std::int64_t start, std::int64_t end);
+
     BuyType Type() const { return type; }
     /// The first line of the purchase button.
     const std::string& PointPrice() const { return pointPrice; }
@@ -115,7 +120,6 @@ private:
 
     void Setup(const MstItem& mst, const Offer& offer, const std::string& title, const std::string& contents,
                Action onPurchase, Action onCancel);
-    void SetBuyType(const MstItem& mst, const Offer& offer);
     void ChangeNum(const MstItem& mst, const Offer& offer);
     void SetupText(CombinedsaleSpecialPurchaseModalContent& content, const MstItem& mst, const Offer& offer);
 

@@ -123,7 +123,7 @@ Routine CombinedsaleController::Init()
     if (_isMyBirthday && _attentionPersonal->IsActive())
         ShowMessage(Localize(LocalizeKey::ExpiredNotSaleError), ItemKey::ErrorModalTitle,
                     [] { Navigation::MyPage::ChangeScene(); });
-    ShowHeaderFooter();
+    SetUpHeader(Bind(this, &Self::Back));
     _vestraAppManager->SetBackKeyEvent(Bind(this, &Self::Back));
 
     if (StorePurchase::StorePurchaseFlow::IsWebPayment())
@@ -170,9 +170,15 @@ Routine CombinedsaleController::InitializeStore()
 
 void CombinedsaleController::ShowHeaderFooter()
 {
+    // After a digest the header is set up afresh, and its back goes through the history.
+    SetUpHeader({});
+}
+
+void CombinedsaleController::SetUpHeader(Action onBack)
+{
     _headerController->SetUpHeaderUI(
         Localize(_isMyBirthday ? LocalizeKey::MyBirthdaySceneTitle : LocalizeKey::SceneTitle),
-        {.backButtonCb = Bind(this, &Self::Back)});
+        {.backButtonCb = std::move(onBack)});
     _footerController->FocusItem(FooterController::SelectType::Shop);
     _commonUIManager->ShowHeaderFooter();
 }

@@ -145,6 +145,8 @@ private:
     void OnRewardedAdReceivedReward(const std::string& adUnitId, const std::string& reward, const std::string& adInfo);
     void ShowAdvertError(const std::string& message);
 
+    /// Without a back action the header's own goes back through the history.
+    void SetUpHeader(Action onBack);
     void SetAttentions(bool isFiltered);
     void ShowTabs(const SaleLists& lists);
     bool ShowShortage(const MstItem& mstItem, int count);
