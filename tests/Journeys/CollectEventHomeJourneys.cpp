@@ -2,6 +2,7 @@
 #include "App/Common/User/UserConfig.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Journeys/Journey.h"
+#include "Vestra/Story/Corvalis/Models/TicketProgression.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/View.h"
@@ -93,6 +94,29 @@ TEST_F(Journey, ItemsAreSpentForTheBonusesThatThePageShowsAndThenCounts)
     player.Tap("History");
     player.Until("CollectEventCollectItemHistoryScene");
     EXPECT_EQ(server.Last("collect/item/history")["event_cd"], Normal);
+}
+
+TEST_F(Journey, TheSourcesStoryButtonChoosesAPartnerUnlessAStoryWaitsToBeFinished)
+{
+    using namespace Vestra::Story::Corvalis;
+    server.World().PutCollectEventFirst(Normal);
+    const auto tapStorySource = [&] {
+        OpenHome(player, Normal);
+        player.UntilControl("GetItem");
+        player.Tap("GetItem");
+        player.UntilText("收集星紋貝殼的方法");
+        player.Tap("SourceStory");
+    };
+    // Having finished the partner's story, with nothing half read.
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) { call.player.stories[call.player.partner].reading.finished = true; });
+    tapStorySource();
+    player.Until("ChangePartnerScene");
+
+    TicketProgression(StoryKind::Epilogue, "chapter", "ticket", "1", 1).Save();
+    tapStorySource();
+    player.Until("StoryScene");
+    TicketProgression::Remove();
 }
 
 TEST_F(Journey, AVoteEventLeadsToItsLandingPageUntilAHomeCharacterIsChosenAndThenTakesVotes)
