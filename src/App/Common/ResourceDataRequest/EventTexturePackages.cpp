@@ -162,8 +162,8 @@ Routine PackageTextureCollectevent::LoadItemIconImage(PictureTarget target, cons
 Routine PackageTextureCollectevent::LoadButtonItemIconImage(PictureTarget target, const std::string& eventCode,
                                                             bool activeIcon) const
 {
-    return LoadTexture(std::move(target),
-                       fmt::format("{}/common/collect_icon_{}.png", eventCode, activeIcon ? "active" : "inactive"));
+    return LoadTexture(std::move(target), fmt::format("{}/common/{}.png", eventCode,
+                                                      activeIcon ? "collect_icon_active" : "collect_icon_inactive"));
 }
 
 Routine PackageTextureCollectevent::LoadSetBannerImage(PictureTarget target, const std::string& eventCode) const
