@@ -74,3 +74,18 @@ TEST_F(ItemBoxJourney, AnItemThatIsSpentElsewhereLeadsThere)
     player.Tap("前往使用");
     player.Until(SceneConst::Name::CommuListScene);
 }
+
+TEST_F(ItemBoxJourney, AnEventItemsBonusShowsBeforeTheListReloads)
+{
+    player.Open(SceneConst::Name::ItemBoxScene);
+    Filter("4");
+    player.Tap("Item_nml_event_minigame_p_001_001/Use");
+    player.UntilText("使用數量");
+    player.Tap("Right/Positive");
+    player.Tap("是");
+    player.UntilText("獲得「第一盞燈」！");
+    EXPECT_TRUE(player.Sees("金幣×500")) << "the bonus is named from the box's own masters";
+    player.Tap("NextBonus");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("顯示：其他")) << "the list reloaded with its filter";
+}

@@ -5,13 +5,13 @@
 #include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/Events/EventBonus.h"
 #include "App/Common/Events/PartyEventManager.h"
-#include "App/Common/Events/RookieEventManager.h"
 #include "App/Common/Events/ScenarioEventManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/Modal/ListPickerModalController.h"
 #include "App/Common/UI/UI.h"
+#include "App/CommonUI/OwnedItem/ItemUseBonuses.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 
 namespace App::ItemBox
@@ -251,18 +251,9 @@ void ItemBoxSceneController::OnFinishConsumeItem(CommonUI::UseItemModal::UseItem
 
 Routine ItemBoxSceneController::StartBonusEffect(std::vector<std::string> bonusCds, std::string categoryCd)
 {
-    Common::Events::ScenarioEventBaseManager* manager = nullptr;
-    if (categoryCd == ItemBoxConfig::CategoryCdScenarioEventParameterItem)
-        manager = &ScenarioEventManager::Instance();
-    else if (categoryCd == ItemBoxConfig::CategoryCdRookieEventParameterItem)
-        manager = &RookieEventManager::Instance();
-    std::vector<Common::Events::ScenarioEventBaseManager::Bonus> bonuses;
-    if (manager && manager->scenarioEvent)
-        bonuses = manager->scenarioEvent->FindBonusesByEventBonusCodes(bonusCds);
-    if (!manager || bonuses.empty())
-        co_return co_await ReloadList();
-    co_await manager->SetupBonusPopup(bonuses, Common::Events::BonusMasters::Read(*api));
-    ShowBonuses(manager->scenarioEventBonusPopupDataList);
+    co_await CommonUI::OwnedItem::SetupItemUseBonusPopup(std::move(bonusCds), std::move(categoryCd),
+                                                         CommonUI::OwnedItem::BonusMastersOf(itemBoxCommunicator));
+    ShowBonuses(ScenarioEventManager::Instance().scenarioEventBonusPopupDataList);
 }
 
 Routine ItemBoxSceneController::StartPartyBonusEffect(std::vector<std::string> bonusCds)
@@ -273,7 +264,7 @@ Routine ItemBoxSceneController::StartPartyBonusEffect(std::vector<std::string> b
         bonuses = party.partyEvent->bonus_list.FindBonusesByBonusCodes(bonusCds);
     if (bonuses.empty())
         co_return co_await ReloadList();
-    co_await party.SetupBonusPopup(bonuses, Common::Events::BonusMasters::Read(*api));
+    co_await party.SetupBonusPopup(bonuses, CommonUI::OwnedItem::BonusMastersOf(itemBoxCommunicator));
     ShowBonuses(party.partyEventBonusPopupDataList);
 }
 

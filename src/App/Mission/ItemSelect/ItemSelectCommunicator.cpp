@@ -3,12 +3,12 @@
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Api/Request/ShopRequests.h"
 #include "App/Common/Events/EventBonus.h"
-#include "App/Common/Events/RookieEventManager.h"
 #include "App/Common/Events/ScenarioEventManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/CommonUI/BuyItemModal/ShopBuyItemModalControllers.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
+#include "App/CommonUI/OwnedItem/ItemUseBonuses.h"
 #include "App/CommonUI/UseItemModal/UseItemModalController.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
 
@@ -22,9 +22,6 @@ using Self = ItemSelectCommunicator;
 using MissionScene::MissionConst::ItemTypeCategoryCdGroup;
 using MissionScene::MissionConst::ItemTypeShopCategoryTypeGroup;
 using UseResult = CommonUI::UseItemModal::ScenarioEventUseItemModalCallbackParam;
-
-constexpr char ScenarioEventItemCategory[] = "nml_event_minigame_p_001";
-constexpr char RookieEventItemCategory[] = "nml_event_minigame_p_002";
 
 bool Lists(const std::map<ItemType, std::vector<std::string>>& table, ItemType kind, std::string_view code)
 {
@@ -217,16 +214,9 @@ void ItemSelectCommunicator::ScenarioEventUse(CommonUI::UseItemModal::UseItemRes
 Routine ItemSelectCommunicator::StartBonusEffect(std::vector<std::string> bonusCds, std::string itemCategoryCd,
                                                  Action closeAction)
 {
-    Common::Events::ScenarioEventBaseManager* manager = nullptr;
-    if (itemCategoryCd == ScenarioEventItemCategory)
-        manager = &ScenarioEventManager::Instance();
-    else if (itemCategoryCd == RookieEventItemCategory)
-        manager = &RookieEventManager::Instance();
-    std::vector<Common::Events::ScenarioEventBaseManager::Bonus> bonuses;
-    if (manager && manager->scenarioEvent)
-        bonuses = manager->scenarioEvent->FindBonusesByEventBonusCodes(bonusCds);
-    auto& scenario = ScenarioEventManager::Instance();
-    co_await scenario.SetupBonusPopup(bonuses, Common::Events::BonusMasters::Read(*api));
+    co_await CommonUI::OwnedItem::SetupItemUseBonusPopup(std::move(bonusCds), std::move(itemCategoryCd),
+                                                         CommonUI::OwnedItem::BonusMastersOf(*this));
+    const auto& scenario = ScenarioEventManager::Instance();
     if (scenario.scenarioEventBonusPopupDataList.empty())
         co_return Invoke(closeAction);
     bonusPopup->Show(scenario.scenarioEventBonusPopupDataList, closeAction);
