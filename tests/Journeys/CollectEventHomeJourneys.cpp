@@ -1,6 +1,7 @@
 #include "App/CollectEvent/CollectEventMypageController.h"
 #include "App/Common/User/UserConfig.h"
 #include "App/Navigation/CollectEvent.h"
+#include "Engine/Data/Preferences.h"
 #include "Journeys/Journey.h"
 #include "Vestra/Story/Corvalis/Models/TicketProgression.h"
 #include "tools/playtest/EventBonuses.h"
@@ -174,6 +175,47 @@ TEST_F(Journey, AVoteEventIsEnteredFromItsLandingPageAndLeadsToTheHomeCharacterC
     EXPECT_EQ(server.Last("collect/user/entry")["event_cd"], Vote);
     EXPECT_TRUE(server.Saved().events.contains("collect/event_4"));
     EXPECT_TRUE(server.Saved().events.at("collect/event_4").homeCharaCd.empty());
+}
+
+TEST_F(Journey, TheVoteLandingPageOpensItsFinalResultsAtTheirTimeAndLeadsAnOutsiderHomeAfterThePlay)
+{
+    server.World().PutCollectEventFirst(Vote);
+    player.LogIn();
+    Leave(server, Vote);
+    const std::int64_t finalReportAt = server.World().Tables().Today() + 16 * Day;
+    const std::string seenKey = std::string("VoteLastKey") + Vote;
+    // A restart makes a new store.
+    const auto seen = [&] { return App::Resolve<App::Preferences>().GetString(seenKey); };
+    const auto openAt = [&](std::int64_t now) {
+        server.World().SetClock(now);
+        player.Restart();
+        player.LogIn();
+        App::Navigation::CollectEventVoteLp::ChangeScene(Vote);
+        player.Until("CollectEventVoteLpScene");
+        player.UntilControl("Entry");
+        player.Settle();
+    };
+
+    // Logging in takes the clock on a little.
+    openAt(finalReportAt - 600);
+    EXPECT_FALSE(App::Resolve<App::Preferences>().HasKey(seenKey));
+    EXPECT_FALSE(player.CanTap("LastAnnounce")) << "Not out yet, the final results stay shut.";
+
+    // From their time on they are out, and the first time they were seen is kept.
+    openAt(finalReportAt);
+    const std::string firstSeen = seen();
+    ASSERT_FALSE(firstSeen.empty());
+    EXPECT_GE(std::stoll(firstSeen), finalReportAt);
+    openAt(finalReportAt + 3600);
+    EXPECT_EQ(seen(), firstSeen);
+    player.Tap("LastAnnounce");
+    player.Until("CollectEventVoteLpTotalScene");
+
+    // The play is over and the veteran never joined: the entry button leads to the home page.
+    openAt(finalReportAt);
+    player.Tap("Entry");
+    player.Until(Home);
+    EXPECT_FALSE(server.Saved().events.contains("collect/event_4"));
 }
 
 TEST_F(Journey, AContributeEventsFirstVisitLeavesTheCharacterToChanceAndShowsTheGuide)
