@@ -131,6 +131,8 @@ const SampleList samples{
     Shot("AvatarClosetFilter", Tapped(AvatarClosetScene, {"AVATAR_CLOSET_TAB_MY/Filter"}, "ListPicker/Close")),
     Shot("AvatarClosetExpand", Tapped(AvatarClosetScene, {"Expand"}, "Right/Positive")),
     Shot("AvatarSellConfirm", Tapped(AvatarSellScene, {"AVATAR_CLOSET_TAB_MY/ClosetCell", "Sell"}, "Right/Positive")),
+    Shot("AvatarSellComplete",
+         Tapped(AvatarSellScene, {"AVATAR_CLOSET_TAB_MY/ClosetCell", "Sell", "Right/Positive"}, "Close")),
     Shot("AvatarFavoriteMenu", Tapped(AvatarFavoriteScene, {"Slot1"}, "AVATAR_FAVORITE_MENU_DELETE")),
     Shot("AvatarFavoriteMenuConfirm",
          Tapped(AvatarFavoriteScene, {"Slot1", "AVATAR_FAVORITE_MENU_WEAR"}, "Right/Positive")),
