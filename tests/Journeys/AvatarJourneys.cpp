@@ -284,6 +284,19 @@ TEST_F(AvatarJourney, TheTopSpeaksThePartnersLinesOneAfterAnother)
     player.Until("another line", [&] { return !spoken().empty() && spoken() != first; });
 }
 
+TEST_F(AvatarJourney, WithoutAPartnerOrAVoicedItemTheTopStaysSilent)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.avatarCharaCd = "0"; });
+    OpenTop();
+    const auto top = player.Find<Avatar::AvatarTopSceneController>();
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top->allVoiceList.empty());
+    EXPECT_FALSE(top->voicePanel->IsActive());
+    player.Wait(Common::Avatar::AvatarConst::VoiceInterval + 1);
+    EXPECT_FALSE(top->voicePanel->IsActive());
+    EXPECT_TRUE(player.CanTap("AVATAR_TOP_MY_CLOTHES"));
+}
+
 TEST(AvatarTopVoices, ItemLinesComeFirstByOrderThenAnyLine)
 {
     using Voice = Avatar::AvatarTopSceneController::VoiceAvatar;
