@@ -269,6 +269,18 @@ TEST_F(AvatarJourney, TheFirstVisitExplainsTheTopOnceAndASkipIsKept)
     EXPECT_EQ(server.Count("tutorial/savefirstuse"), 1);
 }
 
+TEST_F(AvatarJourney, TheRoomsFirstVisitOffersItsHelpPageAndKeepsItSeen)
+{
+    const std::string key =
+        Common::Tutorial::TutorialFirstInfoManager::KeyName(Common::Tutorial::FirstTutorialType::AvatarRoom);
+    server.Edit([&key](Sandbox::Call& call) { std::erase(call.player.firstUses, key); });
+    player.Open("RoomAvatarClothesScene");
+    player.UntilText("房間裡最多可以擺放50件家具。");
+    player.Tap("Right/Positive");
+    player.UntilText("房間說明");
+    EXPECT_THAT(server.Saved().firstUses, Contains(key));
+}
+
 TEST_F(AvatarJourney, TheTopSpeaksThePartnersLinesOneAfterAnother)
 {
     // The partner's lines for the three kinds of change; the veteran wears no item with a voice.
