@@ -2,12 +2,14 @@
 #include "App/Avatar/AvatarSellSceneController.h"
 #include "App/Avatar/AvatarTopSceneController.h"
 #include "App/Avatar/ClosetPagingGridViewController.h"
+#include "App/Avatar/Favorite/AvatarFavoriteModals.h"
 #include "App/Avatar/Favorite/AvatarFavoriteSceneController.h"
 #include "App/Avatar/RoomAvatarClothesSceneController.h"
 #include "App/Avatar/RoomPlacementControls.h"
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Paths.h"
+#include "Engine/UI/InputField.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonButton.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
@@ -574,6 +576,40 @@ TEST_F(FavoriteJourney, SeveralOutfitsAreDeletedAtOnceAndDeleteModeStays)
     EXPECT_TRUE(player.Sees("0/3"));
     EXPECT_TRUE(player.CanTap("DeleteModeOff"));
     EXPECT_FALSE(player.CanTap("Delete"));
+}
+
+TEST_F(FavoriteJourney, ANameTheServerRefusesShowsItsReasonAndLeadsBackToTheOldName)
+{
+    OpenFavorites();
+    server.World().Fail("avatar/favorite/savename", "0201");
+    player.AllowError("0201");
+    Press("Slot1");
+    Press("NameEdit");
+    player.Fill("FavoriteName", "週末");
+    Press("Right/Positive");
+    EXPECT_TRUE(player.Sees("無法變更名稱"));
+    EXPECT_TRUE(player.Sees("伺服器暫時無法處理這項請求。"));
+    Press("Close");
+    const auto fields = player.FindShown<Avatar::AvatarFavoriteNameEditModalContentItem>();
+    ASSERT_EQ(fields.size(), 1u) << "the name dialog again";
+    EXPECT_EQ(fields.front()->DeckNameInputField->GetText(), "海邊的午後");
+    EXPECT_EQ(server.Saved().outfits.front().name, "海邊的午後");
+}
+
+TEST_F(FavoriteJourney, ACancelledDeleteUnticksAllAndTheBuyCellWaitsUntilDeleteModeEnds)
+{
+    OpenFavorites();
+    Press("DeleteModeOn");
+    Press("Slot1");
+    Press("Delete");
+    Press("Left/Negative");
+    EXPECT_FALSE(player.CanTap("Delete"));
+    EXPECT_TRUE(player.CanTap("DeleteModeOff"));
+    Press("BuySlot");
+    EXPECT_FALSE(player.CanTap("Right/Positive")) << "no purchase in delete mode";
+    Press("DeleteModeOff");
+    Press("BuySlot");
+    EXPECT_TRUE(player.CanTap("Right/Positive"));
 }
 
 TEST(FavoritePages, TheBuyCellTakesAPositionWhileMoreSlotsCanBeBought)
