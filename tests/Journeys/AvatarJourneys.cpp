@@ -10,6 +10,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Paths.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonButton.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
@@ -408,6 +409,46 @@ TEST_F(ClosetJourney, EachTabKeepsItsOwnSortAndAFilterWithoutItemsSaysSo)
     // Opening a tab marks all its new items, filtered or not, to be read when the scene is left.
     EXPECT_THAT(player.Find<Avatar::AvatarDataManager>()->readAvatarItemList, Contains("rav_bg_02"));
     EXPECT_THAT(player.Find<Avatar::AvatarDataManager>()->readAvatarItemList, Contains("avatar_hat"));
+}
+
+TEST_F(ClosetJourney, ATabOfMoreThanAHundredItemsHasPagesThatGoRoundAndOpenAtTheirTop)
+{
+    server.Edit([](Sandbox::Call& call) {
+        for (int count = 0; count < 200; ++count)
+            Sandbox::GrantAvatar(call, "avatar_hat");
+    });
+    player.Open("AvatarClosetScene");
+    player.Settle();
+    const auto tab = player.Find<Avatar::ClosetPagingGridViewController>();
+    ASSERT_TRUE(tab && tab->avatarType == "mav");
+    const auto& pages = *tab->closetPageScrollView;
+    ASSERT_EQ(pages.pageCount, 3);
+    EXPECT_TRUE(player.Sees("1 / 3"));
+    const auto scrolledDown = [&] {
+        pages.scroll->SetVerticalNormalizedPosition(0);
+        player.Settle();
+        ASSERT_FLOAT_EQ(pages.scroll->VerticalNormalizedPosition(), 0);
+    };
+
+    scrolledDown();
+    Press("AVATAR_CLOSET_TAB_MY/NextPage");
+    EXPECT_TRUE(player.Sees("2 / 3"));
+    EXPECT_EQ(pages.closetGridViweInPagingViewController->gridDataList().size(), 100u);
+    EXPECT_FLOAT_EQ(pages.scroll->VerticalNormalizedPosition(), 1);
+    Press("AVATAR_CLOSET_TAB_MY/PrevPage");
+    Press("AVATAR_CLOSET_TAB_MY/PrevPage");
+    EXPECT_TRUE(player.Sees("3 / 3")) << "before the first, the last";
+    Press("AVATAR_CLOSET_TAB_MY/NextPage");
+    EXPECT_TRUE(player.Sees("1 / 3")) << "after the last, the first";
+
+    // A filter lays its pages out anew, from the first and at its top.
+    Press("AVATAR_CLOSET_TAB_MY/NextPage");
+    scrolledDown();
+    Press("AVATAR_CLOSET_TAB_MY/Filter");
+    player.Tap("Picker/0");
+    Press("ListPicker/Close");
+    EXPECT_EQ(pages.index, 0);
+    EXPECT_FLOAT_EQ(pages.scroll->VerticalNormalizedPosition(), 1);
 }
 
 TEST_F(ClosetJourney, AnItemsDetailPlaysItsVoice)
