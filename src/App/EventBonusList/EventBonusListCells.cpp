@@ -8,7 +8,7 @@ namespace App::EventBonusList
 void EventBonusListAnyCell::OnStart()
 {
     if (hidesOutsideBand)
-        SetContentActive(false);
+        HindContent();
 }
 
 void EventBonusListAnyCell::OnFrame()
@@ -16,7 +16,10 @@ void EventBonusListAnyCell::OnFrame()
     if (hidesOutsideBand)
     {
         const Rect bounds = Owner()->WorldBounds();
-        SetContentActive(IsInVisibleBand(bounds.Min().y, bounds.Max().y));
+        if (IsInVisibleBand(bounds.Min().y, bounds.Max().y))
+            ShowContent();
+        else
+            HindContent();
     }
 }
 

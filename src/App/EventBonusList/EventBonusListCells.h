@@ -37,6 +37,9 @@ protected:
     void OnFrame() override;
 
 private:
+    /// Every child but the first.
+    void HindContent() { SetContentActive(false); }
+    void ShowContent() { SetContentActive(true); }
     void SetContentActive(bool isActive);
 
     bool isContentShown = true;

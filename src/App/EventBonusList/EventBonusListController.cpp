@@ -107,11 +107,11 @@ ItemEventTabs PartyTabs(const ApiRequestManager& api, LanguageManager& language)
 }
 
 const ItemEventBonusListKind CollectEventBonusList{
-    .titleKey = "COLLECT_EVENT_BONUS_LIST_TITLE",
+    .titleKey = CollectBonusListKeys::SceneTitle,
     .lastTabKey = "COLLECT_EVENT_BONUS_LIST_TAB_COLLECT",
-    .cellKeys = {.playStory = "COLLECT_EVENT_BONUS_LIST_PLAY_STORY_BUTTON",
-                 .readLetter = "COLLECT_EVENT_BONUS_LIST_READ_LETTER_BUTTON",
-                 .itemNum = "COLLECT_EVENT_BONUS_LIST_ITEM_NUM"},
+    .cellKeys = {.playStory = CollectBonusListKeys::PlayStory,
+                 .readLetter = CollectBonusListKeys::ReadLetter,
+                 .itemNum = CollectBonusListKeys::ItemNum},
     .hidesOutsideBand = true,
     .eventPackage = Package::TextureEventCollectEvent,
     .packages = {Package::TextureEventCollectEvent, Package::TextureItem, Package::TextureAvatar, Package::TextureCard,

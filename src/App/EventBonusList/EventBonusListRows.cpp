@@ -397,9 +397,9 @@ BonusText CollectionDescription(const CollectEvent& event, const CollectionBonus
         switch (type)
         {
         case PlayEventType::Normal:
-        case PlayEventType::Contribute: return Key("COLLECT_EVENT_BONUS_LIST_CLEAR_BONUS_ITEM_COUNT_OVERFLOW", args);
-        case PlayEventType::Touch: return Key("COLLECT_EVENT_BONUS_LIST_CLEAR_BONUS_ITEM_COUNT_OVERFLOW_TOUCH", args);
-        case PlayEventType::Vote: return Key("COLLECT_EVENT_BONUS_LIST_CLEAR_BONUS_ITEM_COUNT_OVERFLOW_VOTE", args);
+        case PlayEventType::Contribute: return Key(CollectBonusListKeys::ClearBonusItemCountOverflowTitle, args);
+        case PlayEventType::Touch: return Key(CollectBonusListKeys::ClearBonusItemCountOverflowTouchTitle, args);
+        case PlayEventType::Vote: return Key(CollectBonusListKeys::ClearBonusItemCountOverflowVoteTitle, args);
         default: return BonusText::Plain("");
         }
     }
@@ -408,8 +408,8 @@ BonusText CollectionDescription(const CollectEvent& event, const CollectionBonus
     {
     case PlayEventType::Normal:
     case PlayEventType::Touch:
-    case PlayEventType::Contribute: return Key("COLLECT_EVENT_BONUS_LIST_CLEAR_BONUS_ITEM_COUNT", args);
-    case PlayEventType::Vote: return Key("COLLECT_EVENT_BONUS_LIST_CLEAR_BONUS_ITEM_COUNT_VOTE", args);
+    case PlayEventType::Contribute: return Key(CollectBonusListKeys::ClearBonusItemCountTitle, args);
+    case PlayEventType::Vote: return Key(CollectBonusListKeys::ClearBonusItemCountVoteTitle, args);
     default: return BonusText::Plain("");
     }
 }

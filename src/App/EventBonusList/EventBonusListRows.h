@@ -46,6 +46,28 @@ struct ScenarioBonusListKeys
     static constexpr char LovePParameterBonusLabelText[] = "SCENARIO_EVENT_BONUS_LIST_LOVEP_PARAMETER_BONUS_LABEL_TEXT";
 };
 
+/// The collect event's bonus list's texts, which its rows read as well as its screen.
+struct CollectBonusListKeys
+{
+    static constexpr char SceneTitle[] = "COLLECT_EVENT_BONUS_LIST_TITLE";
+    static constexpr char RarityValue[] = "RARITY_VALUE_WITH_UNIT";
+    static constexpr char ItemNum[] = "COLLECT_EVENT_BONUS_LIST_ITEM_NUM";
+    static constexpr char PlayStory[] = "COLLECT_EVENT_BONUS_LIST_PLAY_STORY_BUTTON";
+    static constexpr char ReadLetter[] = "COLLECT_EVENT_BONUS_LIST_READ_LETTER_BUTTON";
+    static constexpr char EarlyBonusLimit[] = "COLLECT_EVENT_BONUS_LIST_EARLY_BONUS_LIMIT";
+    static constexpr char EarlyBonusLimitOver[] = "COLLECT_EVENT_BONUS_LIST_EARLY_BONUS_LIMIT_OVER";
+    static constexpr char ClearBonusItemCountTitle[] = "COLLECT_EVENT_BONUS_LIST_CLEAR_BONUS_ITEM_COUNT";
+    static constexpr char ClearBonusItemCountVoteTitle[] = "COLLECT_EVENT_BONUS_LIST_CLEAR_BONUS_ITEM_COUNT_VOTE";
+    static constexpr char ClearBonusItemCountOverflowTitle[] =
+        "COLLECT_EVENT_BONUS_LIST_CLEAR_BONUS_ITEM_COUNT_OVERFLOW";
+    static constexpr char ClearBonusItemCountOverflowTouchTitle[] =
+        "COLLECT_EVENT_BONUS_LIST_CLEAR_BONUS_ITEM_COUNT_OVERFLOW_TOUCH";
+    static constexpr char ClearBonusItemCountOverflowVoteTitle[] =
+        "COLLECT_EVENT_BONUS_LIST_CLEAR_BONUS_ITEM_COUNT_OVERFLOW_VOTE";
+    static constexpr char RankingBonusFromToTitle[] = "COLLECT_EVENT_BONUS_LIST_RANKING_BONUS_FROM_TO";
+    static constexpr char RankingBonusFromTitle[] = "COLLECT_EVENT_BONUS_LIST_RANKING_BONUS_FROM";
+};
+
 /// A text of the string table and its arguments, or a finished text when the key is empty.
 struct BonusText
 {
@@ -194,9 +216,9 @@ struct ItemEventRowKeys
 };
 
 inline constexpr ItemEventRowKeys CollectRowKeys{
-    .early = {"COLLECT_EVENT_BONUS_LIST_EARLY_BONUS_LIMIT", "COLLECT_EVENT_BONUS_LIST_EARLY_BONUS_LIMIT_OVER"},
-    .rankingFrom = "COLLECT_EVENT_BONUS_LIST_RANKING_BONUS_FROM",
-    .rankingFromTo = "COLLECT_EVENT_BONUS_LIST_RANKING_BONUS_FROM_TO"};
+    .early = {CollectBonusListKeys::EarlyBonusLimit, CollectBonusListKeys::EarlyBonusLimitOver},
+    .rankingFrom = CollectBonusListKeys::RankingBonusFromTitle,
+    .rankingFromTo = CollectBonusListKeys::RankingBonusFromToTitle};
 
 inline constexpr ItemEventRowKeys PartyRowKeys{
     .early = {"PARTY_EVENT_BONUS_LIST_EARLY_BONUS_LIMIT", "PARTY_EVENT_BONUS_LIST_EARLY_BONUS_LIMIT_OVER"},
