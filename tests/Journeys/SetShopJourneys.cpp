@@ -124,6 +124,8 @@ TEST_F(SetShopJourney, AFreeSetComesAfterItsAdvertAndAGoldSetCostsGold)
     const auto gold = server.Saved().gold;
     Press("Tabs/0");
     ScrollDown();
+    // Its one advert is used: the set is covered as sold out.
+    EXPECT_FALSE(player.CanTap("sale_2_1/COMBINED_SALE_SHOP_WATCH_ADS"));
     Press("sale_2_2/COMBINED_SALE_SHOP_DETAILS");
     Press(Yes);
     player.UntilText("購買完成");
