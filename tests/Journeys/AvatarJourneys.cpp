@@ -148,7 +148,7 @@ TEST_F(AvatarJourney, AnItemPlacedInTheRoomIsThereOnTheNextVisit)
     EXPECT_TRUE(player.Sees("3/50"));
 }
 
-TEST_F(AvatarJourney, ATapOnThePlacementPanelBetweenItsButtonsLeavesTheItemWhereItIs)
+TEST_F(AvatarJourney, APressOnThePlacementPanelBetweenItsButtonsNeitherMovesNorDragsTheItem)
 {
     player.Open("RoomAvatarClothesScene");
     player.Settle();
@@ -167,6 +167,15 @@ TEST_F(AvatarJourney, ATapOnThePlacementPanelBetweenItsButtonsLeavesTheItemWhere
     player.Tap(Vec2(200, 1000));
     player.Settle();
     EXPECT_NE(room->movingAvatar->Owner()->LocalPosition(), before);
+
+    // Dragged under the panel, the item stays there: a press on it through the panel drags nothing.
+    const Vec2 underPanel(panel.x + 3, 1334 - (panel.y + 3));
+    player.Drag({200, 1000}, underPanel);
+    player.Settle();
+    const Vec3 under = room->movingAvatar->Owner()->LocalPosition();
+    player.Drag(underPanel, {375, 400});
+    player.Settle();
+    EXPECT_EQ(room->movingAvatar->Owner()->LocalPosition(), under);
 }
 
 TEST_F(AvatarJourney, AFullRoomTakesNoMoreUntilAnItemIsPutAway)

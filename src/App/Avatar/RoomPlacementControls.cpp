@@ -6,6 +6,7 @@
 #include "Engine/Scene/Input.h"
 #include "Engine/Scene/Screen.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Layout.h"
 #include "Vestra/Utilities/ScreenManager.h"
 
 namespace App::Avatar
@@ -29,6 +30,8 @@ Ref<BoxCollider2D> TakeCollider(Component& owner, Ref<BoxCollider2D> given)
 
 Rect ScreenPanel::Of(const SceneObject& panel, const Ref<Camera>& camera)
 {
+    // A panel shown this frame has its size only once it is laid out.
+    Layout::Flush();
     const auto corners = panel.WorldCorners();
     const Vec2 first = Camera::WorldToScreen(corners[0], camera);
     const Vec2 third = Camera::WorldToScreen(corners[2], camera);
