@@ -58,11 +58,30 @@ std::function<void(Player&)> Holding(std::string kind, bool isStartScreen)
     };
 }
 
+/// The avatar mission, then those controls tapped one after another.
+std::function<void(Player&)> AvatarMissionTapping(bool isStartScreen, std::vector<std::string> taps)
+{
+    return [isStartScreen, taps = std::move(taps)](Player& player) {
+        Holding("avatar", isStartScreen)(player);
+        for (const std::string& control : taps)
+        {
+            player.Tap(control);
+            player.Settle();
+            // The next press of the same button would be ignored within a second.
+            player.Wait(1);
+        }
+    };
+}
+
 const SampleList samples{
     SceneSample(
         SceneConst::Name::MissionScene, [] { Navigation::Mission::ChangeScene(); }, Holding("parameter", false)),
     Shot("MissionParameterFromStory", Holding("parameter", true)),
     Shot("MissionAvatar", Holding("avatar", false)),
+    Shot("MissionAvatarAppeal", AvatarMissionTapping(true, {"MissionStart/Next"})),
+    Shot("MissionAvatarBuy", AvatarMissionTapping(false, {"PremiumApply", "Buy"})),
+    Shot("MissionAvatarChallengeConfirm",
+         AvatarMissionTapping(false, {"NormalTab", "NormalApply", "NormalApply", "Next"})),
     SceneSample(SceneConst::Name::ItemSelectScene,
                 [] { Navigation::ItemSelect::ChangeScene(Navigation::ItemSelect::ItemType::FriendShip); }),
     Shot("ItemSelectLovePoints",
