@@ -28,6 +28,33 @@ RewardKind PresentKind(const Api::PresentMst::Present& present)
     return RewardKind::None;
 }
 
+Routine LoadFromPackage(RewardPicture picture, std::function<void(TexturePtr)> deliver)
+{
+    auto& packages = Resolve<PackageDataManager>();
+    const bool isItemPackage =
+        picture.kind == RewardKind::Item || picture.kind == RewardKind::Letter || picture.kind == RewardKind::Story;
+    if (isItemPackage)
+    {
+        if (const auto items = packages.FindPackage<Textures::PackageTextureItem>())
+            co_await items->LoadThumbnail(deliver, picture.name);
+    }
+    else if (picture.kind == RewardKind::Card)
+    {
+        if (const auto cards = packages.FindPackage<Textures::PackageTextureCard>())
+            co_await cards->LoadThumbnail(deliver, picture.name);
+    }
+    else if (picture.kind == RewardKind::Avatar)
+    {
+        if (const auto avatars = packages.FindPackage<Textures::PackageTextureAvatar>())
+            co_await avatars->LoadThumbnail(deliver, picture.name);
+    }
+    else if (picture.kind == RewardKind::Still)
+    {
+        if (const auto stills = packages.FindPackage<Textures::PackageTextureStill>())
+            co_await stills->LoadThumbnail(deliver, picture.name);
+    }
+}
+
 std::string WithRarity(const std::string& name, int rarity)
 {
     return LanguageManager::Instance().Format("EXCHANGE_SHOP_ITEM_NAME_WITH_RARITY", name,
@@ -164,31 +191,17 @@ RewardPicture PictureOf(const Reward& reward, const ExchangeLine& line, const Re
 
 Routine LoadRewardThumbnail(RewardPicture picture, std::function<void(TexturePtr)> target)
 {
-    auto& packages = Resolve<PackageDataManager>();
-    const bool isItemPackage =
-        picture.kind == RewardKind::Item || picture.kind == RewardKind::Letter || picture.kind == RewardKind::Story;
-    if (picture.name.empty())
-        co_return;
-    if (isItemPackage)
-    {
-        if (const auto items = packages.FindPackage<Textures::PackageTextureItem>())
-            co_await items->LoadThumbnail(target, picture.name);
-    }
-    else if (picture.kind == RewardKind::Card)
-    {
-        if (const auto cards = packages.FindPackage<Textures::PackageTextureCard>())
-            co_await cards->LoadThumbnail(target, picture.name);
-    }
-    else if (picture.kind == RewardKind::Avatar)
-    {
-        if (const auto avatars = packages.FindPackage<Textures::PackageTextureAvatar>())
-            co_await avatars->LoadThumbnail(target, picture.name);
-    }
-    else if (picture.kind == RewardKind::Still)
-    {
-        if (const auto stills = packages.FindPackage<Textures::PackageTextureStill>())
-            co_await stills->LoadThumbnail(target, picture.name);
-    }
+    // The loaders always deliver, a picture they cannot read as a clear one; without a package or a picture name the
+    // line is still set up, without a picture.
+    const auto isDelivered = std::make_shared<bool>(false);
+    const auto deliver = [isDelivered, target](TexturePtr texture) {
+        *isDelivered = true;
+        target(std::move(texture));
+    };
+    if (!picture.name.empty())
+        co_await LoadFromPackage(std::move(picture), deliver);
+    if (!*isDelivered)
+        target(nullptr);
 }
 
 }

@@ -1,5 +1,8 @@
 #include "App/ExchangeShop/ExchangeItemShopListViewController.h"
 
+#include "App/Common/Manager/PackageDataManager.h"
+#include "Support/EngineTest.h"
+
 #include <gtest/gtest.h>
 
 using App::Exchange::ExchangeExecModalController;
@@ -74,4 +77,32 @@ TEST(ExchangeRulesTest, SoldOutLinesGoLastAndEachGroupKeepsTheMastersOrder)
     for (const PlayerLine& line : ExchangeItemShopListViewController::Ordered(lines, exchange))
         codes.push_back(line.exchange_item_cd);
     EXPECT_EQ(codes, (std::vector<std::string>{"c", "a", "b", "d"}));
+}
+
+namespace
+{
+
+struct ExchangeThumbnailTest : EngineTest
+{
+    // No package is loaded.
+    ExchangeThumbnailTest() { App::Common::Manager::PackageDataManager::InstallBindings(); }
+};
+
+}
+
+/// A line is set up also when its picture cannot be had, so that it can still be exchanged.
+TEST_F(ExchangeThumbnailTest, ALineWithoutAPictureIsStillSetUp)
+{
+    using App::Exchange::RewardKind;
+    using App::Exchange::RewardPicture;
+    for (const RewardPicture& picture : {RewardPicture{RewardKind::Item, ""}, RewardPicture{RewardKind::Card, "c1"},
+                                         RewardPicture{RewardKind::Still, "still_1"}})
+    {
+        int deliveries = 0;
+        RunToEnd(App::Exchange::LoadRewardThumbnail(picture, [&deliveries](App::TexturePtr texture) {
+            ++deliveries;
+            EXPECT_FALSE(texture);
+        }));
+        EXPECT_EQ(deliveries, 1) << picture.name;
+    }
 }
