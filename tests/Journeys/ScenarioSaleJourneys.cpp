@@ -1,8 +1,10 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/Shop.h"
 #include "App/Shop/Scenariosale/ScenarioSaleListViewController.h"
 #include "App/Shop/Scenariosale/ScenarioSaleSceneController.h"
 #include "App/Shop/StoryShop/StoryShopSceneController.h"
 #include "Journeys/Journey.h"
+#include "sandbox/Economy.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "tools/playtest/Reading.h"
 
@@ -88,6 +90,18 @@ TEST_F(ScenarioSaleJourney, ASaleThatIsNotRunningSendsThePlayerHome)
     player.UntilText("這個故事禮包目前沒有販售");
     player.Tap("Center/Positive");
     player.Until(SceneConst::Name::MyPageScene);
+}
+
+TEST_F(ScenarioSaleJourney, ASetWithACardThePlayerOwnsSaysSoBeforeAndAfterItIsBought)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) { Sandbox::GrantCard(call, call.masters.Present("card_1_4").Text("card_cd")); });
+    Navigation::ScenarioSale::ChangeScene({.combinedsaleCd = "scenario_1"});
+    player.Until(SceneConst::Name::ScenarioSaleScene);
+    player.Tap("Set");
+    player.UntilText("禮包裡有你已擁有的卡片，重複的卡片會提升等級。");
+    player.Tap("Right/Positive");
+    player.UntilText("重複的卡片已提升等級。");
 }
 
 TEST(ScenarioSaleRules, TheScheduleShowsWhatTheSaleHas)
