@@ -4,8 +4,8 @@
 #include "App/Shop/Scenariosale/ScenarioSaleSceneController.h"
 #include "App/Shop/StoryShop/StoryShopSceneController.h"
 #include "Journeys/Journey.h"
-#include "sandbox/Economy.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
+#include "sandbox/Economy.h"
 #include "tools/playtest/Reading.h"
 
 using namespace App;
@@ -95,7 +95,8 @@ TEST_F(ScenarioSaleJourney, ASaleThatIsNotRunningSendsThePlayerHome)
 TEST_F(ScenarioSaleJourney, ASetWithACardThePlayerOwnsSaysSoBeforeAndAfterItIsBought)
 {
     player.LogIn();
-    server.Edit([](Sandbox::Call& call) { Sandbox::GrantCard(call, call.masters.Present("card_1_4").Text("card_cd")); });
+    server.Edit(
+        [](Sandbox::Call& call) { Sandbox::GrantCard(call, call.masters.Present("card_1_4").Text("card_cd")); });
     Navigation::ScenarioSale::ChangeScene({.combinedsaleCd = "scenario_1"});
     player.Until(SceneConst::Name::ScenarioSaleScene);
     player.Tap("Set");
