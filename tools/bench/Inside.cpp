@@ -24,6 +24,8 @@
 
 #include <chrono>
 
+#include <fmt/ranges.h>
+
 #include "AllRecords.h"
 
 #include <sys/wait.h>
@@ -390,6 +392,7 @@ JsonObject MeasureDraw()
 
 JsonObject MeasureGrowth()
 {
+    constexpr std::size_t First = 20, Last = 200, Step = 20;
     const std::vector<std::string> scenes = FeatureScenes();
     LocalServer server;
     const TemporaryFolder device;
@@ -404,23 +407,19 @@ JsonObject MeasureGrowth()
         // Taken on the home page, once what the scenes left behind is handed back as at the next scene change, so
         // that neither the scene that the count ends on nor its garbage weighs.
         const auto residentAfter = [&](std::size_t changes) {
-            for (const std::size_t last = change + changes; change < last; ++change)
+            for (; change < changes; ++change)
                 show(scenes[change % scenes.size()]);
             show(SceneConst::Name::MyPageScene);
             Heap::Trim();
             return Megabytes(getpid(), "VmRSS");
         };
-        // A first visit of each fills the caches that the count is not about.
-        const double fresh = residentAfter(0);
-        const double warm = residentAfter(scenes.size());
-        change = 0;
-        const double early = residentAfter(20);
-        const double late = residentAfter(180);
-        fmt::print(stderr,
-                   "growth among {} scenes: {:.1f} MB resident at first, {:.1f} MB once each was visited, {:.1f} MB "
-                   "after 20 more changes, {:.1f} MB after 200\n",
-                   scenes.size(), fresh, warm, early, late);
-        return late - early;
+        // Counted from the first change: the first visits of the scenes weigh as well.
+        std::vector<double> resident{residentAfter(0)};
+        for (std::size_t changes = First; changes <= Last; changes += Step)
+            resident.push_back(residentAfter(changes));
+        fmt::print(stderr, "growth among {} scenes, MB resident at first and after every {} changes: {:.1f}\n",
+                   scenes.size(), Step, fmt::join(resident, " "));
+        return resident.back() - resident[First / Step];
     });
     return {{"rss_growth_mb", growth}};
 }

@@ -24,6 +24,7 @@
 #include "App/Navigation/Shop.h"
 #include "App/Navigation/Story.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/Ambient.h"
 #include "Engine/Core/Tween.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Vestra/Story/Corvalis/Models/TicketProgression.h"
@@ -352,6 +353,8 @@ void MyPageSceneController::OnFrame()
 
 void MyPageSceneController::OnCoolDownChanged(int coolTime)
 {
+    // A clock that ticks once a second for ever is slow endless motion: it lets the screen rest.
+    const AmbientScope tick(true, AmbientScope::Pace::Slow);
     observedCoolTime = coolTime;
     if (coolTime < 0)
     {
