@@ -136,9 +136,12 @@ Node FinishPanel(AvatarSceneBaseController& c, std::string_view titleKey, bool i
     const Node line =
         Backed(Row({.spacing = Space::M, .padding = Space::M}, picture, Paragraph().Grow().Into(c.voiceMessage)),
                PanelKind::Balloon);
-    const Node content = Column({.spacing = Space::L, .padding = {Metrics::ScreenMargin, Space::XL}}, Ribbon(titleKey),
-                                Stack(avatar).Grow(), line,
-                                Button("AVATAR_FINISH_BACK").Name("FinishBack").Into(c.finishChangeAvataButton));
+    // The footer stays in sight below the panel.
+    const Node content =
+        Column({.spacing = Space::L,
+                .padding = {Metrics::ScreenMargin, Space::XL, Metrics::ScreenMargin, Metrics::Footer + Space::XL}},
+               Ribbon(titleKey), Stack(avatar).Grow(), line,
+               Button("AVATAR_FINISH_BACK").Name("FinishBack").Into(c.finishChangeAvataButton));
     // The copy of the avatar draws under the interface of its own canvas, so the backdrop has a canvas behind it.
     const Node backdrop =
         Layer(SortOrder::ScreenOverlay)

@@ -66,8 +66,7 @@ Routine DressUpSceneController::ShowFinishPanel(Ref<AvatarViewController> avatar
     if (coverObject)
         coverObject->SetActive(false);
     finishChangeAvatarObject->SetActive(true);
-    // The panel covers the footer as well.
-    commonUIManager->HideHeaderFooter();
+    commonUIManager->HideHeader();
     if (avatar && dispFinishAvatarPanelCanvas)
     {
         for (const Ref<SceneObject>& child : dispFinishAvatarPanelCanvas->Children())
