@@ -4,6 +4,7 @@
 #include "App/Avatar/ClosetPagingGridViewController.h"
 #include "App/Avatar/Favorite/AvatarFavoriteModals.h"
 #include "App/Avatar/Favorite/AvatarFavoriteSceneController.h"
+#include "App/Avatar/PartnerAvatarClothesSceneController.h"
 #include "App/Avatar/RoomAvatarClothesSceneController.h"
 #include "App/Avatar/RoomPlacementControls.h"
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
@@ -66,6 +67,9 @@ TEST_F(AvatarJourney, APlayersOutfitIsSavedWithItsPicturesAndItsNewItemsAreReadO
     TapCell("avatar_hat");
     Press("Finish");
     EXPECT_TRUE(player.Sees("換了新衣服？很好看。"));
+    // The finish panel takes the header's place; the footer stays.
+    EXPECT_FALSE(player.CanTap("HeaderBack"));
+    EXPECT_TRUE(player.CanTap("FooterMyPage"));
     const JsonObject save = server.Last("avatar/save");
     EXPECT_EQ(save.at("change_avatar_type").as_string(), "mav");
     EXPECT_FALSE(save.at("thumbnail_image").as_string().empty());
@@ -106,6 +110,107 @@ TEST_F(AvatarJourney, AFirstPartnerIsChosenFromTheListAndSaved)
     Press("Finish");
     EXPECT_EQ(server.Last("avatar/save").at("chara_cd").as_string(), "2");
     EXPECT_EQ(server.Saved().avatarCharaCd, "2");
+}
+
+TEST_F(AvatarJourney, AnotherPartnerKeepsThePlaceAndWearsOnlyTheirOwnDefaults)
+{
+    const Sandbox::Avatar body = *Owned("pav_body_01");
+    player.Open("PartnerAvatarClothesScene");
+    player.Settle();
+    Press("AVATAR_PARTNER_CHANGE");
+    Press("chara_2");
+    Press("Finish");
+    EXPECT_TRUE(player.Sees("今天由我陪妳。")) << "the line of a partner changed";
+    const JsonObject save = server.Last("avatar/save");
+    EXPECT_EQ(save.at("chara_cd").as_string(), "2");
+    EXPECT_TRUE(save.at("thumbnail_image").as_string().empty() && save.at("thumbnail_image_s").as_string().empty());
+    EXPECT_EQ(server.Saved().avatarCharaCd, "2");
+    EXPECT_TRUE(Owned("pav_hair_2")->equipped);
+    EXPECT_FALSE(Owned("pav_hair_1")->equipped);
+    EXPECT_FALSE(Owned("pav_coat_01")->equipped) << "no default of the new partner";
+    const Sandbox::Avatar moved = *Owned("pav_body_01");
+    EXPECT_TRUE(moved.equipped);
+    EXPECT_EQ(std::tie(moved.x, moved.y, moved.z), std::tie(body.x, body.y, body.z));
+}
+
+TEST_F(AvatarJourney, ThePartnerInTheDefaultOutfitSpeaksOfTheClothes)
+{
+    player.Open("PartnerAvatarClothesScene");
+    player.Settle();
+    EXPECT_FALSE(player.CanTap("Finish"));
+    Press("Default");
+    Press("Finish");
+    EXPECT_TRUE(player.Sees("是妳挑的，我當然喜歡。"));
+    EXPECT_EQ(server.Saved().avatarCharaCd, "1");
+    EXPECT_FALSE(Owned("pav_coat_01")->equipped);
+    EXPECT_TRUE(Owned("pav_hair_1")->equipped);
+}
+
+TEST_F(AvatarJourney, AResetBringsBackThePartnerTheSceneStartedWithInItsOutfit)
+{
+    player.Open("PartnerAvatarClothesScene");
+    player.Settle();
+    Press("AVATAR_PARTNER_CHANGE");
+    Press("chara_2");
+    EXPECT_TRUE(player.CanTap("Finish"));
+    Press("Reset");
+    EXPECT_FALSE(player.CanTap("Finish"));
+    const auto scene = player.Find<Avatar::PartnerAvatarClothesSceneController>();
+    for (const auto& cell : scene->itemList)
+        EXPECT_EQ(cell->isCheckObject->IsActive(), cell->CharaCd() == "1") << cell->CharaCd();
+    const auto& slots = scene->partnerAvatar->avatarStatusList();
+    EXPECT_TRUE(std::ranges::any_of(slots, [](const auto& slot) { return slot->EquipItemCode == "pav_coat_01"; }));
+    EXPECT_TRUE(std::ranges::none_of(slots, [](const auto& slot) { return slot->EquipItemCode == "pav_hair_2"; }));
+}
+
+TEST_F(AvatarJourney, AnItemTappedTwiceIsNoChange)
+{
+    player.Open("MyAvatarClothesScene");
+    player.Settle();
+    Press("mav_03");
+    TapCell("avatar_hat");
+    EXPECT_TRUE(player.CanTap("Finish"));
+    TapCell("avatar_hat");
+    EXPECT_FALSE(player.CanTap("Finish"));
+}
+
+TEST_F(AvatarJourney, LeavingAChangedOutfitAsksFirstAndDropsIt)
+{
+    OpenTop();
+    Press("AVATAR_TOP_MY_CLOTHES");
+    player.Until("MyAvatarClothesScene");
+    Press("HeaderBack");
+    player.Until("AvatarTopScene");
+    EXPECT_THAT(Playtest::View::Dialogs(), testing::IsEmpty()) << "nothing changed, nothing asked";
+
+    Press("AVATAR_TOP_MY_CLOTHES");
+    player.Until("MyAvatarClothesScene");
+    Press("mav_03");
+    TapCell("avatar_hat");
+    Press("HeaderBack");
+    EXPECT_TRUE(player.Sees("換好的服飾還沒有儲存。"));
+    Press("Left/Negative");
+    EXPECT_EQ(Playtest::View::Scene(), "MyAvatarClothesScene");
+    // The header's back asks again.
+    Press("HeaderBack");
+    Press("Right/Positive");
+    player.Until("AvatarTopScene");
+    EXPECT_EQ(server.Count("avatar/save"), 0);
+    EXPECT_FALSE(Owned("avatar_hat")->equipped);
+}
+
+TEST_F(AvatarJourney, WithNothingButTheDefaultsEveryCategoryIsGreyedOut)
+{
+    server.Edit([](Sandbox::Call& call) {
+        call.player.avatars.clear();
+        for (Sandbox::Avatar& avatar : call.player.initialOutfits)
+            avatar.equipped = true;
+    });
+    player.Open("MyAvatarClothesScene");
+    player.Settle();
+    ASSERT_TRUE(player.CanTap("Reset")) << player.Describe();
+    for (const char* category : {"mav_00", "mav_02", "mav_03", "mav_06", "mav_10"})
+        EXPECT_FALSE(player.CanTap(category)) << category;
 }
 
 TEST_F(AvatarJourney, AnItemPlacedInTheRoomIsThereOnTheNextVisit)

@@ -117,3 +117,22 @@ TEST_F(AvatarShopJourney, AFullClosetIsExpandedWithThePurchase)
     EXPECT_EQ(server.Last("shop/buyitem")["buy_closet_flg"], 1);
     EXPECT_EQ(server.Saved().closetSize, room + 5);
 }
+
+TEST_F(AvatarShopJourney, TheDressUpOpenedFromTheShopGoesBackToItWithoutAsking)
+{
+    OpenShop();
+    Press("mav_05");
+    TapDress();
+    Press("BuyAvatar");
+    Press("Right/Positive");
+    player.UntilText("去換裝");
+    Press("去換裝");
+    player.Until(SceneConst::Name::MyAvatarClothesScene);
+    Press("mav_05");
+    player.Tap(Dress);
+    player.Settle();
+    ASSERT_TRUE(player.CanTap("Finish")) << "the dress is on";
+    Press("HeaderBack");
+    player.Until(SceneConst::Name::MyAvatarShopScene);
+    EXPECT_EQ(server.Count("avatar/save"), 0);
+}

@@ -23,6 +23,7 @@ inline constexpr DialogPicture Dialogs[] = {
     {"AvatarFavoriteMenuModalContentItem", "AvatarFavoriteMenu"},
     {"AvatarFavoriteNameEditModalContentItem", "AvatarFavoriteNameEdit"},
     {"AvatarFavoriteSelectModalContentItem", "AvatarFavoriteSelect"},
+    {"AvatarListSortModalContent", "AvatarShopSort"},
     {"AvatarSellModalContentItem", "AvatarSellConfirm"},
     {"BasicWebViewModalContent", "CommuRoomHelp"},
     {"BirthdaySetModalContentItem", "MyProfileBirthday"},

@@ -29,6 +29,17 @@ const SampleList samples{
     SceneSample(SceneConst::Name::ItemShopScene, [] { Navigation::ItemShop::ChangeScene(); }),
     SceneSample(SceneConst::Name::CombinedSaleShopScene, [] { Navigation::Combinedsale::ChangeScene({}); }),
     SceneSample(SceneConst::Name::MyAvatarShopScene, [] { Navigation::MyAvatarShop::ChangeScene(); }),
+    Shot("AvatarShopSort",
+         [](Player& player) {
+             player.Open(SceneConst::Name::MyAvatarShopScene);
+             for (const char* control : {"mav_05", "Sort"})
+             {
+                 player.Tap(control);
+                 player.Settle();
+             }
+             player.UntilControl("GoldFilter");
+             player.Settle();
+         }),
     SceneSample(SceneConst::Name::ExchangeShopScene, [] { Navigation::ExchangeShop::ChangeScene("exchange_1"); }),
     ExchangeShot("ExchangeConfirm", {ExchangeLine}, "Right/Positive"),
     ExchangeShot("ExchangeConfirmCard", {"ExchangeShopScene/EXCHANGE_SHOP_CELL_EXCHANGE[2]"}, "Right/Positive"),
