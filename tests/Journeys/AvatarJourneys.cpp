@@ -101,9 +101,16 @@ TEST_F(AvatarJourney, ARefusedSaveShowsNoFinishPanel)
 
 TEST_F(AvatarJourney, AFirstPartnerIsChosenFromTheListAndSaved)
 {
-    server.Edit([](Sandbox::Call& call) { call.player.avatarCharaCd = "0"; });
+    const std::string key =
+        Common::Tutorial::TutorialFirstInfoManager::KeyName(Common::Tutorial::FirstTutorialType::AvatarPrince);
+    server.Edit([&key](Sandbox::Call& call) {
+        call.player.avatarCharaCd = "0";
+        std::erase(call.player.firstUses, key);
+    });
     player.Open("PartnerAvatarClothesScene");
-    player.Settle();
+    player.UntilText("選擇陪伴妳的人");
+    Press("Center/Positive");
+    EXPECT_EQ(server.Last("tutorial/savefirstuse")["key_name"].as_string(), key);
     // The stand-in is tried on, and there is no way back but to finish.
     EXPECT_FALSE(player.CanTap("HeaderBack"));
     EXPECT_FALSE(player.CanTap("Reset"));
@@ -131,6 +138,22 @@ TEST_F(AvatarJourney, AnotherPartnerKeepsThePlaceAndWearsOnlyTheirOwnDefaults)
     const Sandbox::Avatar moved = *Owned("pav_body_01");
     EXPECT_TRUE(moved.equipped);
     EXPECT_EQ(std::tie(moved.x, moved.y, moved.z), std::tie(body.x, body.y, body.z));
+}
+
+TEST_F(AvatarJourney, AnotherPartnersOwnClothesAreGreyedAndSaySo)
+{
+    player.Open("PartnerAvatarClothesScene");
+    player.Settle();
+    Press("AVATAR_PARTNER_CHANGE");
+    Press("chara_2");
+    Press("ItemListBack");
+    Press("pav_09");
+    TapCell("pav_uniform_1");
+    EXPECT_TRUE(player.Sees("這是另一位角色的專屬服裝。"));
+    Press("Close");
+    const auto scene = player.Find<Avatar::PartnerAvatarClothesSceneController>();
+    EXPECT_TRUE(std::ranges::none_of(scene->partnerAvatar->avatarStatusList(),
+                                     [](const auto& slot) { return slot->EquipItemCode == "pav_uniform_1"; }));
 }
 
 TEST_F(AvatarJourney, ThePartnerInTheDefaultOutfitSpeaksOfTheClothes)
