@@ -103,6 +103,38 @@ TEST_F(AvatarViewTest, AViewUnderAnInactiveParentIsClearedAndDrawsNothing)
     EXPECT_EQ(Shown(), (Ids{0, 0, 0, 0, 0}));
 }
 
+TEST_F(AvatarViewTest, DefaultsAreDrawnFirstSoThatWhatIsWornLiesOverThem)
+{
+    const auto worn = Item(1, {"m_hair"});
+    const auto plainHair = Item(2, {"m_hair"}, true);
+    RunToEnd(view->SetAvatarItemAll({worn, plainHair}));
+    EXPECT_EQ(Shown(), (Ids{0, 0, 0, 0, 1}));
+    EXPECT_TRUE(worn->equipFlg && plainHair->equipFlg);
+}
+
+TEST_F(AvatarViewTest, OpenEyesStopsTheBlinkAndShowsTheOpenEyesOnlyWhenBothAreThere)
+{
+    for (const bool hasEyes : {true, false})
+    {
+        std::vector<std::string> slots{"p_body"};
+        if (hasEyes)
+            slots.insert(slots.end(), {"p_eyes_open", "p_eyes_close"});
+        const auto eyes =
+            scene->AddChild(AvatarViewController::MakeAvatar(slots, {300, 600}))->GetComponent<AvatarViewController>();
+        eyes->animationEye = eyes->Owner()->AddComponent<Engine::Animator>();
+        const auto& status = eyes->avatarStatusList();
+        for (const auto& slot : status)
+            slot->avatarImage->SetEnabled(slot->spritePath != "p_eyes_open");
+        eyes->OpenEyes();
+        EXPECT_FALSE(eyes->animationEye->IsEnabled());
+        for (const auto& slot : status)
+        {
+            const bool shown = hasEyes ? slot->spritePath != "p_eyes_close" : slot->spritePath != "p_eyes_open";
+            EXPECT_EQ(slot->avatarImage->IsEnabled(), shown) << slot->spritePath << (hasEyes ? "" : " without eyes");
+        }
+    }
+}
+
 class RoomViewTest : public AvatarViewTest
 {
 protected:
