@@ -1,0 +1,72 @@
+#include "App/Avatar/AvatarDataManager.h"
+#include "App/Avatar/AvatarResourceLoadManager.h"
+#include "Engine/UI/Node.h"
+#include "Journeys/Journey.h"
+#include "tools/playtest/EventBonuses.h"
+
+using namespace App;
+using namespace App::Avatar;
+using Playtest::EventBonuses::Await;
+
+namespace
+{
+
+/// The packages of an avatar scene, loaded as its start loads them.
+class AvatarResources : public Journey
+{
+protected:
+    AvatarResources()
+    {
+        player.LogIn();
+        resources = player.Place<AvatarResourceLoadManager>(
+            Node().Name("AvatarManagers").With<AvatarDataManager>().With<AvatarResourceLoadManager>());
+        Await(player, resources->LoadResource());
+    }
+
+    struct Material
+    {
+        int calls = 0;
+        TexturePtr texture;
+        std::string json;
+    };
+
+    Material LoadMaterial(const std::string& avatarItemCd)
+    {
+        Material material;
+        Await(player, resources->LoadAvatarMaterial(avatarItemCd, [&material](TexturePtr texture, std::string json) {
+            ++material.calls;
+            material.texture = std::move(texture);
+            material.json = std::move(json);
+        }));
+        return material;
+    }
+
+    Ref<AvatarResourceLoadManager> resources;
+};
+
+}
+
+TEST_F(AvatarResources, AnItemWithoutFilesCallsBackOnceWithAnEmptyPictureAndNoAtlas)
+{
+    const Material missing = LoadMaterial("no_such_item");
+    EXPECT_EQ(missing.calls, 1);
+    ASSERT_TRUE(missing.texture);
+    // The engine's textures hold at least one clear pixel.
+    EXPECT_LE(missing.texture->Size().x * missing.texture->Size().y, 1);
+    EXPECT_TRUE(missing.json.empty());
+
+    const Material hat = LoadMaterial("avatar_hat");
+    EXPECT_EQ(hat.calls, 1);
+    EXPECT_GT(hat.texture->Size().x, 0);
+    EXPECT_NE(hat.json.find("\"frames\""), std::string::npos);
+}
+
+TEST_F(AvatarResources, CellsWaitingForOneThumbnailAllGetTheSamePicture)
+{
+    std::vector<TexturePtr> pictures;
+    for (int cell = 0; cell < 2; ++cell)
+        resources->LoadAvatarThumbnail("avatar_hat", [&pictures](TexturePtr texture) { pictures.push_back(texture); });
+    player.Until("both thumbnails", [&] { return pictures.size() == 2; });
+    ASSERT_TRUE(pictures[0]);
+    EXPECT_EQ(pictures[0], pictures[1]);
+}
