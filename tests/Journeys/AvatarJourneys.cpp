@@ -28,10 +28,20 @@ namespace
 class AvatarJourney : public Journey
 {
 protected:
-    void OpenTop()
+    void OpenTop() { Enter("AvatarTopScene"); }
+
+    void Enter(const std::string& scene)
     {
-        player.Open("AvatarTopScene");
+        player.Open(scene);
         player.Settle();
+    }
+
+    /// Whether a slot of the partner's view draws the item.
+    bool PartnerShows(std::string_view avatarItemCd)
+    {
+        const auto scene = player.Find<Avatar::PartnerAvatarClothesSceneController>();
+        return std::ranges::any_of(scene->partnerAvatar->avatarStatusList(),
+                                   [&](const auto& slot) { return slot->EquipItemCode == avatarItemCd; });
     }
 
     void Press(std::string_view control)
@@ -87,8 +97,7 @@ TEST_F(AvatarJourney, ARefusedSaveShowsNoFinishPanel)
     server.World().Fail("avatar/save", "1002");
     for (const char* line : {"1002", "not error recovery", "想定外のエラー"})
         player.AllowError(line);
-    player.Open("MyAvatarClothesScene");
-    player.Settle();
+    Enter("MyAvatarClothesScene");
     Press("mav_03");
     TapCell("avatar_hat");
     player.Tap("Finish");
@@ -122,8 +131,7 @@ TEST_F(AvatarJourney, AFirstPartnerIsChosenFromTheListAndSaved)
 TEST_F(AvatarJourney, AnotherPartnerKeepsThePlaceAndWearsOnlyTheirOwnDefaults)
 {
     const Sandbox::Avatar body = *Owned("pav_body_01");
-    player.Open("PartnerAvatarClothesScene");
-    player.Settle();
+    Enter("PartnerAvatarClothesScene");
     Press("AVATAR_PARTNER_CHANGE");
     Press("chara_2");
     Press("Finish");
@@ -142,8 +150,7 @@ TEST_F(AvatarJourney, AnotherPartnerKeepsThePlaceAndWearsOnlyTheirOwnDefaults)
 
 TEST_F(AvatarJourney, AnotherPartnersOwnClothesAreGreyedAndSaySo)
 {
-    player.Open("PartnerAvatarClothesScene");
-    player.Settle();
+    Enter("PartnerAvatarClothesScene");
     Press("AVATAR_PARTNER_CHANGE");
     Press("chara_2");
     Press("ItemListBack");
@@ -151,15 +158,12 @@ TEST_F(AvatarJourney, AnotherPartnersOwnClothesAreGreyedAndSaySo)
     TapCell("pav_uniform_1");
     EXPECT_TRUE(player.Sees("這是另一位角色的專屬服裝。"));
     Press("Close");
-    const auto scene = player.Find<Avatar::PartnerAvatarClothesSceneController>();
-    EXPECT_TRUE(std::ranges::none_of(scene->partnerAvatar->avatarStatusList(),
-                                     [](const auto& slot) { return slot->EquipItemCode == "pav_uniform_1"; }));
+    EXPECT_FALSE(PartnerShows("pav_uniform_1"));
 }
 
 TEST_F(AvatarJourney, ThePartnerInTheDefaultOutfitSpeaksOfTheClothes)
 {
-    player.Open("PartnerAvatarClothesScene");
-    player.Settle();
+    Enter("PartnerAvatarClothesScene");
     EXPECT_FALSE(player.CanTap("Finish"));
     Press("Default");
     Press("Finish");
@@ -171,8 +175,7 @@ TEST_F(AvatarJourney, ThePartnerInTheDefaultOutfitSpeaksOfTheClothes)
 
 TEST_F(AvatarJourney, AResetBringsBackThePartnerTheSceneStartedWithInItsOutfit)
 {
-    player.Open("PartnerAvatarClothesScene");
-    player.Settle();
+    Enter("PartnerAvatarClothesScene");
     Press("AVATAR_PARTNER_CHANGE");
     Press("chara_2");
     EXPECT_TRUE(player.CanTap("Finish"));
@@ -181,15 +184,13 @@ TEST_F(AvatarJourney, AResetBringsBackThePartnerTheSceneStartedWithInItsOutfit)
     const auto scene = player.Find<Avatar::PartnerAvatarClothesSceneController>();
     for (const auto& cell : scene->itemList)
         EXPECT_EQ(cell->isCheckObject->IsActive(), cell->CharaCd() == "1") << cell->CharaCd();
-    const auto& slots = scene->partnerAvatar->avatarStatusList();
-    EXPECT_TRUE(std::ranges::any_of(slots, [](const auto& slot) { return slot->EquipItemCode == "pav_coat_01"; }));
-    EXPECT_TRUE(std::ranges::none_of(slots, [](const auto& slot) { return slot->EquipItemCode == "pav_hair_2"; }));
+    EXPECT_TRUE(PartnerShows("pav_coat_01"));
+    EXPECT_FALSE(PartnerShows("pav_hair_2"));
 }
 
 TEST_F(AvatarJourney, AnItemTappedTwiceIsNoChange)
 {
-    player.Open("MyAvatarClothesScene");
-    player.Settle();
+    Enter("MyAvatarClothesScene");
     Press("mav_03");
     TapCell("avatar_hat");
     EXPECT_TRUE(player.CanTap("Finish"));
@@ -229,8 +230,7 @@ TEST_F(AvatarJourney, WithNothingButTheDefaultsEveryCategoryIsGreyedOut)
         for (Sandbox::Avatar& avatar : call.player.initialOutfits)
             avatar.equipped = true;
     });
-    player.Open("MyAvatarClothesScene");
-    player.Settle();
+    Enter("MyAvatarClothesScene");
     ASSERT_TRUE(player.CanTap("Reset")) << player.Describe();
     for (const char* category : {"mav_00", "mav_02", "mav_03", "mav_06", "mav_10"})
         EXPECT_FALSE(player.CanTap(category)) << category;
