@@ -15,24 +15,17 @@ ArchiveEventManager& ArchiveEventManager::InstallBindings()
 
 Routine ArchiveEventManager::RequestEventMst()
 {
-    Api::ArchiveMstRequest request;
-    co_await request.Request();
-    if (TakeOutcome(request))
-        eventMst = archiveMst = ReadMaster<Api::ArchiveMst>();
+    return RequestOwnMst<Api::ArchiveMstRequest>(&archiveMst);
 }
 
 Routine ArchiveEventManager::Request(std::string requestedCd)
 {
-    Api::ArchiveEventStatusRequest request;
-    co_await request.Request(requestedCd);
-    if (!TakeOutcome(request))
-        co_return;
-
-    eventMst = archiveMst = ReadMaster<Api::ArchiveMst>();
-    eventUserStatus = ReadUser<Api::ArchiveUserStatus>();
-    userEventStatus = ReadUser<Api::UserEventStatus>();
-    archiveEventList = ReadUser<Api::ArchiveEventList>();
-    ApplyStatus(std::move(requestedCd));
+    return RequestStatus<Api::ArchiveEventStatusRequest>(std::move(requestedCd), [this](const std::string&) {
+        eventMst = archiveMst = ReadMaster<Api::ArchiveMst>();
+        eventUserStatus = ReadUser<Api::ArchiveUserStatus>();
+        userEventStatus = ReadUser<Api::UserEventStatus>();
+        archiveEventList = ReadUser<Api::ArchiveEventList>();
+    });
 }
 
 bool ArchiveEventManager::IsEventActive() const

@@ -14,24 +14,17 @@ RookieEventManager& RookieEventManager::InstallBindings()
 
 Routine RookieEventManager::RequestEventMst()
 {
-    Api::RookieMstRequest request;
-    co_await request.Request();
-    if (TakeOutcome(request))
-        eventMst = rookieMst = ReadMaster<Api::RookieMst>();
+    return RequestOwnMst<Api::RookieMstRequest>(&rookieMst);
 }
 
 Routine RookieEventManager::Request(std::string requestedCd)
 {
-    Api::RookieEventStatusRequest request;
-    co_await request.Request(requestedCd);
-    if (!TakeOutcome(request))
-        co_return;
-
-    eventMst = rookieMst = ReadMaster<Api::RookieMst>();
-    eventUserStatus = rookieUserStatus = ReadUser<Api::RookieUserStatus>();
-    userEventStatus = ReadUser<Api::UserEventStatus>();
-    rookieEvent = rookieMst ? Within(rookieMst, rookieMst->GetScenarioEventByEventCd(requestedCd)) : nullptr;
-    ApplyStatus(std::move(requestedCd));
+    return RequestStatus<Api::RookieEventStatusRequest>(std::move(requestedCd), [this](const std::string& cd) {
+        eventMst = rookieMst = ReadMaster<Api::RookieMst>();
+        eventUserStatus = rookieUserStatus = ReadUser<Api::RookieUserStatus>();
+        userEventStatus = ReadUser<Api::UserEventStatus>();
+        rookieEvent = rookieMst ? Within(rookieMst, rookieMst->GetScenarioEventByEventCd(cd)) : nullptr;
+    });
 }
 
 bool RookieEventManager::IsEventActive() const

@@ -5,6 +5,8 @@
 #include "App/Common/Const/EventKind.h"
 #include "App/Common/Events/EventManager.h"
 
+#include <functional>
+
 namespace App::Common::Events
 {
 
@@ -96,6 +98,28 @@ protected:
 
     /// Makes `requestedCd` the current event, once `eventMst` and `eventUserStatus` have been read.
     void ApplyStatus(std::string requestedCd);
+
+    /// The master request of a kind whose master has a type of its own, kept also in `*own`, a field of this manager.
+    template <class MstRequest, class Mst>
+    Routine RequestOwnMst(Held<Mst>* own)
+    {
+        MstRequest request;
+        co_await request.Request();
+        if (TakeOutcome(request))
+            eventMst = *own = ReadMaster<Mst>();
+    }
+
+    /// The status request of such a kind: `readRecords` takes the kind's records from the broker once it succeeded.
+    template <class StatusRequest>
+    Routine RequestStatus(std::string requestedCd, std::function<void(const std::string&)> readRecords)
+    {
+        StatusRequest request;
+        co_await request.Request(requestedCd);
+        if (!TakeOutcome(request))
+            co_return;
+        readRecords(requestedCd);
+        ApplyStatus(std::move(requestedCd));
+    }
 
 private:
     void SelectRouteAndPartner();

@@ -5,6 +5,8 @@
 #include "App/Common/Api/Request/ScenarioEventRequests.h"
 #include "App/Common/User/UserConfig.h"
 
+#include <array>
+
 namespace App::Common::Events
 {
 
@@ -23,84 +25,127 @@ StartedRequest Start(Send send)
     return {request, std::move(routine)};
 }
 
-// The requests whose arguments are the same for every kind.
-template <class R>
-StartedRequest ByEvent(C c, Callbacks callbacks)
+/// The event's type goes to the requests that take it: the scenario event's home page, partner change, story list
+/// and bonus list.
+template <class R, class... Args>
+Routine Send(R& r, C c, Callbacks callbacks, const Args&... args)
 {
-    return Start<R>([&](R& r) { return r.Request(c.eventCd, std::move(callbacks)); });
+    if constexpr (requires { r.Request(args..., c.eventType, std::move(callbacks)); })
+        return r.Request(args..., c.eventType, std::move(callbacks));
+    else
+        return r.Request(args..., std::move(callbacks));
 }
 
-template <class R>
-StartedRequest ByRoute(C c, Callbacks callbacks)
-{
-    return Start<R>([&](R& r) { return r.Request(c.eventCd, c.eventRouteCd, std::move(callbacks)); });
-}
+// How each request is sent, by the arguments that it takes.
 
 template <class R>
-StartedRequest ByRouteAndType(C c, Callbacks callbacks)
+struct ByEvent
 {
-    return Start<R>([&](R& r) { return r.Request(c.eventCd, c.eventRouteCd, c.eventType, std::move(callbacks)); });
-}
+    static StartedRequest Run(C c, Callbacks callbacks)
+    {
+        return Start<R>([&](R& r) { return Send(r, c, std::move(callbacks), c.eventCd); });
+    }
+};
 
 template <class R>
-StartedRequest ByTicket(C c, Callbacks callbacks)
+struct ByRoute
 {
-    return Start<R>([&](R& r) { return r.Request(c.eventCd, c.ticketCd, std::move(callbacks)); });
-}
+    static StartedRequest Run(C c, Callbacks callbacks)
+    {
+        return Start<R>([&](R& r) { return Send(r, c, std::move(callbacks), c.eventCd, c.eventRouteCd); });
+    }
+};
 
 template <class R>
-StartedRequest Alone(C /*c*/, Callbacks callbacks)
+struct ByTicket
 {
-    return Start<R>([&](R& r) { return r.Request(std::move(callbacks)); });
-}
+    static StartedRequest Run(C c, Callbacks callbacks)
+    {
+        return Start<R>([&](R& r) { return r.Request(c.eventCd, c.ticketCd, std::move(callbacks)); });
+    }
+};
 
 template <class R>
-StartedRequest CompleteMission(C c, Callbacks callbacks)
+struct Alone
 {
-    return Start<R>([&](R& r) {
-        return c.routeType ? r.RequestRouteSelectMission(c.eventCd, c.missionCd, *c.routeType, std::move(callbacks))
-                           : r.RequestParameterMission(c.eventCd, c.missionCd, std::move(callbacks));
-    });
+    static StartedRequest Run(C /*c*/, Callbacks callbacks)
+    {
+        return Start<R>([&](R& r) { return r.Request(std::move(callbacks)); });
+    }
+};
+
+template <class R>
+struct CompleteMission
+{
+    static StartedRequest Run(C c, Callbacks callbacks)
+    {
+        return Start<R>([&](R& r) {
+            return c.routeType ? r.RequestRouteSelectMission(c.eventCd, c.missionCd, *c.routeType, std::move(callbacks))
+                               : r.RequestParameterMission(c.eventCd, c.missionCd, std::move(callbacks));
+        });
+    }
+};
+
+/// One request for each kind, in the order of `EventKind`, all sent with the same arguments.
+using KindRow = std::array<StartRequest, 3>;
+
+template <template <class> class By, class Scenario, class Rookie, class Archive>
+constexpr KindRow Row{&By<Scenario>::Run, &By<Rookie>::Run, &By<Archive>::Run};
+
+StoryEventRequests RequestsOf(EventKind kind)
+{
+    const auto k = static_cast<std::size_t>(kind);
+    return {
+        .mypage = Row<ByRoute, EventMypageRequest, RookieEventMypageRequest, ArchiveEventMypageRequest>[k],
+        // The event home page enters every kind but the scenario event through the rookie entry.
+        .entry = Row<ByEvent, EventUserEntryRequest, RookieUserEntryRequest, RookieUserEntryRequest>[k],
+        .changePartner =
+            Row<ByRoute, EventChangePartnerRequest, RookieChangePartnerRequest, ArchiveChangePartnerRequest>[k],
+        .charaChange = Row<ByRoute, EventCharaChangeRequest, RookieCharaChangeRequest, ArchiveCharaChangeRequest>[k],
+        .storyList = Row<ByRoute, EventStoryListRequest, RookieEventStoryListRequest, ArchiveEventStoryListRequest>[k],
+        .mission = Row<ByRoute, EventMissionRequest, RookieEventMissionRequest, ArchiveEventMissionRequest>[k],
+        .bonusList = Row<ByEvent, EventBonusListRequest, RookieEventBonusListRequest, ArchiveEventBonusListRequest>[k],
+        .epilogueShop =
+            Row<ByEvent, EventEpilogueShopRequest, RookieEventEpilogueShopRequest, ArchiveEventEpilogueShopRequest>[k],
+        .minigameResult = Row<ByEvent, EventMinigameResultRequest, RookieEventMinigameResultRequest,
+                              ArchiveEventMinigameResultRequest>[k],
+        .storyComplete =
+            Row<Alone, EventStoryCompleteRequest, RookieEventStoryCompleteRequest, ArchiveEventStoryCompleteRequest>[k],
+        .storyValid = Row<ByTicket, EventStoryValidRequest, RookieStoryValidRequest, ArchiveStoryValidRequest>[k],
+        .storyNextTicket =
+            Row<ByEvent, EventStoryNextTicketRequest, RookieStoryNextTicketRequest, ArchiveStoryNextTicketRequest>[k],
+        .storyCompleteTicket = Row<ByTicket, EventStoryCompleteTicketRequest, RookieStoryCompleteTicketRequest,
+                                   ArchiveStoryCompleteTicketRequest>[k],
+        .storyCompleteMission = Row<CompleteMission, EventStoryCompleteMissionRequest,
+                                    RookieStoryCompleteMissionRequest, ArchiveStoryCompleteMissionRequest>[k],
+        .bonusReceive =
+            Row<ByEvent, EventBonusReceiveRequest, RookieBonusReceiveRequest, ArchiveBonusReceiveRequest>[k],
+    };
 }
 
-StartedRequest ScenarioBonusList(C c, Callbacks callbacks)
-{
-    return Start<EventBonusListRequest>(
-        [&](EventBonusListRequest& r) { return r.Request(c.eventCd, c.eventType, std::move(callbacks)); });
-}
+/// Archive events speak as scenario events do.
+const StoryEventTexts ScenarioTexts{.helpTitle = "SCENARIO_EVENT_MYPAGE_HELP_MODAL_TITLE",
+                                    .pointsLabel = "MINIGAME_POINT_SCENARIO",
+                                    .periodEndedMessage = "SCENARIO_EVENT_MYPAGE_PERIOD_END_AT_MESSAGE",
+                                    .appealMission = "SCENARIO_EVENT_MYPAGE_APPEAL_MESSAGE_MISSION",
+                                    .appealMissionClear = "SCENARIO_EVENT_MYPAGE_APPEAL_MESSAGE_MISSION_CLEAR",
+                                    .lovePointLabel = "SCENARIO_EVENT_PROGRESS_MODAL_LOVE_POINT_TEXT",
+                                    .feverInformation = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_INFOMATION_TEXT",
+                                    .feverPointAttention = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_EMP_ATTENTION_TEXT",
+                                    .feverPointText = "SCENARIO_EVENT_PROMOTE_FEVER_MODAL_EMP_TEXT"};
+
+const std::vector<std::string_view> ScenarioNextBonusPriority{"eapb", "easb", "eab", "ed[0-9]{1,}eb", "aeb", "lrb"};
 
 const StoryEventKindInfo Scenario{
     .kind = EventKind::ScenarioEvent,
     .actions = StoryEventPlans::Scenario,
-    .requests = {.mypage = ByRouteAndType<EventMypageRequest>,
-                 .entry = ByEvent<EventUserEntryRequest>,
-                 .changePartner = ByRouteAndType<EventChangePartnerRequest>,
-                 .charaChange = ByRoute<EventCharaChangeRequest>,
-                 .storyList = ByRouteAndType<EventStoryListRequest>,
-                 .mission = ByRoute<EventMissionRequest>,
-                 .bonusList = ScenarioBonusList,
-                 .epilogueShop = ByEvent<EventEpilogueShopRequest>,
-                 .minigameResult = ByEvent<EventMinigameResultRequest>,
-                 .storyComplete = Alone<EventStoryCompleteRequest>,
-                 .storyValid = ByTicket<EventStoryValidRequest>,
-                 .storyNextTicket = ByEvent<EventStoryNextTicketRequest>,
-                 .storyCompleteTicket = ByTicket<EventStoryCompleteTicketRequest>,
-                 .storyCompleteMission = CompleteMission<EventStoryCompleteMissionRequest>,
-                 .bonusReceive = ByEvent<EventBonusReceiveRequest>},
-    .texts = {.helpTitle = "SCENARIO_EVENT_MYPAGE_HELP_MODAL_TITLE",
-              .pointsLabel = "MINIGAME_POINT_SCENARIO",
-              .periodEndedMessage = "SCENARIO_EVENT_MYPAGE_PERIOD_END_AT_MESSAGE",
-              .appealMission = "SCENARIO_EVENT_MYPAGE_APPEAL_MESSAGE_MISSION",
-              .appealMissionClear = "SCENARIO_EVENT_MYPAGE_APPEAL_MESSAGE_MISSION_CLEAR",
-              .lovePointLabel = "SCENARIO_EVENT_PROGRESS_MODAL_LOVE_POINT_TEXT",
-              .feverInformation = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_INFOMATION_TEXT",
-              .feverPointAttention = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_EMP_ATTENTION_TEXT",
-              .feverPointText = "SCENARIO_EVENT_PROMOTE_FEVER_MODAL_EMP_TEXT"},
+    .requests = RequestsOf(EventKind::ScenarioEvent),
+    .texts = ScenarioTexts,
     .texturePackage = Package::TextureScenarioEvent,
     .minigameType = MinigameType::ScenarioEvent,
     .bannerCarouselType = 1,
     .parameterMissionGroupCd = "119",
-    .nextBonusPriority = {"eapb", "easb", "eab", "ed[0-9]{1,}eb", "aeb", "lrb"},
+    .nextBonusPriority = ScenarioNextBonusPriority,
     .hasRanking = true,
     .keepsCompleteResult = true,
     .partnerChangeRestartsTickets = true,
@@ -111,21 +156,7 @@ const StoryEventKindInfo Scenario{
 const StoryEventKindInfo Rookie{
     .kind = EventKind::RookieEvent,
     .actions = StoryEventPlans::Rookie,
-    .requests = {.mypage = ByRoute<RookieEventMypageRequest>,
-                 .entry = ByEvent<RookieUserEntryRequest>,
-                 .changePartner = ByRoute<RookieChangePartnerRequest>,
-                 .charaChange = ByRoute<RookieCharaChangeRequest>,
-                 .storyList = ByRoute<RookieEventStoryListRequest>,
-                 .mission = ByRoute<RookieEventMissionRequest>,
-                 .bonusList = ByEvent<RookieEventBonusListRequest>,
-                 .epilogueShop = ByEvent<RookieEventEpilogueShopRequest>,
-                 .minigameResult = ByEvent<RookieEventMinigameResultRequest>,
-                 .storyComplete = Alone<RookieEventStoryCompleteRequest>,
-                 .storyValid = ByTicket<RookieStoryValidRequest>,
-                 .storyNextTicket = ByEvent<RookieStoryNextTicketRequest>,
-                 .storyCompleteTicket = ByTicket<RookieStoryCompleteTicketRequest>,
-                 .storyCompleteMission = CompleteMission<RookieStoryCompleteMissionRequest>,
-                 .bonusReceive = ByEvent<RookieBonusReceiveRequest>},
+    .requests = RequestsOf(EventKind::RookieEvent),
     .texts = {.helpTitle = "SCENARIO_EVENT_MYPAGE_ROOKIE_HELP_MODAL_TITLE",
               .pointsLabel = "MINIGAME_POINT_ROOKIE",
               .periodEndedMessage = "SCENARIO_EVENT_MYPAGE_PERIOD_END_AT_MESSAGE_ROOKIE",
@@ -150,36 +181,13 @@ const StoryEventKindInfo Rookie{
 const StoryEventKindInfo Archive{
     .kind = EventKind::ArchiveEvent,
     .actions = StoryEventPlans::Archive,
-    .requests = {.mypage = ByRoute<ArchiveEventMypageRequest>,
-                 // The event home page enters every kind but the scenario event through the rookie entry.
-                 .entry = ByEvent<RookieUserEntryRequest>,
-                 .changePartner = ByRoute<ArchiveChangePartnerRequest>,
-                 .charaChange = ByRoute<ArchiveCharaChangeRequest>,
-                 .storyList = ByRoute<ArchiveEventStoryListRequest>,
-                 .mission = ByRoute<ArchiveEventMissionRequest>,
-                 .bonusList = ByEvent<ArchiveEventBonusListRequest>,
-                 .epilogueShop = ByEvent<ArchiveEventEpilogueShopRequest>,
-                 .minigameResult = ByEvent<ArchiveEventMinigameResultRequest>,
-                 .storyComplete = Alone<ArchiveEventStoryCompleteRequest>,
-                 .storyValid = ByTicket<ArchiveStoryValidRequest>,
-                 .storyNextTicket = ByEvent<ArchiveStoryNextTicketRequest>,
-                 .storyCompleteTicket = ByTicket<ArchiveStoryCompleteTicketRequest>,
-                 .storyCompleteMission = CompleteMission<ArchiveStoryCompleteMissionRequest>,
-                 .bonusReceive = ByEvent<ArchiveBonusReceiveRequest>},
-    .texts = {.helpTitle = "SCENARIO_EVENT_MYPAGE_HELP_MODAL_TITLE",
-              .pointsLabel = "MINIGAME_POINT_SCENARIO",
-              .periodEndedMessage = "SCENARIO_EVENT_MYPAGE_PERIOD_END_AT_MESSAGE",
-              .appealMission = "SCENARIO_EVENT_MYPAGE_APPEAL_MESSAGE_MISSION",
-              .appealMissionClear = "SCENARIO_EVENT_MYPAGE_APPEAL_MESSAGE_MISSION_CLEAR",
-              .lovePointLabel = "SCENARIO_EVENT_PROGRESS_MODAL_LOVE_POINT_TEXT",
-              .feverInformation = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_INFOMATION_TEXT",
-              .feverPointAttention = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_EMP_ATTENTION_TEXT",
-              .feverPointText = "SCENARIO_EVENT_PROMOTE_FEVER_MODAL_EMP_TEXT"},
+    .requests = RequestsOf(EventKind::ArchiveEvent),
+    .texts = ScenarioTexts,
     .texturePackage = Package::TextureArchiveEvent,
     .minigameType = MinigameType::ArchiveEvent,
     .bannerCarouselType = 5,
     .parameterMissionGroupCd = "119",
-    .nextBonusPriority = {"eapb", "easb", "eab", "ed[0-9]{1,}eb", "aeb", "lrb"},
+    .nextBonusPriority = ScenarioNextBonusPriority,
     .hasRanking = false,
     .keepsCompleteResult = true,
     .partnerChangeRestartsTickets = true,
