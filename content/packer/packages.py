@@ -170,6 +170,13 @@ def _items(world):
         "gold_001": pictures["gold"],
         "archive_entry_001": pictures["nml_archive_entry_001_001"],
     }
+    # The event item use asks for an item's picture by the item's own code.
+    catalogue = json.loads((world.root / "masters" / "item.json").read_text(encoding="utf-8"))["item_mst_list"]
+    pictures |= {
+        item["item_cd"]: pictures[item["image_filename"].removeprefix("/thumbnail/")]
+        for item in catalogue
+        if item.get("image_filename", "").removeprefix("/thumbnail/") in pictures
+    }
     rewards = {
         "letter_001": _icon("letter", "#fdf0dc"),
         "story_001": _icon("book", "#c8607e"),

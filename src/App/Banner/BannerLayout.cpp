@@ -3,11 +3,25 @@
 #include "App/Banner/BannerScrollViewController.h"
 #include "App/CommonUI/Theme/Paging.h"
 #include "App/CommonUI/Theme/Theme.h"
+#include "Engine/Animation/Animator.h"
 
 namespace App::Banner
 {
 
 using namespace Theme;
+
+Node BannerButton(std::string name, float size, Ref<CommonButton>& button, Ref<RawImage>& image,
+                  Ref<Animator>& animator)
+{
+    Node node =
+        Tappable(RawPicture().Size(size).Into(image)).Name(std::move(name)).Into(button).With(animator).Hidden();
+    animator->Add(
+        Clip("Effect", 1.2f)
+            .Loop()
+            .Track("", Property::Scale, {{0, 1}, {0.6f, 1.06f, Ease::InOutSine}, {1.2f, 1, Ease::InOutSine}}));
+    animator->SetEnabled(false);
+    return node;
+}
 
 namespace
 {

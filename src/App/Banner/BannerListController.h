@@ -10,6 +10,11 @@ namespace App::Banner
 class BannerController;
 class BannerScrollViewController;
 
+/// A page's own banner slot beside its buttons, hidden until a banner is shown in it. It pulses while `animator` runs,
+/// which starts switched off.
+Node BannerButton(std::string name, float size, Ref<CommonButton>& button, Ref<RawImage>& image,
+                  Ref<Animator>& animator);
+
 /// Picks a screen's banners and lays them out in its carousel.
 class BannerListController : public Component
 {

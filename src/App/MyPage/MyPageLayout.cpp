@@ -107,16 +107,8 @@ Node LeftColumn(MyPageSceneController& c)
     const Node column = Column({.spacing = Space::S});
     for (int index = 0; index < EventEntranceCount; ++index)
         column.Add(EventEntrance().Into(c.listEventButton));
-    const Node banner = Tappable(RawPicture().Size(SideButtonSize).Into(c.bannerButtonImage))
-                            .Name("BannerButton")
-                            .Into(c.bannerButton)
-                            .With(c.bannerButtonAnimator)
-                            .Hidden();
-    c.bannerButtonAnimator->Add(
-        Clip("Effect", 1.2f)
-            .Loop()
-            .Track("", Property::Scale, {{0, 1}, {0.6f, 1.06f, Ease::InOutSine}, {1.2f, 1, Ease::InOutSine}}));
-    c.bannerButtonAnimator->SetEnabled(false);
+    const Node banner = Banner::BannerButton("BannerButton", SideButtonSize, c.bannerButton, c.bannerButtonImage,
+                                             c.bannerButtonAnimator);
     column.Add(
         banner,
         BadgedSideButton(c.specialBillingSaleButton, c.specialBillingSaleBadge, "icon_shop",

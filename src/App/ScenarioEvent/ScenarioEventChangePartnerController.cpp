@@ -64,8 +64,11 @@ Routine ScenarioEventChangePartnerController::Initialize()
     for (const Package kind : ScenarioEventCharaDetailGridViewCell::GetPackageList())
         packageList.push_back(kind);
     packageList.push_back(Package::TextureStoryChara);
-    co_await std::move(started.routine);
-    co_await packages->LoadPackageCoroutine(packageList, {.isAutoUnload = true});
+    {
+        const RoutineHandle loading = StartRoutine(packages->LoadPackageCoroutine(packageList, {.isAutoUnload = true}));
+        co_await std::move(started.routine);
+        co_await loading;
+    }
     if (!started.request.IsSucceeded())
         co_return; // The request layer's notice takes over.
     if (!events->IsEventActive())

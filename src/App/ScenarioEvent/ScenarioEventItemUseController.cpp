@@ -4,6 +4,7 @@
 #include "App/Common/Api/Request/ItemRequests.h"
 #include "App/Common/Api/Request/ScenarioEventRequests.h"
 #include "App/Common/Api/Response/EventUser.h"
+#include "App/Common/Const/Const.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
@@ -92,7 +93,7 @@ Routine ScenarioEventItemUseController::Request()
         CommonUI::ItemDialog::ItemStack stack{*catalogue, owned, {}};
         if (package)
             co_await package->LoadThumbnail([&stack](TexturePtr texture) { stack.thumbnailTexture = texture; },
-                                            itemMst.GetImageFilename(owned.item_cd));
+                                            Common::Const::GetThumbnailName(owned.item_cd));
         usable.push_back(std::move(stack));
     }
 }

@@ -225,14 +225,9 @@ Routine ScenarioEventMypageController::Entry()
 
 void ScenarioEventMypageController::RecoverableErrorEvent(const Vestra::HTTPCommunication::WWWRecoverableError& error)
 {
+    // The entry requests list no other codes.
     if (error.status == "3001" || error.status == "3501")
-    {
         events->ShowEventEndedError();
-        return;
-    }
-    // Any other refusal is told as the server words it, and the page stays usable.
-    events->OnRecoverableError(error);
-    ui->InputOK();
 }
 
 // The event layout
@@ -355,7 +350,7 @@ void ScenarioEventMypageController::FadeIn()
     ui->FadeIn(Guard(this, [this] {
         TimeLog::End(TimeLog::EventKey::ScenarioEventMypage);
         const auto status = events->EventUserStatus();
-        if (status && status->IsEntry() && !(param.eventKind == EventKind::RookieEvent && !isRookieEventEnabeld))
+        if (status && status->IsEntry())
         {
             StartRoutine(StartBonusEffect(events->EventBonusCdList(), Guard(this, [this] {
                                               PlayVoice();

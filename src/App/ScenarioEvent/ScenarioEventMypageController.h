@@ -166,6 +166,7 @@ public:
     Ref<CommonButton> presentBoxButton;
     Ref<CommonButton> eventBannerButton;
     Ref<RawImage> eventBannerImage;
+    Ref<Animator> eventBannerAnimator;
     Ref<CommonUI::SwitchToggle> uiSwitch;
     Ref<CommonButton> uiOnButton;
     Ref<CommonButton> uiOffButton;

@@ -128,6 +128,8 @@ Node StoryButtons(ScenarioEventMypageController& c)
 
 Node SideColumn(ScenarioEventMypageController& c)
 {
+    const Node banner = Banner::BannerButton("EventBanner", EventHomeSideButtonSize, c.eventBannerButton,
+                                             c.eventBannerImage, c.eventBannerAnimator);
     return Row(
         {.spacing = Space::XS},
         EventHomeSideButton(c.partnerChangeButton, "icon_partner", "SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON"),
@@ -136,11 +138,7 @@ Node SideColumn(ScenarioEventMypageController& c)
         EventHomeSideButton(c.useItemButton, "icon_item", "SCENARIO_EVENT_MYPAGE_USE_ITEM_BUTTON"),
         EventHomeSideButton(c.prologueButton, "icon_movie", "SCENARIO_EVENT_MYPAGE_PROLOGUE_BUTTON"),
         EventHomeSideButton(c.exchangeShopButton, "icon_exchange", "SCENARIO_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON"),
-        EventHomeSideButton(c.presentBoxButton, "icon_present", "SCENARIO_EVENT_MYPAGE_PRESENT_BOX_BUTTON"),
-        Tappable(RawPicture().Size(EventHomeSideButtonSize).Into(c.eventBannerImage))
-            .Name("EventBanner")
-            .Into(c.eventBannerButton)
-            .Hidden());
+        EventHomeSideButton(c.presentBoxButton, "icon_present", "SCENARIO_EVENT_MYPAGE_PRESENT_BOX_BUTTON"), banner);
 }
 
 Node UiSwitch(ScenarioEventMypageController& c)

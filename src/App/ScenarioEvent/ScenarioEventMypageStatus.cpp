@@ -17,6 +17,7 @@
 #include "App/CommonUI/Widgets/Switches.h"
 #include "App/MyPage/StaminaGauge.h"
 #include "App/ScenarioEvent/ScenarioEventMypageController.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Data/Numbers.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
@@ -110,6 +111,8 @@ Routine ScenarioEventMypageController::SetEventMypageButton()
     if (!info)
         co_return;
     const Common::Api::BannerList::BannerInfo found = *info;
+    if (found.EffectFlg())
+        eventBannerAnimator->SetEnabled(true);
     if (const auto package = packages->FindPackage<PackageTextureBanner>())
         co_await package->LoadBanner(eventBannerImage, found.image_filename);
     eventBannerButton->onClick.Clear();
