@@ -1,88 +1,58 @@
 #include "App/PartyEvent/PartyEventFeverScheduleModalController.h"
 
-#include "App/Common/UI/UI.h"
-#include "Vestra/Utilities/UnixTime.h"
+#include "Engine/UI/Node.h"
 
 namespace App::PartyEvent
 {
 
-namespace UnixTime = Vestra::Utilities::UnixTime;
+using CommonUI::FeverSchedule::Texts;
 using FeverType = PartyEventFeverScheduleModalController::Fever::FeverType;
+using Kind = CommonUI::FeverSchedule::Fever::Kind;
 
-void PartyEventFeverScheduleCell::SetUp(int coefficient, std::int64_t startedAt, std::int64_t endedAt)
+namespace
 {
-    const std::string format = language->LocalizeText(LocalizeKey::TimeFormat);
-    SetUp(coefficient, language->Format(LocalizeKey::PeriodFormat, UnixTime::DateTimeToFormat(startedAt, format),
-                                        UnixTime::DateTimeToFormat(endedAt, format)));
+
+const Texts PartyTexts{.title = "PARTY_EVENT_FEVER_SCEDULE_MODAL_TITLE",
+                       .periodFormat = "PARTY_EVENT_FEVER_SCEDULE_MODAL_PERIOD_FORMAT",
+                       .timeFormat = "PARTY_EVENT_FEVER_SCEDULE_MODAL_TIME_FORMAT",
+                       .timingTitle = "PARTY_EVENT_FEVER_SCEDULE_MODAL_TIMING_TITLE",
+                       .accessRow = "PARTY_EVENT_PROMOTE_FEVER_MODAL_ACS_TEXT",
+                       .requirementRow = "PARTY_EVENT_PROMOTE_FEVER_MODAL_LEVEL_TEXT",
+                       .accessAttention = "PARTY_EVENT_FEVER_SCEDULE_MODAL_ACS_ATTENTION_TEXT",
+                       .requirementAttention = "PARTY_EVENT_FEVER_SCEDULE_MODAL_EMP_ATTENTION_TEXT",
+                       .timingAttention = "PARTY_EVENT_FEVER_SCEDULE_MODAL_TIMING_ATTENTION_TEXT"};
+
 }
 
-void PartyEventFeverScheduleCell::SetUp(int coefficient, const std::string& text)
+Node PartyEventFeverScheduleModalController::Make()
 {
-    feverIcon->SetSpriteName(language->Format(FeverIconName, coefficient));
-    scheduleText->SetText(text);
-}
-
-void PartyEventFeverScheduleCell::SetUpAcs(int coefficient)
-{
-    SetUp(coefficient, language->LocalizeText(LocalizeKey::AcsText));
-}
-
-void PartyEventFeverScheduleCell::SetUpLevel(int coefficient, int level)
-{
-    SetUp(coefficient, language->Format(LocalizeKey::LevelText, level));
+    return MakeAs(Component::Make<PartyEventFeverScheduleModalController>(), "PartyEventFeverSchedule", PartyTexts);
 }
 
 void PartyEventFeverScheduleModalController::SetupToShow(const std::vector<Fever>& feverList)
 {
-    ui->InputNG();
-    cellBase->Owner()->SetActive(false);
-    frame->SetupBegin(ButtonLayout::None, language->LocalizeText(LocalizeKey::ModalTitle), {.showCloseButton = true});
-    if (isFirst)
-        BuildRows(feverList);
-    isFirst = false;
-    frame->SetupViewContent(ModalSize::Large, modalContent->Owner());
-    frame->Show();
-    ui->InputOK();
-}
-
-void PartyEventFeverScheduleModalController::BuildRows(const std::vector<Fever>& feverList)
-{
-    const auto multiplier = [](const Fever& fever) { return static_cast<int>(fever.coefficient_party_point); };
-    const auto ofType = [&](FeverType type) {
-        std::vector<Fever> fevers;
-        std::ranges::copy_if(feverList, std::back_inserter(fevers),
-                             [type](const Fever& f) { return f.Type() == type; });
-        return fevers;
-    };
-    const std::vector<Fever> scheduled = ofType(FeverType::All);
-    const std::vector<Fever> join = ofType(FeverType::Join);
-    const std::vector<Fever> level = ofType(FeverType::Level);
-
-    for (const Fever& fever : scheduled)
-        AddRow(modalContent->cellParent)->SetUp(multiplier(fever), fever.fever_started_at, fever.fever_ended_at);
-    if (join.empty() && level.empty())
+    std::vector<CommonUI::FeverSchedule::Fever> listed;
+    for (const Fever& fever : feverList)
     {
-        modalContent->feverTiming->SetActive(false);
-        return;
+        const int coefficient = static_cast<int>(fever.coefficient_party_point);
+        switch (fever.Type())
+        {
+        case FeverType::All:
+            listed.push_back({.kind = Kind::Scheduled,
+                              .coefficient = coefficient,
+                              .startedAt = fever.fever_started_at,
+                              .endedAt = fever.fever_ended_at});
+            break;
+        case FeverType::Join: listed.push_back({.kind = Kind::Access, .coefficient = coefficient}); break;
+        case FeverType::Level:
+            listed.push_back(
+                {.kind = Kind::Requirement, .coefficient = coefficient, .requirement = fever.required_party_level});
+            break;
+        case FeverType::None:
+        case FeverType::Item: break;
+        }
     }
-    std::string attention;
-    for (const Fever& fever : join)
-        AddRow(modalContent->timingCellParent)->SetUpAcs(multiplier(fever));
-    if (!join.empty())
-        attention += language->LocalizeText(LocalizeKey::AcsAttentionText);
-    for (const Fever& fever : level)
-        AddRow(modalContent->timingCellParent)->SetUpLevel(multiplier(fever), fever.required_party_level);
-    if (!level.empty())
-        attention += language->LocalizeText(LocalizeKey::EmpAttentionText);
-    attention += language->LocalizeText(LocalizeKey::TimingAttentionText);
-    modalContent->attentionText->SetText(attention);
-}
-
-Ref<PartyEventFeverScheduleCell> PartyEventFeverScheduleModalController::AddRow(Ref<SceneObject> parent)
-{
-    const Ref<PartyEventFeverScheduleCell> row = Instantiate(cellBase, parent);
-    row->Owner()->SetActive(true);
-    return row;
+    Show(listed, PartyTexts);
 }
 
 }

@@ -1,7 +1,6 @@
 #include "App/Common/UI/Frames.h"
 #include "App/Common/UI/Modal/ListPickerModalController.h"
 #include "App/CommonUI/Theme/Theme.h"
-#include "App/ScenarioEvent/ScenarioEventFeverScheduleModalController.h"
 #include "App/ScenarioEvent/ScenarioEventItemUseController.h"
 
 namespace App::ScenarioEvent
@@ -11,21 +10,6 @@ using namespace Theme;
 
 namespace
 {
-
-Node FeverCellLayout(ScenarioEventFeverScheduleCell& c)
-{
-    return Backed(Row({.spacing = Space::M, .padding = Space::S},
-                      AtlasPicture("event_story").Size(140, 40).Into(c.feverIcon), Body().Grow().Into(c.scheduleText)),
-                  PanelKind::Cell);
-}
-
-Node FeverBodyLayout(ScenarioEventFeverScheduleModalContent& c)
-{
-    return DialogContent(Paragraph().Into(c.informationText), Column({.spacing = Space::S}).Into(c.cellParent),
-                         Column({.spacing = Space::S}, SectionTitle("SCENARIO_EVENT_FEVER_SCEDULE_MODAL_TIMING_TITLE"),
-                                Column({.spacing = Space::S}).Into(c.timingCellParent), Caption().Into(c.attentionText))
-                             .Into(c.feverTiming));
-}
 
 Node ItemRowLayout(ScenarioEventItemUseDetailContent& c)
 {
@@ -66,13 +50,6 @@ Node ScenarioEventItemUseController::Make()
 {
     return Build<ScenarioEventItemUseController>([](ScenarioEventItemUseController& c) {
         return Node().Add(ScenarioEventItemUseModalController::Make().Into(c.modal));
-    });
-}
-
-Node ScenarioEventFeverScheduleModalController::Make()
-{
-    return Build<ScenarioEventFeverScheduleModalController>([](ScenarioEventFeverScheduleModalController& c) {
-        return Node().Template(c.cellBase, Build(FeverCellLayout)).Template(c.modalContent, Build(FeverBodyLayout));
     });
 }
 
