@@ -38,6 +38,25 @@ const SampleList samples{
              player.Tap("Choose");
              player.Settle();
          }),
+    Shot("ChangePartnerAttention",
+         [](Player& player) {
+             OpenDetail(player, "3");
+             player.Tap("Choose");
+             player.Tap("Right/Positive");
+             player.UntilText("請確認");
+             player.Settle();
+         }),
+    Shot("ChangePartnerComplete",
+         [](Player& player) {
+             OpenDetail(player, "3");
+             player.Tap("Choose");
+             player.Tap("Right/Positive");
+             player.UntilText("請確認");
+             player.Tap("Right/Positive");
+             player.UntilText("就是妳的夥伴了");
+             player.Wait(1);
+             player.Settle();
+         }),
     Shot("ChangePartnerClearBonus",
          [](Player& player) {
              OpenDetail(player, "1");

@@ -105,6 +105,16 @@ const SampleList samples{
              player.UntilControl("Entry");
              player.Settle();
          }),
+    Shot("EventPartnerChangeConfirm",
+         [](Player& player) {
+             OpenHome(EventBonuses::EventCd, "程野路線", true)(player);
+             player.Tap("PreviousPartner");
+             player.UntilText("以陽路線");
+             player.Tap("Select");
+             player.UntilText("換了搭檔");
+             player.Wait(1);
+             player.Settle();
+         }),
     Shot("EventVersusHome", OpenHome("event_3", "予澄對韓嶼路線")),
     Shot("EventVersusPartnerChange", OpenHome("event_3", "予澄對韓嶼路線", true)),
     Shot("EventGroupHome", OpenHome("event_4", "港灣三人組路線")),
