@@ -12,15 +12,17 @@ using Kind = CommonUI::FeverSchedule::Fever::Kind;
 namespace
 {
 
-const Texts PartyTexts{.title = "PARTY_EVENT_FEVER_SCEDULE_MODAL_TITLE",
-                       .periodFormat = "PARTY_EVENT_FEVER_SCEDULE_MODAL_PERIOD_FORMAT",
-                       .timeFormat = "PARTY_EVENT_FEVER_SCEDULE_MODAL_TIME_FORMAT",
+using Key = PartyEventFeverScheduleModalController::LocalizeKey;
+
+const Texts PartyTexts{.title = Key::ModalTitle,
+                       .periodFormat = Key::PeriodFormat,
+                       .timeFormat = Key::TimeFormat,
                        .timingTitle = "PARTY_EVENT_FEVER_SCEDULE_MODAL_TIMING_TITLE",
-                       .accessRow = "PARTY_EVENT_PROMOTE_FEVER_MODAL_ACS_TEXT",
-                       .requirementRow = "PARTY_EVENT_PROMOTE_FEVER_MODAL_LEVEL_TEXT",
-                       .accessAttention = "PARTY_EVENT_FEVER_SCEDULE_MODAL_ACS_ATTENTION_TEXT",
-                       .requirementAttention = "PARTY_EVENT_FEVER_SCEDULE_MODAL_EMP_ATTENTION_TEXT",
-                       .timingAttention = "PARTY_EVENT_FEVER_SCEDULE_MODAL_TIMING_ATTENTION_TEXT"};
+                       .accessRow = Key::AcsText,
+                       .requirementRow = Key::LevelText,
+                       .accessAttention = Key::AcsAttentionText,
+                       .requirementAttention = Key::EmpAttentionText,
+                       .timingAttention = Key::TimingAttentionText};
 
 }
 

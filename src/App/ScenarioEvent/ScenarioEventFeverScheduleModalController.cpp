@@ -14,24 +14,26 @@ using Kind = CommonUI::FeverSchedule::Fever::Kind;
 namespace
 {
 
-const Texts ScenarioTexts{.title = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_TITLE",
-                          .periodFormat = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_PERIOD_FORMAT",
-                          .timeFormat = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_TIME_FORMAT",
+using Key = ScenarioEventFeverScheduleModalController::LocalizeKey;
+
+const Texts ScenarioTexts{.title = Key::ModalTitle,
+                          .periodFormat = Key::PeriodFormat,
+                          .timeFormat = Key::TimeFormat,
                           .timingTitle = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_TIMING_TITLE",
-                          .accessRow = "SCENARIO_EVENT_PROMOTE_FEVER_MODAL_ACS_TEXT",
-                          .requirementRow = "SCENARIO_EVENT_PROMOTE_FEVER_MODAL_EMP_TEXT",
-                          .accessAttention = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_ACS_ATTENTION_TEXT",
-                          .requirementAttention = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_EMP_ATTENTION_TEXT",
-                          .timingAttention = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_TIMING_ATTENTION_TEXT",
-                          .information = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_INFOMATION_TEXT",
+                          .accessRow = Key::AcsText,
+                          .requirementRow = Key::EmpText,
+                          .accessAttention = Key::AcsAttentionText,
+                          .requirementAttention = Key::EmpAttentionText,
+                          .timingAttention = Key::TimingAttentionText,
+                          .information = Key::InformationText,
                           .hidesEmptySchedule = true};
 
 Texts RookieTexts()
 {
     Texts texts = ScenarioTexts;
-    texts.requirementRow = "SCENARIO_EVENT_PROMOTE_FEVER_MODAL_ROOKIE_EMP_TEXT";
-    texts.requirementAttention = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_ROOKIE_EMP_ATTENTION_TEXT";
-    texts.information = "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_ROOKIE_INFOMATION_TEXT";
+    texts.requirementRow = Key::RookieEmpText;
+    texts.requirementAttention = Key::RookieEmpAttentionText;
+    texts.information = Key::RookieInformationText;
     return texts;
 }
 

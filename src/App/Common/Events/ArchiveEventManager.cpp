@@ -40,7 +40,7 @@ bool ArchiveEventManager::IsEventMstActive() const
 
 EventManager::EndedMessage ArchiveEventManager::GetEndedMessage() const
 {
-    return {NotPeriodEventErrorTitle, "SCENARIO_EVENT_NOT_PERIOD_EVENT_ERROR_MESSAGE_ARCHIVE_EVENT_TOP"};
+    return {LocalizeKey::NotPeriodEventErrorTitle, LocalizeKey::NotPeriodEventErrorMessageArchiveEventTop};
 }
 
 void ArchiveEventManager::EventEndAction()

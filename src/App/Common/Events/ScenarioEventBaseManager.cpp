@@ -10,17 +10,18 @@ namespace App::Common::Events
 {
 
 using Base = ScenarioEventBaseManager;
+using Key = Base::LocalizeKey;
 using EventType = Base::EventRecord::EventType;
 using Api::EventUserStatus;
 
 namespace
 {
 
-constexpr RewardDescriptions Descriptions{.present = "SCENARIO_EVENT_GET_BONUS_DESCRIPTION",
-                                          .specialStory = "SCENARIO_EVENT_GET_BONUS_STORY_DESCRIPTION",
-                                          .letter = "SCENARIO_EVENT_GET_BONUS_LETTER_DESCRIPTION",
-                                          .still = "SCENARIO_EVENT_GET_BONUS_STILL_DESCRIPTION",
-                                          .title = "SCENARIO_EVENT_GET_BONUS_TITLE_DESCRIPTION"};
+constexpr RewardDescriptions Descriptions{.present = Key::GetBonusDescription,
+                                          .specialStory = Key::GetBonusStoryDescription,
+                                          .letter = Key::GetBonusLetterDescription,
+                                          .still = Key::GetBonusStillDescription,
+                                          .title = Key::GetBonusTitleDescription};
 
 /// The player's own choice, or else the least such code among the characters.
 std::string ChosenOrLeast(const std::string& chosen, const std::vector<Base::EventChara>& charas,
@@ -94,8 +95,8 @@ void Base::SelectRouteAndPartner()
 
 EventManager::EndedMessage Base::HomePageMessage(bool hasEventPage)
 {
-    return {NotPeriodEventErrorTitle, hasEventPage ? "SCENARIO_EVENT_NOT_PERIOD_EVENT_ERROR_MESSAGE_EVENT_MYPAGE"
-                                                   : "SCENARIO_EVENT_NOT_PERIOD_EVENT_ERROR_MESSAGE_MYPAGE"};
+    return {Key::NotPeriodEventErrorTitle,
+            hasEventPage ? Key::NotPeriodEventErrorMessageEventMypage : Key::NotPeriodEventErrorMessageMypage};
 }
 
 void Base::GoToHomePage(bool hasEventPage, EventKind kind) const
@@ -113,7 +114,7 @@ void Base::OnRefusal(const OptionalError& error)
         return; // The request layer's notice has it.
     if (actual->status == NotInPeriodStatus() || actual->message.empty())
         return ShowEventEndedError();
-    ShowEventEndedErrorModal(languageManager->LocalizeText(NotPeriodEventErrorTitle), actual->message);
+    ShowEventEndedErrorModal(languageManager->LocalizeText(Key::NotPeriodEventErrorTitle), actual->message);
 }
 
 std::vector<Base::EventRecord> Base::ActiveEventList() const
@@ -183,9 +184,9 @@ std::string Base::DisplayRank() const
 {
     const EventUserStatus status = eventUserStatus ? *eventUserStatus : EventUserStatus();
     return RankText(status.ranking, status.RankinFlg(), status.RankingTallyFlg(),
-                    {.numberFormat = "SCENARIO_EVENT_RANKING_NUMBER_FORMAT",
-                     .outsideRange = "SCENARIO_EVENT_RANKING_OUTSIDE_RANGE",
-                     .uncounted = "SCENARIO_EVENT_RANKING_UNCOUNTED_LABEL"});
+                    {.numberFormat = Key::RankingNumberFormat,
+                     .outsideRange = Key::RankingOutsideRange,
+                     .uncounted = Key::RankingUncontedLabel});
 }
 
 std::string Base::GetNormalCharaCdByEventCharaCd(std::string_view eventCharaCd) const
@@ -239,15 +240,15 @@ Routine Base::SetupBonusPopup(std::vector<Bonus> bonusListData, BonusMastersPtr 
 Routine Base::GeneratePopupItem(PageCallback callback, Bonus bonus, BonusMastersPtr masters) const
 {
     const std::optional<std::string> ending = EndingOf(bonus);
-    const std::string title = ending ? languageManager->Format("SCENARIO_EVENT_GET_END_BONUS_TITLE", *ending)
-                                     : languageManager->Format("SCENARIO_EVENT_GET_BONUS_TITLE", bonus.bonus_name);
+    const std::string title = ending ? languageManager->Format(Key::GetEndBonusTitle, *ending)
+                                     : languageManager->Format(Key::GetBonusTitle, bonus.bonus_name);
     co_await GenerateRewardPages(std::move(callback), bonus, {.title = title}, Descriptions, std::move(masters));
 }
 
 std::optional<std::string> Base::EndingOf(const Bonus& bonus) const
 {
     if (bonus.bonus_type == Bonus::Type::SecretEndClear && !isVersus)
-        return languageManager->LocalizeText("SCENARIO_EVENT_ROUTE_C_END");
+        return languageManager->LocalizeText(Key::RouteCEnd);
 
     const bool isRouteA = bonus.bonus_type == Bonus::Type::SweetEndClear;
     if (!scenarioEvent || (!isRouteA && bonus.bonus_type != Bonus::Type::PremierEndClear))
@@ -255,11 +256,8 @@ std::optional<std::string> Base::EndingOf(const Bonus& bonus) const
 
     switch (scenarioEvent->EventTypeCd())
     {
-    case EventType::Normal:
-        return languageManager->LocalizeText(isRouteA ? "SCENARIO_EVENT_ROUTE_A_END" : "SCENARIO_EVENT_ROUTE_B_END");
-    case EventType::Group:
-        return languageManager->LocalizeText(isRouteA ? "SCENARIO_EVENT_GROUP_ROUTE_A_END"
-                                                      : "SCENARIO_EVENT_GROUP_ROUTE_B_END");
+    case EventType::Normal: return languageManager->LocalizeText(isRouteA ? Key::RouteAEnd : Key::RouteBEnd);
+    case EventType::Group: return languageManager->LocalizeText(isRouteA ? Key::GroupRouteAEnd : Key::GroupRouteBEnd);
     case EventType::Versus:
     {
         const auto& rival = isRouteA ? selectRouteAEventCharaData : selectRouteBEventCharaData;

@@ -22,6 +22,32 @@ public:
     using EventChara = EventRecord::EventChara;
     using SceneSettingInfo = EventRecord::SceneSettingInfo;
 
+    struct LocalizeKey
+    {
+        static constexpr char NotPeriodEventErrorTitle[] = "SCENARIO_EVENT_NOT_PERIOD_EVENT_ERROR_TITLE";
+        static constexpr char NotPeriodEventErrorMessageMypage[] =
+            "SCENARIO_EVENT_NOT_PERIOD_EVENT_ERROR_MESSAGE_MYPAGE";
+        static constexpr char NotPeriodEventErrorMessageEventMypage[] =
+            "SCENARIO_EVENT_NOT_PERIOD_EVENT_ERROR_MESSAGE_EVENT_MYPAGE";
+        static constexpr char NotPeriodEventErrorMessageArchiveEventTop[] =
+            "SCENARIO_EVENT_NOT_PERIOD_EVENT_ERROR_MESSAGE_ARCHIVE_EVENT_TOP";
+        static constexpr char GetBonusTitle[] = "SCENARIO_EVENT_GET_BONUS_TITLE";
+        static constexpr char RouteAEnd[] = "SCENARIO_EVENT_ROUTE_A_END";
+        static constexpr char RouteBEnd[] = "SCENARIO_EVENT_ROUTE_B_END";
+        static constexpr char RouteCEnd[] = "SCENARIO_EVENT_ROUTE_C_END";
+        static constexpr char GetEndBonusTitle[] = "SCENARIO_EVENT_GET_END_BONUS_TITLE";
+        static constexpr char GetBonusDescription[] = "SCENARIO_EVENT_GET_BONUS_DESCRIPTION";
+        static constexpr char GetBonusLetterDescription[] = "SCENARIO_EVENT_GET_BONUS_LETTER_DESCRIPTION";
+        static constexpr char GetBonusStillDescription[] = "SCENARIO_EVENT_GET_BONUS_STILL_DESCRIPTION";
+        static constexpr char GetBonusTitleDescription[] = "SCENARIO_EVENT_GET_BONUS_TITLE_DESCRIPTION";
+        static constexpr char GetBonusStoryDescription[] = "SCENARIO_EVENT_GET_BONUS_STORY_DESCRIPTION";
+        static constexpr char RankingOutsideRange[] = "SCENARIO_EVENT_RANKING_OUTSIDE_RANGE";
+        static constexpr char RankingNumberFormat[] = "SCENARIO_EVENT_RANKING_NUMBER_FORMAT";
+        static constexpr char RankingUncontedLabel[] = "SCENARIO_EVENT_RANKING_UNCOUNTED_LABEL";
+        static constexpr char GroupRouteAEnd[] = "SCENARIO_EVENT_GROUP_ROUTE_A_END";
+        static constexpr char GroupRouteBEnd[] = "SCENARIO_EVENT_GROUP_ROUTE_B_END";
+    };
+
     /// The faces of an ending icon.
     enum class EndingIconType
     {
@@ -89,8 +115,6 @@ public:
     std::vector<ScenarioEventBonusPopupData> scenarioEventBonusPopupDataList;
 
 protected:
-    static constexpr char NotPeriodEventErrorTitle[] = "SCENARIO_EVENT_NOT_PERIOD_EVENT_ERROR_TITLE";
-
     virtual std::string_view NotInPeriodStatus() const = 0;
     /// For the kinds that fall back on their own home page while it lasts, and on the game's after that.
     static EndedMessage HomePageMessage(bool hasEventPage);

@@ -74,6 +74,7 @@ namespace App
 {
 using CommonUI::EventBonus::EventBonusPopupController;
 using ScenarioEventBonusPopupController = EventBonusPopupController;
+using ScenarioEventBonusPopupContentItem = CommonUI::EventBonus::EventBonusPopupContentItem;
 using CollectEventBonusPopupController = EventBonusPopupController;
 using PartyEventBonusPopupController = EventBonusPopupController;
 }

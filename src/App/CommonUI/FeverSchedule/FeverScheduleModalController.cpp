@@ -9,10 +9,27 @@ namespace App::CommonUI::FeverSchedule
 using namespace Theme;
 namespace UnixTime = Vestra::Utilities::UnixTime;
 
+void FeverScheduleCell::SetUp(int coefficient, std::int64_t startedAt, std::int64_t endedAt)
+{
+    const std::string format = language->LocalizeText(texts->timeFormat);
+    SetUp(coefficient, language->Format(texts->periodFormat, UnixTime::DateTimeToFormat(startedAt, format),
+                                        UnixTime::DateTimeToFormat(endedAt, format)));
+}
+
 void FeverScheduleCell::SetUp(int coefficient, const std::string& text)
 {
     feverIcon->SetSpriteName(language->Format(FeverIconName, coefficient));
     scheduleText->SetText(text);
+}
+
+void FeverScheduleCell::SetUpAcs(int coefficient)
+{
+    SetUp(coefficient, language->LocalizeText(texts->accessRow));
+}
+
+void FeverScheduleCell::SetUpEmp(int coefficient, int point)
+{
+    SetUp(coefficient, language->Format(texts->requirementRow, point));
 }
 
 void FeverScheduleModalController::Show(const std::vector<Fever>& fevers, const Texts& texts)
@@ -44,7 +61,7 @@ void FeverScheduleModalController::BuildRows(const std::vector<Fever>& fevers, c
     if (texts.hidesEmptySchedule)
         modalContent->cellParent->SetActive(!scheduled.empty());
     for (const Fever& fever : scheduled)
-        AddRow(modalContent->cellParent)->SetUp(fever.coefficient, PeriodText(fever, texts));
+        AddRow(modalContent->cellParent, texts)->SetUp(fever.coefficient, fever.startedAt, fever.endedAt);
 
     if (access.empty() && requirement.empty())
     {
@@ -53,28 +70,21 @@ void FeverScheduleModalController::BuildRows(const std::vector<Fever>& fevers, c
     }
     std::string attention;
     for (const Fever& fever : access)
-        AddRow(modalContent->timingCellParent)->SetUp(fever.coefficient, language->LocalizeText(texts.accessRow));
+        AddRow(modalContent->timingCellParent, texts)->SetUpAcs(fever.coefficient);
     if (!access.empty())
         attention += language->LocalizeText(texts.accessAttention);
     for (const Fever& fever : requirement)
-        AddRow(modalContent->timingCellParent)
-            ->SetUp(fever.coefficient, language->Format(texts.requirementRow, fever.requirement));
+        AddRow(modalContent->timingCellParent, texts)->SetUpEmp(fever.coefficient, fever.requirement);
     if (!requirement.empty())
         attention += language->LocalizeText(texts.requirementAttention);
     attention += language->LocalizeText(texts.timingAttention);
     modalContent->attentionText->SetText(attention);
 }
 
-std::string FeverScheduleModalController::PeriodText(const Fever& fever, const Texts& texts) const
-{
-    const std::string format = language->LocalizeText(texts.timeFormat);
-    return language->Format(texts.periodFormat, UnixTime::DateTimeToFormat(fever.startedAt, format),
-                            UnixTime::DateTimeToFormat(fever.endedAt, format));
-}
-
-Ref<FeverScheduleCell> FeverScheduleModalController::AddRow(Ref<SceneObject> parent)
+Ref<FeverScheduleCell> FeverScheduleModalController::AddRow(Ref<SceneObject> parent, const Texts& texts)
 {
     const Ref<FeverScheduleCell> row = Instantiate(cellBase, parent);
+    row->texts = &texts;
     row->Owner()->SetActive(true);
     return row;
 }

@@ -53,10 +53,17 @@ public:
     /// Goes through the string table like a key; with no entry the key itself is the format.
     static constexpr char FeverIconName[] = "event_story_icon_fever{0}";
 
+    /// A window by the clock.
+    void SetUp(int coefficient, std::int64_t startedAt, std::int64_t endedAt);
     void SetUp(int coefficient, const std::string& text);
+    void SetUpAcs(int coefficient);
+    /// A fever that needs `point`, in the words of the kind: points, or a party level.
+    void SetUpEmp(int coefficient, int point);
 
     Ref<AtlasImage> feverIcon;
     Ref<CommonText> scheduleText;
+    /// Those of the dialog that made the row.
+    const Texts* texts = nullptr;
 
 private:
     Inject<LanguageManager> language;
@@ -88,8 +95,7 @@ protected:
 
 private:
     void BuildRows(const std::vector<Fever>& fevers, const Texts& texts);
-    std::string PeriodText(const Fever& fever, const Texts& texts) const;
-    Ref<FeverScheduleCell> AddRow(Ref<SceneObject> parent);
+    Ref<FeverScheduleCell> AddRow(Ref<SceneObject> parent, const Texts& texts);
 
     Inject<LanguageManager> language;
     Inject<ICommonUIManager> ui;
