@@ -45,6 +45,17 @@ TEST_F(Journey, TheEventHomeShowsThePartnerAndThePlayersStanding)
     EXPECT_FALSE(player.Sees("條件加成"));
 }
 
+TEST_F(Journey, TheEventHomesOwnBannerPulsesAndRunsItsAction)
+{
+    player.Open(Home);
+    Playtest::EventBonuses::CloseAll(player);
+    player.UntilControl("EventBanner");
+    EXPECT_TRUE(player.Find<App::ScenarioEvent::ScenarioEventMypageController>()->eventBannerAnimator->IsEnabled())
+        << "Its banner asks for attention.";
+    player.Tap("EventBanner");
+    player.Until("GachaScene");
+}
+
 TEST_F(Journey, AnEventIsEnteredFromItsTopAfterItsPrologueAndItsPartnerChosenAfterItsGuide)
 {
     LeaveTheEvent(server);
