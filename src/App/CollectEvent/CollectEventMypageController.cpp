@@ -498,17 +498,4 @@ void CollectEventMypageController::AfterFadeIn()
     ShowFirstPresentModal();
 }
 
-void CollectEventMypageController::OnDestroyed()
-{
-    if (voiceLines)
-        voiceLines->StopTimer();
-    countdown.Stop();
-    if (sound)
-        sound->StopVoice();
-    if (packages)
-        packages->UnloadPackage(packageList, true);
-    if (sound)
-        sound->RemoveAllCueSheet();
-}
-
 }

@@ -8,7 +8,7 @@
 #include "App/Common/Api/Response/Voice.h"
 #include "App/Common/Events/EventBonus.h"
 #include "App/Common/Framework/Framework.h"
-#include "App/Common/ResourceDataRequest/Package.h"
+#include "App/CommonUI/EventTop/EventHomeController.h"
 #include "App/CommonUI/UseItemModal/UseItemModalParams.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Engine/Core/Component.h"
@@ -23,49 +23,6 @@ namespace App::Common::Events
 class CollectEventManager;
 }
 
-namespace App::Common::Chrome
-{
-class FooterController;
-class HeaderController;
-}
-
-namespace App::Common::StoryPlayer
-{
-class CommonStoryPlayerController;
-}
-
-namespace App::CommonScene
-{
-class MenuModalController;
-}
-
-namespace App::CommonUI
-{
-class CharacterViewController;
-class SwitchToggle;
-}
-
-namespace App::CommonUI::EventTop
-{
-struct EventHomeInterface;
-class EventHomeVoiceLines;
-}
-
-namespace App::CommonUI::WebDialog
-{
-class BasicWebViewModalController;
-}
-
-namespace App::CommonUI::ItemDetail
-{
-class ItemDetailModalController;
-}
-
-namespace App::CommonUI::EventBonus
-{
-class EventBonusPopupController;
-}
-
 namespace App::CommonUI::CollectEvent
 {
 class CollectEventFeverScheduleModalController;
@@ -73,16 +30,6 @@ class CollectEventFirstPresentModalController;
 class CollectEventGuideModalController;
 class CollectEventSelectCharaUseItemModalController;
 class CollectEventUseItemModalController;
-}
-
-namespace App::Banner
-{
-class BannerListController;
-}
-
-namespace Vestra::CommonUI
-{
-class GaussianBlur;
 }
 
 namespace App::CollectEvent
@@ -101,7 +48,7 @@ struct UseItemButtonTexts
 
 /// The hub of a collect event of any kind: the entry page before the player has joined, then the home character
 /// with its lines, the player's counts, rank and next bonuses, and the ways to item use and the event's other screens.
-class CollectEventMypageController : public Component
+class CollectEventMypageController : public CommonUI::EventTop::EventHomeController
 {
 public:
     using SceneParam = Navigation::CollectEventMypage::SceneParam;
@@ -165,25 +112,14 @@ public:
     static std::array<std::int64_t, 3> SplitRemainTime(std::int64_t seconds);
 
     // The entry page.
-    Ref<CommonUI::SwitchToggle> entryToggle;
-    Ref<CommonButton> entryButton;
-    Ref<RawImage> bgImage;
-    Ref<Vestra::CommonUI::GaussianBlur> bgBlur;
-    Ref<RawImage> logoImage;
-    Ref<SceneObject> periodObject;
     Ref<CommonText> eventEndDateText;
 
     // The main page.
-    Ref<CommonUI::CharacterViewController> characterViewController;
-    Ref<CommonButton> messageButton;
-    Ref<CommonText> messageText;
-    Ref<CommonUI::EventTop::EventHomeVoiceLines> voiceLines;
     Ref<CommonText> routeNameText;
     Ref<SceneObject> stageObject;
     Ref<CommonText> stageText;
     Ref<CommonText> totalCountLabelText;
     Ref<CommonText> totalCountText;
-    Ref<CommonText> rankText;
     Ref<SceneObject> feverIcon;
     Ref<SceneObject> eventEndPanel;
     Ref<SceneObject> earlyRankingBonusObject;
@@ -191,27 +127,19 @@ public:
     Ref<CommonUI::SwitchToggle> switchToggleUseItem;
     /// By the kind's number; the kinds without a layout have none.
     std::array<UseItemButtonTexts, 6> useItemTexts;
-    Ref<CommonButton> useItemButton;
     Ref<AtlasImage> useItemButtonImage;
     Ref<CommonButton> getItemButton;
     Ref<CommonText> getItemButtonText;
-    Ref<CommonButton> rankingButton;
     Ref<CommonButton> scheduleButton;
     Ref<CommonButton> changePartnerButton;
     Ref<AtlasImage> changePartnerIcon;
     Ref<CommonButton> lpButton;
     Ref<CommonButton> prologueButton;
-    Ref<CommonButton> exchangeShopButton;
-    Ref<CommonButton> presentBoxButton;
     Ref<CommonUI::SwitchToggle> uiSwitchToggle;
-    Ref<CommonButton> uiOnButton;
-    Ref<CommonButton> uiOffButton;
     std::vector<Ref<SceneObject>> interfaceObjects;
     std::vector<Ref<SceneObject>> hiddenInterfaceObjects;
-    Ref<Banner::BannerListController> bannerListController;
 
     // The bonuses to come.
-    Ref<CommonText> nextBonusText;
     Ref<RawImage> nextBonusImage;
     Ref<CommonButton> nextBonusButton;
     Ref<CommonText> bonusTitleText;
@@ -230,7 +158,6 @@ public:
     Ref<CommonUI::CollectEvent::CollectEventSelectCharaUseItemModalController> selectCharaUseItemModal;
     Ref<CollectEventCollectItemTransitionPopupController> collectItemTransitionPopup;
     Ref<CommonUI::WebDialog::BasicWebViewModalController> webViewModal;
-    Ref<Common::StoryPlayer::CommonStoryPlayerController> commonStoryPlayer;
 
     // The display, at start-up and after each refresh.
     void SetupUI(const EventRecord& collectEvent, const Route* selectRoute, const Stage* selectStage,
@@ -266,12 +193,8 @@ public:
     bool IsOpeningSelectCharaUseItemModal() const { return isOpeningSelectCharaUseItemModal; }
     const std::vector<std::string>& LinesShown() const { return linesShown; }
 
-protected:
-    void OnStart() override { StartRoutine(Initialize()); }
-    void OnDestroyed() override;
-
 private:
-    Routine Initialize();
+    Routine Initialize() override;
     /// Sets `goesOn` when the start-up goes on here.
     Routine RouteFirstVisit();
     void ChooseCharacter();
@@ -295,20 +218,10 @@ private:
     /// The five reward masters, once a page; `hasRewardMasters` tells whether they came.
     Routine LoadRewardMasters();
 
-    Inject<ApiRequestManager> api;
-    Inject<AppSceneManager> sceneManager;
-    Inject<PackageDataManager> packages;
-    Inject<LanguageManager> language;
-    Inject<SystemSoundManager> sound;
-    Inject<ICommonUIManager> ui;
     Inject<Common::Events::CollectEventManager> collect;
-    Inject<Common::Chrome::HeaderController> header;
-    Inject<Common::Chrome::FooterController> footer;
-    Inject<CommonScene::MenuModalController> menu;
 
     SceneParam param;
     const CollectEventKind* kind = nullptr;
-    std::vector<Package> packageList;
     std::int64_t timeStamp = 0;
     bool isEventActive = false;
     bool isFirstTransition = false;
@@ -343,7 +256,6 @@ private:
     std::optional<Reward> earlyOrRankingBonusItem;
 
     std::vector<std::string> linesShown;
-    RoutineHandle countdown;
 };
 
 Node CollectEventMypageLayout(CollectEventMypageController& c);

@@ -349,17 +349,4 @@ Routine PartyEventMypageController::CoPlayEpilogue(std::string ticketCd, Action 
         commonStoryPlayer, Owner(), std::move(ticketCd), std::move(endAction));
 }
 
-void PartyEventMypageController::OnDestroyed()
-{
-    if (voiceLines)
-        voiceLines->StopTimer();
-    countdown.Stop();
-    if (sound)
-        sound->StopVoice();
-    if (packages)
-        packages->UnloadPackage(packageList, true);
-    if (sound)
-        sound->RemoveAllCueSheet();
-}
-
 }

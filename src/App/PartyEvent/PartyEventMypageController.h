@@ -5,7 +5,7 @@
 #include "App/Common/Api/Response/Voice.h"
 #include "App/Common/Events/EventBonus.h"
 #include "App/Common/Framework/Framework.h"
-#include "App/Common/ResourceDataRequest/Package.h"
+#include "App/CommonUI/EventTop/EventHomeController.h"
 #include "App/CommonUI/UseItemModal/UseItemModalParams.h"
 #include "App/Navigation/PartyEvent.h"
 #include "Vestra/HTTPCommunication/WWWRecoverableError.h"
@@ -20,64 +20,6 @@ namespace App::Common::Events
 class PartyEventManager;
 }
 
-namespace App::Common::Chrome
-{
-class FooterController;
-class HeaderController;
-}
-
-namespace App::Common::StoryPlayer
-{
-class CommonStoryPlayerController;
-}
-
-namespace App::CommonScene
-{
-class MenuModalController;
-}
-
-namespace App::CommonUI
-{
-class CharacterViewController;
-class SwitchToggle;
-}
-
-namespace App::CommonUI::EventTop
-{
-struct EventHomeInterface;
-class EventHomeVoiceLines;
-}
-
-namespace App::CommonUI::WebDialog
-{
-class BasicWebViewModalController;
-}
-
-namespace App::CommonUI::ItemDetail
-{
-class ItemDetailModalController;
-}
-
-namespace App::CommonUI::EventBonus
-{
-class EventBonusPopupController;
-}
-
-namespace App::Banner
-{
-class BannerListController;
-}
-
-namespace App::MyPage
-{
-class StaminaGauge;
-}
-
-namespace Vestra::CommonUI
-{
-class GaussianBlur;
-}
-
 namespace App::PartyEvent
 {
 
@@ -89,7 +31,7 @@ class PartyLevelGauge;
 
 /// The party event's home: the join before the player has joined, then the partner with its lines, the party level
 /// and points, the rank, the next bonuses and the ways to the party's other screens.
-class PartyEventMypageController : public Component
+class PartyEventMypageController : public CommonUI::EventTop::EventHomeController
 {
 public:
     using SceneParam = Navigation::PartyEventMypage::SceneParam;
@@ -139,47 +81,28 @@ public:
     static RankingLine RankingLineOf(const EventRecord& m);
 
     // The join face.
-    Ref<CommonUI::SwitchToggle> entryToggle;
-    Ref<CommonButton> entryButton;
-    Ref<RawImage> bgImage;
-    Ref<Vestra::CommonUI::GaussianBlur> bgBlur;
-    Ref<RawImage> logoImage;
     Ref<CommonText> eventEndDateTimeText;
-    Ref<SceneObject> periodObject;
 
     // The joined face.
-    Ref<CommonUI::CharacterViewController> characterViewController;
-    Ref<CommonButton> messageButton;
-    Ref<CommonText> messageText;
-    Ref<CommonUI::EventTop::EventHomeVoiceLines> voiceLines;
     Ref<SceneObject> eventEndPanel;
     Ref<CommonText> eventEndText;
     Ref<SceneObject> bonusList;
     std::vector<Ref<CommonButton>> listBonusListButton;
     std::vector<Ref<SceneObject>> notEntryHideObjects;
-    Ref<CommonText> rankText;
     Ref<CommonText> partyPtValueText;
     Ref<PartyLevelGauge> partyLevelGauge;
     Ref<MyPage::StaminaGauge> staminaGauge;
     Ref<SceneObject> feverIcon;
     Ref<CommonButton> minigameButton;
-    Ref<CommonButton> rankingButton;
     Ref<CommonButton> feverScheduleButton;
-    Ref<CommonButton> useItemButton;
     Ref<CommonButton> playPrologueButton;
-    Ref<CommonButton> exchangeShopButton;
-    Ref<CommonButton> presentBoxButton;
     Ref<CommonUI::SwitchToggle> uiSwitchToggle;
-    Ref<CommonButton> uiOnButton;
-    Ref<CommonButton> uiOffButton;
     std::vector<Ref<SceneObject>> offHideObjects;
     std::vector<Ref<SceneObject>> offViewObjects;
-    Ref<Banner::BannerListController> bannerListController;
 
     // The next bonuses.
     Ref<RawImage> partyLevelBonusImage;
     Ref<CommonButton> partyLevelBonusButton;
-    Ref<CommonText> nextBonusText;
     Ref<RawImage> bonusImage;
     Ref<CommonButton> bonusButton;
     Ref<SceneObject> nextBonusTimeObject;
@@ -193,7 +116,6 @@ public:
     Ref<PartyEventItemUseController> partyEventItemUseController;
     Ref<CommonUI::ItemDetail::ItemDetailModalController> itemDetailModalController;
     Ref<CommonUI::WebDialog::BasicWebViewModalController> basicWebViewModal;
-    Ref<Common::StoryPlayer::CommonStoryPlayerController> commonStoryPlayer;
 
     void SetupUI(const EventRecord& m, const Common::Api::PartyUserStatus& s);
     void ChangeNextVoice();
@@ -210,12 +132,8 @@ public:
     Routine RemainTimeCountDown(std::int64_t seconds);
     void ItemUseEnd(std::string eventCd, CommonUI::UseItemModal::UseItemResult result);
 
-protected:
-    void OnStart() override { StartRoutine(Initialize()); }
-    void OnDestroyed() override;
-
 private:
-    Routine Initialize();
+    Routine Initialize() override;
     Routine ShowEntryFace();
     Routine ShowJoinedFace();
     Routine LoadBackground();
@@ -240,19 +158,9 @@ private:
 
     void BuildVoiceList(const Common::Api::PartyUserStatus& s);
 
-    Inject<ApiRequestManager> api;
-    Inject<AppSceneManager> sceneManager;
-    Inject<PackageDataManager> packages;
-    Inject<LanguageManager> language;
-    Inject<SystemSoundManager> sound;
-    Inject<ICommonUIManager> ui;
     Inject<Common::Events::PartyEventManager> partyEvents;
-    Inject<Common::Chrome::HeaderController> header;
-    Inject<Common::Chrome::FooterController> footer;
-    Inject<CommonScene::MenuModalController> menu;
 
     SceneParam param;
-    std::vector<Package> packageList;
     bool isEventActive = false;
     bool isFirstTransition = false;
     bool isAction = true;
@@ -265,8 +173,6 @@ private:
     Common::Api::BannerList banner;
     Common::Api::PartyUserMypage partyUserMypage;
     Common::Api::PartyBonusEarlylist partyBonusEarlylist;
-
-    RoutineHandle countdown;
 };
 
 Node PartyEventMypageLayout(PartyEventMypageController& c);

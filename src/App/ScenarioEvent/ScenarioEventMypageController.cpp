@@ -466,17 +466,4 @@ void ScenarioEventMypageController::OnUseItemButton()
     itemUseController->OpenItemUse();
 }
 
-void ScenarioEventMypageController::OnDestroyed()
-{
-    if (voiceLines)
-        voiceLines->StopTimer();
-    countdown.Stop();
-    if (sound)
-        sound->StopVoice();
-    if (packages)
-        packages->UnloadPackage(packageList, true);
-    if (sound)
-        sound->RemoveAllCueSheet();
-}
-
 }

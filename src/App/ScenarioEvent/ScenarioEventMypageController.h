@@ -6,7 +6,7 @@
 #include "App/Common/Api/Response/Voice.h"
 #include "App/Common/Events/EventBonus.h"
 #include "App/Common/Events/StoryEventKinds.h"
-#include "App/Common/ResourceDataRequest/Package.h"
+#include "App/CommonUI/EventTop/EventHomeController.h"
 #include "App/CommonUI/UseItemModal/UseItemModalParams.h"
 #include "App/Navigation/ScenarioEvent.h"
 #include "App/ScenarioEvent/ScenarioEventNextBonus.h"
@@ -19,22 +19,6 @@ namespace App::Common::Events
 class CommonEventManager;
 }
 
-namespace App::Common::Chrome
-{
-class FooterController;
-class HeaderController;
-}
-
-namespace App::Common::StoryPlayer
-{
-class CommonStoryPlayerController;
-}
-
-namespace App::CommonScene
-{
-class MenuModalController;
-}
-
 namespace App::CommonUI
 {
 class CharacterViewController;
@@ -42,45 +26,9 @@ class ScenarioEventStoryProgressModalController;
 class SwitchToggle;
 }
 
-namespace App::CommonUI::EventTop
-{
-struct EventHomeInterface;
-class EventHomeVoiceLines;
-}
-
-namespace App::CommonUI::WebDialog
-{
-class BasicWebViewModalController;
-}
-
-namespace App::CommonUI::ItemDetail
-{
-class ItemDetailModalController;
-}
-
-namespace App::CommonUI::EventBonus
-{
-class EventBonusPopupController;
-}
-
-namespace App::Banner
-{
-class BannerListController;
-}
-
-namespace App::MyPage
-{
-class StaminaGauge;
-}
-
 namespace App::RookieEvent
 {
 class RookieEventPromoteModalController;
-}
-
-namespace Vestra::CommonUI
-{
-class GaussianBlur;
 }
 
 namespace App::ScenarioEvent
@@ -91,7 +39,7 @@ class ScenarioEventItemUseController;
 
 /// The home of a story event of any kind: the entry before the player has entered, then the partner with its messages,
 /// the player's standing, the next bonus and the ways to the event's other screens.
-class ScenarioEventMypageController : public Component
+class ScenarioEventMypageController : public CommonUI::EventTop::EventHomeController
 {
 public:
     using SceneParam = Navigation::ScenarioEventMypage::SceneParam;
@@ -120,23 +68,13 @@ public:
     static constexpr char ButtonDisableImageRookieEvent[] = "event_story_btn_function_3_off";
 
     // The entry layout.
-    Ref<CommonUI::SwitchToggle> entryToggle;
-    Ref<CommonButton> entryButton;
-    Ref<RawImage> bgImage;
-    Ref<Vestra::CommonUI::GaussianBlur> bgBlur;
-    Ref<RawImage> logoImage;
-    Ref<SceneObject> periodObject;
     Ref<CommonText> periodText;
 
     // The event layout.
-    Ref<CommonUI::CharacterViewController> characterViewController;
     Ref<CommonUI::CharacterViewController> versusLeftCharacterViewController;
     Ref<CommonUI::CharacterViewController> versusRightCharacterViewController;
     Ref<SceneObject> singleCharacterObject;
     Ref<SceneObject> versusCharacterObject;
-    Ref<CommonButton> messageButton;
-    Ref<CommonText> messageText;
-    Ref<CommonUI::EventTop::EventHomeVoiceLines> voiceLines;
     Ref<SceneObject> eventOverPanel;
     Ref<CommonText> eventOverText;
     Ref<SceneObject> bonusListArea;
@@ -146,7 +84,6 @@ public:
     Ref<CommonText> storyProgressText;
     Ref<CommonText> pointLabelText;
     Ref<CommonText> pointText;
-    Ref<CommonText> rankText;
     Ref<MyPage::StaminaGauge> staminaGauge;
     Ref<SceneObject> feverMark;
     Ref<SceneObject> appealObject;
@@ -156,26 +93,18 @@ public:
     Ref<CommonButton> storyPartnerChangeButton;
     Ref<CommonButton> minigameButton;
     Ref<AtlasImage> minigameButtonImage;
-    Ref<CommonButton> rankingButton;
     Ref<CommonButton> feverScheduleButton;
-    Ref<CommonButton> useItemButton;
     Ref<CommonButton> partnerChangeButton;
     Ref<CommonButton> storyProgressButton;
     Ref<CommonButton> prologueButton;
-    Ref<CommonButton> exchangeShopButton;
-    Ref<CommonButton> presentBoxButton;
     Ref<CommonButton> eventBannerButton;
     Ref<RawImage> eventBannerImage;
     Ref<Animator> eventBannerAnimator;
     Ref<CommonUI::SwitchToggle> uiSwitch;
-    Ref<CommonButton> uiOnButton;
-    Ref<CommonButton> uiOffButton;
     std::vector<Ref<SceneObject>> hideableUiList;
     std::vector<Ref<SceneObject>> uiOffList;
-    Ref<Banner::BannerListController> bannerListController;
 
     // The next-bonus line.
-    Ref<CommonText> nextBonusText;
     Ref<RawImage> nextBonusImage;
     Ref<CommonButton> nextBonusImageButton;
     Ref<SceneObject> nextBonusTimeObject;
@@ -190,7 +119,6 @@ public:
     Ref<ScenarioEventItemUseController> itemUseController;
     Ref<RookieEvent::RookieEventPromoteModalController> rookiePromoteModal;
     Ref<CommonUI::WebDialog::BasicWebViewModalController> webViewModal;
-    Ref<Common::StoryPlayer::CommonStoryPlayerController> commonStoryPlayer;
 
     // The status panel and the partner, which run again after an item use.
     void SetupUI(const EventRecord& m, const Common::Api::EventUserStatus& s);
@@ -207,12 +135,8 @@ public:
 
     void ShowHelpModal();
 
-protected:
-    void OnStart() override { StartRoutine(Initialize()); }
-    void OnDestroyed() override;
-
 private:
-    Routine Initialize();
+    Routine Initialize() override;
     Routine ShowEntryLayout();
     Routine ShowEventLayout();
     Routine LoadBackground(std::optional<SceneSettingInfo> setting);
@@ -240,19 +164,9 @@ private:
 
     void ShowNextBonusPicture(const NextBonus::Choice& choice, TexturePtr texture);
 
-    Inject<ApiRequestManager> api;
-    Inject<AppSceneManager> sceneManager;
-    Inject<PackageDataManager> packages;
-    Inject<LanguageManager> language;
-    Inject<SystemSoundManager> sound;
-    Inject<ICommonUIManager> ui;
     Inject<Common::Events::CommonEventManager> events;
-    Inject<Common::Chrome::HeaderController> header;
-    Inject<Common::Chrome::FooterController> footer;
-    Inject<CommonScene::MenuModalController> menu;
 
     SceneParam param;
-    std::vector<Package> packageList;
     bool isEventActive = false;
     bool isRookieEventEnabeld = true;
     std::optional<Common::Api::UserEventStatus> userEventStatus;
@@ -266,8 +180,6 @@ private:
     std::optional<Common::Api::VoiceMst::Voice> voiceData;
     bool isAction = true;
     std::vector<std::string> shownVoiceCodes;
-
-    RoutineHandle countdown;
 };
 
 Node ScenarioEventMypageLayout(ScenarioEventMypageController& c);
