@@ -2,6 +2,7 @@
 #include "App/Navigation/ScenarioEvent.h"
 #include "App/ScenarioEvent/ScenarioEventItemUseController.h"
 #include "App/ScenarioEvent/ScenarioEventMypageController.h"
+#include "Engine/Animation/Animator.h"
 #include "Journeys/Journey.h"
 #include "Vestra/Utilities/UnixTime.h"
 #include "sandbox/Handlers/Events.h"
