@@ -24,6 +24,28 @@ void Pass(const TexturePtr& source, const TexturePtr& target, const MaterialPtr&
     Painter(list, target, Color::Clear()).Paint(list.Whole());
 }
 
+/// Past this many pieces, what is left of an area is drawn rather than followed further.
+constexpr std::size_t MostOpenPieces = 16;
+
+/// The parts of the area that lie outside the hole, in at most four pieces.
+void AddOutside(PixelRect area, PixelRect hole, std::vector<PixelRect>& pieces)
+{
+    hole = area.Intersection(hole);
+    if (hole.IsEmpty())
+        return pieces.push_back(area);
+    const int right = area.x + area.width, holeRight = hole.x + hole.width;
+    const int top = area.y + area.height, holeTop = hole.y + hole.height;
+    const PixelRect parts[] = {{area.x, area.y, area.width, hole.y - area.y},
+                               {area.x, holeTop, area.width, top - holeTop},
+                               {area.x, hole.y, hole.x - area.x, hole.height},
+                               {holeRight, hole.y, right - holeRight, hole.height}};
+    for (const PixelRect& part : parts)
+    {
+        if (!part.IsEmpty())
+            pieces.push_back(part);
+    }
+}
+
 bool Tints(const DrawItem& item)
 {
     const auto isWhite = [](const Vertex& vertex) { return vertex.color == Color::White(); };
@@ -62,12 +84,20 @@ void Painter::Paint(PixelRect region)
     if (!cover)
         device.Clear(region, background);
 
-    for (const DrawItem& item : std::span(list.Items()).subspan(cover.value_or(0)))
+    const std::vector<DrawItem>& items = list.Items();
+    const std::vector<Cover> covers = CoversIn(region, cover.value_or(0));
+    std::size_t staleUpTo = 0;
+    for (std::size_t index = cover.value_or(0); index < items.size(); ++index)
     {
-        if (!item.bounds.Overlaps(region))
+        const DrawItem& item = items[index];
+        const bool isStale = IsStaleEffect(item);
+        staleUpTo += isStale ? 1 : 0;
+        // An effect that must be renewed is drawn all the same, or it would stay stale.
+        if (!item.bounds.Overlaps(region) ||
+            (!isStale && IsHiddenLater(covers, index, staleUpTo, item.bounds.Intersection(region))))
             continue;
         UseMask(item.mask, region);
-        if (IsStaleEffect(item))
+        if (isStale)
             MakeSoftCopy(item);
         Queue(item, region);
     }
@@ -86,6 +116,44 @@ std::optional<std::size_t> Painter::FindCover(PixelRect region) const
             return index;
     }
     return std::nullopt;
+}
+
+std::vector<Painter::Cover> Painter::CoversIn(PixelRect region, std::size_t first) const
+{
+    std::vector<Cover> covers;
+    std::size_t staleBefore = 0;
+    const std::vector<DrawItem>& items = list.Items();
+    for (std::size_t index = 0; index < items.size(); ++index)
+    {
+        const DrawItem& item = items[index];
+        // Bounds first: finding out whether a picture is opaque may decode it.
+        if (index > first && item.bounds.Overlaps(region))
+        {
+            if (const PixelRect area = item.Cover().Intersection(region); !area.IsEmpty())
+                covers.push_back({index, area, staleBefore});
+        }
+        staleBefore += IsStaleEffect(item) ? 1 : 0;
+    }
+    return covers;
+}
+
+bool Painter::IsHiddenLater(std::span<const Cover> covers, std::size_t index, std::size_t staleUpTo, PixelRect area)
+{
+    std::vector<PixelRect> open{area}, rest;
+    for (const Cover& cover : covers)
+    {
+        if (cover.index <= index || cover.staleBefore != staleUpTo || !cover.area.Overlaps(area))
+            continue;
+        rest.clear();
+        for (const PixelRect& piece : open)
+            AddOutside(piece, cover.area, rest);
+        std::swap(open, rest);
+        if (open.empty())
+            return true;
+        if (open.size() > MostOpenPieces)
+            return false;
+    }
+    return false;
 }
 
 void Painter::Queue(const DrawItem& item, PixelRect region, bool cutsOut)

@@ -19,8 +19,21 @@ public:
     static bool NeedsWholePicture(const DrawList& list);
 
 private:
+    /// Where an opaque item hides what lies behind it.
+    struct Cover
+    {
+        std::size_t index;
+        PixelRect area;
+        /// Effects that must be renewed before it in the list: they see what it hides.
+        std::size_t staleBefore;
+    };
+
     /// The frontmost item that hides all the region behind it.
     std::optional<std::size_t> FindCover(PixelRect region) const;
+    /// Those of the items from `first` on that hide some of the region.
+    std::vector<Cover> CoversIn(PixelRect region, std::size_t first) const;
+    /// Whether items later than the one at `index` together hide all of `area`, as two pictures side by side do.
+    static bool IsHiddenLater(std::span<const Cover> covers, std::size_t index, std::size_t staleUpTo, PixelRect area);
     void Queue(const DrawItem& item, PixelRect region, bool cutsOut = false);
     void Flush();
     void UseMask(int next, PixelRect region);

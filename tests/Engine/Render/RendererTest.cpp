@@ -258,6 +258,29 @@ TEST_F(RendererTest, OnlyWhatVisiblyChangedIsRedrawn)
     EXPECT_THAT(renderer.DrawFrame(), testing::AllOf(testing::Ge(200), testing::Le(2 * 12 * 12)));
 }
 
+TEST_F(RendererTest, WhatOpaqueItemsSideBySideHideIsLeftOutButShowsWhereTheyPart)
+{
+    AddPatch(canvas, Blue, {0, 0}, {750, 1400});
+    const Ref<Patch> behind = AddPatch(canvas, Color::White(), {0, 0}, {100, 100});
+    AddPatch(canvas, Red, {-150, 0}, {300, 400});
+    const Ref<Patch> right = AddPatch(canvas, Green, {150, 0}, {300, 400});
+    EXPECT_THAT(Seen({-100, 0}), IsAbout(Red));
+    EXPECT_THAT(Seen({100, 0}), IsAbout(Green));
+
+    // Redrawn where it moves, the picture behind shows through the gap, and only there.
+    right->Owner()->SetAnchoredPosition({200, 0});
+    EXPECT_THAT(Seen({25, 0}), IsAbout(Color::White()));
+    EXPECT_THAT(Seen({-25, 0}), IsAbout(Red));
+    EXPECT_THAT(Seen({100, 0}), IsAbout(Green));
+
+    behind->Owner()->SetAnchoredPosition({0, 300});
+    EXPECT_THAT(Seen({25, 0}), IsAbout(Blue));
+    right->Owner()->SetAnchoredPosition({150, 0});
+    right->SetColor(Color(0, 1, 0, 0.5f));
+    EXPECT_THAT(Seen({100, 0}), IsAbout(Color(0, 0.5f, 0.5f)));
+    EXPECT_THAT(Seen({25, 300}), IsAbout(Color::White()));
+}
+
 TEST_F(RendererTest, ALargePictureThatLeftTheScreenIsDecodedAgainWhenItReturns)
 {
     const Ref<MeshRenderer> mesh = AddMesh(canvas, Color::White(), 0);
