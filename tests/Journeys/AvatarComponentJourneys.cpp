@@ -1,5 +1,7 @@
 #include "App/Avatar/AvatarDataManager.h"
 #include "App/Avatar/AvatarResourceLoadManager.h"
+#include "App/Avatar/AvatarSceneBaseController.h"
+#include "App/Common/Voice/HardCodeVoice.h"
 #include "Engine/UI/Node.h"
 #include "Journeys/Journey.h"
 #include "tools/playtest/EventBonuses.h"
@@ -11,11 +13,11 @@ using Playtest::EventBonuses::Await;
 namespace
 {
 
-/// The packages of an avatar scene, loaded as its start loads them.
-class AvatarResources : public Journey
+/// The avatar components that a screen places, with the packages loaded as its start loads them.
+class AvatarComponents : public Journey
 {
 protected:
-    AvatarResources()
+    AvatarComponents()
     {
         player.LogIn();
         resources = player.Place<AvatarResourceLoadManager>(
@@ -46,7 +48,7 @@ protected:
 
 }
 
-TEST_F(AvatarResources, AnItemWithoutFilesCallsBackOnceWithAnEmptyPictureAndNoAtlas)
+TEST_F(AvatarComponents, AnItemWithoutFilesCallsBackOnceWithAnEmptyPictureAndNoAtlas)
 {
     const Material missing = LoadMaterial("no_such_item");
     EXPECT_EQ(missing.calls, 1);
@@ -61,7 +63,7 @@ TEST_F(AvatarResources, AnItemWithoutFilesCallsBackOnceWithAnEmptyPictureAndNoAt
     EXPECT_NE(hat.json.find("\"frames\""), std::string::npos);
 }
 
-TEST_F(AvatarResources, CellsWaitingForOneThumbnailAllGetTheSamePicture)
+TEST_F(AvatarComponents, CellsWaitingForOneThumbnailAllGetTheSamePicture)
 {
     std::vector<TexturePtr> pictures;
     for (int cell = 0; cell < 2; ++cell)
@@ -69,4 +71,26 @@ TEST_F(AvatarResources, CellsWaitingForOneThumbnailAllGetTheSamePicture)
     player.Until("both thumbnails", [&] { return pictures.size() == 2; });
     ASSERT_TRUE(pictures[0]);
     EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+TEST_F(AvatarComponents, AVoiceCallsBackWhenItEndsOrAtOnceWhenItCannotPlay)
+{
+    const auto base = player.Place<AvatarSceneBaseController>(
+        Build<AvatarSceneBaseController>([](AvatarSceneBaseController&) { return Node().Name("AvatarBase"); }));
+    std::vector<std::string> ended;
+    const auto onEnd = [&ended](std::string tag) { ended.push_back(std::move(tag)); };
+
+    player.AllowError("VoiceMst.Voice");
+    base->OnPlayVoice(std::nullopt, onEnd);
+    EXPECT_FALSE(base->voice) << "a missing voice is only logged";
+
+    base->OnPlayVoice(Api::VoiceMst::Voice{.voice_cd = "9_none", .sheet = "VOICE_NONE"}, onEnd);
+    EXPECT_EQ(ended, (std::vector<std::string>{"9_none"})) << "a cue that cannot play ends at once";
+
+    const auto line = Common::Voice::HardCodeVoice::FindVoice(HardCodeVoiceKind::Avatar_MyAvatar_OutfitChanged, "1");
+    ASSERT_TRUE(line);
+    base->OnPlayVoice(line, onEnd);
+    EXPECT_EQ(ended.size(), 1u) << "a voice that plays ends with its cue";
+    player.Until("the voice's end", [&] { return ended.size() == 2; });
+    EXPECT_EQ(ended.back(), line->voice_cd);
 }
