@@ -4,6 +4,7 @@
 #include "App/Avatar/ClosetPagingGridViewController.h"
 #include "App/Avatar/Favorite/AvatarFavoriteModals.h"
 #include "App/Avatar/Favorite/AvatarFavoriteSceneController.h"
+#include "App/Avatar/MyAvatarClothesSceneController.h"
 #include "App/Avatar/PartnerAvatarClothesSceneController.h"
 #include "App/Avatar/RoomAvatarClothesSceneController.h"
 #include "App/Avatar/RoomPlacementControls.h"
@@ -106,6 +107,31 @@ TEST_F(AvatarJourney, ARefusedSaveShowsNoFinishPanel)
     EXPECT_FALSE(player.Sees("換了新衣服？很好看。"));
     EXPECT_FALSE(player.Sees("換好衣服了"));
     EXPECT_FALSE(Owned("avatar_hat")->equipped);
+}
+
+/// Each dress-up scene stops its start behind the notice when one of its loads is refused.
+TEST_F(AvatarJourney, ARefusedLoadEndsThePlayersDressUpBehindItsNotice)
+{
+    server.World().Fail("avatar/list", "1002");
+    for (const char* line : {"1002", "not error recovery", "想定外のエラー"})
+        player.AllowError(line);
+    Enter("MyAvatarClothesScene");
+    EXPECT_TRUE(player.CanTap("ForcedNotice/Center/Positive"));
+    EXPECT_EQ(player.Find<Avatar::MyAvatarClothesSceneController>()->currentStatus,
+              Avatar::MyAvatarClothesSceneController::Status::End);
+    EXPECT_FALSE(player.CanTap("mav_03"));
+}
+
+TEST_F(AvatarJourney, ARefusedCharacterMasterEndsThePartnersDressUpBehindItsNotice)
+{
+    server.World().Fail("chara/mst", "1002");
+    for (const char* line : {"1002", "not error recovery", "想定外のエラー"})
+        player.AllowError(line);
+    Enter("PartnerAvatarClothesScene");
+    EXPECT_TRUE(player.CanTap("ForcedNotice/Center/Positive"));
+    EXPECT_EQ(player.Find<Avatar::PartnerAvatarClothesSceneController>()->currentStatus,
+              Avatar::PartnerAvatarClothesSceneController::Status::End);
+    EXPECT_FALSE(player.CanTap("AVATAR_PARTNER_CHANGE"));
 }
 
 TEST_F(AvatarJourney, AFirstPartnerIsChosenFromTheListAndSaved)
