@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace App::Shop::StorePurchase
 {
@@ -62,68 +63,79 @@ using Platform::PurchaseFailureReason;
 /// The pass reports the gems that it brings, since its shop shows no change of gems.
 constexpr int PassGems = 200;
 
+/// A set offer over another screen: it keeps the whole set from its token to its grant, relays it with the stored
+/// condition, and lets a tap go on past the not-ready boxes. The set shop and the home page's offer keep less.
+StorePurchaseVariant SetOffer(StorePurchaseScreen screen, LeaveTo leave, AfterGrant afterGrant)
+{
+    return {.screen = screen,
+            .messages = GemShopMessages("COMBINED_SALE_SHOP_"),
+            .preBuySendsSet = true,
+            .preferenceKeys = {Key::BillingProductCd, Key::UserShopConditionId, Key::ShopItemCd},
+            .relaySendsSet = true,
+            .relayBillingFromPreference = true,
+            .relaySendsStoredConditionId = true,
+            .notReadyStops = false,
+            .leave = leave,
+            .afterGrant = afterGrant};
+}
+
+StorePurchaseVariant MyPageSetOffer()
+{
+    auto variant = SetOffer(StorePurchaseScreen::MyPageSetOffer, LeaveTo::MyPage, AfterGrant::SetFinishThenLeave);
+    variant.preferenceKeys = {Key::BillingProductCd, Key::ShopItemCd};
+    variant.relaySendsStoredConditionId = false;
+    variant.retryCodeText = CodeText::Number;
+    return variant;
+}
+
+StorePurchaseVariant CombinedsaleShop()
+{
+    auto variant = SetOffer(StorePurchaseScreen::CombinedsaleShop, LeaveTo::ShopHub, AfterGrant::SetFinishThenScreen);
+    variant.preferenceKeys = {Key::BillingProductCd};
+    variant.relaySendsSet = false;
+    variant.relaySendsStoredConditionId = false;
+    variant.notReadyStops = true;
+    return variant;
+}
+
+/// The pass and the subscription: a shop of its own messages, where a duplicate transaction is the player's cancel.
+StorePurchaseVariant ContentShop(StorePurchaseScreen screen, StoreMessages messages)
+{
+    return {.screen = screen,
+            .messages = std::move(messages),
+            .cancelReasons = {PurchaseFailureReason::UserCancelled, PurchaseFailureReason::DuplicateTransaction}};
+}
+
+StorePurchaseVariant MonthlySpecialShop()
+{
+    auto variant = ContentShop(StorePurchaseScreen::MonthlySpecialShop,
+                               ContentMessages("MONTHLY_SPECIAL_SHOP_", "MonthlySpecial"));
+    variant.earnedGems = PassGems;
+    return variant;
+}
+
+StorePurchaseVariant SubscriptionShop()
+{
+    auto variant =
+        ContentShop(StorePurchaseScreen::SubscriptionShop, ContentMessages("SUBSCRIPTION_SHOP_", "Subscription"));
+    variant.productType = Platform::ProductType::Subscription;
+    variant.hasWebPayment = false;
+    return variant;
+}
+
 const std::array<StorePurchaseVariant, 7>& Variants()
 {
-    static const std::array<StorePurchaseVariant, 7> variants{{
-        {.screen = StorePurchaseScreen::GemShop,
-         .messages = GemShopMessages("GEM_SHOP_"),
-         .deferredHasOwnBox = true,
-         .leave = LeaveTo::ShopHub,
-         .afterGrant = AfterGrant::Screen},
-        {.screen = StorePurchaseScreen::MonthlySpecialShop,
-         .messages = ContentMessages("MONTHLY_SPECIAL_SHOP_", "MonthlySpecial"),
-         .cancelReasons = {PurchaseFailureReason::UserCancelled, PurchaseFailureReason::DuplicateTransaction},
-         .earnedGems = PassGems,
-         .leave = LeaveTo::ShopHub,
-         .afterGrant = AfterGrant::Screen},
-        {.screen = StorePurchaseScreen::MyPageSetOffer,
-         .messages = GemShopMessages("COMBINED_SALE_SHOP_"),
-         .preBuySendsSet = true,
-         .preferenceKeys = {Key::BillingProductCd, Key::ShopItemCd},
-         .relaySendsSet = true,
-         .relayBillingFromPreference = true,
-         .retryCodeText = CodeText::Number,
-         .notReadyStops = false,
-         .leave = LeaveTo::MyPage,
-         .afterGrant = AfterGrant::SetFinishThenLeave},
-        {.screen = StorePurchaseScreen::PresentBoxSetOffer,
-         .messages = GemShopMessages("COMBINED_SALE_SHOP_"),
-         .preBuySendsSet = true,
-         .preferenceKeys = {Key::BillingProductCd, Key::UserShopConditionId, Key::ShopItemCd},
-         .relaySendsSet = true,
-         .relayBillingFromPreference = true,
-         .relaySendsStoredConditionId = true,
-         .retryCodeText = CodeText::Name,
-         .notReadyStops = false,
-         .leave = LeaveTo::PresentBox,
-         .afterGrant = AfterGrant::SetFinishThenLeave},
-        {.screen = StorePurchaseScreen::SubscriptionShop,
-         .messages = ContentMessages("SUBSCRIPTION_SHOP_", "Subscription"),
-         .productType = Platform::ProductType::Subscription,
-         .cancelReasons = {PurchaseFailureReason::UserCancelled, PurchaseFailureReason::DuplicateTransaction},
-         .hasWebPayment = false,
-         .leave = LeaveTo::ShopHub,
-         .afterGrant = AfterGrant::Screen},
-        {.screen = StorePurchaseScreen::CombinedsaleShop,
-         .messages = GemShopMessages("COMBINED_SALE_SHOP_"),
-         .preBuySendsSet = true,
-         .preferenceKeys = {Key::BillingProductCd},
-         .relayBillingFromPreference = true,
-         .retryCodeText = CodeText::Name,
-         .leave = LeaveTo::ShopHub,
-         .afterGrant = AfterGrant::SetFinishThenScreen},
-        {.screen = StorePurchaseScreen::GachaResultSetOffer,
-         .messages = GemShopMessages("COMBINED_SALE_SHOP_"),
-         .preBuySendsSet = true,
-         .preferenceKeys = {Key::BillingProductCd, Key::UserShopConditionId, Key::ShopItemCd},
-         .relaySendsSet = true,
-         .relayBillingFromPreference = true,
-         .relaySendsStoredConditionId = true,
-         .retryCodeText = CodeText::Name,
-         .notReadyStops = false,
-         .leave = LeaveTo::GachaTop,
-         .afterGrant = AfterGrant::SetFinishThenScreen},
-    }};
+    static const std::array<StorePurchaseVariant, 7> variants{
+        StorePurchaseVariant{.screen = StorePurchaseScreen::GemShop,
+                             .messages = GemShopMessages("GEM_SHOP_"),
+                             .deferredHasOwnBox = true},
+        MonthlySpecialShop(),
+        MyPageSetOffer(),
+        SetOffer(StorePurchaseScreen::PresentBoxSetOffer, LeaveTo::PresentBox, AfterGrant::SetFinishThenLeave),
+        SubscriptionShop(),
+        CombinedsaleShop(),
+        SetOffer(StorePurchaseScreen::GachaResultSetOffer, LeaveTo::GachaTop, AfterGrant::SetFinishThenScreen),
+    };
     return variants;
 }
 
