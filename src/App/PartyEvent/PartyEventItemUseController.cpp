@@ -44,13 +44,7 @@ Routine PartyEventItemUseModalController::ReceiveBonuses(Common::Api::ItemUse it
                              {.recoverable = Bind(this, &PartyEventItemUseModalController::OnBonusRefused)});
     if (!request.IsSucceeded())
         co_return; // The refusal has its own message.
-    if (auto codes = api->Get<Common::Api::PartyBonusReceive>().party_bonus_cds; !codes.empty())
-    {
-        auto param = std::make_shared<CommonUI::UseItemModal::ScenarioEventUseItemModalCallbackParam>();
-        param->eventBonusCdList = std::move(codes);
-        param->useItemCategoryCd = _item.itemOfItemMst.category_cd;
-        _callbackParam = std::move(param);
-    }
+    KeepEarnedBonuses(api->Get<Common::Api::PartyBonusReceive>().party_bonus_cds);
     CompleteModalInit(itemUse);
 }
 

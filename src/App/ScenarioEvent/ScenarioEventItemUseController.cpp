@@ -302,14 +302,18 @@ Routine ScenarioEventItemUseModalController::ReceiveBonuses(ItemUse itemUse)
     Common::Api::EventBonusReceiveRequest request;
     co_await request.Request(eventCd);
     if (request.IsSucceeded())
-        if (auto bonuses = api->Get<Common::Api::EventBonusReceive>().bonus_list; !bonuses.empty())
-        {
-            auto param = std::make_shared<CommonUI::UseItemModal::ScenarioEventUseItemModalCallbackParam>();
-            param->eventBonusCdList = std::move(bonuses);
-            param->useItemCategoryCd = _item.itemOfItemMst.category_cd;
-            _callbackParam = std::move(param);
-        }
+        KeepEarnedBonuses(api->Get<Common::Api::EventBonusReceive>().bonus_list);
     CompleteModalInit(itemUse);
+}
+
+void ScenarioEventItemUseModalController::KeepEarnedBonuses(std::vector<std::string> bonusCds)
+{
+    if (bonusCds.empty())
+        return;
+    auto param = std::make_shared<CommonUI::UseItemModal::ScenarioEventUseItemModalCallbackParam>();
+    param->eventBonusCdList = std::move(bonusCds);
+    param->useItemCategoryCd = _item.itemOfItemMst.category_cd;
+    _callbackParam = std::move(param);
 }
 
 void ScenarioEventItemUseModalController::CompleteModalInit(const ItemUse& itemUse)

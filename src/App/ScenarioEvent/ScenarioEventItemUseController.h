@@ -99,6 +99,8 @@ protected:
     /// After a parameter item's use: asks for the bonuses that it earned, then shows the result.
     virtual Routine ReceiveBonuses(Common::Api::ItemUse itemUse);
     void CompleteModalInit(const Common::Api::ItemUse& itemUse);
+    /// Hands the bonuses that the use earned to the page at the end; with none there is nothing to show.
+    void KeepEarnedBonuses(std::vector<std::string> bonusCds);
     void Finish();
 
     Variant variant{ItemBoxConfig::CategoryCdScenarioEventParameterItem,
