@@ -25,8 +25,6 @@ struct TimeSpan
     int Seconds() const { return static_cast<int>(totalMilliseconds / 1000 % 60); }
     int Milliseconds() const { return static_cast<int>(totalMilliseconds % 1000); }
 
-    double TotalSeconds() const { return static_cast<double>(totalMilliseconds) / 1000; }
-
     /// Without a pattern: [-][d.]hh:mm:ss. Pattern letters are d, h, m, s and f; quotes and \ mark literal text.
     std::string ToString(std::string_view pattern = {}) const;
 

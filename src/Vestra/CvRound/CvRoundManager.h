@@ -45,7 +45,6 @@ public:
     /// Its id is "error" until one has been built.
     const CvRoundData& GetCvRoundData() const { return cvRoundData; }
     int GetStatusCode() const { return statusCode; }
-    const CvRoundAdIdInfo& AdIdInfo() const { return cvRoundAdIdInfo; }
 
     /// Only the first id counts.
     void SetCvRoundId(std::string id);

@@ -34,7 +34,6 @@ public:
     static std::shared_ptr<RequestWWW> Create(RequestDataCluster batches, CallBack callBack);
 
     void Request();
-    bool IsRequesting() const { return isRequesting; }
     /// Drops the remaining clusters and the handlers, unless a cluster is outstanding.
     void Dispose();
 

@@ -70,7 +70,6 @@ public:
     void SetNumLettersInterruptActionParameter(int letters, std::string name, EyeBlinkState state) override;
     /// Empty before the first expression is set.
     std::string ExpressionName() const { return expressionAnimation ? expressionAnimation->Expression().name : ""; }
-    EyeBlinkState GetEyeBlinkState() const { return eyeBlinkState; }
 
     std::string Name() const override { return Owner()->Name(); }
     Rect GetRect() const override { return rect; }

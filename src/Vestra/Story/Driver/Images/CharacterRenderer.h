@@ -13,7 +13,6 @@ public:
     void InitializeShader(TexturePtr texture);
     /// In pixels from the texture's top left.
     void SetUvRect(Rect pixels);
-    Rect RectInTexture() const { return rectInTexture; }
 
     Vec2 GetSizeOfImageOnScreen() const { return baseTexture ? rectInTexture.Size() * scale : Vec2(0); }
     Rect GetTextureUvs() const;
