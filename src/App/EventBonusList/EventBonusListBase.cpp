@@ -156,16 +156,6 @@ Routine EventBonusListBase::FillRow(Ref<EventBonusListRootCell> cell, BonusRow r
     co_await GenerateItemCell(std::move(cell), std::move(row));
 }
 
-Routine EventBonusListBase::MakeRows(Ref<EventBonusListRootCell> rowTemplate, Ref<SceneObject> page,
-                                     std::vector<BonusRow> rows)
-{
-    for (BonusRow& row : rows)
-    {
-        const auto cell = CreateRow(rowTemplate, page, row);
-        co_await FillRow(cell, std::move(row));
-    }
-}
-
 Routine EventBonusListBase::GenerateItemCell(Ref<EventBonusListRootCell> cell, BonusRow row)
 {
     for (const EventReward& reward : OrderedRewards(row.rewards))

@@ -52,8 +52,6 @@ protected:
     Ref<EventBonusListRootCell> CreateRow(const Ref<EventBonusListRootCell>& rowTemplate, const Ref<SceneObject>& page,
                                           const BonusRow& row);
     Routine FillRow(Ref<EventBonusListRootCell> cell, BonusRow row);
-    /// One row after another, each once its picture and cells are there.
-    Routine MakeRows(Ref<EventBonusListRootCell> rowTemplate, Ref<SceneObject> page, std::vector<BonusRow> rows);
     Routine GenerateItemCell(Ref<EventBonusListRootCell> cell, BonusRow row);
     std::string TextOf(const BonusText& text) const;
 

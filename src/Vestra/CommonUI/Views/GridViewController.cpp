@@ -11,11 +11,6 @@ Ref<SceneObject> GridView::CellParent() const
     return parent && parent->GetComponent<GridLayoutGroup>() ? parent : Owner();
 }
 
-Ref<GridLayoutGroup> GridView::GetGridLayoutGroup() const
-{
-    return CellParent()->GetComponent<GridLayoutGroup>();
-}
-
 void GridView::UpdateContents()
 {
     if (!cells.empty())

@@ -2,11 +2,6 @@
 
 #include "Vestra/CommonUI/Views/ViewController.h"
 
-namespace Engine
-{
-class GridLayoutGroup;
-}
-
 namespace Vestra::CommonUI
 {
 
@@ -15,10 +10,6 @@ class Badge;
 /// One cell for each item, arranged by a grid layout. Screens derive from `GridViewController`.
 class GridView : public CellViewController
 {
-public:
-    /// The one that the cells go into: the template's parent's, or else that on its own object.
-    Ref<GridLayoutGroup> GetGridLayoutGroup() const;
-
 protected:
     /// The first fill fixes the number of cells: later ones hide those left over, and add none.
     void UpdateContents();
