@@ -168,7 +168,6 @@ protected:
 
 private:
     Ref<AvatarViewController> CreateView(const Ref<AvatarViewController>& viewTemplate);
-    Routine DressPartner(std::string charaCd);
     void ChangeToTop();
 
     bool isSaveSucceeded = false;

@@ -73,7 +73,6 @@ public:
     void ForEachCard(const std::function<void(UserCardData&)>& change);
 
     int SortIndex() const { return CardListConst::GetSortTypeIndex(selectSortType); }
-    const std::vector<std::string>& SortTypeStrings() const { return sortTypeString; }
 
     std::vector<UserCardData> userCardList;
     std::vector<UserCardData> displayCardList;

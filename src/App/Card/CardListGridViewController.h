@@ -60,7 +60,6 @@ public:
     void LoadData(std::vector<UserCardData> cardList);
     void ReLoadData(std::vector<UserCardData> cardList) { LoadData(std::move(cardList)); }
 
-    const std::vector<UserCardData>& GetGridData() const { return gridData; }
     const std::vector<Ref<CardListGridViewCell>>& GetCellList() const { return cellList; }
     /// The cell that shows that card, or none when the filter hides it.
     Ref<CardListGridViewCell> FindCell(const std::string& cardCd) const;

@@ -68,7 +68,6 @@ public:
     /// The Future season's on its panels, else the Main one's.
     Ref<CharaDetailViewController> CharaDetailView() const;
     const CharaList& Charas() const { return _charas; }
-    const CharaList& FutureCharasDetail() const { return _futureCharasDetail; }
 
     void ShowCharaDetail(int dataIndex);
     void ChangeStoryType(const std::string& pairCharaCd);
@@ -116,7 +115,6 @@ private:
     bool StopsForGuard();
     /// Fills the season's list of the master's `type`.
     Routine BuildList(std::string type);
-    Routine ShowDetailAtStart(int index, MainPanelStatus panel);
     Routine OpenDetail(int dataIndex);
     Routine LazyLoad();
     Routine LoadDetailPictures(CharaList list, Ref<CharaDetailViewController> view);

@@ -36,6 +36,4 @@ protected:
     int PagesOfDrag(float /*distance*/) const override { return 1; }
 };
 
-Node CharaListStripLayout(CharaAllViewController& c);
-
 }

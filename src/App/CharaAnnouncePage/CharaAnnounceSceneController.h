@@ -48,7 +48,6 @@ public:
     void StopVoicePlayback();
     void RestartVoiceTimer();
     void OnVoiceMessageButton() { PlayNextMessage(); }
-    const std::string& VoiceTagName() const { return voiceTagName; }
 
     Ref<CommonUI::CharacterViewController> characterViewController;
     Ref<CommonButton> detailInfoButton;

@@ -87,9 +87,6 @@ public:
     void OnClickHistoryButton();
     void OnClickBanner();
 
-    bool IsStoryFever() const { return isStoryFever; }
-    bool IsMinigameFever() const { return isMinigameFever; }
-
     Ref<CollectEventCollectItemTransitionPopupContent> popupContent;
     const std::vector<Package> usePackageList{Package::TextureEventCollectEvent};
 

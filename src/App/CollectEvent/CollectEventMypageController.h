@@ -191,7 +191,6 @@ public:
     void ShowFirstPresentModal();
 
     bool IsOpeningSelectCharaUseItemModal() const { return isOpeningSelectCharaUseItemModal; }
-    const std::vector<std::string>& LinesShown() const { return linesShown; }
 
 private:
     Routine Initialize() override;

@@ -136,7 +136,6 @@ public:
     void SetCollectCost(int useUnitCount, const std::string& unit);
     void CollectItemQtChanged(const TouchGameCollectItemData& data) { CollectItemQtChanged(data.Qt); }
     void CollectItemQtChanged(int qtNum);
-    int ShownQt() const { return _ownQt; }
 
     Ref<CommonText> _qtText;
     Ref<CommonText> _costText;

@@ -27,7 +27,6 @@ public:
     void SetSelectFrame(bool isSelected);
 
     int DeckPosition() const { return deckPosition; }
-    bool IsLock() const { return isLock; }
     const std::optional<UserCardData>& GetUserCardData() const { return userCardData; }
 
     Ref<ViewCardBase> viewCardBase;

@@ -79,7 +79,6 @@ public:
     void OnBackButton();
 
     const std::vector<EpilogueEntry>& Entries() const { return _charaDetailGridViewCellDatas; }
-    int CellIndex() const { return _cellIndex; }
 
     Ref<CommonButton> _buyEpilogueButton;
     Ref<CommonButton> _canNotBuyEpilogueButton;

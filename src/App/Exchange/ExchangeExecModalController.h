@@ -76,8 +76,6 @@ public:
     void Show();
 
     Status CurrentStatus() const { return status; }
-    int ExchangeNum() const { return exchangeNum; }
-    const std::vector<std::string>& NumSelection() const { return numSelection; }
 
     Ref<ConfirmExchangeItemModalContent> itemContentTemplate;
     Ref<ConfirmExchangeCardAvatarModalContent> cardAvatarContentTemplate;

@@ -26,8 +26,6 @@ public:
         (void)isDisposing;
     }
 
-    bool IsDisposed() const { return disposed; }
-
 private:
     bool disposed = false;
 };

@@ -96,8 +96,6 @@ public:
     Ref<Gacha::GachaPickupCell> _pickupCell;
     Ref<CommonText> _subTitle;
 
-    const GachaDetailDataClass* SelectedDetail() const { return _selectDetailClass; }
-
 protected:
     void OnStart() override { StartRoutine(Initialize()); }
     void OnDestroyed() override;

@@ -45,7 +45,6 @@ public:
 
     const std::string& CardCd() const { return cardCd; }
     CardDisplayType DisplayType() const { return displayType; }
-    CardIconType IconType() const { return iconType; }
 
     Ref<RawImage> picture;
     Ref<SceneObject> cardObject;
@@ -116,7 +115,6 @@ public:
     void ChangeDeckCardFormation();
     void SetInformation(int deckNo);
 
-    int CurrentDeckNo() const { return currentDeckNo; }
     const std::vector<Ref<DeckView>>& Pages() const { return pages; }
 
     Ref<MinigameTopCommunicator> communicator;

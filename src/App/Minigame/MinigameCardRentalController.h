@@ -65,9 +65,6 @@ public:
     void OnBack();
 
     Status CurrentStatus() const { return _currentStatus; }
-    TabType SelectedTab() const { return selectedTab; }
-    const std::vector<Row>& FollowRows() const { return _followRows; }
-    const std::vector<Row>& GuestRows() const { return _guestRows; }
     Row ChosenRow() const { return selectedTab == TabType::Guest ? _chosenGuest : _chosenFollow; }
 
     Ref<CommonButton> followTabButton;

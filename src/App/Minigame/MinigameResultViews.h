@@ -193,7 +193,6 @@ public:
 
     /// The callback runs once the last page has closed.
     void Show(std::vector<MinigameBonusPopupData> pages, Action onFinish);
-    int ShownPageCount() const { return shownPageCount; }
 
     Ref<MinigameBonusPopupContentItem> _baseContentObject;
 

@@ -131,7 +131,6 @@ public:
     void OnHelpButton();
 
     Api::MinigameType MinigameType() const { return minigameType; }
-    const std::vector<std::string>& EventNotificationTexts() const { return eventNotificationTexts; }
 
     Ref<Common::UI::TutorialInfoModalController> tutorialInfoModal;
     Ref<CommonUI::WebDialog::BasicWebViewModalController> basicWebViewModal;

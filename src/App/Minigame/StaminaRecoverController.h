@@ -77,8 +77,6 @@ public:
     Routine CheckTutorialAdvertisement();
 
     Status CurrentStatus() const { return status; }
-    /// False after a failed status request, when there is nothing to offer.
-    bool HasData() const { return hasData; }
 
     Ref<CommonUI::StaminaRecoverModal::StaminaRecoverModalController> staminaRecoverModalController;
     Ref<CommonUI::WebDialog::BasicWebViewModalController> basicWebViewModal;

@@ -196,7 +196,6 @@ public:
     void OnClickFreeTicket();
     void OnClickSpecialSale();
     void OnClickCombinedsaleSpecialSale();
-    void OnClickBannerButton();
     void PrevCard();
     void NextCard();
     void changeNextMessage();

@@ -120,7 +120,6 @@ public:
     std::vector<Action> DeclutterModeOnEventList;
     std::vector<Action> DeclutterModeOffEventList;
 
-    ItemType CurrentTab() const { return currentTab; }
     Status CurrentStatus() const { return currentStatus; }
 
     std::vector<Ref<PresentPagingController>> presentPagingControllers;
@@ -153,7 +152,6 @@ private:
     void ReadResponses();
     void SetUserStatus();
     void SetPresentData(ItemType tab);
-    void RebuildTab(ItemType tab);
     void SetTabBadge(ItemType tab);
     ItemType StartTab(int requested) const;
     void SelectTab(ItemType tab);

@@ -91,7 +91,6 @@ public:
     void SetEventP(int evP) { eventP = evP; }
     void SetCallback(Callback callback) { onEvent = std::move(callback); }
     bool IsReady() const { return isReady; }
-    int EventP() const { return eventP; }
     void Show();
 
     void OnClickDetailButton(std::string code);

@@ -59,8 +59,6 @@ public:
     Ref<RawImage> charaImage;
 
 private:
-    Routine ShowWhenReady();
-
     std::optional<StoryScene::Voice> voice;
 };
 

@@ -28,7 +28,6 @@ public:
                                    bool isRouteSelecting);
 
     int Progression() const override { return progression; }
-    void SetProgression(int value) { progression = value; }
     int StoryNum() const override { return chapter->story_num; }
     /// Event chapters cost nothing to read.
     const Api::StoryListMst::Chapter::Need& Cost() const override;

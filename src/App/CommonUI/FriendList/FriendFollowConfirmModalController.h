@@ -57,7 +57,6 @@ public:
     void Close(Action action = {});
 
     Status CurrentStatus() const { return _currentStatus; }
-    bool IsFollow() const { return _isFollow; }
 
     Ref<FriendFollowConfirmModalContentItem> _baseContentObject;
 

@@ -62,7 +62,6 @@ public:
 
     bool IsViewShopItemList(std::string_view shopCategoryCd) const;
     bool IsViewUserItemList(std::string_view itemCategoryCd) const;
-    ItemType ViewItemType() const { return viewItemType; }
 
     void OnPurchaseButton(const PurchaseShopItem& item);
     void OnConsumeButton(const ItemBoxUserItem& item);

@@ -94,7 +94,6 @@ public:
     int PurchaseNum() const { return purchaseNum; }
     const std::string& PointPrice() const { return pointPrice; }
     BuyType Type() const { return type; }
-    const std::vector<std::string>& ListNum() const { return listNum; }
 
     Ref<CombinedsalePurchaseModalContent> contentTemplate;
     Ref<ListPickerModalController> listPickerModalController;

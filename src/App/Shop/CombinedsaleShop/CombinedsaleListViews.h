@@ -93,8 +93,6 @@ public:
               std::int64_t now);
     void ShowDetails();
 
-    int RemainingSaleTimeSeconds() const { return remainingSaleTimeSeconds; }
-
     Ref<RawImage> thumbnail;
     Ref<CommonText> itemName;
     Ref<SceneObject> pointPrice;

@@ -41,7 +41,6 @@ public:
     void OnLeftArrowClick();
     void OnRightArrowClick();
     bool IsScrollEnabled() const { return std::ssize(cellList) > showCellNum; }
-    int TargetPosX() const { return targetPosX; }
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
