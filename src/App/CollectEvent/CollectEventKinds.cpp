@@ -11,10 +11,8 @@ namespace App::CollectEvent
 namespace
 {
 
-using Key = CollectEventMypageController::LocalizeKey;
-
-constexpr char ChangePartnerImage[] = "collect_icon_choicecharacter";
-constexpr char VoteChangePartnerImage[] = "election_icon_choicecharacter";
+using Page = CollectEventMypageController;
+using Key = Page::LocalizeKey;
 
 constexpr CollectEventWording Plain{Key::TotalPlayUseCountLabel,
                                     Key::TotalPlayTouchCountValue,
@@ -32,11 +30,11 @@ constexpr CollectEventWording Voting{Key::TotalPlayVoteCountLabel, Key::TotalPla
 // The columns: type, votes, uses in the play period only, keeps the event item, wording, help page, partner icon.
 constexpr std::array Kinds{
     CollectEventKind{PlayEventType::Normal, false, false, true, Plain, "TUTORIAL_COLLECT_EVENT_URL",
-                     ChangePartnerImage},
+                     Page::ChangePartnerImage},
     CollectEventKind{PlayEventType::Touch, false, false, false, Touching, "TUTORIAL_TOUCH_COLLECT_EVENT_URL",
-                     ChangePartnerImage},
+                     Page::ChangePartnerImage},
     CollectEventKind{PlayEventType::Vote, true, true, true, Voting, "TUTORIAL_VOTE_COLLECT_EVENT_URL",
-                     VoteChangePartnerImage},
+                     Page::VoteChangePartnerImage},
     CollectEventKind{PlayEventType::Contribute, true, false, true, Plain, "TUTORIAL_COLLECT_EVENT_CONTRIBUTE_URL",
                      nullptr},
 };

@@ -61,6 +61,8 @@ public:
     static constexpr char UseItemImageOn[] = "collect_button_on";
     static constexpr char UseItemImageOff[] = "collect_button_off";
     static constexpr char UseItemImageDisable[] = "collect_button_disable";
+    static constexpr char ChangePartnerImage[] = "collect_icon_choicecharacter";
+    static constexpr char VoteChangePartnerImage[] = "election_icon_choicecharacter";
     static constexpr char RandomCollectVoteCharaCd[] = "999";
 
     struct LocalizeKey
