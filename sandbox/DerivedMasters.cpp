@@ -1,5 +1,7 @@
 #include "sandbox/DerivedMasters.h"
 
+#include <functional>
+
 namespace Sandbox
 {
 namespace
@@ -93,6 +95,38 @@ void DeriveCards(const Masters& masters, std::map<std::string, Json>& tables)
     tables["card"] = JsonObject{{"card_mst_list", cards}, {"card_synthesis_param_list", SynthesisPatterns()}};
 }
 
+/// One entry for each story that these chapters are parts of, listing them in order.
+void AddGroups(const std::vector<Row>& chapters, const char* type, const char* howToGet, JsonArray& stories,
+               const std::function<std::string(Row)>& titleOf)
+{
+    std::map<std::string, JsonObject> groups;
+    for (const Row chapter : chapters)
+    {
+        const std::string groupCd = GroupOf(chapter);
+        if (groupCd.empty())
+            continue;
+        const std::string charaCd = chapter.Text("chara_cd");
+        JsonObject& group = groups[groupCd];
+        if (group.empty())
+            group = {{"special_story_cd", groupCd},
+                     {"chara_cd", charaCd},
+                     {"type", type},
+                     {"title", titleOf(chapter)},
+                     {"order_no", stories.size() + groups.size()},
+                     {"get_situation", howToGet},
+                     {"how_to_get", howToGet},
+                     {"special_story_list", JsonArray()}};
+        group["special_story_list"].as_array().push_back(JsonObject{{"special_story_cd", chapter.Text("chapter_cd")},
+                                                                    {"ticket_cd", TicketOf(chapter, 1)},
+                                                                    {"chara_cd", charaCd},
+                                                                    {"type", type},
+                                                                    {"title", chapter.Text("title")},
+                                                                    {"get_situation", chapter.Text("preview")}});
+    }
+    for (auto& [code, group] : groups)
+        stories.push_back(std::move(group));
+}
+
 void DeriveSpecialStories(const Masters& masters, std::map<std::string, Json>& tables)
 {
     struct Kind
@@ -115,6 +149,8 @@ void DeriveSpecialStories(const Masters& masters, std::map<std::string, Json>& t
     for (const Kind& kind : Kinds)
         for (const Row chapter : masters.Chapters(kind.chapterKind))
         {
+            if (!GroupOf(chapter).empty())
+                continue;
             JsonObject voice = chapter["voice"].Object();
             voice["visible"] = voice.contains("voice_cd") ? 1 : 0;
             const bool hasPresent = chapter.Text("kind") == "his" || chapter.Text("kind") == "epicmp";
@@ -136,31 +172,11 @@ void DeriveSpecialStories(const Masters& masters, std::map<std::string, Json>& t
                            {"voice", voice}});
         }
 
-    // A character's short talks gather under one special talk.
-    std::map<std::string, JsonObject> talks;
-    for (const Row chapter : masters.Chapters("talk"))
-    {
-        const std::string parentCd = chapter.Text("parent_cd");
-        const std::string charaCd = chapter.Text("chara_cd");
-        JsonObject& group = talks[parentCd];
-        if (group.empty())
-            group = {{"special_story_cd", parentCd},
-                     {"chara_cd", charaCd},
-                     {"type", "mngspe"},
-                     {"title", masters.Chara(charaCd).Text("chara_name") + "的悄悄話"},
-                     {"order_no", stories.size() + talks.size()},
-                     {"get_situation", "提升親密度"},
-                     {"how_to_get", "提升親密度"},
-                     {"special_story_list", JsonArray()}};
-        group["special_story_list"].as_array().push_back(JsonObject{{"special_story_cd", chapter.Text("chapter_cd")},
-                                                                    {"ticket_cd", TicketOf(chapter, 1)},
-                                                                    {"chara_cd", charaCd},
-                                                                    {"type", "mngspe"},
-                                                                    {"title", chapter.Text("title")},
-                                                                    {"get_situation", chapter.Text("preview")}});
-    }
-    for (auto& [code, group] : talks)
-        stories.push_back(std::move(group));
+    // A character's short talks gather under one special talk, and the parts of an extra under its title.
+    AddGroups(masters.Chapters("talk"), "mngspe", "提升親密度", stories,
+              [&](Row chapter) { return masters.Chara(chapter.Text("chara_cd")).Text("chara_name") + "的悄悄話"; });
+    AddGroups(masters.Chapters("extra"), "extra", "活動獎勵", stories,
+              [](Row chapter) { return chapter.Text("group_title"); });
 }
 
 void DeriveMissions(const Masters& masters, Json& missions)
@@ -256,6 +272,12 @@ std::string TicketOf(Row chapter, int ticketNo)
 {
     const std::vector<Row> tickets = chapter.List("tickets");
     return ticketNo >= 1 && ticketNo <= std::ssize(tickets) ? tickets[ticketNo - 1].Text("ticket_cd") : "";
+}
+
+std::string GroupOf(Row chapter)
+{
+    const bool isPart = chapter.Text("kind") == "talk" || !chapter.Text("group_title").empty();
+    return isPart ? chapter.Text("parent_cd") : "";
 }
 
 Row SideStoryOf(const Masters& masters, Row chapter)

@@ -35,6 +35,9 @@ JsonObject StoryListOf(const Masters& masters, const std::string& charaCd);
 
 /// Counted from 1; empty beyond the chapter's end.
 std::string TicketOf(Row chapter, int ticketNo);
+/// The story that a chapter is a part of: a character's special talk, or an extra told in parts; empty for one that
+/// stands alone.
+std::string GroupOf(Row chapter);
 /// The point-of-view or premium story beside a chapter.
 Row SideStoryOf(const Masters& masters, Row chapter);
 

@@ -44,6 +44,7 @@ class Chapter:
     letter: str = ""
     card: str = ""
     parent: str = ""
+    group: str = ""  # the title of the story that the parent code names, when it has no chapter of its own
     tickets: list = field(default_factory=list)
 
     def ticket_code(self, index):

@@ -148,6 +148,7 @@ def _chapter(world, chapter):
         "letter_cd": chapter.letter,
         "card_cd": chapter.card,
         "parent_cd": chapter.parent,
+        "group_title": chapter.group,
         "tickets": [
             {"ticket_cd": chapter.ticket_code(index), "choices": ticket.choices}
             for index, ticket in enumerate(chapter.tickets)

@@ -18,14 +18,14 @@ JsonObject List(Call& call)
 {
     return {{"story_list", ListOf(call.player.specialStories, [&](const auto& entry) {
                  const auto& [code, story] = entry;
-                 // A talk is a part of its character's special talk.
-                 const Row chapter = call.masters.Chapter(code);
-                 const bool isTalk = chapter.Text("kind") == "talk";
-                 return JsonObject{{"parent_special_story_cd", isTalk ? chapter.Text("parent_cd") : ""},
-                                   {"special_story_cd", code},
-                                   {"read_flg", Flag(story.read)},
-                                   {"story_type", isTalk ? "mngspe" : call.masters.SpecialStory(code).Text("type")},
-                                   {"opened_at", story.at}};
+                 // A part is listed with the story that it is a part of, and of that story's type.
+                 const std::string groupCd = GroupOf(call.masters.Chapter(code));
+                 return JsonObject{
+                     {"parent_special_story_cd", groupCd},
+                     {"special_story_cd", code},
+                     {"read_flg", Flag(story.read)},
+                     {"story_type", call.masters.SpecialStory(groupCd.empty() ? code : groupCd).Text("type")},
+                     {"opened_at", story.at}};
              })}};
 }
 

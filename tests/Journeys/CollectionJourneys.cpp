@@ -250,6 +250,29 @@ TEST_F(Journey, ASavedStoryIsReadAgainAndReportedWithItsCompletion)
     EXPECT_EQ(server.Count("story/readspecial"), 2) << "leaving early counts as read";
 }
 
+TEST_F(Journey, AStoryToldInPartsListsThemInItsOwnDialogAndReadsOne)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) {
+        Keep(call, call.player.specialStories, "1_fest_1");
+        Keep(call, call.player.specialStories, "1_fest_2");
+    });
+    Navigation::CollectionSavedStory::ChangeScene("1",
+                                                  static_cast<int>(Navigation::CollectionSavedStory::TabType::Other));
+    player.Until(SceneConst::Name::CollectionSavedStoryScene);
+    player.Settle();
+    EXPECT_FALSE(player.CanTap("Story_1_fest_1/Read")) << "a part is listed only in its story's dialog";
+    player.Tap("Story_1_fest/Detail");
+    player.UntilText("汐燈祭之夜");
+    EXPECT_TRUE(player.Sees("前夜"));
+    player.Tap("SubStory_1_fest_2/Read");
+    ReadToEnd(player);
+    player.UntilControl("Next");
+    EXPECT_EQ(server.Last("story/readspecial")["ticket_cd"], "1_fest_2_1");
+    EXPECT_TRUE(server.Saved().specialStories.at("1_fest_2").read);
+    EXPECT_FALSE(server.Saved().specialStories.at("1_fest_1").read);
+}
+
 TEST_F(Journey, SavedStoriesOpenOnTheTabWithSomethingNewAndTellHowToGetTheRest)
 {
     player.LogIn();

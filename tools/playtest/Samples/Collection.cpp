@@ -105,6 +105,21 @@ const SampleList samples{
              player.UntilControl("Next");
              player.Settle();
          }),
+    Shot("CollectionSubStories",
+         [](Player& player) {
+             player.LogIn();
+             player.server.Edit([](Sandbox::Call& call) {
+                 Keep(call, call.player.specialStories, "1_fest_1");
+                 Keep(call, call.player.specialStories, "1_fest_2");
+                 call.player.specialStories["1_fest_1"].read = true;
+             });
+             OpenCharacter(player, SceneConst::Name::CollectionSavedStoryScene, "1");
+             player.Tap("Other");
+             player.Settle();
+             player.Tap("Story_1_fest/Detail");
+             player.UntilText("前夜");
+             player.Settle();
+         }),
     Shot("CollectionCardStoryCell", ShowCardStoryCell),
     SceneSample(
         SceneConst::Name::CollectionCommuStoryScene, [] { Navigation::CollectionCommuStory::ChangeScene("3"); },
