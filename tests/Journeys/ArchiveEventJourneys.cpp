@@ -198,7 +198,7 @@ TEST_F(Journey, AFailedDetailLeavesTheEntryInertAndTheInputFree)
     top->OnClickEntry();
     player.Settle();
     EXPECT_EQ(server.Count("archive/user/entry"), 0);
-    EXPECT_FALSE(player.Sees("選擇抽法"));
+    EXPECT_FALSE(player.Sees("選擇支付方式"));
     EXPECT_TRUE(player.CanTap("ForcedNotice/Center/Positive"));
 
     player.Tap("ForcedNotice/Center/Positive");

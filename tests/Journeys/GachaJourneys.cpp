@@ -154,7 +154,9 @@ TEST_F(GachaTop, TenTicketsPayForTenDraws)
 {
     OpenTop();
     player.Tap("OneDraw");
-    player.UntilText("選擇抽法");
+    player.UntilText("選擇支付方式");
+    player.Settle();
+    EXPECT_EQ(std::ranges::count(View::Texts(), "持有數"), 3) << "the gem row, which counts nothing, has no count";
     player.Tap("Ticket_medal/Use");
     player.UntilText("抽10次時會一次使用10張。");
     player.Tap("Right/Positive");
@@ -168,7 +170,7 @@ TEST_F(GachaTop, ADecideTicketDrawsTheWardrobesRarestOutfits)
 {
     OpenTop(1);
     player.Tap("OneDraw");
-    player.UntilText("選擇抽法");
+    player.UntilText("選擇支付方式");
     player.Tap("Ticket_5over/Use");
     player.Tap("Right/Positive");
     player.Until(Name::GachaAnimationScene);
@@ -183,7 +185,7 @@ TEST_F(GachaTop, ADecideTicketCannotPayForAGuaranteedDraw)
     server.Edit([](Sandbox::Call& call) { call.player.counts["gacha/gacha_1/exec"] = 29; });
     OpenTop();
     player.Tap("OneDraw");
-    player.UntilText("選擇抽法");
+    player.UntilText("選擇支付方式");
     player.Settle();
     EXPECT_TRUE(player.Sees("下一次必定獲得高稀有度，確定券這次不能使用。"));
     EXPECT_FALSE(player.CanTap("Ticket_5over/Use"));

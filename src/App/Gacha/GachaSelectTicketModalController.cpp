@@ -121,7 +121,7 @@ void Self::SetSelectGemContent(const TexturePtr& thumbnailTexture)
     entry->Owner()->SetName("Gem");
     entry->itemNameText->SetText(_languageManager->LocalizeText(LocalizeKey::Gem));
     entry->descriptionText->SetText(_languageManager->LocalizeText(LocalizeKey::SelectGemMessage));
-    entry->itemCountText->Owner()->SetActive(false);
+    entry->itemCountRow->SetActive(false);
     entry->thumbnailImage->SetTexture(thumbnailTexture);
     entry->itemUseButton->onClick.Add(entry, Guard(this, [this] { Close(Bind(this, &Self::OnUseGem)); }));
     entry->Owner()->SetActive(true);

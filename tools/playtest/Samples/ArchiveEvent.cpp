@@ -10,6 +10,18 @@ using namespace Playtest;
 namespace
 {
 
+/// From the detail of the first event, not yet entered, to the choice of how to pay.
+void OpenPayChoice(Player& player)
+{
+    player.server.Edit([](Sandbox::Call& call) { call.player.events.erase("archive/event_1"); });
+    player.Open(SceneConst::Name::ArchiveEventTopScene);
+    player.UntilControl("ArchiveEvent");
+    player.Tap("ArchiveEvent");
+    player.UntilControl("Entry");
+    player.Tap("Entry");
+    player.UntilControl("ItemCard/Use");
+}
+
 const SampleList samples{
     SceneSample(SceneConst::Name::ArchiveEventTopScene, [] { Navigation::ArchiveEventTop::ChangeScene(); }),
     Shot("ArchiveEventDetail",
@@ -18,6 +30,18 @@ const SampleList samples{
              player.UntilControl("ArchiveEvent");
              player.Tap("ArchiveEvent");
              player.UntilControl("Entry");
+             player.Settle();
+         }),
+    Shot("ArchiveEventPayChoice",
+         [](Player& player) {
+             OpenPayChoice(player);
+             player.Settle();
+         }),
+    Shot("ArchiveEventPayConfirm",
+         [](Player& player) {
+             OpenPayChoice(player);
+             player.Tap("ItemCard/Use");
+             player.UntilText("要使用「回憶相簿」參加嗎？");
              player.Settle();
          }),
     Shot("ArchiveEventDuetDetail",

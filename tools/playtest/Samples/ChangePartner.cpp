@@ -5,6 +5,7 @@
 #include "App/ChangePartner/CharaDetailViewController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "Engine/UI/Node.h"
+#include "sandbox/Player.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -32,6 +33,22 @@ const SampleList samples{
          }),
     Shot("ChangePartnerDetail", [](Player& player) { OpenDetail(player, "1"); }),
     Shot("ChangePartnerFutureDetail", [](Player& player) { OpenDetail(player, "102"); }),
+    Shot("ChangePartnerOutline",
+         [](Player& player) {
+             player.LogIn();
+             player.server.Edit([](Sandbox::Call& call) { call.player.tutorialId = Sandbox::Tutorial::PrologueEnd; });
+             Navigation::ChangePartner::ChangeScene();
+             player.Until(SceneConst::Name::ChangePartnerScene);
+             player.UntilText("故事大綱");
+             player.Settle();
+         }),
+    // A partner of the second season is chosen from where its prologue is read.
+    Shot("ChangePartnerPrologueInduction",
+         [](Player& player) {
+             OpenDetail(player, "102");
+             player.Tap("Choose");
+             player.Settle();
+         }),
     Shot("ChangePartnerConfirm",
          [](Player& player) {
              OpenDetail(player, "3");

@@ -83,6 +83,17 @@ const SampleList samples{
              dialog->SetupToShow(Guest(), nullptr, nullptr, {}, {});
              player.Settle();
          }),
+    Shot("FriendMessage",
+         [](Player& player) {
+             // Following back makes the follower a mutual one, who can be written to.
+             player.server.Edit([](Sandbox::Call& call) { call.player.follows = {"H0000101"}; });
+             player.Open(SceneConst::Name::FriendProfileScene);
+             player.UntilText("H0000101");
+             player.Tap("Message");
+             player.UntilControl("Message");
+             player.Fill("Message", "謝謝妳上次推薦的麵包，週末燈塔見！");
+             player.Settle();
+         }),
     Shot("StoryStatus",
          [](Player& player) {
              const auto masters = EventBonuses::Prepare(player);

@@ -23,20 +23,35 @@ Sample TopPage(std::string name, int tabIndex, std::string gachaCode = {})
     });
 }
 
+void TapThroughTop(Player& player, const std::vector<std::string>& taps, int tabIndex)
+{
+    player.LogIn();
+    Navigation::Gacha::ChangeScene({.tabIndex = tabIndex});
+    player.Until(SceneConst::Name::GachaScene);
+    player.Settle();
+    for (const std::string& control : taps)
+    {
+        player.Tap(control);
+        player.Settle();
+    }
+}
+
 /// Taps through the top to one of the dialogs of a draw button.
 Sample TopDialog(std::string name, std::vector<std::string> taps, int tabIndex = 0)
 {
-    return Shot(std::move(name), [=](Player& player) {
-        player.LogIn();
-        Navigation::Gacha::ChangeScene({.tabIndex = tabIndex});
-        player.Until(SceneConst::Name::GachaScene);
-        player.Settle();
-        for (const std::string& control : taps)
-        {
-            player.Tap(control);
-            player.Settle();
-        }
+    return Shot(std::move(name), [=](Player& player) { TapThroughTop(player, taps, tabIndex); });
+}
+
+/// Ten draws that the gems held cannot pay for.
+void ShowGemShortage(Player& player)
+{
+    player.server.Edit([](Sandbox::Call& call) {
+        call.player.freeGems = 10;
+        call.player.paidGems = 5;
     });
+    TapThroughTop(player, {"TenDraw"}, 0);
+    player.UntilText("寶石還差435顆。");
+    player.Settle();
 }
 
 /// Draws ten from the top, then taps on until the animation has reached `taps` more states.
@@ -175,6 +190,8 @@ const SampleList samples{
     TopPage("GachaCoinPage", 2),
     TopDialog("GachaConfirmTen", {"TenDraw"}),
     TopDialog("GachaTicketChoice", {"OneDraw"}),
+    TopDialog("GachaTicketUse", {"OneDraw", "Ticket_medal/Use"}),
+    Shot("GachaShortGems", ShowGemShortage),
     TopDialog("GachaNotice", {"Caution"}),
     TopDialog("GachaConfirmGold", {"OneDraw"}, 2),
     TopDialog("GachaConfirmFreeGold", {"OneDayDraw"}, 2),

@@ -42,6 +42,22 @@ const SampleList samples{
          }),
     SceneSample(Name::StoryShopScene, [] { App::Navigation::StoryShop::ChangeScene("birthday"); }),
     SceneSample(Name::SubscriptionShopScene, [] { App::Navigation::SubscriptionShop::ChangeScene(); }),
+    // The gate's second step: the birth month chosen, with the age it makes.
+    Shot("SubscriptionAgeConfirm",
+         [](Player& player) {
+             player.Open(Name::SubscriptionShopScene);
+             player.UntilControl("Dialog/Year");
+             player.Tap("Dialog/Year");
+             player.UntilControl("ListPicker/Close");
+             player.Drag({375, 1000}, {375, 200});
+             player.Settle();
+             player.Tap("1999");
+             player.Tap("ListPicker/Close");
+             player.UntilControl("Dialog/Year");
+             player.Tap("Right/Positive");
+             player.UntilText("目前");
+             player.Settle();
+         }),
     SceneSample(Name::MonthlySpecialShopScene, [] { App::Navigation::MonthlySpecialShop::ChangeScene(); }),
     // Nothing opens it: the shop shows the ordinances as a web page.
     Shot("SubscriptionOrdinances",

@@ -52,6 +52,8 @@ public:
     Ref<RawImage> thumbnailImage;
     Ref<CommonText> itemNameText;
     Ref<CommonText> itemCountText;
+    /// The count with its label, for what is not counted.
+    Ref<SceneObject> itemCountRow;
     Ref<CommonText> descriptionText;
 
 private:

@@ -13,7 +13,8 @@ Node OwnedCount(ItemSummary& c, Justify justify)
 {
     return Row({.spacing = Space::S, .justify = justify},
                Label("USER_ITEM_COUNT", {.size = TypeSize::Caption, .color = Palette::Muted}),
-               Value({}, {.color = Palette::Bronze}).Into(c.itemCountText));
+               Value({}, {.color = Palette::Bronze}).Into(c.itemCountText))
+        .Into(c.itemCountRow);
 }
 
 Node SummaryLayout(ItemSummary& c)
