@@ -1,5 +1,6 @@
 #include "App/Minigame/MinigameTopCommunicator.h"
 
+#include "App/Common/Animation/AnimatorRunner.h"
 #include "App/Common/Api/ApiRequestManager.h"
 
 namespace App::Minigame
@@ -45,6 +46,21 @@ void MinigameTopCommunicator::InvokeTeamFormation(int deckNo) const
 {
     if (deckEditor)
         deckEditor(deckNo);
+}
+
+void MinigameTopCommunicator::ScheduleStartAnimation(Ref<SceneObject> object, bool withChildren)
+{
+    Runner().Add(std::move(object), withChildren);
+}
+
+void MinigameTopCommunicator::RunAnimator(bool withChildren)
+{
+    Runner().Run(withChildren);
+}
+
+Common::Animation::AnimatorRunner& MinigameTopCommunicator::Runner() const
+{
+    return *Owner()->GetComponent<Common::Animation::AnimatorRunner>();
 }
 
 }

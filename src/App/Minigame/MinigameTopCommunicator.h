@@ -8,6 +8,11 @@
 #include "App/Common/Framework/Framework.h"
 #include "Engine/Core/Component.h"
 
+namespace App::Common::Animation
+{
+class AnimatorRunner;
+}
+
 namespace App::Minigame
 {
 
@@ -24,6 +29,10 @@ public:
     void SetDeckNo(int deckNo) { SelectedDeckNo = deckNo; }
     void UpdateUserStatus(Api::UserStatus status) { UserStatus = std::move(status); }
     void InvokeTeamFormation(int deckNo) const;
+    /// The object's animators (and with `withChildren` those below it) stand still until `RunAnimator`.
+    void ScheduleStartAnimation(Ref<SceneObject> object, bool withChildren);
+    /// Starts every scheduled animation together.
+    void RunAnimator(bool withChildren);
     int UserAvatarPoint() const
     {
         return static_cast<int>(static_cast<float>(MinigameTop.avatar_p) * UserAvatarPointBonusRate);
@@ -41,6 +50,9 @@ public:
     std::int64_t TimeStamp = 0;
 
 private:
+    /// The runner beside the communicator on its object.
+    Common::Animation::AnimatorRunner& Runner() const;
+
     Inject<ApiRequestManager> api;
     DeckAction deckEditor;
 };

@@ -1,3 +1,4 @@
+#include "App/Common/Animation/AnimatorRunner.h"
 #include "App/Common/Const/Const.h"
 #include "App/Common/UI/Modal/TutorialInfoModalController.h"
 #include "App/Common/UI/UI.h"
@@ -229,6 +230,7 @@ Node MinigameTopLayout(MinigameTopSceneController& c)
     return MainLayer()
         .Add(backgrounds, ScreenArea().Add(content).Into(c.uiCanvas), recover)
         .With(c.communicator)
+        .With<Common::Animation::AnimatorRunner>()
         .Add(TutorialInfoModalController::Make().Into(c.tutorialInfoModal),
              BasicWebViewModalController::Make().Into(c.basicWebViewModal),
              ScenarioEvent::ScenarioEventGuideModalController::Make().Into(c.scenarioEventGuideModal),
