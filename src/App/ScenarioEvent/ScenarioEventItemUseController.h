@@ -160,6 +160,8 @@ protected:
     virtual Routine SendItemRequest();
 
     bool isLoaded = false;
+    /// Names the flow in the log.
+    std::string_view flowName = "ScenarioEventItemUseController";
 
 private:
     Routine Open();
