@@ -1,6 +1,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/Shop.h"
 #include "Journeys/Journey.h"
+#include "tools/playtest/View.h"
 
 using namespace App;
 
@@ -53,6 +54,24 @@ TEST_F(ExchangeShopJourney, ExchangesTheChosenCountAndShowsTheLinesAgain)
     Press("History");
     player.UntilText("兌換券 12 → 6（使用 6 張）");
     EXPECT_EQ(server.Last("exchange/history")["exchange_cd"], "exchange_1");
+}
+
+TEST_F(ExchangeShopJourney, BackAfterAnExchangeOfAChosenCountOpensNoSpentDialog)
+{
+    OpenShop("exchange_1");
+    Press(TicketLine);
+    Press("Count");
+    player.Tap("Picker/1");
+    Press("ListPicker/Close");
+    Press(Yes);
+    player.UntilText("兌換完成");
+    Press("Close");
+    player.UntilText("還能兌換 3 次");
+
+    player.Back();
+    player.Settle();
+    EXPECT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
+    EXPECT_EQ(server.Count("exchange/exec"), 1);
 }
 
 TEST_F(ExchangeShopJourney, ACouponOpensTheFirstExchangeThatTakesIt)

@@ -214,10 +214,12 @@ void ExchangeExecModalController::OnPickerButton()
 {
     Close(Guard(this, [this] {
         listPicker->Initialize(numSelection);
-        listPicker->Setup(language->LocalizeText("EXCHANGE_SHOP_MODAL_PICKER_TITLE"), exchangeNum - 1,
-                          Guard(this, [this](int picked) {
+        // The dialog opens again once the picker has gone, so that each hands the back key on to the other; opened
+        // while the picker closes, it would leave the picker's back key behind, to open this dialog as it was.
+        listPicker->Setup(language->LocalizeText("EXCHANGE_SHOP_MODAL_PICKER_TITLE"), exchangeNum - 1, {},
+                          Guard(this, [this] {
                               // A picker without rows marks none; the count stays 1.
-                              const int index = std::max(picked, 0);
+                              const int index = std::max(listPicker->Index(), 0);
                               Log::Info("選択したindex:{}", index);
                               SetupToShow(exchangeItemMst, exchangeListItem, couponItemCd, exchangeItemName,
                                           exchangeItemThumbnail, exchangeItemDescription, completeCloseAction,
