@@ -64,7 +64,6 @@ void PartyEventItemUseModalController::OnBonusRefused(const Vestra::HTTPCommunic
 Node PartyEventItemUseController::Make()
 {
     return Build<PartyEventItemUseController>([](PartyEventItemUseController& c) {
-        c.flowName = "PartyEventItemUseController";
         return Node().Add(PartyEventItemUseModalController::Make().Into(c.modal));
     });
 }

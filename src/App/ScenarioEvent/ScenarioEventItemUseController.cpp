@@ -46,7 +46,7 @@ void ScenarioEventItemUseController::OpenItemUse()
     // A second tap while the flow runs is dropped, and leaves the input as the flow has it.
     if (status != Status::Idle)
     {
-        Log::Info("{}が既に実行中のため無視されます", flowName);
+        Log::Info("StaminaRecoverControllerが既に実行中のため無視されます");
         return;
     }
     ui->InputNG();

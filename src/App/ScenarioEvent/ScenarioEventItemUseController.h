@@ -160,8 +160,6 @@ protected:
     virtual Routine SendItemRequest();
 
     bool isLoaded = false;
-    /// Names the flow in the log.
-    std::string_view flowName = "ScenarioEventItemUseController";
 
 private:
     Routine Open();
