@@ -5,7 +5,7 @@
 namespace Engine
 {
 
-/// Large pictures that have left the screen go back to being files, so that a cache of them costs what their files do.
+/// Pictures that have left the screen go back to being files, so that a cache of them costs what their files do.
 class IdleTextures
 {
 public:

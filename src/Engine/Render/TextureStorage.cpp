@@ -125,8 +125,6 @@ void TextureStorage::Prepare()
 void TextureStorage::DecodeFile()
 {
     std::optional<Bitmap> bitmap = Bitmap::Decode(file);
-    if (!CanUnload())
-        file = std::vector<std::uint8_t>();
     if (!bitmap)
     {
         Log::Warning("a picture of {} x {} is damaged", size.width, size.height);

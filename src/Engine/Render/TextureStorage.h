@@ -20,9 +20,11 @@ public:
     void SetRawData(std::vector<std::uint8_t> bytes);
     void Update(PixelRect region, std::span<const std::uint8_t> rows);
 
-    /// A large picture keeps its file, and can be decoded again when it is next drawn.
-    bool CanUnload() const { return !file.empty() && size.width * size.height >= LargeArea; }
+    /// A picture keeps its file, and can be decoded again when it is next drawn.
+    bool CanUnload() const { return !file.empty(); }
     void Unload();
+    /// Whether the device holds a copy.
+    bool IsOnDevice() const { return !owner.expired(); }
 
     bool IsOpaque();
     /// For a target whose last drawing covered all of it with opaque pixels.
@@ -42,8 +44,6 @@ public:
     std::uint64_t contentHash = 0;
 
 private:
-    static constexpr int LargeArea = 256 * 256;
-
     enum class Stage
     {
         Empty,

@@ -292,6 +292,32 @@ TEST_F(RendererTest, ALargePictureThatLeftTheScreenIsDecodedAgainWhenItReturns)
     }
 }
 
+TEST_F(RendererTest, SmallPicturesThatLeftTheScreenKeepOnlyAScreenfulDecodedAndComeBackWhole)
+{
+    constexpr int Pictures = 60;
+    const Ref<SceneObject> shelf = SceneObject::Create("Shelf", canvas);
+    std::vector<TexturePtr> pictures;
+    for (int index = 0; index < Pictures; ++index)
+    {
+        const Ref<Patch> patch = AddPatch(shelf, Color::White());
+        patch->texture = Texture::FromFile(Bitmap(200, 200, Green).EncodePng());
+        pictures.push_back(patch->texture);
+    }
+    EXPECT_THAT(Seen(), IsAbout(Green));
+
+    const auto isOnDevice = [](const TexturePtr& picture) { return picture->Storage().IsOnDevice(); };
+
+    shelf->SetActive(false);
+    EXPECT_THAT(Seen(), IsAbout(Color::Black()));
+    const auto onDevice = std::ranges::count_if(pictures, isOnDevice);
+    EXPECT_GT(onDevice, 0);
+    EXPECT_LT(onDevice, Pictures / 2);
+
+    shelf->SetActive(true);
+    EXPECT_THAT(Seen(), IsAbout(Green));
+    EXPECT_TRUE(std::ranges::all_of(pictures, isOnDevice));
+}
+
 TEST_F(RendererTest, APatchedPictureEqualsOneDrawnAfresh)
 {
     const auto somewhere = [](float reach) { return Vec2{Random::Range(-reach, reach), Random::Range(-reach, reach)}; };
