@@ -10,7 +10,9 @@ namespace
 
 Node ContentLayout(AvatarFavoriteSelectModalContentItem& c)
 {
-    const Node column = Theme::DialogContent();
+    // Three buttons fill the small dialog: tighter than a plain dialog column, so the last one is not cut.
+    const Node column =
+        Column({.spacing = Space::S, .padding = {0, Space::XS}, .justify = Justify::SpaceEvenly}).Grow();
     for (std::size_t index = 0;
          index < AvatarFavoriteSelectModalController::LocalizeKey::FavoriteModalButtonRegistList.size(); ++index)
         column.Add(
