@@ -122,14 +122,18 @@ Node CompleteLayout(ScenarioEventCompleteBuyEpilogueModalContent& c)
 
 Node BonusDetailLayout(ScenarioEventEpilogueBonusDetailModalContent& c)
 {
-    const Node picture = Stack(Thumbnail(200).Into(c._thumbnail), AtlasPicture("cards", "card_mark_story")
-                                                                      .Size(48)
-                                                                      .Anchor(Corner::TopRight, {4, 4})
-                                                                      .Hidden()
-                                                                      .Into(c._storyIconObject))
+    const Node picture = Stack(Thumbnail(200).Into(c._thumbnail),
+                               AtlasPicture("cards", "card_mark_story")
+                                   .Size(48)
+                                   .Anchor(Corner::TopRight, {4, 4})
+                                   .Hidden()
+                                   .Into(c._storyIconObject),
+                               Label({}, {.size = TypeSize::Caption, .bold = true, .onPicture = true})
+                                   .Anchor(Corner::BottomRight, {8, 6})
+                                   .Hidden()
+                                   .Into(c._counterText))
                              .Size(200);
     return DialogContent(picture, Heading({}, {.align = TextAnchor::MiddleCenter}).Into(c._bonusName),
-                         Caption({}, {.align = TextAnchor::MiddleCenter}).Into(c._counterText),
                          ValueRow("CARD_RARITY", Value().Into(c._rarityValue)).Into(c._rarityObject),
                          ValueRow("CARD_CHARM", Value().Into(c._charmValue)).Into(c._charmObject), Divider(),
                          Paragraph({}, {.size = 24}).Into(c._message));

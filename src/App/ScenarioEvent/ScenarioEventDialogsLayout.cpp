@@ -18,7 +18,9 @@ Node ItemRowLayout(ScenarioEventItemUseDetailContent& c)
                                   Label("USER_ITEM_COUNT", {.size = TypeSize::Caption, .color = Palette::Muted}),
                                   Value({}, {.color = Palette::Bronze}).Into(c.itemCountText)),
                               Paragraph({}, {.size = 22, .color = Palette::Muted}).Into(c.descriptionText),
-                              Caption({}, {.color = Palette::Warning}).Into(c._attentionText).Into(c._attentionObject));
+                              Caption({}, {.color = Palette::Warning, .align = TextAnchor::UpperLeft})
+                                  .Into(c._attentionText)
+                                  .Into(c._attentionObject));
     return Backed(Row({.spacing = Space::M, .padding = Space::M}, Thumbnail().Into(c.thumbnailImage), texts.Grow(),
                       SmallButton("ITEM_BOX_USE_CONSUME").Width(132).Name("Use").Into(c.itemUseButton)),
                   PanelKind::Cell);

@@ -13,9 +13,8 @@ Node CharaEntryLayout(Common::UI::PickerGroupCharaItem& c)
     const Node name = Theme::Body({}, {.size = TypeSize::Caption, .singleLine = true, .preset = "Option"});
     on.Add(Picture("common_check_on").Size(36).Anchor(Corner::TopRight, {-6, -6}).Overlay());
 
-    const Node entry =
-        Column({.spacing = Space::S, .padding = {Space::S, Space::M, Space::S, 0}, .justify = Justify::Center}, off, on,
-               Theme::AtlasPicture("cards").Size(80).Into(c.image), name);
+    const Node entry = Column({.spacing = Space::S, .padding = {Space::S, Space::M}, .justify = Justify::Center}, off,
+                              on, Theme::AtlasPicture("cards").Size(80).Into(c.image), name);
     entry.Blocking().With(c.contentItem).With(c.contentItem->button).With(c.contentItem->checkObj);
 
     CommonButton& button = *c.contentItem->button;
