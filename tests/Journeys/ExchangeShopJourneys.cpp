@@ -104,6 +104,7 @@ TEST_F(ExchangeShopJourney, AFilterOfOneKindLeavesOnlyItsLines)
 
     // The dialog remembers the choice, and the reset clears it.
     Press("Filter");
+    player.Drag({375, 900}, {375, 500}); // the reset lies below the kinds
     Press("Reset");
     Press(Yes);
     player.UntilText("故事券×3");
