@@ -3,6 +3,7 @@
 #include "App/Common/Api/Response/Banner.h"
 #include "App/Common/Framework/Framework.h"
 #include "Engine/Core/Component.h"
+#include "Vestra/ResourceData/PictureTarget.h"
 
 namespace App::Banner
 {
@@ -30,6 +31,8 @@ public:
     Ref<RawImage> bannerImage;
 
 private:
+    Vestra::ResourceData::PictureTarget DecodedInto();
+
     Inject<PackageDataManager> packageDataManager;
     BannerInfo bannerInfo;
     Action onClickAction;

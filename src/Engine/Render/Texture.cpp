@@ -131,6 +131,11 @@ Rect Texture::UvOf(PixelRect region) const
     return Rect::FromCorners(min / Size(), (min + Vec2(region.width, region.height)) / Size());
 }
 
+void Texture::Decode()
+{
+    storage->Prepare();
+}
+
 void Texture::MarkChanged()
 {
     version = NextVersion();

@@ -60,6 +60,9 @@ public:
     bool Load(std::span<const std::uint8_t> file);
     bool Load(std::string_view file);
     void Load(Bitmap bitmap);
+    /// Decodes the file now rather than when the texture is first drawn, so that the frame that first shows it, such
+    /// as one of a slide, stays cheap. It keeps its file, and can still go back to it.
+    void Decode();
 
     /// Replaces a region of a created texture. `pixels` are its rows from the top, in the format that the texture was
     /// created with.

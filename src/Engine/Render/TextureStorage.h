@@ -25,6 +25,8 @@ public:
     void Unload();
     /// Whether the device holds a copy.
     bool IsOnDevice() const { return !owner.expired(); }
+    /// Decodes the file, if it has not been, into rows in the device's form.
+    void Prepare();
 
     bool IsOpaque();
     /// For a target whose last drawing covered all of it with opaque pixels.
@@ -52,7 +54,6 @@ private:
         Ready
     };
 
-    void Prepare();
     void DecodeFile();
     void Premultiply(std::span<std::uint8_t> rgba);
     void UploadWhole(const Device& device);

@@ -283,12 +283,20 @@ TEST_F(RendererTest, WhatOpaqueItemsSideBySideHideIsLeftOutButShowsWhereTheyPart
 
 TEST_F(RendererTest, ALargePictureThatLeftTheScreenIsDecodedAgainWhenItReturns)
 {
-    const Ref<MeshRenderer> mesh = AddMesh(canvas, Color::White(), 0);
-    mesh->OwnMaterial()->SetMainTexture(Texture::FromFile(Bitmap(1100, 1000, Green).EncodePng()));
-    for (const bool isShown : {true, false, true})
+    for (const bool isDecodedAhead : {false, true})
     {
-        mesh->Owner()->SetActive(isShown);
-        EXPECT_THAT(Seen(), IsAbout(isShown ? Green : Color::Black()));
+        const Ref<MeshRenderer> mesh = AddMesh(canvas, Color::White(), 0);
+        const Color colour = isDecodedAhead ? Blue : Green;
+        const TexturePtr picture = Texture::FromFile(Bitmap(1100, 1000, colour).EncodePng());
+        if (isDecodedAhead)
+            picture->Decode();
+        mesh->OwnMaterial()->SetMainTexture(picture);
+        for (const bool isShown : {true, false, true})
+        {
+            mesh->Owner()->SetActive(isShown);
+            EXPECT_THAT(Seen(), IsAbout(isShown ? colour : Color::Black())) << isDecodedAhead;
+        }
+        DestroyImmediate(mesh->Owner());
     }
 }
 
