@@ -51,7 +51,13 @@ void FrameController::SetBackKey(Action action)
 {
     if (!backupBackKeyCallback)
         backupBackKeyCallback = vestraAppManager->GetBackKeyEvent();
-    vestraAppManager->SetBackKeyEvent(OrClose(std::move(action)));
+    vestraAppManager->SetBackKeyEvent([self = Ref<FrameController>(this), since = closes,
+                                       action = OrClose(std::move(action)), before = *backupBackKeyCallback] {
+        if (self && self->closes == since)
+            action();
+        else
+            Invoke(before);
+    });
 }
 
 Action FrameController::OrClose(Action action)
@@ -126,6 +132,7 @@ void FrameController::CloseAction(Action action, float fadeSeconds)
     if (status != Status::Main)
         return;
     vestraAppManager->UnavailableBackKey();
+    ++closes;
     // Nothing is saved when the frame was shown again without a new set-up.
     if (auto saved = std::exchange(backupBackKeyCallback, std::nullopt))
         vestraAppManager->SetBackKeyEvent(std::move(*saved));
@@ -150,6 +157,7 @@ void FrameController::FinishClose()
 
 void FrameController::Hide()
 {
+    ++closes;
     SetActive(false);
     DestroyAllChildren(viewContentParentTransform);
     status = Status::End;

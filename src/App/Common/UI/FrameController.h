@@ -67,7 +67,8 @@ protected:
     /// open did: the set-up over it may have blocked input since.
     void KeepShowing();
     void SetupFrame(Action closeAction, Action openEndAction, Action closeEndAction, int order);
-    /// Takes the back key; an empty action closes the frame.
+    /// Takes the back key; an empty action closes the frame. Once the frame has closed, the key goes on to what it
+    /// took it from, since frames that close out of order may hand each other's stale keys back.
     void SetBackKey(Action action);
     Action OrClose(Action action);
     Ref<SceneObject> SetupContent(Ref<SceneObject> viewContent);
@@ -89,6 +90,8 @@ private:
     int orderInLayer = 0;
     Action openEndCallback;
     std::optional<Action> backupBackKeyCallback;
+    /// Counts the closes, so that a back key set up before the last one knows it is stale.
+    int closes = 0;
     float baseY = 0;
     Ref<SceneObject> content;
     Ref<SceneObject> contentTemplate;

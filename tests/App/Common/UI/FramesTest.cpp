@@ -198,6 +198,23 @@ TEST_F(FramesTest, StackedFramesHandTheBackKeyBackAndTheLaterIsInFront)
     EXPECT_THAT(notes, ElementsAre("no", "screen"));
 }
 
+TEST_F(FramesTest, AFrameThatHasClosedHandsTheBackKeyOnToWhatItTookItFrom)
+{
+    // The notice closes first, and the dialog opened over it gives the notice's key back as it closes.
+    notice->SetData("title", "text", "retry", Note("retry"));
+    notice->Show();
+    Settle();
+    Begin(ButtonLayout::None, {.showCloseButton = true});
+    frame->Show();
+    Settle();
+    Tap("Center/Positive");
+    Settle();
+    Tap("Dialog/Close");
+    Settle();
+    Back();
+    EXPECT_THAT(notes, ElementsAre("retry", "screen"));
+}
+
 TEST_F(FramesTest, AReShowDuringACloseWins)
 {
     notice->SetData("title", "first", "ok", Note("first"));
