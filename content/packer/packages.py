@@ -261,6 +261,17 @@ def _banners(world):
             row["title"], row["subtitle"], row["place"], world.characters(row["cast"]), 512, 160
         )
         for row in world.banners
+    } | _banner_buttons(world)
+
+
+def _banner_buttons(world):
+    """The home page's and the event home's side buttons are square, so their banners are too."""
+    rows = {row["code"]: row for row in world.banners}
+    return {
+        f"/banner/{code}_button.png": png(
+            compose.banner_button(rows[code]["title"], f"bg_{rows[code]['place']}", world.characters(rows[code]["cast"])[0])
+        )
+        for code in ("commu", "gacha")
     }
 
 

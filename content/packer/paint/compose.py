@@ -273,6 +273,20 @@ def banner(title, subtitle, background, characters=(), width=640, height=200):
     )
 
 
+def banner_button(title, background, character, size=168):
+    """A square banner for a side button: a face over the place, the title on a band along the foot."""
+    band = size * 0.3
+    return _rounded(
+        size,
+        size,
+        backdrop(background, size, size, focus=0.4),
+        character.figure.portrait("sm", size / 2, size * 0.4, size / 560),
+        rect(0, size - band, size, band, vertical((0, "#2a1c50", 0.55), (1, "#2a1c50", 0.85))),
+        lettering(title, size / 2, size - band * 0.3, min(band * 0.62, (size - 20) / max(len(title), 1))),
+        _frame(size, size, 4, "#f6dfa8"),
+    )
+
+
 def poster(title, lines, background, characters=(), width=600, height=760):
     gap = width / (len(characters) + 1)
     faces = [

@@ -85,6 +85,7 @@ const SampleList samples{
     Shot("MyPageHiddenInterface",
          [](Player& player) {
              player.Open(SceneConst::Name::MyPageScene);
+             PassTheHomeQueue(player);
              player.Tap(Vec2{375, 420});
              player.Settle();
          }),
