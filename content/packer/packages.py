@@ -94,7 +94,7 @@ def catalogue(world):
         "PrefabCard": Folder({f"/{card.code}": _animated_card(card) for card in world.cards if card.animated}),
         "CommonData": single({"/movie/mv_harbour.usm": _harbour_movie(world)}),
         "TexturePartyevent": single(
-            _party_event()
+            _party_event(world)
             | _guides(PARTY_GUIDES)
             | _party_fever_banners(world)
             | _bonus_pictures(world, "party")
@@ -536,24 +536,34 @@ def _event_basics(logo_name, top_name, home_name, code=EVENT, title=EVENT_TITLE,
     }
 
 
+def _party_events(world):
+    return json.loads((world.root / "masters" / "party.json").read_text(encoding="utf-8"))["party_mst_list"]
+
+
 def _party_fever_banners(world):
     """What the fever promotion of each party event shows."""
-    events = json.loads((world.root / "masters" / "party.json").read_text(encoding="utf-8"))["party_mst_list"]
     return {
         f"{event['event_cd']}/common/fever_appeal.png": _banner(
             event["title"], "加倍時段進行中", "cafe_night", world.characters(event["chara_cd"]), 640, 200
         )
-        for event in events
+        for event in _party_events(world)
     }
 
 
-def _party_event():
-    return _event_basics("event_logo", "event_top", "event_bg")
+def _party_event(world):
+    """Each party event's logo and pictures, in its own name and at the place of its home."""
+    files = {}
+    for event in _party_events(world):
+        place = event.get("mypage_chara", {}).get("bg_cd", "bg_cafe_night").removeprefix("bg_")
+        files |= _event_basics("event_logo", "event_top", "event_bg", event["event_cd"], event["title"], place)
+    return files
 
 
 def _event(world, table):
     """Each story event of the kind's master: its logo, home, guides, route choices and partner pictures."""
-    files = _party_event() | {f"{EVENT}/common/fever_appeal.png": _event_banner(world)}
+    files = _event_basics("event_logo", "event_top", "event_bg") | {
+        f"{EVENT}/common/fever_appeal.png": _event_banner(world)
+    }
     for event in _story_events(world, table):
         code, title, place = event["event_cd"], event["title"], _event_place(event)
         files |= _event_basics("event_logo", "event_top", "event_bg", code, title, place)
