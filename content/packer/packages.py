@@ -232,10 +232,19 @@ SLOT_ORDER = ["m_hair_back", "m_body", "m_eyes_open", "m_bottom", "m_shoes", "m_
 VETERAN_OUTFIT = ("mav_hair_02", "mav_top_02", "mav_bottom_01", "mav_shoes_01", "mav_scarf_01")
 
 
-def _outfit_thumbnail(worn, outfit):
+def _outfit_parts(worn, outfit):
     parts = [part for code in ("mav_body_01", *outfit) for part in worn[code][0] if part[0] in SLOT_ORDER]
-    parts.sort(key=lambda part: SLOT_ORDER.index(part[0]))
-    return png(wardrobe.thumbnail(parts, (20, 0, 260, 260)))
+    return sorted(parts, key=lambda part: SLOT_ORDER.index(part[0]))
+
+
+def _outfit_thumbnail(worn, outfit):
+    return png(wardrobe.thumbnail(_outfit_parts(worn, outfit), (20, 0, 260, 260)))
+
+
+def _sample_avatar(outfit):
+    """An event's sample outfit, worn from head to foot, as its bonus pages show it large."""
+    worn, _ = wardrobe.items({})
+    return png(wardrobe.thumbnail(_outfit_parts(worn, outfit), (-150, 0, 600, 600), 480))
 
 
 def sample_avatars():
@@ -532,7 +541,7 @@ def _event_basics(logo_name, top_name, home_name, code=EVENT, title=EVENT_TITLE,
         f"{code}/scenes/mypage/{top_name}.jpg": view,
         f"{code}/scenes/mypage/{home_name}.jpg": view,
         f"{code}/common/sample_avatars/meta.json": json.dumps({"image_count": 1}),
-        f"{code}/common/sample_avatars/1.png": _icon("lantern", "#ec6a52"),
+        f"{code}/common/sample_avatars/1.png": _sample_avatar(SAMPLE_OUTFITS[2]),
     }
 
 
@@ -787,8 +796,8 @@ def _bonus_pictures(world, table):
         for event in lists[0][1:] if lists else []:
             folder = f"{event['event_cd']}/common/sample_avatars"
             files[f"{folder}/meta.json"] = json.dumps({"image_count": 2})
-            files[f"{folder}/1.png"] = _icon("dress", "#e7a3b8")
-            files[f"{folder}/2.png"] = _icon("lantern", "#ec6a52")
+            files[f"{folder}/1.png"] = _sample_avatar(SAMPLE_OUTFITS[2])
+            files[f"{folder}/2.png"] = _sample_avatar(SAMPLE_OUTFITS[1])
     return files
 
 
