@@ -103,8 +103,7 @@ Node Actions(PresentBoxSceneController& c)
 
 Node PresentListCellLayout(PresentListViewCell& c)
 {
-    const Node picture =
-        Stack(Thumbnail(150).Into(c.thumbnailImage), StoryMark().Into(c.storyMark)).Size(150).AlignSelf(Align::Start);
+    const Node picture = Stack(Thumbnail(150).Into(c.thumbnailImage), StoryMark().Into(c.storyMark)).Size(150);
     const Node limit = Column({.spacing = Space::XS}, Rule().Into(c.limitLine),
                               Label({}, {.size = 22, .color = Palette::Warning}).Into(c.limitText));
     const Node texts =
