@@ -484,7 +484,7 @@ def _panels(world):
     """Each board's picture, and its panels as they wait, shine once cleared and rest once received."""
     states = {"": "#fdf0dc", "_on": "#ffe08a", "_off": "#c8c4cc"}
     boards = {
-        "panel_1": ("letter", _event_banner(world)),
+        "panel_1": ("letter", _banner("新任郵務員的第一週", "完成任務，收下獎勵", "post_day", world.characters("9"))),
         "panel_2": ("lantern", _banner("燈籠祭的準備", "完成任務，點亮燈籠", "harbour_dusk", world.characters("1 4"))),
     }
     files = {}
