@@ -62,7 +62,9 @@ Node BonusLines(CollectEventMypageController& c)
     const Node next =
         Row({.spacing = Space::S}, BonusPicture(c.nextBonusImage, c.nextBonusButton, "NextCollectionBonus"),
             Paragraph({}, {.size = 22}).Into(c.nextBonusText).Grow());
-    const Node time = Caption({}, {.color = Palette::Rose, .singleLine = true}).Into(c.timeText).Into(c.timeObject);
+    const Node time = Caption({}, {.color = Palette::Rose, .align = TextAnchor::MiddleLeft, .singleLine = true})
+                          .Into(c.timeText)
+                          .Into(c.timeObject);
     const Node early =
         Row({.spacing = Space::S},
             BonusPicture(c.earlyOrRankingBonusImage, c.earlyOrRankingBonusButton, "EarlyOrRankingBonus"),
