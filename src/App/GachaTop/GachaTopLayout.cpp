@@ -214,6 +214,8 @@ Node GachaTopLayout(GachaTopController& c)
         Pager({.tabs = {"GACHA_TAB_CARD", "GACHA_TAB_AVATAR", "GACHA_TAB_COIN"}, .swipes = false, .isSelfInit = true},
               {page(c._gachaTopCardView), page(c._gachaTopAvatarView), page(c._gachaTopCoinView)})
             .Into(c._gachaTopController);
+    // Room for the tabs' badges, which stand out above and beside them.
+    const Node pages = Column({.padding = {Space::S, Space::S, Space::S, 0}}, pager).Grow();
     const Node pickup = Build<GachaPickupCardController>(PickupLayout, c).Into(c._gachaPickupCardController);
     const Node info =
         Column({.spacing = Space::S, .padding = {Space::M, 0}},
@@ -236,7 +238,7 @@ Node GachaTopLayout(GachaTopController& c)
                                                                           .Anchor(Corner::Top)
                                                                           .Hidden()
                                                                           .Into(c._bgEffect),
-                                                                      pager, overlay, tenDiscount, scroll))
+                                                                      pages, overlay, tenDiscount, scroll))
         .Add(Gacha::GachaSelectModalController::Make().Into(c._selectModal),
              Gacha::GachaSelectCautionModalController::Make().Into(c._cautionSelectModal),
              Gacha::GachaCautionModalController::Make().Into(c._cautionModal),
