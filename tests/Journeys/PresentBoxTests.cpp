@@ -1,6 +1,7 @@
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/PresentBox.h"
+#include "App/PresentBox/PresentBoxSceneController.h"
 #include "App/Shop/Combinedsale/CombinedsaleSpecialPurchaseController.h"
 #include "Journeys/Journey.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
@@ -134,6 +135,18 @@ TEST_F(PresentBoxJourney, ASetThatTheGemsDoNotCoverLeadsToTheGemShop)
     player.Tap("取消");
     player.Settle();
     EXPECT_TRUE(player.CanTap("Closet"));
+}
+
+TEST_F(PresentBoxJourney, AReloadThatEndsWhileTheResidentSetLoadsLeavesTheOfferWhole)
+{
+    SetCloset(0);
+    OpenBox(2);
+    // The reload's answer replaces the masters while the offer waits for its first picture.
+    const auto box = player.Find<PresentBox::PresentBoxSceneController>();
+    box->ReloadCurrentTab();
+    box->OnClickShowBuyClosetDialog();
+    player.UntilText("衣櫥擴充小禮包");
+    EXPECT_TRUE(player.Sees("200"));
 }
 
 TEST_F(PresentBoxJourney, AFullClosetOffersToBuyRoomAndThenTheAvatarFits)

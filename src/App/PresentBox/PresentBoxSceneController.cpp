@@ -639,7 +639,6 @@ Routine PresentBoxSceneController::ShowResidenCombinedSaleModel(Action reloadAct
     const std::int64_t now = api->Timestamp();
     for (const ResidentSet& set : combinedsaleItemListResidentCsc)
     {
-        const auto* master = shopCombinedsaleMst.GetByCombinedsaleCd(set.combinedsale_cd);
         for (SetShopItem item : set.GetCombinedsaleItemList(now))
         {
             const auto keep = [&item](TexturePtr texture) { item.thumbnail = std::move(texture); };
@@ -650,6 +649,8 @@ Routine PresentBoxSceneController::ShowResidenCombinedSaleModel(Action reloadAct
             }
             else if (const auto sets = packages->FindPackage<Packages::PackageTextureShopCombinedsale>())
                 co_await sets->LoadThumbnail(keep, set.combinedsale_cd + "/thumbnail/" + item.combinedsale_item_cd);
+            // Looked up after the picture: a reload that ended meanwhile has replaced the masters.
+            const auto* master = shopCombinedsaleMst.GetByCombinedsaleCd(set.combinedsale_cd);
             if (const auto* mst = master ? master->GetCombinedsaleItemCd(item.combinedsale_item_cd) : nullptr)
                 cheapest.Consider(*mst, item);
         }
