@@ -44,7 +44,11 @@ Routine ProfileAvatarController::InitializeFriendAvatar()
 
 Routine ProfileAvatarController::LoadAvatar()
 {
+    // The template leaves the avatar's middle on the room's bottom edge; a profile shows it standing on the floor.
+    constexpr float StandingY = 600;
     co_await AvatarSceneBaseController::LoadAvatar();
+    if (myAvatar)
+        myAvatar->Owner()->SetLocalPosition({0, StandingY, 0});
 }
 
 }
