@@ -189,10 +189,12 @@ Node ScenarioEventEpilogueShopLayout(ScenarioEventEpilogueShopController& c)
                    .Height(88)
                    .Into(c._logoImage),
                Label({}, {.size = TypeSize::Caption, .align = TextAnchor::MiddleCenter}).Into(c.topLabelText));
-    const Node content =
-        ScreenArea({.padding = {0, Space::S}})
-            .Add(Column({.spacing = Space::S}, heading, strip.Grow(), OfferLayout(c), AllBonusLayout(c)))
-            .Into(c._root);
+    const Node content = ScreenArea({.padding = {0, Space::S}})
+                             .Add(Column({.spacing = Space::S}, heading, strip.Grow(),
+                                         // Only the pictures run to the screen's edges.
+                                         Column({.spacing = Space::S, .padding = {Metrics::ScreenMargin, 0}},
+                                                OfferLayout(c), AllBonusLayout(c))))
+                             .Into(c._root);
     return MainLayer()
         .Add(BackdropPicture(Backdrop::Boutique), content)
         .Template(c._commonStoryPlayer, Common::StoryPlayer::CommonStoryPlayerController::Make())
