@@ -77,6 +77,13 @@ JsonObject SynthesisPatterns()
     return patterns;
 }
 
+/// A card's present is described by its first line, as its name already heads the present.
+std::string CardDescription(Row card)
+{
+    const std::vector<Row> messages = card.List("messages");
+    return messages.empty() ? std::string() : fmt::format("「{}」", messages.front().Text("message_text"));
+}
+
 void DeriveCards(const Masters& masters, std::map<std::string, Json>& tables)
 {
     JsonArray cards;
@@ -90,7 +97,7 @@ void DeriveCards(const Masters& masters, std::map<std::string, Json>& tables)
                                   {"item_cd", code},
                                   {"card_cd", code},
                                   {"item_count", 1},
-                                  {"description", card.Text("name")}});
+                                  {"description", CardDescription(card)}});
     }
     tables["card"] = JsonObject{{"card_mst_list", cards}, {"card_synthesis_param_list", SynthesisPatterns()}};
 }
