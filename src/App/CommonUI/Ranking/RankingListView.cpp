@@ -79,6 +79,9 @@ void RankingBorderModalController::SetupToShow(const std::vector<RankingRowData>
         const Ref<RankingCell> cell = Instantiate(cellBase, content->CellParent);
         cell->Owner()->SetActive(true);
         cell->SetUp(row, family.borderShowsCards ? cardMst : nullptr, nullptr);
+        // Without cards the row has no leader card, nor the room that its picture would take.
+        if (cell->leaderCardThumbnailButton)
+            cell->leaderCardThumbnailButton->Owner()->SetActive(family.borderShowsCards);
         cell->SetCountLabel(countLabel);
         cell->SetButtonInteractable(false);
     }
