@@ -99,9 +99,12 @@ const SampleList samples{
              const auto masters = EventBonuses::Prepare(player);
              const auto dialog = player.Place<StoryStatusModalController>(StoryStatusModalController::Make());
              player.Settle();
+             // Every end of a route counts, a second reading too, so no count is below the routes cleared.
              Api::StoryStatus status;
-             for (const char* code : {"1", "2", "3", "4"})
-                 status.chara_list.push_back({.chara_cd = code, .clear_a_flg = code[0] == '1', .clear_count = 3});
+             status.chara_list = {{.chara_cd = "1", .clear_a_flg = 1, .clear_b_flg = 1, .clear_count = 3},
+                                  {.chara_cd = "2", .clear_a_flg = 1, .clear_count = 1},
+                                  {.chara_cd = "3"},
+                                  {.chara_cd = "4"}};
              Await(player, dialog->Initialize(masters->charaMst, status));
              dialog->Show();
              player.Settle();
