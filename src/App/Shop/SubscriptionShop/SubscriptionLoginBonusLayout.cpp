@@ -28,7 +28,7 @@ Node WithEntrance(Node content, Ref<Animator>& slot, Clip clip)
 Node ItemLayout(DailySubscriptionItemControl& c)
 {
     const Node face =
-        Column({.padding = {Space::XS, 6}, .justify = Justify::SpaceBetween},
+        Column({.padding = {Space::XS, 6}, .justify = Justify::Center},
                Caption({}, {.size = TypeSize::Tiny, .color = Palette::Bronze, .bold = true}).Into(c.dayCounterText),
                RawPicture().Size(72).Into(c.itemImage),
                Caption({}, {.size = TypeSize::Tiny, .bold = true}).Into(c.counterText));
@@ -36,7 +36,7 @@ Node ItemLayout(DailySubscriptionItemControl& c)
     return Backed(Stack(next.Hidden().Into(c.nextMessageObject), face,
                         Picture("common_stamp_get")
                             .Size(64)
-                            .Anchor(Corner::TopRight, {10, 10})
+                            .Anchor(Corner::Right, {2, -8})
                             .Rotate(12)
                             .Hidden()
                             .Into(c.clearImageObject)),
