@@ -13,11 +13,12 @@ using namespace Theme;
 namespace
 {
 
-Node ContentLayout(LoginBonusPopupContentItem& c)
+/// `ribbonKey` names what the present is for.
+Node ContentLayout(LoginBonusPopupContentItem& c, std::string_view ribbonKey)
 {
     const Node glow = Picture("shape_glow").Tint(Color::Rgb(0xF7D9A8)).Size(320).Overlay();
     const Node panel =
-        PopupPanel(Ribbon("LOGIN_BONUS_POPUP_TITLE"), Body({}, {.align = TextAnchor::MiddleCenter}).Into(c.dayText),
+        PopupPanel(Ribbon(ribbonKey), Body({}, {.align = TextAnchor::MiddleCenter}).Into(c.dayText),
                    Stack(glow.Into(c.fadeHideObjectList), Thumbnail(200).Into(c.thumbnailImage)).Height(260),
                    Heading({}, {.align = TextAnchor::MiddleCenter}).Into(c.itemNameText),
                    Caption("COMMU_ROOM_POPUP_TAP", {.size = TypeSize::Tiny}).Into(c.fadeHideObjectList));
@@ -25,10 +26,11 @@ Node ContentLayout(LoginBonusPopupContentItem& c)
 }
 
 template <class Controller>
-Node MakePopup()
+Node MakePopup(std::string_view ribbonKey)
 {
-    return Build<Controller>(
-        [](LoginBonusPopup& c) { return Node().Template(c.baseContentObject, Build(ContentLayout)); });
+    return Build<Controller>([ribbonKey](LoginBonusPopup& c) {
+        return Node().Template(c.baseContentObject, Build(ContentLayout, ribbonKey));
+    });
 }
 
 }
@@ -75,7 +77,7 @@ void LoginBonusPopup::OnTap()
 
 Node TotalLoginBonusPopupController::Make()
 {
-    return MakePopup<TotalLoginBonusPopupController>();
+    return MakePopup<TotalLoginBonusPopupController>("LOGIN_BONUS_POPUP_TITLE");
 }
 
 void TotalLoginBonusPopupController::Show(const std::string& name, int dayCount, TexturePtr thumbnail,
@@ -87,7 +89,7 @@ void TotalLoginBonusPopupController::Show(const std::string& name, int dayCount,
 
 Node BirthdayLoginBonusPopupController::Make()
 {
-    return MakePopup<BirthdayLoginBonusPopupController>();
+    return MakePopup<BirthdayLoginBonusPopupController>("BIRTHDAY_BONUS_POPUP_TITLE");
 }
 
 void BirthdayLoginBonusPopupController::Show(Api::BirthdayBonus bonus, std::shared_ptr<const LoginBonusMasters> masters,

@@ -103,7 +103,7 @@ const SampleList samples{
                      shown->Show(Read<Api::BirthdayBonus>(R"({"bonus_list": [{"present_item_cd": "avatar_ribbon"}]})"),
                                  LoginBonus::LoginBonusMasters::Read(*broker), {});
                  }(popup, &api));
-             player.UntilText("登入獎勵");
+             player.UntilText("生日禮物");
              player.Settle();
          }),
     Shot("MyPageRookieFever",
