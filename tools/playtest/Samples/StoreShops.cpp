@@ -67,7 +67,10 @@ const SampleList samples{
              const auto content = player.Place<OrdinancesModalContent>(OrdinancesModalContent::Make());
              content->Owner()->SetActive(false);
              auto& frame = App::Resolve<App::CommonModalController>();
-             frame.SetupBegin(App::ButtonLayout::None, "交易資訊", {.showCloseButton = true});
+             frame.SetupBegin(
+                 App::ButtonLayout::None,
+                 App::LanguageManager::Instance().LocalizeText("SUBSCRIPTION_SHOP_BEFORE_ORDINANCES_TITLE"),
+                 {.showCloseButton = true});
              frame.SetupViewContent(App::ModalSize::Middle, content->Owner());
              frame.Show();
              player.Settle();

@@ -9,10 +9,11 @@ Node OrdinancesModalContent::Make()
 {
     using namespace Theme;
     return Build<OrdinancesModalContent>([](OrdinancesModalContent& c) {
+        // Wide enough that the longer label keeps the size of the shorter.
+        const ButtonOptions look{.kind = ButtonKind::Sub, .size = ButtonSize::Large};
         return DialogContent(
-            Body("SUBSCRIPTION_SHOP_BEFORE_ORDINANCES_TITLE"),
-            Button("SUBSCRIPTION_SHOP_ORDINANCES_IOS", ButtonKind::Sub).Name("iOS").Into(c.OniOSButton),
-            Button("SUBSCRIPTION_SHOP_ORDINANCES_ANDROID", ButtonKind::Sub).Name("Android").Into(c.OnAndroidButton));
+            Button("SUBSCRIPTION_SHOP_ORDINANCES_IOS", look).Name("iOS").Into(c.OniOSButton),
+            Button("SUBSCRIPTION_SHOP_ORDINANCES_ANDROID", look).Name("Android").Into(c.OnAndroidButton));
     });
 }
 
