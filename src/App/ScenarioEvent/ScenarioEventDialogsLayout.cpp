@@ -18,7 +18,9 @@ Node ItemRowLayout(ScenarioEventItemUseDetailContent& c)
                                   Label("USER_ITEM_COUNT", {.size = TypeSize::Caption, .color = Palette::Muted}),
                                   Value({}, {.color = Palette::Bronze}).Into(c.itemCountText)),
                               Paragraph({}, {.size = 22, .color = Palette::Muted}).Into(c.descriptionText),
+                              // Outside a fever the fever item keeps the template's state: no attention.
                               Caption({}, {.color = Palette::Warning, .align = TextAnchor::UpperLeft})
+                                  .Hidden()
                                   .Into(c._attentionText)
                                   .Into(c._attentionObject));
     return Backed(Row({.spacing = Space::M, .padding = Space::M}, Thumbnail().Into(c.thumbnailImage), texts.Grow(),
