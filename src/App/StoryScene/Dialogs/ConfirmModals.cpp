@@ -28,9 +28,10 @@ void ConfirmModalBase::Open(const ConfirmModalData& data)
 void ConfirmModalBase::SetHoldings(const ConfirmModalData& data)
 {
     storyUserItems->SetActive(data.ticket >= 0 || data.key >= 0 || data.point >= 0);
-    ticketQtText->SetText(std::to_string(data.ticket));
-    keyQtText->SetText(std::to_string(data.key));
-    pointQtText->SetText(std::to_string(data.point));
+    // Grouped as the header writes them.
+    ticketQtText->SetText(language->Format("NUM_COMMA", data.ticket));
+    keyQtText->SetText(language->Format("NUM_COMMA", data.key));
+    pointQtText->SetText(language->Format("NUM_COMMA", data.point));
 }
 
 void ConfirmModalBase::SetItemInfo(const ConfirmModalData& data)
