@@ -13,7 +13,7 @@ namespace
 
 constexpr Vec2 CellSize{146, 172};
 constexpr float SheetRows = 2;
-/// For the tag over a cell of the first row.
+/// For the tag over a cell, which stands above the row.
 constexpr float TagRoom = 30;
 
 Node Animated(const Node& node, std::vector<Clip> clips)
@@ -78,8 +78,12 @@ Node Today(LoginBonusController& c)
 
 Node Sheet(LoginBonusController& c)
 {
-    const Node days = Grid({.columns = 4, .cellSize = CellSize, .spacing = Space::S, .padding = {0, TagRoom, 0, 0}});
-    const float height = SheetRows * (CellSize.y + Space::S) + TagRoom;
+    const Node days = Grid({.columns = 4,
+                            .cellSize = CellSize,
+                            .spacing = Space::S,
+                            .rowSpacing = TagRoom,
+                            .padding = {0, TagRoom, 0, 0}});
+    const float height = SheetRows * (CellSize.y + TagRoom);
     return Theme::Backed(
         Column({.padding = {32, 12, 32, 26}}, Theme::ScrollArea(days.Into(c.itemPanelParent)).Height(height)),
         PanelKind::Ornate);

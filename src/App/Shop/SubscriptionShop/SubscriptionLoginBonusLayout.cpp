@@ -13,6 +13,8 @@ namespace
 {
 
 constexpr Vec2 PanelSize{112, 150};
+/// Between the rows, for the tag that stands above a panel.
+constexpr float TagRoom = 34;
 constexpr float EntranceSeconds = 0.3f;
 
 /// An entrance that the content plays when its popup opens.
@@ -32,7 +34,8 @@ Node ItemLayout(DailySubscriptionItemControl& c)
                Caption({}, {.size = TypeSize::Tiny, .color = Palette::Bronze, .bold = true}).Into(c.dayCounterText),
                RawPicture().Size(72).Into(c.itemImage),
                Caption({}, {.size = TypeSize::Tiny, .bold = true}).Into(c.counterText));
-    const Node next = Backed(Stack(Tag("DAILY_SUBSCRIPTION_NEXT").Anchor(Corner::Top, {0, 34})), PanelKind::Selected);
+    const Node next =
+        Backed(Stack(Tag("DAILY_SUBSCRIPTION_NEXT").Anchor(Corner::Top, {0, TagRoom})), PanelKind::Selected);
     return Backed(Stack(next.Hidden().Into(c.nextMessageObject), face,
                         Picture("common_stamp_get")
                             .Size(64)
@@ -79,7 +82,7 @@ Node SheetPicker(DailySubscriptionLoginBonusContent& c)
 
 Node DailyLayout(DailySubscriptionLoginBonusContent& c, Self& controller)
 {
-    Node panels = Grid({.columns = 5, .cellSize = PanelSize, .spacing = Space::S});
+    Node panels = Grid({.columns = 5, .cellSize = PanelSize, .spacing = Space::S, .rowSpacing = TagRoom});
     c.loginBonusItems.resize(Self::MostPanels);
     for (int index = 0; index < Self::MostPanels; ++index)
         panels.Add(Build(ItemLayout).Into(c.loginBonusItems[index]));
