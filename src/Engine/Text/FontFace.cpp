@@ -52,6 +52,8 @@ public:
         return entry->second;
     }
 
+    std::map<std::pair<std::string, int>, FontFace>& Faces() { return faces; }
+
 private:
     static Pattern Describe(FontFamily family, bool bold)
     {
@@ -93,14 +95,32 @@ private:
     std::map<char32_t, FontFace*> fallbacks;
 };
 
+InstalledFonts& Fonts()
+{
+    thread_local InstalledFonts fonts;
+    return fonts;
+}
+
 }
 
 FontFace& FontFace::For(FontFamily family, bool bold, char32_t codePoint)
 {
-    thread_local InstalledFonts fonts;
+    InstalledFonts& fonts = Fonts();
     FontFace& main = fonts.Main(family, bold);
     FontFace* fallback = main.Has(codePoint) ? nullptr : fonts.Fallback(codePoint);
     return fallback ? *fallback : main;
+}
+
+void FontFace::CloseUnused()
+{
+    for (auto& [file, face] : Fonts().Faces())
+    {
+        if (!std::exchange(face.hasDrawn, false))
+        {
+            face.outlines.reset();
+            face.currentPixelSize = 0;
+        }
+    }
 }
 
 FontFace::FontFace(SharedBytes bytes, int index) : file(std::move(bytes)), index(index)
@@ -134,6 +154,7 @@ bool FontFace::OpenOutlines()
 
 FontFace::Image FontFace::Rasterise(std::uint32_t glyph, float pixelSize)
 {
+    hasDrawn = true;
     if (!outlines && !OpenOutlines())
         return {};
     if (std::exchange(currentPixelSize, pixelSize) != pixelSize)

@@ -12,7 +12,8 @@ struct hb_font_t;
 namespace Engine
 {
 
-/// One face of an installed font. Its file is mapped when it is first asked for and stays for the thread's life.
+/// One face of an installed font. Its file is mapped when it is first asked for and stays for the thread's life; its
+/// outlines are open only while it draws.
 class FontFace
 {
 public:
@@ -29,6 +30,11 @@ public:
     /// Throws when the system has no fonts at all.
     static FontFace& For(FontFamily family, bool bold, char32_t codePoint);
 
+    /// Closes the outlines of this thread's faces that have drawn no glyph since the last call, to be opened again for
+    /// the next glyph that they draw. Call it once a screen has gone, such as at a scene change: a face that one screen
+    /// drew would otherwise keep its outlines for good.
+    static void CloseUnused();
+
     FontFace(SharedBytes file, int index);
 
     bool Has(char32_t codePoint) const;
@@ -37,6 +43,7 @@ public:
     float UnitsPerEm() const { return unitsPerEm; }
 
     Image Rasterise(std::uint32_t glyph, float pixelSize);
+    bool HasOutlinesOpen() const { return outlines != nullptr; }
 
 private:
     bool OpenOutlines();
@@ -48,6 +55,7 @@ private:
     /// Opened for the first glyph drawn: measuring does not need it.
     std::shared_ptr<FT_FaceRec_> outlines;
     float currentPixelSize = 0;
+    bool hasDrawn = false;
 };
 
 }

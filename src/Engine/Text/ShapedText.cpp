@@ -167,7 +167,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t LettersInGeneration = 10'000;
+    /// Twice the letters of the wordiest screen, so that a turn keeps whatever the screen shows.
+    static constexpr std::size_t LettersInGeneration = 4000;
     static constexpr std::size_t EntryWeight = 4;
 
     std::unordered_map<std::string, std::shared_ptr<const ShapedText>> recent, older;

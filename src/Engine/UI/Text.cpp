@@ -81,6 +81,9 @@ std::optional<Extent> Text::Measure(Axis axis) const
 void Text::BuildGeometry(Geometry& geometry)
 {
     LayOut().AddTo(geometry, PixelsPerUnit());
+    // A glyph page that the atlas lets go shrinks, and the text is then rebuilt from glyphs rasterised again.
+    for (const Geometry::Surface& surface : geometry.surfaces)
+        DependOnSizeOf(surface.texture);
     Shadow::ApplyAll(*Owner(), geometry);
 }
 

@@ -1,7 +1,9 @@
 #include "Platform/Desktop/DesktopDevice.h"
 
+#include "Engine/Core/Container.h"
 #include "Engine/Core/Heap.h"
 #include "Engine/Data/SharedBytes.h"
+#include "Engine/Text/GlyphAtlas.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -40,6 +42,9 @@ std::string DesktopDevice::ProcessorType() const
 
 void DesktopDevice::ReturnFreeMemory()
 {
+    if (auto* atlas = TryResolve<GlyphAtlas>())
+        atlas->Trim();
+    FontFace::CloseUnused();
     Heap::Trim();
     SharedBytes::ReleaseMappedPages();
 }
