@@ -93,3 +93,16 @@ TEST_F(PanelChallengeJourney, ARefusedReceiptOpensNoDialogAndThePanelCanBeTapped
     EXPECT_TRUE(player.CanTap("Panel"));
     Receive("Panel");
 }
+
+TEST_F(PanelChallengeJourney, TheAllClearPresentsDetailCoversTheTabsAndClosesByTheBackKey)
+{
+    OpenBoard();
+    player.Tap("Bonus");
+    player.UntilText("卡片詳情");
+    player.Settle();
+    EXPECT_FALSE(player.CanTap("EventTab")) << "the board's tabs lie under the dialog";
+    player.Back();
+    player.Settle();
+    EXPECT_FALSE(player.Sees("卡片詳情"));
+    EXPECT_TRUE(player.CanTap("EventTab"));
+}

@@ -36,8 +36,7 @@ Node BoardLayout(PanelChallengeContent& c)
     return Column({.spacing = Space::S}, Heading({}, {.align = TextAnchor::MiddleCenter}).Into(c.noticeText), picture,
                   Grid({.columns = 3, .spacing = Space::S}).Into(c.cellRoot))
         .Template(c.cellBase, Build(CellLayout))
-        .Add(PanelChallengeModalController::Make().Into(c.modal),
-             ItemDetailModalController::Make().Into(c.itemDetailModal))
+        .Add(PanelChallengeModalController::Make().Into(c.modal))
         .Grow();
 }
 
@@ -122,7 +121,9 @@ Node PanelChallengeLayout(Self& c)
     const Node views = Stack(Build(TopViewLayout).Into(c.normalPanelViewController),
                              Build(TopViewLayout).Into(c.eventPanelViewController));
     return Screen(Backdrop::Garden, Panel(tabs, views.Grow()).Grow())
-        .Add(BasicWebViewModalController::Make().Into(c.webViewModal));
+        .Add(BasicWebViewModalController::Make().Into(c.webViewModal),
+             // On the screen rather than on a board, so that its backdrop covers the tabs too.
+             ItemDetailModalController::Make().Into(c.itemDetailModal));
 }
 
 }

@@ -39,6 +39,7 @@ public:
     Ref<CommonButton> normalTabButton;
     Ref<CommonButton> eventTabButton;
     Ref<BasicWebViewModalController> webViewModal;
+    Ref<ItemDetailModalController> itemDetailModal;
 
 protected:
     void OnStart() override { StartRoutine(Initialize()); }

@@ -103,16 +103,15 @@ void PanelChallengeContent::ClearClose(const UserPanel& panel)
 void PanelChallengeContent::OpenItemDetailModal()
 {
     const CompleteItemInfo& info = completeItem;
+    const auto scene = Owner()->GetComponentInParent<PanelChallengeSceneController>();
+    const Ref<ItemDetailModalController>& itemDetailModal = scene->itemDetailModal;
     if (info.Type == CompleteItemInfo::ItemType::Item && info.Item)
         itemDetailModal->Init(info.ThumbnailTexture, *info.Item, info.ItemCount);
     else if (info.Type == CompleteItemInfo::ItemType::Avatar && info.Avatar)
         itemDetailModal->Init(info.ThumbnailTexture, *info.Avatar, info.ItemCount);
     else if (info.Type == CompleteItemInfo::ItemType::Card && info.Card)
-    {
-        const auto scene = Owner()->GetComponentInParent<PanelChallengeSceneController>();
         itemDetailModal->Init(info.ThumbnailTexture, *info.Card, scene->CollectItemThumbnailTexture,
                               &scene->Database().CardSkill, info.ItemCount);
-    }
     else
         return;
     itemDetailModal->Show();

@@ -103,7 +103,6 @@ public:
     Ref<PanelChallengeGridViewCell> cellBase;
     Ref<SceneObject> cellRoot;
     Ref<PanelChallengeModalController> modal;
-    Ref<ItemDetailModalController> itemDetailModal;
 
     Board PanelChallenge;
     Api::PanelChallengeGet PanelChallengeGet;
