@@ -1,4 +1,6 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/Title.h"
+#include "Engine/Scene/Scenes.h"
 #include "Journeys/Journey.h"
 #include "Platform/Desktop/DesktopStore.h"
 #include "Platform/Store.h"
@@ -141,4 +143,25 @@ TEST_F(GemShopJourney, TheServerDeferringThePaymentHasABoxOfItsOwn)
     EXPECT_EQ(PendingPurchases().size(), 1u);
 }
 
+}
+
+TEST_F(GemShopJourney, ARefusedListLeadsToTheTitleOnceThoughBothItsNoticeAndTheShopsBoxSaySo)
+{
+    for (const char* line : {"API Call Error", "not error recovery!!!", "想定外のエラー"})
+        player.AllowError(line);
+    server.World().Fail("shop/listbillingproduct", "1403");
+    player.Open(GemShop);
+    player.UntilControl("返回標題");
+    EXPECT_TRUE(player.Sees("（錯誤代碼：17000）")) << "the shop's own box lies beneath the notice";
+
+    // The key answers the notice in front, and the box's answer comes as the title that it loads starts.
+    const auto titles = std::make_shared<int>(0);
+    Service<Scenes>().loaded.Add([titles](const std::string& name) {
+        if (name == SceneConst::Name::TitleScene && ++*titles == 1)
+            Navigation::Title::Return();
+    });
+    player.Back();
+    player.UntilControl("同意");
+    EXPECT_EQ(*titles, 1);
+    EXPECT_FALSE(player.Sees("返回標題"));
 }

@@ -8,6 +8,7 @@
 #include "App/CommonScene/ConnectingDisplayController.h"
 #include "App/CommonScene/LoadingDisplayController.h"
 #include "App/Navigation/MyPage.h"
+#include "App/Navigation/Title.h"
 #include "Engine/Core/Stream.h"
 #include "Engine/UI/EventSystem.h"
 #include "Platform/Browser.h"
@@ -218,7 +219,10 @@ void CommonUIManager::ShowVersionUpdateNotice(const std::string& binaryUrl, cons
         Resolve<Platform::IBrowser>().OpenURL(binaryUrl);
         GotoTitleScene();
     });
-    ShowForcedNotice(texts, Guard(this, [this, openStore] { FadeOut(openStore); }));
+    ShowForcedNotice(texts, Guard(this, [this, openStore] {
+                         if (Navigation::Title::BeginReturn())
+                             FadeOut(openStore);
+                     }));
 }
 
 void CommonUIManager::ShowUncachedNetworkErrorNotice(const std::string& errorCode)
@@ -230,7 +234,8 @@ void CommonUIManager::ShowUncachedNetworkErrorNotice(const std::string& errorCod
     texts.message = Format(texts.message, errorCode);
     const Action leave = Guard(this, [this] {
         isShowUncachedNetworkErrorNotice = false;
-        FadeOut(Bind(this, &CommonUIManager::AddTitleScene));
+        if (Navigation::Title::BeginReturn())
+            FadeOut(Bind(this, &CommonUIManager::AddTitleScene));
     });
     ShowForcedNotice(texts, leave);
     isShowUncachedNetworkErrorNotice = true;
@@ -368,7 +373,8 @@ void CommonUIManager::ResendWaitingExchanges()
 
 void CommonUIManager::FadeOutToTitle()
 {
-    FadeOut(Bind(this, &CommonUIManager::GotoTitleScene));
+    if (Navigation::Title::BeginReturn())
+        FadeOut(Bind(this, &CommonUIManager::GotoTitleScene));
 }
 
 void CommonUIManager::GotoTitleScene()
@@ -385,6 +391,8 @@ Routine CommonUIManager::ReturnToTitle()
 
 Routine CommonUIManager::LeaveAfterRetryLimit()
 {
+    if (!Navigation::Title::BeginReturn())
+        co_return;
     co_await Seconds(1);
     FadeOut(Bind(this, &CommonUIManager::AddTitleScene));
 }

@@ -106,6 +106,7 @@ private:
     /// Its button puts the input lock back as it is now.
     void ShowRetryNotice(Action retry);
     void ResendWaitingExchanges();
+    /// The notices' ways back to the title each begin a return, and do nothing when one is under way.
     void FadeOutToTitle();
     Routine ReturnToTitle();
     /// Keeps the history and the loaded resources.

@@ -124,6 +124,7 @@ Routine TitleScene::SceneInitialize()
     commonUIManager->HideHeaderFooter();
     commonUIManager->ShowLoadingDisplay({}, LoadingDisplayOption::Disable);
     vestraAppManager->SetBackKeyEvent(nullptr);
+    Navigation::Title::Arrived();
     logoCanvasGroup->SetAlpha(0);
     startButtonCanvasGroup->SetAlpha(0);
     apiRequestManager->AllRemoveCache();

@@ -37,27 +37,47 @@ void FrameController::OnFrame()
 
 void FrameController::SetupFrame(Action closeAction, Action openEndAction, Action closeEndAction, int order)
 {
+    orderInLayer = order;
     SetBackKey(std::move(closeAction));
     // Off until the frame has opened; one that is open already would never turn it on again.
-    if (status != Status::Main)
+    if (status != Status::Main && !keyHolderInFront)
         vestraAppManager->UnavailableBackKey();
     openEndCallback = std::move(openEndAction);
     closeEndCallback = std::move(closeEndAction);
-    orderInLayer = order;
     viewCanvas->SetSortingOrder(IsOpen() ? Service<OpenFrames>().Open(*this, order) : SortOrder::OfFrame(order));
 }
 
 void FrameController::SetBackKey(Action action)
 {
+    // A frame in front keeps the key, even when this one opens after it: this one takes its turn beneath it.
+    keyHolderInFront = KeyHolderInFront();
+    std::optional<Action>& above = keyHolderInFront ? keyHolderInFront->backupBackKeyCallback : backupBackKeyCallback;
     if (!backupBackKeyCallback)
-        backupBackKeyCallback = vestraAppManager->GetBackKeyEvent();
-    vestraAppManager->SetBackKeyEvent([self = Ref<FrameController>(this), since = closes,
-                                       action = OrClose(std::move(action)), before = *backupBackKeyCallback] {
+        backupBackKeyCallback = keyHolderInFront ? *above : vestraAppManager->GetBackKeyEvent();
+    Action key = [self = Ref<FrameController>(this), since = closes, action = OrClose(std::move(action)),
+                  before = *backupBackKeyCallback] {
         if (self && self->closes == since)
             action();
         else
             Invoke(before);
-    });
+    };
+    if (keyHolderInFront)
+        above = std::move(key);
+    else
+        vestraAppManager->SetBackKeyEvent(std::move(key));
+}
+
+Ref<FrameController> FrameController::KeyHolderInFront() const
+{
+    Ref<FrameController> holder;
+    for (const Ref<FrameController>& frame : Service<OpenFrames>().All())
+    {
+        const bool isInFront =
+            frame.Get() != this && frame->orderInLayer > orderInLayer && frame->status != Status::FadeOut;
+        if (isInFront && frame->backupBackKeyCallback && (!holder || frame->orderInLayer < holder->orderInLayer))
+            holder = frame;
+    }
+    return holder;
 }
 
 Action FrameController::OrClose(Action action)
@@ -131,11 +151,17 @@ void FrameController::CloseAction(Action action, float fadeSeconds)
     }
     if (status != Status::Main)
         return;
-    vestraAppManager->UnavailableBackKey();
     ++closes;
+    // Beneath a frame that is still in front, the key stays with that frame, and what it hands back on this one's
+    // behalf goes on to what this one took it from.
+    const bool isBeneath =
+        keyHolderInFront && keyHolderInFront->IsOpen() && keyHolderInFront->status != Status::FadeOut;
+    if (!isBeneath)
+        vestraAppManager->UnavailableBackKey();
     // Nothing is saved when the frame was shown again without a new set-up.
-    if (auto saved = std::exchange(backupBackKeyCallback, std::nullopt))
+    if (auto saved = std::exchange(backupBackKeyCallback, std::nullopt); saved && !isBeneath)
         vestraAppManager->SetBackKeyEvent(std::move(*saved));
+    keyHolderInFront = nullptr;
     if (action)
         closeEndCallback = std::move(action);
     status = Status::FadeOut;

@@ -70,6 +70,8 @@ protected:
     /// Takes the back key; an empty action closes the frame. Once the frame has closed, the key goes on to what it
     /// took it from, since frames that close out of order may hand each other's stale keys back.
     void SetBackKey(Action action);
+    /// The open frame above this one, nearest to it, that has the key; none when the key is this frame's to take.
+    Ref<FrameController> KeyHolderInFront() const;
     Action OrClose(Action action);
     Ref<SceneObject> SetupContent(Ref<SceneObject> viewContent);
     void ShowAction();
@@ -90,6 +92,7 @@ private:
     int orderInLayer = 0;
     Action openEndCallback;
     std::optional<Action> backupBackKeyCallback;
+    Ref<FrameController> keyHolderInFront;
     /// Counts the closes, so that a back key set up before the last one knows it is stale.
     int closes = 0;
     float baseY = 0;

@@ -215,6 +215,35 @@ TEST_F(FramesTest, AFrameThatHasClosedHandsTheBackKeyOnToWhatItTookItFrom)
     EXPECT_THAT(notes, ElementsAre("retry", "screen"));
 }
 
+TEST_F(FramesTest, AFrameOpenedBehindANoticeHasTheBackKeyOnlyOnceTheNoticeIsGone)
+{
+    // A failed request shows the notice first, and the screen's own box after it, beneath it.
+    const auto noticeThenBox = [&] {
+        notice->SetData("title", "text", "leave", Note("notice"));
+        notice->Show();
+        Settle();
+        messages->ShowMessageOneButton(ModalSize::Small, "title", "text", "yes", Note("box"));
+        Settle();
+    };
+    noticeThenBox();
+    for (int i = 0; i < 3; ++i)
+    {
+        Back();
+        Settle();
+    }
+    EXPECT_THAT(notes, ElementsAre("notice", "box", "screen"));
+
+    // Closed first, the box leaves the key with the notice, and the notice hands it on to the screen.
+    notes.clear();
+    noticeThenBox();
+    messages->Close();
+    Settle();
+    Back();
+    Settle();
+    Back();
+    EXPECT_THAT(notes, ElementsAre("box", "notice", "screen"));
+}
+
 TEST_F(FramesTest, AReShowDuringACloseWins)
 {
     notice->SetData("title", "first", "ok", Note("first"));
