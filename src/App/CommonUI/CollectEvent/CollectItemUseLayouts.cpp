@@ -26,11 +26,15 @@ Node SliderRow(Ref<CommonButton>& minus, Ref<Engine::Slider>& slider, Ref<Common
 
 Node ConfirmLayout(CollectEventConfirmItemConsumeModalContent& c)
 {
-    return DialogContent(Thumbnail(180).Into(c.ThumbnailImage), Heading().Into(c.ItemNameText),
-                         Row({.spacing = Space::S, .justify = Justify::Center},
-                             Label("USER_ITEM_COUNT", {.size = TypeSize::Caption, .color = Palette::Muted}),
-                             Value({}, {.color = Palette::Bronze}).Into(c.ItemCountText)),
-                         Divider(), Paragraph({}, {.size = 24}).Into(c.DescriptionText),
+    // The item sits beside its name so that the slider fits the middle-sized area without scrolling.
+    const Node item =
+        Row({.spacing = Space::M}, Thumbnail(140).Into(c.ThumbnailImage),
+            Column({.spacing = Space::XS}, Heading({}, {.align = TextAnchor::MiddleLeft}).Into(c.ItemNameText),
+                   Row({.spacing = Space::S},
+                       Label("USER_ITEM_COUNT", {.size = TypeSize::Caption, .color = Palette::Muted}),
+                       Value({}, {.color = Palette::Bronze}).Into(c.ItemCountText)))
+                .Grow());
+    return DialogContent(item, Divider(), Paragraph({}, {.size = 24}).Into(c.DescriptionText),
                          SliderRow(c.MinusButton, c.SliderNum, c.PlustButton),
                          Row({.spacing = Space::S, .justify = Justify::Center},
                              Label("COLLECT_EVENT_USE_ITEM_CONFIRM_USE_NUM", {.color = Palette::Muted}),
