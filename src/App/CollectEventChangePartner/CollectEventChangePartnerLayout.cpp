@@ -50,7 +50,7 @@ Node DetailLayout(CollectEventChangePartnerController& c)
                                  .With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Contain); })
                                  .Size(520, 110)
                                  .Into(c.serifImage))
-                           .Anchor(Corner::Top, {0, Space::L})
+                           .Anchor(Corner::Top, {0, -Space::L})
                            .Into(c.serifObject);
     const Node name = Backed(Row({.padding = {Space::L, Space::S}, .justify = Justify::Center},
                                  Heading({}, {.align = TextAnchor::MiddleCenter}).Into(c.nameText)),
