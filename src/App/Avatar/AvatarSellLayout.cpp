@@ -32,9 +32,21 @@ Node SellCell(AvatarClosetSceneController& c)
     return cell;
 }
 
-Node ModalContentLayout(AvatarSellModalContentItem& c)
+// Two rows alone would float in the middle-sized area: a picture heads them, an outfit before the sale and a check
+// after it.
+Node ModalContentLayout(AvatarSellModalContentItem& c, const Node& picture)
 {
-    return DialogContent(ChangeRow().Into(c.charmValue), ChangeRow().Into(c.gold));
+    return DialogContent(picture, Divider(), ChangeRow().Into(c.charmValue), ChangeRow().Into(c.gold));
+}
+
+Node ConfirmContentLayout(AvatarSellModalContentItem& c)
+{
+    return ModalContentLayout(c, Icon("icon_avatar", 140));
+}
+
+Node CompleteContentLayout(AvatarSellModalContentItem& c)
+{
+    return ModalContentLayout(c, Glyph("glyph_check", 120, Palette::Rose));
 }
 
 Node SellPanel(Scene& c)
@@ -64,7 +76,7 @@ Node AvatarSellConfirmModalController::Make()
         return Node()
             .Fill()
             .Add(ModalFrame().Into(c.commonModalController))
-            .Template(c.baseContentObject, Build(ModalContentLayout));
+            .Template(c.baseContentObject, Build(ConfirmContentLayout));
     });
 }
 
@@ -74,7 +86,7 @@ Node AvatarSellCompleteModalController::Make()
         return Node()
             .Fill()
             .Add(ModalFrame().Into(c.commonModalController))
-            .Template(c.baseContentObject, Build(ModalContentLayout));
+            .Template(c.baseContentObject, Build(CompleteContentLayout));
     });
 }
 
