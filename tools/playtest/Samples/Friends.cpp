@@ -1,6 +1,8 @@
 #include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Const/Const.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/FriendList/FriendFollowConfirmModalController.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
@@ -46,6 +48,35 @@ Api::FriendStatus Guest()
     return status;
 }
 
+struct Pictures
+{
+    TexturePtr avatar;
+    TexturePtr partner;
+};
+
+/// The other player's portrait and leader card, loaded as the mini-game result loads them before it asks to follow.
+Pictures LoadPictures(Player& player, const Api::FriendStatus& status)
+{
+    using Cards = Common::ResourceDataRequest::PackageTextureCard;
+    auto& packages = Resolve<PackageDataManager>();
+    Await(player, packages.LoadPackageCoroutine({Package::TextureCard}));
+    Pictures pictures;
+    const auto loader =
+        player.Place<Vestra::Avatar::Util::ThumbnailLoader>(Node().With<Vestra::Avatar::Util::ThumbnailLoader>());
+    bool hasAvatar = false;
+    loader->LoadTexture2DSimple(Common::Const::ThumbnailSmallUrlPath, status.friend_search_code,
+                                [&](TexturePtr texture) {
+                                    pictures.avatar = std::move(texture);
+                                    hasAvatar = true;
+                                });
+    player.Until("the portrait", [&] { return hasAvatar; });
+    const auto* leader = status.GetLeaderCardInfo();
+    Await(player, packages.FindPackage<Cards>()->LoadThumbnail(
+                      [&](TexturePtr texture) { pictures.partner = std::move(texture); }, leader->card_cd,
+                      leader->ChangeIllustFlg()));
+    return pictures;
+}
+
 void ShowRows(Player& player)
 {
     const auto masters = EventBonuses::Prepare(player);
@@ -80,7 +111,10 @@ const SampleList samples{
              const auto dialog =
                  player.Place<FriendFollowConfirmModalController>(FriendFollowConfirmModalController::Make());
              player.Settle();
-             dialog->SetupToShow(Guest(), nullptr, nullptr, {}, {});
+             auto guest = Guest();
+             guest.friend_search_code = "H0000101";
+             const auto [avatar, partner] = LoadPictures(player, guest);
+             dialog->SetupToShow(guest, avatar, partner, {}, {});
              player.Settle();
          }),
     Shot("FriendMessage",
