@@ -34,16 +34,20 @@ Node TipsLayout(AdTipsView& c)
                   PanelKind::Balloon);
 }
 
+// The middle-sized dialogs head their few lines with the reward's picture.
+constexpr float RewardIconSize = 160;
+
 Node StoryConfirmLayout(AdlistStoryConfirmModalContentItem& c)
 {
-    return DialogContent(Body().Into(c.messageText),
+    return DialogContent(Icon("story_icon_ticket", RewardIconSize), Body().Into(c.messageText),
                          ValueRow("ADLIST_STORY_TICKET_COUNT", Row({.spacing = Space::S}, Icon("story_icon_ticket", 40),
                                                                    Value().Into(c.ticketCountText))));
 }
 
 Node MinigameConfirmLayout(AdlistMinigameConfirmModalContentItem& c)
 {
-    return DialogContent(Body().Into(c.messageText), ChangeRow().Into(c.changeData));
+    return DialogContent(Icon("common_icon_stamina", RewardIconSize), Body().Into(c.messageText),
+                         ChangeRow().Into(c.changeData));
 }
 
 Node RoulettePopupLayout(AdListRouletteRewardPopupContentItem& c)
