@@ -42,17 +42,21 @@ Node NotEntryLayout(CollectEventNotEntryModalContent& c)
 
 Node FeverCellLayout(CollectEventFeverScheduleCell& c)
 {
-    return Backed(Row({.spacing = Space::M, .padding = Space::S},
-                      AtlasPicture("collect").Size(120, 64).Into(c.feverIcon), Body().Grow().Into(c.scheduleText)),
+    return Backed(Row({.spacing = Space::M, .padding = Space::M},
+                      AtlasPicture("collect").Size(150, 80).Into(c.feverIcon), Body().Grow().Into(c.scheduleText)),
                   PanelKind::Cell)
         .Name("Fever");
 }
 
 Node FeverContentLayout(CollectEventFeverScheduleModalContent& c)
 {
-    return DialogContent(Paragraph({}, {.align = TextAnchor::MiddleCenter}).Into(c.topText),
-                         Column({.spacing = Space::S}).Into(c.cellParent),
-                         Caption({}, {.color = Palette::Muted}).Into(c.bottomText));
+    // A short schedule spreads its lead, rows and note over the large area rather than bunching in its middle.
+    LineOptions spread = DialogColumn;
+    spread.maxSpread = std::numeric_limits<float>::infinity();
+    return Column(spread, Paragraph({}, {.align = TextAnchor::MiddleCenter}).Into(c.topText),
+                  Column({.spacing = Space::S}).Into(c.cellParent),
+                  Caption({}, {.color = Palette::Muted}).Into(c.bottomText))
+        .Grow();
 }
 
 }
