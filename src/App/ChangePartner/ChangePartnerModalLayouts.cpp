@@ -14,6 +14,8 @@ namespace
 {
 
 constexpr float CardAreaHeight = 260;
+// The card's picture fills the area's height, its texts beside it.
+constexpr float CardPictureSize = CardAreaHeight - 2 * Space::M;
 
 Node CharaRow(Ref<RawImage>& thumbnail, Ref<CommonText>& info)
 {
@@ -24,8 +26,8 @@ Node CharaRow(Ref<RawImage>& thumbnail, Ref<CommonText>& info)
 
 Node CardArea(Ref<SceneObject>& area, Ref<RawImage>& thumbnail, Ref<CommonText>& info, const Node& more)
 {
-    return Backed(Column({.spacing = Space::S, .padding = Space::M},
-                         Row({.spacing = Space::M}, Thumbnail(150).Into(thumbnail), Body().Grow().Into(info)), more),
+    return Backed(Row({.spacing = Space::M, .padding = Space::M}, Thumbnail(CardPictureSize).Into(thumbnail),
+                      Column({.spacing = Space::S}, Body().Into(info), more).Grow()),
                   PanelKind::Inset)
         .Height(CardAreaHeight)
         .Hidden()
