@@ -719,9 +719,10 @@ def _guides(pages, code=EVENT, common_folder="common/guide", place="street_night
     }
     files = {f"{code}/common/guides/meta.json": json.dumps({"guides": guides}, ensure_ascii=False)}
     for title, pages_ in pages.values():
-        for each, common, text in pages_:
+        for each, common, _ in pages_:
             path = f"{common_folder}/{each}.png" if common else f"{code}/common/guides/{each}.png"
-            files[path] = _banner(title, text or "汐燈祭", place, (), 520, 300)
+            # The dialog shows the page's text below its picture, so the picture does not repeat it.
+            files[path] = _banner(title, "玩法說明", place, (), 520, 300)
     return files
 
 
