@@ -196,10 +196,22 @@ void ShowForcedNotice()
     notice.Show();
 }
 
+TexturePtr IconTexture(std::string_view name)
+{
+    return Texture::FromFile(Service<Resources>().ReadFile(fmt::format("sprites/icons/{}.png", name)).value());
+}
+
 ModelessNotice Gift(bool getFlag)
 {
-    const std::string picture = Service<Resources>().ReadFile("sprites/icons/icon_present.png").value();
-    return {"收到禮物", "得到了「海玻璃胸針」。", Texture::FromFile(picture), getFlag};
+    return {"收到禮物", "得到了「海玻璃胸針」。", IconTexture("icon_present"), getFlag};
+}
+
+/// In the words that the title toast's launcher gives it.
+ModelessNotice NewTitle()
+{
+    LanguageManager& language = LanguageManager::Instance();
+    return {language.LocalizeText("TITLE_MODELESS_TITLE"), language.Format("TITLE_MODELESS_MESSAGE", "慢郵局的常客"),
+            IconTexture("icon_title")};
 }
 
 template <class Param, class... Args>
@@ -253,7 +265,7 @@ std::vector<Sample> ThemeSamples()
         AfterLogIn("ToastThumbnail", [] { Toast<CommonModelessParam>(Gift(false)); }),
         AfterLogIn("ToastStamp", [] { Toast<CommonModelessParam>(Gift(true)); }),
         AfterLogIn("ToastCollectEvent", [] { Toast<CollectEventModelessParam>(Gift(true)); }),
-        AfterLogIn("ToastTitle", [] { Toast<TitleModelessParam>(Gift(false)); }),
+        AfterLogIn("ToastTitle", [] { Toast<TitleModelessParam>(NewTitle()); }),
         AfterLogIn("ToastPanelProgress", [] { Toast<PanelChallengeModelessParam>("閱讀五篇故事", 3, 5); }),
         AfterLogIn("ToastPanelCleared", [] { Toast<PanelChallengeModelessParam>("閱讀五篇故事", 5, 5); }),
     };
