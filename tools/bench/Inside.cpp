@@ -411,6 +411,11 @@ JsonObject MeasureGrowth()
                 show(scenes[change % scenes.size()]);
             show(SceneConst::Name::MyPageScene);
             Heap::Trim();
+            const ResidentShares shares = ResidentSharesOfThis();
+            fmt::print(stderr,
+                       "growth after {} changes, MB: heap in use {:.1f}, heap resident {:.1f}, other anonymous {:.1f}, "
+                       "program {:.1f}, other files {:.1f}\n",
+                       changes, shares.heapInUse, shares.heap, shares.anonymous, shares.program, shares.files);
             return Megabytes(getpid(), "VmRSS");
         };
         // Counted from the first change: the first visits of the scenes weigh as well.

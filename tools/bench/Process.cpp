@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -68,6 +69,33 @@ double Process::CpuSeconds() const
 std::string Sibling(std::string_view program)
 {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+}
+
+ResidentShares ResidentSharesOfThis()
+{
+    constexpr double Megabyte = 1 << 20;
+    const struct mallinfo2 heap = mallinfo2();
+    ResidentShares shares{.heapInUse = static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte};
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    std::ifstream maps("/proc/self/smaps");
+    double* share = nullptr;
+    for (std::string line; std::getline(maps, line);)
+    {
+        if (line.starts_with("Rss:") && share)
+            *share += std::stod(line.substr(4)) / 1024;
+        else if (const std::size_t dash = line.find('-'); dash != std::string::npos && dash < line.find(' '))
+        {
+            // A mapping's first line: addresses, rights, offset, device, inode and the path, if any.
+            const std::size_t path = line.find_first_of("/[", 25);
+            const std::string_view name = path == std::string::npos ? "" : std::string_view(line).substr(path);
+            share = name == "[heap]"        ? &shares.heap
+                    : name.empty()          ? &shares.anonymous
+                    : name == program       ? &shares.program
+                    : name.starts_with("/") ? &shares.files
+                                            : nullptr;
+        }
+    }
+    return shares;
 }
 
 double Megabytes(pid_t process, std::string_view field)

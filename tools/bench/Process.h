@@ -37,6 +37,23 @@ private:
 
 /// A program that was built together with this one.
 std::string Sibling(std::string_view program);
+/// What this process keeps resident, in megabytes, by kind of mapping.
+struct ResidentShares
+{
+    /// Allocated and not yet freed, wherever the allocator placed it.
+    double heapInUse = 0;
+    /// The main heap's resident pages: blocks in use and the free pages among them.
+    double heap = 0;
+    /// Other anonymous memory: the threads' heaps, large blocks mapped alone, the graphics driver's.
+    double anonymous = 0;
+    /// The program's own code and constants.
+    double program = 0;
+    /// Other mapped files: libraries, fonts, packs.
+    double files = 0;
+};
+
+ResidentShares ResidentSharesOfThis();
+
 /// A field of a process's status, such as "VmRSS".
 double Megabytes(pid_t process, std::string_view field);
 double SecondsOn(clockid_t clock);

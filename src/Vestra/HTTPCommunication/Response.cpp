@@ -13,21 +13,23 @@ std::optional<ResponseBody> ResponseBody::Parse(std::string_view text)
     std::optional<Json> parsed = ParseJson(text);
     if (!parsed || !parsed->is_object())
         return std::nullopt;
-    const auto document = std::make_shared<const Json>(std::move(*parsed));
-    const Json* header = document->get_object().if_contains("header");
+    JsonObject& document = parsed->get_object();
+    Json* header = document.if_contains("header");
     if (!header || !header->is_object())
         return std::nullopt;
 
-    ResponseBody body{.header = header->get_object()};
-    const Json* results = document->get_object().if_contains("response");
+    ResponseBody body{.header = std::move(header->get_object())};
+    Json* results = document.if_contains("response");
     if (!results || !results->is_array())
         return body;
-    for (const Json& result : results->get_array())
+    for (Json& result : results->get_array())
     {
-        if (const JsonObject* entry = result.if_object())
+        if (JsonObject* entry = result.if_object())
         {
-            const Json* data = entry->if_contains("data");
-            body.response.push_back({GetAsString(*entry, "action"), data ? SharedJson(document, data) : nullptr});
+            // Each result owns its values, so that a cache that keeps one of them does not keep the whole answer.
+            Json* data = entry->if_contains("data");
+            body.response.push_back(
+                {GetAsString(*entry, "action"), data ? std::make_shared<const Json>(std::move(*data)) : nullptr});
         }
     }
     return body;

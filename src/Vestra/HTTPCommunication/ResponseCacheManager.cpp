@@ -78,7 +78,7 @@ void ResponseCacheManager::Save(const Response& response, const std::vector<Requ
         const std::string key = ActionCacheKeyGen(action);
         saved[VersionKey(action)] = response.MasterHash().value_or("");
         Prefs::SetMasterAPICache(key, data);
-        memoryCache[key] = data;
+        memoryCache.Put(key, data);
     }
     // Only once the file holds the entries: otherwise, after a full disk, the next start would take the old entries for
     // the new version. That comes after the flush that the new hash makes, so it makes its own.
@@ -105,12 +105,14 @@ std::string ResponseCacheManager::ActionCacheKeyGen(const RequestParam& action)
 
 SharedJson ResponseCacheManager::Read(const std::string& key)
 {
-    if (const auto held = memoryCache.find(key); held != memoryCache.end())
-        return held->second;
+    if (SharedJson held = memoryCache.Get(key))
+        return held;
     std::optional<Json> stored = ParseJson(Prefs::GetMasterAPICache(key));
     if (!stored)
         return nullptr;
-    return memoryCache[key] = std::make_shared<const Json>(std::move(*stored));
+    auto data = std::make_shared<const Json>(std::move(*stored));
+    memoryCache.Put(key, data);
+    return data;
 }
 
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Engine/Core/Object.h"
+#include "Vestra/HTTPCommunication/KeptResults.h"
 #include "Vestra/HTTPCommunication/RequestData.h"
 #include "Vestra/HTTPCommunication/Response.h"
 
-#include <map>
 #include <set>
 
 namespace Vestra::HTTPCommunication
@@ -31,7 +31,9 @@ public:
 private:
     SharedJson Read(const std::string& key);
 
-    std::map<std::string, SharedJson> memoryCache;
+    /// Masters run to megabytes, and a scene reads only a few of them; those let go are parsed from the disk's cache
+    /// again when asked for.
+    KeptResults memoryCache{2 << 20, KeptResults::LetGo::Drop};
 };
 
 }

@@ -50,13 +50,28 @@ void DictionaryFileCache::Save(std::function<void(bool saved)> then)
         return Invoke(then, true);
 
     isChanged = false;
-    const auto landed = [this, then = std::move(then)](bool saved) {
+    auto table = std::make_shared<const Table>(data);
+    const auto landed = [this, table, then = std::move(then)](bool saved) {
         if (!saved)
             Log::Error("DictionaryFileCache.Save(): the file cannot be written");
+        else
+            KeepEncoded(*table);
         isChanged |= !saved;
         Invoke(then, saved);
     };
-    Files::Save({.file = filePath, .bytes = [table = data] { return Serialize(table); }, .then = Guard(this, landed)});
+    Files::Save({.file = filePath, .bytes = [table] { return Serialize(*table); }, .then = Guard(this, landed)});
+}
+
+/// A parsed master takes several times the memory of its compressed text, and its reader holds a parsed copy of its
+/// own while it needs one.
+void DictionaryFileCache::KeepEncoded(const Table& saved)
+{
+    for (const auto& [key, value] : saved)
+    {
+        // Unless it has been set again since.
+        if (const auto found = data.find(key); found != data.end() && found->second == value && value->IsDecoded())
+            found->second = Value::FromFile(value->Encoded());
+    }
 }
 
 std::shared_ptr<const DictionaryFileCache::Value> DictionaryFileCache::Value::FromFile(std::string encoded)

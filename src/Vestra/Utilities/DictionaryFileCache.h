@@ -31,7 +31,8 @@ public:
     /// A damaged line ends the load; the entries before it stay.
     void Load();
     /// Writes the table if it has changed, through `Files::Save`, and tells whether the file holds it; unchanged, at
-    /// once. A failure keeps the old file and leaves the table changed.
+    /// once. A failure keeps the old file and leaves the table changed. Once saved, a value keeps only its encoded
+    /// form.
     void Save(std::function<void(bool saved)> then = {});
 
     void SetData(std::string_view key, std::string_view val);
@@ -51,6 +52,7 @@ private:
         static std::shared_ptr<const Value> FromJson(std::shared_ptr<const Json> json);
 
         bool Holds(const Json& other) const { return json && *json == other; }
+        bool IsDecoded() const { return text || json; }
         /// Throws for damaged data.
         std::string Text() const;
         /// For any thread.
@@ -68,6 +70,7 @@ private:
     static std::string Serialize(const std::string& key, const std::string& value);
     static std::string Serialize(const Table& table);
     bool Deserialize(std::string_view line);
+    void KeepEncoded(const Table& saved);
 
     std::filesystem::path filePath;
     /// By encoded key. The values are shared with the saves under way.

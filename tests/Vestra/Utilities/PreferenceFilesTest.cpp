@@ -118,6 +118,12 @@ TEST_F(PreferenceFilesTest, MasterCacheSavesOnlyWhatDiffersFromTheFile)
     FlushMasterAPICache();
     Restart();
     EXPECT_EQ(GetMasterAPICache("card"), "{}");
+
+    // Once saved, a parsed value is kept only as the file has it.
+    SetMasterAPICache("chara", std::make_shared<const Json>(JsonObject{{"name", "海"}}));
+    FlushMasterAPICache();
+    Step();
+    EXPECT_EQ(GetMasterAPICache("chara"), "{\"name\":\"海\"}");
 }
 
 }

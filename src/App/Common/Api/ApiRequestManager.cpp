@@ -250,9 +250,9 @@ void ApiRequestManager::StoreInCache(const RequestData& batch)
     {
         CacheEntry& entry = userResponseCache[action.actionName];
         const SharedJson data = userResponse->GetData(action.actionName);
-        entry.data = data && data->is_object() ? data : nullptr;
+        entry.isAnswer = data && data->is_object();
         if (SharedJson result = userResponse->FindResult(action.actionName))
-            entry.lastResult = std::move(result);
+            lastResults.Put(action.actionName, std::move(result));
         entry.storedAt = userResponse->Timestamp();
     }
     for (const std::string& path : batch.listCacheClearTimeApi)
@@ -267,13 +267,14 @@ bool ApiRequestManager::IsCache(UserApi action) const
 void ApiRequestManager::RemoveCache(UserApi action)
 {
     CacheEntry& entry = userResponseCache[std::string(GetApiInfo(action).actionName)];
-    entry.data = nullptr;
+    entry.isAnswer = false;
     entry.storedAt.reset();
 }
 
 void ApiRequestManager::AllRemoveCache()
 {
     userResponseCache.clear();
+    lastResults.Clear();
     UserConfig::SetUserCacheAtPerAll(std::numeric_limits<std::int64_t>::max());
     UserConfig::SetUserCacheAtPerUser(std::numeric_limits<std::int64_t>::max());
 }
@@ -281,10 +282,7 @@ void ApiRequestManager::AllRemoveCache()
 SharedJson ApiRequestManager::FindResult(std::string_view actionName, bool isMaster, UserCache cache) const
 {
     if (!isMaster && cache == UserCache::Yes)
-    {
-        const CacheEntry* entry = FindCacheEntry(actionName);
-        return entry ? entry->lastResult : nullptr;
-    }
+        return lastResults.Get(actionName);
     const auto& response = isMaster ? masterResponse : userResponse;
     return response ? response->FindResult(actionName) : nullptr;
 }
@@ -292,8 +290,8 @@ SharedJson ApiRequestManager::FindResult(std::string_view actionName, bool isMas
 SharedJson ApiRequestManager::GetData(std::string_view actionName, bool isMaster, UserCache cache) const
 {
     const CacheEntry* entry = FindCacheEntry(actionName);
-    if (!isMaster && cache == UserCache::Yes && entry && entry->data)
-        return entry->data;
+    if (!isMaster && cache == UserCache::Yes && entry && entry->isAnswer)
+        return lastResults.Get(actionName);
     const auto& response = isMaster ? masterResponse : userResponse;
     return response ? response->GetData(actionName) : nullptr;
 }
@@ -304,7 +302,7 @@ SharedJson ApiRequestManager::GetData(UserApi action, UserCache cache) const
     if (cache == UserCache::No)
         return GetData(actionName, false, cache);
     const CacheEntry* entry = FindCacheEntry(actionName);
-    return entry ? entry->data : nullptr;
+    return entry && entry->isAnswer ? lastResults.Get(actionName) : nullptr;
 }
 
 std::vector<JsonObject> ApiRequestManager::FindList(const std::optional<Response>& response, const ApiInfo& info)

@@ -5,6 +5,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Data/DateTime.h"
 #include "Engine/Data/Record.h"
+#include "Vestra/HTTPCommunication/KeptResults.h"
 #include "Vestra/HTTPCommunication/RequestData.h"
 #include "Vestra/HTTPCommunication/Response.h"
 #include "Vestra/HTTPCommunication/WWWRecoverableError.h"
@@ -146,10 +147,8 @@ private:
 
     struct CacheEntry
     {
-        /// Null once removed, and when the result is no object.
-        SharedJson data;
-        /// Stays after a removal.
-        SharedJson lastResult;
+        /// The last result answers for the action: not once removed, nor when it is no object.
+        bool isAnswer = false;
         std::optional<std::int64_t> storedAt;
     };
 
@@ -178,6 +177,10 @@ private:
     std::optional<Response> masterResponse;
     std::optional<Response> userResponse;
     std::map<std::string, CacheEntry, std::less<>> userResponseCache;
+    /// The last result of each cached action, which stays after a removal. Rankings and long lists would otherwise
+    /// stay parsed for good; reading one that was packed parses it again, hence mutable.
+    mutable Vestra::HTTPCommunication::KeptResults lastResults{512 << 10,
+                                                               Vestra::HTTPCommunication::KeptResults::LetGo::Pack};
 };
 
 }
