@@ -19,6 +19,9 @@ namespace
 
 constexpr long MaxRedirects = 8;
 constexpr int FirstErrorStatus = 400;
+/// Each exchange has a buffer of its own, and many may be under way at once: the largest that the library takes would
+/// give every one ten megabytes.
+constexpr long ReceiveBufferBytes = 256 << 10;
 
 bool IsLoopback(std::string_view url)
 {
@@ -136,7 +139,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, static_cast<long>(CURL_MAX_READ_SIZE));
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
