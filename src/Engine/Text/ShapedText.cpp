@@ -167,7 +167,7 @@ public:
     }
 
 private:
-    /// Twice the letters of the wordiest screen, so that a turn keeps whatever the screen shows.
+    /// Over twice what the wordiest screen shapes, so that a turn keeps whatever the screen shows.
     static constexpr std::size_t LettersInGeneration = 4000;
     static constexpr std::size_t EntryWeight = 4;
 
