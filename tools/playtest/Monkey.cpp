@@ -2,6 +2,7 @@
 
 #include "App/Common/Const/SceneConst.h"
 #include "App/Debug/TestScreens.h"
+#include "App/Title/TitleScene.h"
 #include "Engine/Data/Strings.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Scenes.h"
@@ -46,6 +47,15 @@ bool IsAtTheDoor(std::string_view scene)
     return std::ranges::find(Door, scene) != std::end(Door);
 }
 
+/// The title's start, the download's question and the button after it.
+bool IsTheWayIn(const Control& control)
+{
+    namespace Name = App::SceneConst::Name;
+    const auto is = [&](std::string_view path) { return ('/' + control.path).ends_with(path); };
+    return is("/TitleScene/Start") || is("/DownloadingScene/Next") ||
+           (View::Scene() == Name::DownloadingScene && is("/MessageBox/Right/Positive"));
+}
+
 constexpr char NewPlayer[] = "NewPlayer";
 constexpr char NewPlayerAfterDownload[] = "NewPlayerAfterDownload";
 
@@ -79,6 +89,14 @@ Beginning BeginningOf(std::uint32_t seed)
     return BeginningNamed(std::next(samples.begin(), static_cast<std::ptrdiff_t>(turn))->first);
 }
 
+/// A story's page, which only moves on for somebody who keeps tapping. A scroll view's tall and narrow edge is none:
+/// taps there do nothing.
+bool FillsScreen(const Rect& rect)
+{
+    const Vec2 screen = Service<Screen>().Size();
+    return rect.width > screen.x / 2 && rect.height > screen.y / 2;
+}
+
 template <class Range>
 std::string LastOf(const Range& lines, std::size_t count, std::string_view separator)
 {
@@ -104,7 +122,10 @@ public:
         {
             const std::string where = Where();
             ++tally[where];
-            doorSteps = !isNewPlayer && IsAtTheDoor(where) ? doorSteps + 1 : 0;
+            const bool isAtTheDoor = IsAtTheDoor(where);
+            doorSteps = !isNewPlayer && isAtTheDoor ? doorSteps + 1 : 0;
+            isSentBack = isAtTheDoor && (isSentBack || wasInside);
+            wasInside = !isAtTheDoor;
             Act();
             Pause();
             CheckErrors();
@@ -160,7 +181,7 @@ private:
     {
         for (;;)
         {
-            if (const Sample& sample = OneOf(AllSamples()).second; sample.enter)
+            if (const Sample& sample = OneOf(AllSamples()).second; sample.enter && !IsAtTheDoor(sample.name))
                 return sample;
         }
     }
@@ -173,7 +194,7 @@ private:
         server.Edit([](Sandbox::Call& call) { call.player.account.banReason.clear(); });
         history.push_back("(relaunch)");
         player.Restart();
-        isStaged = isStranded = false;
+        isStaged = isStranded = isSentBack = wasInside = false;
         oldTaps = 0;
         if (!isNewPlayer && !Chance(TitleVisits))
         {
@@ -193,12 +214,17 @@ private:
     {
         constexpr const char* Texts[] = {"小晴", "管理員",    "a",        "  ", "0123456789abcdef",
                                          "😀",   "<color=x>", "{0}%NAME%"};
+        // Somebody whom the game sent back to the title wants to play on. The title's other ways are played on the
+        // visits that a relaunch makes, and by new players.
+        if (isSentBack && TakeTheWayIn())
+            return;
         // Stories only move on for somebody who keeps tapping.
-        if (repeats > 0)
+        if (repeats > 0 && GoesOnRepeating())
         {
             --repeats;
             return Run(repeated);
         }
+        repeats = 0;
 
         const std::size_t dice = Below(200);
         if (dice < 156)
@@ -220,6 +246,17 @@ private:
             player.Screenshot();
     }
 
+    bool TakeTheWayIn()
+    {
+        const std::vector<Control> controls = View::Controls();
+        const auto wayIn = std::ranges::find_if(controls, IsTheWayIn);
+        if (wayIn == controls.end())
+            return false;
+        repeats = 0;
+        Run(fmt::format("tap {:.0f} {:.0f}", wayIn->point.x, wayIn->point.y), wayIn->path);
+        return true;
+    }
+
     /// Of a few at random, the one that has been tapped least.
     void TapAControl()
     {
@@ -232,9 +269,19 @@ private:
         oldTaps = timesTapped[control->path]++ > 0 ? oldTaps + 1 : 0;
 
         repeated = fmt::format("tap {:.0f} {:.0f}", control->point.x, control->point.y);
-        const bool fillsScreen = control->rect.height > Service<Screen>().Size().y / 2;
-        repeats = fillsScreen ? Below(24) : Chance(8);
+        const bool isPage = FillsScreen(control->rect);
+        repeats = isPage ? Below(24) : Chance(8);
+        repeatedPage = isPage ? control->path : std::string();
         Run(repeated, control->path);
+    }
+
+    /// A run of taps on a page ends when the page has gone, as the attention screen or the title's start do after
+    /// their first tap. A quick second tap on a button lands on whatever is there by then.
+    bool GoesOnRepeating() const
+    {
+        return repeatedPage.empty() || std::ranges::any_of(View::Controls(), [&](const Control& control) {
+                   return control.path == repeatedPage;
+               });
     }
 
     void LeaveForAWhile()
@@ -293,7 +340,8 @@ private:
                 CheckErrors();
                 if (Service<Application>().wantsToQuit)
                     return true;
-                if (View::TakesInput() && idleFrames++ % FramesBetweenLooks == 0 && !View::Controls().empty())
+                if (View::TakesInput() && idleFrames++ % FramesBetweenLooks == 0 && !View::Controls().empty() &&
+                    !IsTitleAppearing())
                     return true;
                 // A sample that was put on the empty lobby leads nowhere, and a ban locks the title for good.
                 if (++frames % LobbyPatience == 0)
@@ -304,6 +352,13 @@ private:
             10 * Player::Patience);
         if (frames > 0)
             history.push_back(fmt::format("step {}", frames));
+    }
+
+    /// The title's buttons show before its logo, and do nothing until it is there: a player waits for it.
+    bool IsTitleAppearing()
+    {
+        const auto title = player.Find<App::Title::TitleScene>();
+        return title && title->CurrentStatus() == App::Title::TitleScene::Status::ShowTitle;
     }
 
     bool IsBanned()
@@ -337,9 +392,13 @@ private:
     std::map<std::string, int> timesTapped;
     std::string repeated;
     std::size_t repeats = 0;
+    std::string repeatedPage;
     std::size_t errorsSeen = 0;
     int oldTaps = 0;
     bool isStranded = false;
+    /// At the title or the download since the game sent the player there from inside, not since a relaunch.
+    bool isSentBack = false;
+    bool wasInside = false;
     /// A gallery picture may show what the server never granted, which it then rightly refuses.
     bool isStaged = false;
 };
