@@ -36,6 +36,38 @@ Runtime::~Runtime()
     current = nullptr;
 }
 
+void Runtime::MarkChanged()
+{
+    ++revision;
+    ++structureRevision;
+    restyled.clear();
+}
+
+void Runtime::MarkRestyled(SceneObject& object)
+{
+    // Beyond a few, finding what they changed costs more than starting over.
+    constexpr std::size_t MostRestyled = 64;
+    ++revision;
+    const auto isSame = [&](const Restyle& restyle) { return restyle.object.Get() == &object; };
+    if (const auto found = std::ranges::find_if(restyled, isSame); found != restyled.end())
+        found->revision = revision;
+    else if (restyled.size() == MostRestyled)
+        MarkChanged();
+    else
+        restyled.push_back({&object, revision});
+}
+
+std::vector<Ref<SceneObject>> Runtime::RestyledAfter(std::uint64_t since) const
+{
+    std::vector<Ref<SceneObject>> found;
+    for (const Restyle& restyle : restyled)
+    {
+        if (restyle.revision > since)
+            found.push_back(restyle.object);
+    }
+    return found;
+}
+
 Runtime& Runtime::Current()
 {
     if (!current)

@@ -57,9 +57,17 @@ public:
     /// Starts a routine that has no host, and so outlives every scene.
     RoutineHandle StartRoutine(Routine routine);
 
-    /// Says that the picture may differ from the last one drawn.
-    void MarkChanged() { ++revision; }
+    /// Says that the picture may differ from the last one drawn, in any way.
+    void MarkChanged();
+    /// Says that an object and what lies below it may have moved or changed colour, while the scene holds and orders
+    /// what it did.
+    void MarkRestyled(SceneObject& object);
+    /// Counts every change.
     std::uint64_t Revision() const { return revision; }
+    /// Counts the changes other than restyles.
+    std::uint64_t StructureRevision() const { return structureRevision; }
+    /// The objects restyled after a revision, and since the last change of another kind.
+    std::vector<Ref<SceneObject>> RestyledAfter(std::uint64_t since) const;
 
     Logger logger;
     Clock clock;
@@ -92,6 +100,13 @@ private:
     std::vector<std::shared_ptr<Object>> graveyard;
     std::vector<Action> posted;
     std::uint64_t revision = 1;
+    std::uint64_t structureRevision = 1;
+    struct Restyle
+    {
+        Ref<SceneObject> object;
+        std::uint64_t revision;
+    };
+    std::vector<Restyle> restyled;
 };
 
 }

@@ -1,5 +1,7 @@
 #include "Engine/Core/SceneObject.h"
 
+#include "Engine/Core/Runtime.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine
@@ -18,8 +20,14 @@ void SceneObject::Place(const Placement& next)
     if (next == placement)
         return;
     const bool pivotChanged = next.pivot != placement.pivot;
+    // Moving, turning or scaling keeps the rectangle, and so what is drawn, but for where.
+    const bool onlyMoves = !pivotChanged && next.anchorMin == placement.anchorMin &&
+                           next.anchorMax == placement.anchorMax && next.sizeDelta == placement.sizeDelta;
     placement = next;
-    MarkChanged();
+    if (onlyMoves && isActiveInHierarchy)
+        Runtime::Current().MarkRestyled(*this);
+    else
+        MarkChanged();
     RefreshSize(pivotChanged);
 }
 

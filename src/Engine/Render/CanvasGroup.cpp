@@ -15,7 +15,7 @@ bool CanvasGroup::AllowsInteraction(const SceneObject& object)
 
 void CanvasGroup::SetAlpha(float value)
 {
-    SetLook(*this, alpha, Clamp01(value));
+    SetPaint(*this, alpha, Clamp01(value));
 }
 
 }

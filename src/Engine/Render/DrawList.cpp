@@ -90,15 +90,15 @@ void AddEffect(DrawList& list, PostProcessVolume& volume)
     list.Add(std::move(item));
 }
 
-void AddEntry(DrawList& list, const Entry& entry)
+/// Hands each item of an entry that is not an effect to `take`.
+template <class Take>
+void MakeItems(const Entry& entry, Take take)
 {
-    if (entry.kind == SceneSurvey::Kind::Effect)
-        return AddEffect(list, static_cast<PostProcessVolume&>(*entry.drawable));
     if (entry.isHidden || entry.groupAlpha * entry.drawable->Alpha() < FaintestAlpha || IsFarOutside(entry))
         return;
     const auto& geometry = entry.drawable->Bake(entry.pixelsPerUnit);
     for (const BakedGeometry::Surface& surface : geometry->surfaces)
-        list.Add(ItemFor(entry, geometry, surface));
+        take(ItemFor(entry, geometry, surface));
 }
 
 void AddMaterial(Hasher& hasher, const Material& material)
@@ -193,12 +193,55 @@ DrawList::DrawList(const SceneSurvey& survey)
         }
     };
 
+    spans.reserve(survey.entries.size());
     for (const Entry& entry : survey.entries)
     {
         clearUpTo(entry.order.depth);
-        AddEntry(*this, entry);
+        const std::size_t first = items.size();
+        if (entry.kind == SceneSurvey::Kind::Effect)
+        {
+            hasEffect = true;
+            AddEffect(*this, static_cast<PostProcessVolume&>(*entry.drawable));
+        }
+        else
+            MakeItems(entry, [this](DrawItem item) { Add(std::move(item)); });
+        spans.push_back({first, items.size() - first});
     }
     clearUpTo(std::numeric_limits<int>::max());
+}
+
+bool DrawList::Renew(const SceneSurvey& survey, const std::vector<std::size_t>& entries,
+                     const std::vector<std::size_t>& changedMasks)
+{
+    // An effect's hash holds all that is drawn before it.
+    if (hasEffect || spans.size() != survey.entries.size() || masks.size() != survey.masks.size())
+        return false;
+    for (const std::size_t index : changedMasks)
+    {
+        DrawItem shape = MaskFor(survey.masks[index], size);
+        Seal(shape);
+        masks[index] = std::move(shape);
+    }
+    for (const std::size_t index : entries)
+    {
+        const Span span = spans[index];
+        std::size_t count = 0;
+        bool fits = true;
+        MakeItems(survey.entries[index], [&](DrawItem item) {
+            if (!Admit(item))
+                return;
+            fits = fits && count < span.count;
+            if (fits)
+                items[span.first + count] = std::move(item);
+            ++count;
+        });
+        if (!fits || count != span.count)
+            return false;
+    }
+    hash = 1;
+    for (const DrawItem& item : items)
+        hash = Hasher().Add(hash).Add(item.hash).Value();
+    return true;
 }
 
 DrawList DrawList::ForCamera(Camera& camera)
@@ -218,13 +261,18 @@ DrawList DrawList::ForBlit(const TexturePtr& source, PixelSize size, const Mater
 
 void DrawList::Add(DrawItem item)
 {
-    if (item.color.a < FaintestAlpha && item.blend != BlendMode::Replace)
-        return;
-    Seal(item);
-    if (item.bounds.IsEmpty())
+    if (!Admit(item))
         return;
     hash = Hasher().Add(hash).Add(item.hash).Value();
     items.push_back(std::move(item));
+}
+
+bool DrawList::Admit(DrawItem& item) const
+{
+    if (item.color.a < FaintestAlpha && item.blend != BlendMode::Replace)
+        return false;
+    Seal(item);
+    return !item.bounds.IsEmpty();
 }
 
 void DrawList::Seal(DrawItem& item) const

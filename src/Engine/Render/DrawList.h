@@ -60,6 +60,11 @@ public:
 
     /// An item outside its clip or without colour is left out.
     void Add(DrawItem item);
+    /// Makes the items of the entries and masks that a renewal of the survey it was made from changed again, in place.
+    /// False, leaving the list unfit for use, when they would be more or fewer than before, or when an effect sees
+    /// them: the list must then be made again.
+    bool Renew(const SceneSurvey& survey, const std::vector<std::size_t>& entries,
+               const std::vector<std::size_t>& masks);
 
     PixelSize Size() const { return size; }
     PixelRect Whole() const { return {0, 0, size.width, size.height}; }
@@ -70,12 +75,24 @@ public:
     bool IsCovered(PixelRect region) const;
 
 private:
+    /// Where the items of one entry of the survey are.
+    struct Span
+    {
+        std::size_t first;
+        std::size_t count;
+    };
+
+    /// Seals an item, and tells whether it is kept.
+    bool Admit(DrawItem& item) const;
     void Seal(DrawItem& item) const;
 
     PixelSize size;
     std::vector<DrawItem> items;
     std::vector<DrawItem> masks;
     std::uint64_t hash = 1;
+    /// For each entry of the survey.
+    std::vector<Span> spans;
+    bool hasEffect = false;
 };
 
 }

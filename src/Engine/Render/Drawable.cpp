@@ -14,12 +14,12 @@ Drawable::MaterialSlot::MaterialSlot(const MaterialSlot& other)
 
 void Drawable::SetColor(Color value)
 {
-    SetLook(*this, color, value);
+    SetPaint(*this, color, value);
 }
 
 void Drawable::SetTint(Color value)
 {
-    SetLook(*this, tint, value);
+    SetPaint(*this, tint, value);
 }
 
 void Drawable::SetMaterial(MaterialPtr value)

@@ -15,15 +15,12 @@ int Renderer::DrawFrame()
 {
     redrawn.clear();
     const Runtime& runtime = Runtime::Current();
-    if (std::exchange(drawnRevision, runtime.Revision()) == runtime.Revision())
+    const std::uint64_t since = std::exchange(drawnRevision, runtime.Revision());
+    if (since == runtime.Revision())
         return 0;
 
     DrawDeferred();
-    const SceneSurvey survey = SceneSurvey::OfScreen();
-    for (Camera* camera : survey.otherCameras)
-        RefreshTarget(*camera);
-
-    const DrawList list(survey);
+    const DrawList& list = Survey(since);
     const bool hasNewBackdrop = idleTextures.Sweep(list, ShownOffscreen(list));
     NoteShown(list);
     if (!picture || picture->Size() != Vec2(list.Size().width, list.Size().height))
@@ -50,6 +47,25 @@ int Renderer::DrawFrame()
     if (hasNewBackdrop)
         Heap::Trim();
     return pixels;
+}
+
+const DrawList& Renderer::Survey(std::uint64_t since)
+{
+    const Runtime& runtime = Runtime::Current();
+    const std::uint64_t structure = runtime.StructureRevision();
+    std::optional<SceneSurvey::Renewal> renewal;
+    if (last && last->structure == structure)
+        renewal = last->survey.Renew(runtime.RestyledAfter(since));
+    if (!renewal)
+        last.emplace(SceneSurvey::OfScreen(), structure);
+
+    for (Camera* camera : last->survey.otherCameras)
+        RefreshTarget(*camera);
+    // A texture drawn into just now looks different wherever the screen shows it.
+    const bool hasNewTargets = runtime.StructureRevision() != structure;
+    if (!renewal || hasNewTargets || !last->list->Renew(last->survey, renewal->entries, renewal->masks))
+        last->list.emplace(last->survey);
+    return *last->list;
 }
 
 bool Renderer::IsShown(const TexturePtr& texture) const

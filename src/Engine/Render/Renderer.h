@@ -2,6 +2,7 @@
 
 #include "Engine/Render/DamageTracker.h"
 #include "Engine/Render/IdleTextures.h"
+#include "Engine/Render/SceneSurvey.h"
 
 namespace Engine
 {
@@ -36,6 +37,17 @@ private:
         std::weak_ptr<Texture> target;
     };
 
+    /// What the screen showed when it was last drawn.
+    struct Surveyed
+    {
+        Surveyed(SceneSurvey survey, std::uint64_t structure) : survey(std::move(survey)), structure(structure) {}
+
+        SceneSurvey survey;
+        std::optional<DrawList> list;
+        /// The runtime's structure revision before the survey.
+        std::uint64_t structure;
+    };
+
     /// What a texture was last drawn from: its pictures are on the screen while it is.
     struct Offscreen
     {
@@ -43,6 +55,9 @@ private:
         std::vector<std::weak_ptr<Texture>> textures;
     };
 
+    /// The screen as it is now, with the textures that its cameras draw into brought up to date. Where only some
+    /// objects have moved or changed colour since the revision last drawn, only their entries and items are made again.
+    const DrawList& Survey(std::uint64_t since);
     void PaintWhole(const DrawList& list, const TexturePtr& target);
     void NoteShown(const DrawList& list);
     void RefreshTarget(Camera& camera);
@@ -52,6 +67,7 @@ private:
     TexturePtr picture;
     DamageTracker damage;
     IdleTextures idleTextures;
+    std::optional<Surveyed> last;
     std::vector<PixelRect> redrawn;
     std::uint64_t drawnRevision = 0;
     std::vector<Deferred> deferred;

@@ -19,4 +19,10 @@ void RequestRedraw()
         runtime->MarkChanged();
 }
 
+void RequestRepaint(const Component& component)
+{
+    if (Runtime* runtime = Runtime::TryCurrent())
+        runtime->MarkRestyled(*component.Owner());
+}
+
 }

@@ -13,6 +13,10 @@ std::uint64_t NextVersion();
 /// Tells the running engine, if there is one, that the picture may have changed.
 void RequestRedraw();
 
+/// Tells the running engine, if there is one, that what lies on and below a component's object may have changed colour,
+/// but nothing else.
+void RequestRepaint(const Component& component);
+
 /// Sets a field that decides how a component looks.
 template <class T>
 void SetLook(const Component& component, T& field, std::type_identity_t<T> value)
@@ -22,6 +26,17 @@ void SetLook(const Component& component, T& field, std::type_identity_t<T> value
     field = std::move(value);
     if (component.IsActiveAndEnabled())
         RequestRedraw();
+}
+
+/// Sets a field that decides only the colours of what lies on and below a component's object.
+template <class T>
+void SetPaint(const Component& component, T& field, std::type_identity_t<T> value)
+{
+    if (field == value)
+        return;
+    field = std::move(value);
+    if (component.IsActiveAndEnabled())
+        RequestRepaint(component);
 }
 
 }

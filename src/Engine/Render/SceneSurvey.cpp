@@ -19,14 +19,7 @@ namespace
 {
 
 using Entry = SceneSurvey::Entry;
-
-struct View
-{
-    Camera* camera;
-    Mat4 worldToPixels;
-    float pixelsPerUnit;
-    int depth;
-};
+using View = SceneSurvey::View;
 
 /// What an object inherits from those above it.
 struct Inherited
@@ -136,35 +129,56 @@ Rect PixelBounds(const SceneObject& object, const Inherited& state)
 class Surveyor
 {
 public:
-    Surveyor(SceneSurvey& survey, bool hasDefaultView)
-        : survey(survey), whole(Rect::FromCorners({0, 0}, survey.resolution))
+    /// Walks with the survey's views. New masks are numbered from `firstMask`.
+    explicit Surveyor(SceneSurvey& survey, std::size_t firstMask = 0)
+        : survey(survey), whole(Rect::FromCorners({0, 0}, survey.resolution)), firstMask(firstMask)
     {
-        if (hasDefaultView)
-            views.push_back({nullptr, Camera::DefaultWorldToPixels(), Camera::DefaultPixelsPerUnit(), 0});
-        for (Camera* camera : survey.cameras)
-            views.push_back({camera, camera->WorldToPixels(), camera->PixelsPerUnit(), camera->Depth()});
     }
 
     void Run()
     {
-        Visit(Runtime::Current().Root(),
-              {.view = ViewOf(nullptr), .pixelsPerUnit = Camera::DefaultPixelsPerUnit(), .clip = whole});
+        Visit(Runtime::Current().Root(), RootState());
         std::ranges::stable_sort(survey.entries, std::less(), &Entry::order);
+        survey.byVisit.resize(survey.entries.size());
+        for (std::size_t index = 0; index < survey.entries.size(); ++index)
+            survey.byVisit[survey.entries[index].visit] = index;
+    }
+
+    /// Walks only the object and what lies below it, in the state that the objects above it leave: those that
+    /// `masks` holds the masks of.
+    void RunBelow(const SceneObject& object, const std::vector<Entry>& masks)
+    {
+        std::vector<const SceneObject*> above;
+        for (const SceneObject* parent = object.Parent().Get(); parent; parent = parent->Parent().Get())
+            above.push_back(parent);
+        if (!above.empty() && above.back() != &Runtime::Current().Root())
+            return;
+        Inherited state = RootState();
+        for (auto parent = above.rbegin(); parent != above.rend(); ++parent)
+        {
+            if (!PassThrough(**parent, masks, state))
+                return;
+        }
+        Visit(object, state);
     }
 
 private:
-    const View* ViewOf(const Camera* camera) const
+    Inherited RootState() const
     {
-        const auto found = std::ranges::find(views, camera, &View::camera);
-        return found == views.end() ? nullptr : &*found;
+        return {.view = ViewOf(nullptr), .pixelsPerUnit = Camera::DefaultPixelsPerUnit(), .clip = whole};
     }
 
-    void Visit(const SceneObject& object, Inherited state)
+    const View* ViewOf(const Camera* camera) const
     {
-        const Roles roles(object);
-        if (roles.canvas && !roles.canvas->IsEnabled())
-            return;
+        const auto found = std::ranges::find(survey.views, camera, &View::camera);
+        return found == survey.views.end() ? nullptr : &*found;
+    }
 
+    /// Takes on what an object passes to its drawables and children. False when it draws nothing.
+    bool TakeOn(const SceneObject& object, const Roles& roles, Inherited& state) const
+    {
+        if (roles.canvas && !roles.canvas->IsEnabled())
+            return false;
         state.toWorld *= object.LocalToParent();
         if (roles.canvas)
             Enter(*roles.canvas, state);
@@ -175,6 +189,30 @@ private:
         }
         if (roles.clips && state.view)
             state.clip = state.clip.Intersection(PixelBounds(object, state));
+        return true;
+    }
+
+    /// What an object above those walked passes to them, its mask found among those of the last walk.
+    bool PassThrough(const SceneObject& object, const std::vector<Entry>& masks, Inherited& state) const
+    {
+        const Roles roles(object);
+        if (!TakeOn(object, roles, state))
+            return false;
+        if (roles.mask && state.view)
+        {
+            state.clip = state.clip.Intersection(PixelBounds(object, state));
+            const auto isOwn = [&](const Entry& mask) { return mask.drawable->Owner().Get() == &object; };
+            if (const auto own = std::ranges::find_if(masks, isOwn); own != masks.end())
+                state.mask = static_cast<int>(own - masks.begin());
+        }
+        return true;
+    }
+
+    void Visit(const SceneObject& object, Inherited state)
+    {
+        const Roles roles(object);
+        if (!TakeOn(object, roles, state))
+            return;
 
         const std::size_t firstEntry = survey.entries.size();
         for (const auto& component : object.ComponentList())
@@ -215,7 +253,7 @@ private:
     void UseAsMask(Entry& shape, const Mask& mask, Inherited& state)
     {
         shape.isHidden = !mask.ShowsMaskGraphic();
-        state.mask = static_cast<int>(survey.masks.size());
+        state.mask = static_cast<int>(firstMask + survey.masks.size());
         survey.masks.push_back(shape);
     }
 
@@ -244,7 +282,7 @@ private:
             Append(world, kind, *state.view, state);
         else if (!needsNoCamera || !state.isInCanvas)
         {
-            for (const View& view : views)
+            for (const View& view : survey.views)
             {
                 if (view.camera && view.camera->Takes(layer))
                     Append(world, kind, view, state);
@@ -264,13 +302,91 @@ private:
                                   .mask = state.mask,
                                   .groupAlpha = state.alpha,
                                   .blocksRaycasts = state.blocksRaycasts,
-                                  .isHidden = false});
+                                  .isHidden = false,
+                                  .visit = survey.entries.size()});
     }
 
     SceneSurvey& survey;
     Rect whole;
-    std::vector<View> views;
+    std::size_t firstMask;
 };
+
+std::vector<View> ViewsNow(const std::vector<Camera*>& cameras, bool hasDefaultView)
+{
+    std::vector<View> views;
+    if (hasDefaultView)
+        views.push_back({nullptr, Camera::DefaultWorldToPixels(), Camera::DefaultPixelsPerUnit(), 0});
+    for (Camera* camera : cameras)
+        views.push_back({camera, camera->WorldToPixels(), camera->PixelsPerUnit(), camera->Depth()});
+    return views;
+}
+
+/// Where the entries or masks that lie below an object are: one walk of it made them, so they are next to one another.
+struct Span
+{
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+template <class Test>
+std::optional<Span> SpanWhere(std::size_t size, Test isBelow)
+{
+    Span span;
+    for (std::size_t index = 0; index < size; ++index)
+    {
+        if (!isBelow(index))
+            continue;
+        if (span.count > 0 && span.first + span.count != index)
+            return std::nullopt;
+        if (span.count++ == 0)
+            span.first = index;
+    }
+    return span;
+}
+
+bool IsBelow(const Entry& entry, const SceneObject& object)
+{
+    const Ref<SceneObject> owner = entry.drawable->Owner();
+    return owner && owner->IsBelow(object);
+}
+
+bool IsSameDrawing(const Entry& was, const Entry& now)
+{
+    return was.drawable == now.drawable && was.kind == now.kind && was.camera == now.camera && was.order == now.order;
+}
+
+/// Takes the renewed entries of an object into the survey, if they are the same drawables in the same order.
+bool TakeRenewed(SceneSurvey& survey, const SceneSurvey& renewed, const SceneObject& object,
+                 SceneSurvey::Renewal& renewal)
+{
+    const auto entries = SpanWhere(survey.entries.size(), [&](std::size_t visit) {
+        return IsBelow(survey.entries[survey.byVisit[visit]], object);
+    });
+    const auto masks =
+        SpanWhere(survey.masks.size(), [&](std::size_t index) { return IsBelow(survey.masks[index], object); });
+    if (!entries || !masks || entries->count != renewed.entries.size() || masks->count != renewed.masks.size())
+        return false;
+    for (std::size_t index = 0; index < entries->count; ++index)
+    {
+        const std::size_t target = survey.byVisit[entries->first + index];
+        Entry& entry = survey.entries[target];
+        if (!IsSameDrawing(entry, renewed.entries[index]))
+            return false;
+        const std::size_t visit = entry.visit;
+        entry = renewed.entries[index];
+        entry.visit = visit;
+        renewal.entries.push_back(target);
+    }
+    for (std::size_t index = 0; index < masks->count; ++index)
+    {
+        Entry& mask = survey.masks[masks->first + index];
+        if (!IsSameDrawing(mask, renewed.masks[index]))
+            return false;
+        mask = renewed.masks[index];
+        renewal.masks.push_back(masks->first + index);
+    }
+    return true;
+}
 
 void FindCameras(const SceneObject& object, SceneSurvey& survey)
 {
@@ -294,15 +410,44 @@ SceneSurvey SceneSurvey::OfScreen()
 {
     SceneSurvey survey{.resolution = Service<Screen>().Size()};
     FindCameras(Runtime::Current().Root(), survey);
-    Surveyor(survey, true).Run();
+    survey.views = ViewsNow(survey.cameras, true);
+    Surveyor(survey).Run();
     return survey;
 }
 
 SceneSurvey SceneSurvey::OfCamera(Camera& camera)
 {
     SceneSurvey survey{.resolution = camera.Resolution(), .cameras = {&camera}};
-    Surveyor(survey, false).Run();
+    survey.views = ViewsNow(survey.cameras, false);
+    Surveyor(survey).Run();
     return survey;
+}
+
+std::optional<SceneSurvey::Renewal> SceneSurvey::Renew(std::span<const Ref<SceneObject>> restyled)
+{
+    const bool hasDefaultView = !views.empty() && !views.front().camera;
+    if (ViewsNow(cameras, hasDefaultView) != views)
+        return std::nullopt;
+
+    Renewal renewal;
+    const auto isBelowAnother = [&](const Ref<SceneObject>& object) {
+        return std::ranges::any_of(restyled, [&](const Ref<SceneObject>& other) {
+            return other && other.Get() != object.Get() && object->IsBelow(*other);
+        });
+    };
+    for (const Ref<SceneObject>& object : restyled)
+    {
+        if (!object)
+            return std::nullopt;
+        if (isBelowAnother(object))
+            continue;
+        const auto masksBelow = std::ranges::find_if(masks, [&](const Entry& mask) { return IsBelow(mask, *object); });
+        SceneSurvey renewed{.resolution = resolution, .cameras = cameras, .views = views};
+        Surveyor(renewed, static_cast<std::size_t>(masksBelow - masks.begin())).RunBelow(*object, masks);
+        if (!TakeRenewed(*this, renewed, *object, renewal))
+            return std::nullopt;
+    }
+    return renewal;
 }
 
 Vec2 Project(const Mat4& toPixels, Vec3 point)

@@ -2,16 +2,30 @@
 
 #include "Engine/Render/Drawable.h"
 
+#include <optional>
+#include <span>
+
 namespace Engine
 {
 
 class Camera;
 
 /// One walk over the scene tree: which drawables a picture shows, where, and in what order.
-/// It points into the tree, so it must be used before anything changes.
+/// It points into the tree, so it must be used, or renewed, before anything else changes.
 struct SceneSurvey
 {
     static constexpr int NoMask = -1;
+
+    /// How a camera, or the default view, sees the world.
+    struct View
+    {
+        Camera* camera;
+        Mat4 worldToPixels;
+        float pixelsPerUnit;
+        int depth;
+
+        bool operator==(const View&) const = default;
+    };
 
     struct Order
     {
@@ -47,11 +61,25 @@ struct SceneSurvey
         bool blocksRaycasts;
         /// A mask's shape, which is not itself shown.
         bool isHidden;
+        /// Its place in the walk over the tree, before sorting.
+        std::size_t visit;
+    };
+
+    /// Of the entries and masks, those that a renewal changed.
+    struct Renewal
+    {
+        std::vector<std::size_t> entries;
+        std::vector<std::size_t> masks;
     };
 
     static SceneSurvey OfScreen();
     /// What a camera with a target texture sees.
     static SceneSurvey OfCamera(Camera& camera);
+
+    /// Where nothing has changed since the survey but that these objects, and what lies below them, have moved or
+    /// changed colour, brings the entries up to date in place. Gives nothing when that changed what the survey holds or
+    /// how its entries are sorted, or moved a camera: the survey must then be taken again.
+    std::optional<Renewal> Renew(std::span<const Ref<SceneObject>> restyled);
 
     Vec2 resolution;
     /// The backmost first.
@@ -62,6 +90,10 @@ struct SceneSurvey
     std::vector<Camera*> cameras;
     /// The enabled cameras that draw into textures instead.
     std::vector<Camera*> otherCameras;
+    /// The default view first, if the picture has one, then one for each of `cameras`.
+    std::vector<View> views;
+    /// The index of each visit's entry, in the order of the walk.
+    std::vector<std::size_t> byVisit;
 };
 
 /// The upright bounds in pixels of a box in local space.

@@ -41,6 +41,52 @@ protected:
         fresh.DrawFrame();
         return Graphics::ReadPixels(fresh.Picture());
     }
+
+    /// A little of everything that a renewed picture must keep: a clip, a group, a mask, meshes by nearness, a camera
+    /// and a crowd.
+    struct Still
+    {
+        explicit Still(const Ref<SceneObject>& canvas)
+        {
+            root = SceneObject::Create("Still", canvas);
+            root->SetSize({750, 1400});
+            panel = AddPatch(root, Blue, {0, 200}, {600, 600});
+            panel->Owner()->AddComponent<RectMask>();
+            group = SceneObject::Create("Group", panel->Owner())->AddComponent<CanvasGroup>();
+            left = AddPatch(group->Owner(), Red, {-250, 0});
+            right = AddPatch(group->Owner(), Green, {-150, 50}, {100, 100});
+            masked = AddPatch(root, Color::White(), {0, -300}, {300, 300});
+            mask = masked->Owner()->AddComponent<Mask>();
+            mask->SetShowsMaskGraphic(false);
+            inside = AddPatch(masked->Owner(), Color(1, 1, 0), {100, 0}, {400, 200});
+            far = AddMesh(root, Color(0, 1, 1), 1);
+            near = AddMesh(root, Color(1, 0, 1), -1);
+            near->Owner()->SetAnchoredPosition({-250, -500});
+            for (int index = 0; index < 70; ++index)
+                crowd.push_back(AddPatch(root, Color::White(), {-300 + 8 * index, 600}, {6, 6}));
+            camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+            camera->SetCullingMask(RenderLayers::MaskOf(RenderLayers::Named("Stage")));
+            camera->SetDepth(1);
+            camera->Owner()->SetLocalPosition({100, 100, 0});
+            const Ref<MeshRenderer> staged = AddMesh(root, Color(1, 0.5f, 0), 0);
+            staged->Owner()->SetAnchoredPosition({200, -500});
+            staged->Owner()->SetLayer(RenderLayers::Named("Stage"));
+        }
+
+        ~Still()
+        {
+            DestroyImmediate(root);
+            DestroyImmediate(camera->Owner());
+        }
+
+        Ref<SceneObject> root;
+        Ref<Patch> panel, left, right, masked, inside;
+        Ref<CanvasGroup> group;
+        Ref<Mask> mask;
+        Ref<MeshRenderer> far, near;
+        std::vector<Ref<Patch>> crowd;
+        Ref<Camera> camera;
+    };
 };
 
 TEST_F(RendererTest, ARootCanvasFollowsTheScreenAndItsScaler)
@@ -339,9 +385,11 @@ TEST_F(RendererTest, APatchedPictureEqualsOneDrawnAfresh)
     for (int round = 0; round < 200; ++round)
     {
         const Ref<Patch> patch = patches[Random::Range(0, 14)];
-        switch (Random::Range(0, 5))
+        switch (Random::Range(0, 7))
         {
         case 0: patch->Owner()->SetAnchoredPosition(somewhere(300)); break;
+        case 5: patch->Owner()->SetLocalRotation({0, 0, Random::Range(-90.0f, 90.0f)}); break;
+        case 6: patch->Owner()->SetLocalScale({Random::Range(0.5f, 1.5f), Random::Range(0.5f, 1.5f), 1}); break;
         case 1: patch->SetColor({Random::Value(), Random::Value(), 0, Random::Value() < 0.6f ? 1 : 0.5f}); break;
         case 2: patch->Owner()->SetSiblingIndex(Random::Range(0, 3)); break;
         case 3: patch->SetActive(Random::Value() < 0.7f); break;
@@ -349,6 +397,68 @@ TEST_F(RendererTest, APatchedPictureEqualsOneDrawnAfresh)
         }
         const Bitmap patched = Graphics::CaptureScreen();
         ASSERT_TRUE(patched == DrawnAfresh()) << "round " << round;
+    }
+}
+
+TEST_F(RendererTest, EachKindOfChangeIsDrawnInTheNextFrameAsIfDrawnAfresh)
+{
+    struct Change
+    {
+        const char* name;
+        bool isStructural;
+        std::function<void(Still&)> make;
+    };
+    const std::vector<Change> changes{
+        {"a move", false, [](Still& s) { s.left->Owner()->SetAnchoredPosition({-50, 50}); }},
+        {"a turn", false, [](Still& s) { s.group->Owner()->SetLocalRotation({0, 0, 30}); }},
+        {"a scale", false, [](Still& s) { s.group->Owner()->SetLocalScale({1.3f, 0.8f, 1}); }},
+        {"a colour", false, [](Still& s) { s.right->SetColor(Color(1, 1, 0, 0.5f)); }},
+        {"a tint", false, [](Still& s) { s.left->SetTint(Color(0.5f, 0.5f, 0.5f)); }},
+        {"a group's alpha", false, [](Still& s) { s.group->SetAlpha(0.5f); }},
+        {"a clip that moves", false, [](Still& s) { s.panel->Owner()->SetAnchoredPosition({40, 260}); }},
+        {"a mask that moves", false, [](Still& s) { s.masked->Owner()->SetLocalRotation({0, 0, 20}); }},
+        {"what a mask holds moving", false, [](Still& s) { s.inside->Owner()->SetAnchoredPosition({-100, 50}); }},
+        {"leaving the clip", false, [](Still& s) { s.right->Owner()->SetAnchoredPosition({700, 100}); }},
+        {"fading out", false, [](Still& s) { s.right->SetAlpha(0); }},
+        {"a mesh brought nearest", false, [](Still& s) { s.far->Owner()->SetLocalPosition({0, 0, -2}); }},
+        {"a camera that moves", false, [](Still& s) { s.camera->Owner()->SetLocalPosition({60, 0, 0}); }},
+        {"moves over undrawn frames", false,
+         [](Still& s) {
+             s.left->Owner()->SetAnchoredPosition({-50, 50});
+             Runtime::Current().Tick(FrameSeconds);
+             s.right->Owner()->SetAnchoredPosition({50, -50});
+         }},
+        {"too many moves to follow", true,
+         [](Still& s) {
+             for (const Ref<Patch>& patch : s.crowd)
+                 patch->Owner()->SetLocalY(500);
+         }},
+        {"a resize", true, [](Still& s) { s.left->Owner()->SetSize({300, 100}); }},
+        {"a new order", true, [](Still& s) { s.left->Owner()->SetAsLastSibling(); }},
+        {"hiding", true, [](Still& s) { s.right->Owner()->SetActive(false); }},
+        {"switching off", true, [](Still& s) { s.inside->SetEnabled(false); }},
+        {"adding", true, [](Still& s) { AddPatch(s.group->Owner(), Color::White(), {0, -200}, {100, 100}); }},
+        {"removing", true, [](Still& s) { DestroyImmediate(s.left->Owner()); }},
+        {"re-parenting", true, [](Still& s) { s.right->Owner()->SetParent(s.masked->Owner()); }},
+        {"new geometry", true,
+         [](Still& s) {
+             s.left->texture = Texture::FromFile(Bitmap(4, 4, Green).EncodePng());
+             s.left->Invalidate();
+         }},
+        {"another layer", true, [](Still& s) { s.near->Owner()->SetLayer(RenderLayers::Named("Stage")); }},
+        {"a mask shown", true, [](Still& s) { s.mask->SetShowsMaskGraphic(true); }},
+        {"a clip switched off", true, [](Still& s) { s.panel->Owner()->GetComponent<RectMask>()->SetEnabled(false); }},
+    };
+    for (const Change& change : changes)
+    {
+        Still still(canvas);
+        const Bitmap before = Graphics::CaptureScreen();
+        const std::uint64_t structure = runtime->StructureRevision();
+        change.make(still);
+        EXPECT_EQ(runtime->StructureRevision() != structure, change.isStructural) << change.name;
+        const Bitmap after = Graphics::CaptureScreen();
+        EXPECT_FALSE(after == before) << change.name;
+        EXPECT_TRUE(after == DrawnAfresh()) << change.name;
     }
 }
 
