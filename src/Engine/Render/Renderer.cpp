@@ -21,7 +21,8 @@ int Renderer::DrawFrame()
 
     DrawDeferred();
     const DrawList& list = Survey(since);
-    const bool hasNewBackdrop = idleTextures.Sweep(list, ShownOffscreen(list));
+    // A renewed list shows the textures that the last one did, and no texture has been drawn into since.
+    const bool hasNewBackdrop = !last->isRenewed && idleTextures.Sweep(list, ShownOffscreen(list));
     NoteShown(list);
     if (!picture || picture->Size() != Vec2(list.Size().width, list.Size().height))
     {
@@ -63,7 +64,8 @@ const DrawList& Renderer::Survey(std::uint64_t since)
         RefreshTarget(*camera);
     // A texture drawn into just now looks different wherever the screen shows it.
     const bool hasNewTargets = runtime.StructureRevision() != structure;
-    if (!renewal || hasNewTargets || !last->list->Renew(last->survey, renewal->entries, renewal->masks))
+    last->isRenewed = renewal && !hasNewTargets && last->list->Renew(last->survey, renewal->entries, renewal->masks);
+    if (!last->isRenewed)
         last->list.emplace(last->survey);
     return *last->list;
 }

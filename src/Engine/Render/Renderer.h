@@ -46,6 +46,8 @@ private:
         std::optional<DrawList> list;
         /// The runtime's structure revision before the survey.
         std::uint64_t structure;
+        /// Whether the list was renewed from the frame before, rather than made.
+        bool isRenewed = false;
     };
 
     /// What a texture was last drawn from: its pictures are on the screen while it is.
