@@ -663,7 +663,7 @@ def _partner_pictures(world, event, place):
 
 
 # The list and banner subtitles of the archive's events beyond the first, which shares the scenario event's.
-ARCHIVE_SUBTITLES = {"event_2": "醫生與鋼琴家"}
+ARCHIVE_SUBTITLES = {"event_1": "再看一次那些夏天", "event_2": "醫生與鋼琴家"}
 ARCHIVE_GUIDES = {
     "event_2": {
         "event_description": (
@@ -676,11 +676,7 @@ ARCHIVE_GUIDES = {
 
 
 def _archive_events(world):
-    files = (
-        _event(world, "archive")
-        | {f"{kind}/{kind}_{EVENT}.png": _event_banner(world) for kind in ("list", "banner")}
-        | _bonus_pictures(world, "archive")
-    )
+    files = _event(world, "archive") | _bonus_pictures(world, "archive")
     for event in _story_events(world, "archive"):
         code, title, place = event["event_cd"], event["title"], _event_place(event)
         if code in ARCHIVE_GUIDES:
