@@ -75,6 +75,8 @@ Node PageLayout(ScenarioEventCharaDetailGridViewCell& c)
         .Template(c.commonStoryPlayer, Common::StoryPlayer::CommonStoryPlayerController::Make());
 }
 
+constexpr Vec2 LargeItemSize{249, 441};
+
 Node ListItemLayout(ScenarioEventChangePartnerCharaListItem& c, float width, float height)
 {
     const Node face = Stack(
@@ -142,22 +144,24 @@ Node ScenarioEventChangePartnerLayout(ScenarioEventChangePartnerController& c)
                   .Name("NextPartner")
                   .Into(c.arrows));
     const Node detail = Column({.spacing = Space::S}, Stack(view, arrows).Grow(), buttons).Into(c.charaDetailArea);
-    const Node grid =
-        Column({.spacing = Space::S, .justify = Justify::Center},
-               // Four normal cells a row at the top, or two large ones a row in the middle.
-               Grid({.columns = 4, .spacing = Space::S}).Into(c.selectItemParent),
-               Grid({.columns = 2, .spacing = Space::L})
-                   .Into(c.selectLargeItemParent)
-                   .Template(c.selectItemBase, Build<ScenarioEventChangePartnerCharaListItem>(
-                                                   [](ScenarioEventChangePartnerCharaListItem& item) {
-                                                       return ListItemLayout(item, 176, 312);
-                                                   }))
-                   .Template(c.selectLargeItemBase, Build<ScenarioEventChangePartnerCharaListItem>(
-                                                        [](ScenarioEventChangePartnerCharaListItem& item) {
-                                                            return ListItemLayout(item, 249, 441);
-                                                        })))
-            .Hidden()
-            .Into(c.charaListArea);
+    const Node grid = Column({.spacing = Space::S, .justify = Justify::Center},
+                             // Four normal cells a row at the top, or two large ones a row in the middle.
+                             Grid({.columns = 4, .spacing = Space::S}).Into(c.selectItemParent),
+                             // As wide as its two columns, so that they stand together in the middle.
+                             Grid({.columns = 2, .spacing = Space::L})
+                                 .Width(2 * LargeItemSize.x + Space::L)
+                                 .Into(c.selectLargeItemParent)
+                                 .Template(c.selectItemBase, Build<ScenarioEventChangePartnerCharaListItem>(
+                                                                 [](ScenarioEventChangePartnerCharaListItem& item) {
+                                                                     return ListItemLayout(item, 176, 312);
+                                                                 }))
+                                 .Template(c.selectLargeItemBase,
+                                           Build<ScenarioEventChangePartnerCharaListItem>(
+                                               [](ScenarioEventChangePartnerCharaListItem& item) {
+                                                   return ListItemLayout(item, LargeItemSize.x, LargeItemSize.y);
+                                               })))
+                          .Hidden()
+                          .Into(c.charaListArea);
     const Node heading = EventHeading(c.logoImage, c.eventEndDateTimeText, c.eventEndDateObject);
     const Node content =
         ScreenArea({.padding = {0, Space::S}}).Add(Column({.spacing = Space::S}, heading, Stack(detail, grid).Grow()));
