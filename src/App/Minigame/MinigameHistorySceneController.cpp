@@ -136,7 +136,8 @@ void MinigameHistorySceneController::ShowPage(int index)
     // A player who has never played has no day at all: the message, and no page to turn to.
     const Api::MinigameHistory::HistoryInfo* day =
         index >= 0 && index < std::ssize(days) ? &days[static_cast<std::size_t>(index)] : nullptr;
-    dateText->Owner()->SetActive(day != nullptr);
+    // Blank without a day, but keeping its room, so that the arrows stay at the sides.
+    dateText->SetText({});
     std::vector<MinigameHistoryListViewData> rows;
     if (day)
     {
