@@ -107,9 +107,13 @@ Node Presents(Self& c)
         row.Add(Tappable(Stack(Build(BoxLayout).Into(c.bonusBoxes), Build(ItemLayout).Hidden().Into(c.bonusItems)))
                     .Name(std::string(name))
                     .Into(c.presentButtons));
-    const Node prompt = Caption("MINIGAME_ANIMATION_CHOOSE_BOX", {.size = TypeSize::Body, .onPicture = true})
-                            .Anchor(Corner::Center, {0, 220})
-                            .Name("Prompt");
+    // On a dark plate: it stands over the partner's clothes, which may be as light as the text.
+    const Node prompt =
+        Backed(Row({.padding = {Space::M, Space::S}},
+                   Caption("MINIGAME_ANIMATION_CHOOSE_BOX", {.size = TypeSize::Body, .onPicture = true})),
+               PanelKind::Dark)
+            .Anchor(Corner::Center, {0, 220})
+            .Name("Prompt");
     const Node tapDelete = Effect(c.presentTapDeleteAnimation, std::move(fade), Stack(prompt)).Name("TapDelete");
     const Node character = CharacterView().Size(0).Anchor(Corner::Top, {0, -420}).Into(c.characterView);
     return Effect(c.presentAnimation, std::move(come),
