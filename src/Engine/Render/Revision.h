@@ -17,14 +17,26 @@ void RequestRedraw();
 /// but nothing else.
 void RequestRepaint(const Component& component);
 
+namespace Detail
+{
+
+/// Sets a field, and tells whether that changed what a running component shows.
+template <class T>
+bool Change(const Component& component, T& field, T value)
+{
+    if (field == value)
+        return false;
+    field = std::move(value);
+    return component.IsActiveAndEnabled();
+}
+
+}
+
 /// Sets a field that decides how a component looks.
 template <class T>
 void SetLook(const Component& component, T& field, std::type_identity_t<T> value)
 {
-    if (field == value)
-        return;
-    field = std::move(value);
-    if (component.IsActiveAndEnabled())
+    if (Detail::Change(component, field, std::move(value)))
         RequestRedraw();
 }
 
@@ -32,10 +44,7 @@ void SetLook(const Component& component, T& field, std::type_identity_t<T> value
 template <class T>
 void SetPaint(const Component& component, T& field, std::type_identity_t<T> value)
 {
-    if (field == value)
-        return;
-    field = std::move(value);
-    if (component.IsActiveAndEnabled())
+    if (Detail::Change(component, field, std::move(value)))
         RequestRepaint(component);
 }
 
