@@ -82,7 +82,8 @@ Node PositionLayout(EditDeckCardCell& c)
 
 Node PageLayout(EditDeckCell& c)
 {
-    const Node row = Row({.spacing = Space::S, .padding = {Space::S, 0}});
+    // Room above for the position marks, which stand out of the cards and the pager clips.
+    const Node row = Row({.spacing = Space::S, .padding = {Space::S, Space::S, Space::S, 0}});
     for (int position = 1; position <= Const::MaxCardInADeck; ++position)
         row.Add(Build(PositionLayout).Grow().Into(c.CardCellList));
     return row;
@@ -111,7 +112,7 @@ Node Decks(DeckOrganizeEditSceneController& c)
     const Node pointer =
         Pointer().Anchor(Corner::Top, {-90, 40}).Overlay().Hidden().Into(c.deckEditDeckSelectTutorialArrow);
     return Backed(
-        Column({.spacing = Space::S, .padding = {0, Space::M}}, DeckHeading(c), Stack(pager, pointer).Height(330)),
+        Column({.spacing = Space::S, .padding = {0, Space::M}}, DeckHeading(c), Stack(pager, pointer).Height(350)),
         PanelKind::Glass);
 }
 
