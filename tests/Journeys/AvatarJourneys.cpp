@@ -835,3 +835,21 @@ TEST(FavoritePages, TheBuyCellTakesAPositionWhileMoreSlotsCanBeBought)
 }
 
 }
+
+TEST_F(AvatarJourney, AReturnToTheTitleThatTheClosetsLastRequestHoldsUpGivesWayToTheNextOne)
+{
+    for (const char* line : {"9999", "not error recovery", "想定外のエラー"})
+        player.AllowError(line);
+    server.World().Fail("tutorial/getfirstuse", "9999");
+    Enter("AvatarClosetScene");
+    player.UntilControl("返回標題");
+
+    // What the closet sends on leaving meets the maintenance, whose notice must still lead to the title.
+    server.SetMaintenance(true);
+    player.Tap("返回標題");
+    player.UntilText("維護");
+    server.SetMaintenance(false);
+    player.Tap("ForcedNotice/Positive");
+    player.UntilControl("同意");
+    EXPECT_EQ(server.Count("avatar/read"), 1) << "the request that the maintenance held up";
+}

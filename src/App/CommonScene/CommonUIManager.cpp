@@ -220,7 +220,7 @@ void CommonUIManager::ShowVersionUpdateNotice(const std::string& binaryUrl, cons
         GotoTitleScene();
     });
     ShowForcedNotice(texts, Guard(this, [this, openStore] {
-                         if (Navigation::Title::BeginReturn())
+                         if (Navigation::Title::MayReturn())
                              FadeOut(openStore);
                      }));
 }
@@ -234,8 +234,8 @@ void CommonUIManager::ShowUncachedNetworkErrorNotice(const std::string& errorCod
     texts.message = Format(texts.message, errorCode);
     const Action leave = Guard(this, [this] {
         isShowUncachedNetworkErrorNotice = false;
-        if (Navigation::Title::BeginReturn())
-            FadeOut(Bind(this, &CommonUIManager::AddTitleScene));
+        if (Navigation::Title::MayReturn())
+            FadeOut(Navigation::Title::Load);
     });
     ShowForcedNotice(texts, leave);
     isShowUncachedNetworkErrorNotice = true;
@@ -373,7 +373,7 @@ void CommonUIManager::ResendWaitingExchanges()
 
 void CommonUIManager::FadeOutToTitle()
 {
-    if (Navigation::Title::BeginReturn())
+    if (Navigation::Title::MayReturn())
         FadeOut(Bind(this, &CommonUIManager::GotoTitleScene));
 }
 
@@ -386,20 +386,14 @@ Routine CommonUIManager::ReturnToTitle()
 {
     co_await Resolve<Vestra::ResourceData::ResourceDataManager>().ClearData();
     appSceneManager->ClearSceneHistory();
-    AddTitleScene();
+    Navigation::Title::Load();
 }
 
 Routine CommonUIManager::LeaveAfterRetryLimit()
 {
-    if (!Navigation::Title::BeginReturn())
-        co_return;
     co_await Seconds(1);
-    FadeOut(Bind(this, &CommonUIManager::AddTitleScene));
-}
-
-void CommonUIManager::AddTitleScene()
-{
-    appSceneManager->AdditiveScene(SceneConst::Name::TitleScene, false, {}, ResidentOrder::Screen);
+    if (Navigation::Title::MayReturn())
+        FadeOut(Navigation::Title::Load);
 }
 
 // The free story point

@@ -106,11 +106,9 @@ private:
     /// Its button puts the input lock back as it is now.
     void ShowRetryNotice(Action retry);
     void ResendWaitingExchanges();
-    /// The notices' ways back to the title each begin a return, and do nothing when one is under way.
+    /// Like every way back to the title, it does nothing while the title is starting.
     void FadeOutToTitle();
     Routine ReturnToTitle();
-    /// Keeps the history and the loaded resources.
-    void AddTitleScene();
     Routine LeaveAfterRetryLimit();
 
     void CountDown();

@@ -1,7 +1,9 @@
 #include "App/Navigation/Title.h"
 
 #include "App/Navigation/Navigation.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Scene/Scenes.h"
+#include "Vestra/CommonUI/ICommonUIManager.h"
 
 namespace App::Navigation::Title
 {
@@ -9,45 +11,55 @@ namespace App::Navigation::Title
 namespace
 {
 
-/// Whether a return is under way: from its start until the title has taken over the screen, or another scene has
-/// loaded in its place.
-class Returning
+/// The copy of the title that has taken over the screen, and the frame in which a return last added one.
+struct Returns
 {
-public:
-    Returning()
-    {
-        Service<Scenes>().loaded.Add([flag = isUnderWay](const std::string& name) {
-            if (name != SceneConst::Name::TitleScene)
-                *flag = false;
-        });
-    }
-
-    bool Begin() { return !std::exchange(*isUnderWay, true); }
-    void End() { *isUnderWay = false; }
-
-private:
-    std::shared_ptr<bool> isUnderWay = std::make_shared<bool>(false);
+    Ref<SceneObject> arrived;
+    std::int64_t addedAt = -1;
 };
+
+Ref<SceneObject> LoadedTitle()
+{
+    return Service<Scenes>().Find(SceneConst::Name::TitleScene);
+}
+
+bool IsStarting()
+{
+    const Ref<SceneObject> title = LoadedTitle();
+    return title && title != Service<Returns>().arrived;
+}
 
 }
 
-bool BeginReturn()
+bool MayReturn()
 {
-    if (Service<Returning>().Begin())
+    if (!IsStarting())
         return true;
-    Log::Info("A return to the title is under way already.");
+    Log::Info("The title is starting already.");
     return false;
+}
+
+void Load()
+{
+    Returns& returns = Service<Returns>();
+    // Two returns that faded out together are one.
+    if (!MayReturn() || std::exchange(returns.addedAt, Time::Frame()) == Time::Frame())
+        return;
+    AppSceneManager::Instance().AdditiveScene(SceneConst::Name::TitleScene, false, {}, ResidentOrder::Screen);
 }
 
 void Arrived()
 {
-    Service<Returning>().End();
+    Service<Returns>().arrived = LoadedTitle();
 }
 
 void Return()
 {
-    if (BeginReturn() && !Open(SceneConst::Name::TitleScene, {.isAddScene = false}))
-        Arrived();
+    if (!MayReturn() || !CheckAvailable(SceneConst::Name::TitleScene))
+        return;
+    auto& ui = Resolve<Vestra::CommonUI::ICommonUIManager>();
+    ui.InputNG();
+    ui.FadeOut(Load);
 }
 
 void OpeningMovie(Action endCallback, Action cb)

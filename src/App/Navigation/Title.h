@@ -5,13 +5,14 @@
 namespace App::Navigation::Title
 {
 
-/// Fades out and starts the title afresh, outside the history. While a return is under way, another joins it: the
-/// title loaded again as it starts would wait for good.
+/// Fades out and starts the title afresh, outside the history. Nothing happens while a copy of the title is starting:
+/// loaded again then, it would wait for good.
 void Return();
 
-/// For a return that fades out by itself: false when one is under way already, and this one must do nothing.
-bool BeginReturn();
-
+/// For a way back to the title that fades out by itself: false while the title is starting.
+bool MayReturn();
+/// Adds the title once the screen is covered, unless it is starting or another return added it in this frame.
+void Load();
 /// The title has taken over the screen, and what was left of the screens before it is gone: a return from now on
 /// starts it afresh.
 void Arrived();
