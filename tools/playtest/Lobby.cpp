@@ -12,6 +12,7 @@
 #include "App/Common/Tutorial/TutorialUtility.h"
 #include "App/Common/Voice/HardCodeVoice.h"
 #include "App/CommonUI/Theme/Theme.h"
+#include "App/Navigation/Title.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Scene/Scenes.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
@@ -42,6 +43,8 @@ protected:
 private:
     Routine LogIn()
     {
+        // It stands in for the title, and takes the screen over as the title does.
+        Navigation::Title::Arrived();
         // Gives the title its place back.
         Boot::RegisterFeatures();
         Resolve<AppSceneManager>().ClearSceneHistory();
