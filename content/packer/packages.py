@@ -447,11 +447,11 @@ def _minigame():
 
 
 GACHA_POSTERS = {
-    "gacha_tutorial": ("初次相遇", ["第一張卡片，是和誰的回憶呢？"], "post_day", "1 2"),
-    "gacha_1": ("汐燈之夜", ["與他相遇的瞬間，都收進卡片裡。"], "harbour_night", "2 1 8"),
-    "gacha_2": ("心動重抽", ["不滿意就再抽一次，三次為止。"], "garden_day", "5"),
-    "gacha_avatar": ("港灣衣櫥", ["海風、緞帶與燈籠，打扮好再出門。"], "street_day", ""),
-    "gacha_gold": ("金幣轉蛋", ["用金幣也能遇見他們。"], "cafe_day", "3 9"),
+    "gacha_tutorial": ("初次相遇", "post_day", "1 2"),
+    "gacha_1": ("汐燈之夜", "harbour_night", "2 1 8"),
+    "gacha_2": ("心動重抽", "garden_day", "5"),
+    "gacha_avatar": ("港灣衣櫥", "street_day", ""),
+    "gacha_gold": ("金幣轉蛋", "cafe_day", "3 9"),
 }
 
 
@@ -461,9 +461,10 @@ def _gacha(world):
     files = {f"/gc_group/{each.code}.png": png(compose.face_icon(each, 180)) for each in world.suitors}
     for gacha in gachas:
         code = gacha["gacha_cd"]
-        title, lines, place, faces = GACHA_POSTERS[code]
-        # The logo names the gacha over its picture.
-        files[f"/{code}/main.png"] = png(compose.poster("", lines, f"bg_{place}", world.characters(faces)))
+        title, place, faces = GACHA_POSTERS[code]
+        # The logo names the gacha over its picture, where the poster's own words would lie beneath it; the screen
+        # also spreads the picture behind its buttons, so the poster carries none.
+        files[f"/{code}/main.png"] = png(compose.poster("", [], f"bg_{place}", world.characters(faces)))
         files[f"/{code}/logo.png"] = png(compose.heading(title))
         for portal in gacha["portal_list"]:
             if portal.get("card_cd"):
