@@ -31,7 +31,7 @@ int PositionMarkOf(const UserCardData& card)
 
 Node CellLayout(CardListGridViewCell& c)
 {
-    const Node frame = Picture("shape_round_small").Tint(Palette::Rose).Fill(-6).Overlay().Hidden();
+    const Node frame = Picture("shape_outline").Tint(Palette::Rose).Fill(-6).Overlay().Hidden();
     const Node cell = Stack(ViewCardBase::Make(Vec2(ThumbnailSize)).Into(c.viewCardBase), frame.Into(c.selectFrame),
                             PositionMarks(c.setNumIconSwitchToggle).Anchor(Corner::TopLeft, {-4, 4}));
     const Node button = Theme::Tappable(cell).Name("Card").Into(c.button);

@@ -26,7 +26,7 @@ Node MyPageCellLayout(SetMyPageCardCell& c)
     const Node picture = RawPicture().Fill(4).Into(c.detailImage);
     c.detailImage->SetFit(RawImage::Fit::Cover);
     const Node empty = Stack(Glyph("glyph_plus", 36, Palette::Faint)).Into(c.detailImageBase);
-    const Node frame = Picture("shape_round_small").Tint(Palette::Rose).Fill(-6).Overlay().Hidden();
+    const Node frame = Picture("shape_outline").Tint(Palette::Rose).Fill(-6).Overlay().Hidden();
     const Node animated = Glyph("glyph_play", 26, Color::White()).Anchor(Corner::BottomRight, {-8, 8}).Hidden();
     const Node cell = Backed(Stack(empty, picture, animated.Into(c.cardAnimationIconObject),
                                    PositionMarks(c.setNumIconSwitchToggle).Anchor(Corner::TopLeft, {-4, 4}),

@@ -67,7 +67,7 @@ Node PositionLayout(EditDeckCardCell& c)
     const Node lock = Column(
         {.spacing = Space::S, .padding = Space::S, .justify = Justify::Center}, Glyph("glyph_lock", 40, Palette::Muted),
         Caption({}, {.size = 18, .color = Palette::Muted, .align = TextAnchor::MiddleCenter}).Into(c.lockText));
-    const Node frame = Picture("shape_round_small").Tint(Palette::Rose).Fill(-6).Overlay().Hidden();
+    const Node frame = Picture("shape_outline").Tint(Palette::Rose).Fill(-6).Overlay().Hidden();
     const Node cell =
         Backed(
             Stack(empty.Into(c.thumbnailBase), card.Hidden().Into(c.cardObject), lock.Hidden().Into(c.lockObject),
