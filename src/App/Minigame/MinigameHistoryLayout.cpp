@@ -36,12 +36,14 @@ Node CellLayout(MinigameHistoryListViewCell& c)
 Node MinigameHistoryLayout(MinigameHistorySceneController& c)
 {
     const Node pages = Row({.spacing = Space::M}, ArrowButton(Edge::Left).Name("PrevDate").Into(c.prevButton),
-                           Heading({}, {.align = TextAnchor::MiddleCenter}).Grow().Into(c.dateText),
+                           // The date hides on an empty history; its place keeps the arrows apart.
+                           Stack(Heading({}, {.align = TextAnchor::MiddleCenter}).Into(c.dateText)).Grow(),
                            ArrowButton(Edge::Right).Name("NextDate").Into(c.nextButton));
     const Node list = List<MinigameHistoryListViewController>(CellLayout).Grow().Into(c.listView);
     const Node empty = Body("MINIGAME_HISTORY_NO_RECORD", {.color = Palette::Muted}).Hidden().Into(c.noRecordMessage);
-    return Theme::Screen(Backdrop::Paper, Column({.spacing = Space::M}, Caption().Into(c.descriptionText), pages,
-                                                 Stack(list, empty.Anchor(Corner::Center)).Grow()));
+    return Theme::Screen(
+        Backdrop::Paper,
+        Panel(Caption().Into(c.descriptionText), pages, Stack(list, empty.Anchor(Corner::Center)).Grow()).Grow());
 }
 
 }
