@@ -23,7 +23,8 @@ Node MinigameCardRentalLayout(MinigameCardRentalController& c)
                 Value().Into(c.followCountText))
                 .Into(c.followCountObject),
             Spacer().Grow(), SmallButton().Name("Filter").Into(c.filterButton),
-            SmallButton().Name("Sort").Into(c.sortButton),
+            // The sort's names are the longest; wider, they keep the size of the other labels.
+            SmallButton().Name("Sort").Width(240).Into(c.sortButton),
             SmallButton("MINIGAME_CARD_RENTAL_RELOAD").Name("Reload").Into(c.reloadButton));
     const Node lists = Stack(Column({.spacing = Space::S}).Name("Follows").Into(c.followParent),
                              Column({.spacing = Space::S}).Name("Guests").Hidden().Into(c.guestParent));
