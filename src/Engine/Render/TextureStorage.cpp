@@ -57,42 +57,76 @@ void TextureStorage::Unload()
     if (!std::exchange(owner, {}).expired())
         glDeleteTextures(1, &name);
     data = std::vector<std::uint8_t>();
+    rows = {};
     stage = Stage::File;
 }
 
 void TextureStorage::SetRawData(std::vector<std::uint8_t> bytes)
 {
     data = std::move(bytes);
+    rows = Whole();
     stage = Stage::Raw;
 }
 
-void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> rows)
+void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> pixels)
 {
     const int sourceBytes = format == TextureFormat::Rgb24 ? 3 : BytesPerPixel();
     if (!PixelRect{0, 0, size.width, size.height}.Contains(region) || CompressedFormat(format) != GL_NONE ||
-        rows.size() < static_cast<std::size_t>(region.Area()) * sourceBytes)
+        pixels.size() < static_cast<std::size_t>(region.Area()) * sourceBytes)
         throw std::out_of_range("the pixels do not fit the texture");
 
     Prepare();
-    data.resize(static_cast<std::size_t>(size.width) * size.height * BytesPerPixel());
+    // A picture that is already whole stays whole; a clear one holds only the rows that its updates reach.
+    if (!keepsData && (!data.empty() || IsOnDevice()))
+    {
+        data.resize(static_cast<std::size_t>(size.width) * size.height * BytesPerPixel());
+        rows = Whole();
+    }
     stage = Stage::Ready;
     keepsData = true;
     file.clear();
     isOpaque = isOpaque || (region.width == size.width && region.height == size.height && BytesPerPixel() == 4);
 
+    const PixelRect flipped{region.x, size.height - region.y - region.height, region.width, region.height};
+    HoldRows(flipped);
     const std::size_t rowBytes = static_cast<std::size_t>(region.width) * sourceBytes;
     for (int row = 0; row < region.height; ++row)
     {
-        const std::size_t y = size.height - 1 - region.y - row;
-        std::uint8_t* target = data.data() + (y * size.width + region.x) * BytesPerPixel();
+        std::uint8_t* target = At(region.x, size.height - 1 - region.y - row);
         if (format == TextureFormat::Rgb24)
-            CopyRgbRow(rows.data() + row * rowBytes, target, region.width);
+            CopyRgbRow(pixels.data() + row * rowBytes, target, region.width);
         else
-            std::copy_n(rows.data() + row * rowBytes, rowBytes, target);
+            std::copy_n(pixels.data() + row * rowBytes, rowBytes, target);
         if (format == TextureFormat::Rgba32)
             Premultiply({target, rowBytes});
     }
-    dirty = dirty.Union({region.x, size.height - region.y - region.height, region.width, region.height});
+    dirty = dirty.Union(flipped);
+}
+
+void TextureStorage::HoldRows(PixelRect region)
+{
+    // A row beyond either edge too, which filtering reads beside the region's own.
+    const PixelRect wanted = PixelRect{0, region.y - 1, size.width, region.height + 2}.Intersection(Whole());
+    if (rows.Contains(wanted))
+        return;
+    const PixelRect held = rows.Union(wanted);
+    std::vector<std::uint8_t> widened(static_cast<std::size_t>(held.Area()) * BytesPerPixel());
+    if (rows.IsEmpty())
+        dirty = dirty.Union(held);
+    else
+    {
+        const std::size_t rowBytes = static_cast<std::size_t>(size.width) * BytesPerPixel();
+        std::ranges::copy(data, widened.begin() + static_cast<std::ptrdiff_t>((rows.y - held.y) * rowBytes));
+        dirty = dirty.Union({0, held.y, size.width, rows.y - held.y});
+        dirty = dirty.Union({0, rows.y + rows.height, size.width, held.y + held.height - rows.y - rows.height});
+    }
+    data = std::move(widened);
+    rows = held;
+}
+
+std::uint8_t* TextureStorage::At(int x, int y)
+{
+    return data.data() + (static_cast<std::size_t>(y - rows.y) * size.width + x) * BytesPerPixel();
 }
 
 bool TextureStorage::IsOpaque()
@@ -159,7 +193,7 @@ unsigned TextureStorage::Bind(Device& device)
     if (isNew)
         UploadWhole(device);
     else if (!dirty.IsEmpty())
-        UploadDirtyRegion();
+        UploadRegion(dirty, isBgra);
     dirty = {};
     return name;
 }
@@ -175,7 +209,13 @@ unsigned TextureStorage::BindAsTarget(Device& device)
 void TextureStorage::UploadWhole(const Device& device)
 {
     Prepare();
-    data.resize(data.empty() ? static_cast<std::size_t>(size.width) * size.height * BytesPerPixel() : data.size());
+    if (data.empty())
+    {
+        data.resize(static_cast<std::size_t>(size.width) * size.height * BytesPerPixel());
+        rows = Whole();
+    }
+    // A texture updated in parts is sent only the rows that it holds; no glyph or picture reaches the others yet.
+    const std::uint8_t* const pixels = keepsData ? nullptr : data.data();
 
     if (const GLenum compressed = CompressedFormat(format))
     {
@@ -184,47 +224,47 @@ void TextureStorage::UploadWhole(const Device& device)
     }
     else if (format == TextureFormat::Alpha8)
     {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE, data.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
     else
     {
         isBgra = device.SupportsBgra();
-        const PixelRect whole{0, 0, size.width, size.height};
-        if (isBgra && !isLikeWindow)
-            SwapRedAndBlue(whole);
+        if (isBgra && !isLikeWindow && !keepsData)
+            SwapRedAndBlue(Whole());
         const GLenum layout = isBgra ? GL_BGRA_EXT : GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), size.width, size.height, 0, layout, GL_UNSIGNED_BYTE,
-                     data.data());
-        if (isBgra && !isLikeWindow && keepsData)
-            SwapRedAndBlue(whole);
+                     pixels);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    if (keepsData && !CompressedFormat(format))
+        UploadRegion(rows, isBgra && !isLikeWindow);
 
     if (!keepsData)
         data = std::vector<std::uint8_t>();
 }
 
-void TextureStorage::UploadDirtyRegion()
+void TextureStorage::UploadRegion(PixelRect region, bool swaps)
 {
-    const std::size_t start = (static_cast<std::size_t>(dirty.y) * size.width + dirty.x) * BytesPerPixel();
-    if (isBgra)
-        SwapRedAndBlue(dirty);
+    if (region.IsEmpty())
+        return;
+    if (swaps)
+        SwapRedAndBlue(region);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, size.width);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x, dirty.y, dirty.width, dirty.height,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height,
                     format == TextureFormat::Alpha8 ? GL_RED : (isBgra ? GL_BGRA_EXT : GL_RGBA), GL_UNSIGNED_BYTE,
-                    &data[start]);
+                    At(region.x, region.y));
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    if (isBgra)
-        SwapRedAndBlue(dirty);
+    if (swaps)
+        SwapRedAndBlue(region);
 }
 
 void TextureStorage::SwapRedAndBlue(PixelRect region)
 {
     for (int row = region.y; row < region.y + region.height; ++row)
     {
-        std::uint8_t* pixel = data.data() + (static_cast<std::size_t>(row) * size.width + region.x) * 4;
+        std::uint8_t* pixel = At(region.x, row);
         for (int column = 0; column < region.width; ++column, pixel += 4)
             std::swap(pixel[0], pixel[2]);
     }

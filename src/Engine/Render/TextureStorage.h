@@ -18,7 +18,7 @@ public:
     void SetFile(std::span<const std::uint8_t> bytes);
     /// The bottom row first, with straight alpha.
     void SetRawData(std::vector<std::uint8_t> bytes);
-    void Update(PixelRect region, std::span<const std::uint8_t> rows);
+    void Update(PixelRect region, std::span<const std::uint8_t> pixels);
 
     /// A picture keeps its file, and can be decoded again when it is next drawn.
     bool CanUnload() const { return !file.empty(); }
@@ -57,10 +57,15 @@ private:
     void DecodeFile();
     void Premultiply(std::span<std::uint8_t> rgba);
     void UploadWhole(const Device& device);
-    void UploadDirtyRegion();
+    void UploadRegion(PixelRect region, bool swaps);
+    /// Widens `rows` to hold `region`, zero-filled, and marks the rows added to be uploaded.
+    void HoldRows(PixelRect region);
+    /// The pixel of the data at a column and a row from the bottom.
+    std::uint8_t* At(int x, int y);
     /// Swaps red and blue in the rows of a region of the data, from the bottom row.
     void SwapRedAndBlue(PixelRect region);
     int BytesPerPixel() const { return format == TextureFormat::Alpha8 ? 1 : 4; }
+    PixelRect Whole() const { return {0, 0, size.width, size.height}; }
 
     PixelSize size;
     TextureFormat format;
@@ -68,8 +73,12 @@ private:
     std::vector<std::uint8_t> file;
     std::vector<std::uint8_t> data;
     bool isOpaque = false;
-    /// Only a texture that is updated in parts keeps its data after the upload.
+    /// Only a texture that is updated in parts keeps its data after the upload, and only the rows around its updates:
+    /// the rows that none has reached yet, such as those of a glyph page not yet filled, take no memory, here or on
+    /// the device.
     bool keepsData = false;
+    /// The full-width rows that `data` holds, from the bottom row.
+    PixelRect rows;
     /// The device's copy of four channels has blue first, which a software renderer copies, scales and blends several
     /// times faster.
     bool isBgra = false;

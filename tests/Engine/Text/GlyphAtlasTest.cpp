@@ -46,6 +46,19 @@ protected:
         return object;
     }
 
+    /// Small glyphs drawn several times enlarged, so that filtering reads the pixels around each.
+    Ref<SceneObject> ShowEnlargedWords()
+    {
+        const auto object = SceneObject::Create("Enlarged", canvas);
+        object->SetSize({100, 30});
+        object->SetAnchoredPosition({0, -250});
+        object->SetLocalScale({6, 6, 1});
+        const auto text = object->AddComponent<Text>();
+        text->SetStyle({.size = 13, .alignment = TextAnchor::MiddleCenter, .wrap = false});
+        text->SetText("晨光港灣");
+        return object;
+    }
+
     Bitmap Drawn()
     {
         Step();
@@ -71,6 +84,24 @@ TEST_F(GlyphAtlasTest, LetsGoOfPagesNothingDrawsAndDrawsTheirGlyphsAgainAlike)
     ShowWords();
     EXPECT_EQ(Drawn().pixels, drawn.pixels);
     EXPECT_EQ(atlas.PageCount(), 1u);
+}
+
+TEST_F(GlyphAtlasTest, GlyphsAddedToAPageOnTheDeviceDrawAsThoseUploadedWithIt)
+{
+    const auto words = ShowWords();
+    Drawn();
+    const auto enlarged = ShowEnlargedWords();
+    const Bitmap added = Drawn();
+    ASSERT_EQ(atlas.PageCount(), 1u);
+
+    DestroyImmediate(words);
+    DestroyImmediate(enlarged);
+    Drawn();
+    atlas.Trim();
+    ASSERT_EQ(atlas.PageCount(), 0u);
+    ShowWords();
+    ShowEnlargedWords();
+    EXPECT_EQ(Drawn().pixels, added.pixels);
 }
 
 TEST_F(GlyphAtlasTest, TrimsThePagesLongestUnaskedForWhileTextOnScreenDrawsRight)
