@@ -110,17 +110,22 @@ void TextureStorage::HoldRows(PixelRect region)
     if (rows.Contains(wanted))
         return;
     const PixelRect held = rows.Union(wanted);
-    std::vector<std::uint8_t> widened(static_cast<std::size_t>(held.Area()) * BytesPerPixel());
+    const std::size_t rowBytes = static_cast<std::size_t>(size.width) * BytesPerPixel();
+    // Reserved once and never moved, so that growing by a few rows leaves no freed blocks behind; the rows reserved
+    // are not touched until they are held.
+    data.reserve(rowBytes * size.height);
     if (rows.IsEmpty())
+    {
+        data.assign(rowBytes * held.height, 0);
         dirty = dirty.Union(held);
+    }
     else
     {
-        const std::size_t rowBytes = static_cast<std::size_t>(size.width) * BytesPerPixel();
-        std::ranges::copy(data, widened.begin() + static_cast<std::ptrdiff_t>((rows.y - held.y) * rowBytes));
+        data.insert(data.begin(), rowBytes * (rows.y - held.y), 0);
+        data.resize(rowBytes * held.height);
         dirty = dirty.Union({0, held.y, size.width, rows.y - held.y});
         dirty = dirty.Union({0, rows.y + rows.height, size.width, held.y + held.height - rows.y - rows.height});
     }
-    data = std::move(widened);
     rows = held;
 }
 
