@@ -66,6 +66,8 @@ void DrawTen(Player& player, int taps)
     for (int tap = 0; tap < taps; ++tap)
     {
         player.Tap("TapArea");
+        // The skip button takes input while an effect plays: wait for the state that asks for the next tap.
+        player.UntilControl("TapArea");
         player.Settle();
     }
 }
