@@ -28,7 +28,7 @@ Node ThumbnailLayout(GachaItemThumbnailController& c)
                   .Anchor(Corner::BottomLeft, {-4, -4})
                   .Hidden()
                   .Into(c._storyIcon),
-              Label({}, {.size = 24, .bold = true, .onPicture = true})
+              Label({}, {.size = 24, .color = Palette::Ink, .bold = true})
                   .Anchor(Corner::BottomRight, {-8, 6})
                   .Hidden()
                   .Into(c._itemCountText))
