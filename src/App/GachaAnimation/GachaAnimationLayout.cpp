@@ -243,7 +243,10 @@ Node SsrOpenLayout(GachaAnimationController& c)
 Node TapPrompt(GachaAnimationController& c)
 {
     const Clip pulse = Clip("Pulse", 1.6f).Track("", Property::Alpha, {{0, 1}, {0.8f, 0.45f}, {1.6f, 1}}).Loop();
-    return Caption("GACHA_ANIMATION_TAP", {.size = TypeSize::Body, .onPicture = true})
+    // On a dark plate: the backgrounds behind it are as light as the text.
+    return Backed(Row({.padding = {Space::M, Space::S}},
+                      Caption("GACHA_ANIMATION_TAP", {.size = TypeSize::Body, .onPicture = true})),
+                  PanelKind::Dark)
         .With<Animator>([&](Animator& animator) { animator.Add(pulse); })
         .Anchor(Corner::Bottom, {0, 120})
         .Hidden()
