@@ -2,6 +2,8 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/Downloading.h"
 #include "App/Navigation/NameEntry.h"
+#include "App/Title/TitleScene.h"
+#include "Engine/Render/CanvasGroup.h"
 #include "Vestra/User/UserConfig.h"
 #include "sandbox/Call.h"
 #include "tools/playtest/FirstRun.h"
@@ -21,8 +23,11 @@ void ShowTitle(Player& player)
     Vestra::User::UserConfig::SetOpeningMoviePlayedFlg(true);
     Navigation::Title::Return();
     UntilTitle(player);
-    // Until the prompt has faded out and in again.
-    player.Wait(2);
+    // The prompt fades in and out over a second each way. The picture comes 0.6 s after this, so that it shows the
+    // prompt at its brightest again.
+    player.Until("the prompt at its brightest",
+                 [&] { return player.Find<Title::TitleScene>()->startButtonCanvasGroup->Alpha() > 0.98f; });
+    player.Wait(1.4);
 }
 
 /// Holds the download up part of the way.
