@@ -44,10 +44,10 @@ Node Petals()
 
 Node StartPrompt(TitleScene& c)
 {
+    const auto sparkle = [] { return Picture("shape_sparkle").Tint(Palette::Blush).Size(26); };
     const Node words =
-        Row({.spacing = Space::M, .justify = Justify::Center}, Theme::Glyph("shape_sparkle", 26, Palette::Blush),
-            Theme::Heading("TITLE_TAP_TO_START", {.size = 38, .singleLine = true, .onPicture = true}),
-            Theme::Glyph("shape_sparkle", 26, Palette::Blush))
+        Row({.spacing = Space::M, .justify = Justify::Center}, sparkle(),
+            Theme::Heading("TITLE_TAP_TO_START", {.size = 38, .singleLine = true, .onPicture = true}), sparkle())
             .With(c.startButtonCanvasGroup);
     return Stack(Picture("shape_band").Tint(Color::Rgb(0x3A2456, 0.62f)).Fill(), words,
                  TapArea("Start").Into(c.startButton).OnClick(Bind(&c, &TitleScene::OnStartButton)))
