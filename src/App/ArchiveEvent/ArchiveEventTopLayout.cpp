@@ -29,9 +29,11 @@ Node CellLayout(ArchiveEventListItemCell& c)
         .Into(c.cellButton);
 }
 
-Node CostRow(std::string_view iconName, std::string_view labelKey, Ref<CommonText>& value)
+/// With the picture of the item that it costs, as the choice of how to pay shows it.
+Node CostRow(Ref<RawImage>& picture, std::string_view labelKey, Ref<CommonText>& value)
 {
-    return Row({.spacing = Space::S}, Icon(iconName, 40), Caption(labelKey), Spacer().Grow(), Value().Into(value));
+    return Row({.spacing = Space::S}, RawPicture().Size(40).Into(picture), Caption(labelKey), Spacer().Grow(),
+               Value().Into(value));
 }
 
 Node ListFace(ArchiveEventTopSceneController& c)
@@ -62,8 +64,8 @@ Node DetailFace(ArchiveEventTopSceneController& c)
                                     ValueRow("ARCHIVE_EVENT_TOP_DETAIL_POINT", Value().Into(c.pointText)),
                                     Caption({}, {.color = Palette::Rose}).Into(c.infoLimitText),
                                     Column({.spacing = Space::XS}, Caption("ARCHIVE_EVENT_TOP_COST_TITLE"),
-                                           CostRow("common_icon_medal", "ARCHIVE_EVENT_TOP_COST_GOLD", c.infoGoldText),
-                                           CostRow("icon_collection", "ARCHIVE_EVENT_TOP_COST_ITEM", c.infoItemText))
+                                           CostRow(c.infoGoldImage, "ARCHIVE_EVENT_TOP_COST_GOLD", c.infoGoldText),
+                                           CostRow(c.infoItemImage, "ARCHIVE_EVENT_TOP_COST_ITEM", c.infoItemText))
                                         .Hidden()
                                         .Into(c.infoItemObject)),
                              PanelKind::Cell);

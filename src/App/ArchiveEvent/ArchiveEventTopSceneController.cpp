@@ -141,6 +141,8 @@ Routine ArchiveEventTopSceneController::Init()
     const Common::Api::ArchiveMst::EntryCostData& cost = archiveMst.entry_cost;
     infoGoldText->SetText(language->Format(LocalizeKey::DetailItemNum, cost.gold));
     infoItemText->SetText(language->Format(LocalizeKey::DetailItemNum, cost.item));
+    infoGoldImage->SetTexture(itemThumbnails[GoldThumbnail]);
+    infoItemImage->SetTexture(itemThumbnails[EntryItemThumbnail]);
 
     const auto choice = [&](const char* itemCd, int held, int needed, const char* thumbnail) {
         const auto* item = itemMst.GetByItemCd(itemCd);

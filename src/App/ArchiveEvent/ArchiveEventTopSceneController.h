@@ -139,6 +139,8 @@ public:
     Ref<SceneObject> cautionObject;
     Ref<CommonText> infoGoldText;
     Ref<CommonText> infoItemText;
+    Ref<RawImage> infoGoldImage;
+    Ref<RawImage> infoItemImage;
 
     // The detail face.
     Ref<CommonButton> entryButton;

@@ -76,22 +76,24 @@ Node CardStoryCellItem::Make()
                                      .Overlay()
                                      .Hidden()
                                      .Into(story.balloon);
-            buttons.Add(Stack(SmallButton("COLLECTION_STORY_SAVED_CARD_END_TITLE", ButtonKind::Sub)
-                                  .Name("CardStory")
-                                  .Hidden()
-                                  .Into(story.button),
-                              Button("COLLECTION_STORY_SAVED_CARD_END_TITLE",
-                                     {.kind = ButtonKind::Negative, .size = ButtonSize::Small, .icon = "glyph_lock"})
-                                  .Name("CardStoryLocked")
-                                  .Hidden()
-                                  .Into(story.grayButton),
-                              Tag("COLLECTION_STORY_SAVED_CARD_NEW", Palette::Rose)
-                                  .Anchor(Corner::TopLeft, {-8, 8})
-                                  .Overlay()
-                                  .Hidden()
-                                  .Into(story.newIcon),
-                              balloon)
-                            .Width(300));
+            // As wide as its button, so that the new mark hangs on the button's corner.
+            const Node face =
+                Stack(SmallButton("COLLECTION_STORY_SAVED_CARD_END_TITLE", ButtonKind::Sub)
+                          .Name("CardStory")
+                          .Hidden()
+                          .Into(story.button),
+                      Button("COLLECTION_STORY_SAVED_CARD_END_TITLE",
+                             {.kind = ButtonKind::Negative, .size = ButtonSize::Small, .icon = "glyph_lock"})
+                          .Name("CardStoryLocked")
+                          .Hidden()
+                          .Into(story.grayButton),
+                      Tag("COLLECTION_STORY_SAVED_CARD_NEW", Palette::Rose)
+                          .Anchor(Corner::TopLeft, {-8, 12})
+                          .Overlay()
+                          .Hidden()
+                          .Into(story.newIcon),
+                      balloon);
+            buttons.Add(Row({.justify = Justify::Center}, face));
         }
         return Panel(PanelKind::Cell,
                      Row({.spacing = Space::M, .padding = Space::S}, Theme::Thumbnail(140).Into(c.thumbnail),

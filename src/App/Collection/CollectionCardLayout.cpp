@@ -25,7 +25,7 @@ Node SparRow(Scene& c)
 
 Node CollectionCardLayout(Scene& c)
 {
-    const Node figure = CharacterView().Size(750, 1334).Anchor(Corner::Center, {0, 150}).Scale(0.8f, 0.8f);
+    const Node figure = GalleryLayout::Figure();
     const Node page = Column({.spacing = Space::S}, Spacer(), GalleryLayout::NameTag(c.nameTagImage),
                              GalleryLayout::Panel(c, "icon_card", "COLLECTION_CARD_NONE").Height(720), SparRow(c));
     return MainLayer()

@@ -1,4 +1,5 @@
 #include "App/Collection/CollectionLetterSceneController.h"
+#include "App/Collection/GalleryLayout.h"
 #include "App/CommonUI/Theme/Theme.h"
 #include "Engine/UI/LayoutGroups.h"
 #include "Engine/UI/ScrollRect.h"
@@ -27,12 +28,6 @@ Node CellLayout(LetterSelectItem& c)
         .Into(c.readButton);
 }
 
-Node Backdrops(SelectCharaBg& c)
-{
-    return Node().Add(BackdropPicture(Backdrop::Harbour).Into(c.charaBgObject),
-                      BackdropPicture(Backdrop::Garden).Hidden().Into(c.commonBgObject));
-}
-
 Node LetterBox(Scene& c)
 {
     const auto choice = [&](const Node& button, Ref<CommonButton>& slot, void (Scene::*onClick)()) {
@@ -57,13 +52,12 @@ Node LetterBox(Scene& c)
 
 Node CollectionLetterLayout(Scene& c)
 {
-    const Node nameTag = RawPicture().Size(320, 80).AlignSelf(Align::Start).Into(c.nameTagImage);
-    const Node figure = CharacterView().Size(750, 1334).Anchor(Corner::Center, {90, 150}).Scale(0.8f, 0.8f);
     return MainLayer()
-        .Add(
-            Build(Backdrops).Into(c.selectCharaBg), figure.Into(c.characterViewController),
-            ScreenArea().Add(Column({.spacing = Space::S, .justify = Justify::End}, nameTag, LetterBox(c).Height(600))),
-            LetterDetailPopupController::Make().Into(c.letterDetailPopup))
+        .Add(Build(GalleryLayout::Backdrops).Into(c.selectCharaBg),
+             GalleryLayout::Figure().Into(c.characterViewController),
+             ScreenArea().Add(Column({.spacing = Space::S, .justify = Justify::End},
+                                     GalleryLayout::NameTag(c.nameTagImage), LetterBox(c).Height(600))),
+             LetterDetailPopupController::Make().Into(c.letterDetailPopup))
         .Template(c.selectItemBase, Build(CellLayout));
 }
 

@@ -47,7 +47,7 @@ Node StoryBox(Scene& c)
 
 Node CollectionSavedStoryLayout(Scene& c)
 {
-    const Node figure = CharacterView().Size(750, 1334).Anchor(Corner::Center, {0, 150}).Scale(0.8f, 0.8f);
+    const Node figure = GalleryLayout::Figure();
     const Node page =
         Column({.spacing = Space::S}, Node().Height(Scene::charaModeTopPosition).Into(c.mainPanelTransform),
                GalleryLayout::NameTag(c.nameTagImage), StoryBox(c).Grow());

@@ -39,7 +39,7 @@ Node CellLayout(SpecialTalkCellItem& c)
 
 Node CollectionSpecialTalkLayout(Scene& c)
 {
-    const Node figure = CharacterView().Size(750, 1334).Anchor(Corner::Center, {0, 150}).Scale(0.8f, 0.8f);
+    const Node figure = GalleryLayout::Figure();
     const Node cells = Column({.spacing = Space::S, .padding = {0, Space::S}}).Into(c.cellItemParent);
     const Node page = Column({.spacing = Space::S}, Spacer(470), GalleryLayout::NameTag(c.nameTagImage),
                              Panel(ScrollArea(cells).Grow()).Grow());

@@ -31,7 +31,7 @@ Node DetailView(Scene& c)
 
 Node CollectionStillLayout(Scene& c)
 {
-    const Node figure = CharacterView().Size(750, 1334).Anchor(Corner::Center, {0, 150}).Scale(0.8f, 0.8f);
+    const Node figure = GalleryLayout::Figure();
     const Node page = Column(
         {.spacing = Space::S}, Node().Height(Scene::charaModeTopPosition).Into(c.mainPanelTransform),
         GalleryLayout::NameTag(c.nameTagImage), GalleryLayout::Panel(c, "icon_still", "COLLECTION_STILL_NONE").Grow());

@@ -27,7 +27,7 @@ Node CollectionTopLayout(CollectionTopSceneController& c)
             .Into(c.selectItemParent);
     const Node intro = Caption("COLLECTION_TOP_LEAD");
     return Theme::Screen({.backdrop = Backdrop::Garden, .padding = {Metrics::ScreenMargin, 0}},
-                         Column({.spacing = Space::S}, intro, ScrollArea(cells).Grow()))
+                         Column({.spacing = Space::S, .padding = {0, Space::M, 0, 0}}, intro, ScrollArea(cells).Grow()))
         .Add(BasicWebViewModalController::Make().Into(c.webViewModal))
         .Template(c.selectItemBase, Build(CellLayout));
 }

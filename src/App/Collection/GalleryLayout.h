@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Collection/ThumbnaillSelectItem.h"
+#include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/CommonUI/Theme/Theme.h"
 #include "App/CommonUI/Widgets/Switches.h"
 #include "Engine/UI/LayoutGroups.h"
@@ -14,6 +15,12 @@ inline Node Backdrops(SelectCharaBg& c)
 {
     return Node().Add(Theme::BackdropPicture(Backdrop::Harbour).Into(c.charaBgObject),
                       Theme::BackdropPicture(Backdrop::Garden).Hidden().Into(c.commonBgObject));
+}
+
+/// The character, standing where every collection screen shows them.
+inline Node Figure()
+{
+    return CharacterView().Size(750, 1334).Anchor(Corner::Center, {0, 150}).Scale(0.8f, 0.8f);
 }
 
 inline Node NameTag(Ref<RawImage>& slot)
