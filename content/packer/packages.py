@@ -683,8 +683,10 @@ def _archive_events(world):
         if code in ARCHIVE_GUIDES:
             files |= _guides(ARCHIVE_GUIDES[code], code, place=place)
         if code in ARCHIVE_SUBTITLES:
-            for kind in ("list", "banner"):
-                files[f"{kind}/{kind}_{code}.png"] = _banner(title, ARCHIVE_SUBTITLES[code], place, _cast(world, event))
+            cast = _cast(world, event)
+            files[f"banner/banner_{code}.png"] = _banner(title, ARCHIVE_SUBTITLES[code], place, cast)
+            # The list pages through cards, much taller than the banner.
+            files[f"list/list_{code}.png"] = png(compose.list_card(title, ARCHIVE_SUBTITLES[code], f"bg_{place}", cast))
     return files
 
 

@@ -273,6 +273,27 @@ def banner(title, subtitle, background, characters=(), width=640, height=200):
     )
 
 
+def list_card(title, subtitle, background, characters=(), width=560, height=380):
+    """A card of a paged list: the faces over the place, the title and its line on a band along the foot."""
+    band = height * 0.32
+    gap = width / (len(characters) + 1)
+    faces = [
+        each.figure.portrait("sm", gap * (index + 1), height * 0.46, height / 640) for index, each in enumerate(characters)
+    ]
+    size = min(band * 0.4, (width - 60) / max(len(title), 1))
+    return _rounded(
+        width,
+        height,
+        backdrop(background, width, height, soft=bool(characters), focus=0.4),
+        _motes(width, height, WHITE, 8, title),
+        *faces,
+        rect(0, height - band, width, band, vertical((0, "#2a1c50", 0.6), (1, "#2a1c50", 0.85))),
+        lettering(title, width / 2, height - band * 0.45, size),
+        lettering(subtitle, width / 2, height - band * 0.12, min(size * 0.5, (width - 60) / max(len(subtitle), 1)), family=SANS),
+        _frame(width, height, 6, "#f6dfa8"),
+    )
+
+
 def banner_button(title, background, character, size=168):
     """A square banner for a side button: a face over the place, the title on a band along the foot."""
     band = size * 0.3

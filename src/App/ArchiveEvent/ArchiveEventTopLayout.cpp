@@ -17,7 +17,9 @@ namespace
 
 constexpr float CarouselHeight = 420;
 constexpr float ListPictureWidth = 560;
-constexpr float BannerHeight = 240;
+/// The banners are drawn 640 by 200.
+constexpr float BannerAspect = 640.0f / 200;
+constexpr float FaceMargin = Metrics::ScreenMargin + Space::M;
 
 Node CellLayout(ArchiveEventListItemCell& c)
 {
@@ -54,8 +56,10 @@ Node ListFace(ArchiveEventTopSceneController& c)
                             .Into(c.objectAppealMessage);
     const Node caution =
         Body("ARCHIVE_EVENT_TOP_CAUTION", {.align = TextAnchor::MiddleCenter}).Hidden().Into(c.cautionObject);
-    return Column({.spacing = Space::M, .padding = {Space::M, Space::S}}, buttons, Stack(carousel, caution), appeal,
-                  Spacer().Grow());
+    // The carousel runs to the screen's edges, where the next event peeks in; the rest keeps a margin, and all of it
+    // keeps below the paper's lace.
+    return Column({.spacing = Space::M, .padding = {0, Space::XL + Space::L, 0, Space::S}}, buttons,
+                  Stack(carousel, caution), Column({.padding = {FaceMargin, 0}}, appeal), Spacer().Grow());
 }
 
 Node DetailFace(ArchiveEventTopSceneController& c)
@@ -76,7 +80,7 @@ Node DetailFace(ArchiveEventTopSceneController& c)
                 .Name("BonusList")
                 .OnClick(Bind(&c, &ArchiveEventTopSceneController::OnBonusListButton))
                 .Into(c.bonusListButton));
-    const Node column = Column({.spacing = Space::M}, RawPicture().Height(BannerHeight).Into(c.bannerImage), info,
+    const Node column = Column({.spacing = Space::M}, RawPicture().Aspect(BannerAspect).Into(c.bannerImage), info,
                                actions, Column({.spacing = Space::S}).Into(c.cellParent));
     const Node entry =
         Button("ARCHIVE_EVENT_TOP_DETAIL_ENTRY_BUTTON", ButtonKind::Positive).Name("Entry").Into(c.entryButton);
@@ -84,8 +88,8 @@ Node DetailFace(ArchiveEventTopSceneController& c)
     const auto look = [](ScenarioEventStoryProgressCell::Look l) {
         return ScenarioEventStoryProgressCell::Make(l).Hidden();
     };
-    return Column({.spacing = Space::S, .padding = {Space::M, Space::S}}, ScrollArea(column).Grow().Into(c.scrollRect),
-                  entry)
+    return Column({.spacing = Space::S, .padding = {FaceMargin, Space::S}},
+                  ScrollArea(column).Grow().Into(c.scrollRect), entry)
         .Alpha(0)
         .Into(c.detailMainCanvasGroup)
         .Add(look({}).Into(c.cellBaseNormal), look({.lovePoint = true}).Into(c.cellBaseNormalLovePoint),
@@ -98,7 +102,8 @@ Node DetailFace(ArchiveEventTopSceneController& c)
 
 Node ArchiveEventTopLayout(ArchiveEventTopSceneController& c)
 {
-    return Screen(Backdrop::Paper, Switch(c.mainPanelToggle, {ListFace(c), DetailFace(c)}).Grow())
+    return Screen({.backdrop = Backdrop::Paper, .padding = {0, Space::M}},
+                  Switch(c.mainPanelToggle, {ListFace(c), DetailFace(c)}).Grow())
         .Add(Build(CellLayout).Hidden().Into(c.archiveEventListItemCellBase),
              ArchiveEventEntrySelectModalController::Make().Into(c.selectTicketModal),
              CharaPickerModalController::Make().Into(c.charaPickerModalController),

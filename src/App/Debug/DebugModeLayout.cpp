@@ -18,6 +18,9 @@ namespace
 
 using namespace Theme;
 
+/// No bars: a backdrop whose middle is plain, since the paper's lace runs where the bars would be.
+constexpr ScreenOptions DebugScreen{.backdrop = Backdrop::Garden, .header = false, .footer = false};
+
 /// Development texts are typed here as they stand, not looked up.
 Node Text(std::string_view text, Ref<CommonText>* slot = nullptr)
 {
@@ -248,15 +251,13 @@ Node ProgressOverlay(DebugModeSceneController& c)
 
 Node DebugModeLayout(DebugModeSceneController& c)
 {
-    return Screen({.backdrop = Backdrop::Paper, .header = false, .footer = false}, Stack(TopMenu(c), Modes(c)).Grow())
-        .Name("DebugMode")
-        .Add(ProgressOverlay(c));
+    return Screen(DebugScreen, Stack(TopMenu(c), Modes(c)).Grow()).Name("DebugMode").Add(ProgressOverlay(c));
 }
 
 Node DebugAdTestLayout(DebugAdTestController& c)
 {
     return Screen(
-        {.backdrop = Backdrop::Paper, .header = false, .footer = false},
+        DebugScreen,
         Column({.spacing = Space::S}, Labelled("Story", Bind(&c, &DebugAdTestController::OnClickStory), "AdStory"),
                Labelled("Minigame", Bind(&c, &DebugAdTestController::OnClickMinigame), "AdMinigame"),
                Labelled("Party minigame", Bind(&c, &DebugAdTestController::OnClickPartyMinigame), "AdPartyMinigame"),
@@ -266,7 +267,7 @@ Node DebugAdTestLayout(DebugAdTestController& c)
 Node DebugCrashTestLayout(DebugCrashTestController& c)
 {
     return Screen(
-        {.backdrop = Backdrop::Paper, .header = false, .footer = false},
+        DebugScreen,
         Column({.spacing = Space::S},
                Labelled("TestCrash", Bind(&c, &DebugCrashTestController::TestCrash), "TestCrash"),
                Labelled("TestNullError", Bind(&c, &DebugCrashTestController::TestNullError), "TestNullError")));
