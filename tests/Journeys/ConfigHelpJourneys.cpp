@@ -76,6 +76,7 @@ TEST_F(Settings, AFailedInquiryFormLeavesTheMenuUsable)
 TEST_F(Settings, TheSupportPageIsToldWhoAsks)
 {
     player.Open(Name::ConfigHelpScene);
+    player.Drag({375, 1000}, {375, 300});
     player.Tap("ContactUs");
     player.Until("the browser", [&] { return !Browser().openedAddresses.empty(); });
     EXPECT_THAT(Browser().openedAddresses.back(), StartsWith(server.Url() + "/web/contact.html?"));

@@ -86,8 +86,9 @@ Node ConfigHelpLayout(ConfigHelpSceneController& c)
         EntryRow(c, {"DeleteAccount", "CONFIG_HELP_BUTTON_ACCOUNT_DELETE", &Controller::OnClickDeleteAccountButton})
             .Hidden()
             .Into(c.deleteAccountButton));
+    // The top inset keeps the first heading off the paper's lace border.
     const Node menu = Column(
-        {.spacing = Space::L},
+        {.spacing = Space::L, .padding = {0, Space::XL, 0, Space::M}},
         Section(c, "CONFIG_HELP_SECTION_SETTING",
                 {{"SettingSound", "CONFIG_HELP_MENU_TITLE_SETTING_SOUND", &Controller::OnClickSettingSoundButton}}),
         Section(c, "CONFIG_HELP_SECTION_HELP",
