@@ -43,7 +43,8 @@ Node CardLayout(CardRectangleViewBase& c)
               Backed(synthesis, "shape_pill")
                   .Tint(Color::Rgb(0x3A2E3A, 0.7f))
                   .Height(28)
-                  .Anchor(Corner::BottomRight, {-4, 4})
+                  // Above the rarity stars, which five of take the card's whole width.
+                  .Anchor(Corner::BottomRight, {-4, 30})
                   .Into(c.synthesisObject),
               Label({}, {.size = 18, .color = Palette::Gold, .singleLine = true})
                   .Anchor(Corner::BottomLeft, {6, 6})
