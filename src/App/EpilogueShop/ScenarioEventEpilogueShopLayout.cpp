@@ -46,7 +46,7 @@ Node BonusCellLayout(ScenarioEventEpilogueShopBonusCell& c)
                      .Hidden()
                      .Into(c.StoryIconObject),
                  Label({}, {.size = TypeSize::Caption, .bold = true, .onPicture = true})
-                     .Anchor(Corner::BottomRight, {6, 4})
+                     .Anchor(Corner::BottomRight, {-6, 4})
                      .Hidden()
                      .Into(c.CounterText))
         .Size(120);
@@ -129,7 +129,7 @@ Node BonusDetailLayout(ScenarioEventEpilogueBonusDetailModalContent& c)
                                    .Hidden()
                                    .Into(c._storyIconObject),
                                Label({}, {.size = TypeSize::Caption, .bold = true, .onPicture = true})
-                                   .Anchor(Corner::BottomRight, {8, 6})
+                                   .Anchor(Corner::BottomRight, {-8, 6})
                                    .Hidden()
                                    .Into(c._counterText))
                              .Size(200);
