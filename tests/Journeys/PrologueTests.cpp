@@ -42,7 +42,7 @@ TEST_F(Prologue, IsReadChapterByChapter)
 {
     player.Tap("開始閱讀");
     ReadToEnd(player);
-    player.UntilText("序章第1章讀完了");
+    player.UntilText("讀完了序章 第1章");
     player.Tap("Next");
     ReadToEnd(player);
     player.Tap("ChoosePartner");
