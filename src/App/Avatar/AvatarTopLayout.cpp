@@ -77,9 +77,10 @@ Node AvatarTopLayout(AvatarTopSceneController& c)
 {
     const Node root = Node().Fill().With<AvatarDataManager>().With<AvatarResourceLoadManager>();
     const Node stage = AvatarSceneBaseController::Stage(c);
+    // The charm stands low, clear of the toasts that come to rest below the header as the screen opens.
     const Node screen = Screen({.backdrop = Backdrop::None},
-                               Column({.spacing = Space::M}, Row({.spacing = Space::M}, Charm(c), Spacer().Grow()),
-                                      VoicePanel(c), Spacer().Grow(), Row(Spacer().Grow(), UiSwitch(c)), Entries(c)));
+                               Column({.spacing = Space::M}, VoicePanel(c), Spacer().Grow(),
+                                      Row({.spacing = Space::M}, Charm(c), Spacer().Grow(), UiSwitch(c)), Entries(c)));
     const Node share =
         Layer(SortOrder::ScreenOverlay)
             .Add(Backed(Row({.padding = Space::M}, Caption("AVATAR_TOP_SHARE_CAPTION", {.onPicture = true})),
