@@ -15,7 +15,7 @@ namespace
 
 Node SparRow(CardLevelUpSceneController& c)
 {
-    const Node count = Row({.spacing = Space::S}, Glyph("glyph_star", 48, Palette::Gold),
+    const Node count = Row({.spacing = Space::S}, Icon("common_icon_spar", 48),
                            Column({.spacing = 0}, Caption("CARD_LEVELUP_SPAR_COUNT", {.color = Palette::Muted}),
                                   Value({}, {.size = TypeSize::Heading, .bold = true}).Into(c.sparCountText)));
     const Node shop = Button("CARD_LEVELUP_SPAR_BUTTON", {.kind = ButtonKind::Special, .size = ButtonSize::Small})

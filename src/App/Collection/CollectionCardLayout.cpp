@@ -13,8 +13,8 @@ namespace
 /// The upgrade items in hand, and the way to the shop that sells them.
 Node SparRow(Scene& c)
 {
-    return Row({.spacing = Space::S, .justify = Justify::End}, Icon("icon_item", 40), Label("COLLECTION_CARD_SPAR"),
-               Value().Into(c.sparText),
+    return Row({.spacing = Space::S, .justify = Justify::End}, Icon("common_icon_spar", 40),
+               Label("COLLECTION_CARD_SPAR"), Value().Into(c.sparText),
                SmallButton("COLLECTION_CARD_SPAR_SHOP")
                    .Name("SparShop")
                    .Into(c.sparButton)
