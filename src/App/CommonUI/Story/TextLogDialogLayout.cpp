@@ -16,7 +16,7 @@ Node RowLayout(StoryTextLogCell& c)
     const Node text = TextArea(c.textArea, 26, ReaderMetrics::LettersInLine).Into(c.messageText);
     const Node name = Theme::Heading({}, {.size = 27, .color = Palette::Rose, .singleLine = true}).Into(c.nameText);
     const Node voice = VoiceButton().OnClick(Bind(&c, &StoryTextLogCell::OnClickPlayVoiceButton)).Into(c.voiceButton);
-    return Column({.padding = {Space::S, 0, Space::M, 22}}, Theme::Rule().Into(c.separatorObj),
+    return Column({.padding = {Space::S, 0, Space::S, 22}}, Theme::Rule().Into(c.separatorObj),
                   Row({.padding = {0, Space::M, 0, 0}}, name).Into(c.nameAreaObj), Spacer(20),
                   text.AlignSelf(Align::Start))
         .Name("Row")
