@@ -179,7 +179,7 @@ TEST_F(SubscriberBonusJourney, TheMonthlyBonusFollowsTheDailyOneAndOnlyItsCloseE
     const auto bonus = ShowBonus(22);
     int closed = 0;
     bonus->SetupAndShowPopup(/*isShowMonthlyBonus=*/true, /*isPreviewMode=*/false, [&] { ++closed; });
-    player.UntilText("之後每天都會從這一張領取禮物。");
+    player.UntilText("之後每天都領這一張的禮物。");
     EXPECT_EQ(bonus->GetCurrentSheetNo(), 3);
     EXPECT_EQ(bonus->GetTodayPanelNo(), 15);
     player.Tap("關閉");
