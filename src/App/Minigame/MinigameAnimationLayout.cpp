@@ -1,6 +1,7 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/Minigame/MinigameAnimationSceneController.h"
+#include "App/Minigame/PlayLayout.h"
 #include "Engine/Animation/Animator.h"
 
 namespace App::Minigame
@@ -107,13 +108,8 @@ Node Presents(Self& c)
         row.Add(Tappable(Stack(Build(BoxLayout).Into(c.bonusBoxes), Build(ItemLayout).Hidden().Into(c.bonusItems)))
                     .Name(std::string(name))
                     .Into(c.presentButtons));
-    // On a dark plate: it stands over the partner's clothes, which may be as light as the text.
     const Node prompt =
-        Backed(Row({.padding = {Space::M, Space::S}},
-                   Caption("MINIGAME_ANIMATION_CHOOSE_BOX", {.size = TypeSize::Body, .onPicture = true})),
-               PanelKind::Dark)
-            .Anchor(Corner::Center, {0, 220})
-            .Name("Prompt");
+        PlayLayout::Prompt("MINIGAME_ANIMATION_CHOOSE_BOX").Anchor(Corner::Center, {0, 220}).Name("Prompt");
     const Node tapDelete = Effect(c.presentTapDeleteAnimation, std::move(fade), Stack(prompt)).Name("TapDelete");
     const Node character = CharacterView().Size(0).Anchor(Corner::Top, {0, -420}).Into(c.characterView);
     return Effect(c.presentAnimation, std::move(come),
@@ -135,8 +131,7 @@ Node MinigameAnimationLayout(MinigameAnimationSceneController& c)
         party.Add(Cover(c.partyBackgrounds).Hidden(index != 0));
     }
     const Node tap = Tappable(Box(Palette::Ink.WithAlpha(0))).Name("TapArea").Into(c.allTapButton);
-    const Node prompt =
-        Caption("MINIGAME_ANIMATION_TAP", {.size = TypeSize::Body, .onPicture = true}).Anchor(Corner::Bottom, {0, 120});
+    const Node prompt = PlayLayout::Prompt("MINIGAME_ANIMATION_TAP").Anchor(Corner::Bottom, {0, 120});
     const Node skip = Button("SKIP", {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_skip"})
                           .Anchor(Corner::TopRight, {-Space::M, -Space::L})
                           .Name("Skip")

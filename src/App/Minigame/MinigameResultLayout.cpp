@@ -8,6 +8,7 @@
 #include "App/CommonUI/PromoteFever/PromoteFeverModal.h"
 #include "App/Minigame/MinigameResultSceneController.h"
 #include "App/Minigame/MinigameResultViews.h"
+#include "App/Minigame/PlayLayout.h"
 #include "App/PartyEvent/PartyLevelGauge.h"
 #include "Engine/Animation/Animator.h"
 #include "Vestra/Avatar/Util/ThumbnailLoader.h"
@@ -140,8 +141,7 @@ Node MinigameResultLayout(MinigameResultSceneController& c)
         Column({.spacing = Space::M}, title, Spacer(360), StatusLayout(c),
                PartyEvent::PartyLevelGauge::Make().Into(c.partyLevelGauge), ScrollArea(CommuLayout(c)).Grow());
     const Node touch = Tappable(Stack(Box(Palette::Ink.WithAlpha(0)),
-                                      Caption("MINIGAME_RESULT_TAP", {.size = TypeSize::Body, .onPicture = true})
-                                          .Anchor(Corner::Bottom, {0, 80})))
+                                      PlayLayout::Prompt("MINIGAME_RESULT_TAP").Anchor(Corner::Bottom, {0, 80})))
                            .Name("TouchScreen")
                            .Overlay()
                            .Into(c.touchScreenImage);
