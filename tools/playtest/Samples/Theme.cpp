@@ -1,3 +1,4 @@
+#include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/UI/Modal/ForceNoticeModalController.h"
 #include "App/Common/UI/Modal/ListPickerModalController.h"
 #include "App/Common/UI/Modeless/CommonModelessController.h"
@@ -9,6 +10,7 @@
 #include "Engine/UI/Slider.h"
 #include "Vestra/CommonUI/NumberDisplay/NumberDisplayView.h"
 #include "Vestra/CommonUI/Toggle.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Samples.h"
 
 namespace Playtest
@@ -214,6 +216,17 @@ ModelessNotice NewTitle()
             IconTexture("icon_title")};
 }
 
+/// The event items that a story brought, announced by the collect event's own launcher.
+void ShowCollectGain(Player& player)
+{
+    player.LogIn();
+    player.server.Edit([](Sandbox::Call& call) { call.player.counts["collect/story"] = 2; });
+    auto& collect = Resolve<Common::Events::CollectEventManager>();
+    EventBonuses::Await(player, collect.RequestCollectMst());
+    EventBonuses::Await(player, collect.Launch("story"));
+    player.UntilText("星紋貝殼");
+}
+
 template <class Param, class... Args>
 void Toast(Args... args)
 {
@@ -264,7 +277,7 @@ std::vector<Sample> ThemeSamples()
                    [] { Resolve<CommonModelessController>().CommuLaunch("交流等級提升", "可以閱讀新的故事了。"); }),
         AfterLogIn("ToastThumbnail", [] { Toast<CommonModelessParam>(Gift(false)); }),
         AfterLogIn("ToastStamp", [] { Toast<CommonModelessParam>(Gift(true)); }),
-        AfterLogIn("ToastCollectEvent", [] { Toast<CollectEventModelessParam>(Gift(true)); }),
+        Shot("ToastCollectEvent", ShowCollectGain),
         AfterLogIn("ToastTitle", [] { Toast<TitleModelessParam>(NewTitle()); }),
         AfterLogIn("ToastPanelProgress", [] { Toast<PanelChallengeModelessParam>("閱讀五篇故事", 3, 5); }),
         AfterLogIn("ToastPanelCleared", [] { Toast<PanelChallengeModelessParam>("閱讀五篇故事", 5, 5); }),
