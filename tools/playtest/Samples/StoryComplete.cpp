@@ -63,8 +63,24 @@ Sample Tutorial(std::string name, std::function<void(Result&)> describe, std::st
     });
 }
 
-void EndRoute(TicketCompleteSceneParam&, Result& result)
+/// The last ticket of route A, which brings the route's bonuses.
+void EndRoute(TicketCompleteSceneParam& completion, Result& result)
 {
+    completion.ticketCode = "1_a_5";
+    completion.route = "a";
+    result.chapter_order_no = 2;
+    result.ticket_order_no = 5;
+}
+
+/// The last ticket of route A's epilogue, which ends the story told on that route.
+void EndEpilogue(TicketCompleteSceneParam& completion, Result& result)
+{
+    // Asked for after the first epilogue, which would cover the pages.
+    Vestra::User::UserConfig::SetStoreReviewModalShowedFlg(true);
+    completion.ticketCode = "1_ep_a_5";
+    completion.route = "a";
+    result.chapter_order_no = 3;
+    result.ticket_order_no = 5;
     result.route_appeal_name = "1_a";
     result.comp_appeal_name = "1_b";
 }
@@ -89,7 +105,6 @@ const SampleList samples{
     Page("RouteBonus",
          [](auto& p, Result& r) {
              EndRoute(p, r);
-             p.route = "a";
              r.route_clear_bonus = {Gems};
          }),
     Page("Still", [](auto&, Result& r) { r.still_cd = "still_1_1"; }),
@@ -98,8 +113,9 @@ const SampleList samples{
     Page("Card", [](auto&, Result& r) { r.card_cd = "card_1_4"; }),
     Page("Letter", [](auto&, Result& r) { r.letter_cd = "letter_1_1"; }),
     Page("PovOffer", [](auto&, Result& r) { r.his_story_ticket_cd = "1_pov_1"; }),
-    Page("Ending", EndRoute),
-    Page("OtherRoute", EndRoute, 1),
+    // After the page that keeps the epilogue.
+    Page("Ending", EndEpilogue, 1),
+    Page("OtherRoute", EndEpilogue, 2),
     Page("CompAppeal", [](auto&, Result& r) { r.comp_appeal_name = "1_a"; }),
     Page("CompOpened",
          [](auto&, Result& r) {
