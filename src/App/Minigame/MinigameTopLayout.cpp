@@ -136,7 +136,7 @@ Node Decks(MinigameTopSceneController& c)
                for (int deck = 0; deck < Common::Const::MaxDecks; ++deck)
                    pages.push_back(Build(DeckPageLayout).Into(view.pages));
                const Node pager =
-                   Pager({.dots = true, .isSelfInit = true}, pages).Height(300).Into(view.pageScrollView);
+                   Pager({.dots = true, .isSelfInit = true}, pages).Height(320).Into(view.pageScrollView);
                const Node deckButton = SmallButton("MINIGAME_TOP_DECK_BUTTON").Name("Deck").Into(view.deckButton);
                const Node missionButton = SmallButton("MINIGAME_TOP_MISSION_BUTTON")
                                               .Name("Mission")
