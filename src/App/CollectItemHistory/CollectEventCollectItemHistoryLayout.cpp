@@ -11,8 +11,9 @@ namespace
 
 Node CellLayout(CollectEventItemHistoryCell& c)
 {
+    const Node title = Heading({}, {.size = TypeSize::Body, .align = TextAnchor::MiddleLeft}).Into(c.titleText);
     return Backed(Column({.spacing = Space::XS, .padding = Space::M},
-                         Row({.spacing = Space::S}, Heading({}, {.size = TypeSize::Body}).Grow().Into(c.titleText),
+                         Row({.spacing = Space::S}, title.Grow(),
                              Caption({}, {.color = Palette::Muted, .singleLine = true}).Into(c.dateText)),
                          Row({.justify = Justify::End}, Value().Into(c.countText))),
                   PanelKind::Cell)
@@ -24,7 +25,8 @@ Node CellLayout(CollectEventItemHistoryCell& c)
 Node CollectEventCollectItemHistoryLayout(CollectEventCollectItemHistoryController& c)
 {
     const Node rows = Column({.spacing = Space::S}).Into(c.content).Template(c.cellTemplate, Build(CellLayout));
-    return Theme::Screen(Backdrop::Paper, ScrollArea(rows).Grow());
+    // In a panel, as the other histories have it: bare rows would sit on the paper's lace.
+    return Theme::Screen(Backdrop::Paper, Panel(ScrollArea(rows).Grow()).Grow());
 }
 
 }
