@@ -88,7 +88,8 @@ Node DetailFace(ArchiveEventTopSceneController& c)
     const auto look = [](ScenarioEventStoryProgressCell::Look l) {
         return ScenarioEventStoryProgressCell::Make(l).Hidden();
     };
-    return Column({.spacing = Space::S, .padding = {FaceMargin, Space::S}},
+    // The entry button keeps above the paper's lace at the foot.
+    return Column({.spacing = Space::S, .padding = {FaceMargin, Space::S, FaceMargin, Space::XL}},
                   ScrollArea(column).Grow().Into(c.scrollRect), entry)
         .Alpha(0)
         .Into(c.detailMainCanvasGroup)
