@@ -174,6 +174,7 @@ Device::Device()
     supportsBgra = extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
 
     glGenFramebuffers(1, &framebuffer);
+    glGenFramebuffers(1, &readFramebuffer);
     glGenRenderbuffers(1, &stencil);
     SetUpVertexBuffer();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -266,6 +267,21 @@ void Device::EndMask()
 void Device::RemoveMask()
 {
     glDisable(GL_STENCIL_TEST);
+}
+
+void Device::Copy(Texture& from, PixelRect region, Texture& into, glm::ivec2 to)
+{
+    const auto firstRow = [](Texture& texture, int y, int height) {
+        return texture.Storage().isLikeWindow ? texture.Height() - y - height : y;
+    };
+    SetTarget(into);
+    SetScissor({to.x, to.y, region.width, region.height});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.Storage().Bind(*this), 0);
+    const int fromY = firstRow(from, region.y, region.height), toY = firstRow(into, to.y, region.height);
+    glBlitFramebuffer(region.x, fromY, region.x + region.width, fromY + region.height, to.x, toY, to.x + region.width,
+                      toY + region.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
 }
 
 Bitmap Device::Read(Texture& texture)

@@ -60,6 +60,9 @@ public:
     void EndMask();
     void RemoveMask();
 
+    /// Copies a region of one texture into another, its corner at `to`, pixel for pixel.
+    void Copy(Texture& from, PixelRect region, Texture& into, glm::ivec2 to);
+
     Bitmap Read(Texture& texture);
     /// Copies a region of a picture that is laid out like a window, in that layout, to rows `stride` pixels apart.
     void ReadLikeWindow(Texture& picture, PixelRect region, std::uint32_t* rows, int stride);
@@ -89,6 +92,8 @@ private:
 
     bool supportsBgra = false;
     unsigned framebuffer = 0;
+    /// For the texture that a copy reads.
+    unsigned readFramebuffer = 0;
     /// The target's height, when its top row comes first.
     std::optional<int> flippedHeight;
     unsigned stencil = 0;

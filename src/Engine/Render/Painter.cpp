@@ -24,6 +24,9 @@ void Pass(const TexturePtr& source, const TexturePtr& target, const MaterialPtr&
     Painter(list, target, Color::Clear()).Paint(list.Whole());
 }
 
+/// A region kept for drawing again is small: a pulse, a ticking clock.
+constexpr int LargestUnderlay = 160 * 160;
+
 /// Past this many pieces, what is left of an area is drawn rather than followed further.
 constexpr std::size_t MostOpenPieces = 16;
 
@@ -67,8 +70,8 @@ Device::Brush BrushFor(const DrawItem& item, PixelRect region)
 
 }
 
-Painter::Painter(const DrawList& list, TexturePtr target, Color background)
-    : list(list), target(std::move(target)), background(background)
+Painter::Painter(const DrawList& list, TexturePtr target, Color background, Underlay* underlay)
+    : list(list), target(std::move(target)), background(background), underlay(underlay)
 {
 }
 
@@ -81,28 +84,50 @@ void Painter::Paint(PixelRect region)
 {
     device.SetTarget(*target, !list.Masks().empty());
     const auto cover = FindCover(region);
-    if (!cover)
+    const std::vector<Cover> covers = CoversIn(region, cover.value_or(0));
+    // Opaque items side by side may hide it all as well.
+    if (!cover && !IsHiddenFrom(covers, 0, 0, region))
         device.Clear(region, background);
 
+    const std::vector<std::size_t> drawn = ToDraw(region, cover.value_or(0), covers);
+    const bool keeps = cover && underlay && region.Area() <= LargestUnderlay;
+    std::size_t next = keeps ? RestoreUnderlay(region, drawn) : 0;
+    const std::size_t behind = keeps && next == 0 ? Behind(region, drawn) : 0;
+    for (; next < drawn.size(); ++next)
+    {
+        if (next == behind && behind > 0)
+            SaveUnderlay(region, std::span(drawn).first(behind));
+        Draw(drawn[next], region);
+    }
+    UseMask(DrawItem::NoMask, region);
+    Flush();
+}
+
+std::vector<std::size_t> Painter::ToDraw(PixelRect region, std::size_t first, std::span<const Cover> covers) const
+{
+    std::vector<std::size_t> drawn;
     const std::vector<DrawItem>& items = list.Items();
-    const std::vector<Cover> covers = CoversIn(region, cover.value_or(0));
     std::size_t staleUpTo = 0;
-    for (std::size_t index = cover.value_or(0); index < items.size(); ++index)
+    for (std::size_t index = first; index < items.size(); ++index)
     {
         const DrawItem& item = items[index];
         const bool isStale = IsStaleEffect(item);
         staleUpTo += isStale ? 1 : 0;
         // An effect that must be renewed is drawn all the same, or it would stay stale.
-        if (!item.bounds.Overlaps(region) ||
-            (!isStale && IsHiddenLater(covers, index, staleUpTo, item.bounds.Intersection(region))))
-            continue;
-        UseMask(item.mask, region);
-        if (isStale)
-            MakeSoftCopy(item);
-        Queue(item, region);
+        if (item.bounds.Overlaps(region) &&
+            (isStale || !IsHiddenFrom(covers, index + 1, staleUpTo, item.bounds.Intersection(region))))
+            drawn.push_back(index);
     }
-    UseMask(DrawItem::NoMask, region);
-    Flush();
+    return drawn;
+}
+
+void Painter::Draw(std::size_t index, PixelRect region)
+{
+    const DrawItem& item = list.Items()[index];
+    UseMask(item.mask, region);
+    if (IsStaleEffect(item))
+        MakeSoftCopy(item);
+    Queue(item, region);
 }
 
 std::optional<std::size_t> Painter::FindCover(PixelRect region) const
@@ -127,7 +152,7 @@ std::vector<Painter::Cover> Painter::CoversIn(PixelRect region, std::size_t firs
     {
         const DrawItem& item = items[index];
         // Bounds first: finding out whether a picture is opaque may decode it.
-        if (index > first && item.bounds.Overlaps(region))
+        if (index >= first && item.bounds.Overlaps(region))
         {
             if (const PixelRect area = item.Cover().Intersection(region); !area.IsEmpty())
                 covers.push_back({index, area, staleBefore});
@@ -137,12 +162,12 @@ std::vector<Painter::Cover> Painter::CoversIn(PixelRect region, std::size_t firs
     return covers;
 }
 
-bool Painter::IsHiddenLater(std::span<const Cover> covers, std::size_t index, std::size_t staleUpTo, PixelRect area)
+bool Painter::IsHiddenFrom(std::span<const Cover> covers, std::size_t from, std::size_t staleUpTo, PixelRect area)
 {
     std::vector<PixelRect> open{area}, rest;
     for (const Cover& cover : covers)
     {
-        if (cover.index <= index || cover.staleBefore != staleUpTo || !cover.area.Overlaps(area))
+        if (cover.index < from || cover.staleBefore != staleUpTo || !cover.area.Overlaps(area))
             continue;
         rest.clear();
         for (const PixelRect& piece : open)
@@ -154,6 +179,49 @@ bool Painter::IsHiddenLater(std::span<const Cover> covers, std::size_t index, st
             return false;
     }
     return false;
+}
+
+std::size_t Painter::RestoreUnderlay(PixelRect region, std::span<const std::size_t> drawn)
+{
+    const std::vector<std::uint64_t>& hashes = underlay->hashes;
+    const auto hashOf = [this](std::size_t index) { return list.Items()[index].hash; };
+    if (hashes.empty() || hashes.size() > drawn.size() || underlay->target.lock() != target ||
+        !underlay->area.Contains(region) || !std::ranges::equal(hashes, drawn.first(hashes.size()), {}, {}, hashOf))
+        return 0;
+    const PixelRect& area = underlay->area;
+    device.Copy(*underlay->pixels, {region.x - area.x, region.y - area.y, region.width, region.height}, *target,
+                {region.x, region.y});
+    device.SetTarget(*target, !list.Masks().empty());
+    return hashes.size();
+}
+
+std::size_t Painter::Behind(PixelRect region, std::span<const std::size_t> drawn) const
+{
+    // What lies across the whole region did not change it: what changed lies within.
+    const auto liesAcross = [&](std::size_t index) {
+        const DrawItem& item = list.Items()[index];
+        return item.mask == DrawItem::NoMask && !item.softCopy && item.bounds.Contains(region);
+    };
+    const auto changed = std::ranges::find_if_not(drawn, liesAcross);
+    return changed == drawn.end() ? 0 : static_cast<std::size_t>(changed - drawn.begin());
+}
+
+void Painter::SaveUnderlay(PixelRect region, std::span<const std::size_t> kept)
+{
+    Flush();
+    TexturePtr pixels = std::move(underlay->pixels);
+    if (!pixels || pixels->Width() < region.width || pixels->Height() < region.height)
+    {
+        const int width = std::max(region.width, pixels ? pixels->Width() : 0);
+        pixels = Texture::CreateTarget(width, std::max(region.height, pixels ? pixels->Height() : 0));
+    }
+    device.Copy(*target, region, *pixels, {0, 0});
+    device.SetTarget(*target, !list.Masks().empty());
+
+    std::vector<std::uint64_t> hashes;
+    for (const std::size_t index : kept)
+        hashes.push_back(list.Items()[index].hash);
+    *underlay = {target, region, std::move(hashes), std::move(pixels)};
 }
 
 void Painter::Queue(const DrawItem& item, PixelRect region, bool cutsOut)

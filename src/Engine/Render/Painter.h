@@ -10,7 +10,19 @@ namespace Engine
 class Painter
 {
 public:
-    Painter(const DrawList& list, TexturePtr target, Color background);
+    /// A region as it looked once the items behind what changed in it were drawn. A region redrawn again and again, as
+    /// where a small thing pulses over a scaled picture, starts from that copy rather than drawing those items again.
+    struct Underlay
+    {
+        std::weak_ptr<Texture> target;
+        PixelRect area;
+        /// Of the items that it holds, in the order drawn.
+        std::vector<std::uint64_t> hashes;
+        TexturePtr pixels;
+    };
+
+    /// With an underlay, regions that are drawn again start from it where they can, and leave one for the next.
+    Painter(const DrawList& list, TexturePtr target, Color background, Underlay* underlay = nullptr);
 
     /// A region's rows count from the bottom.
     void Paint(PixelRect region);
@@ -32,8 +44,17 @@ private:
     std::optional<std::size_t> FindCover(PixelRect region) const;
     /// Those of the items from `first` on that hide some of the region.
     std::vector<Cover> CoversIn(PixelRect region, std::size_t first) const;
-    /// Whether items later than the one at `index` together hide all of `area`, as two pictures side by side do.
-    static bool IsHiddenLater(std::span<const Cover> covers, std::size_t index, std::size_t staleUpTo, PixelRect area);
+    /// Whether items from the one at `from` on together hide all of `area`, as two pictures side by side do.
+    static bool IsHiddenFrom(std::span<const Cover> covers, std::size_t from, std::size_t staleUpTo, PixelRect area);
+    /// The items to draw from the one at `first` on, the backmost first.
+    std::vector<std::size_t> ToDraw(PixelRect region, std::size_t first, std::span<const Cover> covers) const;
+    /// Copies what the underlay holds of the region into the target, if it holds what the items to draw begin with,
+    /// and gives how many of them it holds.
+    std::size_t RestoreUnderlay(PixelRect region, std::span<const std::size_t> drawn);
+    /// How many of the items to draw lie behind whatever changed, to be kept when the region is drawn again.
+    std::size_t Behind(PixelRect region, std::span<const std::size_t> drawn) const;
+    void SaveUnderlay(PixelRect region, std::span<const std::size_t> kept);
+    void Draw(std::size_t index, PixelRect region);
     void Queue(const DrawItem& item, PixelRect region, bool cutsOut = false);
     void Flush();
     void UseMask(int next, PixelRect region);
@@ -44,6 +65,7 @@ private:
     const DrawList& list;
     TexturePtr target;
     Color background;
+    Underlay* underlay;
     Device::Brush brush;
     std::vector<Device::Vertex> triangles;
     std::vector<Device::Vertex> transformed;

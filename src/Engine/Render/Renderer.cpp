@@ -41,7 +41,7 @@ int Renderer::DrawFrame()
     int pixels = 0;
     for (const PixelRect& region : redrawn)
     {
-        Painter(list, picture, Color::Black()).Paint(region);
+        Painter(list, picture, Color::Black(), &underlay).Paint(region);
         pixels += region.Area();
     }
     // Decoding it has left megabytes of scratch memory behind.

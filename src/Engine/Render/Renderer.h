@@ -2,6 +2,7 @@
 
 #include "Engine/Render/DamageTracker.h"
 #include "Engine/Render/IdleTextures.h"
+#include "Engine/Render/Painter.h"
 #include "Engine/Render/SceneSurvey.h"
 
 namespace Engine
@@ -68,6 +69,7 @@ private:
 
     TexturePtr picture;
     DamageTracker damage;
+    Painter::Underlay underlay;
     IdleTextures idleTextures;
     std::optional<Surveyed> last;
     std::vector<PixelRect> redrawn;

@@ -35,6 +35,14 @@ protected:
         return mesh;
     }
 
+    /// In steps of a channel. Each scaled picture drawn in part may differ by one from the same drawn whole.
+    static int LargestDifference(const Bitmap& one, const Bitmap& other)
+    {
+        return std::transform_reduce(
+            one.pixels.begin(), one.pixels.end(), other.pixels.begin(), 0, [](int a, int b) { return std::max(a, b); },
+            [](int a, int b) { return std::abs(a - b); });
+    }
+
     static Bitmap DrawnAfresh()
     {
         Renderer fresh;
@@ -397,6 +405,43 @@ TEST_F(RendererTest, APatchedPictureEqualsOneDrawnAfresh)
         }
         const Bitmap patched = Graphics::CaptureScreen();
         ASSERT_TRUE(patched == DrawnAfresh()) << "round " << round;
+    }
+}
+
+TEST_F(RendererTest, ARegionDrawnAgainAndAgainLooksAsIfDrawnAfresh)
+{
+    Bitmap noise(23, 41), ring(16, 16);
+    for (int y = 0; y < noise.height; ++y)
+    {
+        for (int x = 0; x < noise.width; ++x)
+            noise.Set(x, y, Color(Random::Value(), Random::Value(), Random::Value()));
+    }
+    for (int y = 0; y < ring.height; ++y)
+    {
+        for (int x = 0; x < ring.width; ++x)
+            ring.Set(x, y, Red.WithAlpha(std::abs(glm::length(Vec2(x, y) - 7.5f) - 5) < 2 ? 1 : 0.3f));
+    }
+    const Ref<Patch> backdrop = AddPatch(canvas, Color::White(), {0, 0}, {750, 1400});
+    backdrop->texture = Texture::FromBitmap(noise);
+    const Ref<Patch> under = AddPatch(canvas, Green.WithAlpha(0.5f), {-200, 0}, {120, 80});
+    const Ref<Patch> pulse = AddPatch(canvas, Color::White(), {0, 0}, {200, 200});
+    pulse->texture = Texture::FromBitmap(ring);
+
+    // Each frame redraws about the pulse, from what was kept of the picture under it; now and then that changes too.
+    for (int frame = 0; frame < 48; ++frame)
+    {
+        const float scale = 1 + 0.2f * std::sin(static_cast<float>(frame) * 0.7f);
+        pulse->Owner()->SetLocalScale({scale, scale, 1});
+        if (frame % 12 == 4)
+            under->Owner()->SetAnchoredPosition({static_cast<float>(frame * 10 - 200), 40});
+        if (frame % 12 == 8)
+            backdrop->SetColor(Color(1, 1 - static_cast<float>(frame) / 100, 1));
+        if (frame % 12 == 10)
+        {
+            noise.Set(11, 20, Blue);
+            backdrop->texture->Load(noise);
+        }
+        ASSERT_LE(LargestDifference(Graphics::CaptureScreen(), DrawnAfresh()), 2) << "frame " << frame;
     }
 }
 
