@@ -162,14 +162,25 @@ bool DrawList::IsCovered(PixelRect region) const
 
 bool DrawItem::IsPixelExact() const
 {
-    if (material || !texture || !IsUprightRectangle(*this))
+    const Mat4& m = toPixels;
+    if (material || !texture || m[0].w != 0 || m[1].w != 0 || m[2].w != 0 || surface->mesh.indices.empty())
         return false;
-    const auto shift = [this](const Vertex& vertex) {
+    const Mesh& mesh = surface->mesh;
+    const auto shift = [&](std::uint32_t index) {
+        const Vertex& vertex = mesh.vertices[index];
         return Project(toPixels, vertex.position) - (vertex.uv + uvOffset) * texture->Size();
     };
-    const Vec2 whole = glm::round(shift(surface->mesh.vertices[0]));
-    return std::ranges::all_of(surface->mesh.vertices,
-                               [&](const Vertex& vertex) { return glm::distance(shift(vertex), whole) < 0.01f; });
+    // A triangle whose corners all keep one whole shift shows its texels moved, not scaled or turned.
+    for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3)
+    {
+        const Vec2 whole = glm::round(shift(mesh.indices[corner]));
+        for (std::size_t next = corner; next < corner + 3; ++next)
+        {
+            if (glm::distance(shift(mesh.indices[next]), whole) >= 0.01f)
+                return false;
+        }
+    }
+    return true;
 }
 
 DrawList::DrawList(const SceneSurvey& survey)

@@ -23,7 +23,7 @@ struct DrawItem
     bool IsOpaque() const;
     /// The pixels that it is sure to hide.
     PixelRect Cover() const;
-    /// Whether each texel falls on exactly one pixel, so that no filtering is needed.
+    /// Whether each texel falls on exactly one pixel, so that no filtering is needed, as for text.
     bool IsPixelExact() const;
 
     std::shared_ptr<const BakedGeometry::Surface> surface;

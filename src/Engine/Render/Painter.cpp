@@ -49,6 +49,13 @@ void AddOutside(PixelRect area, PixelRect hole, std::vector<PixelRect>& pieces)
     }
 }
 
+/// A glyph page. Text is drawn texel for texel, which needs no filtering, and a software renderer samples a page much
+/// faster without.
+bool IsText(const Texture& texture)
+{
+    return texture.Format() == TextureFormat::Alpha8;
+}
+
 bool Tints(const DrawItem& item)
 {
     const auto isWhite = [](const Vertex& vertex) { return vertex.color == Color::White(); };
@@ -62,7 +69,8 @@ Device::Brush BrushFor(const DrawItem& item, PixelRect region)
     return {.texture = item.texture.get(),
             .material = item.material.get(),
             .blend = isLarge && item.IsOpaque() ? BlendMode::Replace : item.blend,
-            .filters = texture && texture->filter != TextureFilter::Point && !(isLarge && item.IsPixelExact()),
+            .filters = texture && texture->filter != TextureFilter::Point &&
+                       !((isLarge || IsText(*texture)) && item.IsPixelExact()),
             .repeats = texture && (texture->wrap == TextureWrap::Repeat || item.uvOffset != Vec2(0)),
             .tints = Tints(item),
             .scissor = item.clip.Intersection(region)};

@@ -224,6 +224,44 @@ TEST_F(RendererTest, ATextureLooksTheSameWithOrWithoutATint)
     }
 }
 
+/// Two glyphs of a page of coverage, side by side, as text lays them out.
+class Glyphs : public Drawable
+{
+public:
+    TexturePtr page;
+
+protected:
+    void BuildGeometry(Geometry& geometry) override
+    {
+        Mesh& mesh = geometry.With(page);
+        mesh.AddQuad({0, 0, 40, 40}, {0, 0, 0.5f, 1});
+        mesh.AddQuad({45, 0, 40, 40}, {0.5f, 0, 0.5f, 1});
+        geometry.snapsToPixels = true;
+    }
+};
+
+TEST_F(RendererTest, TextTexelForTexelIsDrawnUnfilteredAndOtherwiseFiltered)
+{
+    std::vector<std::uint8_t> coverage(16 * 8);
+    for (std::size_t texel = 0; texel < coverage.size(); ++texel)
+        coverage[texel] = static_cast<std::uint8_t>(texel * 37 % 256);
+    const Ref<Glyphs> glyphs = SceneObject::Create("Glyphs", canvas)->AddComponent<Glyphs>();
+    glyphs->page = Texture::FromRawData(16, 8, TextureFormat::Alpha8, coverage);
+    glyphs->SetColor(Color(1, 0.8f, 0.2f));
+
+    // Filtering changes nothing where each texel falls on one pixel, and is kept where the text is scaled.
+    for (const auto& [scale, looksUnfiltered] : {std::pair(1.0f, true), std::pair(1.5f, false), std::pair(2.0f, false)})
+    {
+        glyphs->Owner()->SetLocalScale({scale, scale, 1});
+        glyphs->page->filter = TextureFilter::Bilinear;
+        glyphs->Invalidate();
+        const Bitmap filtered = Graphics::CaptureScreen();
+        glyphs->page->filter = TextureFilter::Point;
+        glyphs->Invalidate();
+        EXPECT_EQ(Graphics::CaptureScreen() == filtered, looksUnfiltered) << scale;
+    }
+}
+
 TEST_F(RendererTest, ACameraWithATargetDrawsOnlyThere)
 {
     const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
