@@ -63,6 +63,10 @@ void main()
 #endif
 })";
 
+/// A software renderer keeps about 64 KB for each draw with a new state, a picture above all: a frame of this many
+/// such draws or fewer may stay with it until the next.
+constexpr int CommandsKept = 16;
+
 std::weak_ptr<Device> windowDevice;
 
 EGLDisplay OffscreenDisplay()
@@ -172,6 +176,7 @@ Device::Device()
 {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     supportsBgra = extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+    keepsBatches = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
 
     glGenFramebuffers(1, &framebuffer);
     glGenFramebuffers(1, &readFramebuffer);
@@ -200,6 +205,12 @@ Device::Device()
 
 void Device::SetTarget(Texture& target, bool needsStencil)
 {
+    // A software renderer keeps each batch of commands, and its hold on the pictures that they read, until it takes
+    // that batch up again; drawing into another target before the last one is finished would start a second batch,
+    // which would keep them until as many targets are drawn into again.
+    const bool isAnother = std::exchange(drawnInto, &target.Storage()) != &target.Storage();
+    if (keepsBatches && commands > 0 && isAnother)
+        Finish();
     const PixelSize size{target.Width(), target.Height()};
     if (needsStencil && std::exchange(stencilSize, size) != size)
     {
@@ -214,6 +225,24 @@ void Device::SetTarget(Texture& target, bool needsStencil)
     flippedHeight = target.Storage().isLikeWindow ? std::optional(size.height) : std::nullopt;
 }
 
+void Device::FinishFrame()
+{
+    if (!keepsBatches || commands <= CommandsKept)
+        return;
+    // Starting a batch elsewhere lets the last one go.
+    if (!scratch)
+        scratch = Texture::Create();
+    SetTarget(*scratch);
+    Clear({0, 0, 1, 1}, Color::Clear());
+    Finish();
+}
+
+void Device::Finish()
+{
+    glFinish();
+    commands = 0;
+}
+
 void Device::SetScissor(PixelRect region) const
 {
     const int y = flippedHeight ? *flippedHeight - region.y - region.height : region.y;
@@ -225,6 +254,7 @@ void Device::Clear(PixelRect region, Color color)
     SetScissor(region);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    ++commands;
 }
 
 void Device::Draw(const Brush& brush, std::span<const Vertex> triangles)
@@ -240,6 +270,7 @@ void Device::Draw(const Brush& brush, std::span<const Vertex> triangles)
     SetScissor(brush.scissor);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+    ++commands;
 }
 
 void Device::BeginMask(PixelRect region)

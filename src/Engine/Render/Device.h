@@ -51,6 +51,8 @@ public:
     bool SupportsBgra() const { return supportsBgra; }
 
     void SetTarget(Texture& target, bool needsStencil = false);
+    /// Once a frame is drawn: a software renderer lets go of what it keeps of a large one.
+    void FinishFrame();
     void Clear(PixelRect region, Color color);
     void Draw(const Brush& brush, std::span<const Vertex> triangles);
 
@@ -86,11 +88,18 @@ private:
 
     const Program& ProgramFor(const Brush& brush);
     static Program Link(const std::string& fragmentSource);
+    void Finish();
     void SetScissor(PixelRect region) const;
     void SetUniforms(const Program& program, const Material& material);
     void BindTexture(int unit, Texture* texture, bool filters, bool repeats);
 
     bool supportsBgra = false;
+    /// A software renderer keeps each batch of commands until it takes that batch up again.
+    bool keepsBatches = false;
+    /// Since the renderer was last waited for.
+    int commands = 0;
+    const TextureStorage* drawnInto = nullptr;
+    TexturePtr scratch;
     unsigned framebuffer = 0;
     /// For the texture that a copy reads.
     unsigned readFramebuffer = 0;

@@ -4,6 +4,7 @@
 #include "Engine/Core/Heap.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Device.h"
 #include "Engine/Render/Painter.h"
 #include "Engine/Render/SceneSurvey.h"
 #include "Engine/Render/TextureStorage.h"
@@ -44,6 +45,7 @@ int Renderer::DrawFrame()
         Painter(list, picture, Color::Black(), &underlay).Paint(region);
         pixels += region.Area();
     }
+    Device::Current().FinishFrame();
     // Decoding it has left megabytes of scratch memory behind.
     if (hasNewBackdrop)
         Heap::Trim();
