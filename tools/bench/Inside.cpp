@@ -28,6 +28,7 @@
 
 #include "AllRecords.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -187,6 +188,14 @@ std::vector<double> TimeList(Player& player, int rows)
     Destroy(screen);
     player.Step();
     return frames;
+}
+
+/// Pages that the process touched again, or for the first time, and that it found in memory.
+long MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 double Mean(const std::vector<double>& samples)
@@ -407,15 +416,18 @@ JsonObject MeasureGrowth()
         // Taken on the home page, once what the scenes left behind is handed back as at the next scene change, so
         // that neither the scene that the count ends on nor its garbage weighs.
         const auto residentAfter = [&](std::size_t changes) {
+            const long faultsBefore = MinorFaults();
+            const std::size_t from = change;
             for (; change < changes; ++change)
                 show(scenes[change % scenes.size()]);
             show(SceneConst::Name::MyPageScene);
+            const double faults = static_cast<double>(MinorFaults() - faultsBefore) / double(changes - from + 1);
             Heap::Trim();
             const ResidentShares shares = ResidentSharesOfThis();
             fmt::print(stderr,
                        "growth after {} changes, MB: heap in use {:.1f}, heap resident {:.1f}, other anonymous {:.1f}, "
-                       "program {:.1f}, other files {:.1f}\n",
-                       changes, shares.heapInUse, shares.heap, shares.anonymous, shares.program, shares.files);
+                       "program {:.1f}, other files {:.1f}; {:.0f} minor faults a change\n",
+                       changes, shares.heapInUse, shares.heap, shares.anonymous, shares.program, shares.files, faults);
             return Megabytes(getpid(), "VmRSS");
         };
         // Counted from the first change: the first visits of the scenes weigh as well.

@@ -1,5 +1,7 @@
 #include "Engine/Core/Heap.h"
 
+#include <string_view>
+
 #include <link.h>
 #include <malloc.h>
 #include <sys/mman.h>
@@ -37,14 +39,28 @@ bool KeepsFreedBlocks()
     return keeps;
 }
 
-int ReleaseReadOnlySegments(dl_phdr_info* library, std::size_t, void*)
+using ObjectFilter = bool (*)(std::string_view name);
+
+/// A library has a path; neither the program itself nor the kernel's page has one.
+bool IsLibrary(std::string_view name)
 {
-    // Neither the program itself nor the kernel's page has a path.
-    if (library->dlpi_name[0] != '/')
+    return name.starts_with('/');
+}
+
+/// The program itself is the only object without a name.
+bool IsProgram(std::string_view name)
+{
+    return name.empty();
+}
+
+/// Their pages cannot have been written to, so they are the file's, and the file cache keeps them.
+int ReleaseReadOnlySegments(dl_phdr_info* object, std::size_t, void* filter)
+{
+    if (!(*static_cast<ObjectFilter*>(filter))(object->dlpi_name))
         return 0;
-    for (const auto& segment : std::span(library->dlpi_phdr, library->dlpi_phnum))
+    for (const auto& segment : std::span(object->dlpi_phdr, object->dlpi_phnum))
     {
-        const std::uintptr_t begin = library->dlpi_addr + segment.p_vaddr;
+        const std::uintptr_t begin = object->dlpi_addr + segment.p_vaddr;
         if (segment.p_type == PT_LOAD && !(segment.p_flags & PF_W))
             Advise(begin, begin + segment.p_memsz, MADV_DONTNEED);
     }
@@ -78,7 +94,14 @@ void Trim()
 
 void ReleaseStartUpCode()
 {
-    dl_iterate_phdr(ReleaseReadOnlySegments, nullptr);
+    ObjectFilter libraries = IsLibrary;
+    dl_iterate_phdr(ReleaseReadOnlySegments, &libraries);
+}
+
+void ReleaseProgramCode()
+{
+    ObjectFilter program = IsProgram;
+    dl_iterate_phdr(ReleaseReadOnlySegments, &program);
 }
 
 }

@@ -14,5 +14,8 @@ void Trim();
 /// Lets go of the libraries' code pages; those that are still needed come back from the file cache. Most of a
 /// graphics driver's run only once, while it starts.
 void ReleaseStartUpCode();
+/// Lets go of the program's own code pages, which come back from the file cache as they run: the code that a
+/// feature's first visit ran would otherwise stay for good, though the next screen runs little of it.
+void ReleaseProgramCode();
 
 }

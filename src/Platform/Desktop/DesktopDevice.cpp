@@ -46,6 +46,7 @@ void DesktopDevice::ReturnFreeMemory()
         atlas->Trim();
     FontFace::CloseUnused();
     Heap::Trim();
+    Heap::ReleaseProgramCode();
     SharedBytes::ReleaseMappedPages();
 }
 
