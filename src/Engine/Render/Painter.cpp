@@ -15,7 +15,7 @@ constexpr int LargeArea = 200 * 200;
 
 bool IsStaleEffect(const DrawItem& item)
 {
-    return item.softCopy && item.texture->Storage().contentHash != item.hash;
+    return item.softCopy && item.texture->Storage().ContentHash() != item.hash;
 }
 
 void Pass(const TexturePtr& source, const TexturePtr& target, const MaterialPtr& material)
@@ -304,7 +304,7 @@ void Painter::MakeSoftCopy(const DrawItem& effect)
     soften->SetVector("_Step", {0, step.y, 0, 0});
     Pass(copy.scratch, copy.picture, soften);
 
-    copy.picture->Storage().contentHash = effect.hash;
+    copy.picture->Storage().SetContentHash(effect.hash);
     device.SetTarget(*target, !list.Masks().empty());
 }
 

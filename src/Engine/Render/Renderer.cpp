@@ -16,8 +16,15 @@ int Renderer::DrawFrame()
 {
     redrawn.clear();
     const Runtime& runtime = Runtime::Current();
+    // A device made again holds nothing that was drawn before: the whole picture is drawn afresh.
+    const bool isPictureLost = picture && !picture->Storage().IsOnDevice();
+    if (isPictureLost)
+    {
+        picture.reset();
+        damage = {};
+    }
     const std::uint64_t since = std::exchange(drawnRevision, runtime.Revision());
-    if (since == runtime.Revision())
+    if (since == runtime.Revision() && !isPictureLost)
         return 0;
 
     DrawDeferred();
@@ -131,7 +138,7 @@ void Renderer::PaintWhole(const DrawList& list, const TexturePtr& target)
 {
     Painter(list, target, Color::Clear()).Paint(list.Whole());
     TextureStorage& storage = target->Storage();
-    storage.contentHash = list.Hash();
+    storage.SetContentHash(list.Hash());
     // So that what lies behind it on the screen is not drawn.
     storage.SetCovered(list.IsCovered(list.Whole()));
 
@@ -151,7 +158,7 @@ void Renderer::RefreshTarget(Camera& camera)
 {
     const DrawList list = DrawList::ForCamera(camera);
     const TexturePtr& target = camera.TargetTexture();
-    if (target->Storage().contentHash == list.Hash())
+    if (target->Storage().ContentHash() == list.Hash())
         return;
     PaintWhole(list, target);
     target->MarkChanged();

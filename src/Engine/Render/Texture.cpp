@@ -125,6 +125,11 @@ void Texture::Append(PixelRect region, std::span<const std::uint8_t> pixels)
         storage->Update(region, pixels);
 }
 
+void Texture::KeepOnlyOnDevice(std::function<void()> draw)
+{
+    storage->KeepOnlyOnDevice(std::move(draw));
+}
+
 Rect Texture::UvOf(PixelRect region) const
 {
     const Vec2 min(region.x, height - region.y - region.height);

@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Bitmap.h"
 
+#include <functional>
 #include <memory>
 
 namespace Engine
@@ -69,6 +70,10 @@ public:
     void Update(PixelRect region, std::span<const std::uint8_t> pixels);
     /// `Update` for a region that nothing shows yet, such as a new glyph: nothing needs redrawing.
     void Append(PixelRect region, std::span<const std::uint8_t> pixels);
+    /// For a created `Alpha8` texture, before its first update, whose owner can draw all of it again, such as a glyph
+    /// page: it keeps its updates only until the device has them. When a device that lacks them is to draw it, as one
+    /// made again is, `draw` appends them all afresh first.
+    void KeepOnlyOnDevice(std::function<void()> draw);
 
     int Width() const { return width; }
     int Height() const { return height; }

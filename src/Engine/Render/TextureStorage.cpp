@@ -75,6 +75,9 @@ void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> pixe
         pixels.size() < static_cast<std::size_t>(region.Area()) * sourceBytes)
         throw std::out_of_range("the pixels do not fit the texture");
 
+    const PixelRect flipped{region.x, size.height - region.y - region.height, region.width, region.height};
+    if (drawAgain)
+        return Queue(flipped, pixels);
     Prepare();
     // A picture that is already whole stays whole; a clear one holds only the rows that its updates reach.
     if (!keepsData && (!data.empty() || IsOnDevice()))
@@ -87,7 +90,6 @@ void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> pixe
     file.clear();
     isOpaque = isOpaque || (region.width == size.width && region.height == size.height && BytesPerPixel() == 4);
 
-    const PixelRect flipped{region.x, size.height - region.y - region.height, region.width, region.height};
     HoldRows(flipped);
     const std::size_t rowBytes = static_cast<std::size_t>(region.width) * sourceBytes;
     for (int row = 0; row < region.height; ++row)
@@ -101,6 +103,42 @@ void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> pixe
             Premultiply({target, rowBytes});
     }
     dirty = dirty.Union(flipped);
+}
+
+void TextureStorage::KeepOnlyOnDevice(std::function<void()> draw)
+{
+    if (format != TextureFormat::Alpha8 || stage != Stage::Empty)
+        throw std::logic_error("only a clear texture of one channel can be kept only on the device");
+    drawAgain = std::move(draw);
+}
+
+void TextureStorage::Queue(PixelRect flipped, std::span<const std::uint8_t> pixels)
+{
+    stage = Stage::Ready;
+    keepsData = true;
+    // A row beyond either edge too, which filtering reads beside the region's own.
+    const PixelRect wanted = PixelRect{0, flipped.y - 1, size.width, flipped.height + 2}.Intersection(Whole());
+    const PixelRect held = rows.Union(wanted);
+    const auto clear = [&](int first, int end) {
+        if (end > first)
+            queued.push_back({{0, first, size.width, end - first},
+                              std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * (end - first))});
+    };
+    if (rows.IsEmpty())
+        clear(held.y, held.y + held.height);
+    else
+    {
+        clear(held.y, rows.y);
+        clear(rows.y + rows.height, held.y + held.height);
+    }
+    rows = held;
+
+    Part& part = queued.emplace_back(flipped, std::vector<std::uint8_t>(static_cast<std::size_t>(flipped.Area())));
+    for (int row = 0; row < flipped.height; ++row)
+    {
+        std::copy_n(pixels.data() + static_cast<std::ptrdiff_t>(row) * flipped.width, flipped.width,
+                    part.pixels.data() + static_cast<std::ptrdiff_t>(flipped.height - 1 - row) * flipped.width);
+    }
 }
 
 void TextureStorage::HoldRows(PixelRect region)
@@ -191,12 +229,17 @@ unsigned TextureStorage::Bind(Device& device)
     const bool isNew = owner.expired();
     if (isNew)
     {
+        // Named already, it was on a device that is gone, such as one that was made again since.
+        if (name != 0)
+            Restore();
         glGenTextures(1, &name);
         owner = device.weak_from_this();
     }
     glBindTexture(GL_TEXTURE_2D, name);
     if (isNew)
         UploadWhole(device);
+    else if (drawAgain)
+        UploadQueued();
     else if (!dirty.IsEmpty())
         UploadRegion(dirty, isBgra);
     dirty = {};
@@ -211,10 +254,23 @@ unsigned TextureStorage::BindAsTarget(Device& device)
     return name;
 }
 
+void TextureStorage::Restore()
+{
+    if (drawAgain)
+    {
+        queued.clear();
+        rows = {};
+        drawAgain();
+    }
+    // A picture goes back to its file, to be decoded again.
+    else if (stage == Stage::Ready && data.empty() && !file.empty())
+        stage = Stage::File;
+}
+
 void TextureStorage::UploadWhole(const Device& device)
 {
     Prepare();
-    if (data.empty())
+    if (data.empty() && !drawAgain)
     {
         data.resize(static_cast<std::size_t>(size.width) * size.height * BytesPerPixel());
         rows = Whole();
@@ -243,11 +299,23 @@ void TextureStorage::UploadWhole(const Device& device)
                      pixels);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    if (keepsData && !CompressedFormat(format))
+    if (drawAgain)
+        UploadQueued();
+    else if (keepsData && !CompressedFormat(format))
         UploadRegion(rows, isBgra && !isLikeWindow);
 
     if (!keepsData)
         data = std::vector<std::uint8_t>();
+}
+
+void TextureStorage::UploadQueued()
+{
+    for (const Part& part : queued)
+    {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, part.region.x, part.region.y, part.region.width, part.region.height, GL_RED,
+                        GL_UNSIGNED_BYTE, part.pixels.data());
+    }
+    queued = std::vector<Part>();
 }
 
 void TextureStorage::UploadRegion(PixelRect region, bool swaps)

@@ -2,6 +2,8 @@
 
 #include "Engine/Render/Texture.h"
 
+#include <functional>
+
 namespace Engine
 {
 
@@ -19,6 +21,8 @@ public:
     /// The bottom row first, with straight alpha.
     void SetRawData(std::vector<std::uint8_t> bytes);
     void Update(PixelRect region, std::span<const std::uint8_t> pixels);
+    /// See `Texture::KeepOnlyOnDevice`.
+    void KeepOnlyOnDevice(std::function<void()> draw);
 
     /// A picture keeps its file, and can be decoded again when it is next drawn.
     bool CanUnload() const { return !file.empty(); }
@@ -42,8 +46,9 @@ public:
     /// Laid out as a window is, the top row first and blue first where the device can. A software renderer then fills
     /// it several times faster, and shows it by a plain copy.
     bool isLikeWindow = false;
-    /// Tells what was last drawn into it.
-    std::uint64_t contentHash = 0;
+    /// Tells what was last drawn into it, and is zero once the device that held it is gone.
+    std::uint64_t ContentHash() const { return IsOnDevice() ? contentHash : 0; }
+    void SetContentHash(std::uint64_t hash) { contentHash = hash; }
 
 private:
     enum class Stage
@@ -54,7 +59,20 @@ private:
         Ready
     };
 
+    /// An update on its way to a device, the bottom row first.
+    struct Part
+    {
+        PixelRect region;
+        std::vector<std::uint8_t> pixels;
+    };
+
     void DecodeFile();
+    /// Brings back what a device that is gone held, as far as the texture can.
+    void Restore();
+    /// Keeps an update of a texture kept only on the device until the device has it, after clearing the rows that no
+    /// update has reached yet.
+    void Queue(PixelRect flipped, std::span<const std::uint8_t> pixels);
+    void UploadQueued();
     void Premultiply(std::span<std::uint8_t> rgba);
     void UploadWhole(const Device& device);
     void UploadRegion(PixelRect region, bool swaps);
@@ -84,6 +102,10 @@ private:
     bool isBgra = false;
     /// From the bottom row.
     PixelRect dirty;
+    /// Set for a texture kept only on the device; its `rows` are those that the device holds.
+    std::function<void()> drawAgain;
+    std::vector<Part> queued;
+    std::uint64_t contentHash = 0;
     unsigned name = 0;
     std::weak_ptr<Device> owner;
 };

@@ -24,7 +24,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace& face, std::uint32_t glyph, f
         return found->second;
     }
 
-    Entry entry = Store(face.Rasterise(glyph, pixelSize));
+    Entry entry = Store(face, glyph, pixelSize);
     return entries[key] = std::move(entry);
 }
 
@@ -72,8 +72,9 @@ void GlyphAtlas::ForgetGlyphsOf(const Page& page)
     std::erase_if(entries, [&](const auto& entry) { return entry.second.page == page.texture; });
 }
 
-GlyphAtlas::Entry GlyphAtlas::Store(const FontFace::Image& image)
+GlyphAtlas::Entry GlyphAtlas::Store(FontFace& face, std::uint32_t glyph, float pixelSize)
 {
+    const FontFace::Image image = face.Rasterise(glyph, pixelSize);
     const int width = image.width + 2 * Margin;
     const int height = image.height + 2 * Margin;
     if (image.coverage.empty() || width > PageSide || height > PageSide)
@@ -81,7 +82,9 @@ GlyphAtlas::Entry GlyphAtlas::Store(const FontFace::Image& image)
 
     const PixelRect region = Reserve(width, height);
     Page& page = pages.back();
-    page.texture->Append({region.x + Margin, region.y + Margin, image.width, image.height}, image.coverage);
+    const PixelRect at{region.x + Margin, region.y + Margin, image.width, image.height};
+    page.texture->Append(at, image.coverage);
+    page.placed->push_back({&face, glyph, pixelSize, at});
     ++page.glyphs;
     page.askedAt = trims;
     const Vec2 corner(image.left - Margin, image.top + Margin - height);
@@ -117,7 +120,18 @@ void GlyphAtlas::TurnPage()
     }
     const TexturePtr texture = Texture::Create(PageSide, PageSide, TextureFormat::Alpha8);
     texture->name = "Glyphs";
-    pages.push_back({texture, {}, 0, trims});
+    const auto placed = std::make_shared<std::vector<Placed>>();
+    texture->KeepOnlyOnDevice([page = std::weak_ptr(texture), placed] {
+        if (const TexturePtr texture = page.lock())
+            DrawAgain(*texture, *placed);
+    });
+    pages.push_back({texture, placed, {}, 0, trims});
+}
+
+void GlyphAtlas::DrawAgain(Texture& page, const std::vector<Placed>& placed)
+{
+    for (const Placed& glyph : placed)
+        page.Append(glyph.at, glyph.face->Rasterise(glyph.glyph, glyph.pixelSize).coverage);
 }
 
 }

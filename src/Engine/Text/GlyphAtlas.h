@@ -12,6 +12,7 @@ namespace Engine
 /// The rasterised glyphs of all texts, on a few shared pages. Reach it with `Service<GlyphAtlas>()`.
 /// Geometry that draws from a page should depend on its size: a page that the atlas lets go while something still
 /// draws from it shrinks to nothing, and the geometry is rebuilt from glyphs rasterised again.
+/// The pages' pixels are kept only on the device; a device made again has them rasterised again, in their places.
 class GlyphAtlas
 {
 public:
@@ -50,9 +51,20 @@ private:
         int y = 0, height = 0, used = 0;
     };
 
+    /// A glyph as a page holds it, to be drawn there again.
+    struct Placed
+    {
+        FontFace* face;
+        std::uint32_t glyph;
+        float pixelSize;
+        PixelRect at;
+    };
+
     struct Page
     {
         TexturePtr texture;
+        /// Shared with the texture, which may outlive the page, as long as something still draws from it.
+        std::shared_ptr<std::vector<Placed>> placed;
         /// Only the newest page takes new glyphs.
         std::vector<Shelf> shelves;
         /// The entries that hold the texture.
@@ -66,9 +78,10 @@ private:
     void Retire(std::vector<Page>::iterator page);
     void ForgetGlyphsOf(const Page& page);
 
-    Entry Store(const FontFace::Image& image);
+    Entry Store(FontFace& face, std::uint32_t glyph, float pixelSize);
     PixelRect Reserve(int width, int height);
     void TurnPage();
+    static void DrawAgain(Texture& page, const std::vector<Placed>& placed);
 
     std::map<std::tuple<std::uint32_t, float, FontFace*>, Entry> entries;
     std::vector<Page> pages;

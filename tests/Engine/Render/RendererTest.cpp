@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CanvasGroup.h"
+#include "Engine/Render/Device.h"
 #include "Engine/Render/Masks.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/ParticleSystem.h"
@@ -296,7 +297,7 @@ TEST_F(RendererTest, AFilmedTextureTakesOnlyItsLastPictureAndHidesWhatIsBehindIt
     const DrawList last = DrawList::ForCamera(*camera);
     renderer.Defer(last, film);
     renderer.DrawDeferred();
-    EXPECT_EQ(film->Storage().contentHash, last.Hash());
+    EXPECT_EQ(film->Storage().ContentHash(), last.Hash());
     EXPECT_TRUE(film->Storage().IsOpaque());
     EXPECT_THAT(Graphics::ReadPixels(film).At(32, 32), IsAbout(Green));
 
@@ -309,6 +310,28 @@ TEST_F(RendererTest, AFilmedTextureTakesOnlyItsLastPictureAndHidesWhatIsBehindIt
     camera->Render();
     EXPECT_THAT(Graphics::ReadPixels(copy).At(32, 32), IsAbout(Red));
     EXPECT_FALSE(film->Storage().IsOpaque());
+}
+
+TEST_F(RendererTest, ADeviceMadeAgainDrawsPicturesAndFilmedTexturesAgain)
+{
+    Device::Current();
+    std::shared_ptr<Device> device = Device::ForWindow();
+    AddPatch(canvas, Color::White(), {-200, 0})->texture = Texture::FromFile(Bitmap(4, 4, Green).EncodePng());
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetTargetTexture(Texture::CreateTarget(64, 64));
+    const Ref<SceneObject> stage = AddCanvas(0);
+    stage->GetComponent<Canvas>()->SetCamera(camera);
+    AddPatch(stage, Red, {0, 0}, {2000, 2000});
+    AddPatch(canvas, Color::White(), {200, 0})->texture = camera->TargetTexture();
+    const auto expectDrawn = [] {
+        EXPECT_THAT(Seen({-200, 0}), IsAbout(Green));
+        EXPECT_THAT(Seen({200, 0}), IsAbout(Red));
+    };
+    expectDrawn();
+
+    device.reset();
+    device = Device::ForWindow();
+    expectDrawn();
 }
 
 TEST_F(RendererTest, MasksAndGroupsHoldForTheEyeAndThePointer)

@@ -2,6 +2,7 @@
 
 #include "Engine/Data/Unicode.h"
 #include "Engine/Render/Canvas.h"
+#include "Engine/Render/Device.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/UI/Text.h"
@@ -102,6 +103,26 @@ TEST_F(GlyphAtlasTest, GlyphsAddedToAPageOnTheDeviceDrawAsThoseUploadedWithIt)
     ShowWords();
     ShowEnlargedWords();
     EXPECT_EQ(Drawn().pixels, added.pixels);
+}
+
+TEST_F(GlyphAtlasTest, ADeviceMadeAgainDrawsEveryTextAlike)
+{
+    Device::Current();
+    // Devices of the context made current, as a window's are.
+    std::shared_ptr<Device> device = Device::ForWindow();
+    ShowWords();
+    Drawn();
+    // Glyphs added once the page is on the device, where its pixels are kept alone.
+    ShowEnlargedWords();
+    const Bitmap drawn = Drawn();
+    ASSERT_EQ(atlas.PageCount(), 1u);
+
+    device.reset();
+    device = Device::ForWindow();
+    EXPECT_EQ(Graphics::CaptureScreen().pixels, drawn.pixels);
+    // Back to the off-screen device, which holds none of it either.
+    device.reset();
+    EXPECT_EQ(Graphics::CaptureScreen().pixels, drawn.pixels);
 }
 
 TEST_F(GlyphAtlasTest, TrimsThePagesLongestUnaskedForWhileTextOnScreenDrawsRight)
