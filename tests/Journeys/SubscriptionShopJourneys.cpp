@@ -39,6 +39,15 @@ protected:
         player.Tap("Right/Positive");
     }
 
+    /// An adult who agreed before, at the shop's buy button.
+    void OpenAsAnAgreedAdult()
+    {
+        Common::User::MinorsPrefs::SaveBirthYearAndDay(Common::User::MinorData({2026, 1, 10}, 1990, 3, Version));
+        Common::User::MinorsPrefs::SaveMinorAgreement(Common::User::MinorData({2026, 1, 10}, 1990, 3, Version));
+        player.Open(SubscriptionShop);
+        player.UntilControl("Subscribe");
+    }
+
     /// From the buy button to the store's sheet: the terms when they are new, and the two confirmations.
     void SubscribeUpToTheStore()
     {
@@ -117,25 +126,46 @@ TEST_F(SubscriptionShopJourney, AMinorWhoHasComeOfAgeSinceRegisteringGoesStraigh
 
 TEST_F(SubscriptionShopJourney, TheSubscriptionIsSoldThroughTheStoreEvenWhereGemsArePaidOnTheWeb)
 {
-    Common::User::MinorsPrefs::SaveBirthYearAndDay(Common::User::MinorData({2026, 1, 10}, 1990, 3, Version));
-    Common::User::MinorsPrefs::SaveMinorAgreement(Common::User::MinorData({2026, 1, 10}, 1990, 3, Version));
     Resolve<Preferences>().SetInt(Shop::StorePurchaseFlow::Is3dedurKey, 1);
-    player.Open(SubscriptionShop);
-    player.UntilControl("Subscribe");
+    OpenAsAnAgreedAdult();
     SubscribeUpToTheStore();
     player.Tap(SetOffers::Confirm);
     player.UntilText("妳已經是汐燈會員了！");
     EXPECT_EQ(server.Count("shop/buysubscription"), 1);
 }
 
+TEST_F(SubscriptionShopJourney, AServerAskingToRetryIsNamedByItsCodeAndTheRelayIsSentAgain)
+{
+    OpenAsAnAgreedAdult();
+    SubscribeUpToTheStore();
+    server.Edit([](Sandbox::Call& call) { call.player.counts["buypoint/answer"] = 0; });
+    player.Tap(SetOffers::Confirm);
+    player.UntilText("ErrorRetryBuySubscription");
+    player.Tap("Center/Positive");
+    // Asked again, the server grants it, and the box says it was finished late.
+    player.UntilText("先前未完成的會員手續已經完成。");
+    EXPECT_EQ(server.Count("shop/buysubscription"), 2);
+    EXPECT_EQ(Sandbox::Peek(server.Saved().counts, "subscription/active"), 1);
+}
+
+TEST_F(SubscriptionShopJourney, ARefusedRelayIsNamedByItsCodeAndLeadsToTheHub)
+{
+    OpenAsAnAgreedAdult();
+    SubscribeUpToTheStore();
+    // There is no box of its own for -2: it is refused like any other answer.
+    server.Edit([](Sandbox::Call& call) { call.player.counts["buypoint/answer"] = -2; });
+    player.Tap(SetOffers::Confirm);
+    player.UntilText("ErrorBuySubscription");
+    player.Tap("Center/Positive");
+    player.Until(SceneConst::Name::ShopScene);
+    EXPECT_EQ(Sandbox::Peek(server.Saved().counts, "subscription/active"), 0);
+}
+
 TEST_F(SubscriptionShopJourney, ARefusedResubscriptionLeadsToTheContactForm)
 {
-    Common::User::MinorsPrefs::SaveBirthYearAndDay(Common::User::MinorData({2026, 1, 10}, 1990, 3, Version));
-    Common::User::MinorsPrefs::SaveMinorAgreement(Common::User::MinorData({2026, 1, 10}, 1990, 3, Version));
     server.World().Fail("shop/buysubscription", "2204");
     player.AllowError("API Call Error");
-    player.Open(SubscriptionShop);
-    player.UntilControl("Subscribe");
+    OpenAsAnAgreedAdult();
     SubscribeUpToTheStore();
     player.Tap(SetOffers::Confirm);
     player.UntilText("這個帳號目前無法再次加入會員");
