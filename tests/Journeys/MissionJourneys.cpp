@@ -4,6 +4,7 @@
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/AtlasImage.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
+#include "Vestra/Sounds/MiddlewareManager.h"
 #include "Vestra/User/UserConfig.h"
 #include "sandbox/Call.h"
 #include "sandbox/Handlers/Story.h"
@@ -76,6 +77,10 @@ TEST_F(MissionJourney, AParameterMissionFromTheStoryOpensWithItsCardAndClearsWit
     player.UntilText("任務達成");
     EXPECT_EQ(server.Last("story/completemission")["mission_cd"], "parameter_1");
     EXPECT_EQ(Pending(), "");
+    using Vestra::Sounds::SoundChannelKind;
+    EXPECT_TRUE(
+        Vestra::Sounds::MiddlewareManager::Instance().Sound().IsPlaying(SoundChannelKind::Bgm, "BUILDIN_SE/2503"))
+        << "the clear jingle plays in the music's place";
     TapNext("MissionClear/Next");
     player.Until(SceneConst::Name::StoryScene);
     EXPECT_EQ(server.Count("story/completetickethistory"), 1) << "no result was kept for the ticket before";
