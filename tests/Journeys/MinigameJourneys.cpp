@@ -20,9 +20,12 @@
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonButton.h"
 #include "Vestra/CommonUI/CommonText.h"
+#include "Vestra/Sounds/MiddlewareManager.h"
 #include "sandbox/Handlers/Events.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Plays.h"
+
+#include <set>
 
 using namespace App;
 namespace Name = SceneConst::Name;
@@ -520,6 +523,56 @@ TEST_F(MinigameJourney, ARentedGuestPlaysAlongAndTheRentalRemembersNothingOnceDe
     PlayMinigameThrough(player, "BoxLeft");
     EXPECT_EQ(server.Last("minigame/exec").at("friend_search_code"), "H0000104");
     EXPECT_EQ(server.Count("deck/rental"), 1);
+}
+
+TEST_F(MinigameJourney, AnUnskippedPlaySoundsItsClipsAndSpeaksForEachCardAndTheBoxes)
+{
+    using Status = MinigameAnimationSceneController::PlayStatus;
+    using Vestra::Sounds::SoundChannelKind;
+    const auto& sound = Vestra::Sounds::MiddlewareManager::Instance().Sound();
+    std::set<std::string> effects;
+    std::set<Status> spokenIn;
+    const auto playUntil = [&](std::string_view what, Status until) {
+        player.Until(what, [&] {
+            const auto scene = player.Find<MinigameAnimationSceneController>();
+            for (const char* effect : {"BUILDIN_SE/2510", "BUILDIN_SE/2540"})
+                if (sound.IsPlaying(SoundChannelKind::Se, effect))
+                    effects.insert(effect);
+            if (scene && sound.IsPlaying(SoundChannelKind::Voice))
+                spokenIn.insert(scene->Status());
+            return scene && scene->Status() == until;
+        });
+    };
+
+    player.Open(Name::MinigameTopScene);
+    player.Tap("OnePlay");
+    player.Until(Name::MinigameAnimationScene);
+    playUntil("the cards", Status::CardWait);
+    EXPECT_EQ(effects, (std::set<std::string>{"BUILDIN_SE/2510", "BUILDIN_SE/2540"}))
+        << "the garden's and the last card's";
+    EXPECT_TRUE(spokenIn.contains(Status::Card)) << "each card speaks as it passes";
+    player.Until("the last card's voice", [&] { return !sound.IsPlaying(SoundChannelKind::Voice); });
+
+    spokenIn.clear();
+    player.Tap("TapArea");
+    playUntil("the boxes", Status::PresentSelectWait);
+    EXPECT_TRUE(spokenIn.contains(Status::Present)) << "the leader speaks as the boxes come in";
+}
+
+TEST_F(MinigameJourney, ASkippedPlayKeepsTheCardsSilent)
+{
+    using Vestra::Sounds::SoundChannelKind;
+    const auto& sound = Vestra::Sounds::MiddlewareManager::Instance().Sound();
+    player.Open(Name::MinigameTopScene);
+    player.Tap("OnePlay");
+    player.Until(Name::MinigameAnimationScene);
+    player.Tap("Skip");
+    bool spoke = false;
+    player.Until("the tap area", [&] {
+        spoke = spoke || sound.IsPlaying(SoundChannelKind::Voice);
+        return player.CanTap("TapArea");
+    });
+    EXPECT_FALSE(spoke);
 }
 
 }
