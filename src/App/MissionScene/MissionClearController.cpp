@@ -48,7 +48,7 @@ Routine MissionClearController::PlayJingle()
 {
     tmpBgmCd = sound->LastPlayBgmSoundCd();
     auto& channels = middleware->Sound();
-    channels.Play(SoundChannelKind::Bgm, ClearJingle, false, {}, 1);
+    channels.Play(SoundChannelKind::Bgm, std::string("BUILDIN_SE/") + ClearJingle, false, {}, 1);
     co_await While([&channels] { return channels.IsPlaying(SoundChannelKind::Bgm); });
     sound->PlayBgm(tmpBgmCd);
     bgmObserver->reset();

@@ -21,7 +21,7 @@ namespace App::MissionScene
 class MissionClearController : public MissionController
 {
 public:
-    static constexpr const char* ClearJingle = "BUILDIN_SE/2503";
+    static constexpr const char* ClearJingle = "2503";
 
     Routine Show(Ref<MissionSceneContext> context);
     /// Once the player has left the screen; it stays true.
