@@ -8,6 +8,9 @@ namespace
 
 /// Every region costs a pass over the list.
 constexpr std::size_t MostRegions = 6;
+/// Every region also costs its own draws, a read-back and a copy to the window: neighbours that a union of them
+/// would cover with at most one tile more are drawn as one, such as a prompt's words and the sparkles beside them.
+constexpr int NegligibleWaste = 64 * 64;
 
 void AddRegion(std::vector<PixelRect>& regions, PixelRect region)
 {
@@ -17,7 +20,7 @@ void AddRegion(std::vector<PixelRect>& regions, PixelRect region)
     while (!regions.empty())
     {
         const auto nearest = std::ranges::min_element(regions, {}, waste);
-        if (waste(*nearest) > 0 && regions.size() < MostRegions)
+        if (waste(*nearest) > NegligibleWaste && regions.size() < MostRegions)
             break;
         region = region.Union(*nearest);
         regions.erase(nearest);

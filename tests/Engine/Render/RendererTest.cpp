@@ -373,6 +373,31 @@ TEST_F(RendererTest, OnlyWhatVisiblyChangedIsRedrawn)
     EXPECT_THAT(renderer.DrawFrame(), testing::AllOf(testing::Ge(200), testing::Le(2 * 12 * 12)));
 }
 
+TEST_F(RendererTest, NeighbouringChangesAreRedrawnAsOneRegionAndDistantOnesApart)
+{
+    struct Case
+    {
+        Vec2 one, other;
+        std::size_t regions;
+    };
+    // A prompt's words and the sparkles beside them, and two corners of the screen.
+    for (const auto& [one, other, regions] : {Case{{-50, 0}, {50, 0}, 1}, Case{{-300, -600}, {300, 600}, 2}})
+    {
+        Renderer& renderer = Service<Renderer>();
+        const Ref<Patch> left = AddPatch(canvas, Red, one, {50, 50});
+        const Ref<Patch> right = AddPatch(canvas, Red, other, {50, 50});
+        renderer.DrawFrame();
+        left->SetColor(Green);
+        right->SetColor(Green);
+        renderer.DrawFrame();
+        EXPECT_EQ(renderer.Redrawn().size(), regions) << one.x;
+        EXPECT_THAT(Seen(one), IsAbout(Green));
+        EXPECT_THAT(Seen(other), IsAbout(Green));
+        DestroyImmediate(left->Owner());
+        DestroyImmediate(right->Owner());
+    }
+}
+
 TEST_F(RendererTest, WhatOpaqueItemsSideBySideHideIsLeftOutButShowsWhereTheyPart)
 {
     AddPatch(canvas, Blue, {0, 0}, {750, 1400});
