@@ -1,7 +1,10 @@
+#include "App/CommonUI/CharacterView/CharacterViewController.h"
+#include "App/Debug/CharacterViewerModeController.h"
 #include "App/Debug/DebugModeSceneController.h"
 #include "App/Debug/DebugPlayStoryLocal.h"
 #include "App/Debug/ModePanels.h"
 #include "Journeys/Journey.h"
+#include "Vestra/Story/Driver/Images/CharacterImage2D.h"
 #include "tools/playtest/Reading.h"
 
 using namespace App;
@@ -79,6 +82,31 @@ TEST_F(DebugJourney, ATicketIsPlayedByItsCodeThroughTheServer)
     EXPECT_EQ(server.Last("story/ticket")["ticket_cd"], "1_common_1");
     LeaveStory(player);
     player.UntilControl("PlayRequest");
+}
+
+TEST_F(DebugJourney, TheCharacterViewerShowsTheImageChosenAndAgainAfterAClose)
+{
+    using Vestra::Story::Driver::CharacterImage2D;
+    OpenPanel("CharacterViewer");
+    const auto viewer = player.Find<Debug::CharacterViewerModeController>();
+    ASSERT_TRUE(viewer);
+    player.Fill("Chara", "2");
+    player.Fill("Costume", "1");
+    player.Fill("Picture", "2");
+    player.Fill("Expression", "sm");
+    for (const char* round : {"first", "after a close"})
+    {
+        player.Tap("SelectChara");
+        player.Until("the image", [&] { return viewer->characterView->IsReady(); });
+        player.Step();
+        const auto images = viewer->characterView->Owner()->GetComponentsInChildren<CharacterImage2D>();
+        ASSERT_EQ(images.size(), 1u) << round;
+        EXPECT_EQ(images[0]->Name(), "2_1_2") << round;
+        EXPECT_TRUE(viewer->viewer->IsActive()) << round;
+        EXPECT_THAT(player.Errors(), testing::IsEmpty()) << round;
+        player.Tap("CloseChara");
+        player.Settle();
+    }
 }
 
 TEST_F(DebugJourney, ThePanelsShowTheUuidAndTheVersionAndTheTopMenuComesBack)

@@ -41,12 +41,13 @@ void CharacterViewerModeController::OnClickSelect()
     const std::string charaCd = charaCodeField->GetText();
     const int distance = WholeNumber(distanceField->GetText());
     const auto* chara = charaMst.GetByCharaCd(charaCd);
+    // The view loads in a routine of its own, which a hidden viewer would not let start.
+    viewer->SetActive(true);
     characterView->ShowCustom(charaCd, ImageName(charaCd, costumeField->GetText(), pictureField->GetText()),
                               expressionField->GetText(),
                               {.eyeBlinkState = static_cast<EyeBlinkState>(WholeNumber(eyeBlinkField->GetText())),
                                .distance = distance,
                                .size = distance != 0 && chara ? chara->size : ""});
-    viewer->SetActive(true);
     movablePart->SetParent(displayParent);
 }
 
