@@ -313,6 +313,7 @@ void Device::Copy(Texture& from, PixelRect region, Texture& into, glm::ivec2 to)
     glBlitFramebuffer(region.x, fromY, region.x + region.width, fromY + region.height, to.x, toY, to.x + region.width,
                       toY + region.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    ++commands;
 }
 
 Bitmap Device::Read(Texture& texture)
@@ -348,6 +349,8 @@ void Device::Present(Texture& picture, PixelRect region, PixelSize window)
     glBlitFramebuffer(0, picture.Height(), picture.Width(), 0, region.x, region.y, region.x + region.width,
                       region.y + region.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
+    drawnInto = nullptr;
+    ++commands;
 }
 
 const Device::Program& Device::ProgramFor(const Brush& brush)
