@@ -59,7 +59,8 @@ TexturePtr Paint(ParticleShape shape)
             bitmap.Set(x, y, Color::White().WithAlpha(Coverage(shape, at)));
         }
     }
-    return Texture::FromBitmap(std::move(bitmap));
+    // As a file, the shape is decoded again for a device made again, which lacks its pixels.
+    return Texture::FromFile(bitmap.EncodePng());
 }
 
 struct ShapeTextures

@@ -6,6 +6,7 @@
 #include "Engine/Render/Device.h"
 #include "Engine/Render/Masks.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/ParticleShapes.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Picking.h"
 #include "Engine/Render/RenderLayers.h"
@@ -312,7 +313,7 @@ TEST_F(RendererTest, AFilmedTextureTakesOnlyItsLastPictureAndHidesWhatIsBehindIt
     EXPECT_FALSE(film->Storage().IsOpaque());
 }
 
-TEST_F(RendererTest, ADeviceMadeAgainDrawsPicturesAndFilmedTexturesAgain)
+TEST_F(RendererTest, ADeviceMadeAgainDrawsPicturesShapesAndFilmedTexturesAgain)
 {
     Device::Current();
     std::shared_ptr<Device> device = Device::ForWindow();
@@ -323,9 +324,11 @@ TEST_F(RendererTest, ADeviceMadeAgainDrawsPicturesAndFilmedTexturesAgain)
     stage->GetComponent<Canvas>()->SetCamera(camera);
     AddPatch(stage, Red, {0, 0}, {2000, 2000});
     AddPatch(canvas, Color::White(), {200, 0})->texture = camera->TargetTexture();
+    AddPatch(canvas, Blue, {0, 300})->texture = TextureOf(ParticleShape::Disc);
     const auto expectDrawn = [] {
         EXPECT_THAT(Seen({-200, 0}), IsAbout(Green));
         EXPECT_THAT(Seen({200, 0}), IsAbout(Red));
+        EXPECT_THAT(Seen({0, 300}), IsAbout(Blue));
     };
     expectDrawn();
 
