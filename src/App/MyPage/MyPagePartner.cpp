@@ -295,7 +295,7 @@ void MyPageSceneController::SetHideUi(bool isHide)
     for (const Ref<CanvasGroup>& group : hideUiCanvasGroups)
     {
         group->SetAlpha(isHide ? 0 : 1);
-        group->interactable = !isHide;
+        group->SetInteractable(!isHide);
         group->blocksRaycasts = !isHide;
     }
     for (const Ref<SceneObject>& object : hideUiObjects)

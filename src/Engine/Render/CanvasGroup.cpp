@@ -13,6 +13,12 @@ bool CanvasGroup::AllowsInteraction(const SceneObject& object)
     return !object.Parent() || AllowsInteraction(*object.Parent());
 }
 
+void CanvasGroup::SetInteractable(bool value)
+{
+    // A change of structure, so that the controls below, which keep what they found, look again.
+    SetLook(*this, interactable, value);
+}
+
 void CanvasGroup::SetAlpha(float value)
 {
     SetPaint(*this, alpha, Clamp01(value));

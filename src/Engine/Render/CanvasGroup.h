@@ -17,12 +17,15 @@ public:
     void SetAlpha(float value);
 
     /// When false, controls inside do not respond, though they still stop the pointer.
-    bool interactable = true;
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool value);
+
     /// When false, the pointer passes through.
     bool blocksRaycasts = true;
 
 private:
     float alpha = 1;
+    bool interactable = true;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "Engine/UI/Selectable.h"
 
+#include "Engine/Core/Runtime.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
@@ -17,7 +18,21 @@ void Selectable::SetInteractable(bool value)
 
 bool Selectable::IsInteractable() const
 {
-    return interactable && (!Owner() || CanvasGroup::AllowsInteraction(*Owner()));
+    return interactable && GroupsAllowInteraction();
+}
+
+bool Selectable::GroupsAllowInteraction() const
+{
+    if (!Owner())
+        return true;
+    // Every frame asks, and the answer is a walk up the tree. While the control runs, whatever could change it is a
+    // change of structure: a group's flag, a group enabled, added or removed, the control moved or an ancestor shown.
+    if (!IsActiveAndEnabled())
+        return CanvasGroup::AllowsInteraction(*Owner());
+    const std::uint64_t structure = Runtime::Current().StructureRevision();
+    if (groupsFound->structure != structure)
+        groupsFound = {structure, CanvasGroup::AllowsInteraction(*Owner())};
+    return groupsFound->allowInteraction;
 }
 
 bool Selectable::IsPressed() const
@@ -138,7 +153,6 @@ void Selectable::ShowChange()
 {
     if (!IsActiveAndEnabled())
         return;
-    // Each frame, for every button: finding the state walks up the tree.
     if (const State state = CurrentState(); state != shown)
         ShowState(state, false);
 }

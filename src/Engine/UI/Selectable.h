@@ -90,6 +90,14 @@ private:
         bool isDown = false, isInside = false, isSelected = false;
     };
 
+    /// What the canvas groups above said, while the tree stayed as it was.
+    struct GroupsFound
+    {
+        std::uint64_t structure = 0;
+        bool allowInteraction = true;
+    };
+
+    bool GroupsAllowInteraction() const;
     State CurrentState() const;
     void ShowState(State state, bool atOnce);
     void ShowChange();
@@ -101,6 +109,7 @@ private:
     SpriteState sprites;
     Ref<Graphic> targetGraphic;
     Transient<Touch> touch;
+    mutable Transient<GroupsFound> groupsFound;
     State shown = State::Normal;
     Tween fade;
 };

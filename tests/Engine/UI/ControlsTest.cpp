@@ -90,12 +90,76 @@ TEST_F(ControlsTest, APressIsNoClickWhenItLeavesOrIsLockedOut)
     Service<EventSystem>().SetEnabled(true);
     Release();
 
-    group->interactable = false;
+    group->SetInteractable(false);
     Tap(Middle);
     Step(5);
     EXPECT_EQ(button->TargetGraphic()->Tint(), button->Colors().disabled);
     EXPECT_TRUE(Service<EventSystem>().Controls().empty());
     EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(ControlsTest, WhatLocksAButtonShowsInTheVeryNextFrame)
+{
+    Ref<Button> button;
+    Ref<CanvasGroup> group;
+    Ref<SceneObject> holder, locked, cover;
+    Show(Stack(Stack(Counted("A").Into(button)).With(group).Into(holder),
+               Node().With<CanvasGroup>([](CanvasGroup& lock) { lock.SetInteractable(false); }).Into(locked),
+               Node().Size(300).Blocking().Hidden().Into(cover)));
+    ColorBlock colors = button->Colors();
+    colors.fadeDuration = 0;
+    button->SetColors(colors);
+
+    struct Case
+    {
+        std::string_view what;
+        std::function<void(bool)> lock;
+        bool looksDisabled;
+    };
+    const std::vector<Case> cases{
+        {"its own flag", [&](bool on) { button->SetInteractable(!on); }, true},
+        {"a group's flag", [&](bool on) { group->SetInteractable(!on); }, true},
+        {"a group's flag set while it was off",
+         [&](bool on) {
+             group->SetEnabled(false);
+             group->SetInteractable(!on);
+             group->SetEnabled(true);
+         },
+         true},
+        {"a group added above",
+         [&](bool on) {
+             if (on)
+                 canvas->AddComponent<CanvasGroup>()->SetInteractable(false);
+             else
+                 DestroyComponent(canvas->GetComponent<CanvasGroup>());
+         },
+         true},
+        {"moved below a locked group", [&](bool on) { button->Owner()->SetParent(on ? locked : holder); }, true},
+        {"a group that lets the pointer through", [&](bool on) { group->blocksRaycasts = !on; }, false},
+        {"a parent hidden", [&](bool on) { holder->SetActive(!on); }, false},
+        {"a dialog on top", [&](bool on) { cover->SetActive(on); }, false},
+    };
+    for (const Case& change : cases)
+    {
+        SCOPED_TRACE(change.what);
+        change.lock(true);
+        Step();
+        if (change.looksDisabled)
+        {
+            EXPECT_FALSE(button->IsInteractable());
+            EXPECT_EQ(button->TargetGraphic()->Tint(), colors.disabled);
+        }
+        Tap(Middle);
+        EXPECT_TRUE(clicks.empty());
+
+        change.lock(false);
+        Step();
+        EXPECT_TRUE(button->IsInteractable());
+        EXPECT_EQ(button->TargetGraphic()->Tint(), colors.normal);
+        Tap(Middle);
+        EXPECT_THAT(clicks, ElementsAre("A"));
+        clicks.clear();
+    }
 }
 
 TEST_F(ControlsTest, AButtonMayDestroyItselfUnderTheFinger)

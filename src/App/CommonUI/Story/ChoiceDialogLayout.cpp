@@ -58,7 +58,7 @@ Node ChoiceLayout(DefaultSelectItemController& c)
     const Node safeArea = Node().Fill().With<Vestra::Utilities::SafeAreaFitter>();
     const Node dialog = Node().Name("Choices").Fill().Hidden().With(c.rootComponent);
     // The tap that turned the page must not land on a choice.
-    c.rootComponent->interactable = false;
+    c.rootComponent->SetInteractable(false);
     c.fadeSpeed = FadeSeconds;
     return dialog.Add(Picture("shape_fade_up").Tint(Palette::Night.WithAlpha(0.6f)).Height(640).Dock(Edge::Bottom),
                       safeArea.Add(column.Width(ReaderMetrics::WindowWidth).Anchor(Corner::Bottom, {0, Space::M})));

@@ -26,7 +26,7 @@ void SystemDialogBase::OnFrame()
     rootComponent->SetAlpha(duration.Value());
     if (duration.IsFinished())
     {
-        rootComponent->interactable = true;
+        rootComponent->SetInteractable(true);
         status = Status::Idle;
     }
 }
@@ -34,7 +34,7 @@ void SystemDialogBase::OnFrame()
 void SystemDialogBase::Close()
 {
     status = Status::Closing;
-    rootComponent->interactable = false;
+    rootComponent->SetInteractable(false);
     Invoke(callback, *this);
     status = Status::Closed;
     Destroy(Owner());
