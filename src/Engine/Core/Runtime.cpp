@@ -40,6 +40,7 @@ void Runtime::MarkChanged()
 {
     ++revision;
     ++structureRevision;
+    restructuredAt = revision;
     restyled.clear();
 }
 
@@ -66,6 +67,15 @@ std::vector<Ref<SceneObject>> Runtime::RestyledAfter(std::uint64_t since) const
             found.push_back(restyle.object);
     }
     return found;
+}
+
+bool Runtime::MayHaveMoved(const SceneObject& object, std::uint64_t since) const
+{
+    if (restructuredAt > since)
+        return true;
+    return std::ranges::any_of(restyled, [&](const Restyle& restyle) {
+        return restyle.revision > since && restyle.object && object.IsBelow(*restyle.object);
+    });
 }
 
 Runtime& Runtime::Current()

@@ -68,6 +68,9 @@ public:
     std::uint64_t StructureRevision() const { return structureRevision; }
     /// The objects restyled after a revision, and since the last change of another kind.
     std::vector<Ref<SceneObject>> RestyledAfter(std::uint64_t since) const;
+    /// Whether, after a revision, something changed other than by a restyle, or the object or one above it was
+    /// restyled: else its place in the world and its size are as they were. Inactive objects tell of no change.
+    bool MayHaveMoved(const SceneObject& object, std::uint64_t since) const;
 
     Logger logger;
     Clock clock;
@@ -101,6 +104,8 @@ private:
     std::vector<Action> posted;
     std::uint64_t revision = 1;
     std::uint64_t structureRevision = 1;
+    /// The revision of the last change other than a restyle.
+    std::uint64_t restructuredAt = 1;
     struct Restyle
     {
         Ref<SceneObject> object;

@@ -1,5 +1,6 @@
 #include "Engine/Render/Canvas.h"
 
+#include "Engine/Core/Runtime.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Revision.h"
 #include "Engine/Scene/Screen.h"
@@ -82,7 +83,34 @@ void Canvas::OnParentChanged()
 
 void Canvas::OnLateFrame()
 {
+    if (IsStillFitted())
+        return;
+    const Runtime& runtime = Runtime::Current();
+    const std::uint64_t before = runtime.Revision();
     FitToScreen();
+    // A fit that changed nothing holds until the tree, the screen, or the place of the canvas or its camera changes.
+    if (runtime.Revision() == before)
+        fitted = Fitted{before, ScreenRect(), CameraPixelsPerUnit()};
+    else
+        fitted = std::nullopt;
+}
+
+bool Canvas::IsStillFitted() const
+{
+    const auto& found = *fitted;
+    if (!found || found->screen != ScreenRect() || found->cameraPixelsPerUnit != CameraPixelsPerUnit())
+        return false;
+    const Runtime& runtime = Runtime::Current();
+    const auto isStill = [&](const SceneObject& object) {
+        return object.IsActiveInHierarchy() && !runtime.MayHaveMoved(object, found->revision);
+    };
+    const Ref<SceneObject> followed = camera ? camera->Owner() : nullptr;
+    return isStill(*Owner()) && (!followed || isStill(*followed));
+}
+
+float Canvas::CameraPixelsPerUnit() const
+{
+    return camera ? camera->PixelsPerUnit() : 0;
 }
 
 void Canvas::FitToScreen()

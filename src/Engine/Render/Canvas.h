@@ -62,15 +62,26 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// What a fit that changed nothing depended on, beyond the tree and the places of its object and its camera.
+    struct Fitted
+    {
+        std::uint64_t revision;
+        Rect screen;
+        float cameraPixelsPerUnit;
+    };
+
     /// These two as if this canvas were the root.
     float PixelsPerUnit() const;
     Rect ScreenRect() const;
+    float CameraPixelsPerUnit() const;
     void FitToScreen();
+    bool IsStillFitted() const;
 
     int sortingOrder = 0;
     bool overridesSorting = false;
     Ref<Camera> camera;
     CanvasScaler scaler;
+    Transient<std::optional<Fitted>> fitted;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "Engine/UI/ScrollRect.h"
 
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/Scrollbar.h"
 
@@ -154,8 +155,31 @@ void ScrollRect::OnDisabled()
 void ScrollRect::OnLateFrame()
 {
     Layout::Flush();
-    if (!content)
+    if (!content || IsAtRest())
         return;
+    const Runtime& runtime = Runtime::Current();
+    const std::uint64_t before = runtime.Revision();
+    Follow();
+    // Once a still frame has changed nothing, the next ones would not either, until something moves.
+    if (!*drag && velocity == Vec2(0) && runtime.Revision() == before)
+        rest = std::pair(before, RestNow());
+    else
+        rest = std::nullopt;
+}
+
+bool ScrollRect::IsAtRest() const
+{
+    const auto& found = *rest;
+    if (!found || *drag || velocity != Vec2(0) || found->second != RestNow())
+        return false;
+    const Runtime& runtime = Runtime::Current();
+    const SceneObject& view = *View();
+    return content->IsActiveInHierarchy() && view.IsActiveInHierarchy() &&
+           !runtime.MayHaveMoved(*content, found->first) && !runtime.MayHaveMoved(view, found->first);
+}
+
+void ScrollRect::Follow()
+{
     const Range range = MeasureRange();
     const float seconds = Time::Delta();
     if (!*drag)

@@ -85,6 +85,20 @@ private:
         bool operator==(const Reported&) const = default;
     };
 
+    /// What a frame that changed nothing depended on, beyond the places of the content and the view.
+    struct Rest
+    {
+        const SceneObject* content;
+        const SceneObject* view;
+        MovementType movementType;
+        bool horizontal, vertical;
+
+        bool operator==(const Rest&) const = default;
+    };
+
+    Rest RestNow() const { return {content.Get(), View().Get(), movementType, horizontal, vertical}; }
+    bool IsAtRest() const;
+    void Follow();
     Range MeasureRange() const;
     Vec2 Normalize(const Range& range) const;
     void SetNormalized(Axis axis, float value);
@@ -95,6 +109,8 @@ private:
 
     Transient<std::optional<Drag>> drag;
     Transient<std::optional<Reported>> reported;
+    /// The revision at which a frame last found nothing to do.
+    Transient<std::optional<std::pair<std::uint64_t, Rest>>> rest;
     Vec2 previousPosition{0};
     std::array<Subscription, 2> scrollbarLinks;
 };

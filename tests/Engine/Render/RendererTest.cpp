@@ -111,6 +111,41 @@ TEST_F(RendererTest, ARootCanvasFollowsTheScreenAndItsScaler)
     EXPECT_NEAR(Camera::WorldToScreen(canvas->WorldCorners()[2]).y, 3000, 0.01f);
 }
 
+TEST_F(RendererTest, ARootCanvasTakesBackItsPlaceInTheNextFrameWhateverMovedIt)
+{
+    const Ref<SceneObject> holder = SceneObject::Create("Holder");
+    const Ref<SceneObject> object = AddCanvas(0, holder);
+    const Ref<Canvas> root = object->GetComponent<Canvas>();
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    root->SetCamera(camera);
+    const auto placeOf = [&] { return std::tuple(object->Size(), object->WorldPosition(), object->LocalScale()); };
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"the screen resized", [] { Service<Screen>().SetSize({300, 400}); }},
+        {"its object moved", [&] { object->SetAnchoredPosition({40, 0}); }},
+        {"its object resized", [&] { object->SetSizeDelta({10, 10}); }},
+        {"its object scaled", [&] { object->SetLocalScale(Vec3(2)); }},
+        {"its parent moved", [&] { holder->SetLocalPosition({30, 0, 0}); }},
+        {"its camera moved", [&] { camera->Owner()->SetLocalPosition({100, 50, 0}); }},
+        {"its camera's view",
+         [&] {
+             camera->SetTargetTexture(Texture::Create(64, 64));
+             Step();
+             camera->SetTargetViewHeight(32);
+         }},
+    };
+    for (const auto& [what, make] : changes)
+    {
+        Step(2);
+        make();
+        Step();
+        const auto followed = placeOf();
+        // Set anew, the scaler fits the canvas at once.
+        root->SetScaler(root->Scaler());
+        EXPECT_EQ(followed, placeOf()) << what;
+    }
+}
+
 TEST_F(RendererTest, DepthComesBeforeSortingOrderAndThatBeforeTheTree)
 {
     const Ref<Patch> raised = AddPatch(AddCanvas(5, canvas), Red);

@@ -218,6 +218,45 @@ TEST_F(ControlsTest, NestedViewsShareDragsByDirection)
     EXPECT_NEAR(outer->VerticalNormalizedPosition(), 0.8f, 0.001f);
 }
 
+TEST_F(ControlsTest, AListAtRestFollowsWhatMovesItInTheVeryNextFrame)
+{
+    const std::vector<std::pair<std::string_view, std::function<void(ScrollRect&)>>> changes{
+        {"a flick", [](ScrollRect& scroll) { scroll.velocity = {0, 2000}; }},
+        {"the content moved past its end", [](ScrollRect& scroll) { scroll.content->SetAnchoredPosition({0, -500}); }},
+        {"the content shrunk", [](ScrollRect& scroll) { DestroyImmediate(scroll.content->Child(1)); }},
+        {"a row added", [](ScrollRect& scroll) { scroll.content->AddChild(Node().Height(600)); }},
+        {"the view resized", [](ScrollRect& scroll) { scroll.View()->SetSize({300, 200}); }},
+        {"another content", [](ScrollRect& scroll) { scroll.content = scroll.View()->AddChild(Node().Height(2000)); }},
+        {"held in place no more",
+         [this](ScrollRect& scroll) {
+             scroll.movementType = ScrollRect::MovementType::Unrestricted;
+             scroll.content->SetAnchoredPosition({0, -500});
+             Step(3);
+             scroll.movementType = ScrollRect::MovementType::Clamped;
+         }},
+    };
+    for (const auto& [what, make] : changes)
+    {
+        SCOPED_TRACE(what);
+        const auto scroll = ShowScroll(Column(Node().Height(600), Node().Height(600)));
+        scroll->SetVerticalNormalizedPosition(0.5f);
+        Step(3);
+        int reports = 0;
+        scroll->valueChanged.Add([&](Vec2) { ++reports; });
+        Step(2);
+        EXPECT_EQ(reports, 0);
+
+        make(*scroll);
+        reports = 0;
+        const Vec2 before = scroll->content->AnchoredPosition();
+        Step();
+        EXPECT_EQ(reports, 1);
+        if (scroll->movementType == ScrollRect::MovementType::Clamped)
+            EXPECT_NE(scroll->content->AnchoredPosition(), before);
+        DestroyImmediate(scroll->Owner());
+    }
+}
+
 TEST_F(ControlsTest, AScrollbarFollowsAndDrivesItsView)
 {
     Ref<Scrollbar> bar;
