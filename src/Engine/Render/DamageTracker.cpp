@@ -47,12 +47,52 @@ int Area(const std::vector<PixelRect>& regions)
 std::vector<PixelRect> DamageTracker::Advance(const DrawList& list, const IsSlowChange& isSlow)
 {
     const bool isSameSize = size == list.Size();
+    const bool isRenewed = isSameSize && shownGeneration != 0 && list.RenewedFrom() == shownGeneration &&
+                           list.Items().size() == shown.size();
+    shownGeneration = list.Generation();
+    if (isRenewed)
+        return CompareRenewed(list, isSlow);
+
     std::vector<PixelRect> regions = isSameSize ? Compare(list, {}) : std::vector{list.Whole()};
     livelyArea = isSameSize && isSlow && !regions.empty() ? Area(Compare(list, isSlow)) : Area(regions);
     size = list.Size();
+    Remember(list);
+    return regions;
+}
+
+void DamageTracker::Remember(const DrawList& list)
+{
     shown.clear();
     for (const DrawItem& item : list.Items())
         shown.push_back({item.hash, item.shapeHash, item.bounds});
+}
+
+std::vector<PixelRect> DamageTracker::CompareRenewed(const DrawList& list, const IsSlowChange& isSlow)
+{
+    // Nothing came, went or changed places, so an item that changed damages only where it is and where it was, in
+    // one pass for both answers.
+    std::vector<PixelRect> regions, lively;
+    const std::vector<DrawItem>& items = list.Items();
+    for (std::size_t index = 0; index < items.size(); ++index)
+    {
+        const DrawItem& item = items[index];
+        Shown& before = shown[index];
+        if (before.hash == item.hash)
+            continue;
+        const bool isLively = !isSlow || before.shapeHash != item.shapeHash || !isSlow(item);
+        const auto damage = [&](PixelRect bounds) {
+            if (IsHidden(items, index + 1, bounds))
+                return;
+            AddRegion(regions, bounds);
+            if (isLively)
+                AddRegion(lively, bounds);
+        };
+        damage(item.bounds);
+        if (before.bounds != item.bounds)
+            damage(before.bounds);
+        before = {item.hash, item.shapeHash, item.bounds};
+    }
+    livelyArea = Area(lively);
     return regions;
 }
 

@@ -26,9 +26,13 @@ private:
     };
 
     std::vector<PixelRect> Compare(const DrawList& list, const IsSlowChange& isSlow) const;
+    /// For a renewal of the list last seen, whose items are those of the last, item for item.
+    std::vector<PixelRect> CompareRenewed(const DrawList& list, const IsSlowChange& isSlow);
+    void Remember(const DrawList& list);
 
     PixelSize size;
     std::vector<Shown> shown;
+    std::uint64_t shownGeneration = 0;
     int livelyArea = 0;
 };
 

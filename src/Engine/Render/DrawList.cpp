@@ -224,6 +224,9 @@ DrawList::DrawList(const SceneSurvey& survey)
 bool DrawList::Renew(const SceneSurvey& survey, const std::vector<std::size_t>& entries,
                      const std::vector<std::size_t>& changedMasks)
 {
+    // Whatever comes of it, the items are no longer those of the list as it was.
+    const std::uint64_t from = std::exchange(generation, NextVersion());
+    renewedFrom = 0;
     // An effect's hash holds all that is drawn before it.
     if (hasEffect || spans.size() != survey.entries.size() || masks.size() != survey.masks.size())
         return false;
@@ -252,6 +255,7 @@ bool DrawList::Renew(const SceneSurvey& survey, const std::vector<std::size_t>& 
     hash = 1;
     for (const DrawItem& item : items)
         hash = Hasher().Add(hash).Add(item.hash).Value();
+    renewedFrom = from;
     return true;
 }
 

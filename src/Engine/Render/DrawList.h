@@ -2,6 +2,7 @@
 
 #include "Engine/Render/BakedGeometry.h"
 #include "Engine/Render/PostProcessVolume.h"
+#include "Engine/Render/Revision.h"
 
 namespace Engine
 {
@@ -71,6 +72,11 @@ public:
     const std::vector<DrawItem>& Items() const { return items; }
     const std::vector<DrawItem>& Masks() const { return masks; }
     std::uint64_t Hash() const { return hash; }
+    /// Differs for each list made and after each renewal.
+    std::uint64_t Generation() const { return generation; }
+    /// The generation that the last renewal started from: the items of that list, item for item, some of them remade.
+    /// 0 when the list has not been renewed since it was made.
+    std::uint64_t RenewedFrom() const { return renewedFrom; }
     /// Whether some item hides all of the region behind it.
     bool IsCovered(PixelRect region) const;
 
@@ -90,6 +96,8 @@ private:
     std::vector<DrawItem> items;
     std::vector<DrawItem> masks;
     std::uint64_t hash = 1;
+    std::uint64_t generation = NextVersion();
+    std::uint64_t renewedFrom = 0;
     /// For each entry of the survey.
     std::vector<Span> spans;
     bool hasEffect = false;

@@ -597,6 +597,13 @@ TEST_F(RendererTest, EachKindOfChangeIsDrawnInTheNextFrameAsIfDrawnAfresh)
              Runtime::Current().Tick(FrameSeconds);
              s.right->Owner()->SetAnchoredPosition({50, -50});
          }},
+        {"moves drawn one after another", false,
+         [](Still& s) {
+             s.left->Owner()->SetAnchoredPosition({-50, 50});
+             Graphics::CaptureScreen();
+             s.left->Owner()->SetAnchoredPosition({50, -50});
+             s.right->SetColor(Color(1, 1, 0, 0.5f));
+         }},
         {"too many moves to follow", true,
          [](Still& s) {
              for (const Ref<Patch>& patch : s.crowd)
