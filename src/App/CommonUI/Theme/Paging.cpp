@@ -52,7 +52,9 @@ Node TabBarLayout(TabContainerController& c)
 
 Node DotLayout(PageFooterIconController& c)
 {
-    return Stack(Picture("common_dot_off").Into(c.offIconImage), Picture("common_dot_on").Hidden().Into(c.onIconImage));
+    // Of a fixed size, so that lighting it lays out only the dot and not the page around it.
+    return Stack(Picture("common_dot_off").Into(c.offIconImage), Picture("common_dot_on").Hidden().Into(c.onIconImage))
+        .Size(DotCell);
 }
 
 Node DotsLayout(PageFooterContainerController& c)
