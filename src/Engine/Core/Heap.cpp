@@ -1,5 +1,7 @@
 #include "Engine/Core/Heap.h"
 
+#include <fstream>
+#include <string>
 #include <string_view>
 
 #include <link.h>
@@ -53,7 +55,17 @@ bool IsProgram(std::string_view name)
     return name.empty();
 }
 
-/// Their pages cannot have been written to, so they are the file's, and the file cache keeps them.
+/// A debugger writes its breakpoints into code pages, which letting them go would undo.
+bool IsTraced()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("TracerPid:"))
+            return std::stoi(line.substr(line.find(':') + 1)) != 0;
+    return false;
+}
+
+/// Their pages cannot have been written to but by a debugger, so they are the file's, and the file cache keeps them.
 int ReleaseReadOnlySegments(dl_phdr_info* object, std::size_t, void* filter)
 {
     if (!(*static_cast<ObjectFilter*>(filter))(object->dlpi_name))
@@ -94,12 +106,16 @@ void Trim()
 
 void ReleaseStartUpCode()
 {
+    if (IsTraced())
+        return;
     ObjectFilter libraries = IsLibrary;
     dl_iterate_phdr(ReleaseReadOnlySegments, &libraries);
 }
 
 void ReleaseProgramCode()
 {
+    if (IsTraced())
+        return;
     ObjectFilter program = IsProgram;
     dl_iterate_phdr(ReleaseReadOnlySegments, &program);
 }

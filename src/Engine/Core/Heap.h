@@ -16,6 +16,7 @@ void Trim();
 void ReleaseStartUpCode();
 /// Lets go of the program's own code pages, which come back from the file cache as they run: the code that a
 /// feature's first visit ran would otherwise stay for good, though the next screen runs little of it.
+/// Neither lets go while a debugger is attached.
 void ReleaseProgramCode();
 
 }
