@@ -26,6 +26,7 @@ void Pass(const TexturePtr& source, const TexturePtr& target, const MaterialPtr&
 
 /// A region kept for drawing again is small: a pulse, a ticking clock.
 constexpr int LargestUnderlay = 160 * 160;
+constexpr std::size_t MostUnderlays = 4;
 
 /// Past this many pieces, what is left of an area is drawn rather than followed further.
 constexpr std::size_t MostOpenPieces = 16;
@@ -78,8 +79,8 @@ Device::Brush BrushFor(const DrawItem& item, PixelRect region)
 
 }
 
-Painter::Painter(const DrawList& list, TexturePtr target, Color background, Underlay* underlay)
-    : list(list), target(std::move(target)), background(background), underlay(underlay)
+Painter::Painter(const DrawList& list, TexturePtr target, Color background, Underlays* underlays)
+    : list(list), target(std::move(target)), background(background), underlays(underlays)
 {
 }
 
@@ -98,7 +99,7 @@ void Painter::Paint(PixelRect region)
         device.Clear(region, background);
 
     const std::vector<std::size_t> drawn = ToDraw(region, cover.value_or(0), covers);
-    const bool keeps = cover && underlay && region.Area() <= LargestUnderlay;
+    const bool keeps = cover && underlays && region.Area() <= LargestUnderlay;
     std::size_t next = keeps ? RestoreUnderlay(region, drawn) : 0;
     const std::size_t behind = keeps && next == 0 ? Behind(region, drawn) : 0;
     for (; next < drawn.size(); ++next)
@@ -191,16 +192,22 @@ bool Painter::IsHiddenFrom(std::span<const Cover> covers, std::size_t from, std:
 
 std::size_t Painter::RestoreUnderlay(PixelRect region, std::span<const std::size_t> drawn)
 {
-    const std::vector<std::uint64_t>& hashes = underlay->hashes;
     const auto hashOf = [this](std::size_t index) { return list.Items()[index].hash; };
-    if (hashes.empty() || hashes.size() > drawn.size() || underlay->target.lock() != target ||
-        !underlay->area.Contains(region) || !std::ranges::equal(hashes, drawn.first(hashes.size()), {}, {}, hashOf))
+    const auto holds = [&](const Underlay& underlay) {
+        const std::vector<std::uint64_t>& hashes = underlay.hashes;
+        return !hashes.empty() && hashes.size() <= drawn.size() && underlay.target.lock() == target &&
+               underlay.area.Contains(region) && std::ranges::equal(hashes, drawn.first(hashes.size()), {}, {}, hashOf);
+    };
+    const auto found = std::ranges::find_if(*underlays, holds);
+    if (found == underlays->end())
         return 0;
-    const PixelRect& area = underlay->area;
-    device.Copy(*underlay->pixels, {region.x - area.x, region.y - area.y, region.width, region.height}, *target,
+    std::rotate(found, std::next(found), underlays->end());
+    const Underlay& underlay = underlays->back();
+    const PixelRect& area = underlay.area;
+    device.Copy(*underlay.pixels, {region.x - area.x, region.y - area.y, region.width, region.height}, *target,
                 {region.x, region.y});
     device.SetTarget(*target, !list.Masks().empty());
-    return hashes.size();
+    return underlay.hashes.size();
 }
 
 std::size_t Painter::Behind(PixelRect region, std::span<const std::size_t> drawn) const
@@ -217,7 +224,17 @@ std::size_t Painter::Behind(PixelRect region, std::span<const std::size_t> drawn
 void Painter::SaveUnderlay(PixelRect region, std::span<const std::size_t> kept)
 {
     Flush();
-    TexturePtr pixels = std::move(underlay->pixels);
+    // One that overlaps the region holds what it no longer shows.
+    auto slot =
+        std::ranges::find_if(*underlays, [&](const Underlay& underlay) { return underlay.area.Overlaps(region); });
+    if (slot == underlays->end() && underlays->size() < MostUnderlays)
+        slot = underlays->insert(underlays->end(), Underlay{});
+    else if (slot == underlays->end())
+        slot = underlays->begin();
+    std::rotate(slot, std::next(slot), underlays->end());
+    Underlay& underlay = underlays->back();
+
+    TexturePtr& pixels = underlay.pixels;
     if (!pixels || pixels->Width() < region.width || pixels->Height() < region.height)
     {
         const int width = std::max(region.width, pixels ? pixels->Width() : 0);
@@ -226,10 +243,11 @@ void Painter::SaveUnderlay(PixelRect region, std::span<const std::size_t> kept)
     device.Copy(*target, region, *pixels, {0, 0});
     device.SetTarget(*target, !list.Masks().empty());
 
-    std::vector<std::uint64_t> hashes;
+    underlay.target = target;
+    underlay.area = region;
+    underlay.hashes.clear();
     for (const std::size_t index : kept)
-        hashes.push_back(list.Items()[index].hash);
-    *underlay = {target, region, std::move(hashes), std::move(pixels)};
+        underlay.hashes.push_back(list.Items()[index].hash);
 }
 
 void Painter::Queue(const DrawItem& item, PixelRect region, bool cutsOut)

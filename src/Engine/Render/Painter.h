@@ -20,9 +20,11 @@ public:
         std::vector<std::uint64_t> hashes;
         TexturePtr pixels;
     };
+    /// A few, for the little things that change apart on one screen, the least recently used first.
+    using Underlays = std::vector<Underlay>;
 
-    /// With an underlay, regions that are drawn again start from it where they can, and leave one for the next.
-    Painter(const DrawList& list, TexturePtr target, Color background, Underlay* underlay = nullptr);
+    /// With underlays, regions that are drawn again start from one where they can, and leave one for the next time.
+    Painter(const DrawList& list, TexturePtr target, Color background, Underlays* underlays = nullptr);
 
     /// A region's rows count from the bottom.
     void Paint(PixelRect region);
@@ -48,7 +50,7 @@ private:
     static bool IsHiddenFrom(std::span<const Cover> covers, std::size_t from, std::size_t staleUpTo, PixelRect area);
     /// The items to draw from the one at `first` on, the backmost first.
     std::vector<std::size_t> ToDraw(PixelRect region, std::size_t first, std::span<const Cover> covers) const;
-    /// Copies what the underlay holds of the region into the target, if it holds what the items to draw begin with,
+    /// Copies what an underlay holds of the region into the target, if one holds what the items to draw begin with,
     /// and gives how many of them it holds.
     std::size_t RestoreUnderlay(PixelRect region, std::span<const std::size_t> drawn);
     /// How many of the items to draw lie behind whatever changed, to be kept when the region is drawn again.
@@ -65,7 +67,7 @@ private:
     const DrawList& list;
     TexturePtr target;
     Color background;
-    Underlay* underlay;
+    Underlays* underlays;
     Device::Brush brush;
     std::vector<Device::Vertex> triangles;
     std::vector<Device::Vertex> transformed;

@@ -49,7 +49,7 @@ int Renderer::DrawFrame()
     int pixels = 0;
     for (const PixelRect& region : redrawn)
     {
-        Painter(list, picture, Color::Black(), &underlay).Paint(region);
+        Painter(list, picture, Color::Black(), &underlays).Paint(region);
         pixels += region.Area();
     }
     Device::Current().FinishFrame();

@@ -69,7 +69,7 @@ private:
 
     TexturePtr picture;
     DamageTracker damage;
-    Painter::Underlay underlay;
+    Painter::Underlays underlays;
     IdleTextures idleTextures;
     std::optional<Surveyed> last;
     std::vector<PixelRect> redrawn;

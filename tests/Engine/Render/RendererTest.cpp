@@ -532,7 +532,7 @@ TEST_F(RendererTest, APatchedPictureEqualsOneDrawnAfresh)
     }
 }
 
-TEST_F(RendererTest, ARegionDrawnAgainAndAgainLooksAsIfDrawnAfresh)
+TEST_F(RendererTest, RegionsDrawnAgainAndAgainLookAsIfDrawnAfresh)
 {
     Bitmap noise(23, 41), ring(16, 16);
     for (int y = 0; y < noise.height; ++y)
@@ -548,14 +548,21 @@ TEST_F(RendererTest, ARegionDrawnAgainAndAgainLooksAsIfDrawnAfresh)
     const Ref<Patch> backdrop = AddPatch(canvas, Color::White(), {0, 0}, {750, 1400});
     backdrop->texture = Texture::FromBitmap(noise);
     const Ref<Patch> under = AddPatch(canvas, Green.WithAlpha(0.5f), {-200, 0}, {120, 80});
-    const Ref<Patch> pulse = AddPatch(canvas, Color::White(), {0, 0}, {200, 200});
-    pulse->texture = Texture::FromBitmap(ring);
+    std::vector<Ref<Patch>> pulses;
+    for (const Vec2 place : {Vec2(0, 0), Vec2(200, -400), Vec2(-200, 400)})
+    {
+        pulses.push_back(AddPatch(canvas, Color::White(), place, {200, 200}));
+        pulses.back()->texture = Texture::FromBitmap(ring);
+    }
 
-    // Each frame redraws about the pulse, from what was kept of the picture under it; now and then that changes too.
+    // Each frame redraws about the pulses, from what was kept of the picture under them; now and then that changes.
     for (int frame = 0; frame < 48; ++frame)
     {
-        const float scale = 1 + 0.2f * std::sin(static_cast<float>(frame) * 0.7f);
-        pulse->Owner()->SetLocalScale({scale, scale, 1});
+        for (std::size_t index = 0; index < pulses.size(); ++index)
+        {
+            const float scale = 1 + 0.2f * std::sin(static_cast<float>(frame) * 0.7f + static_cast<float>(index));
+            pulses[index]->Owner()->SetLocalScale({scale, scale, 1});
+        }
         if (frame % 12 == 4)
             under->Owner()->SetAnchoredPosition({static_cast<float>(frame * 10 - 200), 40});
         if (frame % 12 == 8)
