@@ -22,6 +22,7 @@ struct Choices
     std::filesystem::path data;
     std::uint32_t seed = 1;
     std::string scene;
+    int checksDrawingEvery = DrawCheck::EveryFromEnvironment();
 
     Preset ThePreset() const { return player == "veteran" ? Preset::Veteran : Preset::New; }
 
@@ -63,7 +64,10 @@ bool Drive(const Choices& choices)
 {
     LocalServer server(
         {.database = choices.data.empty() ? "" : choices.Database(), .frozenAt = LocalServer::FixedTime});
-    Player player(server, {.preset = choices.ThePreset(), .dataFolder = choices.data, .seed = choices.seed});
+    Player player(server, {.preset = choices.ThePreset(),
+                           .dataFolder = choices.data,
+                           .seed = choices.seed,
+                           .checksDrawingEvery = choices.checksDrawingEvery});
     for (std::string line; std::getline(std::cin, line);)
     {
         if (!line.empty())
@@ -88,6 +92,9 @@ int main(int argc, char** argv)
     CLI::App& drive = *app.add_subcommand("drive", "Play headless: one command a line, one JSON answer a line");
     AddDeviceOptions(drive, choices);
     drive.add_option("--seed", choices.seed, "Of the client's random source");
+    const char* const checkHelp =
+        "Draw as a window does, and compare every N frames that redraw with the same drawn afresh";
+    drive.add_option("--check-drawing", choices.checksDrawingEvery, checkHelp)->check(CLI::NonNegativeNumber);
 
     std::filesystem::path folder;
     std::string only;
@@ -104,6 +111,7 @@ int main(int argc, char** argv)
     monkey.add_flag("--faults", monkeyOptions.faults, "Let the sandbox drop, stall and refuse requests");
     monkey.add_option("--from", monkeyOptions.from,
                       "Where the first episode begins: a sample, NewPlayer or NewPlayerAfterDownload");
+    monkey.add_option("--check-drawing", monkeyOptions.checksDrawingEvery, checkHelp)->check(CLI::NonNegativeNumber);
 
     CLI11_PARSE(app, argc, argv);
     try

@@ -106,9 +106,11 @@ std::string LastOf(const Range& lines, std::size_t count, std::string_view separ
 class Episode
 {
 public:
-    Episode(std::uint32_t seed, bool faults, Beginning beginning)
-        : random(seed), faults(faults), start(std::move(beginning)), isNewPlayer(!start.sample), saboteur(server, seed),
-          player(server, {.preset = isNewPlayer ? Preset::New : Preset::Veteran, .seed = seed})
+    Episode(std::uint32_t seed, const MonkeyOptions& options, Beginning beginning)
+        : random(seed), faults(options.faults), start(std::move(beginning)), isNewPlayer(!start.sample),
+          saboteur(server, seed), player(server, {.preset = isNewPlayer ? Preset::New : Preset::Veteran,
+                                                  .seed = seed,
+                                                  .checksDrawingEvery = options.checksDrawingEvery})
     {
         player.AllowError(RefusalLine);
     }
@@ -138,6 +140,8 @@ public:
     }
 
     /// How it began, and what happened last.
+    int FramesCompared() const { return player.FramesCompared(); }
+
     std::string Report()
     {
         NoteFaults();
@@ -431,15 +435,18 @@ bool RunMonkey(const MonkeyOptions& options)
     bool hasPassed = true;
     int episodes = 0;
     int done = 0;
+    int compared = 0;
     for (std::uint32_t seed = options.seed; done < options.steps; ++seed)
     {
         const int steps = std::min(EpisodeSteps, options.steps - done);
         const bool isChosen = seed == options.seed && !options.from.empty();
         Beginning start = isChosen ? BeginningNamed(options.from) : BeginningOf(seed);
         // Printed beforehand, so that it is there after a crash too. The name keeps it true when samples are added.
-        fmt::print(stderr, "./dev monkey --seed {} --steps {} --from {}{}\n", seed, steps, start.name,
-                   options.faults ? " --faults" : "");
-        Episode episode(seed, options.faults, std::move(start));
+        const std::string checks =
+            options.checksDrawingEvery > 0 ? fmt::format(" --check-drawing {}", options.checksDrawingEvery) : "";
+        fmt::print(stderr, "./dev monkey --seed {} --steps {} --from {}{}{}\n", seed, steps, start.name,
+                   options.faults ? " --faults" : "", checks);
+        Episode episode(seed, options, std::move(start));
         if (scenes.empty())
             scenes = Service<Scenes>().RegisteredNames();
         ++episodes;
@@ -453,8 +460,11 @@ bool RunMonkey(const MonkeyOptions& options)
             hasPassed = false;
         }
         done += steps;
+        compared += episode.FramesCompared();
     }
     PrintTally(tally, scenes);
+    if (options.checksDrawingEvery > 0)
+        fmt::print("{} frames compared with the same drawn afresh\n", compared);
     fmt::print("{} steps in {} episodes {}\n", options.steps, episodes, hasPassed ? "passed" : "FAILED");
     return hasPassed;
 }

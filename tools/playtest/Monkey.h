@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/playtest/DrawCheck.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,6 +17,8 @@ struct MonkeyOptions
     /// Where the first episode begins, when not where its seed leads: a sample, `NewPlayer` or
     /// `NewPlayerAfterDownload`.
     std::string from;
+    /// Compares every so many frames that redraw something with the same drawn afresh; never when 0.
+    int checksDrawingEvery = DrawCheck::EveryFromEnvironment();
 };
 
 /// Plays at random. On an unexpected error line, or input that stays blocked, it prints what replays the failure and

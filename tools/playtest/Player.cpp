@@ -51,6 +51,8 @@ Player::~Player() = default;
 
 void Player::Start()
 {
+    framesCompared = FramesCompared();
+    drawCheck.reset();
     host.emplace(HeadlessHost::Options{
         .dataFolder = options.dataFolder, .seed = options.seed, .startTime = server.World().Now(), .patience = {}});
     host->runtime.logger.printsToConsole = false;
@@ -61,6 +63,10 @@ void Player::Start()
     });
     Service<Http>().movesWithFrames = false;
     isLoggedIn = false;
+    if (options.checksDrawingEvery > 0)
+        drawCheck.emplace(DrawCheck::Options{.every = options.checksDrawingEvery,
+                                             .folder = std::filesystem::temp_directory_path() / "drawcheck",
+                                             .name = fmt::format("seed{}", options.seed)});
     server.StartClient(options.preset, {.deepLink = options.deepLink});
 }
 
@@ -166,6 +172,8 @@ void Player::Step(int frames)
         WaitForTransfers(server);
         const auto before = static_cast<Sandbox::Time>(Time::Now());
         host->Step();
+        if (drawCheck)
+            drawCheck->AfterFrame();
         if (const auto passed = static_cast<Sandbox::Time>(Time::Now()) - before; passed > 0)
             server.World().AdvanceClock(passed);
     }
@@ -237,6 +245,13 @@ std::string Player::Describe() const
     return fmt::format("  scene: {}, input {}\n  dialogs: {}\n  controls:{}\n  texts: {}\n  errors: {}", View::Scene(),
                        View::TakesInput() ? "taken" : "blocked", Strings::Join(View::Dialogs(), ", "), controls,
                        Strings::Join(View::Texts(), " | "), Strings::Join(errors, "\n    "));
+}
+
+Bitmap Player::Screenshot()
+{
+    if (drawCheck)
+        drawCheck->Draw();
+    return host->Screenshot();
 }
 
 void Player::Shot(const std::filesystem::path& file)

@@ -2,6 +2,7 @@
 
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Scene/Input.h"
+#include "tools/playtest/DrawCheck.h"
 #include "tools/playtest/LocalServer.h"
 #include "tools/playtest/View.h"
 
@@ -31,6 +32,9 @@ public:
         std::filesystem::path dataFolder;
         std::uint32_t seed = 1;
         std::string deepLink;
+        /// Draws as a window does, and compares every so many frames that redraw something with the same drawn
+        /// afresh (`DrawCheck`); never when 0.
+        int checksDrawingEvery = DrawCheck::EveryFromEnvironment();
     };
 
     /// Starts the app. No frame has run yet: the first step leads to the title, unless it is `LogIn` or `Open`.
@@ -102,7 +106,7 @@ public:
     bool CanTap(std::string_view control) const { return View::TakesInput() && View::FindControl(control); }
     /// The scene, dialogs, controls and texts, for a failure's message.
     std::string Describe() const;
-    Bitmap Screenshot() { return host->Screenshot(); }
+    Bitmap Screenshot();
     void Shot(const std::filesystem::path& file);
 
     /// Error lines and missing string keys, but for the expected ones.
@@ -113,6 +117,8 @@ public:
 
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
     HeadlessHost& Host() { return *host; }
+    /// Since the player was made, through every start of the app.
+    int FramesCompared() const { return framesCompared + (drawCheck ? drawCheck->Compared() : 0); }
 
     LocalServer& server;
 
@@ -127,6 +133,8 @@ private:
     std::vector<std::string> errors;
     std::vector<std::string> allowedErrors;
     std::optional<HeadlessHost> host;
+    std::optional<DrawCheck> drawCheck;
+    int framesCompared = 0;
     bool isLoggedIn = false;
 };
 
