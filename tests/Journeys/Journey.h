@@ -10,7 +10,12 @@ class Journey : public testing::Test
 {
 protected:
     explicit Journey(Playtest::Preset preset = Playtest::Preset::Veteran) : player(server, {.preset = preset}) {}
-    ~Journey() override { EXPECT_THAT(player.Errors(), testing::IsEmpty()); }
+    ~Journey() override
+    {
+        EXPECT_THAT(player.Errors(), testing::IsEmpty());
+        if (const int compared = player.FramesCompared(); compared > 0)
+            fmt::print(stderr, "{} frames compared with the same drawn afresh\n", compared);
+    }
 
     Playtest::LocalServer server;
     Playtest::Player player;
