@@ -1,10 +1,12 @@
 #include "App/Common/Const/SceneConst.h"
 #include "Engine/Scene/Scenes.h"
+#include "Journeys/Dialogs.h"
 #include "Journeys/Journey.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Plays.h"
 #include "tools/playtest/Reading.h"
+#include "tools/playtest/Samples.h"
 
 using namespace App;
 using namespace Playtest;
@@ -15,11 +17,6 @@ namespace
 
 /// One step of a road.
 using Step = std::function<void(Player&)>;
-
-[[maybe_unused]] Step See(std::string text)
-{
-    return [text](Player& player) { player.UntilText(text); };
-}
 
 /// The taps from the settled home page that show a scene, and a text or control of its content that proves it came
 /// with data (none for the mini-game's animation, which has no text).
@@ -267,5 +264,82 @@ TEST(EverySceneRoad, EveryRegisteredSceneHasARoadOrAReason)
 
 INSTANTIATE_TEST_SUITE_P(Roads, EveryScene, testing::ValuesIn(Roads()),
                          [](const auto& info) { return info.param.scene; });
+
+/// Leads the player from the home page along the scene's road; false for a scene that has none.
+bool WalkTheRoad(Player& player, const std::string& scene)
+{
+    const auto road = std::ranges::find(Roads(), scene, &SceneRoad::scene);
+    if (road == Roads().end() && scene != Name::MyPageScene)
+        return false;
+    if (View::Scene() != Name::MyPageScene)
+        GoHome(player);
+    if (road != Roads().end())
+    {
+        for (const Step& step : road->steps)
+            step(player);
+        player.Until(scene);
+    }
+    return true;
+}
+
+/// The dialogs whose gallery pictures a player reaches by tapping from the home page, when each scene that the picture
+/// opens is reached by its road. The others' pictures log in past the title, place the dialog or call its screen.
+constexpr std::string_view TappedDialogs[] = {
+    "AccountBindingModalContentItem",
+    "AdListRouletteRewardPopupContentItem",
+    "AdlistMinigameConfirmModalContentItem",
+    "AdlistStoryConfirmModalContentItem",
+    "AgeConfModalContent",
+    "AgeRegistModalContent",
+    "ArchiveEventSelectModalContent",
+    "ArchiveEventUseModalContent",
+    "AvatarFavoriteMenuConfirmModalContentItem",
+    "AvatarFavoriteMenuModalContentItem",
+    "AvatarFavoriteNameEditModalContentItem",
+    "AvatarListSortModalContent",
+    "AvatarSellModalContentItem",
+    "BirthdaySetModalContentItem",
+    "CharaAnnounceCharaDetailModalContent",
+    "CharaAnnouncePanelModalController",
+    "CharaAnnouncePrologueModalContent",
+    "ClearPanelChallengeModalContent",
+    "ConditionPanelChallengeModalContent",
+    "ConfirmTitleModalContent",
+    "DeckNameEditModalContentItem",
+    "EventBonusDetailModal",
+    "EventBonusPopupContentItem",
+    "FilterAndSortTitleModalContent",
+    "FriendMessageModalContentItem",
+    "MinigameBonusPopupContentItem",
+    "PartyEventFirstPresentModalContent",
+    "RankingBorderModalContent",
+    "RecommendDeckModalContentItem",
+    "ScenarioEventCompleteBuyEpilogueModalContent",
+    "ScenarioEventConfirmBuyEpilogueModalContent",
+    "ScenarioEventEpilogueBonusDetailModalContent",
+    "SettingSoundModalContentItem",
+    "StoryListPlayModal",
+    "TakeOverSettingBonusModalContentItem",
+    "TextEditModalContentItem",
+    "UnAcquiredStillModalContentItem",
+};
+
+struct EveryDialog : Journey, testing::WithParamInterface<std::string_view>
+{
+};
+
+TEST_P(EveryDialog, IsReachedFromTheHomePageByTapping)
+{
+    const auto dialog = std::ranges::find(Dialogs, GetParam(), &DialogPicture::kind);
+    ASSERT_NE(dialog, std::end(Dialogs));
+    UntilHome(player);
+    player.opensByRoad = WalkTheRoad;
+    AllSamples().at(std::string(dialog->sample)).Show(player);
+    EXPECT_EQ(player.Shortcuts(), 0);
+    EXPECT_THAT(View::DialogKinds(), testing::Contains(dialog->kind));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, EveryDialog, testing::ValuesIn(TappedDialogs),
+                         [](const auto& info) { return std::string(info.param); });
 
 }

@@ -84,12 +84,15 @@ void Player::LogIn()
     if (Time::Frame() > 0)
         Restart();
     isLoggedIn = true;
+    ++shortcuts;
     const Completion loggedIn = Lobby::ReplaceTitle();
     Until("the login", [&] { return loggedIn.IsDone(); }, 600);
 }
 
 void Player::Open(const std::string& sceneName)
 {
+    if (opensByRoad && opensByRoad(*this, sceneName))
+        return;
     const Action& enter = EntryOf(sceneName);
     LogIn();
     bool hasLoaded = false;
@@ -102,6 +105,7 @@ void Player::Open(const std::string& sceneName)
 
 Ref<SceneObject> Player::Place(SceneObjectPtr object)
 {
+    ++shortcuts;
     const Ref<SceneObject> placed = host->runtime.ParentOrDefault({}).AddChild(std::move(object));
     Step();
     return placed;

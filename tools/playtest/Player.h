@@ -115,6 +115,11 @@ public:
     /// Every line logged, of any level.
     const std::vector<std::string>& LogLines() const { return logLines; }
 
+    /// When set, `Open` first asks it to lead the player to the scene as a player gets there; it says whether it did.
+    std::function<bool(Player&, const std::string& sceneName)> opensByRoad;
+    /// How often the app was entered other than by input: a login that skipped the title, or an object placed.
+    int Shortcuts() const { return shortcuts; }
+
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
     HeadlessHost& Host() { return *host; }
     /// Since the player was made, through every start of the app.
@@ -136,6 +141,7 @@ private:
     std::optional<DrawCheck> drawCheck;
     int framesCompared = 0;
     bool isLoggedIn = false;
+    int shortcuts = 0;
 };
 
 }
