@@ -1,6 +1,7 @@
 #include "Engine/Render/Painter.h"
 
 #include "Engine/Render/BuiltInShaders.h"
+#include "Engine/Render/Hasher.h"
 #include "Engine/Render/SceneSurvey.h"
 #include "Engine/Render/TextureStorage.h"
 
@@ -27,6 +28,10 @@ void Pass(const TexturePtr& source, const TexturePtr& target, const MaterialPtr&
 /// A region kept for drawing again is small: a pulse, a ticking clock.
 constexpr int LargestUnderlay = 160 * 160;
 constexpr std::size_t MostUnderlays = 4;
+
+/// A copy is made of a picture large enough to be worth it and small enough not to hold megabytes, such as a banner.
+constexpr int LargestScaledCopy = 400 * 400;
+constexpr std::size_t MostScaledCopies = 6;
 
 /// Past this many pieces, what is left of an area is drawn rather than followed further.
 constexpr std::size_t MostOpenPieces = 16;
@@ -63,6 +68,56 @@ bool Tints(const DrawItem& item)
     return item.color != Color::White() || !std::ranges::all_of(item.surface->mesh.vertices, isWhite);
 }
 
+Mat4 Moved(Vec2 by)
+{
+    Mat4 move(1);
+    move[3] = Vec4(by, 0, 1);
+    return move;
+}
+
+bool IsWhole(float pixels)
+{
+    return std::abs(pixels - std::round(pixels)) < 0.01f;
+}
+
+/// A picture from a file drawn as one upright quad, neither turned, mirrored nor repeated, at a size of whole pixels
+/// other than its own.
+bool IsScaledPicture(const DrawItem& item, Rect exact)
+{
+    Texture* texture = item.texture.get();
+    const Mat4& m = item.toPixels;
+    const bool isUpright = m[0].x > 0 && m[1].y > 0 && m[0].y == 0 && m[1].x == 0 && m[0].w == 0 && m[1].w == 0 &&
+                           m[2].w == 0 && m[3].w == 1;
+    if (!texture || item.material || item.softCopy || !item.surface->isRectangle || !isUpright ||
+        texture->filter == TextureFilter::Point || texture->wrap == TextureWrap::Repeat || item.uvOffset != Vec2(0) ||
+        !texture->Storage().CanUnload() || !IsWhole(exact.width) || !IsWhole(exact.height))
+        return false;
+    const float area = std::round(exact.width) * std::round(exact.height);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vertex& vertex : item.surface->mesh.vertices)
+    {
+        low = glm::min(low, vertex.uv);
+        high = glm::max(high, vertex.uv);
+    }
+    const Vec2 texels = (high - low) * texture->Size();
+    return area >= LargeArea && area <= LargestScaledCopy && glm::distance(texels, exact.Size()) >= 0.01f;
+}
+
+/// Equal for two pictures that look the same wherever they are placed.
+std::uint64_t ScaledCopyKey(const DrawItem& item, Rect exact)
+{
+    Hasher hasher;
+    hasher.Add(reinterpret_cast<std::uintptr_t>(item.texture.get())).Add(item.texture->Version());
+    hasher.Add(glm::ivec2(glm::round(exact.Size())));
+    for (const Vertex& vertex : item.surface->mesh.vertices)
+    {
+        // Where it falls within the picture, to well under a pixel: moving it leaves some rounding behind.
+        const Vec2 within = Project(item.toPixels, vertex.position) - exact.Min();
+        hasher.Add(glm::ivec2(glm::round(within * 256.0f))).Add(vertex.uv);
+    }
+    return hasher.Value();
+}
+
 Device::Brush BrushFor(const DrawItem& item, PixelRect region)
 {
     const bool isLarge = item.bounds.Area() >= LargeArea;
@@ -79,8 +134,9 @@ Device::Brush BrushFor(const DrawItem& item, PixelRect region)
 
 }
 
-Painter::Painter(const DrawList& list, TexturePtr target, Color background, Underlays* underlays)
-    : list(list), target(std::move(target)), background(background), underlays(underlays)
+Painter::Painter(const DrawList& list, TexturePtr target, Color background, Kept* kept)
+    : list(list), target(std::move(target)), background(background), underlays(kept ? &kept->underlays : nullptr),
+      copies(kept ? &kept->copies : nullptr)
 {
 }
 
@@ -133,10 +189,73 @@ std::vector<std::size_t> Painter::ToDraw(PixelRect region, std::size_t first, st
 void Painter::Draw(std::size_t index, PixelRect region)
 {
     const DrawItem& item = list.Items()[index];
+    // Before the mask: a copy is drawn elsewhere.
+    const std::optional<DrawItem> copied = FromScaledCopy(item);
     UseMask(item.mask, region);
     if (IsStaleEffect(item))
         MakeSoftCopy(item);
-    Queue(item, region);
+    Queue(copied ? *copied : item, region);
+}
+
+std::optional<DrawItem> Painter::FromScaledCopy(const DrawItem& item)
+{
+    const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
+    if (!copies || !IsScaledPicture(item, exact))
+        return std::nullopt;
+    const std::uint64_t key = ScaledCopyKey(item, exact);
+    const auto holds = [&](const ScaledCopy& copy) {
+        return copy.key == key && copy.source.lock() == item.texture && copy.pixels->Storage().ContentHash() == key;
+    };
+    const auto found = std::ranges::find_if(*copies, holds);
+    if (found != copies->end())
+        std::rotate(found, std::next(found), copies->end());
+    const TexturePtr pixels = found != copies->end() ? copies->back().pixels : MakeScaledCopy(item, exact, key);
+
+    // The copy at whole pixels, its corners coloured as the picture's.
+    Mesh mesh = item.surface->mesh;
+    const Vec2 size = pixels->Size();
+    for (Vertex& vertex : mesh.vertices)
+    {
+        const Vec2 within = glm::round(Project(item.toPixels, vertex.position) - exact.Min());
+        vertex.position = Vec3(within, 0);
+        vertex.uv = within / size;
+    }
+    DrawItem copied = item;
+    copied.surface = std::make_shared<BakedGeometry::Surface>(pixels, std::move(mesh));
+    copied.texture = pixels;
+    copied.toPixels = Moved(glm::round(exact.Min()));
+    return copied;
+}
+
+TexturePtr Painter::MakeScaledCopy(const DrawItem& item, Rect exact, std::uint64_t key)
+{
+    Flush();
+    std::erase_if(*copies, [](const ScaledCopy& copy) { return copy.source.expired(); });
+    if (copies->size() >= MostScaledCopies)
+        copies->erase(copies->begin());
+    ScaledCopy& copy = copies->emplace_back(ScaledCopy{item.texture, key, nullptr});
+    const glm::ivec2 size = glm::round(exact.Size());
+    copy.pixels = Texture::CreateTarget(size.x, size.y);
+    copy.pixels->filter = TextureFilter::Point;
+
+    // The picture alone, untinted, its corner on the copy's.
+    Mesh mesh = item.surface->mesh;
+    for (Vertex& vertex : mesh.vertices)
+        vertex.color = Color::White();
+    DrawItem alone{.surface = std::make_shared<BakedGeometry::Surface>(item.texture, std::move(mesh)),
+                   .toPixels = Moved(-exact.Min()) * item.toPixels,
+                   .color = Color::White(),
+                   .texture = item.texture,
+                   .blend = BlendMode::Replace,
+                   .clip = {0, 0, size.x, size.y}};
+    DrawList picture({size.x, size.y});
+    picture.Add(std::move(alone));
+    Painter(picture, copy.pixels, Color::Clear()).Paint(picture.Whole());
+    TextureStorage& storage = copy.pixels->Storage();
+    storage.SetContentHash(key);
+    storage.SetCovered(item.texture->Storage().IsOpaque());
+    device.SetTarget(*target, !list.Masks().empty());
+    return copy.pixels;
 }
 
 std::optional<std::size_t> Painter::FindCover(PixelRect region) const
@@ -212,10 +331,11 @@ std::size_t Painter::RestoreUnderlay(PixelRect region, std::span<const std::size
 
 std::size_t Painter::Behind(PixelRect region, std::span<const std::size_t> drawn) const
 {
-    // What lies across the whole region did not change it: what changed lies within.
+    // What lies across the whole region did not change it: what changed lies within. A region that is just the
+    // bounds of an item, as of a clock's text, is where that item changed.
     const auto liesAcross = [&](std::size_t index) {
         const DrawItem& item = list.Items()[index];
-        return item.mask == DrawItem::NoMask && !item.softCopy && item.bounds.Contains(region);
+        return item.mask == DrawItem::NoMask && !item.softCopy && item.bounds.Contains(region) && item.bounds != region;
     };
     const auto changed = std::ranges::find_if_not(drawn, liesAcross);
     return changed == drawn.end() ? 0 : static_cast<std::size_t>(changed - drawn.begin());

@@ -23,8 +23,29 @@ public:
     /// A few, for the little things that change apart on one screen, the least recently used first.
     using Underlays = std::vector<Underlay>;
 
-    /// With underlays, regions that are drawn again start from one where they can, and leave one for the next time.
-    Painter(const DrawList& list, TexturePtr target, Color background, Underlays* underlays = nullptr);
+    /// A picture shown scaled, as drawn at the size that it is shown. While only its place changes, as in a sliding
+    /// carousel, it is drawn from this copy texel for texel at whole pixels, which a software renderer does far faster
+    /// than filtering the picture again.
+    struct ScaledCopy
+    {
+        std::weak_ptr<Texture> source;
+        /// Of the source's version and of the picture's shape, size and part of the source.
+        std::uint64_t key = 0;
+        TexturePtr pixels;
+    };
+    /// The least recently used first.
+    using ScaledCopies = std::vector<ScaledCopy>;
+
+    /// What painting keeps from one frame to the next.
+    struct Kept
+    {
+        Underlays underlays;
+        ScaledCopies copies;
+    };
+
+    /// With what was kept, regions that are drawn again start from an underlay where they can, scaled pictures are
+    /// drawn from their copies, and both are left for the next time.
+    Painter(const DrawList& list, TexturePtr target, Color background, Kept* kept = nullptr);
 
     /// A region's rows count from the bottom.
     void Paint(PixelRect region);
@@ -57,6 +78,10 @@ private:
     std::size_t Behind(PixelRect region, std::span<const std::size_t> drawn) const;
     void SaveUnderlay(PixelRect region, std::span<const std::size_t> kept);
     void Draw(std::size_t index, PixelRect region);
+    /// The item as drawn from a copy of its picture at the size shown, made now if need be; none when it is not a
+    /// scaled picture that can be.
+    std::optional<DrawItem> FromScaledCopy(const DrawItem& item);
+    TexturePtr MakeScaledCopy(const DrawItem& item, Rect exact, std::uint64_t key);
     void Queue(const DrawItem& item, PixelRect region, bool cutsOut = false);
     void Flush();
     void UseMask(int next, PixelRect region);
@@ -68,6 +93,7 @@ private:
     TexturePtr target;
     Color background;
     Underlays* underlays;
+    ScaledCopies* copies;
     Device::Brush brush;
     std::vector<Device::Vertex> triangles;
     std::vector<Device::Vertex> transformed;

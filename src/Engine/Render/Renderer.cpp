@@ -31,6 +31,8 @@ int Renderer::DrawFrame()
     const DrawList& list = Survey(since);
     // A renewed list shows the textures that the last one did, and no texture has been drawn into since.
     const bool hasNewBackdrop = !last->isRenewed && idleTextures.Sweep(list, ShownOffscreen(list));
+    if (!last->isRenewed)
+        ForgetCopiesOfUnshown(list);
     NoteShown(list);
     if (!picture || picture->Size() != Vec2(list.Size().width, list.Size().height))
     {
@@ -49,7 +51,7 @@ int Renderer::DrawFrame()
     int pixels = 0;
     for (const PixelRect& region : redrawn)
     {
-        Painter(list, picture, Color::Black(), &underlays).Paint(region);
+        Painter(list, picture, Color::Black(), &kept).Paint(region);
         pixels += region.Area();
     }
     Device::Current().FinishFrame();
@@ -77,6 +79,14 @@ const DrawList& Renderer::Survey(std::uint64_t since)
     if (!last->isRenewed)
         last->list.emplace(last->survey);
     return *last->list;
+}
+
+void Renderer::ForgetCopiesOfUnshown(const DrawList& list)
+{
+    std::erase_if(kept.copies, [&](const Painter::ScaledCopy& copy) {
+        const TexturePtr source = copy.source.lock();
+        return !source || std::ranges::count(list.Items(), source, &DrawItem::texture) == 0;
+    });
 }
 
 bool Renderer::IsShown(const TexturePtr& texture) const

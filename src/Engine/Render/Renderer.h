@@ -63,13 +63,15 @@ private:
     const DrawList& Survey(std::uint64_t since);
     void PaintWhole(const DrawList& list, const TexturePtr& target);
     void NoteShown(const DrawList& list);
+    /// Copies of pictures that the screen no longer shows would hold their pixels for nothing.
+    void ForgetCopiesOfUnshown(const DrawList& list);
     void RefreshTarget(Camera& camera);
     /// The pictures drawn into the textures that the list shows, and into theirs.
     std::vector<TexturePtr> ShownOffscreen(const DrawList& list);
 
     TexturePtr picture;
     DamageTracker damage;
-    Painter::Underlays underlays;
+    Painter::Kept kept;
     IdleTextures idleTextures;
     std::optional<Surveyed> last;
     std::vector<PixelRect> redrawn;

@@ -6,11 +6,13 @@
 #include "Engine/Render/Device.h"
 #include "Engine/Render/Masks.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Painter.h"
 #include "Engine/Render/ParticleShapes.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Picking.h"
 #include "Engine/Render/RenderLayers.h"
 #include "Engine/Render/RenderTest.h"
+#include "Engine/Render/SceneSurvey.h"
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/TextureStorage.h"
 
@@ -573,6 +575,51 @@ TEST_F(RendererTest, RegionsDrawnAgainAndAgainLookAsIfDrawnAfresh)
             backdrop->texture->Load(noise);
         }
         ASSERT_LE(LargestDifference(Graphics::CaptureScreen(), DrawnAfresh()), 2) << "frame " << frame;
+    }
+}
+
+/// Drawn straight from the pictures, as a painter with nothing kept draws it.
+Bitmap DrawnFromThePictures()
+{
+    const DrawList list(SceneSurvey::OfScreen());
+    const TexturePtr picture = Texture::CreateTarget(list.Size().width, list.Size().height);
+    Painter(list, picture, Color::Black()).Paint(list.Whole());
+    return Graphics::ReadPixels(picture);
+}
+
+TEST_F(RendererTest, AScaledPictureSlidingByFractionsIsDrawnAsItLooksAtWholePixels)
+{
+    Service<Screen>().SetSize({750, 1334});
+    // A banner of rounded corners over a backdrop, shown smaller than its picture, as a carousel shows it.
+    Bitmap banner(512, 160);
+    for (int y = 0; y < banner.height; ++y)
+    {
+        for (int x = 0; x < banner.width; ++x)
+        {
+            const Vec2 nearest = glm::clamp(Vec2(x, y), Vec2(12), Vec2(banner.width - 13, banner.height - 13));
+            const float alpha = glm::distance(Vec2(x, y), nearest) < 12 ? 1 : 0;
+            banner.Set(x, y, Color((x * 7 % 256) / 255.0f, (y * 5 % 256) / 255.0f, 0.5f, alpha));
+        }
+    }
+    AddPatch(canvas, Blue, {0, 0}, {750, 1334});
+    const Ref<Patch> slide = AddPatch(canvas, Color::White(), {0, 0}, {440, 132});
+    slide->texture = Texture::FromFile(banner.EncodePng());
+    const Ref<Patch> tinted = AddPatch(canvas, Color(1, 0.5f, 0.5f, 0.8f), {0, 400}, {440, 132});
+    tinted->texture = slide->texture;
+
+    // Kept at a channel's precision in between, and tinted after.
+    constexpr int Rounding = 2;
+    for (const float x : {0.0f, 10.3f, 25.4f, 41.8f, -60.2f, 0.0f})
+    {
+        for (const Ref<Patch>& patch : {slide, tinted})
+            patch->Owner()->SetAnchoredPosition({x, patch->Owner()->AnchoredPosition().y});
+        const Bitmap drawn = Graphics::CaptureScreen();
+        EXPECT_TRUE(drawn == DrawnAfresh()) << x;
+        const bool isWhole = x == std::round(x);
+        EXPECT_EQ(LargestDifference(drawn, DrawnFromThePictures()) <= Rounding, isWhole) << x;
+        for (const Ref<Patch>& patch : {slide, tinted})
+            patch->Owner()->SetAnchoredPosition({std::round(x), patch->Owner()->AnchoredPosition().y});
+        EXPECT_LE(LargestDifference(drawn, DrawnFromThePictures()), Rounding) << x;
     }
 }
 
