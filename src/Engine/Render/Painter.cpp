@@ -103,6 +103,27 @@ bool IsScaledPicture(const DrawItem& item, Rect exact)
     return area >= LargeArea && area <= LargestScaledCopy && glm::distance(texels, exact.Size()) >= 0.01f;
 }
 
+/// The longest run of rows, from the bottom, whose pixels are all opaque.
+PixelRect OpaqueRows(Texture& picture)
+{
+    const int width = picture.Width(), height = picture.Height();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    Device::Current().ReadLikeWindow(picture, {0, 0, width, height}, pixels.data(), width);
+    const auto isOpaque = [&](int row) {
+        const auto line = std::span(pixels).subspan(static_cast<std::size_t>(row) * width, width);
+        return std::ranges::all_of(line, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+    };
+    int best = 0, bestEnd = 0;
+    for (int row = 0, run = 0; row < height; ++row)
+    {
+        run = isOpaque(row) ? run + 1 : 0;
+        if (run > best)
+            std::tie(best, bestEnd) = std::pair(run, row + 1);
+    }
+    // Read from the top row.
+    return best == 0 ? PixelRect{} : PixelRect{0, height - bestEnd, width, best};
+}
+
 /// Equal for two pictures that look the same wherever they are placed.
 std::uint64_t ScaledCopyKey(const DrawItem& item, Rect exact)
 {
@@ -190,14 +211,16 @@ void Painter::Draw(std::size_t index, PixelRect region)
 {
     const DrawItem& item = list.Items()[index];
     // Before the mask: a copy is drawn elsewhere.
-    const std::optional<DrawItem> copied = FromScaledCopy(item);
+    const std::optional<Copied> copied = FromScaledCopy(item);
     UseMask(item.mask, region);
     if (IsStaleEffect(item))
         MakeSoftCopy(item);
-    Queue(copied ? *copied : item, region);
+    if (copied)
+        return DrawCopied(*copied, region);
+    Queue(item, region);
 }
 
-std::optional<DrawItem> Painter::FromScaledCopy(const DrawItem& item)
+std::optional<Painter::Copied> Painter::FromScaledCopy(const DrawItem& item)
 {
     const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
     if (!copies || !IsScaledPicture(item, exact))
@@ -209,7 +232,8 @@ std::optional<DrawItem> Painter::FromScaledCopy(const DrawItem& item)
     const auto found = std::ranges::find_if(*copies, holds);
     if (found != copies->end())
         std::rotate(found, std::next(found), copies->end());
-    const TexturePtr pixels = found != copies->end() ? copies->back().pixels : MakeScaledCopy(item, exact, key);
+    const ScaledCopy& copy = found != copies->end() ? copies->back() : MakeScaledCopy(item, exact, key);
+    const TexturePtr& pixels = copy.pixels;
 
     // The copy at whole pixels, its corners coloured as the picture's.
     Mesh mesh = item.surface->mesh;
@@ -223,11 +247,45 @@ std::optional<DrawItem> Painter::FromScaledCopy(const DrawItem& item)
     DrawItem copied = item;
     copied.surface = std::make_shared<BakedGeometry::Surface>(pixels, std::move(mesh));
     copied.texture = pixels;
-    copied.toPixels = Moved(glm::round(exact.Min()));
-    return copied;
+    const glm::ivec2 corner = glm::round(exact.Min());
+    copied.toPixels = Moved(corner);
+    const PixelRect& rows = copy.opaqueRows;
+    return Copied{std::move(copied), {corner.x + rows.x, corner.y + rows.y, rows.width, rows.height}};
 }
 
-TexturePtr Painter::MakeScaledCopy(const DrawItem& item, Rect exact, std::uint64_t key)
+void Painter::DrawCopied(const Copied& copied, PixelRect region)
+{
+    const DrawItem& item = copied.item;
+    const PixelRect shown = item.clip.Intersection(region);
+    const PixelRect opaque = copied.opaqueRows.Intersection(shown);
+    const bool copies = item.mask == DrawItem::NoMask && !Tints(item) &&
+                        (item.blend == BlendMode::Alpha || item.blend == BlendMode::Replace);
+    if (opaque.IsEmpty() || !copies)
+        return Queue(item, region);
+
+    Flush();
+    const glm::ivec2 corner = item.toPixels[3];
+    device.Copy(*item.texture, {opaque.x - corner.x, opaque.y - corner.y, opaque.width, opaque.height}, *target,
+                {opaque.x, opaque.y});
+    device.SetTarget(*target, !list.Masks().empty());
+
+    // The rows below and above, blended in one draw.
+    const Vec2 size = item.texture->Size();
+    const auto bottom = static_cast<float>(copied.opaqueRows.y - corner.y);
+    const float top = bottom + static_cast<float>(copied.opaqueRows.height);
+    Mesh rows;
+    if (bottom > 0)
+        rows.AddQuad(Rect::FromCorners({0, 0}, {size.x, bottom}), Rect::FromCorners({0, 0}, {1, bottom / size.y}));
+    if (top < size.y)
+        rows.AddQuad(Rect::FromCorners({0, top}, size), Rect::FromCorners({0, top / size.y}, {1, 1}));
+    if (rows.vertices.empty())
+        return;
+    DrawItem rest = item;
+    rest.surface = std::make_shared<BakedGeometry::Surface>(item.texture, std::move(rows));
+    Queue(rest, region);
+}
+
+const Painter::ScaledCopy& Painter::MakeScaledCopy(const DrawItem& item, Rect exact, std::uint64_t key)
 {
     Flush();
     std::erase_if(*copies, [](const ScaledCopy& copy) { return copy.source.expired(); });
@@ -253,9 +311,11 @@ TexturePtr Painter::MakeScaledCopy(const DrawItem& item, Rect exact, std::uint64
     Painter(picture, copy.pixels, Color::Clear()).Paint(picture.Whole());
     TextureStorage& storage = copy.pixels->Storage();
     storage.SetContentHash(key);
-    storage.SetCovered(item.texture->Storage().IsOpaque());
+    const bool isOpaque = item.texture->Storage().IsOpaque();
+    storage.SetCovered(isOpaque);
+    copy.opaqueRows = isOpaque ? PixelRect{0, 0, size.x, size.y} : OpaqueRows(*copy.pixels);
     device.SetTarget(*target, !list.Masks().empty());
-    return copy.pixels;
+    return copy;
 }
 
 std::optional<std::size_t> Painter::FindCover(PixelRect region) const

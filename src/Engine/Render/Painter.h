@@ -32,6 +32,8 @@ public:
         /// Of the source's version and of the picture's shape, size and part of the source.
         std::uint64_t key = 0;
         TexturePtr pixels;
+        /// The rows, from the bottom, that are opaque all across, as between a banner's rounded corners.
+        PixelRect opaqueRows;
     };
     /// The least recently used first.
     using ScaledCopies = std::vector<ScaledCopy>;
@@ -78,10 +80,20 @@ private:
     std::size_t Behind(PixelRect region, std::span<const std::size_t> drawn) const;
     void SaveUnderlay(PixelRect region, std::span<const std::size_t> kept);
     void Draw(std::size_t index, PixelRect region);
+    /// An item drawn from a copy of its picture.
+    struct Copied
+    {
+        DrawItem item;
+        /// Where the copy's opaque rows fall.
+        PixelRect opaqueRows;
+    };
+
     /// The item as drawn from a copy of its picture at the size shown, made now if need be; none when it is not a
     /// scaled picture that can be.
-    std::optional<DrawItem> FromScaledCopy(const DrawItem& item);
-    TexturePtr MakeScaledCopy(const DrawItem& item, Rect exact, std::uint64_t key);
+    std::optional<Copied> FromScaledCopy(const DrawItem& item);
+    const ScaledCopy& MakeScaledCopy(const DrawItem& item, Rect exact, std::uint64_t key);
+    /// Copies the opaque rows pixel for pixel where nothing tints or masks them, and blends the rest.
+    void DrawCopied(const Copied& copied, PixelRect region);
     void Queue(const DrawItem& item, PixelRect region, bool cutsOut = false);
     void Flush();
     void UseMask(int next, PixelRect region);

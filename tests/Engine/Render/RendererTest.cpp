@@ -597,7 +597,7 @@ TEST_F(RendererTest, AScaledPictureSlidingByFractionsIsDrawnAsItLooksAtWholePixe
         for (int x = 0; x < banner.width; ++x)
         {
             const Vec2 nearest = glm::clamp(Vec2(x, y), Vec2(12), Vec2(banner.width - 13, banner.height - 13));
-            const float alpha = glm::distance(Vec2(x, y), nearest) < 12 ? 1 : 0;
+            const float alpha = glm::distance(Vec2(x, y), nearest) <= 12 ? 1 : 0;
             banner.Set(x, y, Color((x * 7 % 256) / 255.0f, (y * 5 % 256) / 255.0f, 0.5f, alpha));
         }
     }
