@@ -226,6 +226,7 @@ TEST_P(EveryScene, IsReachedFromTheHomePageByTapping)
     if (!road.sees.empty())
         player.Until(road.sees, [&] { return player.Sees(road.sees) || player.CanTap(road.sees); });
     EXPECT_EQ(View::Scene(), road.scene);
+    EXPECT_EQ(player.Shortcuts(), 0);
 }
 
 /// The scenes that no road from the home page leads to, and why.

@@ -56,6 +56,8 @@ TEST_F(Road, ANewPlayerTapsFromTheFirstStartToTheEndOfTheTutorial)
         case RoadStop::HomeBeforeTheStory: ExpectOnlyOpen(player, "MYPAGE_BUTTON_STORY"); break;
         case RoadStop::FirstPresents: gold = server.Saved().gold; break;
         case RoadStop::End:
+            EXPECT_EQ(server.Saved().tutorialId, Tutorial::End);
+            EXPECT_EQ(player.Shortcuts(), 0);
             EXPECT_EQ(server.Saved().gold, gold + 500);
             for (const char* button : HomeButtons)
                 EXPECT_TRUE(player.CanTap(button)) << button << "\n" << player.Describe();
@@ -157,6 +159,7 @@ TEST_F(VeteransDay, GoesEverywhereFromTheHomePage)
     player.Until(Name::MyProfileScene);
     EXPECT_TRUE(player.Sees(server.Saved().SearchCode()));
     GoHome(player);
+    EXPECT_EQ(player.Shortcuts(), 0);
 }
 
 }
