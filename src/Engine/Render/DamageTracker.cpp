@@ -64,7 +64,7 @@ void DamageTracker::Remember(const DrawList& list)
 {
     shown.clear();
     for (const DrawItem& item : list.Items())
-        shown.push_back({item.hash, item.shapeHash, item.bounds});
+        shown.push_back({item.hash, item.shapeHash, item.lookHash, item.bounds, item.surface});
 }
 
 std::vector<PixelRect> DamageTracker::CompareRenewed(const DrawList& list, const IsSlowChange& isSlow)
@@ -90,7 +90,7 @@ std::vector<PixelRect> DamageTracker::CompareRenewed(const DrawList& list, const
         damage(item.bounds);
         if (before.bounds != item.bounds)
             damage(before.bounds);
-        before = {item.hash, item.shapeHash, item.bounds};
+        before = {item.hash, item.shapeHash, item.lookHash, item.bounds, item.surface};
     }
     livelyArea = Area(lively);
     return regions;
@@ -122,9 +122,15 @@ std::vector<PixelRect> DamageTracker::Compare(const DrawList& list, const IsSlow
         {
             dropUpTo(same, index);
             ++next;
+            continue;
         }
-        else if (!IsHidden(items, index + 1, item.bounds))
-            AddRegion(regions, item.bounds);
+        // In the place of the next one shown, and like it but for its geometry, as a line that is being typed.
+        const bool isReshaped = next != shown.end() && next->lookHash == item.lookHash;
+        const PixelRect changed = isReshaped ? item.ChangedSince(*next->surface) : item.bounds;
+        if (isReshaped)
+            ++next;
+        if (!changed.IsEmpty() && !IsHidden(items, index + 1, changed))
+            AddRegion(regions, changed);
     }
     dropUpTo(shown.end(), items.size());
     return regions;

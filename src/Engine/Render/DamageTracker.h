@@ -22,7 +22,10 @@ private:
     {
         std::uint64_t hash;
         std::uint64_t shapeHash;
+        std::uint64_t lookHash;
         PixelRect bounds;
+        /// What it drew, so that an item in its place that changed only its geometry damages only where that changed.
+        std::shared_ptr<const BakedGeometry::Surface> surface;
     };
 
     std::vector<PixelRect> Compare(const DrawList& list, const IsSlowChange& isSlow) const;

@@ -32,6 +32,21 @@ Rect ExactBounds(const DrawItem& item)
     return ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
 }
 
+/// The first index from which the triangles of two meshes differ, or the end of the shorter where it begins the other.
+std::size_t FirstDifference(const Mesh& one, const Mesh& other)
+{
+    const auto same = [&](std::size_t index) {
+        const Vertex& a = one.vertices[one.indices[index]];
+        const Vertex& b = other.vertices[other.indices[index]];
+        return a.position == b.position && a.uv == b.uv && a.color == b.color;
+    };
+    const std::size_t count = std::min(one.indices.size(), other.indices.size());
+    std::size_t index = 0;
+    while (index < count && same(index))
+        ++index;
+    return index - index % 3;
+}
+
 bool IsUprightRectangle(const DrawItem& item)
 {
     const Mat4& m = item.toPixels;
@@ -144,6 +159,24 @@ bool DrawItem::IsOpaque() const
         return true;
     return blend == BlendMode::Alpha && !material && color.a >= 1 && surface->isSolid &&
            (!texture || texture->Storage().IsOpaque());
+}
+
+PixelRect DrawItem::ChangedSince(const BakedGeometry::Surface& before) const
+{
+    const std::size_t first = FirstDifference(before.mesh, surface->mesh);
+    Vec3 min(std::numeric_limits<float>::infinity()), max(-min);
+    for (const Mesh* mesh : {&before.mesh, &surface->mesh})
+    {
+        for (std::size_t index = first; index < mesh->indices.size(); ++index)
+        {
+            min = glm::min(min, mesh->vertices[mesh->indices[index]].position);
+            max = glm::max(max, mesh->vertices[mesh->indices[index]].position);
+        }
+    }
+    if (min.x > max.x)
+        return {};
+    const Rect exact = ProjectBounds(toPixels, min, max);
+    return Between(glm::floor(exact.Min()), glm::ceil(exact.Max())).Intersection(clip);
 }
 
 PixelRect DrawItem::Cover() const
@@ -295,26 +328,24 @@ void DrawList::Seal(DrawItem& item) const
     const Rect exact = ExactBounds(item);
     item.bounds = Between(glm::floor(exact.Min()), glm::ceil(exact.Max())).Intersection(item.clip);
 
-    Hasher hasher;
-    hasher.Add(item.surface->hash)
-        .Add(item.toPixels)
-        .Add(item.color)
-        .Add(item.uvOffset)
-        .Add(item.blend)
-        .Add(item.bounds);
+    // All but the geometry, which the bounds follow within the clip.
+    Hasher look;
+    look.Add(item.toPixels).Add(item.color).Add(item.uvOffset).Add(item.blend).Add(item.clip);
     if (item.texture)
-        hasher.Add(reinterpret_cast<std::uintptr_t>(item.texture.get()))
+        look.Add(reinterpret_cast<std::uintptr_t>(item.texture.get()))
             .Add(item.texture->filter)
             .Add(item.texture->wrap);
     if (item.material)
-        AddMaterial(hasher, *item.material);
+        AddMaterial(look, *item.material);
     if (item.mask != DrawItem::NoMask)
-        hasher.Add(masks[item.mask].hash);
+        look.Add(masks[item.mask].hash);
     // An effect looks different whenever anything before it does.
     if (item.softCopy)
-        hasher.Add(hash).Add(item.softCopy->threshold).Add(item.softCopy->knee).Add(item.softCopy->radius);
-    item.shapeHash = hasher.Value();
-    item.hash = item.texture ? hasher.Add(item.texture->Version()).Value() : item.shapeHash;
+        look.Add(hash).Add(item.softCopy->threshold).Add(item.softCopy->knee).Add(item.softCopy->radius);
+    const std::uint64_t texture = item.texture ? item.texture->Version() : 0;
+    item.shapeHash = Hasher().Add(look.Value()).Add(item.surface->hash).Add(item.bounds).Value();
+    item.hash = item.texture ? Hasher().Add(item.shapeHash).Add(texture).Value() : item.shapeHash;
+    item.lookHash = Hasher().Add(look.Value()).Add(texture).Value();
 }
 
 }

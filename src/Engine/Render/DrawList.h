@@ -26,6 +26,9 @@ struct DrawItem
     PixelRect Cover() const;
     /// Whether each texel falls on exactly one pixel, so that no filtering is needed, as for text.
     bool IsPixelExact() const;
+    /// Where it may look different from an item of the same `lookHash` that drew this geometry: round the triangles
+    /// from the first that differs on, in both. A line that grows by a letter differs only by that letter.
+    PixelRect ChangedSince(const BakedGeometry::Surface& before) const;
 
     std::shared_ptr<const BakedGeometry::Surface> surface;
     Mat4 toPixels{1};
@@ -47,6 +50,8 @@ struct DrawItem
     std::uint64_t hash = 0;
     /// Equal for two items that look the same but for what their texture holds.
     std::uint64_t shapeHash = 0;
+    /// Equal for two items that look the same but for their geometry.
+    std::uint64_t lookHash = 0;
 };
 
 /// Everything in one picture, the backmost first. It holds all it needs, whatever happens to the scene.

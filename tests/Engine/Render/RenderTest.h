@@ -20,6 +20,25 @@ protected:
     void BuildGeometry(Geometry& geometry) override { geometry.With(texture).AddQuad(Owner()->LocalRect()); }
 };
 
+/// A row of squares from its object's left edge, as a line of letters: each of its colours is one.
+class Squares : public Drawable
+{
+public:
+    static constexpr float Side = 50, Step = 60;
+
+    std::vector<Color> colors;
+
+protected:
+    void BuildGeometry(Geometry& geometry) override
+    {
+        Mesh& mesh = geometry.With(nullptr);
+        const Rect area = Owner()->LocalRect();
+        for (std::size_t index = 0; index < colors.size(); ++index)
+            mesh.AddQuad({area.x + Step * static_cast<float>(index), area.y, Side, Side}, Mesh::WholeTexture,
+                         colors[index]);
+    }
+};
+
 /// A canvas on a screen of a fifth of the reference size.
 class RenderTest : public EngineTest
 {

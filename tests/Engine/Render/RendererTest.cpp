@@ -413,6 +413,43 @@ TEST_F(RendererTest, OnlyWhatVisiblyChangedIsRedrawn)
     EXPECT_THAT(renderer.DrawFrame(), testing::AllOf(testing::Ge(200), testing::Le(2 * 12 * 12)));
 }
 
+TEST_F(RendererTest, ALineThatChangesOnlyItsGeometryIsRedrawnFromWhereItDiffers)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Color> colors;
+        /// From the first square that differs, in steps of a square, to the last in either line.
+        int from, to;
+    };
+    const Color Yellow(1, 1, 0);
+    const std::vector<Case> cases{
+        {"a square more", {Red, Red, Red, Red}, 3, 4},
+        {"two fewer", {Red, Red}, 2, 4},
+        {"one in the middle changed", {Red, Green, Red, Red}, 1, 4},
+        {"none", {Red, Green, Red, Red}, 0, 0},
+        {"another in place of the first, and one fewer", {Yellow, Green, Red}, 0, 4},
+    };
+    Renderer& renderer = Service<Renderer>();
+    AddPatch(canvas, Blue, {0, 0}, {750, 1400});
+    const Ref<SceneObject> object = SceneObject::Create("Line", canvas);
+    object->SetSize({600, 50});
+    const Ref<Squares> line = object->AddComponent<Squares>();
+    line->colors = {Red, Red, Red};
+    renderer.DrawFrame();
+
+    constexpr int Pixels = 5;
+    for (const Case& change : cases)
+    {
+        line->colors = change.colors;
+        line->Invalidate();
+        const int width = static_cast<int>((change.to - change.from) * Squares::Step - (Squares::Step - Squares::Side));
+        const int area = change.to > change.from ? width / Pixels * static_cast<int>(Squares::Side) / Pixels : 0;
+        EXPECT_THAT(renderer.DrawFrame(), testing::AllOf(testing::Ge(area), testing::Le(area * 3 / 2))) << change.name;
+        EXPECT_TRUE(Graphics::ReadPixels(renderer.Picture()) == DrawnAfresh()) << change.name;
+    }
+}
+
 TEST_F(RendererTest, NeighbouringChangesAreRedrawnAsOneRegionAndDistantOnesApart)
 {
     struct Case
