@@ -311,6 +311,7 @@ constexpr std::string_view TappedDialogs[] = {
     "EventBonusPopupContentItem",
     "FilterAndSortTitleModalContent",
     "FriendMessageModalContentItem",
+    "GemValueChangeViewerContent",
     "MinigameBonusPopupContentItem",
     "PartyEventFirstPresentModalContent",
     "RankingBorderModalContent",

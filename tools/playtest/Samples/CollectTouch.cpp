@@ -120,6 +120,14 @@ const SampleList samples{
              player.Tap("Quit");
              player.Settle();
          }),
+    Shot("CollectEventTouchGameResult",
+         [](Player& player) {
+             PlayTouchGame(player);
+             player.Tap("Quit");
+             player.Tap("Right/Positive");
+             player.UntilText("觸摸結果");
+             player.Settle();
+         }),
     Shot("CollectEventUseItem",
          [](Player& player) {
              GiveItems(player, PlainCd, 40);

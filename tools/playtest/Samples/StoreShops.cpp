@@ -15,6 +15,14 @@ namespace Name = App::SceneConst::Name;
 
 const SampleList samples{
     SceneSample(Name::GemShopScene, [] { App::Navigation::GemShop::ChangeScene(); }),
+    Shot("GemShopPurchased",
+         [](Player& player) {
+             player.Open(Name::GemShopScene);
+             player.Tap("NTD.30");
+             player.Tap("ConfirmPurchase");
+             player.UntilText("購買完成！寶石已經送達。");
+             player.Settle();
+         }),
     SceneSample(
         Name::MyBirthdayCombinedsaleTopScene, [] { App::Navigation::MyBirthdayCombinedsaleTop::ChangeScene(); },
         [](Player& player) {
