@@ -12,6 +12,10 @@ namespace
 
 using SceneConst::Name::CommuListScene;
 using SceneConst::Name::CommuRoomScene;
+
+/// The room that `open CommuRoomScene` enters.
+constexpr char SampleRoom[] = "1";
+
 using Change = std::function<void(Sandbox::Call&)>;
 
 /// Enters that room once the player has been changed, and taps those controls.
@@ -20,9 +24,14 @@ Sample InRoom(std::string name, std::string charaCd, std::vector<std::string> ta
     return Shot(std::move(name), [=](Player& player) {
         if (change)
             player.server.Edit(change);
-        player.LogIn();
-        Navigation::Commu::ChangeToRoomScene(charaCd);
-        player.Until(CommuRoomScene);
+        if (charaCd == SampleRoom)
+            player.Open(CommuRoomScene);
+        else
+        {
+            player.LogIn();
+            Navigation::Commu::ChangeToRoomScene(charaCd);
+            player.Until(CommuRoomScene);
+        }
         for (const std::string& control : taps)
             player.Tap(control);
         player.Wait(1);
@@ -53,7 +62,7 @@ const SampleList samples{
              player.UntilControl("Right/Positive");
              player.Settle();
          }),
-    SceneSample(CommuRoomScene, [] { Navigation::Commu::ChangeToRoomScene("1"); }),
+    SceneSample(CommuRoomScene, [] { Navigation::Commu::ChangeToRoomScene(SampleRoom); }),
     InRoom("CommuRoomAtCap", "3", {}, ReceiveAll),
     InRoom("CommuRoomHelp", "1", {"HeaderHelp"}),
     InRoom("CommuBonusGet", "1", {"Reward2"}),

@@ -25,9 +25,15 @@ Sample TopPage(std::string name, int tabIndex, std::string gachaCode = {})
 
 void TapThroughTop(Player& player, const std::vector<std::string>& taps, int tabIndex)
 {
-    player.LogIn();
-    Navigation::Gacha::ChangeScene({.tabIndex = tabIndex});
-    player.Until(SceneConst::Name::GachaScene);
+    // The first tab is where `open GachaScene` and the footer lead.
+    if (tabIndex == 0)
+        player.Open(SceneConst::Name::GachaScene);
+    else
+    {
+        player.LogIn();
+        Navigation::Gacha::ChangeScene({.tabIndex = tabIndex});
+        player.Until(SceneConst::Name::GachaScene);
+    }
     player.Settle();
     for (const std::string& control : taps)
     {
