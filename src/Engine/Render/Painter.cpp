@@ -141,7 +141,9 @@ std::uint64_t ScaledCopyKey(const DrawItem& item, Rect exact)
 
 Device::Brush BrushFor(const DrawItem& item, PixelRect region)
 {
-    const bool isLarge = item.bounds.Area() >= LargeArea;
+    // Whole, not as a clip cuts it, as a carousel's cell half slid out.
+    const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
+    const bool isLarge = exact.width * exact.height >= LargeArea;
     const Texture* texture = item.texture.get();
     return {.texture = item.texture.get(),
             .material = item.material.get(),

@@ -627,7 +627,8 @@ Bitmap DrawnFromThePictures()
 TEST_F(RendererTest, AScaledPictureSlidingByFractionsIsDrawnAsItLooksAtWholePixels)
 {
     Service<Screen>().SetSize({750, 1334});
-    // A banner of rounded corners over a backdrop, shown smaller than its picture, as a carousel shows it.
+    // A banner of rounded corners over a dark box, shown smaller than its picture and clipped to its place, as a
+    // carousel shows it.
     Bitmap banner(512, 160);
     for (int y = 0; y < banner.height; ++y)
     {
@@ -639,23 +640,29 @@ TEST_F(RendererTest, AScaledPictureSlidingByFractionsIsDrawnAsItLooksAtWholePixe
         }
     }
     AddPatch(canvas, Blue, {0, 0}, {750, 1334});
-    const Ref<Patch> slide = AddPatch(canvas, Color::White(), {0, 0}, {440, 132});
+    const Ref<Patch> view = AddPatch(canvas, Color::Clear(), {0, 0}, {440, 132});
+    view->Owner()->AddComponent<RectMask>();
+    const Ref<Patch> box = AddPatch(view->Owner(), Color(0.1f, 0.1f, 0.2f), {0, 0}, {440, 132});
+    const Ref<Patch> slide = AddPatch(view->Owner(), Color::White(), {0, 0}, {440, 132});
     slide->texture = Texture::FromFile(banner.EncodePng());
     const Ref<Patch> tinted = AddPatch(canvas, Color(1, 0.5f, 0.5f, 0.8f), {0, 400}, {440, 132});
     tinted->texture = slide->texture;
 
     // Kept at a channel's precision in between, and tinted after.
     constexpr int Rounding = 2;
-    for (const float x : {0.0f, 10.3f, 25.4f, 41.8f, -60.2f, 0.0f})
-    {
-        for (const Ref<Patch>& patch : {slide, tinted})
+    const auto place = [&](float x) {
+        for (const Ref<Patch>& patch : {box, slide, tinted})
             patch->Owner()->SetAnchoredPosition({x, patch->Owner()->AnchoredPosition().y});
+    };
+    // Half out of its clip, the box hides less than 200 x 200.
+    for (const float x : {0.0f, 10.3f, 25.4f, 41.8f, -60.2f, 250.3f, -300.6f, 0.0f})
+    {
+        place(x);
         const Bitmap drawn = Graphics::CaptureScreen();
         EXPECT_TRUE(drawn == DrawnAfresh()) << x;
         const bool isWhole = x == std::round(x);
         EXPECT_EQ(LargestDifference(drawn, DrawnFromThePictures()) <= Rounding, isWhole) << x;
-        for (const Ref<Patch>& patch : {slide, tinted})
-            patch->Owner()->SetAnchoredPosition({std::round(x), patch->Owner()->AnchoredPosition().y});
+        place(std::round(x));
         EXPECT_LE(LargestDifference(drawn, DrawnFromThePictures()), Rounding) << x;
     }
 }
