@@ -1,6 +1,7 @@
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Api/Request/MyPageRequests.h"
 #include "App/Common/Api/Response/UserStatus.h"
+#include "App/Common/Const/SceneConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/UserBadgeManager.h"
 #include "App/Common/UI/Modal/TutorialInfoModalController.h"
@@ -17,6 +18,7 @@
 #include "Vestra/Sounds/MiddlewareManager.h"
 #include "Vestra/Story/Corvalis/Models/TicketProgression.h"
 #include "Vestra/Story/Driver/Images/CharacterImage2D.h"
+#include "tools/playtest/Samples.h"
 
 using namespace App;
 using CommonScene::MenuModalController;
@@ -336,4 +338,23 @@ TEST_F(Journey, AMessageShownOverAnOpenOneReleasesTheInputBlockedMeanwhile)
     EXPECT_TRUE(ui.IsInput());
     player.Tap("確定");
     player.Until("the close", [] { return Playtest::View::Dialogs().empty(); });
+}
+
+TEST_F(Journey, ADialogSetUpAgainWhileItOpensStaysWithTheScreenThatAskedForIt)
+{
+    // The event mission explains itself in a dialog after its start card. Quick taps on the card and the back key
+    // leave for the title as that dialog opens, and the title asks a player who never agreed to the terms in the
+    // same dialog before it has opened.
+    Playtest::AllSamples().at("EventMissionFromTheStory").Show(player);
+    player.Wait(1.5);
+    const Vec2 next = player.UntilControl("MissionStart/Next").point;
+    for (const int frames : {0, 0, 2, 0})
+    {
+        player.Step(frames);
+        player.Tap(next);
+    }
+    player.Back();
+    player.Until(SceneConst::Name::TitleScene);
+    player.Tap("同意");
+    player.UntilControl("TitleScene/Start");
 }

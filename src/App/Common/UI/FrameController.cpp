@@ -98,8 +98,16 @@ Ref<SceneObject> FrameController::SetupContent(Ref<SceneObject> viewContent)
     return content;
 }
 
+Ref<SceneObject> FrameController::ScreenShownOver() const
+{
+    const Scenes& scenes = Service<Scenes>();
+    return closesWithScreen ? scenes.Find(scenes.ActiveName()) : nullptr;
+}
+
 void FrameController::KeepShowing()
 {
+    // A set-up from the screen that took over while the frame opened over the last one must not go with that one.
+    screen = ScreenShownOver();
     if (status == Status::Main && releasesInput)
         commonUIManager->InputOK();
 }
@@ -108,8 +116,7 @@ void FrameController::ShowAction()
 {
     fade.Stop();
     slide.Kill();
-    const Scenes& scenes = Service<Scenes>();
-    screen = closesWithScreen ? scenes.Find(scenes.ActiveName()) : nullptr;
+    screen = ScreenShownOver();
     viewCanvas->SetSortingOrder(Service<OpenFrames>().Open(*this, orderInLayer));
     status = Status::FadeIn;
     if (!viewCanvasGroup)

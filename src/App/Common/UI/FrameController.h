@@ -63,8 +63,9 @@ protected:
     /// A closing frame is taken over by the next show: were it dropped, the close would empty the content just set up
     /// and its screen would wait for it for good.
     bool TakesShow(bool reShow) const { return reShow || !IsOpen() || status == Status::FadeOut; }
-    /// A show that the frame does not take leaves it as it is, content and all. Fully open, it releases input as its
-    /// open did: the set-up over it may have blocked input since.
+    /// A show that the frame does not take leaves it as it is, content and all, but now over the screen that asked,
+    /// which may be a new one. Fully open, it releases input as its open did: the set-up over it may have blocked
+    /// input since.
     void KeepShowing();
     void SetupFrame(Action closeAction, Action openEndAction, Action closeEndAction, int order);
     /// Takes the back key; an empty action closes the frame. Once the frame has closed, the key goes on to what it
@@ -83,6 +84,8 @@ protected:
     Action closeEndCallback;
 
 private:
+    /// The screen that a frame shown now goes away with.
+    Ref<SceneObject> ScreenShownOver() const;
     void FinishShow();
     void FinishClose();
     void Hide();
