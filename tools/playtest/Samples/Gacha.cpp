@@ -114,10 +114,7 @@ Sample Result(std::string name, int tabIndex, std::string gachaCode)
 /// The line-up of the first gacha of a page, opened from the top as the player does.
 void OpenLineup(Player& player, int tabIndex)
 {
-    player.LogIn();
-    Navigation::Gacha::ChangeScene({.tabIndex = tabIndex});
-    player.Until(SceneConst::Name::GachaScene);
-    player.Settle();
+    TapThroughTop(player, {}, tabIndex);
     player.Tap("Lineup");
     player.Until(SceneConst::Name::GachaItemListScene);
     player.Settle();
