@@ -15,11 +15,25 @@ using namespace App::ChangePartner;
 namespace
 {
 
-void OpenDetail(Player& player, const std::string& charaCd)
+/// A partner's cell: its season's entry on the top page, then its place in that season's list.
+struct Partner
 {
-    player.LogIn();
-    Navigation::ChangePartner::ChangeScene({.charaCd = charaCd});
-    player.Until(SceneConst::Name::ChangePartnerScene);
+    std::string_view season;
+    std::string_view cell;
+};
+
+constexpr Partner FirstPartner{"MainSeason", "Chara"};
+constexpr Partner ThirdPartner{"MainSeason", "Chara[2]"};
+constexpr Partner FuturePartner{"FutureSeason", "Chara"};
+
+/// Taps through to the partner's detail, as a player does from the scene's top page.
+void OpenDetail(Player& player, Partner partner)
+{
+    player.Open(SceneConst::Name::ChangePartnerScene);
+    if (player.CanTap(partner.season))
+        player.Tap(partner.season);
+    player.Tap(partner.cell);
+    player.UntilControl("ClearBonus");
     player.Settle();
 }
 
@@ -31,8 +45,8 @@ const SampleList samples{
              player.Tap("MainSeason");
              player.Settle();
          }),
-    Shot("ChangePartnerDetail", [](Player& player) { OpenDetail(player, "1"); }),
-    Shot("ChangePartnerFutureDetail", [](Player& player) { OpenDetail(player, "102"); }),
+    Shot("ChangePartnerDetail", [](Player& player) { OpenDetail(player, FirstPartner); }),
+    Shot("ChangePartnerFutureDetail", [](Player& player) { OpenDetail(player, FuturePartner); }),
     Shot("ChangePartnerOutline",
          [](Player& player) {
              player.LogIn();
@@ -45,19 +59,19 @@ const SampleList samples{
     // A partner of the second season is chosen from where its prologue is read.
     Shot("ChangePartnerPrologueInduction",
          [](Player& player) {
-             OpenDetail(player, "102");
+             OpenDetail(player, FuturePartner);
              player.Tap("Choose");
              player.Settle();
          }),
     Shot("ChangePartnerConfirm",
          [](Player& player) {
-             OpenDetail(player, "3");
+             OpenDetail(player, ThirdPartner);
              player.Tap("Choose");
              player.Settle();
          }),
     Shot("ChangePartnerAttention",
          [](Player& player) {
-             OpenDetail(player, "3");
+             OpenDetail(player, ThirdPartner);
              player.Tap("Choose");
              player.Tap("Right/Positive");
              player.UntilText("請確認");
@@ -65,7 +79,7 @@ const SampleList samples{
          }),
     Shot("ChangePartnerComplete",
          [](Player& player) {
-             OpenDetail(player, "3");
+             OpenDetail(player, ThirdPartner);
              player.Tap("Choose");
              player.Tap("Right/Positive");
              player.UntilText("請確認");
@@ -76,13 +90,13 @@ const SampleList samples{
          }),
     Shot("ChangePartnerClearBonus",
          [](Player& player) {
-             OpenDetail(player, "1");
+             OpenDetail(player, FirstPartner);
              player.Tap("ClearBonus");
              player.Settle();
          }),
     Shot("ChangePartnerTutorialComplete",
          [](Player& player) {
-             OpenDetail(player, "1");
+             OpenDetail(player, FirstPartner);
              const auto dialog = player.Place<Modals::TutorialChangePartnerCompleteModalController>(
                  Modals::TutorialChangePartnerCompleteModalController::Make());
              dialog->SetupBegin();
@@ -92,7 +106,7 @@ const SampleList samples{
          }),
     Shot("ChangePartnerNewChara",
          [](Player& player) {
-             OpenDetail(player, "1");
+             OpenDetail(player, FirstPartner);
              player.Place<NewCharaSelectedPopupController>(NewCharaSelectedPopupController::Make())
                  ->SetupBegin(false, false, {}, {});
              player.Settle();

@@ -28,8 +28,8 @@ Sample InRoom(std::string name, std::string charaCd, std::vector<std::string> ta
             player.Open(CommuRoomScene);
         else
         {
-            player.LogIn();
-            Navigation::Commu::ChangeToRoomScene(charaCd);
+            player.Open(CommuListScene);
+            player.Tap("Room" + charaCd);
             player.Until(CommuRoomScene);
         }
         for (const std::string& control : taps)
