@@ -853,3 +853,17 @@ TEST_F(AvatarJourney, AReturnToTheTitleThatTheClosetsLastRequestHoldsUpGivesWayT
     player.UntilControl("同意");
     EXPECT_EQ(server.Count("avatar/read"), 1) << "the request that the maintenance held up";
 }
+
+TEST_F(AvatarJourney, AReturnToTheTitleAfterARequestTimedOutStillSendsWhatTheClosetSavesOnLeaving)
+{
+    player.AllowError("通信がタイムアウトしました");
+    Enter("AvatarClosetScene");
+    server.Inject(Sandbox::Fault::Stall, "banner/list");
+    player.Tap("FooterEvent");
+    // The client gives up on the request after a minute, and its notice leads only to the title.
+    player.UntilControl("ForcedNotice/Positive");
+    server.ReleaseStalls();
+    player.Tap("ForcedNotice/Positive");
+    player.UntilControl("同意");
+    EXPECT_EQ(server.Count("avatar/read"), 1);
+}

@@ -1,5 +1,6 @@
 #include "App/Navigation/Title.h"
 
+#include "App/Common/Api/ApiRequestManager.h"
 #include "App/Navigation/Navigation.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Scene/Scenes.h"
@@ -45,6 +46,9 @@ void Load()
     // Two returns that faded out together are one.
     if (!MayReturn() || std::exchange(returns.addedAt, Time::Frame()) == Time::Frame())
         return;
+    // The title starts the broker afresh anyway. A batch that the client gave up on never reports back, and what the
+    // last screen saves before the title loads would wait for it for good.
+    Resolve<Common::Api::ApiRequestManager>().Reset();
     AppSceneManager::Instance().AdditiveScene(SceneConst::Name::TitleScene, false, {}, ResidentOrder::Screen);
 }
 
