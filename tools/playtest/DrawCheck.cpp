@@ -8,6 +8,7 @@
 #include "tools/playtest/Player.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace Playtest
 {
@@ -107,6 +108,7 @@ void DrawCheck::Compare()
     Window afresh{window.size, std::vector<std::uint32_t>(window.pixels.size())};
     {
         Renderer fresh;
+        fresh.leavesOutHidden = false;
         fresh.DrawFrame();
         Texture& picture = *fresh.Picture();
         if (picture.Width() != window.size.width || picture.Height() != window.size.height)

@@ -171,8 +171,8 @@ bool Painter::NeedsWholePicture(const DrawList& list)
 void Painter::Paint(PixelRect region)
 {
     device.SetTarget(*target, !list.Masks().empty());
-    const auto cover = FindCover(region);
-    const std::vector<Cover> covers = CoversIn(region, cover.value_or(0));
+    const auto cover = leavesOutHidden ? FindCover(region) : std::nullopt;
+    const std::vector<Cover> covers = leavesOutHidden ? CoversIn(region, cover.value_or(0)) : std::vector<Cover>();
     // Opaque items side by side may hide it all as well.
     if (!cover && !IsHiddenFrom(covers, 0, 0, region))
         device.Clear(region, background);

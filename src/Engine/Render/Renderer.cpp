@@ -51,7 +51,9 @@ int Renderer::DrawFrame()
     int pixels = 0;
     for (const PixelRect& region : redrawn)
     {
-        Painter(list, picture, Color::Black(), &kept).Paint(region);
+        Painter painter(list, picture, Color::Black(), &kept);
+        painter.leavesOutHidden = leavesOutHidden;
+        painter.Paint(region);
         pixels += region.Area();
     }
     Device::Current().FinishFrame();

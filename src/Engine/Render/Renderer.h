@@ -31,6 +31,9 @@ public:
     void Defer(DrawList list, const TexturePtr& target);
     void DrawDeferred();
 
+    /// Off for checking the painting: every item on the screen is then drawn, hidden or not (`Painter`).
+    bool leavesOutHidden = true;
+
 private:
     struct Deferred
     {

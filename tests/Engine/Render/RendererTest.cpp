@@ -47,9 +47,11 @@ protected:
             [](int a, int b) { return std::abs(a - b); });
     }
 
+    /// With every item drawn, hidden or not.
     static Bitmap DrawnAfresh()
     {
         Renderer fresh;
+        fresh.leavesOutHidden = false;
         fresh.DrawFrame();
         return Graphics::ReadPixels(fresh.Picture());
     }
