@@ -79,7 +79,7 @@ void DrawCheck::AfterFrame()
 void DrawCheck::Draw()
 {
     Renderer& renderer = Service<Renderer>();
-    const int pixels = renderer.DrawFrame();
+    renderer.DrawFrame();
     if (!renderer.Picture())
         return;
     Texture& picture = *renderer.Picture();
@@ -97,7 +97,8 @@ void DrawCheck::Draw()
     else
         std::ranges::for_each(renderer.Redrawn(), copy);
 
-    if (pixels > 0 && options.every > 0 && ++drawn % options.every == 0)
+    // A frame that redrew nothing is compared too: a change that the renderer was not told of shows there.
+    if (options.every > 0 && ++drawn % options.every == 0)
         Compare();
 }
 

@@ -20,7 +20,7 @@ class DrawCheck
 public:
     struct Options
     {
-        /// Of the frames that redraw something, every so many is compared; none when 0.
+        /// Of the frames drawn, every so many is compared; none when 0.
         int every = 0;
         /// Where the pictures of a difference go.
         std::filesystem::path folder;

@@ -92,8 +92,7 @@ int main(int argc, char** argv)
     CLI::App& drive = *app.add_subcommand("drive", "Play headless: one command a line, one JSON answer a line");
     AddDeviceOptions(drive, choices);
     drive.add_option("--seed", choices.seed, "Of the client's random source");
-    const char* const checkHelp =
-        "Draw as a window does, and compare every N frames that redraw with the same drawn afresh";
+    const char* const checkHelp = "Draw as a window does, and compare every Nth frame drawn with the same drawn afresh";
     drive.add_option("--check-drawing", choices.checksDrawingEvery, checkHelp)->check(CLI::NonNegativeNumber);
 
     std::filesystem::path folder;

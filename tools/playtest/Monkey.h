@@ -17,7 +17,7 @@ struct MonkeyOptions
     /// Where the first episode begins, when not where its seed leads: a sample, `NewPlayer` or
     /// `NewPlayerAfterDownload`.
     std::string from;
-    /// Compares every so many frames that redraw something with the same drawn afresh; never when 0.
+    /// Compares every so many frames drawn with the same drawn afresh; never when 0.
     int checksDrawingEvery = DrawCheck::EveryFromEnvironment();
 };
 

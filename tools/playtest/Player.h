@@ -32,8 +32,8 @@ public:
         std::filesystem::path dataFolder;
         std::uint32_t seed = 1;
         std::string deepLink;
-        /// Draws as a window does, and compares every so many frames that redraw something with the same drawn
-        /// afresh (`DrawCheck`); never when 0.
+        /// Draws as a window does, and compares every so many frames drawn with the same drawn afresh
+        /// (`DrawCheck`); never when 0.
         int checksDrawingEvery = DrawCheck::EveryFromEnvironment();
     };
 
