@@ -109,7 +109,7 @@ void DrawCheck::Compare()
     Window afresh{window.size, std::vector<std::uint32_t>(window.pixels.size())};
     {
         Renderer fresh;
-        fresh.leavesOutHidden = false;
+        fresh.takesShortcuts = false;
         fresh.DrawFrame();
         Texture& picture = *fresh.Picture();
         if (picture.Width() != window.size.width || picture.Height() != window.size.height)

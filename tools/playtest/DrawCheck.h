@@ -11,8 +11,8 @@ namespace Playtest
 using namespace Engine;
 
 /// Draws the frames as a window does, keeping what the window would hold, and now and then draws the same frame
-/// afresh, whole, with a renderer of its own that knows nothing of the frames before and draws every item, hidden or
-/// not, to compare them pixel for pixel.
+/// afresh, whole, with a renderer of its own that knows nothing of the frames before and takes no shortcut, to compare
+/// them pixel for pixel.
 /// Unless `LP_PERF` says otherwise, it turns off the software renderer's shortcut for rectangles before the driver
 /// loads: that shortcut alone makes a region drawn in part differ from the same drawn whole.
 class DrawCheck

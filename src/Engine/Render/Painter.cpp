@@ -139,19 +139,21 @@ std::uint64_t ScaledCopyKey(const DrawItem& item, Rect exact)
     return hasher.Value();
 }
 
-Device::Brush BrushFor(const DrawItem& item, PixelRect region)
+/// With shortcuts, a large opaque item replaces what lies behind it, a picture that falls texel for texel is not
+/// filtered, and one without a tint is only sampled: each looks the same, and costs the software renderer less.
+Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcuts)
 {
     // Whole, not as a clip cuts it, as a carousel's cell half slid out.
     const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
     const bool isLarge = exact.width * exact.height >= LargeArea;
     const Texture* texture = item.texture.get();
+    const bool needsNoFilter = takesShortcuts && texture && (isLarge || IsText(*texture)) && item.IsPixelExact();
     return {.texture = item.texture.get(),
             .material = item.material.get(),
-            .blend = isLarge && item.IsOpaque() ? BlendMode::Replace : item.blend,
-            .filters = texture && texture->filter != TextureFilter::Point &&
-                       !((isLarge || IsText(*texture)) && item.IsPixelExact()),
+            .blend = takesShortcuts && isLarge && item.IsOpaque() ? BlendMode::Replace : item.blend,
+            .filters = texture && texture->filter != TextureFilter::Point && !needsNoFilter,
             .repeats = texture && (texture->wrap == TextureWrap::Repeat || item.uvOffset != Vec2(0)),
-            .tints = Tints(item),
+            .tints = !takesShortcuts || Tints(item),
             .scissor = item.clip.Intersection(region)};
 }
 
@@ -171,8 +173,8 @@ bool Painter::NeedsWholePicture(const DrawList& list)
 void Painter::Paint(PixelRect region)
 {
     device.SetTarget(*target, !list.Masks().empty());
-    const auto cover = leavesOutHidden ? FindCover(region) : std::nullopt;
-    const std::vector<Cover> covers = leavesOutHidden ? CoversIn(region, cover.value_or(0)) : std::vector<Cover>();
+    const auto cover = takesShortcuts ? FindCover(region) : std::nullopt;
+    const std::vector<Cover> covers = takesShortcuts ? CoversIn(region, cover.value_or(0)) : std::vector<Cover>();
     // Opaque items side by side may hide it all as well.
     if (!cover && !IsHiddenFrom(covers, 0, 0, region))
         device.Clear(region, background);
@@ -434,7 +436,7 @@ void Painter::SaveUnderlay(PixelRect region, std::span<const std::size_t> kept)
 
 void Painter::Queue(const DrawItem& item, PixelRect region, bool cutsOut)
 {
-    Device::Brush next = BrushFor(item, region);
+    Device::Brush next = BrushFor(item, region, takesShortcuts);
     next.cutsOut = cutsOut;
     if (next != brush)
         Flush();

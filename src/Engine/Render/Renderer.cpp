@@ -52,7 +52,7 @@ int Renderer::DrawFrame()
     for (const PixelRect& region : redrawn)
     {
         Painter painter(list, picture, Color::Black(), &kept);
-        painter.leavesOutHidden = leavesOutHidden;
+        painter.takesShortcuts = takesShortcuts;
         painter.Paint(region);
         pixels += region.Area();
     }

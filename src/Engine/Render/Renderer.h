@@ -31,8 +31,9 @@ public:
     void Defer(DrawList list, const TexturePtr& target);
     void DrawDeferred();
 
-    /// Off for checking the painting: every item on the screen is then drawn, hidden or not (`Painter`).
-    bool leavesOutHidden = true;
+    /// Off for checking the painting: every item on the screen is then drawn, hidden or not, without the shortcuts that
+    /// look the same (`Painter::takesShortcuts`).
+    bool takesShortcuts = true;
 
 private:
     struct Deferred

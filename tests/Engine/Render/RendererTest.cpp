@@ -47,11 +47,11 @@ protected:
             [](int a, int b) { return std::abs(a - b); });
     }
 
-    /// With every item drawn, hidden or not.
-    static Bitmap DrawnAfresh()
+    /// By default with every item drawn, hidden or not, and without the painter's shortcuts.
+    static Bitmap DrawnAfresh(bool takesShortcuts = false)
     {
         Renderer fresh;
-        fresh.leavesOutHidden = false;
+        fresh.takesShortcuts = takesShortcuts;
         fresh.DrawFrame();
         return Graphics::ReadPixels(fresh.Picture());
     }
@@ -613,7 +613,9 @@ TEST_F(RendererTest, RegionsDrawnAgainAndAgainLookAsIfDrawnAfresh)
             noise.Set(11, 20, Blue);
             backdrop->texture->Load(noise);
         }
-        ASSERT_LE(LargestDifference(Graphics::CaptureScreen(), DrawnAfresh()), 2) << "frame " << frame;
+        // The software renderer's shortcut for rectangles copies a picture without a tint a few steps apart from
+        // shading it, so this compares like with like.
+        ASSERT_LE(LargestDifference(Graphics::CaptureScreen(), DrawnAfresh(true)), 2) << "frame " << frame;
     }
 }
 
