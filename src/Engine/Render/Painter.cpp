@@ -139,15 +139,16 @@ std::uint64_t ScaledCopyKey(const DrawItem& item, Rect exact)
     return hasher.Value();
 }
 
-/// With shortcuts, a large opaque item replaces what lies behind it, a picture that falls texel for texel is not
-/// filtered, and one without a tint is only sampled: each looks the same, and costs the software renderer less.
+/// With shortcuts, a large opaque item replaces what lies behind it, and a picture without a tint is only sampled: each
+/// looks the same, and costs the software renderer less. A large picture or text that falls texel for texel is left
+/// unfiltered either way: placed within a hundredth of a pixel of that, it differs from one filtered by a step or two.
 Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcuts)
 {
     // Whole, not as a clip cuts it, as a carousel's cell half slid out.
     const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
     const bool isLarge = exact.width * exact.height >= LargeArea;
     const Texture* texture = item.texture.get();
-    const bool needsNoFilter = takesShortcuts && texture && (isLarge || IsText(*texture)) && item.IsPixelExact();
+    const bool needsNoFilter = texture && (isLarge || IsText(*texture)) && item.IsPixelExact();
     return {.texture = item.texture.get(),
             .material = item.material.get(),
             .blend = takesShortcuts && isLarge && item.IsOpaque() ? BlendMode::Replace : item.blend,

@@ -55,8 +55,8 @@ public:
     /// Whether an effect has yet to see the picture before it, which takes a painting of the whole.
     static bool NeedsWholePicture(const DrawList& list);
 
-    /// Off for checking the painting: every item is then drawn, hidden or not, and shaded as its picture and blend ask,
-    /// without the shortcuts that look the same.
+    /// Off for checking the painting: every item is then drawn, hidden or not, blended as it asks and shaded with its
+    /// tint, without the shortcuts that look the same.
     bool takesShortcuts = true;
 
 private:
