@@ -301,6 +301,7 @@ constexpr std::string_view TappedDialogs[] = {
     "AvatarSellModalContentItem",
     "BirthdaySetModalContentItem",
     "CardDetailPopupContentItem",
+    "CardLevelUpPopupContentItem",
     "ChangePartnerAttentionModalContent",
     "ChangePartnerClearBonusPopupContent",
     "ChangePartnerCompleteModalContent",
@@ -342,6 +343,7 @@ constexpr std::string_view TappedDialogs[] = {
     "TextEditModalContentItem",
     "TutorialPrologueInductionModalContent",
     "UnAcquiredStillModalContentItem",
+    "UseSparPopupContentItem",
 };
 
 struct EveryDialog : Journey, testing::WithParamInterface<std::string_view>

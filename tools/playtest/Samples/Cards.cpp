@@ -1,4 +1,5 @@
 #include "App/Common/Api/Request/CardRequests.h"
+#include "App/Common/Const/SceneConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
@@ -7,6 +8,7 @@
 #include "App/CommonUI/GemPresentList/GemPresentListModalController.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
+#include "sandbox/Economy.h"
 #include "tools/playtest/CardDialogs.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Samples.h"
@@ -44,9 +46,16 @@ void ShowDetail(Player& player, const std::string& cardCd, int level, int spars 
     OpenCardDetail(player, cardCd);
 }
 
+/// The card whose spars are shown, at level 1, from the first character's cards as a player finds it.
 void ShowSpar(Player& player, int spars)
 {
-    ShowDetail(player, "card_2_5", 1, spars);
+    constexpr char cardCd[] = "card_1_5";
+    player.server.Edit([&](Sandbox::Call& call) {
+        call.player.cards[cardCd] = {.at = call.now, .level = 1};
+        call.player.items[Sandbox::ItemCd::Spar] = spars;
+    });
+    player.Open(SceneConst::Name::CollectionCardScene);
+    player.Tap(std::string("Card_") + cardCd);
     TapThrough(player, "UseSpar", "每升一級需要");
 }
 
