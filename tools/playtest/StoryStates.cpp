@@ -8,7 +8,6 @@ namespace Playtest
 
 void SetPurse(Player& player, const Purse& purse)
 {
-    player.LogIn();
     player.server.Edit([&](Sandbox::Call& call) {
         call.player.freeTickets.value = purse.freeTickets;
         call.player.freeTickets.since = call.now;
@@ -22,7 +21,6 @@ void SetPurse(Player& player, const Purse& purse)
 
 void SetReading(Player& player, const Sandbox::Reading& reading)
 {
-    player.LogIn();
     player.server.Edit([&](Sandbox::Call& call) {
         Sandbox::Story& story = call.player.stories[call.player.partner];
         story.reading = reading;

@@ -2,7 +2,7 @@
 
 #include "tools/playtest/Player.h"
 
-/// Each logs the veteran in and changes their story on the server, for the story list that is opened next.
+/// Each changes the veteran's story on the server, for the story list that is opened next.
 namespace Playtest
 {
 
