@@ -343,6 +343,7 @@ constexpr std::string_view TappedDialogs[] = {
     "SettingSoundModalContentItem",
     "StoryDialogs",
     "StoryListPlayModal",
+    "StoryListResumeModal",
     "TakeOverSettingBonusModalContentItem",
     "TextEditModalContentItem",
     "TutorialPrologueInductionModalContent",

@@ -98,8 +98,7 @@ const SampleList samples{
     ListShot("StoryMissionNotice", At({.chapterCd = "1_common", .ticketNo = 3, .missionCd = "parameter_1"}),
              {"Chapter"}),
     ListShot("StoryResume",
-             [](Player& player) {
-                 player.LogIn();
+             [](Player&) {
                  TicketProgression(StoryKind::Normal, "1_common", "1_common_4", "", 4).Save();
              }),
     ListShot("StoryRouteChoice", Choosing(AwaitRouteChoice, 8, 2)),
