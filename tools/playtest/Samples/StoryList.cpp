@@ -98,9 +98,7 @@ const SampleList samples{
     ListShot("StoryMissionNotice", At({.chapterCd = "1_common", .ticketNo = 3, .missionCd = "parameter_1"}),
              {"Chapter"}),
     ListShot("StoryResume",
-             [](Player&) {
-                 TicketProgression(StoryKind::Normal, "1_common", "1_common_4", "", 4).Save();
-             }),
+             [](Player&) { TicketProgression(StoryKind::Normal, "1_common", "1_common_4", "", 4).Save(); }),
     ListShot("StoryRouteChoice", Choosing(AwaitRouteChoice, 8, 2)),
     ListShot("StoryRouteChoiceList", Choosing(AwaitRouteChoice, 8, 2), {"Close"}),
     ListShot("StoryRouteDetail", Choosing(AwaitRouteChoice, 8, 2), {"RouteA"}),
