@@ -51,9 +51,10 @@ protected:
     virtual void OnEnabled() {}
     /// Once, when first active and enabled: after the code that made it has returned, before the first `OnFrame`.
     virtual void OnStart() {}
-    virtual void OnFrame() {}
+    /// These two, left as they are here, are called once and then no more: an override must not call them.
+    virtual void OnFrame() { hasFrameHook = false; }
     /// After the frame's routines and animations.
-    virtual void OnLateFrame() {}
+    virtual void OnLateFrame() { hasLateFrameHook = false; }
     virtual void OnDisabled() {}
     /// References into the tree being destroyed still work here.
     virtual void OnDestroyed() {}
@@ -85,6 +86,8 @@ private:
     bool isRunning = false;
     bool isStarted = false;
     bool isFinished = false;
+    bool hasFrameHook = true;
+    bool hasLateFrameHook = true;
 };
 
 }

@@ -105,11 +105,11 @@ void Runtime::Tick(float seconds)
 
     On(Phase::Input).Raise();
     RunPosted();
-    RunHooks(&Component::OnFrame);
+    RunHooks(framed, &Component::OnFrame, &Component::hasFrameHook);
     On(Phase::Update).Raise();
     scheduler.Resume(Wait::Kind::Frames);
     On(Phase::Animation).Raise();
-    RunHooks(&Component::OnLateFrame);
+    RunHooks(lateFramed, &Component::OnLateFrame, &Component::hasLateFrameHook);
     scheduler.Resume(Wait::Kind::EndOfFrame);
 
     DestroyDoomed();
@@ -146,7 +146,8 @@ void Runtime::RunStartHooks()
         {
             if (!component || !component->isRunning || std::exchange(component->isStarted, true))
                 continue;
-            started.push_back(component.Get());
+            framed.push_back(component.Get());
+            lateFramed.push_back(component.Get());
             component->Call(&Component::OnStart);
         }
         // What a start hook replaces must be gone before its replacement starts.
@@ -154,13 +155,18 @@ void Runtime::RunStartHooks()
     }
 }
 
-void Runtime::RunHooks(void (Component::*hook)())
+void Runtime::RunHooks(std::vector<Component*>& hooked, void (Component::*hook)(), bool Component::* hasHook)
 {
-    for (Component* component : started)
+    // Most components have no frame hooks: a screen at rest calls only those that have.
+    std::size_t kept = 0;
+    for (Component* component : hooked)
     {
         if (component->isRunning)
             component->Call(hook);
+        if (component->*hasHook && !component->isFinished)
+            hooked[kept++] = component;
     }
+    hooked.resize(kept);
 }
 
 void Runtime::RunPosted()
@@ -191,7 +197,9 @@ void Runtime::EmptyGraveyard()
 {
     while (!graveyard.empty())
     {
-        std::erase_if(started, [](const Component* component) { return component->isFinished; });
+        const auto isFinished = [](const Component* component) { return component->isFinished; };
+        std::erase_if(framed, isFinished);
+        std::erase_if(lateFramed, isFinished);
         std::exchange(graveyard, {});
     }
 }

@@ -84,7 +84,8 @@ private:
     friend void DestroyImmediate(Ref<SceneObject> object);
 
     void RunStartHooks();
-    void RunHooks(void (Component::*hook)());
+    /// Drops those whose hook does nothing.
+    static void RunHooks(std::vector<Component*>& hooked, void (Component::*hook)(), bool Component::* hasHook);
     void RunPosted();
     void DestroyAtFrameEnd(Ref<SceneObject> object) { doomed.push_back(std::move(object)); }
     void DestroyDoomed();
@@ -98,7 +99,9 @@ private:
     SceneObjectPtr root;
     Ref<SceneObject> defaultParent;
     std::vector<Ref<Component>> unstarted;
-    std::vector<Component*> started;
+    /// The started components whose frame hooks, or late frame hooks, may do something, in the order they started.
+    std::vector<Component*> framed;
+    std::vector<Component*> lateFramed;
     std::vector<Ref<SceneObject>> doomed;
     std::vector<std::shared_ptr<Object>> graveyard;
     std::vector<Action> posted;

@@ -23,6 +23,29 @@ struct Probe : Component
     Journal* journal;
 };
 
+/// Notes its frame hooks, and may run something in them.
+struct Ticker : Component
+{
+    explicit Ticker(Journal* journal) : journal(journal) {}
+
+    void OnFrame() override
+    {
+        journal->push_back(Owner()->Name() + " frame");
+        Invoke(then);
+    }
+
+    Journal* journal;
+    std::function<void()> then;
+};
+
+struct LateTicker : Ticker
+{
+    using Ticker::Ticker;
+
+    void OnFrame() override {}
+    void OnLateFrame() override { journal->push_back(Owner()->Name() + " late"); }
+};
+
 struct Counter : Component
 {
     void Add(int amount) { count += amount; }
@@ -125,6 +148,38 @@ TEST_F(ObjectTest, CallbacksEndWithTheirOwnerAndAFailingOneSparesTheRest)
     DestroyImmediate(counter->Owner());
     event.Raise(3);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ObjectTest, FrameHooksReachThoseThatHaveThemInTheOrderTheyStarted)
+{
+    const auto add = [&]<class T>(std::string name, std::type_identity<T>) {
+        return SceneObject::Create(std::move(name))->AddComponent<T>(&journal);
+    };
+    const Ref<Ticker> first = add("first", std::type_identity<Ticker>());
+    SceneObject::Create("idle")->AddComponent<Counter>();
+    const Ref<LateTicker> late = add("late", std::type_identity<LateTicker>());
+    const Ref<Ticker> last = add("last", std::type_identity<Ticker>());
+    Step(3);
+    journal.clear();
+    Step();
+    EXPECT_THAT(std::exchange(journal, {}), ElementsAre("first frame", "last frame", "late late"));
+
+    first->SetEnabled(false);
+    late->Owner()->SetActive(false);
+    Step();
+    EXPECT_THAT(std::exchange(journal, {}), ElementsAre("last frame"));
+    first->SetEnabled(true);
+    late->Owner()->SetActive(true);
+    Step();
+    EXPECT_THAT(std::exchange(journal, {}), ElementsAre("first frame", "last frame", "late late"));
+
+    // What a hook destroys gets no hook of its own in that frame, nor after.
+    first->then = [&] {
+        if (last)
+            DestroyImmediate(last->Owner());
+    };
+    Step(2);
+    EXPECT_THAT(journal, ElementsAre("first frame", "late late", "first frame", "late late"));
 }
 
 TEST_F(ObjectTest, RectanglesFollowTheirAnchors)
