@@ -72,12 +72,6 @@ bool HasTransfers()
     return http && http->ActiveTransfers() > 0;
 }
 
-std::chrono::duration<float> FrameLength()
-{
-    const int rate = Service<Screen>().targetFrameRate;
-    return std::chrono::duration<float>(1.0f / static_cast<float>(rate > 0 ? rate : 30));
-}
-
 }
 
 std::filesystem::path WindowHost::UserDataFolder(std::string_view name)
@@ -88,7 +82,7 @@ std::filesystem::path WindowHost::UserDataFolder(std::string_view name)
     return std::filesystem::path(home ? home : ".") / ".local/share" / name;
 }
 
-WindowHost::WindowHost(const Options& options) : window(options.title, options.launchPicture)
+WindowHost::WindowHost(const Options& options) : window(options.title, options.launchPicture), screen(Service<Screen>())
 {
     UseDataFolder(options.dataFolder);
     Service<AudioOutput>().UseSpeakers();
@@ -123,16 +117,18 @@ void WindowHost::Run()
     Heap::ReleaseStartUpCode();
 
     Application& application = Service<Application>();
-    const auto frameLength = [] { return std::chrono::duration_cast<SteadyClock::duration>(FrameLength()); };
+    const auto frameLength = [this] { return std::chrono::duration_cast<SteadyClock::duration>(FrameLength()); };
     auto due = SteadyClock::now();
     auto lastFrame = due - frameLength();
+    bool hasTakenEvents = false;
     while (!application.wantsToQuit)
     {
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            Handle(event);
+        // A rest that has just ended took in whatever came until then.
+        if (!std::exchange(hasTakenEvents, false))
+            TakeEvents();
         if (isPaused)
         {
+            SDL_Event event;
             if (!application.wantsToQuit && SDL_WaitEvent(&event))
                 Handle(event);
             lastFrame = SteadyClock::now() - frameLength();
@@ -143,11 +139,17 @@ void WindowHost::Run()
         RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), LongestFrame));
         due = std::max(due + frameLength(), SteadyClock::now());
         std::this_thread::sleep_until(due);
-        if (!HasTransfers())
-            RestUntil(lastFrame + std::chrono::duration_cast<SteadyClock::duration>(
-                                      std::chrono::duration<float>(pacer.SecondsToNextFrame(FrameLength().count()))));
+        const std::chrono::duration<float> untilNext(pacer.SecondsToNextFrame(FrameLength().count()));
+        if (untilNext > FrameLength() && !HasTransfers())
+            hasTakenEvents = RestUntil(lastFrame + std::chrono::duration_cast<SteadyClock::duration>(untilNext));
     }
     application.quitting.Raise();
+}
+
+std::chrono::duration<float> WindowHost::FrameLength() const
+{
+    const int rate = screen.targetFrameRate;
+    return std::chrono::duration<float>(1.0f / static_cast<float>(rate > 0 ? rate : 30));
 }
 
 void WindowHost::RunFrame(float seconds)
@@ -158,13 +160,28 @@ void WindowHost::RunFrame(float seconds)
         CatchAndLog("drawing", [this] { Draw(); });
 }
 
-void WindowHost::RestUntil(std::chrono::steady_clock::time_point end)
+void WindowHost::TakeEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Handle(event);
+}
+
+bool WindowHost::RestUntil(std::chrono::steady_clock::time_point end)
 {
     // Input ends a rest at once.
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - SteadyClock::now()).count();
+    if (left <= 0)
+        return false;
     SDL_Event event;
-    if (left > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(left)))
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(left)))
+    {
         Handle(event);
+        // What came with it is queued already: taking it needs no new look at the window system.
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            Handle(event);
+    }
+    return true;
 }
 
 void WindowHost::Draw()
@@ -182,7 +199,6 @@ void WindowHost::Draw()
 
 void WindowHost::FollowScreenSettings()
 {
-    const Screen& screen = Service<Screen>();
     if (std::exchange(swapInterval, screen.verticalSync) != screen.verticalSync)
         window.SetVerticalSync(screen.verticalSync);
     if (screen.sleepTimeout == Screen::NeverSleep)
@@ -256,7 +272,7 @@ void WindowHost::SetPaused(bool paused)
 void WindowHost::FitScreen()
 {
     const PixelRect area = window.PictureArea();
-    Service<Screen>().SetSize({area.width, area.height});
+    screen.SetSize({area.width, area.height});
     isExposed = true;
 }
 

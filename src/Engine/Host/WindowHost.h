@@ -12,6 +12,8 @@ union SDL_Event;
 namespace Engine
 {
 
+class Screen;
+
 /// Runs an engine in a window. The mouse is the finger, Escape is the back key, and minimising is pause.
 class WindowHost
 {
@@ -33,9 +35,12 @@ public:
 
 private:
     void ConnectTextEntry();
+    std::chrono::duration<float> FrameLength() const;
     void RunFrame(float seconds);
-    /// Waits until then, or until an event comes.
-    void RestUntil(std::chrono::steady_clock::time_point end);
+    /// Asks the window system for what has come, and handles it.
+    void TakeEvents();
+    /// Waits until then, or until an event comes, and takes in the events that came: false if it was too late to wait.
+    bool RestUntil(std::chrono::steady_clock::time_point end);
     void Draw();
     void FollowScreenSettings();
     void Handle(const SDL_Event& event);
@@ -46,6 +51,7 @@ private:
 
     Window window;
     Runtime runtime;
+    Screen& screen;
     DrawPacer pacer;
     bool isPaused = false;
     /// The window has lost what it showed.
