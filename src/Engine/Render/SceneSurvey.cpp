@@ -350,6 +350,23 @@ bool IsBelow(const Entry& entry, const SceneObject& object)
     return owner && owner->IsBelow(object);
 }
 
+/// `SpanWhere` for as many as a walk below the object found, the first of them that drawable: a walk makes all those
+/// below one object one after another, so only the first of them and those on either side need a look.
+template <class EntryAt>
+std::optional<Span> SpanFrom(std::size_t size, std::span<const Entry> found, const SceneObject& object, EntryAt at)
+{
+    const auto isBelow = [&](std::size_t index) { return IsBelow(at(index), object); };
+    if (found.empty())
+        return SpanWhere(size, isBelow);
+    std::size_t first = 0;
+    while (first < size && at(first).drawable != found.front().drawable)
+        ++first;
+    const std::size_t end = first + found.size();
+    if (end > size || (first > 0 && isBelow(first - 1)) || (end < size && isBelow(end)))
+        return std::nullopt;
+    return Span{first, found.size()};
+}
+
 bool IsSameDrawing(const Entry& was, const Entry& now)
 {
     return was.drawable == now.drawable && was.kind == now.kind && was.camera == now.camera && was.order == now.order;
@@ -359,11 +376,10 @@ bool IsSameDrawing(const Entry& was, const Entry& now)
 bool TakeRenewed(SceneSurvey& survey, const SceneSurvey& renewed, const SceneObject& object,
                  SceneSurvey::Renewal& renewal)
 {
-    const auto entries = SpanWhere(survey.entries.size(), [&](std::size_t visit) {
-        return IsBelow(survey.entries[survey.byVisit[visit]], object);
-    });
-    const auto masks =
-        SpanWhere(survey.masks.size(), [&](std::size_t index) { return IsBelow(survey.masks[index], object); });
+    const auto entries = SpanFrom(survey.entries.size(), renewed.entries, object,
+                                  [&](std::size_t visit) -> auto& { return survey.entries[survey.byVisit[visit]]; });
+    const auto masks = SpanFrom(survey.masks.size(), renewed.masks, object,
+                                [&](std::size_t index) -> auto& { return survey.masks[index]; });
     if (!entries || !masks || entries->count != renewed.entries.size() || masks->count != renewed.masks.size())
         return false;
     for (std::size_t index = 0; index < entries->count; ++index)

@@ -691,6 +691,17 @@ TEST_F(RendererTest, EachKindOfChangeIsDrawnInTheNextFrameAsIfDrawnAfresh)
         {"what a mask holds moving", false, [](Still& s) { s.inside->Owner()->SetAnchoredPosition({-100, 50}); }},
         {"leaving the clip", false, [](Still& s) { s.right->Owner()->SetAnchoredPosition({700, 100}); }},
         {"fading out", false, [](Still& s) { s.right->SetAlpha(0); }},
+        {"fading in again", false,
+         [](Still& s) {
+             s.right->SetAlpha(0);
+             Graphics::CaptureScreen();
+             s.right->SetAlpha(0.5f);
+         }},
+        {"a group and its first fading", false,
+         [](Still& s) {
+             s.left->SetAlpha(0);
+             s.group->SetAlpha(0.5f);
+         }},
         {"a mesh brought nearest", false, [](Still& s) { s.far->Owner()->SetLocalPosition({0, 0, -2}); }},
         {"a camera that moves", false, [](Still& s) { s.camera->Owner()->SetLocalPosition({60, 0, 0}); }},
         {"moves over undrawn frames", false,
