@@ -23,12 +23,10 @@ bool Selectable::IsInteractable() const
 
 bool Selectable::GroupsAllowInteraction() const
 {
-    if (!Owner())
-        return true;
     // Every frame asks, and the answer is a walk up the tree. While the control runs, whatever could change it is a
     // change of structure: a group's flag, a group enabled, added or removed, the control moved or an ancestor shown.
     if (!IsActiveAndEnabled())
-        return CanvasGroup::AllowsInteraction(*Owner());
+        return !Owner() || CanvasGroup::AllowsInteraction(*Owner());
     const std::uint64_t structure = Runtime::Current().StructureRevision();
     if (groupsFound->structure != structure)
         groupsFound = {structure, CanvasGroup::AllowsInteraction(*Owner())};
