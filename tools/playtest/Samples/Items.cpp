@@ -1,3 +1,4 @@
+#include "App/Common/Const/SceneConst.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
 #include "tools/playtest/ItemDialogs.h"
 #include "tools/playtest/Samples.h"
@@ -14,6 +15,27 @@ Sample Dialog(std::string name, std::function<void(ItemDialogs&, Player&)> open,
     return Shot(std::move(name), [open = std::move(open), taps = std::move(taps)](Player& player) {
         ItemDialogs dialogs(player);
         open(dialogs, player);
+        for (const std::string& control : taps)
+        {
+            player.Tap(control);
+            player.Settle();
+        }
+    });
+}
+
+/// The item box's filter entry that lists the story's items.
+constexpr int StoryItems = 1;
+
+/// Taps the item's use button in the item box, shown by that filter, then taps those controls.
+Sample FromItemBox(std::string name, int filter, std::string itemCd, std::vector<std::string> taps = {})
+{
+    return Shot(std::move(name), [=](Player& player) {
+        player.Open(App::SceneConst::Name::ItemBoxScene);
+        player.Tap("Filter");
+        player.Tap(fmt::format("ListPicker/Picker/{}", filter));
+        player.Tap("ListPicker/Close");
+        player.Tap("Item_" + itemCd + "/Use");
+        player.Settle();
         for (const std::string& control : taps)
         {
             player.Tap(control);
@@ -71,13 +93,13 @@ void ListItems(ItemDialogs& dialogs, Player& player)
 
 const SampleList samples{
     Dialog("ItemList", ListItems),
-    Dialog("ItemUse", Using("nml_love_p_003_001")),
+    FromItemBox("ItemUse", StoryItems, "nml_love_p_003_001"),
     Dialog("ItemUseCount", Using(ItemDialogs::Latte), {"Count"}),
-    Dialog("ItemUseComplete", Using("nml_love_p_003_001"), {"Right/Positive"}),
+    FromItemBox("ItemUseComplete", StoryItems, "nml_love_p_003_001", {"Right/Positive"}),
     Dialog("ItemUseFever", Using("nml_fever_001_001")),
     Dialog("ItemUseSpeedUp", Poor(Using(ItemDialogs::Hourglass))),
     Dialog("ItemUseSpeedUpComplete", Poor(Using(ItemDialogs::Hourglass)), {"Right/Positive"}),
-    Dialog("ItemUseJump", Using("nml_heart_key_001_001")),
+    FromItemBox("ItemUseJump", StoryItems, "nml_heart_key_001_001"),
 
     Dialog("ItemBuyGems", Buying("SIC_OUTFIT_SLOT")),
     Dialog("ItemBuyGold", Buying("SIC_STORY_TICKET_GOLD")),
