@@ -133,7 +133,7 @@ inline constexpr DialogPicture Dialogs[] = {
     {"ScenarioEventConfirmBuyEpilogueModalContent", "EpilogueConfirm"},
     {"ScenarioEventEpilogueBonusDetailModalContent", "EpilogueSetItem"},
     {"ScenarioEventGuideModalParentContent", "EventGuide"},
-    {"ScenarioEventStoryProgressModalContent", "EventStoryProgress"},
+    {"ScenarioEventStoryProgressModalContent", "EventStoryProgressTapped"},
     {"SelectTitleModalContent", "SelectTitle"},
     {"SettingSoundModalContentItem", "ConfigHelpSound"},
     {"SpecialSaleModalContentItem", "MyPageSpecialSale"},

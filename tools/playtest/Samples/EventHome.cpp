@@ -64,9 +64,15 @@ void ShowStoryProgress(Player& player)
 std::function<void(Player&)> OpenHome(std::string eventCd, std::string routeName, bool isPartnerChange = false)
 {
     return [=](Player& player) {
-        player.LogIn();
-        Navigation::ScenarioEventMypage::ChangeScene(eventCd, EventKind::ScenarioEvent);
-        player.Until(SceneConst::Name::ScenarioEventMyPageScene);
+        // The running event's home is where the event banner leads.
+        if (eventCd == EventBonuses::EventCd)
+            player.Open(SceneConst::Name::ScenarioEventMyPageScene);
+        else
+        {
+            player.LogIn();
+            Navigation::ScenarioEventMypage::ChangeScene(eventCd, EventKind::ScenarioEvent);
+            player.Until(SceneConst::Name::ScenarioEventMyPageScene);
+        }
         player.UntilText(routeName);
         if (isPartnerChange)
         {
@@ -75,6 +81,16 @@ std::function<void(Player&)> OpenHome(std::string eventCd, std::string routeName
             player.UntilText(routeName);
         }
         player.Wait(1);
+        player.Settle();
+    };
+}
+
+/// A dialog that a side button of the running event's home opens.
+std::function<void(Player&)> TapOnHome(std::string button)
+{
+    return [=](Player& player) {
+        OpenHome(EventBonuses::EventCd, "程野路線")(player);
+        player.Tap(button);
         player.Settle();
     };
 }
@@ -120,6 +136,7 @@ const SampleList samples{
     Shot("EventGroupHome", OpenHome("event_4", "港灣三人組路線")),
     Shot("EventGroupPartnerChange", OpenHome("event_4", "港灣三人組路線", true)),
     Shot("EventStoryProgress", ShowStoryProgress),
+    Shot("EventStoryProgressTapped", TapOnHome("SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON")),
     Shot("EventItemUse",
          [](Player& player) {
              player.Open(SceneConst::Name::ScenarioEventMyPageScene);
