@@ -302,6 +302,7 @@ constexpr std::string_view TappedDialogs[] = {
     "BirthdaySetModalContentItem",
     "CardDetailPopupContentItem",
     "CardLevelUpPopupContentItem",
+    "CardSimpleDetailModalContentItem",
     "ChangePartnerAttentionModalContent",
     "ChangePartnerClearBonusPopupContent",
     "ChangePartnerCompleteModalContent",

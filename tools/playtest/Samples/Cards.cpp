@@ -6,7 +6,6 @@
 #include "App/CommonUI/Cards/CardThumbnail.h"
 #include "App/CommonUI/CharaPicker/CharaPickerModalController.h"
 #include "App/CommonUI/GemPresentList/GemPresentListModalController.h"
-#include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "sandbox/Economy.h"
 #include "tools/playtest/CardDialogs.h"
@@ -150,11 +149,12 @@ const SampleList samples{
              TapThrough(player, "Confirm", "升級成功");
          }),
     Shot("CardThumbnails", ShowThumbnails),
+    // The first card of the deck on the player's profile.
     Shot("CardSimpleDetail",
          [](Player& player) {
-             const auto masters = Prepare(player);
-             Place<CardSimpleDetailModalController>(player)->Show(*masters->cardMst.GetByCardCd("card_1_5"), 1375,
-                                                                  true);
+             player.Open(SceneConst::Name::MyProfileScene);
+             player.Tap("MY_PROFILE_TAB_DECK");
+             player.Tap("DeckCard1");
              player.Settle();
          }),
     Shot("CardCharaPicker",
