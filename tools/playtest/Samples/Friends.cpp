@@ -1,16 +1,12 @@
-#include "App/Common/Api/ApiRequestManager.h"
-#include "App/Common/Const/Const.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
-#include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
-#include "App/CommonUI/FriendList/FriendFollowConfirmModalController.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
-#include "App/CommonUI/ProfileWidgets/StoryStatusModalController.h"
 #include "App/Navigation/Friend.h"
 #include "App/Navigation/LikeList.h"
 #include "Vestra/Avatar/Util/ThumbnailLoader.h"
 #include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/Plays.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -37,44 +33,6 @@ Api::OtherUserStatus Neighbour(const char* name, const char* leaderCardCd, bool 
     info.SetFollowFlg(follow);
     info.SetFollowerFlg(follower);
     return info;
-}
-
-Api::FriendStatus Guest()
-{
-    Api::FriendStatus status;
-    static_cast<Api::BaseUserStatus&>(status) = Neighbour("阿海", "card_3_4", false, true);
-    status.deck_card_info = {{{.card_cd = "card_3_4", .synthesis_count = 2, .parameter = 3120}, 1},
-                             {{.card_cd = "card_1_5", .parameter = 2400}, 2}};
-    return status;
-}
-
-struct Pictures
-{
-    TexturePtr avatar;
-    TexturePtr partner;
-};
-
-/// The other player's portrait and leader card, loaded as the mini-game result loads them before it asks to follow.
-Pictures LoadPictures(Player& player, const Api::FriendStatus& status)
-{
-    using Cards = Common::ResourceDataRequest::PackageTextureCard;
-    auto& packages = Resolve<PackageDataManager>();
-    Await(player, packages.LoadPackageCoroutine({Package::TextureCard}));
-    Pictures pictures;
-    const auto loader =
-        player.Place<Vestra::Avatar::Util::ThumbnailLoader>(Node().With<Vestra::Avatar::Util::ThumbnailLoader>());
-    bool hasAvatar = false;
-    loader->LoadTexture2DSimple(Common::Const::ThumbnailSmallUrlPath, status.friend_search_code,
-                                [&](TexturePtr texture) {
-                                    pictures.avatar = std::move(texture);
-                                    hasAvatar = true;
-                                });
-    player.Until("the portrait", [&] { return hasAvatar; });
-    const auto* leader = status.GetLeaderCardInfo();
-    Await(player, packages.FindPackage<Cards>()->LoadThumbnail(
-                      [&](TexturePtr texture) { pictures.partner = std::move(texture); }, leader->card_cd,
-                      leader->ChangeIllustFlg()));
-    return pictures;
 }
 
 void ShowRows(Player& player)
@@ -107,14 +65,11 @@ const SampleList samples{
     Shot("FriendRows", ShowRows),
     Shot("FollowConfirm",
          [](Player& player) {
-             player.LogIn();
-             const auto dialog =
-                 player.Place<FriendFollowConfirmModalController>(FriendFollowConfirmModalController::Make());
-             player.Settle();
-             auto guest = Guest();
-             guest.friend_search_code = "H0000101";
-             const auto [avatar, partner] = LoadPictures(player, guest);
-             dialog->SetupToShow(guest, avatar, partner, {}, {});
+             // The result offers to follow the guest whose card was rented.
+             player.Open(SceneConst::Name::MinigameTopScene);
+             player.Tap("OnePlay");
+             PlayMinigameThrough(player, "BoxCenter");
+             player.UntilText("要追蹤這位玩家嗎？");
              player.Settle();
          }),
     Shot("FriendMessage",
@@ -130,17 +85,15 @@ const SampleList samples{
          }),
     Shot("StoryStatus",
          [](Player& player) {
-             const auto masters = EventBonuses::Prepare(player);
-             const auto dialog = player.Place<StoryStatusModalController>(StoryStatusModalController::Make());
-             player.Settle();
              // Every end of a route counts, a second reading too, so no count is below the routes cleared.
-             Api::StoryStatus status;
-             status.chara_list = {{.chara_cd = "1", .clear_a_flg = 1, .clear_b_flg = 1, .clear_count = 3},
-                                  {.chara_cd = "2", .clear_a_flg = 1, .clear_count = 1},
-                                  {.chara_cd = "3"},
-                                  {.chara_cd = "4"}};
-             Await(player, dialog->Initialize(masters->charaMst, status));
-             dialog->Show();
+             player.server.Edit([](Sandbox::Call& call) {
+                 call.player.stories["1"].clearedRoutes = {"a", "b"};
+                 call.player.stories["1"].clearCount = 3;
+                 call.player.stories["2"].clearedRoutes = {"a"};
+                 call.player.stories["2"].clearCount = 1;
+             });
+             player.Open(SceneConst::Name::MyProfileScene);
+             player.Tap("StoryStatus");
              player.Settle();
          }),
 };
