@@ -19,13 +19,19 @@ using namespace Playtest;
 namespace
 {
 
+/// The character's menu, from the collection's top.
+void OpenSelect(Player& player, const std::string& charaCd)
+{
+    player.Open(SceneConst::Name::CollectionTopScene);
+    player.Tap("Chara" + charaCd);
+    player.Until(SceneConst::Name::CollectionSelectScene);
+    player.Settle();
+}
+
 /// Through the character's menu, as a player goes.
 void OpenCharacter(Player& player, const char* sceneName, const char* charaCd)
 {
-    player.LogIn();
-    Navigation::CollectionSelect::ChangeScene(charaCd);
-    player.Until(SceneConst::Name::CollectionSelectScene);
-    player.Settle();
+    OpenSelect(player, charaCd);
     const std::map<std::string_view, const char*> entries{{SceneConst::Name::CollectionStillScene, "Still"},
                                                           {SceneConst::Name::CollectionCardScene, "Card"},
                                                           {SceneConst::Name::CollectionSavedStoryScene, "SavedStory"},
@@ -63,13 +69,7 @@ void ShowCardStoryCell(Player& player)
 const SampleList samples{
     SceneSample(SceneConst::Name::CollectionTopScene, [] { Navigation::Collection::ChangeScene(); }),
     SceneSample(SceneConst::Name::CollectionSelectScene, [] { Navigation::CollectionSelect::ChangeScene("1"); }),
-    Shot("CollectionSelectCommon",
-         [](Player& player) {
-             player.LogIn();
-             Navigation::CollectionSelect::ChangeScene("1001");
-             player.Until(SceneConst::Name::CollectionSelectScene);
-             player.Settle();
-         }),
+    Shot("CollectionSelectCommon", [](Player& player) { OpenSelect(player, "1001"); }),
     SceneSample(SceneConst::Name::CollectionStillScene, [] { Navigation::CollectionStill::ChangeScene("1"); }),
     SceneSample(SceneConst::Name::CollectionCardScene, [] { Navigation::CollectionCard::ChangeScene("1"); }),
     SceneSample(SceneConst::Name::CollectionSavedStoryScene,
@@ -107,7 +107,6 @@ const SampleList samples{
          }),
     Shot("CollectionSubStories",
          [](Player& player) {
-             player.LogIn();
              player.server.Edit([](Sandbox::Call& call) {
                  Keep(call, call.player.specialStories, "1_fest_1");
                  Keep(call, call.player.specialStories, "1_fest_2");
@@ -156,14 +155,8 @@ const SampleList samples{
          }),
     Shot("SelectTitle",
          [](Player& player) {
-             // The titles list has the masters and the holder in the cache.
-             player.Open(SceneConst::Name::CollectionTitleScene);
-             const auto dialog = player.Place<SelectTitleModalController>(SelectTitleModalController::Make());
-             player.Settle();
-             const auto& api = Resolve<ApiRequestManager>();
-             dialog->OpenSelectTitle(api.Get<Api::CharaMst>(), api.Get<Api::TitleMst>(), api.Get<Api::TitleHolder>(),
-                                     {{.position = 1, .title_cd = "title_3"}, {.position = 2, .title_cd = ""}},
-                                     api.Timestamp(), {});
+             player.Open(SceneConst::Name::MyProfileScene);
+             player.Tap("EditTitles");
              player.Settle();
          }),
     Shot("CollectionStillDetail",
