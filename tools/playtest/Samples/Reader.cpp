@@ -1,4 +1,6 @@
+#include "App/Common/Const/SceneConst.h"
 #include "Engine/Animation/Animator.h"
+#include "tools/playtest/Reading.h"
 #include "tools/playtest/Rehearsal.h"
 #include "tools/playtest/Samples.h"
 
@@ -72,12 +74,14 @@ void ShowPopups(Player& player)
     player.Wait(0.3);
 }
 
+/// The settings of a story the veteran reads on from the story list, a few lines into the scene.
 void OpenSettings(Player& player)
 {
-    Rehearsal story(player, Rehearsal::Record("showcase_1"));
-    JumpTo(story, "認真", 4);
-    story.UntilPageIsComplete();
-    player.Tap("Settings");
+    player.Open(App::SceneConst::Name::StoryScene);
+    player.Tap("Chapter");
+    player.Tap("Right/Positive");
+    ReadUntilText(player, "燈熄了以後");
+    player.Tap("Reader/Settings");
     player.Settle();
 }
 
