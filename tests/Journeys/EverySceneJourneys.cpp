@@ -332,6 +332,7 @@ constexpr std::string_view TappedDialogs[] = {
     "GachaSelectCautionModalContent",
     "GachaSelectModalContent",
     "GachaSelectTicketModalContent",
+    "GachaSynthesisResultModalContent",
     "GachaUseTicketModalContent",
     "GemValueChangeViewerContent",
     "ItemDetailModalContent",

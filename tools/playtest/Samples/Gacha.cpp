@@ -81,8 +81,13 @@ void DrawTen(Player& player, int taps)
 /// Draws ten of a page's gacha and skips on to the result.
 void DrawTenToTheResult(Player& player, int tabIndex, std::string gachaCode)
 {
-    player.LogIn();
-    Navigation::Gacha::ChangeScene({.tabIndex = tabIndex, .gachaCode = std::move(gachaCode)});
+    if (gachaCode.empty())
+        TapThroughTop(player, {}, tabIndex);
+    else
+    {
+        player.LogIn();
+        Navigation::Gacha::ChangeScene({.tabIndex = tabIndex, .gachaCode = std::move(gachaCode)});
+    }
     DrawTen(player, 0);
     while (View::Scene() != SceneConst::Name::GachaResultScene)
     {
