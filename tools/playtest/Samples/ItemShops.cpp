@@ -13,6 +13,13 @@ Sample ExchangeShot(std::string name, std::vector<std::string> taps, std::string
 {
     return Shot(std::move(name), [=](Player& player) {
         player.Open(SceneConst::Name::ExchangeShopScene);
+        // From the home page the shop asks which exchange to show first.
+        if (player.Sees("請選擇兌換所"))
+            for (const char* control : {"ExchangeSelect", "慢郵局兌換所", "ListPicker/Close"})
+            {
+                player.Tap(control);
+                player.Settle();
+            }
         for (const std::string& control : taps)
         {
             player.Tap(control);

@@ -11,19 +11,12 @@ using namespace Playtest;
 namespace
 {
 
-void OpenBox(Player& player, int tab)
+/// Opens the box from the home page, then taps those controls one after another: first a tab ("ItemTab", "CardTab"
+/// or "AvatarTab").
+Sample InBox(std::string name, std::vector<std::string> taps)
 {
-    player.LogIn();
-    Navigation::PresentBox::ChangeScene(tab);
-    player.Until(SceneConst::Name::PresentBoxScene);
-    player.Settle();
-}
-
-/// Taps those controls in the box, one after another.
-Sample InBox(std::string name, int tab, std::vector<std::string> taps)
-{
-    return Shot(std::move(name), [tab, taps = std::move(taps)](Player& player) {
-        OpenBox(player, tab);
+    return Shot(std::move(name), [taps = std::move(taps)](Player& player) {
+        player.Open(SceneConst::Name::PresentBoxScene);
         for (const std::string& control : taps)
         {
             player.Tap(control);
@@ -35,21 +28,21 @@ Sample InBox(std::string name, int tab, std::vector<std::string> taps)
 const SampleList samples{
     SceneSample(SceneConst::Name::PresentBoxScene, [] { Navigation::PresentBox::ChangeScene(); }),
     SceneSample(SceneConst::Name::PresentBoxHistoryScene, [] { Navigation::PresentBoxHistory::ChangeScene(0); }),
-    InBox("PresentCards", 1, {}),
-    InBox("PresentAvatarsLimited", 2, {"FilterLimited"}),
-    InBox("PresentReceiptDialog", 1, {"Present"}),
-    InBox("PresentReceiptAllDialog", 0, {"ReceiveAll"}),
-    InBox("PresentReceived", 0, {"Present", "Right/Positive"}),
-    InBox("PresentCardSynthesis", 1, {"ReceiveAll", "Right/Positive"}),
-    InBox("PresentDeclutter", 2, {"Declutter", "Check"}),
-    InBox("PresentDeclutterSell", 2, {"Declutter", "SelectAll", "Sell"}),
+    InBox("PresentCards", {"CardTab"}),
+    InBox("PresentAvatarsLimited", {"AvatarTab", "FilterLimited"}),
+    InBox("PresentReceiptDialog", {"CardTab", "Present"}),
+    InBox("PresentReceiptAllDialog", {"ItemTab", "ReceiveAll"}),
+    InBox("PresentReceived", {"ItemTab", "Present", "Right/Positive"}),
+    InBox("PresentCardSynthesis", {"CardTab", "ReceiveAll", "Right/Positive"}),
+    InBox("PresentDeclutter", {"AvatarTab", "Declutter", "Check"}),
+    InBox("PresentDeclutterSell", {"AvatarTab", "Declutter", "SelectAll", "Sell"}),
     SceneSample(SceneConst::Name::ItemBoxScene, [] { Navigation::ItemBox::ChangeScene(); }),
     SceneSample(SceneConst::Name::PanelChallengeScene, [] { Navigation::PanelChallenge::ChangeScene(); }),
     Shot("PanelChallengeEvent",
          [](Player& player) {
-             player.LogIn();
-             Navigation::PanelChallenge::ChangeScene("panel_2");
-             player.Until(SceneConst::Name::PanelChallengeScene);
+             player.Open(SceneConst::Name::PanelChallengeScene);
+             player.Tap("EventTab");
+             player.Settle();
          }),
     Shot("PanelChallengeCondition",
          [](Player& player) {
@@ -66,9 +59,9 @@ const SampleList samples{
     Shot("PanelChallengeAllClear",
          [](Player& player) {
              player.server.Edit([](Sandbox::Call& call) { call.player.counts["panel/e2"] = 2; });
-             player.LogIn();
-             Navigation::PanelChallenge::ChangeScene("panel_2");
-             player.Until(SceneConst::Name::PanelChallengeScene);
+             player.Open(SceneConst::Name::PanelChallengeScene);
+             player.Tap("EventTab");
+             player.Settle();
              // A received panel takes no taps, so the next one is first each time.
              for (int panel = 0; panel < 3; ++panel)
              {
