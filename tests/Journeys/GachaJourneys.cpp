@@ -5,6 +5,7 @@
 #include "App/Gacha/GachaPickupCell.h"
 #include "App/GachaAnimation/GachaAnimationController.h"
 #include "App/GachaResult/GachaResultController.h"
+#include "App/GachaResult/GachaSynthesisResultModalController.h"
 #include "App/Navigation/Gacha.h"
 #include "App/Navigation/GachaResult.h"
 #include "App/Shop/StorePurchase/StorePurchaseVariants.h"
@@ -323,6 +324,23 @@ TEST_F(GachaTop, DuplicatesAreSynthesisedAndTheResultDrawsAgain)
     player.Until(Name::GachaAnimationScene);
     EXPECT_EQ(server.Count("gacha/exec"), 2);
     EXPECT_EQ(server.Last("gacha/exec")["gacha_cd"], "gacha_1");
+}
+
+TEST_F(GachaTop, TheSynthesisReportListsFromTheTopOfItsDialog)
+{
+    // The veteran's ten draws raise five cards: a list far shorter than the dialog.
+    OpenTop();
+    player.Tap("TenDraw");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    UntilGachaResult(player);
+    player.UntilText("自動合成結果");
+    player.Settle();
+    const auto reports = player.FindShown<GachaResult::GachaSynthesisResultModalContent>();
+    ASSERT_EQ(reports.size(), 1U);
+    const Rect column = reports.front()->Owner()->WorldBounds();
+    const Rect charm = reports.front()->CharmUpNotificationObject->WorldBounds();
+    EXPECT_LT(column.Max().y - charm.Max().y, column.height / 10);
 }
 
 TEST_F(GachaTop, AHeldResultIsRedrawnAndDecided)

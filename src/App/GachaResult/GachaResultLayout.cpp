@@ -194,8 +194,10 @@ Node SynthesisLayout(GachaSynthesisResultModalContent& c)
               Paragraph({}, {.size = 24}).Into(c.ConvertGoldNotificationChangeLogText),
               Value({}, {.color = Palette::Bronze}).Into(c.ConvertGoldNotificationTotalText))
             .Into(c.ConvertGoldNotificationObject);
+    // The list of charm gained runs down the whole dialog, sized for ten cards, rather than floating in its middle.
     return DialogContent(
-        Block(c.CharmUpNotificationObject, "GACHA_SYNTHESIS_RESULT_MODAL_CHARM_UP", c.CharmUpNotificationChangeLogText),
+        Block(c.CharmUpNotificationObject, "GACHA_SYNTHESIS_RESULT_MODAL_CHARM_UP", c.CharmUpNotificationChangeLogText)
+            .Grow(),
         Block(c.AddVoiceNotificationObject, "GACHA_SYNTHESIS_RESULT_MODAL_ADD_VOICE",
               c.AddVoiceNotificationChangeLogText),
         award, gold);
