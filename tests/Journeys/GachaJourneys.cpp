@@ -121,6 +121,17 @@ protected:
         player.Until(Name::GachaScene);
         player.Settle();
     }
+
+    /// Ten draws from the top, on to the report of the cards that were drawn again.
+    void DrawTenToTheSynthesisReport()
+    {
+        OpenTop();
+        player.Tap("TenDraw");
+        player.Tap("Right/Positive");
+        player.Until(Name::GachaAnimationScene);
+        UntilGachaResult(player);
+        player.UntilText("自動合成結果");
+    }
 };
 
 TEST_F(GachaTop, MixedGemsPayForATenDrawAndTheAnimationCanBeSkipped)
@@ -308,12 +319,7 @@ TEST_F(GachaTop, DuplicatesAreSynthesisedAndTheResultDrawsAgain)
         for (const Sandbox::Row card : call.masters.Table("card").List("card_mst_list"))
             call.player.cards[card.Text("card_cd")] = Sandbox::Card{.at = call.now};
     });
-    OpenTop();
-    player.Tap("TenDraw");
-    player.Tap("Right/Positive");
-    player.Until(Name::GachaAnimationScene);
-    UntilGachaResult(player);
-    player.UntilText("自動合成結果");
+    DrawTenToTheSynthesisReport();
     player.Tap("Close");
     player.Settle();
     EXPECT_TRUE(player.Sees("魅力提升"));
@@ -329,12 +335,7 @@ TEST_F(GachaTop, DuplicatesAreSynthesisedAndTheResultDrawsAgain)
 TEST_F(GachaTop, TheSynthesisReportListsFromTheTopOfItsDialog)
 {
     // The veteran's ten draws raise five cards: a list far shorter than the dialog.
-    OpenTop();
-    player.Tap("TenDraw");
-    player.Tap("Right/Positive");
-    player.Until(Name::GachaAnimationScene);
-    UntilGachaResult(player);
-    player.UntilText("自動合成結果");
+    DrawTenToTheSynthesisReport();
     player.Settle();
     const auto reports = player.FindShown<GachaResult::GachaSynthesisResultModalContent>();
     ASSERT_EQ(reports.size(), 1U);
@@ -429,13 +430,8 @@ protected:
             call.player.freeGems = 100;
             call.player.paidGems = 500;
         });
-        OpenTop();
-        player.Tap("TenDraw");
-        player.Tap("Right/Positive");
-        player.Until(Name::GachaAnimationScene);
-        UntilGachaResult(player);
         // The synthesis report of the veteran's cards drawn again comes first.
-        player.UntilText("自動合成結果");
+        DrawTenToTheSynthesisReport();
         player.Tap("Close");
         player.UntilText(OfferTitle);
     }
