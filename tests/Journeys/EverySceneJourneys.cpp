@@ -3,6 +3,7 @@
 #include "Journeys/Dialogs.h"
 #include "Journeys/Journey.h"
 #include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/EventGuides.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Plays.h"
 #include "tools/playtest/Reading.h"
@@ -40,16 +41,6 @@ void ScrollDown(Player& player)
 {
     player.Drag({375, 1000}, {375, 400});
     player.Settle();
-}
-
-/// Pages through the guide that an event shows on a first visit.
-void PastTheGuide(Player& player)
-{
-    for (int page = 0; page < 5 && !View::Dialogs().empty(); ++page)
-    {
-        player.Tap("Positive");
-        player.Settle();
-    }
 }
 
 std::vector<Step> Taps(std::initializer_list<const char*> controls)
@@ -313,6 +304,18 @@ constexpr std::string_view TappedDialogs[] = {
     "CharaAnnouncePanelModalController",
     "CharaAnnouncePrologueModalContent",
     "ClearPanelChallengeModalContent",
+    "CollectEventCollectItemTransitionPopupContent",
+    "CollectEventConfirmItemConsumeModalContent",
+    "CollectEventFeverScheduleModalContent",
+    "CollectEventFirstPresentModalContent",
+    "CollectEventNotEntryModalContent",
+    "CollectEventSelectCharaCompleteItemModalContent",
+    "CollectEventSelectCharaConfirmItemModalContent",
+    "CollectEventSelectCharaModalContent",
+    "CollectEventTouchGameBlukModal",
+    "CollectEventTouchGameQuitConfirmModal",
+    "CollectEventTouchGameResultModal",
+    "CollectTouchSelectCompleteModalContent",
     "CommuBonusGetPopupContent",
     "CommuCompleteLimitbreakPopupContent",
     "CommuConfirmLimitbreakModalContent",

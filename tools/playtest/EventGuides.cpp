@@ -57,4 +57,13 @@ Engine::Ref<ScenarioEventGuideModalController> OpenPartyEventGuide(Player& playe
     return Open(player, App::PartyEventGuideModalController::Make(), guide, std::move(closed));
 }
 
+void PastTheGuide(Player& player)
+{
+    for (int page = 0; page < 5 && !View::Dialogs().empty(); ++page)
+    {
+        player.Tap("Positive");
+        player.Settle();
+    }
+}
+
 }

@@ -17,4 +17,7 @@ Engine::Ref<App::ScenarioEvent::ScenarioEventGuideModalController> OpenPartyEven
     Player& player, App::ScenarioEvent::ScenarioEventGuideModalController::Guide guide,
     std::shared_ptr<bool> closed = std::make_shared<bool>(false));
 
+/// Pages through the guide that an event shows on a first visit.
+void PastTheGuide(Player& player);
+
 }

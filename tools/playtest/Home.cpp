@@ -77,4 +77,12 @@ void GoHome(Player& player)
     PassTheHomeQueue(player);
 }
 
+void ComeHomeAgain(Player& player)
+{
+    if (View::Scene() != App::SceneConst::Name::MyPageScene)
+        return;
+    PassTheHomeQueue(player);
+    GoHome(player);
+}
+
 }

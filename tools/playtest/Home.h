@@ -14,5 +14,7 @@ void PassTheHomeQueue(Player& player);
 void UntilHome(Player& player);
 /// The home page by the footer, past its popups.
 void GoHome(Player& player);
+/// A home page on show was drawn before the server changed what it shows: the player comes to it again.
+void ComeHomeAgain(Player& player);
 
 }

@@ -3,6 +3,7 @@
 #include "App/Common/User/UserConfig.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Engine/UI/Node.h"
+#include "tools/playtest/Home.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -23,6 +24,27 @@ void OpenHome(Player& player, const char* eventCd)
     player.Until(SceneConst::Name::CollectEventMyPageScene);
     player.UntilControl("UseItem");
     player.Settle();
+}
+
+/// The plain event's home, where the home page's entrance leads once the server has put that event first.
+void OpenPlainHome(Player& player)
+{
+    player.server.World().PutCollectEventFirst(Normal);
+    ComeHomeAgain(player);
+    player.Open(SceneConst::Name::CollectEventMyPageScene);
+    player.UntilControl("UseItem");
+    player.Settle();
+}
+
+/// A dialog that a button of the plain event's home opens.
+std::function<void(Player&)> TapOnPlainHome(std::string button, std::string shows)
+{
+    return [=](Player& player) {
+        OpenPlainHome(player);
+        player.Tap(button);
+        player.UntilText(shows);
+        player.Settle();
+    };
 }
 
 const SampleList samples{
@@ -53,13 +75,9 @@ const SampleList samples{
              player.Settle();
          }),
     Shot("CollectEventHomeTouch", [](Player& player) { OpenHome(player, "event_3"); }),
-    Shot("CollectEventItemSources",
-         [](Player& player) {
-             OpenHome(player, Normal);
-             player.Tap("GetItem");
-             player.UntilControl("History");
-             player.Settle();
-         }),
+    Shot("CollectEventItemSources", TapOnPlainHome("GetItem", "收集星紋貝殼的方法")),
+    Shot("CollectEventUseItem", TapOnPlainHome("UseItem", "使用道具")),
+    Shot("CollectEventFeverSchedule", TapOnPlainHome("Schedule", "讀故事或玩小遊戲能得到更多道具")),
     Shot("CollectEventVoteInterim",
          [](Player& player) {
              player.LogIn();

@@ -1,16 +1,14 @@
 #include "App/CollectEventTouch/CollectEventTouchGameSceneController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Events/CollectEventManager.h"
-#include "App/CommonUI/CollectEvent/CollectEventUseItemModalController.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Engine/UI/Node.h"
-#include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/EventGuides.h"
 #include "tools/playtest/Samples.h"
 #include "tools/playtest/View.h"
 
 using namespace App;
 using namespace Playtest;
-using EventBonuses::Await;
 namespace Name = SceneConst::Name;
 
 namespace
@@ -43,49 +41,37 @@ void GiveItems(Player& player, const std::string& eventCd, int items)
     });
 }
 
-CollectEventManager& CurrentEvent(Player& player, const char* eventCd)
+/// The vote event's home, as a player who has not chosen its character yet comes to it: the event list's banner
+/// leads to the vote's page, its entry to the choice, and the home then gives the first present.
+void ChooseVoteChara(Player& player)
 {
-    player.LogIn();
-    auto& events = CollectEventManager::Instance();
-    Await(player, events.Request(eventCd));
-    return events;
-}
-
-CommonUI::UseItemModal::CollectEventUseItemModalParam UseParam(const CollectEventManager& events)
-{
-    CommonUI::UseItemModal::CollectEventUseItemModalParam param;
-    param.eventCd = events.eventCd;
-    param.itemName = events.collectEvent->collect_item_name;
-    param.before = events.collectUserStatus->total_collect_count;
-    param.useUnitCount = events.collectEvent->use_unit_count;
-    param.unit = events.collectEvent->unit;
-    return param;
+    player.Open(Name::CollectEventVoteLpScene);
+    player.Tap("Entry");
+    player.Settle();
+    PastTheGuide(player);
+    player.Tap("Partner");
+    player.Tap("Choose");
+    player.Tap("Positive");
+    player.UntilText("參加禮物");
+    player.Settle();
 }
 
 /// The vote dialog as the vote event's home page opens it, with the characters' pictures and standings.
 void OpenVoteDialog(Player& player)
 {
-    player.server.World().PutCollectEventFirst(VoteCd);
     GiveItems(player, VoteCd, 80);
-    player.server.Edit([](Sandbox::Call& call) {
-        auto& entry = call.player.events[std::string("collect/") + VoteCd];
-        entry.homeCharaCd = "vote_2";
-        entry.shownCharaCd = "2";
-    });
-    player.LogIn();
-    Navigation::CollectEventMypage::ChangeScene(VoteCd);
-    player.UntilControl("UseItem");
+    ChooseVoteChara(player);
+    player.Tap("收下");
     player.Tap("UseItem");
     player.UntilText("要投票給誰呢？");
     player.Settle();
 }
 
+/// The touch event's game at its start, as the event list's banner and the event's home lead to it.
 void PlayTouchGame(Player& player)
 {
     GiveItems(player, TouchCd, 60);
-    CurrentEvent(player, TouchCd);
-    Navigation::CollectEventTouchGame::ChangeScene();
-    player.Until(Name::CollectEventTouchGameScene);
+    player.Open(Name::CollectEventTouchGameScene);
     const auto game = player.Find<CollectEventTouch::CollectEventTouchGameSceneController>();
     player.Until("the start", [game] {
         return View::TakesInput() &&
@@ -128,20 +114,7 @@ const SampleList samples{
              player.UntilText("觸摸結果");
              player.Settle();
          }),
-    Shot("CollectEventUseItem",
-         [](Player& player) {
-             GiveItems(player, PlainCd, 40);
-             const auto& events = CurrentEvent(player, PlainCd);
-             const auto dialog =
-                 player.Place<CollectEventUseItemModalController>(CollectEventUseItemModalController::Make());
-             const auto& event = *events.collectEvent;
-             const auto* item = events.itemMst ? events.itemMst->GetByItemCd(event.item_cd) : nullptr;
-             dialog->ConsumeModalInit(item ? *item : Api::ItemMst::Item{.item_name = event.collect_item_name},
-                                      {.item_cd = event.item_cd, .item_count = events.CollectItemCount()},
-                                      events.collectItemImage, {}, {}, UseParam(events));
-             dialog->Show();
-             player.Settle();
-         }),
+    Shot("CollectEventFirstPresent", ChooseVoteChara),
     Shot("CollectEventSelectCharaUseItem", OpenVoteDialog),
     Shot("CollectEventSelectCharaConfirm",
          [](Player& player) {
@@ -163,9 +136,7 @@ const SampleList samples{
          }),
     Shot("CollectTouchSelectComplete",
          [](Player& player) {
-             player.LogIn();
-             Navigation::CollectEventChangePartner::ChangeScene(TouchCd);
-             player.Until(Name::CollectEventChangePartnerScene);
+             player.Open(Name::CollectEventChangePartnerScene);
              player.Tap("Partner[1]");
              player.Tap("Choose");
              player.UntilText("路線決定");
