@@ -58,7 +58,7 @@ inline constexpr DialogPicture Dialogs[] = {
     {"CombinedsaleFinishModalContent", "SetOfferFinish"},
     {"CombinedsalePurchaseModalContent", "SetPurchase"},
     {"CombinedsaleSpecialPurchaseModalContent", "SetOffer"},
-    {"CommonModalController", "DialogFull"},
+    {"CommonModalController", "DialogOfAScreen"},
     {"CommonPopupController", "PopupPickerGroup"},
     {"CommuBonusGetPopupContent", "CommuBonusGet"},
     {"CommuCompleteLimitbreakPopupContent", "CommuLimitbreakComplete"},

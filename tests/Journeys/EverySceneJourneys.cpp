@@ -7,6 +7,7 @@
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Plays.h"
 #include "tools/playtest/Reading.h"
+#include "tools/playtest/Road.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -316,6 +317,7 @@ constexpr std::string_view TappedDialogs[] = {
     "CollectEventTouchGameQuitConfirmModal",
     "CollectEventTouchGameResultModal",
     "CollectTouchSelectCompleteModalContent",
+    "CommonModalController",
     "CommuBonusGetPopupContent",
     "CommuCompleteLimitbreakPopupContent",
     "CommuConfirmLimitbreakModalContent",
@@ -334,6 +336,7 @@ constexpr std::string_view TappedDialogs[] = {
     "EventBonusPopupContentItem",
     "ExchangeFilterModalContentItem",
     "FilterAndSortTitleModalContent",
+    "ForceNoticeModalController",
     "FreeTicketCoolDownModalContentItem",
     "FriendFollowConfirmModalContentItem",
     "FriendMessageModalContentItem",
@@ -370,6 +373,9 @@ constexpr std::string_view TappedDialogs[] = {
     "SubStoryModalContentItem",
     "TakeOverSettingBonusModalContentItem",
     "TextEditModalContentItem",
+    "TextModalContentItem",
+    "TokushohoPopupContentItem",
+    "TutorialInfoModalContent",
     "TutorialPrologueInductionModalContent",
     "UnAcquiredStillModalContentItem",
     "UseSparPopupContentItem",
@@ -392,5 +398,27 @@ TEST_P(EveryDialog, IsReachedFromTheHomePageByTapping)
 
 INSTANTIATE_TEST_SUITE_P(Roads, EveryDialog, testing::ValuesIn(TappedDialogs),
                          [](const auto& info) { return std::string(info.param); });
+
+/// The dialogs that only a new player meets, on the road from the first start to the end of the tutorial, and where.
+const std::map<std::string_view, std::string_view> OnTheFirstRoad{
+    {"TermsOfServiceModalContent", "the title of the first start"},
+    {"NameEntryModalContent", "the name entry"},
+    {"TutorialOutlineModalContent", "the first choice of a partner"},
+};
+
+using FirstRoad = NewPlayerJourney;
+
+TEST_F(FirstRoad, ShowsTheDialogsThatOnlyItLeadsTo)
+{
+    std::set<std::string> shown;
+    player.afterFrame = [&] {
+        for (std::string& kind : View::DialogKinds())
+            shown.insert(std::move(kind));
+    };
+    WalkTheTutorial(player);
+    for (const auto& [kind, where] : OnTheFirstRoad)
+        EXPECT_TRUE(shown.contains(std::string(kind))) << kind << ", on " << where;
+    EXPECT_EQ(player.Shortcuts(), 0);
+}
 
 }

@@ -178,6 +178,8 @@ void Player::Step(int frames)
         host->Step();
         if (drawCheck)
             drawCheck->AfterFrame();
+        if (afterFrame)
+            afterFrame();
         if (const auto passed = static_cast<Sandbox::Time>(Time::Now()) - before; passed > 0)
             server.World().AdvanceClock(passed);
     }

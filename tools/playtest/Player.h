@@ -117,6 +117,8 @@ public:
 
     /// When set, `Open` first asks it to lead the player to the scene as a player gets there; it says whether it did.
     std::function<bool(Player&, const std::string& sceneName)> opensByRoad;
+    /// When set, called after each frame, for whoever wants to know what every frame showed.
+    std::function<void()> afterFrame;
     /// How often the app was entered other than by input: a login that skipped the title, or an object placed.
     int Shortcuts() const { return shortcuts; }
 

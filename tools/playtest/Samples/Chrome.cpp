@@ -4,11 +4,11 @@
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/UI/Modal/TutorialInfoModalController.h"
-#include "App/Common/UI/Popup/TokushohoPopupController.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/Widgets/PointDisplayController.h"
 #include "App/LoginBonus/LoginBonusController.h"
 #include "Engine/Core/Tween.h"
+#include "sandbox/Call.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -32,6 +32,25 @@ void ShowTutorial(Player& player, const std::function<void(TutorialInfoModalCont
     const TutorialPage page{"關於交流", "每讀完一段故事，我們之間就會更親近一些。\n有空的時候，記得來找我說說話。", "1",
                             "1_select_1"};
     dialog->StartRoutine(dialog->Init([=] { show(*dialog, page); }));
+    player.Settle();
+}
+
+/// The rooms' list explains itself on a player's first visit, which the server has not yet been told of.
+void FirstVisitToTheRooms(Player& player)
+{
+    player.server.Edit([](Sandbox::Call& call) { std::erase(call.player.firstUses, "commuFlg"); });
+    player.Open(SceneConst::Name::CommuListScene);
+    player.UntilText("常常碰面，親密度就會慢慢提升。");
+    player.Settle();
+}
+
+/// The legal notice on buying, from the question before ten draws for gems.
+void ReadThePurchaseNotice(Player& player)
+{
+    player.Open(SceneConst::Name::GachaScene);
+    player.Tap("TenDraw");
+    player.Tap("Line0Center/Positive");
+    player.UntilControl("CloseNotice");
     player.Settle();
 }
 
@@ -98,8 +117,7 @@ const SampleList samples{
              displays[2]->Init(1234567, Type::Gold);
              player.Settle();
          }),
-    Shot("TutorialInfo",
-         [](Player& player) { ShowTutorial(player, [](auto& dialog, auto& page) { dialog.SetUpToShow(page, {}); }); }),
+    Shot("TutorialInfo", FirstVisitToTheRooms),
     Shot("TutorialInfoTwoButtons",
          [](Player& player) {
              ShowTutorial(player, [](auto& dialog, auto& page) {
@@ -113,12 +131,7 @@ const SampleList samples{
                                                "VOICE_MYPAGE_1", {});
              });
          }),
-    Shot("PurchaseNotice",
-         [](Player& player) {
-             player.LogIn();
-             player.Place<TokushohoPopupController>(TokushohoPopupController::Make())->SetupToShow();
-             player.Settle();
-         }),
+    Shot("PurchaseNotice", ReadThePurchaseNotice),
     Shot("LoginBonus", [](Player& player) { ShowLoginBonus(player, 2); }),
     Shot("LoginBonusLastDay", [](Player& player) { ShowLoginBonus(player, 13); }),
     Shot("LoginBonusLetter", [](Player& player) { ShowLoginBonus(player, 5); }),

@@ -1,5 +1,5 @@
+#include "App/Common/Const/SceneConst.h"
 #include "App/Common/Events/CollectEventManager.h"
-#include "App/Common/UI/Modal/ForceNoticeModalController.h"
 #include "App/Common/UI/Modal/ListPickerModalController.h"
 #include "App/Common/UI/Modeless/CommonModelessController.h"
 #include "App/Common/UI/Picker/PickerGroup.h"
@@ -11,6 +11,7 @@
 #include "Vestra/CommonUI/NumberDisplay/NumberDisplayView.h"
 #include "Vestra/CommonUI/Toggle.h"
 #include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/Home.h"
 #include "tools/playtest/Samples.h"
 
 namespace Playtest
@@ -191,11 +192,47 @@ void ShowListPicker(int count)
     picker->Show();
 }
 
-void ShowForcedNotice()
+/// The home page, past its start-up popups.
+void AtHome(Player& player)
 {
-    auto& notice = Resolve<ForceNoticeModalController>();
-    notice.SetData("維護通知", "伺服器正在維護中。\n請稍後再試。", "返回標題");
-    notice.Show();
+    player.Open(SceneConst::Name::MyPageScene);
+    PassTheHomeQueue(player);
+}
+
+/// The home page's back key asks whether to leave for the title.
+void AskToLeave(Player& player)
+{
+    AtHome(player);
+    player.Back();
+    player.UntilControl("MessageBox/Right/Positive");
+    player.Settle();
+}
+
+/// The frame as a screen fills it itself: the avatar shop asks before it sells the dress being tried on.
+void AskToBuyTheDress(Player& player)
+{
+    player.Open(SceneConst::Name::MyAvatarShopScene);
+    for (const char* control : {"mav_05", "ItemPanel/avatar_dress", "BuyAvatar"})
+    {
+        player.Tap(control);
+        player.Settle();
+    }
+    player.UntilText("要購買這件服飾嗎？");
+}
+
+/// The server goes into maintenance while the player is at the present box, and answers the taking of them all with
+/// its notice.
+void ShowMaintenance(Player& player)
+{
+    player.Open(SceneConst::Name::PresentBoxScene);
+    player.server.SetMaintenance(true);
+    player.Tap("ReceiveAll");
+    player.Tap("Right/Positive");
+    player.UntilControl("ForcedNotice/Center/Positive");
+    // It is over by the time the notice is read, so that play goes on from the title. The request stays unanswered
+    // behind the notice, which is all there is to tap.
+    player.server.SetMaintenance(false);
+    player.Wait(1);
 }
 
 TexturePtr IconTexture(std::string_view name)
@@ -254,9 +291,10 @@ std::vector<Sample> ThemeSamples()
         AfterLogIn("DialogLarge", [] { ShowDialog(ModalSize::Large, ButtonLayout::None, {.showCloseButton = true}); }),
         AfterLogIn("DialogLargePlus", [] { ShowDialog(ModalSize::LargePlus, ButtonLayout::TwoN1P1TextOneP2); }),
         AfterLogIn("DialogFull", [] { ShowDialog(ModalSize::Full, ButtonLayout::TwoN1P1, {.showCloseButton = true}); }),
+        Shot("DialogOfAScreen", AskToBuyTheDress),
         AfterLogIn("DialogHorizontal",
                    [] { ShowDialog(ModalSize::Small, ButtonLayout::TwoN1P1, {.isHorizontal = true}); }),
-        AfterLogIn("MessageBox", [] { Resolve<TextModalController>().ShowGoTitle(); }),
+        Shot("MessageBox", AskToLeave),
         AfterLogIn("MessageBoxFitted",
                    [] {
                        Resolve<TextModalController>().ShowMessage(ModalSize::Large, "注意", Sentence, {},
@@ -269,7 +307,7 @@ std::vector<Sample> ThemeSamples()
                            text += Sentence + std::string("\n");
                        Resolve<TextModalController>().ShowMessageOneButton(ModalSize::Small, "注意", text, "是");
                    }),
-        AfterLogIn("ForcedNotice", ShowForcedNotice),
+        Shot("ForcedNotice", ShowMaintenance),
         AfterLogIn("PopupPickerGroup", ShowPopup),
         AfterLogIn("ListPickerShort", [] { ShowListPicker(4); }),
         AfterLogIn("ListPickerLong", [] { ShowListPicker(30); }),
