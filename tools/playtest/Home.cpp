@@ -31,12 +31,10 @@ bool IsReading(Player& player)
     return story && story->Ticket() && !story->Ticket()->IsFinished();
 }
 
-}
-
-void PassTheHomeQueue(Player& player)
+/// Closes the popups of the queue as they come, reading the login story if one plays, until it is done.
+void CloseQueuedPopups(Player& player, std::string_view what, const std::function<bool()>& isDone)
 {
-    const auto isDone = [&] { return IsQueueFinished(player) || View::Scene() != App::SceneConst::Name::MyPageScene; };
-    player.Until("the start-up popups to end", [&] {
+    player.Until(what, [&] {
         if (isDone())
             return true;
         if (IsReading(player))
@@ -51,6 +49,14 @@ void PassTheHomeQueue(Player& player)
         return isDone();
     });
     player.Settle();
+}
+
+}
+
+void PassTheHomeQueue(Player& player)
+{
+    CloseQueuedPopups(player, "the start-up popups to end",
+                      [&] { return IsQueueFinished(player) || View::Scene() != App::SceneConst::Name::MyPageScene; });
 }
 
 void UntilHome(Player& player)
@@ -83,6 +89,17 @@ void ComeHomeAgain(Player& player)
         return;
     PassTheHomeQueue(player);
     GoHome(player);
+}
+
+void TapFromHome(Player& player, const std::vector<std::string>& controls)
+{
+    player.Open(App::SceneConst::Name::MyPageScene);
+    PassTheHomeQueue(player);
+    for (const std::string& control : controls)
+    {
+        player.Tap(control);
+        player.Settle();
+    }
 }
 
 }

@@ -16,5 +16,7 @@ void UntilHome(Player& player);
 void GoHome(Player& player);
 /// A home page on show was drawn before the server changed what it shows: the player comes to it again.
 void ComeHomeAgain(Player& player);
+/// The home page as `Open` reaches it, past its popups, and then those taps, each settled.
+void TapFromHome(Player& player, const std::vector<std::string>& controls);
 
 }

@@ -44,7 +44,6 @@ void AwaitEpilogueChoice(Player& player, int loveA, int loveB)
 
 void ForgetFirstUse(Player& player, const std::string& keyName)
 {
-    player.LogIn();
     player.server.Edit([&](Sandbox::Call& call) { std::erase(call.player.firstUses, keyName); });
 }
 

@@ -1,9 +1,9 @@
-#include "App/Common/Events/CommonEventManager.h"
-#include "App/Common/Manager/PackageDataManager.h"
+#include "App/Common/Const/SceneConst.h"
+#include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "App/ScenarioEvent/ScenarioEventGuideModalController.h"
-#include "Engine/UI/Node.h"
 #include "tools/playtest/EventGuides.h"
 #include "tools/playtest/Samples.h"
+#include "tools/playtest/StoryStates.h"
 
 using namespace App;
 using namespace Playtest;
@@ -13,9 +13,14 @@ namespace
 {
 
 const SampleList samples{
+    // The event's mini-game explains itself on the first visit.
     Shot("EventGuide",
          [](Player& player) {
-             OpenEventGuide(player, ScenarioEventGuideModalController::Guide::Minigame);
+             using namespace Common::Tutorial;
+             ForgetFirstUse(player, TutorialFirstInfoManager::KeyName(FirstTutorialType::ScenarioEventMinigame));
+             player.Open(SceneConst::Name::ScenarioEventMyPageScene);
+             player.Tap("Minigame");
+             player.UntilText("汐燈祭的玩法");
              player.Settle();
          }),
     Shot("PartyEventGuide",

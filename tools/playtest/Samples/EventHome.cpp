@@ -6,10 +6,9 @@
 #include "App/CommonUI/EventStoryProgress/ScenarioEventStoryProgress.h"
 #include "App/Navigation/ScenarioEvent.h"
 #include "App/ScenarioEvent/ScenarioEventFeverScheduleModalController.h"
-#include "App/ScenarioEvent/ScenarioEventItemUseController.h"
-#include "App/ScenarioEvent/ScenarioEventMypageController.h"
 #include "Engine/UI/Node.h"
 #include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/Home.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -28,13 +27,6 @@ Fever FeverOf(std::string type, float multiplier, std::int64_t start = 0, std::i
             .required_event_minigame_p = points,
             .fever_started_at = start,
             .fever_ended_at = end};
-}
-
-/// Two scheduled fevers, one that comes with a visit, one with points, and an item's, which is not listed.
-std::vector<Fever> SampleFevers(std::int64_t now)
-{
-    return {FeverOf("all", 2, now + 3600, now + 7200), FeverOf("all", 3.5f, now + 86400, now + 90000),
-            FeverOf("acs", 2), FeverOf("emp", 5, 0, 0, 3000), FeverOf("item", 2)};
 }
 
 Ref<ScenarioEventFeverScheduleModalController> PlaceFeverSchedule(Player& player)
@@ -137,19 +129,18 @@ const SampleList samples{
     Shot("EventGroupPartnerChange", OpenHome("event_4", "港灣三人組路線", true)),
     Shot("EventStoryProgress", ShowStoryProgress),
     Shot("EventStoryProgressTapped", TapOnHome("SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON")),
+    // Only the partner event has the button: its banner in the event list leads there, and the first visit has the
+    // event's guide and the choice of a partner.
     Shot("EventItemUse",
          [](Player& player) {
-             player.Open(SceneConst::Name::ScenarioEventMyPageScene);
-             player.UntilText("程野路線");
-             player.Find<ScenarioEvent::ScenarioEventMypageController>()->itemUseController->OpenItemUse();
+             TapFromHome(player, {"FooterEvent", "和他一起送出每一封信", "下一步", "關閉", "Partner", "Select",
+                                  "Right/Positive"});
+             EventBonuses::CloseAll(player);
+             player.Tap("SCENARIO_EVENT_MYPAGE_USE_ITEM_BUTTON");
              player.UntilText("使用活動道具");
              player.Settle();
          }),
-    Shot("EventFeverSchedule",
-         [](Player& player) {
-             PlaceFeverSchedule(player)->SetupToShow(SampleFevers(Resolve<ApiRequestManager>().Timestamp()));
-             player.Settle();
-         }),
+    Shot("EventFeverSchedule", TapOnHome("SCENARIO_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON")),
     Shot("EventFeverScheduleRookie",
          [](Player& player) {
              PlaceFeverSchedule(player)->SetupToShowFromRookie(

@@ -1,18 +1,14 @@
-#include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
-#include "App/CommonUI/News/NewsPopupController.h"
-#include "App/CommonUI/News/PrivateNewsPopupController.h"
-#include "App/CommonUI/Prompts/FirstUseBonusModalController.h"
 #include "App/CommonUI/Prompts/PresentAppealModal.h"
-#include "App/CommonUI/Prompts/StoreReviewModalController.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/Navigation/BasicWebview.h"
-#include "Engine/Render/Sprite.h"
 #include "Vestra/HTTPCommunication/WWWClientConf.h"
+#include "tools/playtest/Home.h"
 #include "tools/playtest/Samples.h"
+#include "tools/playtest/StoryStates.h"
 
 using namespace App;
 using namespace App::CommonUI::Prompts;
@@ -27,21 +23,10 @@ void OpenTownPage()
     Navigation::BasicWebview::ChangeScene({.url = site + "index.html", .title = "汐燈鎮"});
 }
 
-void ShowNews(Player& player)
+/// The settled home page, then those taps.
+std::function<void(Player&)> TapAtHome(std::vector<std::string> controls)
 {
-    player.LogIn();
-    auto& news = Resolve<NewsPopupController>();
-    news.StartRoutine(news.Show({}, {}));
-    player.Settle();
-}
-
-void ShowPrivateNews(Player& player)
-{
-    using CommonUI::News::PrivateNewsPopupController;
-    player.LogIn();
-    const auto news = player.Place<PrivateNewsPopupController>(PrivateNewsPopupController::Make());
-    news->StartRoutine(news->Init());
-    player.Settle();
+    return [=](Player& player) { TapFromHome(player, controls); };
 }
 
 Routine ShowPresentAppeal(Ref<PresentAppealModal> dialog)
@@ -61,47 +46,37 @@ const SampleList samples{
                  ->ShowSitePage("TERMS_OF_SERVICE_URL", "CONFIRM");
              player.Settle();
          }),
-    Shot("NewsPopup", ShowNews),
+    Shot("NewsPopup", TapAtHome({"MYPAGE_BUTTON_NOTICE"})),
     Shot("NewsArticleDialog",
          [](Player& player) {
-             ShowNews(player);
-             player.Tap("Notice");
+             TapAtHome({"MYPAGE_BUTTON_NOTICE", "Notice"})(player);
              player.UntilText("觀看片頭影片");
          }),
-    Shot("NewsPrivatePopup", ShowPrivateNews),
-    Shot("NewsPrivateDialog",
-         [](Player& player) {
-             ShowPrivateNews(player);
-             player.Tap("Notice");
-             player.Settle();
-         }),
-    Shot("EventTopPopup",
-         [](Player& player) {
-             player.LogIn();
-             Resolve<FooterController>().OnClickEvent();
-             player.Settle();
-         }),
+    Shot("NewsPrivatePopup", TapAtHome({"MYPAGE_BUTTON_PRIVATE_NOTICE"})),
+    Shot("NewsPrivateDialog", TapAtHome({"MYPAGE_BUTTON_PRIVATE_NOTICE", "Notice"})),
+    Shot("EventTopPopup", TapAtHome({"FooterEvent"})),
+    // The first story of another's point of view, bought with the key that its explanation gives.
     Shot("PromptFirstUseBonus",
          [](Player& player) {
-             player.LogIn();
-             const auto dialog = player.Place<FirstUseBonusModalController>(FirstUseBonusModalController::Make());
-             dialog->Init({.picture = Sprite::Find("common_icon_dia")->texture,
-                           .title = "初次使用獎勵",
-                           .guideText = "寶石可以在商店與轉蛋使用。",
-                           .itemName = "寶石",
-                           .before = 100,
-                           .after = 120});
-             dialog->Show();
+             SetPurse(player, {});
+             ForgetFirstUse(player, "storyListHisStoryFlg");
+             TapInStoryList(player, "Pov");
+             player.Tap("Center/Positive");
+             player.Tap("略過");
+             player.UntilText("初次見面禮");
              player.Settle();
          }),
+    // Giving up the epilogue leads to a new partner, where the review is asked for.
     Shot("PromptStoreReview",
          [](Player& player) {
-             using Dialog = StoreReviewModalController;
-             player.LogIn();
-             const auto dialog = player.Place<Dialog>(Dialog::Make());
-             dialog->StartRoutine(dialog->Init([dialog] {
-                 dialog->SetUpToShowTwoButton(Dialog::StoreReviewModalCharaCd, Dialog::StoreReviewModalVoiceCd, {}, {});
-             }));
+             AwaitEpilogueChoice(player, 19, 0);
+             player.Open(SceneConst::Name::StoryScene);
+             for (const char* control : {"GiveUp", "Right/Positive", "Right/Positive", "選擇夥伴"})
+             {
+                 player.Tap(control);
+                 player.Settle();
+             }
+             player.UntilText("給我們一點鼓勵");
              player.Settle();
          }),
     Shot("PromptPresentAppeal",
