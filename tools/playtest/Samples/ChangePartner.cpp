@@ -6,6 +6,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "Engine/UI/Node.h"
 #include "sandbox/Player.h"
+#include "tools/playtest/FirstRun.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -47,11 +48,12 @@ const SampleList samples{
          }),
     Shot("ChangePartnerDetail", [](Player& player) { OpenDetail(player, FirstPartner); }),
     Shot("ChangePartnerFutureDetail", [](Player& player) { OpenDetail(player, FuturePartner); }),
+    // A player who left after the prologue comes back to the choice of a first partner.
     Shot("ChangePartnerOutline",
          [](Player& player) {
-             player.LogIn();
              player.server.Edit([](Sandbox::Call& call) { call.player.tutorialId = Sandbox::Tutorial::PrologueEnd; });
-             Navigation::ChangePartner::ChangeScene();
+             UntilDownloaded(player);
+             player.Tap("Next");
              player.Until(SceneConst::Name::ChangePartnerScene);
              player.UntilText("故事大綱");
              player.Settle();
