@@ -3,6 +3,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/StoryPlayer/StoryPlayerControllerBase.h"
 #include "App/MyPage/MyPageSceneController.h"
+#include "Engine/Scene/Scenes.h"
 #include "Vestra/Story/Corvalis/Models/StoryTicket.h"
 #include "tools/playtest/FirstRun.h"
 #include "tools/playtest/Reading.h"
@@ -85,10 +86,23 @@ void GoHome(Player& player)
 
 void ComeHomeAgain(Player& player)
 {
-    if (View::Scene() != App::SceneConst::Name::MyPageScene)
+    using App::SceneConst::Name::MyPageScene;
+    if (View::Scene() != MyPageScene)
         return;
     PassTheHomeQueue(player);
-    GoHome(player);
+    // The first visit's answers tell the client that the masters have changed, and the next reads them afresh.
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        // The footer's button draws the page anew: the page on show is the old one until the new one has loaded.
+        bool hasLoaded = false;
+        const Subscription watch =
+            Service<Scenes>().loaded.Add([&](const std::string& name) { hasLoaded |= name == MyPageScene; });
+        const ScopeExit endWatch([&] { watch.Dispose(); });
+        player.Tap("FooterMyPage");
+        player.Until("the home page drawn anew", [&] { return hasLoaded; });
+        player.Until(MyPageScene);
+        PassTheHomeQueue(player);
+    }
 }
 
 void TapFromHome(Player& player, const std::vector<std::string>& controls)

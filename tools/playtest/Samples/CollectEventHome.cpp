@@ -1,5 +1,6 @@
 #include "App/CollectEvent/CollectEventMypageController.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/User/UserConfig.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Engine/UI/Node.h"
@@ -32,6 +33,7 @@ void OpenPlainHome(Player& player)
     player.server.World().PutCollectEventFirst(Normal);
     ComeHomeAgain(player);
     player.Open(SceneConst::Name::CollectEventMyPageScene);
+    player.Until("the plain event's home", [] { return CollectEventManager::Instance().eventCd == Normal; });
     player.UntilControl("UseItem");
     player.Settle();
 }
@@ -75,7 +77,7 @@ const SampleList samples{
              player.Settle();
          }),
     Shot("CollectEventHomeTouch", [](Player& player) { OpenHome(player, "event_3"); }),
-    Shot("CollectEventItemSources", TapOnPlainHome("GetItem", "收集星紋貝殼的方法")),
+    Shot("CollectEventItemSources", TapOnPlainHome("GetItem", "每天登入可以得到 5枚")),
     Shot("CollectEventUseItem", TapOnPlainHome("UseItem", "使用道具")),
     Shot("CollectEventFeverSchedule", TapOnPlainHome("Schedule", "讀故事或玩小遊戲能得到更多道具")),
     Shot("CollectEventVoteInterim",
