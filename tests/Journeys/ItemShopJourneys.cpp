@@ -11,8 +11,8 @@ namespace
 
 constexpr char Yes[] = "Right/Positive";
 constexpr char Ok[] = "Center/Positive";
-/// The third row: heart keys at 30 gems.
-constexpr char KeyRow[] = "ItemShopScene/Buy[2]";
+/// Heart keys at 30 gems.
+constexpr char KeyRow[] = "Item_SIC_KEY/Buy";
 
 class ItemShopJourney : public Journey
 {

@@ -138,7 +138,7 @@ TEST_F(VeteransDay, GoesEverywhereFromTheHomePage)
     const std::int64_t goldBefore = server.Saved().gold;
     Taps({"FooterShop", "ItemShop"});
     player.UntilText("心之鑰");
-    Taps({"Buy[1]", "Right/Positive"});
+    Taps({"Item_SIC_STORY_TICKET_GOLD/Buy", "Right/Positive"});
     player.UntilText("購買完成");
     player.Tap("Close");
     EXPECT_EQ(server.Saved().gold, goldBefore - 2000);

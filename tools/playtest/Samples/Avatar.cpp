@@ -1,5 +1,4 @@
 #include "App/Navigation/Avatar.h"
-#include "App/Avatar/AvatarDetailModalController.h"
 #include "App/Avatar/AvatarFavoriteSelectModalController.h"
 #include "App/Avatar/AvatarResourceLoadManager.h"
 #include "App/Avatar/AvatarSceneBaseController.h"
@@ -73,20 +72,6 @@ void ShowThumbnails(Player& player)
     player.Settle();
 }
 
-void ShowDetail(Player& player)
-{
-    const auto resources = PrepareAvatars(player);
-    const auto masters = Resolve<ApiRequestManager>().Get<Api::AvatarMst>();
-    const auto& master = *masters.GetByAvatarItemCd("pav_uniform_1");
-    TexturePtr picture;
-    resources->LoadAvatarThumbnail(master.avatar_item_cd, [&](TexturePtr loaded) { picture = loaded; });
-    player.Until("the thumbnail", [&] { return picture != nullptr; });
-    const auto dialog = player.Place<AvatarDetailModalController>(AvatarDetailModalController::Make());
-    dialog->Show(master.item_name, "3", std::to_string(master.charm_value), master.get_situation, picture,
-                 Api::AvatarMst::Voice{.voice_sheet = "VOICE_AVATAR", .voice_cd = "1_home_1"});
-    player.Settle();
-}
-
 /// Opens a scene as the player finds it, taps through the controls named, and waits for the control `until`.
 std::function<void(Player&)> Tapped(std::string scene, std::vector<std::string> taps, std::string until)
 {
@@ -115,7 +100,9 @@ const SampleList samples{
     SceneSample(RoomAvatarClothesScene, [] { Navigation::Avatar::ChangeToRoomAvatarClothesScene(); }),
     Shot("AvatarRoomStage", [](Player& player) { ShowRoom(player); }),
     Shot("AvatarThumbnails", ShowThumbnails),
-    Shot("AvatarDetail", ShowDetail),
+    // The partner's newest outfit, from the closet.
+    Shot("AvatarDetail",
+         Tapped(AvatarClosetScene, {"AVATAR_CLOSET_TAB_PARTNER", "AVATAR_CLOSET_TAB_PARTNER/ClosetCell"}, "Close")),
     Shot("AvatarTopTutorial",
          [](Player& player) {
              const std::string key =

@@ -4,8 +4,6 @@
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/Cards/CardThumbnail.h"
-#include "App/CommonUI/CharaPicker/CharaPickerModalController.h"
-#include "App/CommonUI/GemPresentList/GemPresentListModalController.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "sandbox/Economy.h"
 #include "tools/playtest/CardDialogs.h"
@@ -110,22 +108,6 @@ void ShowItemReward(Player& player)
     player.Settle();
 }
 
-void ShowGemPresents(Player& player)
-{
-    const auto masters = Prepare(player);
-    std::vector<GemPresent> presents;
-    for (const auto& present : masters->presentMst.present_mst_list)
-    {
-        if (const auto* item = masters->itemMst.GetByItemCd(present.item_cd); item && presents.size() < 6)
-            presents.push_back(
-                {present, item->item_name, item->description, ItemPicture(player, item->image_filename)});
-    }
-    const auto dialog = Place<GemPresentListModalController>(player);
-    dialog->GemPresentListModalInit("寶石 500 顆", presents);
-    dialog->Show();
-    player.Settle();
-}
-
 const SampleList samples{
     Shot("CardDetailAnimated", [](Player& player) { ShowDetail(player, "card_1_5", 2); }),
     Shot("CardDetailAtLimit", [](Player& player) { ShowDetail(player, "card_2_5", 4); }),
@@ -157,19 +139,28 @@ const SampleList samples{
              player.Tap("DeckCard1");
              player.Settle();
          }),
+    // Two characters chosen in the card list's filter.
     Shot("CardCharaPicker",
          [](Player& player) {
-             const auto masters = Prepare(player);
-             const auto picker = Place<CharaPickerModalController>(player);
-             picker->Initialize(masters->charaMst);
-             picker->SetupMultiSelect("篩選角色", std::vector{2, 8}, {});
-             picker->Show();
-             player.Settle();
+             player.Open(SceneConst::Name::CardListScene);
+             TapThrough(player, "Filter", "全部角色");
+             for (const char* chara : {"Chara2", "Chara8"})
+             {
+                 player.Tap(chara);
+                 player.Settle();
+             }
          }),
     Shot("RewardDetailCard", ShowCardReward),
     Shot("RewardDetailAvatar", ShowAvatarReward),
     Shot("RewardDetailItem", ShowItemReward),
-    Shot("GemPresentList", ShowGemPresents),
+    // What comes with the largest box of gems, below the gem shop's fold and right of the middle box's.
+    Shot("GemPresentList",
+         [](Player& player) {
+             player.Open(SceneConst::Name::GemShopScene);
+             player.Drag({375, 1000}, {375, 600});
+             player.Wait(2);
+             TapThrough(player, "Presents[1]", "980 顆寶石");
+         }),
 };
 
 }

@@ -11,6 +11,8 @@ namespace UnixTime = Vestra::Utilities::UnixTime;
 void ItemShopListViewCell::UpdateContent(const PurchaseShopItem& item)
 {
     const Api::ShopItem::Item& offer = item.itemOfShopItem;
+    // Named by its offer, as cells are recycled, so that a row can be told by what it sells.
+    Owner()->SetName("Item_" + offer.shop_item_cd);
     thumbnail->SetTexture(item.thumbnailTexture);
     itemName->SetText(offer.shop_item_name);
     description->SetText(offer.shop_item_description);
