@@ -60,6 +60,11 @@ void PassTheHomeQueue(Player& player)
                       [&] { return IsQueueFinished(player) || View::Scene() != App::SceneConst::Name::MyPageScene; });
 }
 
+void PassTheHomeQueueUntil(Player& player, std::string_view text)
+{
+    CloseQueuedPopups(player, text, [&] { return player.Sees(text); });
+}
+
 void UntilHome(Player& player)
 {
     using App::SceneConst::Name::MyPageScene;

@@ -9,6 +9,8 @@ namespace Playtest
 /// Closes the home page's start-up popups as they come, reading the login story if one plays, until the queue ends
 /// or one of them leads to another scene.
 void PassTheHomeQueue(Player& player);
+/// The same, until a popup shows that text.
+void PassTheHomeQueueUntil(Player& player, std::string_view text);
 /// From the app's start, through the terms, the title and the download if there is one, to the home page past its
 /// popups.
 void UntilHome(Player& player);

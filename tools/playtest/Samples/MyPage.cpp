@@ -1,13 +1,8 @@
 #include "App/Navigation/MyPage.h"
-#include "App/Common/Api/ApiRequestManager.h"
-#include "App/Common/Api/Request/MyPageRequests.h"
 #include "App/Common/Const/SceneConst.h"
-#include "App/Common/Manager/PackageDataManager.h"
 #include "App/CommonUI/PromoteFever/PromoteFeverModal.h"
-#include "App/LoginBonus/LoginBonusPopups.h"
 #include "App/MyPage/RoundModalController.h"
-#include "App/MyPage/SpecialSaleModalController.h"
-#include "App/RookieEvent/RookieEventPromoteModalController.h"
+#include "Engine/Data/DateTime.h"
 #include "Engine/Data/Record.h"
 #include "Engine/UI/Node.h"
 #include "sandbox/Call.h"
@@ -41,6 +36,19 @@ void HomeUntil(Player& player, std::string_view text)
     player.Settle();
 }
 
+/// The first visit of the day `days` after the settled home page's, by the footer, after `change` to the player on
+/// the server, up to the popup that shows `text`.
+void HomeDaysLater(Player& player, int days, std::string_view text,
+                   const std::function<void(Sandbox::Call&)>& change = {})
+{
+    TapFromHome(player, {});
+    player.server.World().AdvanceClock(days * Sandbox::Day);
+    if (change)
+        player.server.Edit(change);
+    player.Tap("FooterMyPage");
+    PassTheHomeQueueUntil(player, text);
+}
+
 /// A dialog of the home page that no visit of the sample players opens, over an empty screen.
 template <class Dialog>
 Ref<Dialog> PlaceDialog(Player& player)
@@ -59,13 +67,7 @@ const SampleList samples{
     SceneSample(SceneConst::Name::MyPageScene, [] { Navigation::MyPage::ChangeScene(); }),
     Shot("MyPageTotalLoginBonus", [](Player& player) { HomeUntil(player, "累積登入 1 天"); }),
     Shot("MyPageScenarioFever", [](Player& player) { HomeUntil(player, "活動加成中"); }),
-    Shot("MyPageSpecialSale",
-         [](Player& player) {
-             HomeUntil(player, "活動加成中");
-             player.Tap("Dialog/Close");
-             player.UntilText("限時特賣");
-             player.Settle();
-         }),
+    Shot("MyPageSpecialSale", [](Player& player) { HomeDaysLater(player, 1, "限時特賣"); }),
     Shot("MyPageGachaTutorial",
          [](Player& player) {
              player.server.Edit([](Sandbox::Call& call) { call.player.tutorialId = 1101; });
@@ -89,22 +91,18 @@ const SampleList samples{
              player.Tap(Vec2{375, 420});
              player.Settle();
          }),
+    // The home page asks for a birthday's present by the status that it had before it loaded: the visit after the
+    // server's change brings the birthday, and the next one its present.
     Shot("MyPageBirthdayBonus",
          [](Player& player) {
-             const auto popup = PlaceDialog<LoginBonus::BirthdayLoginBonusPopupController>(player);
-             auto& api = Resolve<ApiRequestManager>();
-             Resolve<ApiRequestManager>().StartRoutine(
-                 [](Ref<LoginBonus::BirthdayLoginBonusPopupController> shown, ApiRequestManager* broker) -> Routine {
-                     // The home page has the reward pictures loaded when it shows the popup.
-                     co_await Resolve<PackageDataManager>().LoadPackageCoroutine(
-                         {Package::TextureItem, Package::TextureCard, Package::TextureAvatar});
-                     Api::LoginBonusMasterRequest masters;
-                     co_await masters.Request();
-                     shown->Show(Read<Api::BirthdayBonus>(R"({"bonus_list": [{"present_item_cd": "avatar_ribbon"}]})"),
-                                 LoginBonus::LoginBonusMasters::Read(*broker), {});
-                 }(popup, &api));
-             player.UntilText("生日禮物");
-             player.Settle();
+             TapFromHome(player, {});
+             player.server.Edit([](Sandbox::Call& call) {
+                 const DateTime today = DateTime::FromUnixSeconds(call.now + Sandbox::TimeZoneOffset);
+                 call.player.birthday = fmt::format("{:02}{:02}", today.Month(), today.Day());
+             });
+             GoHome(player);
+             player.Tap("FooterMyPage");
+             PassTheHomeQueueUntil(player, "生日禮物");
          }),
     Shot("MyPageRookieFever",
          [](Player& player) {
@@ -120,19 +118,8 @@ const SampleList samples{
              player.UntilText("新手活動加成中");
              player.Settle();
          }),
-    Shot("MyPagePartyFever",
-         [](Player& player) {
-             const auto dialog = PlaceDialog<PartyEventPromoteFeverModalController>(player);
-             PartyEventPromoteFeverModalController::Fever fever;
-             fever.fever_cd = "fever_item";
-             fever.fever_type = "item";
-             fever.fever_text = "派對點數加倍";
-             fever.eventCd = "event_1";
-             dialog->Show(
-                 fever, Read<Api::PartyUserStatus>(R"({"fever_cd": "fever_item", "fever_end_time": 1775030400})"), {});
-             player.UntilText("派對加成中");
-             player.Settle();
-         }),
+    // The party's evening fever runs all the next day.
+    Shot("MyPagePartyFever", [](Player& player) { HomeDaysLater(player, 1, "派對加成中"); }),
     Shot("MyPageCollectFever",
          [](Player& player) {
              const auto dialog = PlaceDialog<CollectEventPromoteFeverModalController>(player);
@@ -148,18 +135,18 @@ const SampleList samples{
              player.UntilText("故事加成中");
              player.Settle();
          }),
+    // The 30-day pass ran out yesterday.
     Shot("MyPageMonthlySale",
          [](Player& player) {
-             PlaceDialog<MyPage::MonthlySpecialSaleModalController>(player)->Show({});
-             player.UntilText("30 天通行證");
-             player.Settle();
+             HomeDaysLater(player, 1, "30 天通行證", [](Sandbox::Call& call) {
+                 call.player.counts["pass/last_day/cash180_30day"] = Sandbox::DayOf(call.now) - 1;
+             });
          }),
+    // A player who has not joined the rookie event is invited three days after starting.
     Shot("MyPageRookiePromotion",
          [](Player& player) {
-             PlaceDialog<RookieEvent::RookieEventPromoteModalController>(player)->Show(
-                 "event_1", "專屬新手的活動開跑了！\n4月8日 12:00 前都能參加。", true, {});
-             player.UntilText("新手活動");
-             player.Settle();
+             HomeDaysLater(player, 3, "新手活動",
+                           [](Sandbox::Call& call) { call.player.events.erase("rookie/event_1"); });
          }),
     Shot("MyPageRoundBanner",
          [](Player& player) {
