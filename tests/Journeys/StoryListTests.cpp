@@ -186,12 +186,7 @@ TEST_F(StoryList, ASkippedAnnouncementTutorialIsSavedAndGoesStraightToTheDialog)
 
 TEST_F(StoryList, TheFirstPointOfViewStoryIsBoughtWithTheTutorialsKey)
 {
-    SetPurse(player, {});
-    ForgetFirstUse(player, "storyListHisStoryFlg");
-    TapInStoryList(player, "Pov");
-    player.Tap("Center/Positive");
-    player.Tap("略過");
-    player.UntilText("初次見面禮");
+    UntilThePovKeyGift(player);
     player.Tap("Center/Positive");
     player.UntilText("要使用 1 把");
     player.Tap(Yes);

@@ -54,4 +54,14 @@ void TapInStoryList(Player& player, const std::string& control)
     player.Settle();
 }
 
+void UntilThePovKeyGift(Player& player)
+{
+    SetPurse(player, {});
+    ForgetFirstUse(player, "storyListHisStoryFlg");
+    TapInStoryList(player, "Pov");
+    player.Tap("Center/Positive");
+    player.Tap("略過");
+    player.UntilText("初次見面禮");
+}
+
 }

@@ -26,5 +26,8 @@ void ForgetFirstUse(Player& player, const std::string& keyName);
 
 /// Opens the story list and taps a control of its first chapter.
 void TapInStoryList(Player& player, const std::string& control = "Chapter");
+/// With an empty purse, taps the first chapter's story of the other's point of view as if for the first time, and
+/// skips its explanation, up to the key that it gives.
+void UntilThePovKeyGift(Player& player);
 
 }

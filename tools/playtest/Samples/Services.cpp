@@ -58,12 +58,7 @@ const SampleList samples{
     // The first story of another's point of view, bought with the key that its explanation gives.
     Shot("PromptFirstUseBonus",
          [](Player& player) {
-             SetPurse(player, {});
-             ForgetFirstUse(player, "storyListHisStoryFlg");
-             TapInStoryList(player, "Pov");
-             player.Tap("Center/Positive");
-             player.Tap("略過");
-             player.UntilText("初次見面禮");
+             UntilThePovKeyGift(player);
              player.Settle();
          }),
     // Giving up the epilogue leads to a new partner, where the review is asked for.
