@@ -37,22 +37,36 @@ Ref<Dialog> Place(Player& player)
     return player.Place<Dialog>(Dialog::Make());
 }
 
-void ShowDetail(Player& player, const std::string& cardCd, int level, int spars = 6)
+/// The server gives the player that card at that level, and that many spars in all.
+void Own(Player& player, const std::string& cardCd, int level, int spars = 6)
 {
-    OwnCard(player, cardCd, level, spars);
-    OpenCardDetail(player, cardCd);
-}
-
-/// The card whose spars are shown, at level 1, from the first character's cards as a player finds it.
-void ShowSpar(Player& player, int spars)
-{
-    constexpr char cardCd[] = "card_1_5";
     player.server.Edit([&](Sandbox::Call& call) {
-        call.player.cards[cardCd] = {.at = call.now, .level = 1};
+        call.player.cards[cardCd] = {.at = call.now, .level = level};
         call.player.items[Sandbox::ItemCd::Spar] = spars;
     });
-    player.Open(SceneConst::Name::CollectionCardScene);
-    player.Tap(std::string("Card_") + cardCd);
+}
+
+/// The card's detail from its character's cards in the collection, as a player finds it. Character C's cards are
+/// "card_C_N".
+void ShowDetail(Player& player, const std::string& cardCd)
+{
+    const std::string chara = cardCd.substr(5, cardCd.rfind('_') - 5);
+    player.Open(SceneConst::Name::CollectionTopScene);
+    for (const std::string& control : {"Chara" + chara, std::string("卡片")})
+    {
+        player.Tap(control);
+        player.Settle();
+    }
+    player.Tap("Card_" + cardCd);
+    player.UntilControl("CardDetail/Close");
+    player.Settle();
+}
+
+/// The card whose spars are shown, at level 1.
+void ShowSpar(Player& player, int spars)
+{
+    Own(player, "card_1_5", 1, spars);
+    ShowDetail(player, "card_1_5");
     TapThrough(player, "UseSpar", "每升一級需要");
 }
 
@@ -109,12 +123,21 @@ void ShowItemReward(Player& player)
 }
 
 const SampleList samples{
-    Shot("CardDetailAnimated", [](Player& player) { ShowDetail(player, "card_1_5", 2); }),
-    Shot("CardDetailAtLimit", [](Player& player) { ShowDetail(player, "card_2_5", 4); }),
-    Shot("CardDetailNotOwned", [](Player& player) { OpenCardDetail(player, "card_8_5"); }),
+    Shot("CardDetailAnimated",
+         [](Player& player) {
+             Own(player, "card_1_5", 2);
+             ShowDetail(player, "card_1_5");
+         }),
+    Shot("CardDetailAtLimit",
+         [](Player& player) {
+             Own(player, "card_2_5", 4);
+             ShowDetail(player, "card_2_5");
+         }),
+    Shot("CardDetailNotOwned", [](Player& player) { ShowDetail(player, "card_8_5"); }),
     Shot("CardDetailZoomed",
          [](Player& player) {
-             ShowDetail(player, "card_3_4", 0);
+             Own(player, "card_3_4", 0);
+             ShowDetail(player, "card_3_4");
              player.Tap("Zoom");
              player.Wait(0.6);
          }),
