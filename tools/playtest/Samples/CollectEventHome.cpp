@@ -1,10 +1,10 @@
 #include "App/CollectEvent/CollectEventMypageController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Events/CollectEventManager.h"
-#include "App/Common/User/UserConfig.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Engine/UI/Node.h"
 #include "tools/playtest/Home.h"
+#include "tools/playtest/Reading.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -16,24 +16,31 @@ namespace
 constexpr char Normal[] = "event_2";
 constexpr char Vote[] = "event_4";
 
-/// The home page of that event, with its kind's look.
-void OpenHome(Player& player, const char* eventCd)
+/// An event's home by its banner in the event list, which the footer opens over the home page.
+void OpenFromEventList(Player& player, std::string_view banner)
 {
-    player.server.World().PutCollectEventFirst(eventCd);
-    player.LogIn();
-    Navigation::CollectEventMypage::ChangeScene(eventCd);
-    player.Until(SceneConst::Name::CollectEventMyPageScene);
-    player.UntilControl("UseItem");
+    player.Open(SceneConst::Name::MyPageScene);
+    PassTheHomeQueue(player);
+    player.Tap("FooterEvent");
     player.Settle();
+    player.Drag({375, 1000}, {375, 400});
+    player.Settle();
+    player.Tap(banner);
+    player.Until(SceneConst::Name::CollectEventMyPageScene);
 }
 
 /// The plain event's home, where the home page's entrance leads once the server has put that event first.
-void OpenPlainHome(Player& player)
+void ToPlainHome(Player& player)
 {
     player.server.World().PutCollectEventFirst(Normal);
     ComeHomeAgain(player);
     player.Open(SceneConst::Name::CollectEventMyPageScene);
     player.Until("the plain event's home", [] { return CollectEventManager::Instance().eventCd == Normal; });
+}
+
+void OpenPlainHome(Player& player)
+{
+    ToPlainHome(player);
     player.UntilControl("UseItem");
     player.Settle();
 }
@@ -59,32 +66,35 @@ const SampleList samples{
                 }),
     Shot("CollectEventHomeEntry",
          [](Player& player) {
-             player.server.World().PutCollectEventFirst(Normal);
-             player.server.Edit([](Sandbox::Call& call) { call.player.events.erase("collect/event_2"); });
-             Common::User::UserConfig::SetCollectEventReadPrologueEventCd(Normal);
-             player.LogIn();
-             Navigation::CollectEventMypage::ChangeScene(Normal);
+             // Out of the event, the player reads its prologue before its entry.
+             player.server.Edit(
+                 [](Sandbox::Call& call) { call.player.events.erase(std::string("collect/") + Normal); });
+             ToPlainHome(player);
+             UntilReading(player);
+             LeaveStory(player);
              player.UntilControl("Entry");
              player.Settle();
          }),
     Shot("CollectEventGuideContribute",
          [](Player& player) {
              // A first visit leaves the character to chance, and explains the event.
-             player.server.World().PutCollectEventFirst("event_5");
-             player.LogIn();
-             Navigation::CollectEventMypage::ChangeScene("event_5");
+             OpenFromEventList(player, "一起把花送到");
              player.UntilText("花束心意的玩法");
              player.Settle();
          }),
-    Shot("CollectEventHomeTouch", [](Player& player) { OpenHome(player, "event_3"); }),
+    Shot("CollectEventHomeTouch",
+         [](Player& player) {
+             OpenFromEventList(player, "靠近一點說話");
+             player.UntilControl("UseItem");
+             player.Settle();
+         }),
     Shot("CollectEventItemSources", TapOnPlainHome("GetItem", "每天登入可以得到 5枚")),
     Shot("CollectEventUseItem", TapOnPlainHome("UseItem", "使用道具")),
     Shot("CollectEventFeverSchedule", TapOnPlainHome("Schedule", "讀故事或玩小遊戲能得到更多道具")),
     Shot("CollectEventVoteInterim",
          [](Player& player) {
-             player.LogIn();
-             Navigation::CollectEventVoteLpTotal::ChangeScene(Vote,
-                                                              Navigation::CollectEventVoteLpTotal::SceneType::Interim);
+             player.Open(SceneConst::Name::CollectEventVoteLpScene);
+             player.Tap("InterimAnnounce");
              player.Until(SceneConst::Name::CollectEventVoteLpTotalScene);
              player.Settle();
          }),

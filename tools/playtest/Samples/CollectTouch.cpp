@@ -41,13 +41,21 @@ void GiveItems(Player& player, const std::string& eventCd, int items)
     });
 }
 
-/// The vote event's home, as a player who has not chosen its character yet comes to it: the event list's banner
-/// leads to the vote's page, its entry to the choice, and the home then gives the first present.
-void ChooseVoteChara(Player& player)
+/// The vote's character choice, as a player who has not chosen one yet comes to it: the event list's banner leads to
+/// the vote's page, and its entry to the choice, which a first visit's guide explains.
+void ToVoteCharaChoice(Player& player)
 {
     player.Open(Name::CollectEventVoteLpScene);
     player.Tap("Entry");
+    player.Until(Name::CollectEventChangePartnerScene);
+    player.UntilText("燈籠票選的玩法");
     player.Settle();
+}
+
+/// The vote event's home after the first choice, which gives the first present.
+void ChooseVoteChara(Player& player)
+{
+    ToVoteCharaChoice(player);
     PastTheGuide(player);
     player.Tap("Partner");
     player.Tap("Choose");
@@ -87,13 +95,7 @@ const SampleList samples{
                 [] { Navigation::CollectEventChangePartner::ChangeScene(TouchCd); }),
     SceneSample(Name::CollectEventCollectItemHistoryScene,
                 EnterAfterRequest(PlainCd, [] { Navigation::CollectEventCollectItemHistory::ChangeScene(); })),
-    Shot("CollectEventVoteCharaChoice",
-         [](Player& player) {
-             player.LogIn();
-             Navigation::CollectEventChangePartner::ChangeScene(VoteCd);
-             player.Until(Name::CollectEventChangePartnerScene);
-             player.Settle();
-         }),
+    Shot("CollectEventVoteCharaChoice", ToVoteCharaChoice),
     Shot("CollectEventTouchGameBulkUse",
          [](Player& player) {
              PlayTouchGame(player);
