@@ -88,27 +88,16 @@ void ShowThumbnails(Player& player)
     player.Settle();
 }
 
-void ShowCardReward(Player& player)
+/// What finishing the board of that tab of the panel challenge gives.
+void ShowBoardReward(Player& player, const std::string& tab)
 {
-    const auto masters = Prepare(player);
-    Api::BetaRequest skills;
-    skills.SetRequestData({Api::MasterApiOf<Api::CardSkill>}, {});
-    Await(player, skills.Request());
-    const auto skill = Resolve<ApiRequestManager>().Get<Api::CardSkill>();
-    const auto dialog = Place<ItemDetailModalController>(player);
-    dialog->Init(PictureOf(player, Package::TextureCard, PackageTextureCard::GetLongThumbnailPath("card_2_5")),
-                 *masters->cardMst.GetByCardCd("card_2_5"), ItemPicture(player, "/thumbnail/gacha_medal"), &skill, 0);
-    dialog->Show();
-    player.Settle();
-}
-
-void ShowAvatarReward(Player& player)
-{
-    const auto masters = Prepare(player);
-    const auto& avatar = *masters->avatarMst.GetByAvatarItemCd("avatar_hat");
-    const auto dialog = Place<ItemDetailModalController>(player);
-    dialog->Init(PictureOf(player, Package::TextureAvatar, "/thumbnail/avatar_hat.png"), avatar, 0);
-    dialog->Show();
+    player.Open(SceneConst::Name::PanelChallengeScene);
+    for (const std::string& control : {tab, std::string("Bonus")})
+    {
+        player.Tap(control);
+        player.Settle();
+    }
+    player.UntilControl("Dialog/Close");
     player.Settle();
 }
 
@@ -173,8 +162,9 @@ const SampleList samples{
                  player.Settle();
              }
          }),
-    Shot("RewardDetailCard", ShowCardReward),
-    Shot("RewardDetailAvatar", ShowAvatarReward),
+    // A card for the first board, an outfit for the event's.
+    Shot("RewardDetailCard", [](Player& player) { ShowBoardReward(player, "NormalTab"); }),
+    Shot("RewardDetailAvatar", [](Player& player) { ShowBoardReward(player, "EventTab"); }),
     Shot("RewardDetailItem", ShowItemReward),
     // What comes with the largest box of gems, below the gem shop's fold and right of the middle box's.
     Shot("GemPresentList",
