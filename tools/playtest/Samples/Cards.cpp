@@ -4,7 +4,6 @@
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/Cards/CardThumbnail.h"
-#include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "sandbox/Economy.h"
 #include "tools/playtest/CardDialogs.h"
 #include "tools/playtest/EventBonuses.h"
@@ -24,17 +23,6 @@ TexturePtr PictureOf(Player& player, Package kind, const std::string& path)
     TexturePtr picture;
     Await(player, Resolve<PackageDataManager>().FindPackage(kind)->LoadTexture(picture, path));
     return picture;
-}
-
-TexturePtr ItemPicture(Player& player, const std::string& imageFilename)
-{
-    return PictureOf(player, Package::TextureItem, imageFilename + ".png");
-}
-
-template <class Dialog>
-Ref<Dialog> Place(Player& player)
-{
-    return player.Place<Dialog>(Dialog::Make());
 }
 
 /// The server gives the player that card at that level, and that many spars in all.
@@ -88,26 +76,16 @@ void ShowThumbnails(Player& player)
     player.Settle();
 }
 
-/// What finishing the board of that tab of the panel challenge gives.
-void ShowBoardReward(Player& player, const std::string& tab)
+/// Opens the scene as a player finds it and taps those controls, the last of which opens a dialog.
+void TapToDialog(Player& player, const std::string& scene, const std::vector<std::string>& taps)
 {
-    player.Open(SceneConst::Name::PanelChallengeScene);
-    for (const std::string& control : {tab, std::string("Bonus")})
+    player.Open(scene);
+    for (const std::string& control : taps)
     {
         player.Tap(control);
         player.Settle();
     }
     player.UntilControl("Dialog/Close");
-    player.Settle();
-}
-
-void ShowItemReward(Player& player)
-{
-    const auto masters = Prepare(player);
-    const auto& item = *masters->itemMst.GetByItemCd("upgrade_card_001");
-    const auto dialog = Place<ItemDetailModalController>(player);
-    dialog->Init(ItemPicture(player, item.image_filename), item, 3);
-    dialog->Show();
     player.Settle();
 }
 
@@ -162,10 +140,17 @@ const SampleList samples{
                  player.Settle();
              }
          }),
-    // A card for the first board, an outfit for the event's.
-    Shot("RewardDetailCard", [](Player& player) { ShowBoardReward(player, "NormalTab"); }),
-    Shot("RewardDetailAvatar", [](Player& player) { ShowBoardReward(player, "EventTab"); }),
-    Shot("RewardDetailItem", ShowItemReward),
+    // What the panel challenge's boards give when done: a card for the first, an outfit for the event's.
+    Shot("RewardDetailCard",
+         [](Player& player) { TapToDialog(player, SceneConst::Name::PanelChallengeScene, {"NormalTab", "Bonus"}); }),
+    Shot("RewardDetailAvatar",
+         [](Player& player) { TapToDialog(player, SceneConst::Name::PanelChallengeScene, {"EventTab", "Bonus"}); }),
+    // The party's next level's reward, past its visiting present.
+    Shot("RewardDetailItem",
+         [](Player& player) {
+             TapToDialog(player, SceneConst::Name::PartyEventMypageScene,
+                         {"Center/Positive", "NextBonusPanel/NextBonus"});
+         }),
     // What comes with the largest box of gems, below the gem shop's fold and right of the middle box's.
     Shot("GemPresentList",
          [](Player& player) {
