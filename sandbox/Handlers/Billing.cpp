@@ -80,8 +80,7 @@ bool GrantSubscription(Call& call, Row purchase)
     call.player.counts["subscription/active"] = 1;
     call.player.counts["subscription/started_at"] = call.now;
     call.player.counts["subscription/ended_at"] = call.now + SubscriptionPeriod;
-    ++call.player.counts["subscription/bonus_count"];
-    call.player.counts["subscription/daily_unseen"] = 1;
+    GrantSubscriberBonus(call);
     call.player.counts["subscription/monthly_unseen"] = 1;
     call.player.counts["cash"] += product.Int("price");
     ++call.player.counts[BoughtKey(product)];

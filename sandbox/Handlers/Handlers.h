@@ -82,6 +82,8 @@ std::int64_t DeckCharm(const Call& call, const Deck& deck);
 
 /// The subscription's part of user/status.
 JsonObject SubscriptionFlags(const Call& call);
+/// A subscriber's bonus for the day, once a day, to be shown at home; nothing for anybody else.
+void GrantSubscriberBonus(Call& call);
 
 /// For an action that only tells the server something of no use to the sandbox.
 inline JsonObject Acknowledge(Call&)

@@ -22,9 +22,11 @@ JsonObject Mypage(Call& call)
     return page;
 }
 
-/// The first call of a day counts the day; a day that reaches a step of the table pays its present.
+/// The first call of a day counts the day; a day that reaches a step of the table pays its present. A subscriber's
+/// day brings its bonus too.
 JsonObject TotalLoginBonus(Call& call)
 {
+    GrantSubscriberBonus(call);
     JsonArray paid;
     if (call.player.counts[DailyKey(call, LoginDays)]++ == 0)
     {

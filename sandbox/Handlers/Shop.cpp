@@ -328,8 +328,9 @@ int RelayPurchase(Call& call, bool (*grant)(Call&, Row purchase))
 namespace
 {
 
-// A subscriber's daily bonuses: the count so far is "subscription/bonus_count", and the flags of user/status say
-// whether the day's and the month's bonus are still to be seen, until "subscription/status" shows them.
+// A subscriber's daily bonuses: one with the subscription and one on each later day of login. The count so far is
+// "subscription/bonus_count", and the flags of user/status say whether the day's and the month's bonus are still to be
+// seen, until "subscription/status" shows them.
 
 constexpr char Subscribed[] = "subscription/active";
 constexpr char DailyCount[] = "subscription/bonus_count";
@@ -441,6 +442,14 @@ JsonObject ListCombinedsale(Call& call)
     return {{"combinedsale_list", sets}};
 }
 
+}
+
+void GrantSubscriberBonus(Call& call)
+{
+    if (Peek(call.player.counts, Subscribed) == 0 || call.player.counts[DailyKey(call, DailyCount)]++ > 0)
+        return;
+    ++call.player.counts[DailyCount];
+    call.player.counts[DailyUnseen] = 1;
 }
 
 JsonObject SubscriptionFlags(const Call& call)

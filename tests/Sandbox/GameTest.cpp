@@ -354,6 +354,28 @@ TEST_F(SandboxGame, AdvertsRunOutForTheDay)
     EXPECT_EQ(StatusOf("adnetwork/save", {{"adnetwork_cd", "advert_minigame"}}), "3203");
 }
 
+TEST_F(SandboxGame, ASubscriberGetsOneBonusADayOfLoginToBeShownAtHome)
+{
+    const auto dailyFlag = [&] { return Row(Do("user/status"))["subscription"].Int("daily_enable_show_flg"); };
+    Do("totallogin/bonus");
+    EXPECT_EQ(dailyFlag(), -1);
+    game.Edit(device, [](Call& call) {
+        call.player.counts["subscription/active"] = 1;
+        call.player.counts["subscription/bonus_count"] = 7;
+    });
+    Do("totallogin/bonus");
+    Do("totallogin/bonus");
+    EXPECT_EQ(Peek(Me().counts, "subscription/bonus_count"), 8);
+    EXPECT_EQ(dailyFlag(), 1);
+    Do("subscription/status");
+    EXPECT_EQ(dailyFlag(), 0);
+
+    game.AdvanceClock(Day);
+    Do("totallogin/bonus");
+    EXPECT_EQ(Peek(Me().counts, "subscription/bonus_count"), 9);
+    EXPECT_EQ(dailyFlag(), 1);
+}
+
 TEST_F(SandboxGame, CommuRewardsAndLimitBreaksNeedTheirLevel)
 {
     const auto receive = [&](const char* code) {
