@@ -14,10 +14,10 @@ namespace Playtest
 namespace
 {
 
-/// What closes each popup of the queue, or leads on from it.
+/// What closes each popup of the queue, or leads on from it. A subscriber agrees to new terms rather than close them.
 constexpr const char* QueueClosers[] = {
-    "LoginBonus",       "Continue",      "NewsArticle/Dialog/Close", "CloseNews", "Dialog/Close",
-    "MessageBox/Close", "Left/Negative", "Center/Positive",
+    "同意",         "LoginBonus",       "Continue",      "NewsArticle/Dialog/Close", "CloseNews",
+    "Dialog/Close", "MessageBox/Close", "Left/Negative", "Center/Positive",
 };
 
 bool IsQueueFinished(Player& player)
@@ -119,6 +119,16 @@ void TapFromHome(Player& player, const std::vector<std::string>& controls)
         player.Tap(control);
         player.Settle();
     }
+}
+
+void HomeDaysLater(Player& player, int days, std::string_view text, const std::function<void(Sandbox::Call&)>& change)
+{
+    TapFromHome(player, {});
+    player.server.World().AdvanceClock(days * Sandbox::Day);
+    if (change)
+        player.server.Edit(change);
+    player.Tap("FooterMyPage");
+    PassTheHomeQueueUntil(player, text);
 }
 
 }

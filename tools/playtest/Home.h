@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/Call.h"
 #include "tools/playtest/Player.h"
 
 /// Steps to the home page as a returning player takes them.
@@ -20,5 +21,9 @@ void GoHome(Player& player);
 void ComeHomeAgain(Player& player);
 /// The home page as `Open` reaches it, past its popups, and then those taps, each settled.
 void TapFromHome(Player& player, const std::vector<std::string>& controls);
+/// The first visit of the day `days` after the settled home page's, by the footer, after `change` to the player on
+/// the server, up to the popup that shows `text`.
+void HomeDaysLater(Player& player, int days, std::string_view text,
+                   const std::function<void(Sandbox::Call&)>& change = {});
 
 }

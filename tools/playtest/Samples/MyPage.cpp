@@ -36,19 +36,6 @@ void HomeUntil(Player& player, std::string_view text)
     player.Settle();
 }
 
-/// The first visit of the day `days` after the settled home page's, by the footer, after `change` to the player on
-/// the server, up to the popup that shows `text`.
-void HomeDaysLater(Player& player, int days, std::string_view text,
-                   const std::function<void(Sandbox::Call&)>& change = {})
-{
-    TapFromHome(player, {});
-    player.server.World().AdvanceClock(days * Sandbox::Day);
-    if (change)
-        player.server.Edit(change);
-    player.Tap("FooterMyPage");
-    PassTheHomeQueueUntil(player, text);
-}
-
 /// A dialog of the home page that no visit of the sample players opens, over an empty screen.
 template <class Dialog>
 Ref<Dialog> PlaceDialog(Player& player)

@@ -6,11 +6,10 @@
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
-#include "App/Shop/Combinedsale/CombinedsalePurchaseController.h"
-#include "App/Shop/CombinedsaleShop/CombinedsaleFinishController.h"
 #include "App/Shop/CombinedsaleShop/CombinedsaleListViews.h"
 #include "App/Shop/SubscriptionShop/SubscriptionLoginBonusController.h"
 #include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/Home.h"
 #include "tools/playtest/Samples.h"
 #include "tools/playtest/SetOffers.h"
 
@@ -19,24 +18,41 @@ using namespace Playtest;
 namespace
 {
 
-/// The home page's offer, and the taps that follow it.
+/// Taps those controls one after another.
+void TapEach(Player& player, const std::vector<std::string>& controls)
+{
+    for (const std::string& control : controls)
+    {
+        player.Tap(control);
+        player.Settle();
+    }
+}
+
+/// The home page's offer on the next day's first visit, and the taps that follow it.
 Sample Offer(std::string name, std::vector<std::string> taps = {})
 {
     return Shot(std::move(name), [taps = std::move(taps)](Player& player) {
-        SetOffers offers(player);
-        offers.Prepare();
-        offers.ShowFirst();
-        for (const std::string& control : taps)
-        {
-            player.UntilControl(control);
-            player.Tap(control);
-            player.Settle();
-        }
+        HomeDaysLater(player, 1, "燈塔守夜禮包");
+        TapEach(player, taps);
     });
 }
 
-/// A subscriber who has had that many daily bonuses, shown the popup as the home page shows it.
-Sample SubscriberBonus(std::string name, int bonusCount, bool isPreviewMode, std::vector<std::string> taps = {})
+/// A subscriber whose daily bonus of that number comes the next day, with this month's bonus not yet seen: the popup
+/// as the home page shows it on that day's first visit.
+Sample SubscriberBonus(std::string name, int bonusCount, std::vector<std::string> taps = {})
+{
+    return Shot(std::move(name), [=](Player& player) {
+        HomeDaysLater(player, 1, "訂閱會員每日禮物", [bonusCount](Sandbox::Call& call) {
+            call.player.counts["subscription/active"] = 1;
+            call.player.counts["subscription/bonus_count"] = bonusCount - 1;
+            call.player.counts["subscription/monthly_unseen"] = 1;
+        });
+        TapEach(player, taps);
+    });
+}
+
+/// A subscriber who has had that many daily bonuses, shown the popup over an empty screen.
+Sample PlacedSubscriberBonus(std::string name, int bonusCount, bool isPreviewMode, std::vector<std::string> taps = {})
 {
     return Shot(std::move(name), [=](Player& player) {
         player.LogIn();
@@ -48,65 +64,20 @@ Sample SubscriberBonus(std::string name, int bonusCount, bool isPreviewMode, std
             App::Shop::SubscriptionLoginBonusController::Make());
         popup->SetupAndShowPopup(/*isShowMonthlyBonus=*/true, isPreviewMode);
         player.Settle();
-        for (const std::string& control : taps)
-        {
-            player.Tap(control);
-            player.Settle();
-        }
+        TapEach(player, taps);
     });
 }
 
-/// The festival set of the sample game for gems, as the set-sale shop offers it.
-Sample SetPurchase(std::string name, std::vector<std::string> taps = {})
+/// The set-sale shop from the home page, and the taps there: first a tab.
+Sample InSaleShop(std::string name, std::vector<std::string> taps)
 {
     return Shot(std::move(name), [taps = std::move(taps)](Player& player) {
-        using namespace App;
-        using EventBonuses::Await;
-        using Pictures = Common::ResourceDataRequest::PackageTextureShopCombinedsale;
-
-        player.LogIn();
-        auto& api = Resolve<ApiRequestManager>();
-        Await(player, api.Request({.master = api.CreateMasterRequestData(
-                                       {Api::MasterApiOf<Api::ShopCombinedsale>, Api::MasterApiOf<Api::PresentMst>})}));
-        const auto sets = api.Get<Api::ShopCombinedsale>();
-        const auto presents = api.Get<Api::PresentMst>();
-        Await(player, Resolve<PackageDataManager>().LoadPackageCoroutine({Pictures::Kind}));
-        Api::ShopListCombinedsale::Combinedsale::CombinedsaleItem item{
-            .shop_item_cd = "SIC_SALE_1", .combinedsale_item_cd = "sale_1_1", .buy_count = 1, .buy_limit = 5};
-        Await(player, Resolve<PackageDataManager>().FindPackage<Pictures>()->LoadThumbnail(
-                          [&item](TexturePtr texture) { item.thumbnail = std::move(texture); }, "sale_1"));
-        Api::ShopCombinedsale::Combinedsale::CombinedsaleItem mst =
-            *sets.GetByCombinedsaleCd("sale_1")->GetCombinedsaleItemCd("sale_1_1");
-        mst.one_time_limit_count = 10;
-        Api::UserStatus status;
-        status.point = 1000;
-        status.point_free = 600;
-        status.point_purchased = 400;
-        const auto dialog =
-            player.Place<Shop::CombinedsalePurchaseController>(Shop::CombinedsalePurchaseController::Make());
-        dialog->Init(mst, item, presents, status, {});
-        dialog->Show();
-        player.Settle();
-        for (const std::string& control : taps)
-        {
-            player.Tap(control);
-            player.Settle();
-        }
+        player.Open(App::SceneConst::Name::CombinedSaleShopScene);
+        TapEach(player, taps);
     });
 }
 
-/// Two sets of 300 gems bought, with 1,000 gems left.
-void ShowGemFinish(Player& player)
-{
-    player.LogIn();
-    App::Shop::CombinedsaleFinishController::MstItem mst{.item_name = "點燈套組", .point_price = 300};
-    mst.present_list.emplace_back().description = "服裝「汐燈」";
-    mst.special_story_list.emplace_back().description = "特別故事「燈下的約定」";
-    const auto dialog =
-        player.Place<App::Shop::CombinedsaleFinishController>(App::Shop::CombinedsaleFinishController::Make());
-    dialog->Show(mst, 2, {.point = 1000}, {});
-    player.Settle();
-}
+constexpr char FestivalSet[] = "sale_1_1/COMBINED_SALE_SHOP_DETAILS";
 
 /// Stands in for the set-sale shop, noting what its cells ask for.
 class SaleShop : public Component, public App::Shop::ICombinedsaleShop
@@ -161,16 +132,24 @@ void ShowSaleList(Player& player)
 const SampleList samples{
     SceneSample(App::SceneConst::Name::ShopScene, [] { App::Navigation::Shop::ChangeScene(); }),
     Shot("SetSaleList", ShowSaleList),
-    Shot("SetPurchaseFinish", ShowGemFinish),
-    SetPurchase("SetPurchase"),
-    SetPurchase("SetPurchaseCount", {"1 組"}),
-    SubscriberBonus("SubscriberBonus", 8, false),
-    SubscriberBonus("SubscriberBonusLoop", 22, false),
-    SubscriberBonus("SubscriberBonusPreview", 8, true),
-    SubscriberBonus("SubscriberBonusOtherSheet", 8, false, {"第三張"}),
-    SubscriberBonus("SubscriberBonusHistory", 8, false, {"領取紀錄"}),
-    SubscriberBonus("SubscriberBonusEmptyHistory", 0, false, {"領取紀錄"}),
-    SubscriberBonus("SubscriberBonusMonthly", 8, false, {"關閉"}),
+    InSaleShop("SetPurchase", {"Tabs/0", FestivalSet}),
+    // The market's gold set, below the fold, sells three at a time.
+    Shot("SetPurchaseCount",
+         [](Player& player) {
+             player.Open(App::SceneConst::Name::CombinedSaleShopScene);
+             TapEach(player, {"Tabs/0"});
+             player.Drag({375, 1000}, {375, 400});
+             player.Settle();
+             TapEach(player, {"sale_2_2/COMBINED_SALE_SHOP_DETAILS", "1 組"});
+         }),
+    InSaleShop("SetPurchaseFinish", {"Tabs/0", FestivalSet, "Right/Positive"}),
+    SubscriberBonus("SubscriberBonus", 8),
+    SubscriberBonus("SubscriberBonusLoop", 22),
+    PlacedSubscriberBonus("SubscriberBonusPreview", 8, true),
+    SubscriberBonus("SubscriberBonusOtherSheet", 8, {"第三張"}),
+    SubscriberBonus("SubscriberBonusHistory", 8, {"領取紀錄"}),
+    PlacedSubscriberBonus("SubscriberBonusEmptyHistory", 0, false, {"領取紀錄"}),
+    SubscriberBonus("SubscriberBonusMonthly", 8, {"關閉"}),
     Offer("SetOffer"),
     Offer("SetOfferStore", {"Right/Positive"}),
     Offer("SetOfferFinish", {"Right/Positive", SetOffers::Confirm}),
