@@ -7,7 +7,6 @@
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
 #include "App/Shop/CombinedsaleShop/CombinedsaleListViews.h"
-#include "App/Shop/SubscriptionShop/SubscriptionLoginBonusController.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Samples.h"
@@ -47,23 +46,6 @@ Sample SubscriberBonus(std::string name, int bonusCount, std::vector<std::string
             call.player.counts["subscription/bonus_count"] = bonusCount - 1;
             call.player.counts["subscription/monthly_unseen"] = 1;
         });
-        TapEach(player, taps);
-    });
-}
-
-/// A subscriber who has had that many daily bonuses, shown the popup over an empty screen.
-Sample PlacedSubscriberBonus(std::string name, int bonusCount, bool isPreviewMode, std::vector<std::string> taps = {})
-{
-    return Shot(std::move(name), [=](Player& player) {
-        player.LogIn();
-        player.server.Edit([bonusCount](Sandbox::Call& call) {
-            call.player.counts["subscription/active"] = 1;
-            call.player.counts["subscription/bonus_count"] = bonusCount;
-        });
-        const auto popup = player.Place<App::Shop::SubscriptionLoginBonusController>(
-            App::Shop::SubscriptionLoginBonusController::Make());
-        popup->SetupAndShowPopup(/*isShowMonthlyBonus=*/true, isPreviewMode);
-        player.Settle();
         TapEach(player, taps);
     });
 }
@@ -145,10 +127,8 @@ const SampleList samples{
     InSaleShop("SetPurchaseFinish", {"Tabs/0", FestivalSet, "Right/Positive"}),
     SubscriberBonus("SubscriberBonus", 8),
     SubscriberBonus("SubscriberBonusLoop", 22),
-    PlacedSubscriberBonus("SubscriberBonusPreview", 8, true),
     SubscriberBonus("SubscriberBonusOtherSheet", 8, {"第三張"}),
     SubscriberBonus("SubscriberBonusHistory", 8, {"領取紀錄"}),
-    PlacedSubscriberBonus("SubscriberBonusEmptyHistory", 0, false, {"領取紀錄"}),
     SubscriberBonus("SubscriberBonusMonthly", 8, {"關閉"}),
     Offer("SetOffer"),
     Offer("SetOfferStore", {"Right/Positive"}),

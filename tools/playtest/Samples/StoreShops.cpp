@@ -13,6 +13,39 @@ namespace
 
 namespace Name = App::SceneConst::Name;
 
+/// Opens the subscription shop from the home page and answers its age gate as an adult born in 1999, up to the gate's
+/// second step, the age that the birth month makes.
+void UpToTheAgeCheck(Player& player)
+{
+    player.Open(Name::SubscriptionShopScene);
+    player.UntilControl("Dialog/Year");
+    player.Tap("Dialog/Year");
+    player.UntilControl("ListPicker/Close");
+    player.Drag({375, 1000}, {375, 200});
+    player.Settle();
+    player.Tap("1999");
+    player.Tap("ListPicker/Close");
+    player.UntilControl("Dialog/Year");
+    player.Tap("Right/Positive");
+    player.UntilText("目前");
+    player.Settle();
+}
+
+/// Past the age gate, the look at the daily bonuses that the shop gives before one subscribes, and the taps there.
+Sample BonusPreview(std::string name, std::vector<std::string> taps)
+{
+    return Shot(std::move(name), [taps = std::move(taps)](Player& player) {
+        UpToTheAgeCheck(player);
+        player.Tap("Right/Positive");
+        player.UntilControl("Preview");
+        for (const std::string& control : taps)
+        {
+            player.Tap(control);
+            player.Settle();
+        }
+    });
+}
+
 const SampleList samples{
     SceneSample(Name::GemShopScene, [] { App::Navigation::GemShop::ChangeScene(); }),
     Shot("GemShopPurchased",
@@ -51,21 +84,10 @@ const SampleList samples{
     SceneSample(Name::StoryShopScene, [] { App::Navigation::StoryShop::ChangeScene("birthday"); }),
     SceneSample(Name::SubscriptionShopScene, [] { App::Navigation::SubscriptionShop::ChangeScene(); }),
     // The gate's second step: the birth month chosen, with the age it makes.
-    Shot("SubscriptionAgeConfirm",
-         [](Player& player) {
-             player.Open(Name::SubscriptionShopScene);
-             player.UntilControl("Dialog/Year");
-             player.Tap("Dialog/Year");
-             player.UntilControl("ListPicker/Close");
-             player.Drag({375, 1000}, {375, 200});
-             player.Settle();
-             player.Tap("1999");
-             player.Tap("ListPicker/Close");
-             player.UntilControl("Dialog/Year");
-             player.Tap("Right/Positive");
-             player.UntilText("目前");
-             player.Settle();
-         }),
+    Shot("SubscriptionAgeConfirm", UpToTheAgeCheck),
+    // Nobody has had a bonus before subscribing: the history is empty.
+    BonusPreview("SubscriberBonusPreview", {"Preview"}),
+    BonusPreview("SubscriberBonusEmptyHistory", {"Preview", "領取紀錄"}),
     SceneSample(Name::MonthlySpecialShopScene, [] { App::Navigation::MonthlySpecialShop::ChangeScene(); }),
     // Nothing opens it: the shop shows the ordinances as a web page.
     Shot("SubscriptionOrdinances",
