@@ -1,4 +1,7 @@
+#include "App/ArchiveEvent/ArchiveEventEntrySelectModalController.h"
+#include "App/Collection/SubStoryModalController.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/ScenarioEvent/ScenarioEventItemUseController.h"
 #include "Engine/Scene/Scenes.h"
 #include "Journeys/Dialogs.h"
 #include "Journeys/Journey.h"
@@ -67,6 +70,51 @@ namespace Name = App::SceneConst::Name;
 INSTANTIATE_TEST_SUITE_P(Samples, EventSceneEntry,
                          testing::Values(Name::CollectEventCollectItemHistoryScene, Name::CollectEventRankingScene,
                                          Name::CollectEventVoteRankingScene, Name::ScenarioEventRankingScene));
+
+/// A dialog that lists a few rows starts them at its top, rather than floating them in its middle.
+struct ListDialog
+{
+    std::string sample;
+    std::function<std::pair<Rect, Rect>(Player&)> columnAndList;
+};
+
+template <class Content>
+std::function<std::pair<Rect, Rect>(Player&)> ColumnAndList(Ref<SceneObject> Content::* list)
+{
+    return [list](Player& player) {
+        const auto shown = player.FindShown<Content>();
+        if (shown.size() != 1)
+            throw std::runtime_error("the list dialog does not show once");
+        return std::pair{shown.front()->Owner()->WorldBounds(), (*shown.front().*list)->WorldBounds()};
+    };
+}
+
+void PrintTo(const ListDialog& dialog, std::ostream* out)
+{
+    *out << dialog.sample;
+}
+
+struct ListDialogs : Journey, testing::WithParamInterface<ListDialog>
+{
+};
+
+TEST_P(ListDialogs, StartTheirRowsAtTheTop)
+{
+    AllSamples().at(GetParam().sample).Show(player);
+    player.Settle();
+    const auto [column, list] = GetParam().columnAndList(player);
+    EXPECT_LT(column.Max().y - list.Max().y, column.height / 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, ListDialogs,
+    testing::Values(
+        ListDialog{"ArchiveEventPayChoice",
+                   ColumnAndList(&App::ArchiveEvent::ArchiveEventSelectModalContent::InfoContainer)},
+        ListDialog{"EventItemUse",
+                   ColumnAndList(&App::ScenarioEvent::ConfirmScenarioEventUseSelectModalContent::_infoContainer)},
+        ListDialog{"CollectionSubStories", ColumnAndList(&App::Collection::SubStoryModalContentItem::cellItemParent)}),
+    [](const testing::TestParamInfo<ListDialog>& info) { return info.param.sample; });
 
 TEST_F(Journey, EveryRegisteredSceneIsInTheGallery)
 {

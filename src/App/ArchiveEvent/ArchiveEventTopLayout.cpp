@@ -117,7 +117,8 @@ namespace
 
 Node SelectLayout(ArchiveEventSelectModalContent& c)
 {
-    return DialogContent(Column({.spacing = Space::S}).Into(c.InfoContainer))
+    // The ways to pay read from the top, whatever room is left below them.
+    return DialogContent(Column({.spacing = Space::S}).Into(c.InfoContainer), Spacer().Grow())
         .Add(Backed(CommonUI::ItemDialog::ItemDetailContent::Make(Space::M), PanelKind::Cell)
                  .Name("ItemCard")
                  .Hidden()

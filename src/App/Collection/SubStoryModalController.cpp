@@ -44,7 +44,9 @@ Node SubStoryModalController::Make()
         return Node().Template(
             c.baseContentObject, Build<SubStoryModalContentItem>([](SubStoryModalContentItem& content) {
                 const Node cells = Column({.spacing = Space::S}).Into(content.cellItemParent);
-                return Theme::DialogContent(cells, MainOtherStoryCellItem::Make().Hidden().Into(content.cellItemBase));
+                // The stories read from the top, whatever room is left below them.
+                return Theme::DialogContent(cells, Spacer().Grow(),
+                                            MainOtherStoryCellItem::Make().Hidden().Into(content.cellItemBase));
             }));
     });
 }

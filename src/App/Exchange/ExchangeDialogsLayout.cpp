@@ -99,7 +99,9 @@ Node ExchangeHistoryModalController::Make()
         const Node cells = Column({.spacing = Space::S}).Into(c.cellParent);
         cells.Add(Build(HistoryCellLayout).Into(c.cellBase));
         const Node content =
-            DialogContent(Caption("EXCHANGE_SHOP_HISTORY_ATTENTION_TEXT").Hidden().Into(c.attentionText), cells);
+            // The history reads from the top, whatever room is left below it.
+            DialogContent(Caption("EXCHANGE_SHOP_HISTORY_ATTENTION_TEXT").Hidden().Into(c.attentionText), cells,
+                          Spacer().Grow());
         return Node().Template(c.modalContent, content);
     });
 }

@@ -30,7 +30,9 @@ Node ItemRowLayout(ScenarioEventItemUseDetailContent& c)
 
 Node SelectLayout(ConfirmScenarioEventUseSelectModalContent& c)
 {
-    return DialogContent(Body().Into(c._messageText), Column({.spacing = Space::S}).Into(c._infoContainer))
+    // The items read from the top, whatever room is left below them.
+    return DialogContent(Body().Into(c._messageText), Column({.spacing = Space::S}).Into(c._infoContainer),
+                         Spacer().Grow())
         .Template(c._itemDetailContent, Build(ItemRowLayout));
 }
 
