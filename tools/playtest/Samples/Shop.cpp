@@ -1,13 +1,5 @@
 #include "App/Navigation/Shop.h"
-#include "App/Common/Api/ApiModels.h"
-#include "App/Common/Api/ApiRequestManager.h"
-#include "App/Common/Api/Request/ShopRequests.h"
 #include "App/Common/Const/SceneConst.h"
-#include "App/Common/Manager/PackageDataManager.h"
-#include "App/Common/ResourceDataRequest/TexturePackages.h"
-#include "App/Common/UI/UI.h"
-#include "App/Shop/CombinedsaleShop/CombinedsaleListViews.h"
-#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Samples.h"
 #include "tools/playtest/SetOffers.h"
@@ -61,59 +53,10 @@ Sample InSaleShop(std::string name, std::vector<std::string> taps)
 
 constexpr char FestivalSet[] = "sale_1_1/COMBINED_SALE_SHOP_DETAILS";
 
-/// Stands in for the set-sale shop, noting what its cells ask for.
-class SaleShop : public Component, public App::Shop::ICombinedsaleShop
-{
-public:
-    void OnClickDetails(const App::Shop::CombinedsaleShop::MstItem&, const App::Shop::CombinedsaleShop::UserItem&,
-                        const App::Shop::CombinedsaleShop::UserSet&) override
-    {
-    }
-    void OnClickWatchAds(const App::Shop::CombinedsaleShop::MstItem&, const App::Shop::CombinedsaleShop::UserItem&,
-                         const App::Shop::CombinedsaleShop::UserSet&) override
-    {
-    }
-    void PlayTalk(const std::string&) override {}
-    void OnNoteButton() override {}
-};
-
-/// Every ordinary set of the sample game, as a tab of the set-sale shop lists them.
-void ShowSaleList(Player& player)
-{
-    using namespace App;
-    using EventBonuses::Await;
-    using Pictures = Common::ResourceDataRequest::PackageTextureShopCombinedsale;
-
-    player.LogIn();
-    auto& api = Resolve<ApiRequestManager>();
-    Await(player, Api::CombinedSaleShopRequest().Request(Api::CombinedSaleShopRequest::SaleMstType::Normal));
-    const auto master = api.Get<Api::ShopCombinedsale>();
-    auto sets = api.Get<Api::ShopListCombinedsale>().combinedsale_list;
-    Await(player, Resolve<PackageDataManager>().LoadPackageCoroutine({Pictures::Kind}));
-    const auto pictures = Resolve<PackageDataManager>().FindPackage<Pictures>();
-    for (auto& set : sets)
-    {
-        Await(player, pictures->LoadHeadline([&set](TexturePtr texture) { set.headline = std::move(texture); },
-                                             set.combinedsale_cd));
-        for (auto& item : set.combinedsale_item_list)
-        {
-            const auto* mst =
-                master.GetByCombinedsaleCd(set.combinedsale_cd)->GetCombinedsaleItemCd(item.combinedsale_item_cd);
-            Await(player, pictures->LoadThumbnail([&item](TexturePtr texture) { item.thumbnail = std::move(texture); },
-                                                  mst->image_filename));
-        }
-    }
-    const Node layer = Theme::Layer(SortOrder::ScreenOverlay)
-                           .Add(Theme::Screen(Theme::Backdrop::Boutique, Shop::ScrollListViewController::Make()));
-    const auto list = player.Place<Shop::ScrollListViewController>(layer);
-    const auto shop = list->Owner()->AddComponent<SaleShop>();
-    list->Init(master, sets, shop);
-    player.Settle();
-}
-
 const SampleList samples{
     SceneSample(App::SceneConst::Name::ShopScene, [] { App::Navigation::Shop::ChangeScene(); }),
-    Shot("SetSaleList", ShowSaleList),
+    // The resident sets, listed one a row.
+    InSaleShop("SetSaleList", {"Tabs/1"}),
     InSaleShop("SetPurchase", {"Tabs/0", FestivalSet}),
     // The market's gold set, below the fold, sells three at a time.
     Shot("SetPurchaseCount",
