@@ -64,6 +64,19 @@ TEST_F(Journey, APartnerEventsRankingPagesThroughItsTwoHundredAndFiftyPlayersAnd
     player.Until("the borders to close", [&] { return Playtest::View::Dialogs().empty(); });
 }
 
+TEST_F(Journey, ALeaderCardsDetailCoversTheWholeRankingSoThatNoTabHidesItWhileItIsOpen)
+{
+    player.Open(Name::ScenarioEventRankingScene);
+    player.Tap("LeaderCard");
+    player.UntilText("卡片詳情");
+    player.Settle();
+    EXPECT_FALSE(player.CanTap("TabChara"));
+    EXPECT_FALSE(player.CanTap("HeaderBack"));
+    player.Back();
+    player.Until("the detail to close", [&] { return Playtest::View::Dialogs().empty(); });
+    EXPECT_TRUE(player.CanTap("TabChara"));
+}
+
 TEST_F(Journey, APartnersTileOpensItsRankingAndBackReturnsToThePartnersTab)
 {
     player.Open(Name::ScenarioEventRankingScene);

@@ -79,7 +79,8 @@ Node EventRankingViewLayout(EventRankingView& v, const EventRankingLook& look)
                Build(CharaCellLayout, true, look.hasCharaCounts).Hidden().Into(v.rankingCharaLargeCell))
             .Hidden()
             .Into(v.charaArea);
-    return Screen(look.backdrop, Column({.spacing = Space::S}, tabs, Stack(users, charas).Grow())).Add(Thumbnails());
+    return Screen(look.backdrop, Column({.spacing = Space::S}, tabs, Stack(users, charas).Grow()))
+        .Add(Thumbnails(), RankingPagerDialogs(*v.pager, look.rowLook));
 }
 
 Node EventRankingDetailLayout(EventRankingDetailView& v, const EventRankingLook& look)
@@ -91,11 +92,11 @@ Node EventRankingDetailLayout(EventRankingDetailView& v, const EventRankingLook&
         Backed(Row({.padding = {Space::L, Space::XS}},
                    Heading({}, {.align = TextAnchor::MiddleCenter, .singleLine = true}).Into(v.charaNameText)),
                PanelKind::Glass);
+    const Node ranking = RankingPagerLayout(v.pager, look.rowLook).Grow();
     return Screen(look.backdrop, Column({.spacing = Space::S}, Stack(figure, name.Anchor(Corner::Bottom)).Height(300),
                                         OwnStanding(v.myRankText, v.myLovePoint, look.pointsKey, &v.myPointLabel),
-                                        Caption({}, {.color = Palette::Muted}).Into(v.cautionText),
-                                        RankingPagerLayout(v.pager, look.rowLook).Grow()))
-        .Add(Thumbnails());
+                                        Caption({}, {.color = Palette::Muted}).Into(v.cautionText), ranking))
+        .Add(Thumbnails(), RankingPagerDialogs(*v.pager, look.rowLook));
 }
 
 }

@@ -46,10 +46,11 @@ Node PartyEventRankingLayout(PartyEventRankingSceneController& c)
 {
     const Node information =
         Caption("PARTY_EVENT_RANKING_INFORMATION_TEXT", {.color = Palette::Muted}).Into(c.infomationText);
+    const Node ranking = RankingPagerLayout(c.pager, PartyRowLook).Grow();
     return Screen(Backdrop::Festival,
                   Column({.spacing = Space::S}, OwnStanding(c.myRankText, c.myLovePoint, "PARTY_EVENT_RANKING_POINT"),
-                         information, RankingPagerLayout(c.pager, PartyRowLook).Grow()))
-        .Add(Thumbnails());
+                         information, ranking))
+        .Add(Thumbnails(), RankingPagerDialogs(*c.pager, PartyRowLook));
 }
 
 Node RankingLayout(RankingSceneController& c)

@@ -109,9 +109,13 @@ Node RankingPagerLayout(Ref<RankingPager>& pager, RankingCell::Look rowLook)
                          Label({}, {.align = TextAnchor::MiddleCenter, .singleLine = true}).Grow().Into(c.pageText),
                          ArrowButton(Edge::Right).Name("NextPage").Into(c.rightButton),
                          SmallButton("RANKING_BORDER_BUTTON").Name("Border").Into(c.borderButton));
-    area.Add(Stack(list, noRanking).Grow(), bar, RankingCell::Make(rowLook).Hidden().Into(c.listView->cellBase));
-    return Stack(area, RankingBorderModalController::Make(rowLook).Into(c.borderModalController),
-                 CardSimpleDetailModalController::Make().Into(c.listView->cardSimpleDetailModal));
+    return area.Add(Stack(list, noRanking).Grow(), bar, RankingCell::Make(rowLook).Hidden().Into(c.listView->cellBase));
+}
+
+std::vector<Node> RankingPagerDialogs(RankingPager& pager, RankingCell::Look rowLook)
+{
+    return {RankingBorderModalController::Make(rowLook).Into(pager.borderModalController),
+            CardSimpleDetailModalController::Make().Into(pager.listView->cardSimpleDetailModal)};
 }
 
 }

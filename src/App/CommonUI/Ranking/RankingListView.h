@@ -108,7 +108,10 @@ private:
     int maxRankingPageNum = MaxRankingPageNum;
 };
 
-/// The area of a paged ranking with its border dialog; `rowLook` shapes the rows.
+/// The area of a paged ranking; `rowLook` shapes the rows.
 Node RankingPagerLayout(Ref<RankingPager>& pager, RankingCell::Look rowLook);
+/// The pager's border and card dialogs, for the screen itself: there they cover all of it, so that nothing beside
+/// the pager, such as a tab that hides it, takes a tap while one is open.
+std::vector<Node> RankingPagerDialogs(RankingPager& pager, RankingCell::Look rowLook);
 
 }
