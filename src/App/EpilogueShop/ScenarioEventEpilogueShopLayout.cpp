@@ -31,7 +31,7 @@ Node CardLayout(ScenarioEventEpilogueCharaDetailGridViewCell& c)
                                       .Into(c._bgBlur));
     const Node chara = CharacterView().Size(0).Anchor(Corner::Top, {0, -420}).Into(c._characterViewController);
     const Node info = Backed(Column({.spacing = Space::XS, .padding = Space::M}, Heading().Into(c._epilogueTitleText),
-                                    Paragraph({}, {.size = 24}).Into(c._epilogueInfoText),
+                                    Body({}, {.size = 24}).Into(c._epilogueInfoText),
                                     Caption({}, {.color = Palette::Warning}).Into(c._epilogueAlertText)),
                              PanelKind::Glass);
     return Stack(background, chara, Column({.padding = {Space::M, Space::S}}, Spacer().Grow(), info)).Clip();

@@ -52,20 +52,29 @@ void PlayInFever(Player& player)
     player.Settle();
 }
 
-/// Plays of the kind earlier today: one that won nothing from the boxes and one that won gold.
+/// Plays of the kind earlier today: one that won nothing from the boxes and one that won gold. Each begins where the
+/// one before it ended, but for the stamina that came back between them.
 void AddPlays(Player& player, const std::string& kind)
 {
     player.server.Edit([kind](Sandbox::Call& call) {
-        for (const auto& [minutesAgo, bonus] : {std::pair{90, ""}, std::pair{20, "gold_500"}})
+        struct Earlier
+        {
+            int minutesAgo;
+            /// What the player has now less what the play ended with.
+            std::int64_t goldSince;
+            std::int64_t pointsAfter, staminaAfter;
+            const char* bonus;
+        };
+        for (const Earlier& play : {Earlier{90, 380, 790, 37, ""}, Earlier{20, 0, 860, 50, "gold_500"}})
             call.player.plays.push_back({.kind = kind,
-                                         .at = call.now - minutesAgo * 60,
+                                         .at = call.now - play.minutesAgo * 60,
                                          .addGold = 380,
-                                         .afterGold = call.player.gold,
+                                         .afterGold = call.player.gold - play.goldSince,
                                          .addPoints = 70,
-                                         .afterPoints = 860,
-                                         .afterStamina = 50,
+                                         .afterPoints = play.pointsAfter,
+                                         .afterStamina = play.staminaAfter,
                                          .consumedStamina = 10,
-                                         .bonusPresentCd = bonus});
+                                         .bonusPresentCd = play.bonus});
     });
 }
 

@@ -51,7 +51,14 @@ Record Read(std::string_view json)
 }
 
 const SampleList samples{
-    SceneSample(SceneConst::Name::MyPageScene, [] { Navigation::MyPage::ChangeScene(); }),
+    // The page itself, once the day's popups are closed.
+    SceneSample(
+        SceneConst::Name::MyPageScene, [] { Navigation::MyPage::ChangeScene(); },
+        [](Player& player) {
+            player.Open(SceneConst::Name::MyPageScene);
+            PassTheHomeQueue(player);
+            player.Settle();
+        }),
     Shot("MyPageTotalLoginBonus", [](Player& player) { HomeUntil(player, "累積登入 1 天"); }),
     Shot("MyPageScenarioFever", [](Player& player) { HomeUntil(player, "活動加成中"); }),
     Shot("MyPageSpecialSale", [](Player& player) { HomeDaysLater(player, 1, "限時特賣"); }),

@@ -7,6 +7,7 @@
 #include "App/CommonUI/Theme/Paging.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/RawImage.h"
 #include "Engine/UI/Slider.h"
 #include "Vestra/CommonUI/NumberDisplay/NumberDisplayView.h"
 #include "Vestra/CommonUI/Toggle.h"
@@ -30,6 +31,11 @@ Node Having(const Node& node, Change change)
 {
     change(*node.Get<T>());
     return node;
+}
+
+TexturePtr IconTexture(std::string_view name)
+{
+    return Texture::FromFile(Service<Resources>().ReadFile(fmt::format("sprites/icons/{}.png", name)).value());
 }
 
 Node Saying(const Node& node, std::string text)
@@ -115,15 +121,15 @@ Node Values()
 {
     using namespace Theme;
     const Node score = Having<NumberDisplayView>(Digits(), [](auto& digits) { digits.value.Set(1204890); });
+    const Node story = Having<RawImage>(Thumbnail(), [](auto& image) { image.SetTexture(IconTexture("icon_story")); });
     const Node wording = Column({.spacing = Space::XS}, Label("燈塔下的約定"), Stars(4).AlignSelf(Align::Start),
                                 FilledGauge(GaugeKind::Rose, 0.7f));
-    return Column(
-        {.spacing = Space::M},
-        Panel(PanelKind::Ornate, Title("汐燈來信"), Body(Sentence), Caption("每天凌晨五點更新"), score,
-              ValueRow("GEM", Saying(Amount("common_icon_dia"), "1,250")), Change("魅力", 980, 1200)),
-        CellButton(Row({.spacing = Space::M, .padding = 20}, Thumbnail(), wording.Grow(), SmallButton("LOOK"))),
-        Panel(PanelKind::Dark, Body("今晚的星星真多。", {.onPicture = true}), FilledGauge(GaugeKind::Gold, 0.3f),
-              FilledGauge(GaugeKind::Sea, 1)));
+    return Column({.spacing = Space::M},
+                  Panel(PanelKind::Ornate, Title("汐燈來信"), Body(Sentence), Caption("每天凌晨五點更新"), score,
+                        ValueRow("GEM", Saying(Amount("common_icon_dia"), "1,250")), Change("魅力", 980, 1200)),
+                  CellButton(Row({.spacing = Space::M, .padding = 20}, story, wording.Grow(), SmallButton("LOOK"))),
+                  Panel(PanelKind::Dark, Body("今晚的星星真多。", {.onPicture = true}),
+                        FilledGauge(GaugeKind::Gold, 0.3f), FilledGauge(GaugeKind::Sea, 1)));
 }
 
 std::vector<Node> Letters()
@@ -233,11 +239,6 @@ void ShowMaintenance(Player& player)
     // behind the notice, which is all there is to tap.
     player.server.SetMaintenance(false);
     player.Wait(1);
-}
-
-TexturePtr IconTexture(std::string_view name)
-{
-    return Texture::FromFile(Service<Resources>().ReadFile(fmt::format("sprites/icons/{}.png", name)).value());
 }
 
 ModelessNotice Gift(bool getFlag)
