@@ -453,4 +453,32 @@ TEST_F(FirstRoad, ShowsTheDialogsThatOnlyItLeadsTo)
     EXPECT_EQ(player.Shortcuts(), 0);
 }
 
+/// The dialogs that no flow of the game opens as they are, and why.
+const std::map<std::string_view, std::string_view> Unopened{
+    {"AvatarFavoriteSelectModalContentItem", "the dress-up screens have it ready, but none of them opens it"},
+    {"CommonPopupController", "the popup frame: every popup of the game fills it with a content of its own kind"},
+    {"NewCharaSelectedPopupContent", "the partner choice has it ready, but no flow of the game opens it"},
+    {"OrdinancesModalContent", "the subscription shop has it ready, but shows its ordinances as a web page"},
+    {"RoundModalContentItem", "the home page has it ready, but no flow of the home page opens it"},
+    {"TutorialChangePartnerCompleteModalContent", "the partner choice has it ready, but no flow of the game opens it"},
+};
+
+TEST(EveryDialogRoad, EveryListedDialogIsReachedOrSaysWhyNot)
+{
+    std::vector<std::string_view> unproven;
+    for (const DialogPicture& dialog : Dialogs)
+    {
+        const bool isProven = std::ranges::find(TappedDialogs, dialog.kind) != std::end(TappedDialogs) ||
+                              OnTheFirstRoad.contains(dialog.kind) || Unopened.contains(dialog.kind);
+        if (!isProven && dialog.whyNone.empty())
+            unproven.push_back(dialog.kind);
+    }
+    EXPECT_TRUE(unproven.empty()) << "reached by no road: " << fmt::format("{}", fmt::join(unproven, ", "));
+    for (const auto* elsewhere : {&OnTheFirstRoad, &Unopened})
+    {
+        for (const auto& [kind, where] : *elsewhere)
+            EXPECT_NE(std::ranges::find(Dialogs, kind, &DialogPicture::kind), std::end(Dialogs)) << kind;
+    }
+}
+
 }
