@@ -11,6 +11,7 @@
 #include "App/Minigame/PlayLayout.h"
 #include "App/PartyEvent/PartyLevelGauge.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Render/Canvas.h"
 #include "Vestra/Avatar/Util/ThumbnailLoader.h"
 
 namespace App::Minigame
@@ -55,14 +56,19 @@ Node StatusLayout(MinigameResultSceneController& c)
                        return Row({.spacing = Space::S}, Label({}, {.color = Palette::Muted}).Into(s.staminaLavelText),
                                   Gauge(s.gaugeImage).Grow(), Value().Name("Stamina").Into(s.staminaText));
                    }).Into(view.staminaView);
-               // The collect event's item, with the way to its breakdown.
+               // The collect event's item, with the way to its breakdown. The button lies above the touch area that
+               // covers the screen once the result is told, so that it can still be pressed.
                const Node itemMark =
                    Row({.spacing = Space::XS},
                        RawPicture()
                            .With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Contain); })
                            .Size(48)
                            .Into(c.eventItemIcon),
-                       IconButton("glyph_info").Name("EventItemDetail").Hidden().Into(c.eventItemDetailButton));
+                       IconButton("glyph_info")
+                           .Name("EventItemDetail")
+                           .With<Canvas>([](Canvas& canvas) { canvas.SetSortingOrder(SortOrder::Screen + 1); })
+                           .Hidden()
+                           .Into(c.eventItemDetailButton));
                return Panel(PanelKind::Ornate,
                             ValueLine(view.minigamePointView, "Points", pointFever, UpArrow(view.upDownAnimatorList)),
                             ValueLine(view.coinView, "Gold", coinFever, UpArrow(view.upDownAnimatorList)),

@@ -2,9 +2,9 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Events/PartyEventManager.h"
 #include "App/Minigame/MinigameHistorySceneController.h"
-#include "App/Minigame/MinigameResultSceneController.h"
 #include "sandbox/Call.h"
 #include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/Home.h"
 #include "tools/playtest/Plays.h"
 #include "tools/playtest/Samples.h"
 
@@ -120,15 +120,17 @@ const SampleList samples{
              player.Settle();
          }),
     Shot("MinigameResultFever", PlayInFever),
+    // A play counts for the running collect event once the home page has told the mini-game of it.
     Shot("MinigameCollectItemDetail",
          [](Player& player) {
+             player.Open(SceneConst::Name::MyPageScene);
+             PassTheHomeQueue(player);
              Play(player, "Result");
              player.Tap("BonusOk");
              player.UntilText("要追蹤這位玩家嗎？");
              player.Tap("Dialog/Center/Positive");
-             const auto result = player.Find<Minigame::MinigameResultSceneController>();
-             player.Until("the end of the result", [result] { return result->IsSequenceFinished(); });
-             result->OnEventItemDetailButton();
+             UntilMinigameResultEnds(player);
+             player.Tap("EventItemDetail");
              player.UntilText("收集品的明細");
              player.Settle();
          }),

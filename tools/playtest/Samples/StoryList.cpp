@@ -3,6 +3,8 @@
 #include "App/Common/UI/UI.h"
 #include "App/Navigation/Story.h"
 #include "App/StoryScene/Dialogs/ItemInfo.h"
+#include "tools/playtest/Home.h"
+#include "tools/playtest/Reading.h"
 #include "tools/playtest/Samples.h"
 #include "tools/playtest/StoryStates.h"
 
@@ -65,6 +67,17 @@ void ShowLetterInfo(Player& player)
     player.Settle();
 }
 
+/// The app closed in the middle of a story, and started again: the list offers to read on where it stopped.
+void LeaveAStoryHalfRead(Player& player)
+{
+    player.Open(Scene);
+    player.Tap("Chapter");
+    player.Tap("Right/Positive");
+    ReadUntilText(player, "燈熄了以後");
+    player.Restart();
+    UntilHome(player);
+}
+
 const Steps onRouteA = At({.chapterCd = "1_a", .ticketNo = 2, .route = "a", .loveA = 9, .loveB = 4});
 
 const SampleList samples{
@@ -97,8 +110,7 @@ const SampleList samples{
     ListShot("StoryChapterBonus", onRouteA, {"1_common/Bonus"}),
     ListShot("StoryMissionNotice", At({.chapterCd = "1_common", .ticketNo = 3, .missionCd = "parameter_1"}),
              {"Chapter"}),
-    ListShot("StoryResume",
-             [](Player&) { TicketProgression(StoryKind::Normal, "1_common", "1_common_4", "", 4).Save(); }),
+    ListShot("StoryResume", LeaveAStoryHalfRead),
     ListShot("StoryRouteChoice", Choosing(AwaitRouteChoice, 8, 2)),
     ListShot("StoryRouteChoiceList", Choosing(AwaitRouteChoice, 8, 2), {"Close"}),
     ListShot("StoryRouteDetail", Choosing(AwaitRouteChoice, 8, 2), {"RouteA"}),
