@@ -96,7 +96,7 @@ TEST_F(ScenarioSaleJourney, ASetWithACardThePlayerOwnsSaysSoBeforeAndAfterItIsBo
 {
     player.LogIn();
     server.Edit(
-        [](Sandbox::Call& call) { Sandbox::GrantCard(call, call.masters.Present("card_1_4").Text("card_cd")); });
+        [](Sandbox::Call& call) { Sandbox::GrantCard(call, call.masters.Present("card_2_4").Text("card_cd")); });
     Navigation::ScenarioSale::ChangeScene({.combinedsaleCd = "scenario_1"});
     player.Until(SceneConst::Name::ScenarioSaleScene);
     player.Tap("Set");
