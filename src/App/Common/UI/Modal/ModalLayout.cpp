@@ -67,7 +67,8 @@ Node PositiveButton(ModalButtonItem& item, Rank rank)
     const ButtonKind kind = rank == Rank::Main ? ButtonKind::Positive : ButtonKind::Sub;
     const Node line1 = Theme::ButtonLabel({}, kind, TypeSize::Tiny).Into(item.positiveButtonLine1);
     const Node line2 = Theme::ButtonLabel({}, kind, isMinor ? TypeSize::Caption : 30).Into(item.positiveButtonLine2);
-    const Node button = Theme::ButtonPlate(Column({.spacing = -3}, line1, IconLine(item.positiveButtonIcon, line2)),
+    // The icon stands before both lines: callers put the price on either line, and the icon belongs to the price.
+    const Node button = Theme::ButtonPlate(IconLine(item.positiveButtonIcon, Column({.spacing = -3}, line1, line2)),
                                            kind, isMinor ? ButtonSize::Small : ButtonSize::Medium);
     button.Into(item.positiveButton);
     line1.Into(item.positiveButton->buttonText);
