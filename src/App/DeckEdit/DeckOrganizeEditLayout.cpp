@@ -131,7 +131,7 @@ Node Tools(DeckOrganizeEditSceneController& c)
 
 Node RecommendLine()
 {
-    return Row({.spacing = Space::S, .justify = Justify::Start}).Height(164);
+    return Row({.spacing = Space::S, .justify = Justify::Start}).Height(132);
 }
 
 Node RecommendChoiceLayout(Common::UI::PickerGroupCharaItem& c)
@@ -143,7 +143,7 @@ Node RecommendChoiceLayout(Common::UI::PickerGroupCharaItem& c)
     const Node entry =
         Column({.spacing = Space::XS, .padding = {Space::S, Space::S, Space::S, Space::S}, .justify = Justify::Center},
                off, on, AtlasPicture("cards").Size(72).Into(c.image), name)
-            .Width(132);
+            .Width(140);
     entry.Blocking().With(c.contentItem).With(c.contentItem->button).With(c.contentItem->checkObj);
     CommonButton& button = *c.contentItem->button;
     button.SetTransition(Selectable::Transition::None);
