@@ -275,161 +275,176 @@ bool WalkTheRoad(Player& player, const std::string& scene)
     return true;
 }
 
-/// The dialogs whose gallery pictures a player reaches by tapping from the home page, when each scene that the picture
-/// opens is reached by its road. The others' pictures log in past the title, place the dialog or call its screen.
-constexpr std::string_view TappedDialogs[] = {
-    "AccountBindingModalContentItem",
-    "AdListRouletteRewardPopupContentItem",
-    "AdlistMinigameConfirmModalContentItem",
-    "AdlistStoryConfirmModalContentItem",
-    "AgeConfModalContent",
-    "AgeRegistModalContent",
-    "ArchiveEventSelectModalContent",
-    "ArchiveEventUseModalContent",
-    "AvatarDeleteModalContent",
-    "AvatarDetailModalContentItem",
-    "AvatarFavoriteMenuConfirmModalContentItem",
-    "AvatarFavoriteMenuModalContentItem",
-    "AvatarFavoriteNameEditModalContentItem",
-    "AvatarListSortModalContent",
-    "AvatarSellModalContentItem",
-    "BasicWebViewModalContent",
-    "BirthdaySetModalContentItem",
-    "BuyResultModalController",
-    "CardDetailPopupContentItem",
-    "CardLevelUpPopupContentItem",
-    "CardSimpleDetailModalContentItem",
-    "ChangePartnerAttentionModalContent",
-    "ChangePartnerClearBonusPopupContent",
-    "ChangePartnerCompleteModalContent",
-    "ChangePartnerConfirmModalContent",
-    "CharaAnnounceCharaDetailModalContent",
-    "CharaAnnouncePanelModalController",
-    "CharaAnnouncePrologueModalContent",
-    "CharaPickerModalContentItem",
-    "ClearPanelChallengeModalContent",
-    "CollectEventCollectItemTransitionPopupContent",
-    "CollectEventConfirmItemConsumeModalContent",
-    "CollectEventFeverScheduleModalContent",
-    "CollectEventFirstPresentModalContent",
-    "CollectEventNotEntryModalContent",
-    "CollectEventSelectCharaCompleteItemModalContent",
-    "CollectEventSelectCharaConfirmItemModalContent",
-    "CollectEventSelectCharaModalContent",
-    "CollectEventTouchGameBlukModal",
-    "CollectEventTouchGameQuitConfirmModal",
-    "CollectEventTouchGameResultModal",
-    "CollectTouchSelectCompleteModalContent",
-    "CombinedsaleFinishModalContent",
-    "CombinedsalePurchaseModalContent",
-    "CombinedsaleSpecialPurchaseModalContent",
-    "CommonModalController",
-    "CommuBonusGetPopupContent",
-    "CommuCompleteLimitbreakPopupContent",
-    "CommuConfirmLimitbreakModalContent",
-    "CompleteBonusConfirmModal",
-    "CompleteExchangeExecModalContent",
-    "CompleteItemConsumeModalContent",
-    "CompleteShopBuyItemModalContent",
-    "ConditionPanelChallengeModalContent",
-    "ConfirmBuyStaminaItemModalContent",
-    "ConfirmExchangeCardAvatarModalContent",
-    "ConfirmExchangeItemModalContent",
-    "ConfirmItemConsumeModalContent",
-    "ConfirmReceiptAllModalContent",
-    "ConfirmReceiptModalContent",
-    "ConfirmScenarioEventUseSelectModalContent",
-    "ConfirmShopBuyItemModalContent",
-    "ConfirmTitleModalContent",
-    "ConfirmUseSelectModalContent",
-    "DailySubscriptionHistoryModalContent",
-    "DailySubscriptionLoginBonusContent",
-    "DeckNameEditModalContentItem",
-    "EventBonusDetailModal",
-    "EventBonusPopupContentItem",
-    "EventTopPopupContent",
-    "ExchangeFilterModalContentItem",
-    "FeverScheduleModalContent",
-    "FilterAndSortTitleModalContent",
-    "FirstUseBonusModalContent",
-    "ForceNoticeModalController",
-    "FreeTicketCoolDownModalContentItem",
-    "FriendFollowConfirmModalContentItem",
-    "FriendMessageModalContentItem",
-    "GachaCautionModalContent",
-    "GachaRateDetailModalController",
-    "GachaSelectCautionModalContent",
-    "GachaSelectModalContent",
-    "GachaSelectTicketModalContent",
-    "GachaSynthesisResultModalContent",
-    "GachaUseTicketModalContent",
-    "GemPresentListModalContent",
-    "GemValueChangeViewerContent",
-    "ItemDetailModalContent",
-    "LackOfPropertyModalController",
-    "LetterDetailPopupContentItem",
-    "ListPickerModalController",
-    "LoginBonusPopupContentItem",
-    "MinigameBonusPopupContentItem",
-    "MonthlySpecialSaleModalContentItem",
-    "MonthlySubscriptionLoginBonusContent",
-    "NewsModalContent",
-    "NewsPopupContent",
-    "PanelChallengeCompletePopupContentItem",
-    "PartyEventFirstPresentModalContent",
-    "PictureModalContent",
-    "PointShortageModalContent",
-    "PresentCardSynthesisResultModalContent",
-    "PrivateNewsModalContent",
-    "PrivateNewsPopupContent",
-    "PromoteFeverModalContentItem",
-    "RankingBorderModalContent",
-    "RecommendDeckModalContentItem",
-    "RereadConfirmModal",
-    "RookieEventPromoteModalContentItem",
-    "ScenarioEventChangePartnerConfirmModalContent",
-    "ScenarioEventCompleteBuyEpilogueModalContent",
-    "ScenarioEventConfirmBuyEpilogueModalContent",
-    "ScenarioEventEpilogueBonusDetailModalContent",
-    "ScenarioEventGuideModalParentContent",
-    "ScenarioEventStoryProgressModalContent",
-    "SelectTitleModalContent",
-    "SettingSoundModalContentItem",
-    "SpecialSaleModalContentItem",
-    "StoryDialogs",
-    "StoryListPlayModal",
-    "StoryListResumeModal",
-    "StorySettingModalController",
-    "StoryStatusModalController",
-    "StoryTextLogModalController",
-    "SubStoryModalContentItem",
-    "TakeOverSettingBonusModalContentItem",
-    "TextEditModalContentItem",
-    "TextModalContentItem",
-    "TokushohoPopupContentItem",
-    "TutorialInfoModalContent",
-    "TutorialPrologueInductionModalContent",
-    "UnAcquiredStillModalContentItem",
-    "UseSparPopupContentItem",
+/// A dialog whose gallery picture a player reaches by tapping from the home page, when each scene that the picture
+/// opens is reached by its road, and the scene that it shows over. The others' pictures log in past the title, place
+/// the dialog or call its screen.
+struct TappedDialog
+{
+    std::string_view kind;
+    std::string_view over;
 };
 
-struct EveryDialog : Journey, testing::WithParamInterface<std::string_view>
+constexpr TappedDialog TappedDialogs[] = {
+    {"AccountBindingModalContentItem", Name::MyProfileScene},
+    {"AdListRouletteRewardPopupContentItem", Name::AdListScene},
+    {"AdlistMinigameConfirmModalContentItem", Name::AdListScene},
+    {"AdlistStoryConfirmModalContentItem", Name::AdListScene},
+    {"AgeConfModalContent", Name::SubscriptionShopScene},
+    {"AgeRegistModalContent", Name::SubscriptionShopScene},
+    {"ArchiveEventSelectModalContent", Name::ArchiveEventTopScene},
+    {"ArchiveEventUseModalContent", Name::ArchiveEventTopScene},
+    {"AvatarDeleteModalContent", Name::PresentBoxScene},
+    {"AvatarDetailModalContentItem", Name::AvatarClosetScene},
+    {"AvatarFavoriteMenuConfirmModalContentItem", Name::AvatarFavoriteScene},
+    {"AvatarFavoriteMenuModalContentItem", Name::AvatarFavoriteScene},
+    {"AvatarFavoriteNameEditModalContentItem", Name::AvatarFavoriteScene},
+    {"AvatarListSortModalContent", Name::MyAvatarShopScene},
+    {"AvatarSellModalContentItem", Name::AvatarSellScene},
+    {"BasicWebViewModalContent", Name::CommuRoomScene},
+    {"BirthdaySetModalContentItem", Name::MyProfileScene},
+    {"BuyResultModalController", Name::MyAvatarShopScene},
+    {"CardDetailPopupContentItem", Name::CommuRoomScene},
+    {"CardLevelUpPopupContentItem", Name::CollectionCardScene},
+    {"CardSimpleDetailModalContentItem", Name::MyProfileScene},
+    {"ChangePartnerAttentionModalContent", Name::ChangePartnerScene},
+    {"ChangePartnerClearBonusPopupContent", Name::ChangePartnerScene},
+    {"ChangePartnerCompleteModalContent", Name::ChangePartnerScene},
+    {"ChangePartnerConfirmModalContent", Name::ChangePartnerScene},
+    {"CharaAnnounceCharaDetailModalContent", Name::CharaAnnounceScene},
+    {"CharaAnnouncePanelModalController", Name::CharaAnnounceScene},
+    {"CharaAnnouncePrologueModalContent", Name::CharaAnnounceScene},
+    {"CharaPickerModalContentItem", Name::CardListScene},
+    {"ClearPanelChallengeModalContent", Name::PanelChallengeScene},
+    {"CollectEventCollectItemTransitionPopupContent", Name::CollectEventMyPageScene},
+    {"CollectEventConfirmItemConsumeModalContent", Name::CollectEventMyPageScene},
+    {"CollectEventFeverScheduleModalContent", Name::CollectEventMyPageScene},
+    {"CollectEventFirstPresentModalContent", Name::CollectEventMyPageScene},
+    {"CollectEventNotEntryModalContent", Name::MinigameResultScene},
+    {"CollectEventSelectCharaCompleteItemModalContent", Name::CollectEventMyPageScene},
+    {"CollectEventSelectCharaConfirmItemModalContent", Name::CollectEventMyPageScene},
+    {"CollectEventSelectCharaModalContent", Name::CollectEventMyPageScene},
+    {"CollectEventTouchGameBlukModal", Name::CollectEventTouchGameScene},
+    {"CollectEventTouchGameQuitConfirmModal", Name::CollectEventTouchGameScene},
+    {"CollectEventTouchGameResultModal", Name::CollectEventTouchGameScene},
+    {"CollectTouchSelectCompleteModalContent", Name::CollectEventChangePartnerScene},
+    {"CombinedsaleFinishModalContent", Name::MyPageScene},
+    {"CombinedsalePurchaseModalContent", Name::CombinedSaleShopScene},
+    {"CombinedsaleSpecialPurchaseModalContent", Name::MyPageScene},
+    {"CommonModalController", Name::MyAvatarShopScene},
+    {"CommuBonusGetPopupContent", Name::CommuRoomScene},
+    {"CommuCompleteLimitbreakPopupContent", Name::CommuRoomScene},
+    {"CommuConfirmLimitbreakModalContent", Name::CommuRoomScene},
+    {"CompleteBonusConfirmModal", Name::StoryScene},
+    {"CompleteExchangeExecModalContent", Name::ExchangeShopScene},
+    {"CompleteItemConsumeModalContent", Name::ItemBoxScene},
+    {"CompleteShopBuyItemModalContent", Name::ItemShopScene},
+    {"ConditionPanelChallengeModalContent", Name::PanelChallengeScene},
+    {"ConfirmBuyStaminaItemModalContent", Name::MinigameTopScene},
+    {"ConfirmExchangeCardAvatarModalContent", Name::ExchangeShopScene},
+    {"ConfirmExchangeItemModalContent", Name::ExchangeShopScene},
+    {"ConfirmItemConsumeModalContent", Name::ItemBoxScene},
+    {"ConfirmReceiptAllModalContent", Name::PresentBoxScene},
+    {"ConfirmReceiptModalContent", Name::PresentBoxScene},
+    {"ConfirmScenarioEventUseSelectModalContent", Name::ScenarioEventMyPageScene},
+    {"ConfirmShopBuyItemModalContent", Name::ItemShopScene},
+    {"ConfirmTitleModalContent", Name::CollectionTitleScene},
+    {"ConfirmUseSelectModalContent", Name::MinigameTopScene},
+    {"DailySubscriptionHistoryModalContent", Name::MyPageScene},
+    {"DailySubscriptionLoginBonusContent", Name::MyPageScene},
+    {"DeckNameEditModalContentItem", Name::DeckOrganizeEditScene},
+    {"EventBonusDetailModal", Name::MinigameResultScene},
+    {"EventBonusPopupContentItem", Name::CardAwardScene},
+    {"EventTopPopupContent", Name::MyPageScene},
+    {"ExchangeFilterModalContentItem", Name::ExchangeShopScene},
+    {"FeverScheduleModalContent", Name::ScenarioEventMyPageScene},
+    {"FilterAndSortTitleModalContent", Name::CollectionTitleScene},
+    {"FirstUseBonusModalContent", Name::StoryScene},
+    {"ForceNoticeModalController", Name::PresentBoxScene},
+    {"FreeTicketCoolDownModalContentItem", Name::StoryScene},
+    {"FriendFollowConfirmModalContentItem", Name::MinigameResultScene},
+    {"FriendMessageModalContentItem", Name::FriendProfileScene},
+    {"GachaCautionModalContent", Name::GachaScene},
+    {"GachaRateDetailModalController", Name::GachaItemListScene},
+    {"GachaSelectCautionModalContent", Name::GachaScene},
+    {"GachaSelectModalContent", Name::GachaScene},
+    {"GachaSelectTicketModalContent", Name::GachaScene},
+    {"GachaSynthesisResultModalContent", Name::GachaResultScene},
+    {"GachaUseTicketModalContent", Name::GachaScene},
+    {"GemPresentListModalContent", Name::GemShopScene},
+    {"GemValueChangeViewerContent", Name::GemShopScene},
+    {"ItemDetailModalContent", Name::CommuRoomScene},
+    {"LackOfPropertyModalController", Name::MyAvatarShopScene},
+    {"LetterDetailPopupContentItem", Name::CommuRoomScene},
+    {"ListPickerModalController", Name::ItemBoxScene},
+    {"LoginBonusPopupContentItem", Name::MyPageScene},
+    {"MinigameBonusPopupContentItem", Name::MinigameResultScene},
+    {"MonthlySpecialSaleModalContentItem", Name::MyPageScene},
+    {"MonthlySubscriptionLoginBonusContent", Name::MyPageScene},
+    {"NewsModalContent", Name::MyPageScene},
+    {"NewsPopupContent", Name::MyPageScene},
+    {"PanelChallengeCompletePopupContentItem", Name::PanelChallengeScene},
+    {"PartyEventFirstPresentModalContent", Name::PartyEventMypageScene},
+    {"PictureModalContent", Name::ChangePartnerScene},
+    {"PointShortageModalContent", Name::MinigameTopScene},
+    {"PresentCardSynthesisResultModalContent", Name::PresentBoxScene},
+    {"PrivateNewsModalContent", Name::MyPageScene},
+    {"PrivateNewsPopupContent", Name::MyPageScene},
+    {"PromoteFeverModalContentItem", Name::MyPageScene},
+    {"RankingBorderModalContent", Name::CollectEventRankingScene},
+    {"RecommendDeckModalContentItem", Name::DeckOrganizeEditScene},
+    {"RereadConfirmModal", Name::StoryScene},
+    {"RookieEventPromoteModalContentItem", Name::MyPageScene},
+    {"ScenarioEventChangePartnerConfirmModalContent", Name::ScenarioEventChangePartnerScene},
+    {"ScenarioEventCompleteBuyEpilogueModalContent", Name::ScenarioEventEpilogueShopScene},
+    {"ScenarioEventConfirmBuyEpilogueModalContent", Name::ScenarioEventEpilogueShopScene},
+    {"ScenarioEventEpilogueBonusDetailModalContent", Name::ScenarioEventEpilogueShopScene},
+    {"ScenarioEventGuideModalParentContent", Name::MinigameTopScene},
+    {"ScenarioEventStoryProgressModalContent", Name::ScenarioEventMyPageScene},
+    {"SelectTitleModalContent", Name::MyProfileScene},
+    {"SettingSoundModalContentItem", Name::ConfigHelpScene},
+    {"SpecialSaleModalContentItem", Name::MyPageScene},
+    {"StoryDialogs", Name::StoryScene},
+    {"StoryListPlayModal", Name::StoryScene},
+    {"StoryListResumeModal", Name::StoryScene},
+    {"StorySettingModalController", Name::StoryScene},
+    {"StoryStatusModalController", Name::MyProfileScene},
+    {"StoryTextLogModalController", Name::StoryScene},
+    {"SubStoryModalContentItem", Name::CollectionSavedStoryScene},
+    {"TakeOverSettingBonusModalContentItem", Name::TakeOverSettingScene},
+    {"TextEditModalContentItem", Name::MyProfileScene},
+    {"TextModalContentItem", Name::MyPageScene},
+    {"TokushohoPopupContentItem", Name::GachaScene},
+    {"TutorialInfoModalContent", Name::CommuListScene},
+    {"TutorialPrologueInductionModalContent", Name::ChangePartnerScene},
+    {"UnAcquiredStillModalContentItem", Name::CollectionStillScene},
+    {"UseSparPopupContentItem", Name::CollectionCardScene},
+};
+
+void PrintTo(const TappedDialog& dialog, std::ostream* out)
+{
+    *out << dialog.kind;
+}
+
+struct EveryDialog : Journey, testing::WithParamInterface<TappedDialog>
 {
 };
 
 TEST_P(EveryDialog, IsReachedFromTheHomePageByTapping)
 {
-    const auto dialog = std::ranges::find(Dialogs, GetParam(), &DialogPicture::kind);
+    const auto dialog = std::ranges::find(Dialogs, GetParam().kind, &DialogPicture::kind);
     ASSERT_NE(dialog, std::end(Dialogs));
     UntilHome(player);
     player.opensByRoad = WalkTheRoad;
     AllSamples().at(std::string(dialog->sample)).Show(player);
     EXPECT_EQ(player.Shortcuts(), 0);
-    EXPECT_THAT(View::DialogKinds(), testing::Contains(dialog->kind));
+    // Drawn over the others, and over its own scene: a road that went astray may still show the kind somewhere.
+    EXPECT_EQ(View::TopDialogKind(), dialog->kind)
+        << "open: " << fmt::format("{}", fmt::join(View::DialogKinds(), ", "));
+    EXPECT_EQ(View::Scene(), GetParam().over);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, EveryDialog, testing::ValuesIn(TappedDialogs),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& info) { return std::string(info.param.kind); });
 
 /// The dialogs that only a new player meets, on the road from the first start to the end of the tutorial, and where.
 const std::map<std::string_view, std::string_view> OnTheFirstRoad{
@@ -443,10 +458,7 @@ using FirstRoad = NewPlayerJourney;
 TEST_F(FirstRoad, ShowsTheDialogsThatOnlyItLeadsTo)
 {
     std::set<std::string> shown;
-    player.afterFrame = [&] {
-        for (std::string& kind : View::DialogKinds())
-            shown.insert(std::move(kind));
-    };
+    player.afterFrame = [&] { shown.insert(View::TopDialogKind()); };
     WalkTheTutorial(player);
     for (const auto& [kind, where] : OnTheFirstRoad)
         EXPECT_TRUE(shown.contains(std::string(kind))) << kind << ", on " << where;
@@ -468,8 +480,9 @@ TEST(EveryDialogRoad, EveryListedDialogIsReachedOrSaysWhyNot)
     std::vector<std::string_view> unproven;
     for (const DialogPicture& dialog : Dialogs)
     {
-        const bool isProven = std::ranges::find(TappedDialogs, dialog.kind) != std::end(TappedDialogs) ||
-                              OnTheFirstRoad.contains(dialog.kind) || Unopened.contains(dialog.kind);
+        const bool isProven =
+            std::ranges::find(TappedDialogs, dialog.kind, &TappedDialog::kind) != std::end(TappedDialogs) ||
+            OnTheFirstRoad.contains(dialog.kind) || Unopened.contains(dialog.kind);
         if (!isProven && dialog.whyNone.empty())
             unproven.push_back(dialog.kind);
     }

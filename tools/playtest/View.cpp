@@ -6,6 +6,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Data/Strings.h"
 #include "Engine/Net/Http.h"
+#include "Engine/Render/Canvas.h"
 #include "Engine/Render/Picking.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Screen.h"
@@ -179,23 +180,42 @@ std::vector<std::string> Dialogs()
     return paths;
 }
 
+namespace
+{
+
+std::string KindOf(const Ref<App::Common::UI::FrameController>& frame)
+{
+    // A template made for one showing may be gone, or stand apart from its dialog; the copy then tells.
+    const Ref<SceneObject> made = frame->ContentTemplate();
+    std::string kind = made ? KindOf(made) : "";
+    if (kind.empty())
+        kind = KindOf(frame->Content());
+    // A frame that a screen fills itself.
+    if (kind.empty())
+        kind = frame.As<App::Common::UI::CommonModalController>() ? "CommonModalController" : "CommonPopupController";
+    return kind;
+}
+
+}
+
 std::vector<std::string> DialogKinds()
 {
     std::vector<std::string> kinds;
     for (const Ref<App::Common::UI::FrameController>& frame : Service<App::Common::UI::OpenFrames>().All())
-    {
-        // A template made for one showing may be gone, or stand apart from its dialog; the copy then tells.
-        const Ref<SceneObject> made = frame->ContentTemplate();
-        std::string kind = made ? KindOf(made) : "";
-        if (kind.empty())
-            kind = KindOf(frame->Content());
-        // A frame that a screen fills itself.
-        if (kind.empty())
-            kind =
-                frame.As<App::Common::UI::CommonModalController>() ? "CommonModalController" : "CommonPopupController";
-        kinds.push_back(kind);
-    }
+        kinds.push_back(KindOf(frame));
     return kinds;
+}
+
+std::string TopDialogKind()
+{
+    Ref<App::Common::UI::FrameController> top;
+    for (const Ref<App::Common::UI::FrameController>& frame : Service<App::Common::UI::OpenFrames>().All())
+    {
+        // Of two at one order, the later opened is drawn over the other.
+        if (!top || frame->viewCanvas->SortingOrder() >= top->viewCanvas->SortingOrder())
+            top = frame;
+    }
+    return top ? KindOf(top) : "";
 }
 
 Vec2 FlipY(Vec2 point)

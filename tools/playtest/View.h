@@ -41,6 +41,8 @@ std::vector<std::string> Dialogs();
 /// What each open dialog or popup shows, in the order they opened: the type of the first of the game's own components
 /// in the copy of its content template; empty for a frame with no content of its own.
 std::vector<std::string> DialogKinds();
+/// The kind of the open dialog or popup drawn over the others; empty when none is open.
+std::string TopDialogKind();
 
 /// Between the picture's pixels and the engine's, whose y points up.
 Vec2 FlipY(Vec2 point);
