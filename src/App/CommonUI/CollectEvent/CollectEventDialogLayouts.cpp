@@ -36,7 +36,9 @@ Node NotEntryLayout(CollectEventNotEntryModalContent& c)
     return DialogContent(Paragraph("COLLECT_EVENT_NOT_ENTRY_MODAL_MESSAGE", {.align = TextAnchor::MiddleCenter}),
                          Panel(PanelKind::Inset, CountRow("COLLECT_EVENT_NOT_ENTRY_MODAL_NOW_COUNT", c.nowCountText),
                                CountRow("COLLECT_EVENT_NOT_ENTRY_MODAL_TOTAL_COUNT", c.totalCountText)),
-                         Chip("COLLECT_EVENT_NOT_ENTRY_MODAL_NO_DISPLAY").Name("NotToday").Into(c.noDisplayButton),
+                         // The toggle keeps its own width, rather than stretching into a button across the dialog.
+                         Row({.justify = Justify::Center},
+                             Chip("COLLECT_EVENT_NOT_ENTRY_MODAL_NO_DISPLAY").Name("NotToday").Into(c.noDisplayButton)),
                          buttons);
 }
 
