@@ -19,6 +19,7 @@ void Stock(Call& call)
     call.player.freeGems = 1200;
     call.player.paidGems = 300;
     call.player.gold = 25'000;
+    call.player.introduction = "在慢郵局幫忙送信，最喜歡傍晚的燈塔。";
     call.player.minigamePoints = 860;
     call.player.stamina.Spend(40, call.now);
     call.player.partyStamina.Spend(60, call.now);

@@ -114,7 +114,13 @@ const SampleList samples{
          }),
     Shot("AvatarDressUpFinish",
          Tapped(MyAvatarClothesScene, {"mav_03", "ItemPanel/avatar_hat", "Finish"}, "FinishBack")),
-    Shot("AvatarRoomPlacement", Tapped(RoomAvatarClothesScene, {"rav_05", "ItemPanel/rav_frame_01"}, "Fix")),
+    // A new piece comes to the middle of the room; the player drags the frame off the two of them, to the wall.
+    Shot("AvatarRoomPlacement",
+         [](Player& player) {
+             Tapped(RoomAvatarClothesScene, {"rav_05", "ItemPanel/rav_frame_01"}, "Fix")(player);
+             player.Drag({370, 666}, {130, 760});
+             player.Settle();
+         }),
     Shot("AvatarClosetFilter", Tapped(AvatarClosetScene, {"AVATAR_CLOSET_TAB_MY/Filter"}, "ListPicker/Close")),
     Shot("AvatarClosetExpand", Tapped(AvatarClosetScene, {"Expand"}, "Right/Positive")),
     Shot("AvatarSellConfirm", Tapped(AvatarSellScene, {"AVATAR_CLOSET_TAB_MY/ClosetCell", "Sell"}, "Right/Positive")),

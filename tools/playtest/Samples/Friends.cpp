@@ -1,9 +1,12 @@
+#include "sandbox/Handlers/Friends.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
 #include "App/Navigation/Friend.h"
 #include "App/Navigation/LikeList.h"
+#include "Engine/Data/Json.h"
+#include "Engine/Data/Record.h"
 #include "Vestra/Avatar/Util/ThumbnailLoader.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Plays.h"
@@ -17,19 +20,14 @@ using Type = FriendListCellItem::Type;
 namespace
 {
 
-Api::OtherUserStatus Neighbour(const char* name, const char* leaderCardCd, bool follow, bool follower)
+/// A neighbour as the server describes them, with the follows that the row's kind lists.
+Api::OtherUserStatus Neighbour(Player& player, std::string_view searchCode, bool follow, bool follower)
 {
-    Api::OtherUserStatus info;
-    info.nickname = name;
-    info.introduction = "早上在港口的麵包店幫忙，下午去燈塔散步。歡迎一起聊天，也歡迎交換故事心得！";
-    info.deck_p = 12840;
-    info.avatar_p = 560;
-    info.clear_chara_count = 3;
-    info.last_login = 0;
-    info.leader_card_info.card_cd = leaderCardCd;
-    info.leader_card_info.synthesis_count = 2;
-    info.leader_card_info.parameter = 3120;
-    info.set_title_info = {{.position = 1, .title_cd = "title_1"}, {.position = 2, .title_cd = ""}};
+    std::string described;
+    player.server.Edit([&](Sandbox::Call& call) {
+        described = WriteJson(Sandbox::Describe(call, *Sandbox::FindNeighbour(searchCode)));
+    });
+    Api::OtherUserStatus info = *Engine::ParseRecord<Api::OtherUserStatus>(described);
     info.SetFollowFlg(follow);
     info.SetFollowerFlg(follower);
     return info;
@@ -46,10 +44,10 @@ void ShowRows(Player& player)
         const auto cell = list->AddChild(FriendListCellItem::Make(type))->GetComponent<FriendListCellItem>();
         cell->Setup(info, type, &masters->titleMst);
     };
-    add(Neighbour("阿海", "card_3_4", true, true), Type::List);
-    add(Neighbour("小滿", "card_1_5", false, true), Type::FollowerList);
-    add(Neighbour("老周", "card_8_4", false, false), Type::Blacklist);
-    add(Neighbour("春花", "card_2_5", true, false), Type::CardRentalList);
+    add(Neighbour(player, "H0000101", true, true), Type::List);
+    add(Neighbour(player, "H0000106", false, true), Type::FollowerList);
+    add(Neighbour(player, "H0000105", false, false), Type::Blacklist);
+    add(Neighbour(player, "H0000102", true, false), Type::CardRentalList);
     player.Settle();
 }
 
