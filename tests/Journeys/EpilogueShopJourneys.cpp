@@ -48,7 +48,7 @@ TEST_F(Journey, AnEpilogueWhoseEndWasReachedIsBoughtForGemsAndThenReadInTheColle
 
     player.Tap("BuyEpilogue");
     player.UntilText("購買後日談");
-    EXPECT_TRUE(player.Sees("金幣×3000")) << "The set item is listed with its count.";
+    EXPECT_TRUE(player.Sees("金幣×3,000")) << "The set item is listed with its count.";
     player.Tap("Right/Positive");
     player.UntilText("購買完成");
     EXPECT_EQ(server.Last("shop/buyitem")["shop_item_cd"], "epilogue_event_1_1");
