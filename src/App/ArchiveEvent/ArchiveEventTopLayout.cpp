@@ -134,7 +134,8 @@ Node UseLayout(ArchiveEventUseModalContent& c)
     return DialogContent(Paragraph({}, {.align = TextAnchor::MiddleCenter}).Into(c.MessageText),
                          Thumbnail(160).Into(c.ItemImage), Heading().Into(c.ItemName),
                          Row({.spacing = Space::M, .justify = Justify::Center}, Value().Into(c.BeforeCountText),
-                             Glyph("glyph_next", 36), Value({}, {.color = Palette::Rose}).Into(c.AfterCountText)));
+                             Glyph("glyph_arrow", 28, Palette::Gold),
+                             Value({}, {.color = Palette::Rose}).Into(c.AfterCountText)));
 }
 
 }

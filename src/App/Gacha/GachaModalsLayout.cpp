@@ -14,7 +14,7 @@ namespace
 
 Node Arrow()
 {
-    return Glyph("glyph_next", 28, Palette::Rose);
+    return Glyph("glyph_arrow", 28, Palette::Gold);
 }
 
 /// `kind` names the gem kind; the paid line of a mixed payment has none.
