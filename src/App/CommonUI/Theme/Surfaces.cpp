@@ -106,7 +106,7 @@ Node ScrollbarOf(ScrollRect& scroll)
     const Node handle = Picture("common_scrollbar");
     return Stack(handle)
         .Width(8)
-        .Dock(Edge::Right, {0, Space::S, -14, Space::S})
+        .Dock(Edge::Right, {0, Space::S, -ScrollbarReach, Space::S})
         .Overlay()
         .With<Scrollbar>([&](Scrollbar& bar) { bar.handle = handle.Get<SceneObject>(); })
         .Into(scroll.verticalScrollbar);

@@ -90,6 +90,10 @@ Node PopupPanel(const Children&... children)
     return Panel(PanelKind::Ornate, children...).Width(Metrics::DialogWidth).Anchor(Corner::Center);
 }
 
+/// How far a scrollbar stands out to the right of what it scrolls. Leave this much room beside a scroll area that
+/// fills a page, or its bar lies on the next page.
+inline constexpr float ScrollbarReach = 14;
+
 /// Scrolls a column, with a slim scrollbar. Give it a height, or let it grow.
 Node ScrollArea(const Node& content);
 /// The slim scrollbar of a scroll rect, to be added to the same node.

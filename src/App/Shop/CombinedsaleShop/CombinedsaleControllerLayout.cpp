@@ -16,12 +16,12 @@ using namespace Theme;
 namespace
 {
 
-/// A tab's list, with the notice that it has no set.
+/// A tab's list, with the notice that it has no set. The list's bar stays on its own page.
 Node SalePage(Ref<ScrollListViewController>& list, Ref<SceneObject>& attention)
 {
     const Node notice =
         Column({.justify = Justify::Center}, Icon("icon_present", 120).Alpha(0.5f), Caption()).Hidden().Into(attention);
-    return Stack(ScrollListViewController::Make().Into(list), notice);
+    return Stack(ScrollListViewController::Make().Fill({0, 0, ScrollbarReach, 0}).Into(list), notice);
 }
 
 }
