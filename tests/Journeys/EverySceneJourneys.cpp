@@ -219,6 +219,9 @@ TEST_P(EveryScene, IsReachedFromTheHomePageByTapping)
         player.Until(road.sees, [&] { return player.Sees(road.sees) || player.CanTap(road.sees); });
     EXPECT_EQ(View::Scene(), road.scene);
     EXPECT_EQ(player.Shortcuts(), 0);
+    // What stands out of a page lies on the page beside it.
+    for (const Control& control : View::OffTheirPages())
+        ADD_FAILURE() << control.path << " stands out of its page, at x " << control.rect.x;
 }
 
 /// The scenes that no road from the home page leads to, and why.

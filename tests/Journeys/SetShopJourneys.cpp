@@ -7,8 +7,6 @@
 #include "Engine/Data/DateTime.h"
 #include "Engine/Data/Preferences.h"
 #include "Journeys/Journey.h"
-#include "Vestra/CommonUI/CommonButton.h"
-#include "Vestra/CommonUI/Views/PageScrollViewController.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
 #include "tools/playtest/SetOffers.h"
 
@@ -80,39 +78,16 @@ TEST_F(SetShopJourney, OpensOnThePersonalSetsAndBuysAnEventSetForGems)
     EXPECT_TRUE(player.CanTap(StoreSet));
 }
 
-/// The page of the strip that holds the object, or none.
-Ref<SceneObject> PageOf(const Ref<SceneObject>& content, Ref<SceneObject> object)
-{
-    while (object && object->Parent() != content)
-        object = object->Parent();
-    return object;
-}
-
-bool LiesAcrossWithin(const Rect& inner, const Rect& outer)
-{
-    constexpr float Slack = 0.5f;
-    return inner.x >= outer.x - Slack && inner.Max().x <= outer.Max().x + Slack;
-}
-
 TEST_F(SetShopJourney, EachTabsControlsStayOnTheirOwnPage)
 {
-    // The pages lie side by side; what pokes out of one shows on the next, over its list.
+    // The pages lie side by side; what stands out of one lies on the next, over its list.
     OpenShop();
-    const auto pager = player.Find<Vestra::CommonUI::PageScrollViewController>();
     for (const char* tab : {"Tabs/0", "Tabs/1", "Tabs/2"})
     {
         Press(tab);
-        int onPages = 0;
-        for (const Control& control : View::Controls())
-        {
-            const Ref<SceneObject> page = PageOf(pager->content, control.object);
-            if (!page)
-                continue;
-            ++onPages;
-            EXPECT_TRUE(LiesAcrossWithin(control.object->WorldBounds(), page->WorldBounds()))
-                << tab << ": " << control.path << " at x " << control.rect.x << ", width " << control.rect.width;
-        }
-        EXPECT_GT(onPages, 0) << tab;
+        for (const Control& control : View::OffTheirPages())
+            ADD_FAILURE() << tab << ": " << control.path << " at x " << control.rect.x << ", width "
+                          << control.rect.width;
     }
 }
 

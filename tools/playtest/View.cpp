@@ -14,6 +14,7 @@
 #include "Engine/UI/Text.h"
 #include "Vestra/CommonUI/ICommonModalController.h"
 #include "Vestra/CommonUI/ICommonPopupController.h"
+#include "Vestra/CommonUI/Views/CommonPageScrollView.h"
 
 #include <cxxabi.h>
 
@@ -32,6 +33,25 @@ std::string TextOf(const SceneObject& object)
             parts.push_back(std::move(plain));
     }
     return Strings::Join(parts, " ");
+}
+
+/// The page of a paged view that holds the object, or none.
+Ref<SceneObject> PageOf(Ref<SceneObject> object)
+{
+    for (; object && object->Parent(); object = object->Parent())
+    {
+        const Ref<SceneObject> strip = object->Parent();
+        const auto view = strip->GetComponentInParent<Vestra::CommonUI::CommonPageScrollView>();
+        if (view && view->content == strip)
+            return object;
+    }
+    return nullptr;
+}
+
+bool LiesAcrossWithin(const Rect& inner, const Rect& outer)
+{
+    constexpr float Slack = 0.5f;
+    return inner.x >= outer.x - Slack && inner.Max().x <= outer.Max().x + Slack;
 }
 
 /// Whether the names of `query` occur in `path` in order, the last one last.
@@ -157,6 +177,18 @@ std::optional<Control> FindControl(std::string_view query)
             return *found;
     }
     return std::nullopt;
+}
+
+std::vector<Control> OffTheirPages()
+{
+    std::vector<Control> off;
+    for (Control& control : Controls())
+    {
+        const Ref<SceneObject> page = PageOf(control.object);
+        if (page && !LiesAcrossWithin(control.object->WorldBounds(), page->WorldBounds()))
+            off.push_back(std::move(control));
+    }
+    return off;
 }
 
 std::vector<std::string> Texts()

@@ -35,6 +35,8 @@ bool IsDialogMoving();
 std::vector<Control> Controls();
 /// By the end of its path, by some of the names along its path ("Dialog/Yes"), or else by its text.
 std::optional<Control> FindControl(std::string_view query);
+/// Those on a page of a paged view that stand out across its edges, where they would lie on the next page.
+std::vector<Control> OffTheirPages();
 std::vector<std::string> Texts();
 /// The paths of the open dialogs and popups.
 std::vector<std::string> Dialogs();
