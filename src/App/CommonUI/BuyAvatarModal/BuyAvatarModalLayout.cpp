@@ -73,8 +73,9 @@ Node ConfirmLayout(ConfirmBuyAvatarController& c)
     const Node legalNotice = Row({.spacing = Space::M, .justify = Justify::Center},
                                  Caption("TOKUSHOHO_BUY_COUNT_ONE_TEXT", {.singleLine = true}),
                                  SmallButton("TOKUSHOHO_BUTTON").Name("LegalNotice").Into(c.tokushohoButton));
-    return Column({.spacing = Space::M, .justify = DialogColumn.justify, .maxSpread = DialogColumn.maxSpread},
-                  gems.Into(c.myPoint), gemsAndGold.Into(c.myGoldAndPoint),
+    // Reads from the top, whatever room the frame leaves below it.
+    return Column({.spacing = Space::M, .padding = DialogColumn.padding}, gems.Into(c.myPoint),
+                  gemsAndGold.Into(c.myGoldAndPoint),
                   Body("BUY_AVATAR_MESSAGE").MinHeight(Metrics::Touch).Into(c.normalMessage),
                   Body("BUY_AVATAR_CLOSET_MESSAGE", {.size = 26}).Into(c.closetMessage),
                   Caption("BUY_AVATAR_DUPLICATED_MESSAGE", {.color = Palette::Warning}).Into(c.duplicatedMessage),
