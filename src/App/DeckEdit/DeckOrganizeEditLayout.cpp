@@ -131,7 +131,9 @@ Node Tools(DeckOrganizeEditSceneController& c)
 
 Node RecommendLine()
 {
-    return Row({.spacing = Space::S, .justify = Justify::Start}).Height(132);
+    // As tall as its tallest choice, so that a last row holding only the event choices takes no more room than they
+    // need and ten characters fit without scrolling.
+    return Row({.spacing = Space::S, .justify = Justify::Start});
 }
 
 Node RecommendChoiceLayout(Common::UI::PickerGroupCharaItem& c)
