@@ -74,6 +74,19 @@ TEST_F(AvatarShopJourney, TheTriedOnItemIsBoughtAndTheShopLoadsAgain)
     EXPECT_EQ(server.Count("shop/getlimititem"), 2);
 }
 
+TEST_F(AvatarShopJourney, WhileThePartnersFaceForTheResultLoadsTheShopBelowTakesNoTap)
+{
+    OpenShop();
+    Press("mav_05");
+    TapDress();
+    server.Inject(Sandbox::Fault::Stall, "thumbnail/common.png");
+    player.Tap("BuyAvatar");
+    player.Wait(1);
+    EXPECT_FALSE(player.CanTap("Closet"));
+    server.ReleaseStalls();
+    player.UntilText("要購買這件服飾嗎？");
+}
+
 TEST_F(AvatarShopJourney, TheClosetGrowsWithoutTheShopLoadingAgain)
 {
     OpenShop();

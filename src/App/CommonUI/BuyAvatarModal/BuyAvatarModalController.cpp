@@ -84,9 +84,11 @@ Routine BuyAvatarModalController::Setup(Ref<ConfirmBuyAvatarController> content,
                    offer.userAvatarCount);
     buyAvatarDownloader->ReleaseSprite();
     ui->HideConnectingDisplay();
-    ui->InputOK();
 
     co_await buyResultDownloader->Download(offer.chara.chara_cd);
+    // Only now, with the dialog about to show: a tap while the face loads would reach the screen below, whose own
+    // dialogs would take this one's frame.
+    ui->InputOK();
 }
 
 void BuyAvatarModalController::SetButtonCallback(bool isPointOnly)
