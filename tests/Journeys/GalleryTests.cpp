@@ -1,10 +1,12 @@
 #include "App/ArchiveEvent/ArchiveEventEntrySelectModalController.h"
 #include "App/Collection/SubStoryModalController.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/Minigame/MinigameResultViews.h"
 #include "App/ScenarioEvent/ScenarioEventItemUseController.h"
 #include "Engine/Scene/Scenes.h"
 #include "Journeys/Dialogs.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/CommonText.h"
 #include "tools/playtest/Samples.h"
 
 using namespace Playtest;
@@ -115,6 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
                    ColumnAndList(&App::ScenarioEvent::ConfirmScenarioEventUseSelectModalContent::_infoContainer)},
         ListDialog{"CollectionSubStories", ColumnAndList(&App::Collection::SubStoryModalContentItem::cellItemParent)}),
     [](const testing::TestParamInfo<ListDialog>& info) { return info.param.sample; });
+
+TEST_F(Journey, TheEventItemBreakdownReadsFromTheTopOfItsDialog)
+{
+    // One play's breakdown has two lines, far fewer than the dialog has room for.
+    AllSamples().at("MinigameCollectItemDetail").Show(player);
+    player.Settle();
+    const auto shown = player.FindShown<App::Minigame::EventBonusDetailModal>();
+    ASSERT_EQ(shown.size(), 1U);
+    const Rect column = shown.front()->Owner()->WorldBounds();
+    const Rect total = shown.front()->totalBonusText->Owner()->WorldBounds();
+    EXPECT_LT(column.Max().y - total.Max().y, column.height / 8);
+}
 
 TEST_F(Journey, EveryRegisteredSceneIsInTheGallery)
 {

@@ -121,10 +121,12 @@ Node BonusDetailLayout(EventBonusDetailModal& c)
     const auto line = [](std::string_view key, Ref<CommonText>& value) {
         return Row({.spacing = Space::S}, Label(key, {.color = Palette::Muted}), Spacer().Grow(), Value().Into(value));
     };
+    // The breakdown reads from the top, whatever room is left below it.
     return DialogContent(line("MINIGAME_RESULT_BONUS_DETAIL_TOTAL", c.totalBonusText), Divider(),
                          line("MINIGAME_RESULT_BONUS_DETAIL_BASE", c.baseGetText),
                          line("MINIGAME_RESULT_BONUS_DETAIL_FEVER", c.feverBonusText).Into(c.feverBonusTransform),
-                         line("MINIGAME_RESULT_BONUS_DETAIL_CARD", c.cardBonusText).Into(c.cardBonusTransform));
+                         line("MINIGAME_RESULT_BONUS_DETAIL_CARD", c.cardBonusText).Into(c.cardBonusTransform),
+                         Spacer().Grow());
 }
 
 }
