@@ -1,9 +1,25 @@
 #include "sandbox/Row.h"
 
 #include "Engine/Data/Numbers.h"
+#include "Engine/Data/Strings.h"
+#include "sandbox/Refusal.h"
 
 namespace Sandbox
 {
+namespace
+{
+
+/// Digits with an optional sign: a number, however long.
+bool IsWholeNumber(std::string_view text)
+{
+    const std::string trimmed = Strings::Trim(text);
+    std::string_view digits = trimmed;
+    if (digits.starts_with('-') || digits.starts_with('+'))
+        digits.remove_prefix(1);
+    return !digits.empty() && std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+}
 
 Row Row::operator[](std::string_view key) const
 {
@@ -11,10 +27,24 @@ Row Row::operator[](std::string_view key) const
     return member ? Row(*member) : Row();
 }
 
-std::int64_t Row::Int(std::string_view key) const
+std::int64_t Row::Whole(std::string_view key) const
 {
     const Row member = (*this)[key];
-    return member && member.json->is_int64() ? member.json->get_int64() : ParseLong(member.Text()).value_or(0);
+    if (member && member.json->is_int64())
+        return member.json->get_int64();
+    if (member && member.json->is_uint64())
+        RefuseOutOfRange(key);
+    const std::string text = member.Text();
+    if (const std::optional<std::int64_t> value = ParseLong(text))
+        return *value;
+    if (IsWholeNumber(text))
+        RefuseOutOfRange(key);
+    return 0;
+}
+
+void Row::RefuseOutOfRange(std::string_view key)
+{
+    throw Refusal(Status::BadParameter, fmt::format("請求裡的 {} 超出範圍。", key));
 }
 
 double Row::Number(std::string_view key) const

@@ -2,7 +2,9 @@
 
 #include "Engine/Data/Json.h"
 
+#include <concepts>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Sandbox
@@ -21,8 +23,16 @@ public:
 
     Row operator[](std::string_view key) const;
     std::string Text(std::string_view key) const { return (*this)[key].Text(); }
-    /// Also reads digits in a string, which is how web pages send numbers.
-    std::int64_t Int(std::string_view key) const;
+    /// Also reads digits in a string, which is how web pages send numbers. A number that `Number` cannot hold
+    /// refuses the batch, rather than wrap round into one that it can.
+    template <std::integral Number = std::int64_t>
+    Number Int(std::string_view key) const
+    {
+        const std::int64_t value = Whole(key);
+        if (!std::in_range<Number>(value))
+            RefuseOutOfRange(key);
+        return static_cast<Number>(value);
+    }
     /// A whole number reads as well.
     double Number(std::string_view key) const;
     std::vector<Row> List(std::string_view key) const;
@@ -34,6 +44,9 @@ public:
     JsonObject Object() const;
 
 private:
+    std::int64_t Whole(std::string_view key) const;
+    [[noreturn]] static void RefuseOutOfRange(std::string_view key);
+
     const Json* json = nullptr;
 };
 

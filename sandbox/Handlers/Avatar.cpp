@@ -203,7 +203,7 @@ JsonObject FavoriteList(Call& call)
 JsonObject SaveFavorite(Call& call)
 {
     Player& player = call.player;
-    Outfit& slot = SlotOf(player, static_cast<int>(call.data.Int("favorite_no")));
+    Outfit& slot = SlotOf(player, call.data.Int<int>("favorite_no"));
     slot.id = player.NewSerial();
     slot.charaCd = player.avatarCharaCd;
     slot.items.clear();
@@ -219,7 +219,7 @@ JsonObject SaveFavoriteName(Call& call)
     const std::string name = call.data.Text("name");
     Require(!name.empty(), "0201", "請輸入名稱。");
     Require(Engine::Unicode::ToUtf32(name).size() <= MostNameLength, "0202", "名稱最多十個字。");
-    SlotOf(call.player, static_cast<int>(call.data.Int("favorite_no"))).name = name;
+    SlotOf(call.player, call.data.Int<int>("favorite_no")).name = name;
     return {};
 }
 
@@ -229,7 +229,7 @@ JsonObject DeleteFavorites(Call& call)
     Require(!slots.empty());
     for (const Row entry : slots)
     {
-        Outfit& slot = SlotOf(call.player, static_cast<int>(entry.Int("favorite_no")));
+        Outfit& slot = SlotOf(call.player, entry.Int<int>("favorite_no"));
         Require(!slot.items.empty(), "1026", "這個欄位沒有搭配。");
         slot.items.clear();
         slot.id = 0;

@@ -143,7 +143,7 @@ JsonObject SaveDecks(Call& call)
 JsonObject SetMainDeck(Call& call)
 {
     DeckNumbered(call, call.data.Int("deck_no"));
-    call.player.mainDeck = static_cast<int>(call.data.Int("deck_no"));
+    call.player.mainDeck = call.data.Int<int>("deck_no");
     return {};
 }
 
@@ -233,8 +233,8 @@ BonusStatus ReceiveBonus(Call& call, const std::string& cardCd, int level)
 
 JsonObject Receive(Call& call)
 {
-    return {{"status_code", static_cast<int>(ReceiveBonus(call, call.data.Text("card_cd"),
-                                                          static_cast<int>(call.data.Int("level"))))}};
+    return {
+        {"status_code", static_cast<int>(ReceiveBonus(call, call.data.Text("card_cd"), call.data.Int<int>("level")))}};
 }
 
 }

@@ -162,7 +162,7 @@ JsonObject UseItem(Call& call)
     const Row event = PlayedEvent(call);
     EventEntry& entry = EnteredEntry(call, event);
     const int unit = UnitOf(event);
-    const auto items = static_cast<int>(call.data.Int("item_count"));
+    const auto items = call.data.Int<int>("item_count");
     Require(items > 0 && items % unit == 0);
     Require(items / unit <= event.Int("max_use_count"));
     Require(items <= entry.points - entry.spent, NotEnough, "道具不足。");

@@ -108,7 +108,7 @@ JsonObject AnswerScene(Call& call)
 {
     Reading& reading = PartnerStory(call).reading;
     const std::string ticketCd = CurrentTicket(call, reading);
-    const Answer answer{call.data.Text("scene_cd"), static_cast<int>(call.data.Int("selection"))};
+    const Answer answer{call.data.Text("scene_cd"), call.data.Int<int>("selection")};
     if (ChoiceOf(call.masters.Chapter(reading.chapterCd).Find("tickets", "ticket_cd", ticketCd), answer))
         reading.answers[ticketCd] = answer;
     return {};

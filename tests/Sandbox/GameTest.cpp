@@ -1,5 +1,6 @@
 #include "sandbox/Game.h"
 
+#include "Engine/Data/Record.h"
 #include "Support/EngineTest.h"
 #include "sandbox/Economy.h"
 
@@ -460,6 +461,28 @@ TEST_F(SandboxAvatar, ANewPlayerWearsTheInitialOutfitsAndASavedOutfitStaysWithIt
     EXPECT_EQ(me.avatarCharaCd, "3");
     EXPECT_EQ(game.AvatarThumbnail(me.SearchCode()), "small");
     EXPECT_EQ(StatusOf("avatar/save", {{"equip_avatars", JsonArray{JsonObject{{"user_item_id", 999999}}}}}), "1002");
+}
+
+TEST_F(SandboxAvatar, AnOutfitSlotBeyondWhatTheClientCanNameIsRefusedRatherThanWrappedRound)
+{
+    const std::int64_t wrapsToOne = (std::int64_t(1) << 32) + 1;
+    const struct
+    {
+        const char* action;
+        JsonObject data;
+    } cases[] = {
+        {"avatar/favorite/save", {{"favorite_no", wrapsToOne}}},
+        {"avatar/favorite/save", {{"favorite_no", std::to_string(wrapsToOne)}}},
+        {"avatar/favorite/save", {{"favorite_no", std::numeric_limits<std::uint64_t>::max()}}},
+        {"avatar/favorite/save", {{"favorite_no", "99999999999999999999"}}},
+        {"avatar/favorite/savename", {{"favorite_no", wrapsToOne}, {"name", "海邊"}}},
+        {"avatar/favorite/delete", {{"favorite_no_list", JsonArray{JsonObject{{"favorite_no", wrapsToOne}}}}}},
+    };
+    const Json before = WriteRecord(Me());
+    for (const auto& [action, data] : cases)
+        EXPECT_EQ(StatusOf(action, data), Status::BadParameter) << action << " " << WriteJson(data);
+    EXPECT_EQ(WriteRecord(Me()), before);
+    EXPECT_EQ(StatusOf("avatar/favorite/save", {{"favorite_no", "1"}}), "200");
 }
 
 }
