@@ -116,8 +116,11 @@ void DressVeteran(Call& call)
     for (const char* code :
          {"mav_hair_02", "mav_top_02", "mav_scarf_01", "pav_coat_01", "pav_uniform_1", "rav_bg_02", "rav_frame_01"})
         GrantAvatar(call, code);
-    wear("pav_hair_2", false);
-    wear("pav_hair_1", true);
+    for (const char* part : {"pav_body_", "pav_hair_"})
+    {
+        wear(std::string(part) + "2", false);
+        wear(std::string(part) + "1", true);
+    }
     wear("mav_hair_01", false);
     wear("mav_hair_02", true);
     wear("mav_scarf_01", true);

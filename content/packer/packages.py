@@ -5,11 +5,11 @@ import json
 
 from . import audio, movie
 from .archive import Archive, Folder, single, zipped
-from .paint import compose, figure, icons, places, wardrobe
+from .paint import compose, figure, icons, partner, places, wardrobe
 from .paint.face import EXPRESSIONS
 from .paint.svg import ROSE, document
 from .raster import background, jpeg, png, pvr, thumbnail
-from .recipe import recipe
+from .recipe import ContentError, recipe
 
 FACE_THUMBNAILS = ["story", "common", "avatar", "collection", "collect", "tutorial", "vote", "ranking",
                    "scenario_ranking", "scenario_change_partner"]  # fmt: skip
@@ -195,8 +195,9 @@ def _avatars(world):
         for row in world.avatars
         for kind in ("thumbnail", "material")
     }
-    hair = {each.code: each.look["hair"]["colour"] for each in world.suitors if each.type == "main"}
-    worn, room = wardrobe.items(hair)
+    worn, room = wardrobe.items()
+    worn |= partner.items(each for each in world.suitors if each.type == "main")
+    _check_worn(world, worn)
     for code, (parts, box) in worn.items():
         picture, atlas = wardrobe.sheet(parts)
         files[f"/material/{code}.png"] = png(picture)
@@ -211,6 +212,15 @@ def _avatars(world):
     # The card awards ask for a thumbnail without the leading slash.
     files |= {path[1:]: picture for path, picture in files.items() if path.startswith("/thumbnail/")}
     return files
+
+
+def _check_worn(world, worn):
+    """A worn item of the master without parts would draw nothing: a partner without his own figure, for one."""
+    masters = json.loads((world.root / "masters" / "avatar.json").read_text(encoding="utf-8"))["avatar_mst_list"]
+    missing = [row["avatar_item_cd"] for row in masters if row["avatar_type"] != "rav"]
+    missing = [code for code in missing if code not in worn]
+    if missing:
+        raise ContentError(f"avatar items without parts to wear: {', '.join(missing)}")
 
 
 # The outfits of the other players whom the rankings list, drawn back to front.
@@ -243,13 +253,13 @@ def _outfit_thumbnail(worn, outfit):
 
 def _sample_avatar(outfit):
     """An event's sample outfit, worn from head to foot, as its bonus pages show it large."""
-    worn, _ = wardrobe.items({})
+    worn, _ = wardrobe.items()
     return png(wardrobe.thumbnail(_outfit_parts(worn, outfit), (-150, 0, 600, 600), 480))
 
 
 def sample_avatars():
     """Small avatar thumbnails, "{n}_s.png", for players who are not in the sandbox's store."""
-    worn, _ = wardrobe.items({})
+    worn, _ = wardrobe.items()
     return {f"{number}_s.png": _outfit_thumbnail(worn, outfit) for number, outfit in enumerate(SAMPLE_OUTFITS)}
 
 
@@ -260,7 +270,7 @@ def _saved_thumbnail_table(picture):
 
 def veteran_avatar():
     """The small picture that the veteran saved with the outfit, in Base64 as the sandbox keeps a saved one."""
-    worn, _ = wardrobe.items({})
+    worn, _ = wardrobe.items()
     return _saved_thumbnail_table(_outfit_thumbnail(worn, VETERAN_OUTFIT))
 
 

@@ -150,6 +150,20 @@ class PackTest(unittest.TestCase):
                 for path in paths:
                     self.assertIsNotNone(read(package, path), f"{package} {path}")
 
+    def test_every_partner_wears_a_figure_and_hair_of_his_own(self):
+        cast = load(SERVER / "masters/chara.json")["chara_mst_list"]
+        partners = [each["chara_cd"] for each in cast if each["type"] == "main"]
+        initial = [row for row in load(SERVER / "masters/avatar.json")["avatar_mst_list"] if row.get("init_equip_flg")]
+        slots = {"pav_01": {"p_body", "p_eyes_open", "p_eyes_close"}, "pav_02": {"p_hair_back", "p_hair_front"}}
+        self.assertEqual(len(partners), 10)
+        for category, wanted in slots.items():
+            rows = [row for row in initial if row["item_category_cd"] == category]
+            # One shared by all of them would make every partner the same man.
+            self.assertEqual(sorted(row.get("chara_cd", "") for row in rows), sorted(partners), category)
+            for row in rows:
+                atlas = json.loads(read("TextureAvatar", f"/json/{row['avatar_item_cd']}.json"))
+                self.assertEqual({key.removesuffix(".png") for key in atlas["frames"]}, wanted, row["avatar_item_cd"])
+
     def test_every_address_and_link_has_a_page(self):
         with (PACK / "resources/stringsdata.csv").open(encoding="utf-8", newline="") as file:
             addresses = [value for key, value in csv.reader(file) if key.endswith("_URL")]

@@ -156,7 +156,12 @@ TEST_F(AvatarJourney, AFirstPartnerIsChosenFromTheListAndSaved)
 
 TEST_F(AvatarJourney, AnotherPartnerKeepsThePlaceAndWearsOnlyTheirOwnDefaults)
 {
-    const Sandbox::Avatar body = *Owned("pav_body_01");
+    // The partner was moved in the room; every figure starts from the same place.
+    server.Edit([](Sandbox::Call& call) {
+        for (Sandbox::Avatar& avatar : call.player.initialOutfits)
+            if (avatar.code == "pav_body_1")
+                std::tie(avatar.x, avatar.y, avatar.z) = std::tuple(-190, 640, 150);
+    });
     Enter("PartnerAvatarClothesScene");
     Press("AVATAR_PARTNER_CHANGE");
     Press("chara_2");
@@ -169,9 +174,10 @@ TEST_F(AvatarJourney, AnotherPartnerKeepsThePlaceAndWearsOnlyTheirOwnDefaults)
     EXPECT_TRUE(Owned("pav_hair_2")->equipped);
     EXPECT_FALSE(Owned("pav_hair_1")->equipped);
     EXPECT_FALSE(Owned("pav_coat_01")->equipped) << "no default of the new partner";
-    const Sandbox::Avatar moved = *Owned("pav_body_01");
+    EXPECT_FALSE(Owned("pav_body_1")->equipped) << "his own figure";
+    const Sandbox::Avatar moved = *Owned("pav_body_2");
     EXPECT_TRUE(moved.equipped);
-    EXPECT_EQ(std::tie(moved.x, moved.y, moved.z), std::tie(body.x, body.y, body.z));
+    EXPECT_EQ(std::tie(moved.x, moved.y, moved.z), std::tuple(-190, 640, 150));
 }
 
 TEST_F(AvatarJourney, AnotherPartnersOwnClothesAreGreyedAndSaySo)

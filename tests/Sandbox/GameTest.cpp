@@ -440,7 +440,8 @@ TEST_F(SandboxAvatar, ANewPlayerWearsTheInitialOutfitsAndASavedOutfitStaysWithIt
     const Json list = Do("avatar/list");
     const auto owned = Row(list).List("have_avatar_list");
     const auto worn = std::ranges::count_if(owned, [](const Row item) { return item.Int("equip_flg") == 1; });
-    EXPECT_EQ(worn, std::ssize(owned) - 10); // all but the hat bought as a veteran and nine partners' own hair
+    // All but the hat bought as a veteran, and the nine other partners' own figures and hair.
+    EXPECT_EQ(worn, std::ssize(owned) - 19);
     const auto body =
         std::ranges::find_if(owned, [](const Row item) { return item.Text("avatar_item_cd") == "mav_body_01"; });
     ASSERT_NE(body, owned.end());

@@ -65,11 +65,15 @@ def head(look, hair_shadow):
 
 def features(look, expression, lids):
     """Eyes, cheeks and mouth. `lids` runs from 0 (shut) to 1 (as open as the expression has them)."""
-    right, left = (placed(_eye(look, expression, lids, side), EYE_X, EYE_Y, 1.04, -look["slant"]) for side in (1, -1))
+    right, left = (placed(eye(look, expression, lids, side), EYE_X, EYE_Y, 1.04, -look["slant"]) for side in (1, -1))
+    return cheeks(expression) + right + flipped(left) + placed(mouth(look, expression.mouth), 0, 421)
+
+
+def cheeks(expression):
     cheek = glow(72, 368, 44, 22, "#f2708a", expression.blush)
     if expression.blush > 0.5:
         cheek += "".join(brush([(x + 5, 358), (x, 372)], "#d9566f", 1.8) for x in range(52, 96, 10))
-    return both_sides(cheek) + right + flipped(left) + placed(_mouth(look, expression.mouth), 0, 421)
+    return both_sides(cheek)
 
 
 def brows(look, expression):
@@ -78,7 +82,7 @@ def brows(look, expression):
     return both_sides(brush(arch, shade(look["hair"]["colour"], 0.5), 7, 0.3))
 
 
-def _eye(look, expression, lids, side):
+def eye(look, expression, lids, side):
     lash = shade(mix(look["hair"]["colour"], "#40202c", 0.6), 0.55)
     if lids == 0:
         dip = -9 if expression.mouth == "laugh" else 11
@@ -119,7 +123,7 @@ def _iris(colour):
     )
 
 
-def _mouth(look, kind):
+def mouth(look, kind):
     ink, shadow = skin_line(look["skin"]), skin_shadow(look["skin"])
     lip = glow(0, 6, 20, 7, "#e8808a", 0.3)
     closed = {

@@ -1,37 +1,36 @@
 """The avatars' wardrobe: small figures of layered parts on a canvas of 300 x 600, one part a slot, and the room's
-furniture. The player's slots begin with "m_", the partners' with "p_"; every part of an item is drawn on the whole
-canvas, so that parts of different items line up."""
+furniture. The player's slots begin with "m_", the partners' with "p_" (their figures are in partner.py); every part of
+an item is drawn on the whole canvas, so that parts of different items line up."""
 
-from .svg import GOLD, WHITE, circle, ellipse, group, line, path, polygon, rect, shade, shape, tag, tint, vertical
+from .svg import GOLD, WHITE, circle, ellipse, group, line, path, polygon, rect, shade, tag, tint, vertical
 
 WIDTH, HEIGHT = 300, 600
 SKIN, SKIN_SHADOW, INK = "#fbe3d2", "#f0c4ae", "#5a4050"
 
 
-def _gloss(colour):
+def gloss(colour):
     return vertical((0, tint(colour, 0.35)), (1, shade(colour, 0.1)))
 
 
-def _edge(colour):
+def edge(colour):
     return {"stroke": shade(colour, 0.45), "stroke_width": 2.5}
 
 
 # The figure, which every part is drawn against.
 
 
-def body(prefix):
-    broad = prefix == "p"
-    shoulders = 62 if broad else 52
+def body():
+    shoulders = 52
     limbs = (
-        rect(150 - shoulders - 20, 250, 24, 140, SKIN, rx=12, **_edge(SKIN))
-        + rect(150 + shoulders - 4, 250, 24, 140, SKIN, rx=12, **_edge(SKIN))
-        + rect(118, 400, 26, 165, SKIN, rx=12, **_edge(SKIN))
-        + rect(156, 400, 26, 165, SKIN, rx=12, **_edge(SKIN))
+        rect(150 - shoulders - 20, 250, 24, 140, SKIN, rx=12, **edge(SKIN))
+        + rect(150 + shoulders - 4, 250, 24, 140, SKIN, rx=12, **edge(SKIN))
+        + rect(118, 400, 26, 165, SKIN, rx=12, **edge(SKIN))
+        + rect(156, 400, 26, 165, SKIN, rx=12, **edge(SKIN))
     )
     torso = path(f"M{150 - shoulders},250 Q150,230 {150 + shoulders},250 L{146 + shoulders},420 L{154 - shoulders},420Z",
-                 "#fdf6ee", **_edge("#fdf6ee"))  # fmt: skip
-    head = rect(138, 200, 24, 40, SKIN) + circle(150, 140, 82, SKIN, **_edge(SKIN))
-    ears = circle(70, 150, 14, SKIN, **_edge(SKIN)) + circle(230, 150, 14, SKIN, **_edge(SKIN))
+                 "#fdf6ee", **edge("#fdf6ee"))  # fmt: skip
+    head = rect(138, 200, 24, 40, SKIN) + circle(150, 140, 82, SKIN, **edge(SKIN))
+    ears = circle(70, 150, 14, SKIN, **edge(SKIN)) + circle(230, 150, 14, SKIN, **edge(SKIN))
     cheeks = ellipse(104, 178, 16, 9, "#f6a7b4", opacity=0.55) + ellipse(196, 178, 16, 9, "#f6a7b4", opacity=0.55)
     mouth = line("138,196 150,204 162,196", INK, 3)
     return limbs + torso + ears + head + cheeks + mouth
@@ -58,24 +57,24 @@ def eyes_close():
 
 def hair_back(colour, long):
     fall = 320 if long else 210
-    return path(f"M60,150 Q60,40 150,42 Q240,40 240,150 L246,{fall} Q150,{fall + 30} 54,{fall}Z", _gloss(colour),
-                **_edge(colour))  # fmt: skip
+    return path(f"M60,150 Q60,40 150,42 Q240,40 240,150 L246,{fall} Q150,{fall + 30} 54,{fall}Z", gloss(colour),
+                **edge(colour))  # fmt: skip
 
 
 def hair_front(colour, parted):
     fringe = "M66,140 Q70,52 150,50 Q232,52 234,140 Q210,96 " + ("170,92 Q150,120 128,92 Q96,104 66,140Z" if parted
                                                                else "150,98 Q110,112 66,140Z")  # fmt: skip
     sheen = path("M110,64 Q150,54 190,66", "none", stroke=tint(colour, 0.6), stroke_width=5)
-    return path(fringe, _gloss(colour), **_edge(colour)) + sheen
+    return path(fringe, gloss(colour), **edge(colour)) + sheen
 
 
 # Clothes.
 
 
-def top(colour, broad=False, stripes=False):
-    w = 66 if broad else 56
+def top(colour, stripes=False):
+    w = 56
     shirt = path(f"M{150 - w},248 Q150,232 {150 + w},248 L{170 + w},330 L{150 + w - 4},336 L{148 + w},420 "
-                 f"L{152 - w},420 L{154 - w},336 L{130 - w},330Z", _gloss(colour), **_edge(colour))  # fmt: skip
+                 f"L{152 - w},420 L{154 - w},336 L{130 - w},330Z", gloss(colour), **edge(colour))  # fmt: skip
     collar = path("M128,240 L150,270 L172,240", "none", stroke=WHITE, stroke_width=6)
     bands = "".join(rect(152 - w, y, 2 * w - 4, 8, tint(colour, 0.7), opacity=0.8) for y in (290, 330, 370)) if stripes else ""
     return shirt + bands + collar
@@ -84,61 +83,50 @@ def top(colour, broad=False, stripes=False):
 def skirt(colour, long=False):
     hem = 540 if long else 480
     return path(f"M96,400 L204,400 L{236 if long else 226},{hem} Q150,{hem + 16} {64 if long else 74},{hem}Z",
-                _gloss(colour), **_edge(colour)) + line(f"110,420 {92 if long else 96},{hem - 10}", shade(colour, 0.2), 2)
+                gloss(colour), **edge(colour)) + line(f"110,420 {92 if long else 96},{hem - 10}", shade(colour, 0.2), 2)
 
 
 def trousers(colour):
-    legs = path("M96,400 L204,400 L200,560 L156,560 L150,450 L144,560 L100,560Z", _gloss(colour), **_edge(colour))
+    legs = path("M96,400 L204,400 L200,560 L156,560 L150,450 L144,560 L100,560Z", gloss(colour), **edge(colour))
     return legs
 
 
 def shoes(colour):
-    return ellipse(130, 566, 24, 12, _gloss(colour), **_edge(colour)) + ellipse(170, 566, 24, 12, _gloss(colour),
-                                                                               **_edge(colour))  # fmt: skip
+    return ellipse(130, 566, 24, 12, gloss(colour), **edge(colour)) + ellipse(170, 566, 24, 12, gloss(colour),
+                                                                               **edge(colour))  # fmt: skip
 
 
 def cardigan(colour):
     sides = "".join(
         path(f"M{150 + s * 8},252 L{150 + s * 62},252 L{150 + s * 84},332 L{150 + s * 66},336 L{150 + s * 62},426 "
-             f"L{150 + s * 8},426Z", _gloss(colour), **_edge(colour)) for s in (-1, 1))  # fmt: skip
+             f"L{150 + s * 8},426Z", gloss(colour), **edge(colour)) for s in (-1, 1))  # fmt: skip
     buttons = "".join(circle(140, y, 4, GOLD) for y in (300, 340, 380))
     return sides + buttons
 
 
 def hat(colour):
-    brim = ellipse(150, 78, 130, 26, _gloss(colour), **_edge(colour))
-    crown = path("M84,78 Q90,10 150,8 Q210,10 216,78Z", _gloss(colour), **_edge(colour))
+    brim = ellipse(150, 78, 130, 26, gloss(colour), **edge(colour))
+    crown = path("M84,78 Q90,10 150,8 Q210,10 216,78Z", gloss(colour), **edge(colour))
     band = path("M86,66 Q150,52 214,66 L214,78 Q150,66 86,78Z", "#d9688a")
     return brim + crown + band
 
 
 def ribbon(colour):
-    wings = polygon("214,92 254,70 256,118", _gloss(colour), **_edge(colour)) + polygon(
-        "214,92 178,70 176,118", _gloss(colour), **_edge(colour))  # fmt: skip
-    return wings + circle(216, 94, 12, shade(colour, 0.1), **_edge(colour))
+    wings = polygon("214,92 254,70 256,118", gloss(colour), **edge(colour)) + polygon(
+        "214,92 178,70 176,118", gloss(colour), **edge(colour))  # fmt: skip
+    return wings + circle(216, 94, 12, shade(colour, 0.1), **edge(colour))
 
 
 def scarf(colour):
-    return path("M104,236 Q150,262 196,236 L198,256 Q150,284 102,256Z", _gloss(colour), **_edge(colour)) + rect(
-        164, 250, 22, 70, _gloss(colour), rx=8, **_edge(colour))  # fmt: skip
-
-
-def cap(colour):
-    return path("M70,92 Q74,20 150,18 Q226,20 230,92Z", _gloss(colour), **_edge(colour)) + path(
-        "M150,86 L250,90 Q240,104 150,100Z", shade(colour, 0.15))  # fmt: skip
-
-
-def uniform(colour):
-    coat = top(colour, broad=True)
-    trim = "".join(circle(150, y, 5, GOLD) for y in (290, 330, 370, 410))
-    return coat + trim + rect(104, 246, 30, 10, GOLD, rx=4) + rect(166, 246, 30, 10, GOLD, rx=4)
+    return path("M104,236 Q150,262 196,236 L198,256 Q150,284 102,256Z", gloss(colour), **edge(colour)) + rect(
+        164, 250, 22, 70, gloss(colour), rx=8, **edge(colour))  # fmt: skip
 
 
 # The room.
 
 
 def table(colour):
-    top_ = ellipse(110, 40, 100, 26, _gloss(colour), **_edge(colour))
+    top_ = ellipse(110, 40, 100, 26, gloss(colour), **edge(colour))
     leg = rect(100, 60, 20, 120, shade(colour, 0.2)) + ellipse(110, 182, 50, 10, shade(colour, 0.3))
     return document(220, 200, leg + top_ + ellipse(90, 30, 24, 8, WHITE, opacity=0.6))
 
@@ -147,24 +135,24 @@ def plant(colour):
     leaves = "".join(
         path(f"M80,150 Q{80 + dx},{90 + dy} {80 + dx * 1.6},{40 + dy}", "none", stroke=colour, stroke_width=16)
         for dx, dy in ((-40, 10), (0, -10), (40, 10), (-20, 30), (24, 24)))  # fmt: skip
-    pot = path("M44,150 L116,150 L104,220 L56,220Z", _gloss("#c98a5a"), **_edge("#c98a5a"))
+    pot = path("M44,150 L116,150 L104,220 L56,220Z", gloss("#c98a5a"), **edge("#c98a5a"))
     return document(160, 230, leaves + pot)
 
 
 def frame(colour):
     picture = rect(20, 20, 140, 100, vertical((0, "#bfe0f2"), (1, "#fbe6c8"))) + circle(120, 50, 14, "#f6d06a")
     hills = path("M20,120 Q70,70 110,120Z", "#8fbf8a")
-    return document(180, 140, rect(8, 8, 164, 124, _gloss(colour), rx=6, **_edge(colour)) + picture + hills)
+    return document(180, 140, rect(8, 8, 164, 124, gloss(colour), rx=6, **edge(colour)) + picture + hills)
 
 
 def rug(colour):
-    body_ = ellipse(160, 60, 150, 52, _gloss(colour), **_edge(colour))
+    body_ = ellipse(160, 60, 150, 52, gloss(colour), **edge(colour))
     rings = ellipse(160, 60, 110, 36, "none", stroke=tint(colour, 0.6), stroke_width=6)
     return document(320, 124, body_ + rings)
 
 
 def shell(colour):
-    fan = path("M70,120 L10,50 Q70,-10 130,50Z", _gloss(colour), **_edge(colour))
+    fan = path("M70,120 L10,50 Q70,-10 130,50Z", gloss(colour), **edge(colour))
     ribs = "".join(line(f"70,118 {x},{30 if 30 < x < 110 else 50}", shade(colour, 0.2), 2) for x in (20, 45, 70, 95, 120))
     return document(140, 130, fan + ribs)
 
@@ -201,10 +189,10 @@ HEAD, TORSO, LEGS, FEET, WHOLE = (40, 0, 220, 220), (60, 210, 180, 220), (50, 38
     0, 0, WIDTH, HEIGHT)  # fmt: skip
 
 
-def items(hair_colours):
-    """`hair_colours` gives each partner's colour by character code."""
+def items():
+    """The player's clothes, and the room's things."""
     player = {
-        "mav_body_01": ([("m_body", body("m")), ("m_eyes_open", eyes_open("#7a5a48")), ("m_eyes_close", eyes_close())],
+        "mav_body_01": ([("m_body", body()), ("m_eyes_open", eyes_open("#7a5a48")), ("m_eyes_close", eyes_close())],
                         WHOLE),
         "mav_hair_01": ([("m_hair_back", hair_back("#6b4a3a", False)), ("m_hair_front", hair_front("#6b4a3a", False))],
                         HEAD),
@@ -221,21 +209,6 @@ def items(hair_colours):
         "mav_outer_01": ([("m_outer", cardigan("#f2c28f"))], TORSO),
         "mav_scarf_01": ([("m_accessory", scarf("#d9688a"))], (90, 220, 120, 110)),
     }  # fmt: skip
-    partner = {
-        "pav_body_01": ([("p_body", body("p")), ("p_eyes_open", eyes_open("#4a5a78")), ("p_eyes_close", eyes_close())],
-                        WHOLE),
-        "pav_top_01": ([("p_top", top("#fdfaf4", broad=True))], TORSO),
-        "pav_bottom_01": ([("p_bottom", trousers("#4a5670"))], LEGS),
-        "pav_shoes_01": ([("p_shoes", shoes("#5a4038"))], FEET),
-        "pav_cap_01": ([("p_hat", cap("#4f78b8"))], (40, 0, 220, 120)),
-        "pav_coat_01": ([("p_outer", cardigan("#8c7060"))], TORSO),
-        "pav_scarf_01": ([("p_accessory", scarf("#6f9470"))], (90, 220, 120, 110)),
-        "pav_uniform_1": ([("p_top", uniform("#2f4a7a"))], TORSO),
-        "pav_uniform_2": ([("p_top", uniform("#6f9470"))], TORSO),
-    }  # fmt: skip
-    for code, colour in hair_colours.items():
-        partner[f"pav_hair_{code}"] = ([("p_hair_back", hair_back(colour, False)),
-                                        ("p_hair_front", hair_front(colour, True))], HEAD)  # fmt: skip
     room = {
         "rav_table_01": table("#b7865a"),
         "rav_plant_01": plant("#6f9470"),
@@ -243,7 +216,7 @@ def items(hair_colours):
         "rav_rug_01": rug("#d9688a"),
         "rav_shell_01": shell("#f2c2b0"),
     }
-    return player | partner, room
+    return player, room
 
 
 # Backgrounds of the room: code -> the place whose picture it is.
@@ -264,6 +237,6 @@ NEIGHBOURS = {
 def neighbour_portrait(looks, size=160):
     """Head and shoulders of a saved avatar, as the players' lists show it."""
     hair, long, eyes, colour, stripes = looks
-    parts = [("m_hair_back", hair_back(hair, long)), ("m_body", body("m")), ("m_eyes_open", eyes_open(eyes)),
+    parts = [("m_hair_back", hair_back(hair, long)), ("m_body", body()), ("m_eyes_open", eyes_open(eyes)),
              ("m_top", top(colour, stripes=stripes)), ("m_hair_front", hair_front(hair, long))]  # fmt: skip
     return thumbnail(parts, (20, 20, 260, 260), size)
