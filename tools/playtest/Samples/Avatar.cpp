@@ -88,6 +88,23 @@ std::function<void(Player&)> Tapped(std::string scene, std::vector<std::string> 
     };
 }
 
+/// Each partner in the dress-up, above the list of the characters' faces; and one who has changed, on the finish.
+std::vector<Sample> Partners()
+{
+    std::vector<Sample> shots;
+    for (int code = 1; code <= 10; ++code)
+    {
+        const std::string cell = "chara_" + std::to_string(code);
+        shots.push_back(Shot("AvatarPartner" + std::to_string(code), Tapped(SceneConst::Name::PartnerAvatarClothesScene,
+                                                                            {"AVATAR_PARTNER_CHANGE", cell}, cell)));
+    }
+    shots.push_back(Shot("AvatarPartnerFinish", Tapped(SceneConst::Name::PartnerAvatarClothesScene,
+                                                       {"AVATAR_PARTNER_CHANGE", "chara_7", "Finish"}, "FinishBack")));
+    return shots;
+}
+
+const SampleList partners(Partners());
+
 using namespace SceneConst::Name;
 
 const SampleList samples{
