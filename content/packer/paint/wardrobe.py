@@ -178,9 +178,10 @@ def sheet(parts):
 
 
 def thumbnail(parts, box, size=160):
-    """The parts within `box` (left, top, width, height), on a soft round ground."""
+    """The parts within `box` (left, top, width, height), on a soft round ground, with the eyes open."""
     ground = circle(box[0] + box[2] / 2, box[1] + box[3] / 2, min(box[2], box[3]) * 0.48, "#fff4ec")
-    return document(size, size, ground + "".join(drawing for _, drawing in parts), box)
+    shown = "".join(drawing for slot, drawing in parts if not slot.endswith("_eyes_close"))
+    return document(size, size, ground + shown, box)
 
 
 # The catalogue: code -> (parts by slot, thumbnail box). Room things are one picture.
