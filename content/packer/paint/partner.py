@@ -39,8 +39,8 @@ BUILDS = {
     "broad": Build(neck=32, arm=28, breadth=1.04),
 }
 
-# Every arm hangs from the same shoulder to the same wrist, so that one sleeve fits them all; a build is its width.
-SHOULDER, WRIST = (65, 300), (69, 386)
+# Every arm runs from within the sleeve to the same wrist, so that one sleeve fits them all; a build is its width.
+UPPER_ARM, WRIST = (65, 300), (69, 386)
 
 
 class Partner:
@@ -120,7 +120,7 @@ def _torso():
 
 
 def _arms(skin, ink, width):
-    (x0, y0), (x1, y1) = SHOULDER, WRIST
+    (x0, y0), (x1, y1) = UPPER_ARM, WRIST
     arms = ""
     for side in (-1, 1):
         top, wrist = (150 + side * x0, y0), (150 + side * x1, y1)
