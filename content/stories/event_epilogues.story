@@ -102,3 +102,23 @@
 景初 no：慢慢走，別累著。
 子嵐 sm：花束我準備好了。
 夜舟 shy：晚上我彈琴給大家聽。
+
+# Rewards for an event's points.
+== 10_round kind=extra chara=10 title=新人的第一趟 preview=送完最後一封信，單車停在了海邊。
+@bgm daily
+@bg street_dusk
+曉帆 sm：最後一封，送達！新人，今天表現不錯喔。
+我：是前輩教得好。
+曉帆 fsm：嘿嘿。那麼，前輩請新人吃冰！海邊那家，我從小吃到大。
+@bg beach_dusk
+@se waves
+曉帆 shy：……妳搬走那天，我也想請妳吃這個。晚了好多年，總算請到了。
+
+== 4_fireworks kind=extra chara=4 title=甲板上的花火 preview=末班船在港外停了十分鐘。
+@bgm night
+@bg harbour_night
+@se firework
+韓嶼 no：引擎停了。不是故障。
+我：那是……？
+韓嶼 sm：這裡是看花火最好的位置。航程表上寫著，停靠十分鐘。
+韓嶼 shy：……這一行，是我今天早上自己加的。
