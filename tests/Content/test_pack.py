@@ -59,6 +59,20 @@ def letter_codes(record):
             yield from letter_codes(value)
 
 
+def named_stories(record):
+    """Every story ticket and special story that a JSON record names, as (key, code)."""
+    if isinstance(record, dict):
+        for key, value in record.items():
+            if isinstance(value, str) and value and key.endswith(("ticket_cd", "special_story_cd")):
+                yield key, value
+        if record.get("scene_name") == "playstory":
+            yield "ticket_cd", record["scene_params"]["code"]
+        record = list(record.values())
+    if isinstance(record, list):
+        for value in record:
+            yield from named_stories(value)
+
+
 class PackTest(unittest.TestCase):
     def test_manifest_lists_every_package_with_true_sizes(self):
         self.assertEqual(len(manifest()), 50)
@@ -131,6 +145,20 @@ class PackTest(unittest.TestCase):
         for room in load(SERVER / "masters/commu.json")["chara_list"]:
             for code in letter_codes(room["bonus_list"]):
                 self.assertEqual(letters[code], room["chara_cd"], code)
+
+    def test_every_story_that_a_master_names_is_packed_and_none_is_the_showcase(self):
+        chapters = load(SERVER / "stories/index.json")["chapters"]
+        tickets = {chapter["chapter_cd"]: [each["ticket_cd"] for each in chapter["tickets"]] for chapter in chapters}
+        known = {
+            "ticket_cd": {code for codes in tickets.values() for code in codes},
+            "special_story_cd": set(tickets) | {chapter["parent_cd"] for chapter in chapters},
+        }
+        # The showcase checks the stage by eye and serves the debug tools; no player reaches it.
+        showcase = {"showcase", *tickets["showcase"]}
+        for table in [SERVER / "catalog.json", *sorted((SERVER / "masters").glob("*.json"))]:
+            for key, code in named_stories(load(table)):
+                kind = "special_story_cd" if key.endswith("special_story_cd") else "ticket_cd"
+                self.assertTrue(code in known[kind] and code not in showcase, f"{table.name} {key} {code}")
 
     def test_every_story_event_has_its_pictures_in_its_kinds_package(self):
         packages = {"event": "TextureScenarioevent", "rookie": "TextureRookieevent", "archive": "TextureArchiveevent"}
