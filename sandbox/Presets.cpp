@@ -52,7 +52,7 @@ void Stock(Call& call)
     call.player.setTitles = {"title_1", "title_1001"};
     // One neighbour blocked, and a few messages of the last days.
     call.player.social.blacklist = {"H0000105"};
-    call.player.social.messages = {{1, "H0000101", "謝謝你借我的卡片！", call.now - 2 * Day, false},
+    call.player.social.messages = {{1, "H0000101", "謝謝妳借我的卡片！", call.now - 2 * Day, false},
                                    {2, "H0000103", "今天的燈塔好漂亮。", call.now - Day, false},
                                    {3, "H0000103", "對啊，晚上再去看一次吧。", call.now - Day + 600, true}};
     // Three neighbours liked the player lately, and the player liked one back yesterday.

@@ -157,7 +157,7 @@ JsonObject Follow(Call& call)
         const Neighbour* neighbour = FindNeighbour(entry.Text("friend_search_code"));
         Require(neighbour != nullptr, "0321", "找不到這位玩家。");
         Require(!Has(call.player.follows, neighbour->searchCode), "0330", "已經追蹤這位玩家了。");
-        Require(!Has(call.player.social.blacklist, neighbour->searchCode), "0329", "這位玩家在你的封鎖名單中。");
+        Require(!Has(call.player.social.blacklist, neighbour->searchCode), "0329", "這位玩家在妳的封鎖名單中。");
         Require(std::ssize(call.player.follows) < MaxFollowers, "0326", "追蹤的人數已經滿了。");
         Require(FollowersOf(call, *neighbour) < MaxFollowers, "0327", "對方的粉絲已經滿了。");
         call.player.follows.push_back(neighbour->searchCode);

@@ -55,7 +55,7 @@ JsonObject RemoveFollower(Call& call)
     for (const Row entry : call.data.List("friend_list"))
     {
         const Neighbour& neighbour = Listed(entry);
-        Require(IsFollower(call, neighbour.searchCode), "0115", "這位玩家沒有追蹤你。");
+        Require(IsFollower(call, neighbour.searchCode), "0115", "這位玩家沒有追蹤妳。");
         call.player.social.lostFollowers.push_back(neighbour.searchCode);
     }
     return {};

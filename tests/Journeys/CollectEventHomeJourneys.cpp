@@ -52,7 +52,7 @@ TEST_F(Journey, APlainEventOfOneRouteIsEnteredAfterItsPrologueAndGivesItsFirstPr
     player.Tap("關閉");
     player.UntilText("參加禮物");
     EXPECT_EQ(server.Last("collect/item/info")["type"], "get");
-    EXPECT_TRUE(player.Sees("送你「星紋貝殼」30個"));
+    EXPECT_TRUE(player.Sees("送妳「星紋貝殼」30個"));
     player.Tap("收下");
     player.Until("the dialog to close", [] { return Playtest::View::Dialogs().empty(); });
     EXPECT_TRUE(player.Sees("持有 30（1 個一次）"));

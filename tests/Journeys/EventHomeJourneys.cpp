@@ -261,7 +261,7 @@ TEST_F(Journey, ARookieFeverScheduleCountsItsTimesFromThePlayersOwnStart)
     const std::string from = shown(start + Sandbox::Day);
     const std::string to = shown(start + Sandbox::Day + 3 * 3600);
     EXPECT_TRUE(player.Sees(from + " ～ " + to)) << from;
-    EXPECT_TRUE(player.Sees("從你參加新手活動的那一刻算起"));
+    EXPECT_TRUE(player.Sees("從妳參加新手活動的那一刻算起"));
 }
 
 TEST_F(Journey, ARookieIsEnteredBeforeThePlayersOwnDeadlineAndItsPointsBringItsBonuses)
@@ -301,7 +301,7 @@ TEST_F(Journey, ARookiePastThePlayersOwnDeadlineCannotBeEntered)
     player.LogIn();
     App::Navigation::ScenarioEventMypage::ChangeScene("event_1", App::EventKind::RookieEvent);
     // The page tells that the player's own rookie event is over, and offers no entry.
-    player.UntilText("你的新手活動已經結束");
+    player.UntilText("妳的新手活動已經結束");
     EXPECT_FALSE(player.CanTap("Entry"));
     EXPECT_EQ(server.Count("rookie/user/entry"), 0);
 }

@@ -88,7 +88,7 @@ const std::vector<SceneRoad>& Roads()
         {Name::ScenarioEventMyPageScene, Taps({"EventEntrance"}), "程野路線"},
         {Name::CollectEventMyPageScene, Taps({"EventEntrance[1]"}), "守燈人之路"},
         {Name::PartyEventMypageScene, Taps({"EventEntrance[2]"}), "派對等級"},
-        {Name::ShopScene, Taps({"FooterShop"}), "為你的分身挑選新衣"},
+        {Name::ShopScene, Taps({"FooterShop"}), "為妳的分身挑選新衣"},
         {Name::CollectionTopScene, Taps({"FooterCollection"}), "選一個人"},
         {Name::GachaScene, Taps({"FooterGacha"}), "再抽幾次必定獲得★5"},
         {Name::CardTopScene, Taps({"HeaderMenu", "Card"}), "卡片升級"},

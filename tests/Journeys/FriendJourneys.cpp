@@ -80,7 +80,7 @@ TEST_F(Journey, ASearchFindsAPlayerByCodeAndRefusesOwnAndMalformedCodes)
     player.Tap("FRIEND_SEARCH_TAB_SEARCH");
     player.Fill("SearchId", server.Saved().SearchCode());
     player.Tap("SearchButton");
-    player.UntilText("這是你自己的 ID");
+    player.UntilText("這是妳自己的 ID");
     player.Fill("SearchId", "H-0104");
     player.Tap("SearchButton");
     player.UntilText("找不到這個 ID 的玩家");

@@ -68,7 +68,7 @@ TEST_F(Journey, APartyIsJoinedAfterItsPrologueAndItsGuideAndPresentsFollow)
     player.UntilText("派對等級提升，就能拿到獎勵。");
     player.Tap("關閉");
     player.UntilText("參加禮物");
-    EXPECT_TRUE(player.Sees("送你「彈珠汽水」×2。"));
+    EXPECT_TRUE(player.Sees("送妳「彈珠汽水」×2。"));
     player.Tap("Center/Positive");
     player.UntilText("來訪禮物");
     player.Tap("Center/Positive");

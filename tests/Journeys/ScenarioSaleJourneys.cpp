@@ -100,7 +100,7 @@ TEST_F(ScenarioSaleJourney, ASetWithACardThePlayerOwnsSaysSoBeforeAndAfterItIsBo
     Navigation::ScenarioSale::ChangeScene({.combinedsaleCd = "scenario_1"});
     player.Until(SceneConst::Name::ScenarioSaleScene);
     player.Tap("Set");
-    player.UntilText("禮包裡有你已擁有的卡片，重複的卡片會提升等級。");
+    player.UntilText("禮包裡有妳已擁有的卡片，重複的卡片會提升等級。");
     player.Tap("Right/Positive");
     player.UntilText("重複的卡片已提升等級。");
 }

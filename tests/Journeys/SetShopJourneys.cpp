@@ -234,7 +234,7 @@ TEST_F(SetShopJourney, InTheBirthMonthTheBirthdaySetIsSoldWithItsDigestAndNote)
     EXPECT_FALSE(player.CanTap(GemSet));
 
     Press("COMBINED_SALE_SHOP_NOTE");
-    player.UntilText("生日禮包只在你生日的月份販售");
+    player.UntilText("生日禮包只在妳生日的月份販售");
     Press(Ok);
     Press("COMBINED_SALE_SHOP_DIGEST");
     player.Until("the digest", [&] { return !player.CanTap("COMBINED_SALE_SHOP_DIGEST"); });
