@@ -73,6 +73,52 @@ def named_stories(record):
             yield from named_stories(value)
 
 
+# The texts that keep 你: 你們 where it means the player and her partner, her own post to whoever reads it, and the
+# letters and lines that speak to a man. Her own lines and choices speak to the men of the town and keep it too.
+NOT_TO_THE_PLAYER = [
+    ("CHANGE_PARTNER_ATTENTION_MESSAGE_INTERRUPTION", "你們的故事"),
+    ("COLLECTION_TOP_LEAD", "你們一起"),
+    ("MYPAGE_TUTORIAL_STORY_LIST_MODAL_TEXT", "你們的故事"),
+    ("STORY_MISSION_AVATAR_APPEAL_MESSAGE", "你們的特別故事"),
+    ("sns.json", "等你"),
+    ("1_common_5", "不必是你的"),
+    ("1_common_5", "你想去的地方"),
+    ("2_common_5", "請你一定要寫完"),
+    ("2_b_1", "交給你了"),
+    ("2_ep_b_1", "跟你換"),
+    ("3_common_3", "「你沒有天分」"),
+    ("3_common_4", "想著你師母"),
+    ("4_common_4", "謝謝你"),
+    ("5_common_4", "我開藥給你"),
+    ("5_common_4", "陪你看夕陽"),
+    ("6_common_4", "為你自己種"),
+    ("8_common_4", "等你遇見"),
+    ("10_common_4", "長大的我：你"),
+]
+
+
+def texts(record):
+    """Every string anywhere in a JSON record."""
+    if isinstance(record, str):
+        yield record
+    for value in record.values() if isinstance(record, dict) else record if isinstance(record, list) else ():
+        yield from texts(value)
+
+
+def read_texts():
+    """What the player reads but does not say, with where it is: a string's key, a master's file or a ticket."""
+    with (PACK / "resources/stringsdata.csv").open(encoding="utf-8", newline="") as file:
+        yield from csv.reader(file)
+    for table in [SERVER / "catalog.json", *sorted((SERVER / "masters").glob("*.json"))]:
+        for text in texts(load(table)):
+            yield table.name, text
+    for chapter in load(SERVER / "stories/index.json")["chapters"]:
+        for ticket in chapter["tickets"]:
+            for scene in load(SERVER / f"stories/{ticket['ticket_cd']}.json")["scenes"]:
+                if scene.get("name_window_text") != "%NAME%":
+                    yield ticket["ticket_cd"], scene.get("story_text", "")
+
+
 class PackTest(unittest.TestCase):
     def test_manifest_lists_every_package_with_true_sizes(self):
         self.assertEqual(len(manifest()), 50)
@@ -159,6 +205,15 @@ class PackTest(unittest.TestCase):
             for key, code in named_stories(load(table)):
                 kind = "special_story_cd" if key.endswith("special_story_cd") else "ticket_cd"
                 self.assertTrue(code in known[kind] and code not in showcase, f"{table.name} {key} {code}")
+
+    def test_the_player_is_addressed_as_妳(self):
+        unused = list(NOT_TO_THE_PLAYER)
+        for where, text in read_texts():
+            if "你" in text:
+                known = [each for each in NOT_TO_THE_PLAYER if each[0] == where and each[1] in text]
+                self.assertTrue(known, f"{where}: {text}")
+                unused = [each for each in unused if each not in known]
+        self.assertEqual(unused, [])
 
     def test_every_story_event_has_its_pictures_in_its_kinds_package(self):
         packages = {"event": "TextureScenarioevent", "rookie": "TextureRookieevent", "archive": "TextureArchiveevent"}
