@@ -1,5 +1,6 @@
 #include "sandbox/Store.h"
 
+#include "Engine/Data/Numbers.h"
 #include "Engine/Data/Record.h"
 
 #include <sqlite3.h>
@@ -43,6 +44,12 @@ std::optional<Player> Store::Find(const std::string& key)
 {
     const auto state = Run("SELECT state FROM players JOIN keys ON id = player WHERE key = ?", {key});
     return state ? ParseRecord<Player>(*state) : std::nullopt;
+}
+
+std::optional<std::int64_t> Store::PlayerIdOf(const std::string& key)
+{
+    const auto id = Run("SELECT player FROM keys WHERE key = ?", {key});
+    return id ? ParseLong(*id) : std::nullopt;
 }
 
 std::int64_t Store::NewPlayerId()

@@ -33,6 +33,8 @@ public:
     static std::string DeviceKey(const std::string& identity) { return "device/" + identity; }
 
     std::optional<Player> Find(const std::string& key);
+    /// The id of the player that the key leads to, without reading the state.
+    std::optional<std::int64_t> PlayerIdOf(const std::string& key);
     std::int64_t NewPlayerId();
     void Save(const Player& player);
     void Link(const std::string& key, const Player& player);

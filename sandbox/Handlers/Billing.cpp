@@ -103,13 +103,15 @@ JsonObject PreBuyBillingProduct(Call& call, Row product)
 {
     Require(IsOnSale(call, product), "1410", "販售期間已經結束。");
     Require(!IsSoldOut(call, product), "1406", "已達購買上限。");
-    return {{"payment_token", IssuePaymentToken(call)}};
+    return {{"payment_token", IssuePaymentToken(call, product)}};
 }
 
 bool GrantBillingProduct(Call& call, Row product)
 {
     if (!product || product.Int("purchase_type") == Subscription)
         return false;
+    // Tokens taken out before the first of them was spent must not go past the limit.
+    Require(!IsSoldOut(call, product), "1403", "已達購買上限。");
     call.player.paidGems += product.Int("quantity");
     call.player.freeGems += product.Int("free_quantity");
     for (const Row present : product.List("present_item_cds"))

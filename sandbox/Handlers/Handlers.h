@@ -63,10 +63,11 @@ JsonArray HomeSetOffers(const Call& call);
 /// The sets promoted right after a draw.
 JsonArray DrawSetOffers(const Call& call);
 
-/// A token for one purchase at the store, which its relay must carry.
-std::string IssuePaymentToken(Call& call);
+/// A token for one purchase of the product at the store, which its relay must carry.
+std::string IssuePaymentToken(Call& call, Row product);
 /// Checks a relayed store purchase and grants it once: "result" 1, then 2 for the same receipt, -1 when it is not
-/// genuine or `grant` knows no such product.
+/// genuine, is another player's, was paid with a token of another product or `grant` knows no such product. `grant`
+/// refuses with "1403" a product that the player has bought as often as it may be.
 int RelayPurchase(Call& call, bool (*grant)(Call&, Row purchase));
 
 /// A gem, pass or subscription product by one of its fields; empty when there is none.

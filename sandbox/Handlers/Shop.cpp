@@ -214,6 +214,12 @@ constexpr int GrantedBefore = 2;
 constexpr std::int64_t TokenIssued = 1;
 constexpr std::int64_t TokenSpent = 2;
 
+/// A token pays for the product that it was issued for and no other.
+std::string PaymentTokenKey(const std::string& token, const std::string& inapp)
+{
+    return fmt::format("payment_token/{}/{}", token, inapp);
+}
+
 Row SetOffer(const Call& call, std::string_view field, const std::string& value)
 {
     return call.masters.Table("set_offer").Find("set_offer_list", field, value);
@@ -243,7 +249,7 @@ JsonObject PreBuyPoint(Call& call)
     Require(static_cast<bool>(offer), "1403", "目前沒有販售這項商品。");
     Require(IsOnSale(call, offer), "1410", "販售期間已經結束。");
     Require(!IsSoldOut(call, offer), "1406", "已達購買上限。");
-    return {{"payment_token", IssuePaymentToken(call)}};
+    return {{"payment_token", IssuePaymentToken(call, offer)}};
 }
 
 /// The set master's item that an offer sells.
@@ -266,6 +272,8 @@ JsonArray PresentsOf(Row item)
 
 void GrantSet(Call& call, Row offer)
 {
+    // Tokens taken out before the first of them was spent must not go past the limit.
+    Require(!IsSoldOut(call, offer), "1403", "已達購買上限。");
     GrantBonus(call, SetItemOf(call, offer));
     ++call.player.counts["bought/" + offer.Text("shop_item_cd")];
 }
@@ -289,22 +297,21 @@ JsonObject BuyPoint(Call& call)
 
 }
 
-std::string IssuePaymentToken(Call& call)
+std::string IssuePaymentToken(Call& call, Row product)
 {
     const std::string token = "PT" + Crypto::ToHex(Crypto::RandomBytes(12));
-    call.player.counts["payment_token/" + token] = TokenIssued;
+    call.player.counts[PaymentTokenKey(token, product.Text("inapp"))] = TokenIssued;
     return token;
 }
 
 int RelayPurchase(Call& call, bool (*grant)(Call&, Row purchase))
 {
-    const auto answer = [](int result) { return result; };
     // A test may ask for another answer, once.
     if (const auto asked = call.player.counts.find("buypoint/answer"); asked != call.player.counts.end())
     {
         const auto result = static_cast<int>(asked->second);
         call.player.counts.erase(asked);
-        return answer(result);
+        return result;
     }
 
     const std::string data = call.data.Text("purchase_data");
@@ -312,17 +319,20 @@ int RelayPurchase(Call& call, bool (*grant)(Call&, Row purchase))
     const std::optional<Json> purchase = ParseJson(data);
     if (!purchase || receipt.empty() || Crypto::Sha256Hex(data) != call.data.Text("signature") ||
         Row(*purchase).Text("purchaseToken") != receipt)
-        return answer(Relay::Refused);
-    if (Peek(call.player.counts, "receipt/" + receipt) > 0)
-        return answer(Relay::GrantedBefore);
+        return Relay::Refused;
+    // A receipt is the player's who relayed it first; anybody else relaying it has a receipt that is not theirs.
+    const std::string receiptKey = "receipt/" + receipt;
+    if (const std::optional<std::int64_t> owner = call.store.PlayerIdOf(receiptKey))
+        return *owner == call.player.id ? Relay::GrantedBefore : Relay::Refused;
 
     const std::string token = call.data.Text("paymet_token");
-    if (Row(*purchase).Text("developerPayload") != token ||
-        Peek(call.player.counts, "payment_token/" + token) != TokenIssued || !grant(call, Row(*purchase)))
-        return answer(Relay::Refused);
-    call.player.counts["receipt/" + receipt] = 1;
-    call.player.counts["payment_token/" + token] = TokenSpent;
-    return answer(Relay::Granted);
+    const std::string tokenKey = PaymentTokenKey(token, Row(*purchase).Text("productId"));
+    if (Row(*purchase).Text("developerPayload") != token || Peek(call.player.counts, tokenKey) != TokenIssued ||
+        !grant(call, Row(*purchase)))
+        return Relay::Refused;
+    call.store.Link(receiptKey, call.player);
+    call.player.counts[tokenKey] = TokenSpent;
+    return Relay::Granted;
 }
 
 namespace

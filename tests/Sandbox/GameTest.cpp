@@ -1,5 +1,6 @@
 #include "sandbox/Game.h"
 
+#include "Engine/Data/Crypto.h"
 #include "Engine/Data/Record.h"
 #include "Support/EngineTest.h"
 #include "sandbox/Economy.h"
@@ -238,6 +239,74 @@ TEST_F(SandboxGame, PurchasesAreCheckedAndPaid)
         owned + 5);
     game.AdvanceClock(Day);
     EXPECT_EQ(buy("SIC_STORY_TICKET_GOLD", 1, 2), "200");
+}
+
+/// Relays of store purchases as the client makes them, each paid with a token of the pre-buy.
+class SandboxStore : public SandboxGame
+{
+protected:
+    std::string Token(const char* billingProductCd)
+    {
+        return Row(Json(Do("shop/prebuypoint", {{"billing_product_cd", billingProductCd}}))).Text("payment_token");
+    }
+
+    Json Relay(const std::string& token, const char* inapp, const std::string& receipt)
+    {
+        const std::string purchase =
+            WriteJson(JsonObject{{"productId", inapp}, {"developerPayload", token}, {"purchaseToken", receipt}});
+        return Send("shop/buypoint", {{"paymet_token", token},
+                                      {"purchase_data", purchase},
+                                      {"signature", Crypto::Sha256Hex(purchase)},
+                                      {"receipt", receipt},
+                                      {"result", 0},
+                                      {"is_recovery", 0}});
+    }
+
+    /// "result", or the status of a refusal.
+    std::string Outcome(const Json& answer)
+    {
+        const auto results = Row(answer).List("response");
+        return results.empty() ? Row(answer)["header"].Text("status")
+                               : std::to_string(results[0]["data"].Int("result"));
+    }
+};
+
+TEST_F(SandboxStore, AOncePerPlayerProductIsGrantedOnceHoweverManyTokensWereTakenOutForIt)
+{
+    const std::int64_t gems = Me().paidGems;
+    const struct
+    {
+        const char* billingProductCd;
+        const char* inapp;
+    } products[] = {{"gem_first", "com.harbourlight.gem.first"}, {"offer_150", "com.harbourlight.offer.nightwatch"}};
+    for (const auto& [billingProductCd, inapp] : products)
+    {
+        const std::string tokens[] = {Token(billingProductCd), Token(billingProductCd), Token(billingProductCd)};
+        EXPECT_EQ(Outcome(Relay(tokens[0], inapp, tokens[0] + "-receipt")), "1") << billingProductCd;
+        for (const std::string& token : {tokens[1], tokens[2]})
+            EXPECT_EQ(Outcome(Relay(token, inapp, token + "-receipt")), "1403") << billingProductCd;
+        EXPECT_EQ(StatusOf("shop/prebuypoint", {{"billing_product_cd", billingProductCd}}), "1406");
+    }
+    EXPECT_EQ(Me().paidGems, gems + 300);
+}
+
+TEST_F(SandboxStore, AReceiptIsGrantedOnceToThePlayerWhoPaidAndATokenPaysOnlyForItsProduct)
+{
+    const char* small = "com.harbourlight.gem.60";
+    const std::string paid = Token("gem_60");
+    EXPECT_EQ(Outcome(Relay(paid, small, "receipt-A")), "1");
+    EXPECT_EQ(Outcome(Relay(paid, small, "receipt-A")), "2");
+    const std::int64_t gems = Me().paidGems;
+
+    device = "DEVICE-B";
+    const std::int64_t othersGems = Me().paidGems;
+    EXPECT_EQ(Outcome(Relay(Token("gem_60"), small, "receipt-A")), "-1");
+    EXPECT_EQ(Outcome(Relay(Token("gem_60"), "com.harbourlight.gem.980", "receipt-B")), "-1");
+    EXPECT_EQ(Me().paidGems, othersGems);
+
+    device = "DEVICE-A";
+    EXPECT_EQ(Outcome(Relay(paid, small, "receipt-A")), "2");
+    EXPECT_EQ(Me().paidGems, gems);
 }
 
 TEST_F(SandboxGame, EveryItemWithAnEffectCanBeUsedAndEveryPresentGranted)
