@@ -3,6 +3,7 @@
 #include "sandbox/Handlers/Avatar.h"
 
 #include "Engine/Data/Record.h"
+#include "Engine/Data/Unicode.h"
 #include "sandbox/Handlers/Handlers.h"
 #include "sandbox/Presets.h"
 
@@ -10,6 +11,14 @@ namespace Sandbox
 {
 namespace
 {
+
+/// The client names its device by a GUID in text, of 36 characters.
+constexpr std::size_t LongestIdentity = 36;
+
+bool IsIdentity(std::string_view identity)
+{
+    return !identity.empty() && identity.size() <= LongestIdentity && Unicode::IsValid(identity);
+}
 
 JsonObject Result(const Action& action, JsonObject data)
 {
@@ -121,7 +130,7 @@ JsonObject Game::Header(std::string_view status) const
 
 Player Game::Change(const std::string& identity, const std::function<void(Call&)>& change)
 {
-    Require(!identity.empty(), Status::NoIdentity, "無法辨識這台裝置。");
+    Require(IsIdentity(identity), Status::NoIdentity, "無法辨識這台裝置。");
     Store::Transaction transaction(store);
     std::optional<Player> found = store.Find(Store::DeviceKey(identity));
     Player player = found ? std::move(*found) : Create(identity, options.preset);

@@ -1,5 +1,6 @@
 #include "sandbox/Store.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Data/Numbers.h"
 #include "Engine/Data/Record.h"
 
@@ -38,12 +39,19 @@ Store::Store(const std::filesystem::path& file)
     Run("PRAGMA synchronous = NORMAL");
     Run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, state TEXT NOT NULL)");
     Run("CREATE TABLE IF NOT EXISTS keys (key TEXT PRIMARY KEY, player INTEGER NOT NULL)");
+    Run("CREATE TABLE IF NOT EXISTS unreadable_players (id INTEGER PRIMARY KEY, state TEXT NOT NULL, "
+        "set_aside_at INTEGER NOT NULL)");
 }
 
 std::optional<Player> Store::Find(const std::string& key)
 {
     const auto state = Run("SELECT state FROM players JOIN keys ON id = player WHERE key = ?", {key});
-    return state ? ParseRecord<Player>(*state) : std::nullopt;
+    if (!state)
+        return std::nullopt;
+    std::optional<Player> player = ParseRecord<Player>(*state);
+    if (!player)
+        SetAside(*PlayerIdOf(key));
+    return player;
 }
 
 std::optional<std::int64_t> Store::PlayerIdOf(const std::string& key)
@@ -56,6 +64,16 @@ std::int64_t Store::NewPlayerId()
 {
     Run("INSERT INTO players (state) VALUES ('{}')");
     return sqlite3_last_insert_rowid(database.get());
+}
+
+void Store::SetAside(std::int64_t id)
+{
+    const std::string player = std::to_string(id);
+    Run("REPLACE INTO unreadable_players SELECT id, state, unixepoch() FROM players WHERE id = ?", {player});
+    Run("DELETE FROM players WHERE id = ?", {player});
+    Log::Error("The state of player {} no longer reads: it is kept in the table unreadable_players, and the player "
+               "starts afresh.",
+               id);
 }
 
 void Store::Save(const Player& player)

@@ -32,6 +32,7 @@ public:
 
     static std::string DeviceKey(const std::string& identity) { return "device/" + identity; }
 
+    /// Nothing when no player has the key, or when the player's state no longer reads, which is then set aside.
     std::optional<Player> Find(const std::string& key);
     /// The id of the player that the key leads to, without reading the state.
     std::optional<std::int64_t> PlayerIdOf(const std::string& key);
@@ -41,6 +42,8 @@ public:
     void Unlink(const std::string& key);
 
 private:
+    /// Moves a state that no longer reads out of the players' way, so that nothing overwrites it before it is mended.
+    void SetAside(std::int64_t id);
     /// The first column of the first row, if any.
     std::optional<std::string> Run(const char* sql, const std::vector<std::string>& values = {});
 

@@ -5,6 +5,8 @@
 #include "Support/EngineTest.h"
 #include "sandbox/Economy.h"
 
+#include <sqlite3.h>
+
 namespace Sandbox
 {
 namespace
@@ -480,12 +482,63 @@ TEST_F(SandboxGame, ATakeOverMovesTheAccountAndItsSignIn)
     EXPECT_EQ(Do("oauth/google/login", {{"googleid", "g1"}})["uuid"], "DEVICE-B");
 }
 
+TEST_F(SandboxGame, OnlyAnIdentityOfTheClientsFormNamesADevice)
+{
+    const auto statusFor = [&](const std::string& identity) {
+        const Json answer = game.Answer(Api::User, identity, {{"user/status", {}}});
+        return Row(answer)["header"].Text("status");
+    };
+    for (const std::string& identity :
+         {std::string("\xC3\x28"), std::string("AB\xFF\xFE"), std::string(37, 'A'), std::string(5'000'000, 'A')})
+        EXPECT_EQ(statusFor(identity), Status::NoIdentity) << identity.size();
+    EXPECT_EQ(statusFor("0F8FAD5B-D9CB-469F-A165-70867728950E"), "200");
+}
+
 TEST_F(SandboxGame, PlayersOutliveTheServer)
 {
     const TemporaryFolder folder;
     const Options options{.database = folder.Path() / "players.db"};
     Game(options, "").Answer(Api::User, device, {{"user/savename", {{"name", "阿海"}}}});
     EXPECT_EQ(Game(options, "").PlayerOf(device).nickname, "阿海");
+}
+
+class SandboxStoreFile : public EngineTest
+{
+protected:
+    /// The first column of each row.
+    std::vector<std::string> Select(const char* sql)
+    {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        std::vector<std::string> rows;
+        sqlite3_exec(
+            database, sql,
+            [](void* rows, int, char** columns, char**) {
+                static_cast<std::vector<std::string>*>(rows)->emplace_back(columns[0] ? columns[0] : "");
+                return 0;
+            },
+            &rows, nullptr);
+        sqlite3_close(database);
+        return rows;
+    }
+
+    std::filesystem::path file = folder.Path() / "players.db";
+    Options options{.database = file};
+};
+
+TEST_F(SandboxStoreFile, AStateThatNoLongerReadsIsSetAsideAndLoggedRatherThanLost)
+{
+    Game(options, "").Answer(Api::User, "DEVICE-A", {{"user/savename", {{"name", "阿海"}}}});
+    Select("UPDATE players SET state = substr(state, 1, 40)");
+    const std::vector<std::string> damaged = Select("SELECT state FROM players");
+    ASSERT_EQ(damaged.size(), 1u);
+
+    ExpectError("no longer reads");
+    Game game(options, "");
+    EXPECT_EQ(game.PlayerOf("DEVICE-A").nickname, "");
+    EXPECT_EQ(Select("SELECT state FROM unreadable_players"), damaged);
+    EXPECT_EQ(Select("SELECT count(*) FROM players"), std::vector<std::string>{"1"});
+    EXPECT_EQ(game.PlayerOf("DEVICE-A").id, Game(options, "").PlayerOf("DEVICE-A").id);
 }
 
 }
