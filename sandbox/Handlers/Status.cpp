@@ -1,4 +1,7 @@
 #include "Engine/Data/DateTime.h"
+#include "Engine/Data/Numbers.h"
+#include "Engine/Data/Strings.h"
+#include "Engine/Data/Unicode.h"
 #include "sandbox/DerivedMasters.h"
 #include "sandbox/Economy.h"
 #include "sandbox/Handlers/Commu.h"
@@ -13,6 +16,43 @@ namespace
 {
 
 constexpr char BirthdayPresent[] = "gems_50";
+/// The client's limit of an introduction, by its measure of width.
+constexpr int WidestIntroduction = 80;
+/// Line breaks have no width to the client: at most one after each character.
+constexpr std::size_t LongestIntroduction = 2 * WidestIntroduction;
+/// The most bytes of UTF-8 that a unit of UTF-16 takes.
+constexpr std::size_t MostBytesPerUnit = 3;
+
+/// As the client measures it: a unit of UTF-16 below a space is 0 wide, a half-width one 1, any other 2.
+int WidthOf(std::u16string_view units)
+{
+    const auto widthOf = [](char16_t unit) {
+        if (unit < u' ')
+            return 0;
+        return unit < 0x2000 || (unit >= 0xFF60 && unit < 0xFFA0) ? 1 : 2;
+    };
+    return std::transform_reduce(units.begin(), units.end(), 0, std::plus(), widthOf);
+}
+
+bool FitsItsField(std::string_view introduction)
+{
+    // Measured in bytes first, so that a huge text is refused before it is converted.
+    if (introduction.size() > LongestIntroduction * MostBytesPerUnit)
+        return false;
+    const std::u16string units = Unicode::ToUtf16(introduction);
+    return units.size() <= LongestIntroduction && WidthOf(units) <= WidestIntroduction;
+}
+
+/// Four digits, the month's and the day's, as the client's picker makes them: February has a 29th.
+bool IsBirthday(std::string_view text)
+{
+    constexpr int DaysOf[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (text.size() != 4 || !std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; }))
+        return false;
+    const int month = ParseInt(text.substr(0, 2)).value();
+    const int day = ParseInt(text.substr(2)).value();
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysOf[month - 1];
+}
 
 std::string ContactIdentity(const Player& player)
 {
@@ -126,6 +166,8 @@ JsonObject PanelNews(Call& call)
 JsonObject SaveIntroduction(Call& call)
 {
     const std::string introduction = call.data.Text("introduction");
+    Require(!Strings::IsBlank(introduction), "0201", "請輸入自我介紹。");
+    Require(FitsItsField(introduction), "0202", "自我介紹太長了。");
     Require(introduction.find("管理員") == std::string::npos, "0203", "自我介紹裡有無法使用的詞。");
     call.player.introduction = introduction;
     return {};
@@ -133,7 +175,9 @@ JsonObject SaveIntroduction(Call& call)
 
 JsonObject SaveBirthday(Call& call)
 {
-    call.player.birthday = call.data.Text("birthday");
+    const std::string birthday = call.data.Text("birthday");
+    Require(IsBirthday(birthday), Status::BadParameter, "生日的格式不正確。");
+    call.player.birthday = birthday;
     return {};
 }
 

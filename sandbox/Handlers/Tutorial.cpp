@@ -1,3 +1,4 @@
+#include "Engine/Data/Strings.h"
 #include "Engine/Data/Unicode.h"
 #include "sandbox/DerivedMasters.h"
 #include "sandbox/Economy.h"
@@ -34,8 +35,11 @@ JsonObject GameStart(Call& call)
 JsonObject SaveName(Call& call)
 {
     const std::string name = call.data.Text("name");
-    Require(!name.empty(), "0201", "請輸入名字。");
+    Require(!Strings::IsBlank(name), "0201", "請輸入名字。");
     Require(Unicode::Utf16Length(name) <= LongestName, "0202", "名字太長了。");
+    // The client refuses any character outside the basic plane, as most emoji are.
+    Require(std::ranges::all_of(Unicode::ToUtf32(name), [](char32_t letter) { return letter <= 0xFFFF; }), "0203",
+            "名字裡有無法使用的字。");
     Require(name.find("管理員") == std::string::npos, "0203", "這個名字無法使用。");
     call.player.nickname = name;
     return {};

@@ -482,6 +482,47 @@ TEST_F(SandboxGame, ATakeOverMovesTheAccountAndItsSignIn)
     EXPECT_EQ(Do("oauth/google/login", {{"googleid", "g1"}})["uuid"], "DEVICE-B");
 }
 
+TEST_F(SandboxGame, ProfileTextsAreRefusedBeyondTheClientsOwnLimits)
+{
+    const auto repeated = [](std::string_view text, int times) {
+        std::string result;
+        for (int time = 0; time < times; ++time)
+            result += text;
+        return result;
+    };
+    const struct
+    {
+        const char* action;
+        const char* key;
+        std::string text;
+        const char* status;
+    } cases[] = {
+        {"user/saveintroduction", "introduction", repeated("海", 40), "200"},
+        {"user/saveintroduction", "introduction", "早安\u00A0港口\n晚安", "200"},
+        {"user/saveintroduction", "introduction", "\u00A0 ", "0201"},
+        {"user/saveintroduction", "introduction", repeated("海", 41), "0202"},
+        {"user/saveintroduction", "introduction", std::string(81, 'a'), "0202"},
+        {"user/saveintroduction", "introduction", "a" + std::string(200, '\n'), "0202"},
+        {"user/saveintroduction", "introduction", std::string(5'000'000, 'a'), "0202"},
+        {"user/savebirthday", "birthday", "0229", "200"},
+        {"user/savebirthday", "birthday", "1231", "200"},
+        {"user/savebirthday", "birthday", "0230", "0101"},
+        {"user/savebirthday", "birthday", "1301", "0101"},
+        {"user/savebirthday", "birthday", "0700", "0101"},
+        {"user/savebirthday", "birthday", "715", "0101"},
+        {"user/savebirthday", "birthday", "07/5", "0101"},
+        {"user/savebirthday", "birthday", std::string(5'000, '1'), "0101"},
+        {"user/savename", "name", "阿海", "200"},
+        {"user/savename", "name", "\u3000 ", "0201"},
+        {"user/savename", "name", "阿海\U0001F30A", "0203"},
+    };
+    for (const auto& [action, key, text, status] : cases)
+        EXPECT_EQ(StatusOf(action, {{key, text}}), status) << action << " " << text.substr(0, 20);
+    // Compared whole, so that a failure does not print megabytes.
+    EXPECT_TRUE(Me().birthday == "1231");
+    EXPECT_TRUE(Me().introduction == "早安\u00A0港口\n晚安");
+}
+
 TEST_F(SandboxGame, OnlyAnIdentityOfTheClientsFormNamesADevice)
 {
     const auto statusFor = [&](const std::string& identity) {
