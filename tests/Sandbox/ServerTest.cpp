@@ -18,10 +18,11 @@ class SandboxServer : public testing::Test
 protected:
     httplib::Result Get(const std::string& path) { return httplib::Client(server.Url()).Get(path); }
 
-    httplib::Result Post(const char* action, JsonObject data = {}, const char* api = "user")
+    httplib::Result Post(const char* action, JsonObject data = {}, const char* api = "user",
+                         const std::string& identity = "ME")
     {
         const std::string vector = "0123456789abcdef";
-        const JsonObject header{{"uuid", Crypto::ToBase64(Crypto::AesEncrypt("ME", Options().secret, vector))},
+        const JsonObject header{{"uuid", Crypto::ToBase64(Crypto::AesEncrypt(identity, Options().secret, vector))},
                                 {"request_encrypt_type", 2},
                                 {"iv", Crypto::ToBase64(vector)}};
         const JsonObject envelope{{"header", header},
@@ -40,6 +41,14 @@ TEST_F(SandboxServer, LogsBatchesUnderTheDecryptedIdentityWithoutPasswords)
     EXPECT_EQ(server.Last("takeover/confirm")["take_over_id"], "X");
     EXPECT_EQ(RunCommand(server, "log").find("tide1234"), std::string::npos);
     EXPECT_EQ(httplib::Client(server.Url()).Post("/api/user/api/", "{", "application/json")->status, 400);
+}
+
+TEST_F(SandboxServer, AnIdentityThatDecryptsToNoTextIsRefusedRatherThanMadeAPlayer)
+{
+    const auto answer = Post("user/status", {}, "user", "\xFF\xFE\xFD");
+    EXPECT_EQ(answer->status, 400);
+    EXPECT_EQ(Row(ParseJson(answer->body).value())["header"].Text("status"), "9001");
+    EXPECT_EQ(server.LastIdentity(), "");
 }
 
 TEST_F(SandboxServer, ServesThePackagesOfItsManifestAndNothingOutsideItsFolder)
