@@ -88,14 +88,18 @@ std::string TypeOf(const std::filesystem::path& file)
 /// Empty when the header has none, or one that does not decrypt.
 std::string IdentityOf(Row header, const std::string& secret)
 {
-    if (header.Int("request_encrypt_type") != EncryptedIdentity)
-        return header.Text("uuid");
     try
     {
+        if (header.Int("request_encrypt_type") != EncryptedIdentity)
+            return header.Text("uuid");
         return Crypto::AesDecrypt(Crypto::FromBase64(header.Text("uuid")).value_or(""), secret,
                                   Crypto::FromBase64(header.Text("iv")).value_or(""));
     }
     catch (const Crypto::Error&)
+    {
+        return "";
+    }
+    catch (const Refusal&) // A mode beyond any number that the client has.
     {
         return "";
     }

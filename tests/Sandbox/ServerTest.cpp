@@ -49,6 +49,14 @@ TEST_F(SandboxServer, AnIdentityThatDecryptsToNoTextIsRefusedRatherThanMadeAPlay
     EXPECT_EQ(answer->status, 400);
     EXPECT_EQ(Row(ParseJson(answer->body).value())["header"].Text("status"), "9001");
     EXPECT_EQ(server.LastIdentity(), "");
+
+    const auto unknownMode = httplib::Client(server.Url())
+                                 .Post("/api/user/api/",
+                                       R"({"header": {"request_encrypt_type": 18446744073709551615, "uuid": "ME"},
+                                           "requests": [{"action": "user/status", "data": {}}]})",
+                                       "application/json");
+    EXPECT_EQ(unknownMode->status, 400);
+    EXPECT_EQ(Row(ParseJson(unknownMode->body).value())["header"].Text("status"), "9001");
 }
 
 TEST_F(SandboxServer, ServesThePackagesOfItsManifestAndNothingOutsideItsFolder)
