@@ -4,13 +4,17 @@
 #include "App/Common/Api/Request/MasterRequests.h"
 #include "App/Common/Api/Response/Item.h"
 #include "App/Common/Events/CollectEventManager.h"
+#include "App/Common/Manager/PackageDataManager.h"
 #include "App/CommonUI/CollectEvent/CollectEventSelectCharaUseItemModalController.h"
 #include "App/CommonUI/CollectEvent/CollectEventUseItemModalController.h"
+#include "App/CommonUI/EventBonus/EventBonusPopupController.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Engine/UI/Node.h"
+#include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonButton.h"
 #include "Vestra/CommonUI/CommonText.h"
+#include "Vestra/Sounds/MiddlewareManager.h"
 #include "Vestra/User/UserConfig.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/View.h"
@@ -225,6 +229,43 @@ TEST_F(Journey, AFirstTouchGameOpensWithItsGuideAndThenTheStageStarts)
     EXPECT_EQ(player.Find<CollectEventTouch::CollectEventTouchGameSceneController>()->CountInfo().NumRequiredTouches(),
               3);
     EXPECT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
+}
+
+TEST_F(Journey, TheTouchGamesGuideLeavesTheGamesVoicesAndPicturesLoaded)
+{
+    using Vestra::Sounds::SoundChannelKind;
+    // The third touch reaches the bonus of five units.
+    ReadyToTouch(server, 20, 2);
+    player.LogIn();
+    Navigation::CollectEventMypage::ChangeScene(TouchEventCd);
+    player.Until("CollectEventMyPageScene");
+    player.Tap("UseItem");
+    player.Until("CollectEventTouchGameScene");
+    // The home page's packages are queued for unloading; the guide's own load must not take the game's with them.
+    player.Tap("Help");
+    player.UntilText("互動的方式");
+    player.Tap("下一步");
+    player.Tap("關閉");
+    player.Until("a marker", [&] { return player.CanTap("Marker"); });
+    const auto& packages = Resolve<PackageDataManager>();
+    for (const Package kind : {Package::VoiceEvent, Package::TextureStoryBg, Package::TextureItem, Package::TextureCard,
+                               Package::TextureAvatar, Package::TextureStill})
+        EXPECT_TRUE(packages.IsLoadPackage(kind)) << static_cast<int>(kind);
+
+    const auto& sound = Vestra::Sounds::MiddlewareManager::Instance().Sound();
+    player.Tap("Marker");
+    player.Until("the line's voice", [&] { return sound.IsPlaying(SoundChannelKind::Voice, "VOICE_EVENT/1_touch_1"); });
+    for (int touch = 1; touch < 3; ++touch)
+    {
+        player.Until("a marker", [&] { return player.CanTap("Marker"); });
+        player.Tap("Marker");
+    }
+    // Its picture comes from the item textures.
+    player.Until(
+        "a bonus", [&] { return !player.FindShown<CommonUI::EventBonus::EventBonusPopupContentItem>().empty(); }, 40);
+    player.Settle();
+    const auto page = player.FindShown<CommonUI::EventBonus::EventBonusPopupContentItem>().front();
+    EXPECT_TRUE(page->itemImage->GetTexture()) << "the bonus's picture";
 }
 
 TEST_F(Journey, WhenTheItemsRunOutTheResultTellsWhatWasHeldAtTheStart)

@@ -5,6 +5,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Data/Numbers.h"
 #include "Engine/Scene/Application.h"
+#include "Engine/Scene/Scenes.h"
 #include "Vestra/ResourceData/ManifestManager.h"
 #include "Vestra/ResourceData/ResourceDataManager.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
@@ -77,6 +78,7 @@ void PackageDataManager::UnloadPackage(Packages kinds, bool isQueue, Action onCo
     {
         for (const Package kind : kinds)
             AddNew(unloadPackageQueue, kind);
+        GiveUp(kinds);
     }
     else if (!isOnApplicationQuit && IsActiveAndEnabled())
         StartRoutine(UnloadPackageCoroutine(std::move(kinds), std::move(onComplete)));
@@ -110,12 +112,12 @@ Routine PackageDataManager::Perform(Routine work, Action onComplete)
 
 Routine PackageDataManager::Load(Packages kinds, std::optional<std::vector<int>> partitions, PackageLoadOptions options)
 {
+    Use(kinds);
     if (options.isAutoUnload && !isOnApplicationQuit)
     {
-        RemoveUnloadPackageQueue(kinds);
-        if (!unloadPackageQueue.empty())
-            co_await Unload(unloadPackageQueue);
-        unloadPackageQueue.clear();
+        // Without waiting when there is nothing to unload, so that the load is under way on return.
+        if (const Packages unused = TakeUnusedFromQueue(kinds); !unused.empty())
+            co_await Unload(unused);
     }
 
     while (currentStatus == Status::Busy)
@@ -165,6 +167,42 @@ Routine PackageDataManager::Unload(std::optional<Packages> kinds)
     }
     if (kinds)
         RemoveUnloadPackageQueue(*kinds);
+}
+
+PackageDataManager::Packages PackageDataManager::TakeUnusedFromQueue(const Packages& kinds)
+{
+    RemoveUnloadPackageQueue(kinds);
+    Packages unused;
+    // What the screen still uses waits for the next screen's load.
+    std::erase_if(unloadPackageQueue, [&](Package kind) {
+        if (IsInUse(kind))
+            return false;
+        unused.push_back(kind);
+        return true;
+    });
+    return unused;
+}
+
+void PackageDataManager::Use(const Packages& kinds)
+{
+    if (std::string screen = Service<Scenes>().ActiveName(); screen != inUse.screen)
+        inUse = {std::move(screen), {}};
+    for (const Package kind : Distinct(kinds))
+        ++inUse.loads[kind];
+}
+
+void PackageDataManager::GiveUp(const Packages& kinds)
+{
+    for (const Package kind : Distinct(kinds))
+    {
+        if (const auto found = inUse.loads.find(kind); found != inUse.loads.end() && --found->second <= 0)
+            inUse.loads.erase(found);
+    }
+}
+
+bool PackageDataManager::IsInUse(Package kind) const
+{
+    return inUse.screen == Service<Scenes>().ActiveName() && inUse.loads.contains(kind);
 }
 
 Ref<PackageDataManager::PackageDataRequest> PackageDataManager::FindPackage(Package kind) const

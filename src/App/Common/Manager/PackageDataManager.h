@@ -54,7 +54,8 @@ public:
     void LoadPackage(Packages kinds, PackageLoadOptions options = {});
     void LoadPackage(Package kind, std::vector<int> partitionNoList, PackageLoadOptions options = {});
 
-    /// With `isQueue` the kinds stay until the next load with `isAutoUnload`, and `onComplete` never runs.
+    /// With `isQueue` the kinds stay until the next load with `isAutoUnload`, and `onComplete` never runs. Such a load
+    /// leaves loaded, and queued, what has been loaded over the open screen more often than queued since it opened.
     void UnloadPackage(Packages kinds, bool isQueue = false, Action onComplete = {});
     Routine UnloadPackageCoroutine(Packages kinds, Action onComplete = {});
     Routine UnloadAllPackageCoroutine(Action onComplete = {});
@@ -111,6 +112,12 @@ private:
     Routine LoadOne(Package kind, std::optional<std::vector<int>> partitions);
     /// Without a list, whatever is loaded when its turn comes.
     Routine Unload(std::optional<Packages> kinds);
+    /// Takes out of the queue the kinds that neither `kinds` nor the open screen needs, to be unloaded.
+    Packages TakeUnusedFromQueue(const Packages& kinds);
+    void Use(const Packages& kinds);
+    /// Queueing gives up one load of each kind.
+    void GiveUp(const Packages& kinds);
+    bool IsInUse(Package kind) const;
 
     static void AddCueSheet(Ref<PackageDataRequest> package, const std::string& sheetName);
     static void RemoveCueSheet(const std::string& sheetName);
@@ -122,6 +129,14 @@ private:
     std::map<Package, std::shared_ptr<PackageDataRequest>> loaders;
     Packages loaded;
     Packages unloadPackageQueue;
+    /// How often each kind has been loaded since the screen of that name opened, less how often it was queued. A
+    /// story over the screen queues what it loaded, some of which the screen had loaded too; and a screen that loads
+    /// without `isAutoUnload` leaves the last screen's kinds queued. A dialog that loads with it would then take them.
+    struct
+    {
+        std::string screen;
+        std::map<Package, int> loads;
+    } inUse;
     bool isOnApplicationQuit = false;
 };
 

@@ -5,6 +5,7 @@
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Bitmap.h"
+#include "Engine/Scene/Scenes.h"
 #include "Support/ResourceTest.h"
 
 using namespace App;
@@ -43,6 +44,16 @@ struct PackageDataManagerTest : ResourceTest
         Download({"PackageTextureItem", "PackageTextureTitle", "PackageTextureCollectevent"});
     }
 
+    /// A new screen, which the loads from now on are for.
+    void Open(const std::string& screen)
+    {
+        Scenes& scenes = Service<Scenes>();
+        scenes.Register(screen, [] { return SceneObject::Make(); });
+        scenes.LoadAdditive(screen);
+        Step();
+        scenes.SetActive(screen);
+    }
+
     PackageDataManager& packages = PackageDataManager::InstallBindings();
 };
 
@@ -73,12 +84,34 @@ TEST_F(PackageDataManagerTest, QueuedKindsGoAtTheNextLoadUnlessItNeedsThem)
     packages.UnloadPackage({Package::TextureItem, Package::TextureTitle}, true);
     EXPECT_TRUE(packages.IsLoadPackage(Package::TextureTitle));
 
+    Open("Next");
     RunToEnd(packages.LoadPackageCoroutine({Package::TextureItem}, {.isAutoUnload = true}));
     EXPECT_EQ(packages.FindPackage<PackageTextureItem>()->binder, binder);
     EXPECT_FALSE(packages.IsLoadPackage(Package::TextureTitle));
     EXPECT_FALSE(title->binder->Exists("a.png"));
 
     RunToEnd(packages.UnloadAllPackageCoroutine());
+    EXPECT_FALSE(packages.IsLoadPackage(Package::TextureItem));
+}
+
+TEST_F(PackageDataManagerTest, WhatTheOpenScreenLoadedOutlastsItsDialogsLoadsAndGoesWithTheNextScreen)
+{
+    Open("Before");
+    RunToEnd(packages.LoadPackageCoroutine({Package::TextureItem, Package::TextureTitle}, {.isAutoUnload = true}));
+    packages.UnloadPackage({Package::TextureItem, Package::TextureTitle}, true);
+
+    // A screen that leaves the queue alone; a story over it that queues what it loaded as it ends; then a dialog that
+    // works the queue off.
+    Open("Game");
+    RunToEnd(packages.LoadPackageCoroutine({Package::TextureItem}));
+    RunToEnd(packages.LoadPackageCoroutine({Package::TextureItem}));
+    packages.UnloadPackage({Package::TextureItem}, true);
+    RunToEnd(packages.LoadPackageCoroutine({Package::TextureEventCollectEvent}, {.isAutoUnload = true}));
+    EXPECT_TRUE(packages.IsLoadPackage(Package::TextureItem));
+    EXPECT_FALSE(packages.IsLoadPackage(Package::TextureTitle));
+
+    Open("After");
+    RunToEnd(packages.LoadPackageCoroutine({Package::TextureEventCollectEvent}, {.isAutoUnload = true}));
     EXPECT_FALSE(packages.IsLoadPackage(Package::TextureItem));
 }
 
