@@ -305,3 +305,20 @@ TEST_F(Journey, ARookiePastThePlayersOwnDeadlineCannotBeEntered)
     EXPECT_FALSE(player.CanTap("Entry"));
     EXPECT_EQ(server.Count("rookie/user/entry"), 0);
 }
+
+TEST_F(Journey, ARookiePartnerChangeRefusedAsOverTellsThatTheEventHasEndedAndLeadsToItsHome)
+{
+    // The route's ending has been seen, so it may be chosen again.
+    server.Edit([](Sandbox::Call& call) { call.player.events["rookie/event_1"].stories["route_1"].ended = true; });
+    player.LogIn();
+    App::Navigation::ScenarioEventChangePartner::ChangeScene("event_1", App::EventKind::RookieEvent);
+    player.Until("ScenarioEventChangePartnerScene");
+    server.World().Fail("rookie/chara/change", "3501");
+    player.AllowError("3501");
+    player.Tap("Select");
+    player.Tap("Right/Positive");
+    player.UntilText("活動已結束");
+    EXPECT_TRUE(player.Sees("目前不在活動期間內。\n即將返回活動首頁。"));
+    player.Tap("MessageBox/Close");
+    player.Until(Home);
+}

@@ -334,8 +334,9 @@ Routine ScenarioEventChangePartnerController::ChangePartner(std::string routeCd)
         if (!started.request.IsRecoverable())
             co_return; // The common notice takes over.
         const auto& error = started.request.RecoverableError();
-        if (error.status == kind.actions.outOfPeriodCode)
-            co_return events->ShowEventEndedError();
+        // Each kind refuses a change with its own code once its event is over.
+        if (events->IsNotInPeriod(error))
+            co_return events->OnRecoverableError(error);
         // A refusal that the manager has no message for is told as the server words it, and the choice stays open.
         textModal->ShowMessage(ModalSize::Small, language->LocalizeText("SCENARIO_EVENT_CHANGE_PARTNER_ERROR_TITLE"),
                                error.message);

@@ -54,6 +54,7 @@ public:
     // All the rest is the selected manager's.
     Routine RequestEventMst() { return Selected().RequestEventMst(); }
     void OnRecoverableError(const OptionalError& error = {}) { Selected().OnRecoverableError(error); }
+    bool IsNotInPeriod(const Api::WWWRecoverableError& error) const { return Selected().IsNotInPeriod(error); }
     void OnRefusal(const OptionalError& error = {}) { Selected().OnRefusal(error); }
     void OnEventEndedError() { Selected().OnEventEndedError(); }
     void ShowEventEndedError() { Selected().ShowEventEndedError(); }

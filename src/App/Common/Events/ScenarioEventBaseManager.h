@@ -67,6 +67,8 @@ public:
     Routine RequestOrLeave(std::string requestedCd);
     /// For the error of a screen's own request: shows the not-in-period message if that is what it says.
     void OnRecoverableError(const OptionalError& error = {}) { ShowEndedMessageFor(error, NotInPeriodStatus()); }
+    /// Whether the error says that this kind's event is over, which `OnRecoverableError` tells.
+    bool IsNotInPeriod(const Api::WWWRecoverableError& error) const { return error.status == NotInPeriodStatus(); }
     /// For a refusal that the screen cannot go on from: the not-in-period message when the status says so, or else
     /// the server's own words, since some requests of a kind refuse with another kind's status. Closing either leaves.
     void OnRefusal(const OptionalError& error);
