@@ -248,6 +248,23 @@ TEST_F(Journey, AContributeEventsFirstVisitLeavesTheCharacterToChanceAndShowsThe
     player.Until("CollectEventBonusListScene");
 }
 
+TEST_F(Journey, AContributeEventsFirstVisitGoesOnFromAGoodChoiceThoughTheStatusAfterItFails)
+{
+    server.World().PutCollectEventFirst(Contribute);
+    player.LogIn();
+    server.Watch([this](const Sandbox::LoggedRequest& request) {
+        if (request.action == "collect/mypage/select")
+            server.World().Fail("collect/user/status", "1002");
+    });
+    for (const char* line : {"1002", "not error recovery", "想定外のエラー"})
+        player.AllowError(line);
+    App::Navigation::CollectEventMypage::ChangeScene(Contribute);
+    // The status's notice is shown, and the page asks for its own records all the same.
+    player.Until("the page's request", [&] { return server.Count("collect/bonus/earlylist") > 0; });
+    EXPECT_EQ(server.Last("collect/mypage/select")["collect_vote_chara_cd"], "999");
+    player.UntilControl("ForcedNotice/Center/Positive");
+}
+
 TEST_F(Journey, ARefusedRandomChoiceTellsThePlayerAndLeavesThePageUsable)
 {
     server.World().PutCollectEventFirst(Contribute);

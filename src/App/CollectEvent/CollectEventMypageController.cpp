@@ -179,8 +179,9 @@ Routine CollectEventMypageController::RouteFirstVisit()
                             {.recoverable = Bind(this, &CollectEventMypageController::OnChoiceRefused)});
     if (!select.IsSucceeded())
         co_return;
+    // The choice decides: a status that fails now leaves its notice, over a page that goes on.
     co_await collect->Request(param.eventCd);
-    goesOn = collect->isSucceeded;
+    goesOn = true;
 }
 
 void CollectEventMypageController::ChooseCharacter()
