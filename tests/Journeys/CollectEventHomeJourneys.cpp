@@ -1,5 +1,6 @@
 #include "App/CollectEvent/CollectEventMypageController.h"
 #include "App/Common/User/UserConfig.h"
+#include "App/Common/Utility/TimeLog.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Engine/Data/Preferences.h"
 #include "Journeys/Journey.h"
@@ -10,6 +11,8 @@
 
 namespace
 {
+
+namespace TimeLog = App::Common::Utility::TimeLog;
 
 constexpr char Home[] = "CollectEventMyPageScene";
 /// The sample game's collect events: one of each kind, the plain one with a single route.
@@ -36,8 +39,12 @@ TEST_F(Journey, APlainEventOfOneRouteIsEnteredAfterItsPrologueAndGivesItsFirstPr
     server.World().PutCollectEventFirst(Normal);
     player.LogIn();
     Leave(server, Normal);
+    const int toastRequests = server.Count("panelmission/info");
     OpenHome(player, Normal);
     Playtest::UntilReading(player);
+    // The rest of the start-up has run under the story: the panel toasts were asked for, and the page was timed.
+    EXPECT_EQ(server.Count("panelmission/info"), toastRequests + 1);
+    EXPECT_FALSE(TimeLog::End(TimeLog::EventKey::CollectEventMypage));
     Playtest::LeaveStory(player);
     player.UntilControl("Entry");
     EXPECT_EQ(App::Common::User::UserConfig::GetCollectEventReadPrologueEventCd(), Normal);

@@ -1,5 +1,6 @@
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/User/UserConfig.h"
+#include "App/Common/Utility/TimeLog.h"
 #include "App/PartyEvent/PartyEventItemUseController.h"
 #include "App/PartyEvent/PartyEventMypageController.h"
 #include "Journeys/Journey.h"
@@ -52,8 +53,9 @@ TEST_F(Journey, APartyIsJoinedAfterItsPrologueAndItsGuideAndPresentsFollow)
 {
     LeaveTheParty(server);
     player.Open(Home);
-    // The first visit plays the prologue once.
+    // The first visit plays the prologue once, and the rest of the start-up runs under it.
     Playtest::UntilReading(player);
+    EXPECT_FALSE(App::Common::Utility::TimeLog::End(App::Common::Utility::TimeLog::EventKey::PartyEventMypage));
     Playtest::LeaveStory(player);
     player.UntilControl("Entry");
     EXPECT_EQ(App::Common::User::UserConfig::GetPartyEventReadPrologueEventCd(), "event_1");

@@ -423,11 +423,8 @@ Routine CollectEventMypageController::BuildEntryPage()
     if (!prologue.empty() && UserConfig::GetCollectEventReadPrologueEventCd() != collectEvent->event_cd)
     {
         UserConfig::SetCollectEventReadPrologueEventCd(collectEvent->event_cd);
-        // The story hides the page, which ends this routine; its end finishes the start-up.
-        PlayPrologue(Guard(this, [this, playEntryBgm] {
-            playEntryBgm();
-            FinishStartUp();
-        }));
+        // The story hides the page, which ends this routine; the start-up goes on once the story has started.
+        PlayPrologue(playEntryBgm, Bind(this, &CollectEventMypageController::FinishStartUp));
         co_return;
     }
     playEntryBgm();
@@ -467,10 +464,11 @@ void CollectEventMypageController::OnChoiceRefused(const Vestra::HTTPCommunicati
 
 // The prologue
 
-void CollectEventMypageController::PlayPrologue(Action endAction)
+void CollectEventMypageController::PlayPrologue(Action endAction, Action onStarted)
 {
     StartRoutine(Common::StoryPlayer::CommonStoryPlayerController::PlayOverEventScreen(
-        commonStoryPlayer, Owner(), collectEvent->collect_prologue_ticket_cd, std::move(endAction)));
+        commonStoryPlayer, Owner(), collectEvent->collect_prologue_ticket_cd, std::move(endAction),
+        std::move(onStarted)));
 }
 
 // The end of the start-up

@@ -209,7 +209,8 @@ private:
     void SetEventEndTexts();
     void FinishStartUp();
     void AfterFadeIn();
-    void PlayPrologue(Action endAction);
+    /// `onStarted` runs once the story player has started.
+    void PlayPrologue(Action endAction, Action onStarted = {});
     Routine Entry();
     void OnChoiceRefused(const Vestra::HTTPCommunication::WWWRecoverableError& error);
 

@@ -140,11 +140,9 @@ Routine PartyEventMypageController::ShowEntryFace()
     if (!prologue.empty() && UserConfig::GetPartyEventReadPrologueEventCd() != param.eventCd)
     {
         UserConfig::SetPartyEventReadPrologueEventCd(param.eventCd);
-        // The story hides the page, which ends this routine; its end fades the page in.
-        PlayEpilogue(prologue, Guard(this, [this] {
-                         sound->PlayBgm(DefaultBgm, true);
-                         FadeIn();
-                     }));
+        // The story hides the page, which ends this routine; the start-up goes on once the story has started.
+        PlayEpilogue(prologue, Guard(this, [this] { sound->PlayBgm(DefaultBgm, true); }),
+                     Bind(this, &PartyEventMypageController::FadeIn));
         co_return;
     }
     sound->PlayBgm(DefaultBgm, true);
@@ -338,15 +336,15 @@ void PartyEventMypageController::ChangeNextVoice()
 
 // The prologue
 
-void PartyEventMypageController::PlayEpilogue(std::string ticketCd, Action endAction)
+void PartyEventMypageController::PlayEpilogue(std::string ticketCd, Action endAction, Action onStarted)
 {
-    StartRoutine(CoPlayEpilogue(std::move(ticketCd), std::move(endAction)));
+    StartRoutine(CoPlayEpilogue(std::move(ticketCd), std::move(endAction), std::move(onStarted)));
 }
 
-Routine PartyEventMypageController::CoPlayEpilogue(std::string ticketCd, Action endAction)
+Routine PartyEventMypageController::CoPlayEpilogue(std::string ticketCd, Action endAction, Action onStarted)
 {
     co_await Common::StoryPlayer::CommonStoryPlayerController::PlayOverEventScreen(
-        commonStoryPlayer, Owner(), std::move(ticketCd), std::move(endAction));
+        commonStoryPlayer, Owner(), std::move(ticketCd), std::move(endAction), std::move(onStarted));
 }
 
 }

@@ -149,8 +149,9 @@ private:
     void OpenItemDetail(Reward present, TexturePtr texture);
     Routine CoItemUseEnd(std::string eventCd, CommonUI::UseItemModal::UseItemResult result);
 
-    void PlayEpilogue(std::string ticketCd, Action endAction);
-    Routine CoPlayEpilogue(std::string ticketCd, Action endAction);
+    /// `onStarted` runs once the story player has started.
+    void PlayEpilogue(std::string ticketCd, Action endAction, Action onStarted = {});
+    Routine CoPlayEpilogue(std::string ticketCd, Action endAction, Action onStarted);
     void OnClickEntryButton();
     Routine EntryRequest();
     void RecoverableErrorEvent(const Vestra::HTTPCommunication::WWWRecoverableError& error);

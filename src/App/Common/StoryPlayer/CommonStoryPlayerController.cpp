@@ -74,7 +74,7 @@ Routine CommonStoryPlayerController::FadeOutAndCompleteCallback(Action callback)
 
 Routine CommonStoryPlayerController::PlayOverEventScreen(Ref<CommonStoryPlayerController> playerTemplate,
                                                          Ref<SceneObject> screen, std::string ticketCd,
-                                                         Action endAction)
+                                                         Action endAction, Action onStarted)
 {
     auto& ui = Resolve<ICommonUIManager>();
     ui.InputNG();
@@ -91,6 +91,7 @@ Routine CommonStoryPlayerController::PlayOverEventScreen(Ref<CommonStoryPlayerCo
         Invoke(endAction);
     };
     player->Play(ticketCd, screen, ended, ended);
+    Invoke(onStarted);
 }
 
 }

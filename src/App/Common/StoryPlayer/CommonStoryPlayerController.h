@@ -41,9 +41,10 @@ public:
 
     /// An event screen's prologue: fades out, plays a copy of `playerTemplate` with a skip button over the hidden
     /// screen, then fades the screen in with its bars, their backgrounds off, and runs `endAction`, after the end and
-    /// an early return alike.
+    /// an early return alike. `onStarted` runs as soon as the story has started; hiding the screen has stopped its
+    /// routines by then.
     static Routine PlayOverEventScreen(Ref<CommonStoryPlayerController> playerTemplate, Ref<SceneObject> screen,
-                                       std::string ticketCd, Action endAction);
+                                       std::string ticketCd, Action endAction, Action onStarted = {});
 
 protected:
     std::string GetTicketCode() const override { return ticketCode; }
