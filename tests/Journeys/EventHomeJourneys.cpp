@@ -139,6 +139,26 @@ TEST_F(Journey, AnEventPastItsEndStillShowsItsHomeWhileTheRankingRuns)
     EXPECT_FALSE(player.CanTap("SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON"));
 }
 
+TEST_F(Journey, AnEventPastItsEndKeepsTheSideButtonsFromAPlayerWhoNeverEntered)
+{
+    LeaveTheEvent(server);
+    server.World().AdvanceClock(15 * Sandbox::Day);
+    player.Open(Home);
+    player.UntilText("活動已結束");
+    player.Settle();
+    const auto sideButtonsShown = [&] {
+        return player.CanTap("SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON") ||
+               player.CanTap("SCENARIO_EVENT_MYPAGE_PRESENT_BOX_BUTTON");
+    };
+    EXPECT_FALSE(sideButtonsShown());
+    // Hiding the page's interface and showing it again brings them no more.
+    player.Tap("UiOff");
+    player.Tap("UiOn");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("UiOff"));
+    EXPECT_FALSE(sideButtonsShown());
+}
+
 }
 
 namespace

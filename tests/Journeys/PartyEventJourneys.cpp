@@ -236,6 +236,25 @@ TEST_F(Journey, APartyPastItsEndStillShowsItsHomeWhileTheRankingRuns)
     EXPECT_FALSE(player.CanTap("PARTY_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON"));
 }
 
+TEST_F(Journey, APartyPastItsEndKeepsTheSideButtonsFromAPlayerWhoNeverJoined)
+{
+    LeaveTheParty(server);
+    server.World().AdvanceClock(15 * Sandbox::Day);
+    player.Open(Home);
+    player.UntilText("派對已結束");
+    player.Settle();
+    const auto sideButtonsShown = [&] {
+        return player.CanTap("PARTY_EVENT_MYPAGE_PRESENT_BOX_BUTTON") ||
+               player.CanTap("PARTY_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON");
+    };
+    EXPECT_FALSE(sideButtonsShown());
+    player.Tap("UiOff");
+    player.Tap("UiOn");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("UiOff"));
+    EXPECT_FALSE(sideButtonsShown());
+}
+
 TEST_F(Journey, APartyWhoseRankingHasEndedSaysSoAndLeadsHome)
 {
     server.World().AdvanceClock(18 * Sandbox::Day);

@@ -121,7 +121,8 @@ Node JoinedFace(PartyEventMypageController& c)
 {
     const Node character = CharacterView().Size(0).Anchor(Corner::Top, {0, -520}).Into(c.characterViewController);
     const Node top = Column({.spacing = Space::S}, StatusPanel(c), EventEnd(c)).Into(c.offHideObjects);
-    const Node side = SideButtons(c).Into(c.offHideObjects).Into(c.notEntryHideObjects);
+    // Hidden for a player who never joined, whatever the interface switch does.
+    const Node side = Column(SideButtons(c).Into(c.notEntryHideObjects)).Into(c.offHideObjects);
     const Node bottom =
         Column({.spacing = Space::S}, Speech(c),
                Row({.justify = Justify::Center}, Banner::BannerListController::Make().Into(c.bannerListController)),

@@ -150,7 +150,8 @@ Node UiSwitch(ScenarioEventMypageController& c)
 Node EventLayout(ScenarioEventMypageController& c)
 {
     const Node top = Column({.spacing = Space::S}, StatusPanel(c), NextBonusLine(c)).Into(c.hideableUiList);
-    const Node side = SideColumn(c).Into(c.hideableUiList).Into(c.notEntryHideObjects);
+    // Hidden for a player who never entered, whatever the interface switch does.
+    const Node side = Column(SideColumn(c).Into(c.notEntryHideObjects)).Into(c.hideableUiList);
     const Node bottom =
         Column({.spacing = Space::S}, Speech(c), EventOver(c),
                Row({.justify = Justify::Center}, Banner::BannerListController::Make().Into(c.bannerListController)),
