@@ -57,9 +57,9 @@ void PartyLevelGauge::SetLevelGaugeAnimation(Api::PartyMst::PartyEvent event, in
 {
     const int start = total - added;
     oldLevel = event.GetLevelByPartyPoint(start);
-    *animation = Tweens::Value(this, static_cast<float>(start), static_cast<float>(total), AnimationSeconds,
-                               [this, event](float value) { SetGauge(event, static_cast<int>(value), true); })
-                     .OnComplete(std::move(endAction));
+    *animation = Tweens::Value(this, start, total, AnimationSeconds, [this, event](int value) {
+                     SetGauge(event, value, true);
+                 }).OnComplete(std::move(endAction));
 }
 
 }
