@@ -481,6 +481,24 @@ TEST_F(AvatarJourney, WithoutAPartnerOrAVoicedItemTheTopStaysSilent)
     EXPECT_TRUE(player.CanTap("AVATAR_TOP_MY_CLOTHES"));
 }
 
+TEST(AvatarTopVoices, AnItemSpeaksOnlyWithinTheItemsPeriodWhateverItsLinesSay)
+{
+    constexpr int now = 1'000'000;
+    struct Case
+    {
+        int start, end, voiceStart, voiceEnd;
+        std::size_t lines;
+    };
+    for (const Case& c : {Case{0, 0, 0, 0, 1}, Case{0, 0, now + 10, 0, 1}, Case{now - 10, now + 10, 0, now - 5, 1},
+                          Case{0, now - 1, 0, 0, 0}, Case{now + 1, 0, 0, 0, 0}, Case{now + 1, 0, 0, now + 20, 0}})
+    {
+        const Api::AvatarMst::Avatar item{
+            .start = c.start, .end = c.end, .voice_list = {{.start = c.voiceStart, .end = c.voiceEnd}}};
+        EXPECT_EQ(Avatar::AvatarTopSceneController::ItemVoicesAt(item, now).size(), c.lines)
+            << c.start << ".." << c.end << ", its line " << c.voiceStart << ".." << c.voiceEnd;
+    }
+}
+
 TEST(AvatarTopVoices, ItemLinesComeFirstByOrderThenAnyLine)
 {
     using Voice = Avatar::AvatarTopSceneController::VoiceAvatar;

@@ -74,6 +74,13 @@ std::vector<std::size_t> AvatarTopSceneController::VoiceCandidates(const std::ve
     return candidates;
 }
 
+const std::vector<Api::AvatarMst::Voice>& AvatarTopSceneController::ItemVoicesAt(const Api::AvatarMst::Avatar& master,
+                                                                                 std::int64_t now)
+{
+    static const std::vector<Api::AvatarMst::Voice> none;
+    return Vestra::Utilities::UnixTime::IsPeriodCheck(now, master.start, master.end) ? master.voice_list : none;
+}
+
 // Start
 
 Routine AvatarTopSceneController::Initialize()
@@ -165,11 +172,8 @@ void AvatarTopSceneController::AddItemVoices(const UserAvatarItemList& items, Vo
         const Api::AvatarMst::Avatar* master = avatarDataManager->avatarMst.GetByAvatarItemCd(item->avatarItemCd);
         if (!master)
             continue;
-        for (const Api::AvatarMst::Voice& voice : master->voice_list)
-        {
-            if (Vestra::Utilities::UnixTime::IsPeriodCheck(now, voice.start, voice.end))
-                allVoiceList.emplace_back(voice, kind);
-        }
+        for (const Api::AvatarMst::Voice& voice : ItemVoicesAt(*master, now))
+            allVoiceList.emplace_back(voice, kind);
     }
 }
 

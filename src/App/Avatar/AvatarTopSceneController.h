@@ -85,6 +85,9 @@ public:
     /// The lines to draw from: the items' unplayed lines of the lowest order first, then any; never the last one
     /// twice running while there are others. Indexes into `voices`.
     static std::vector<std::size_t> VoiceCandidates(const std::vector<VoiceAvatar>& voices);
+    /// The lines that a worn or placed item speaks at that time: all of them within the item's own period, else none.
+    static const std::vector<Api::AvatarMst::Voice>& ItemVoicesAt(const Api::AvatarMst::Avatar& master,
+                                                                  std::int64_t now);
 
     void OnClickMyClothes();
     void OnClickPartnerClothes();
