@@ -441,6 +441,25 @@ TEST_F(AvatarJourney, TheFirstVisitExplainsTheTopOnceAndASkipIsKept)
     EXPECT_EQ(server.Count("tutorial/savefirstuse"), 1);
 }
 
+TEST_F(AvatarJourney, TheFirstVisitsLookOpensTheHelpPageWithThePanelToastButNoTitleToast)
+{
+    const std::string key =
+        Common::Tutorial::TutorialFirstInfoManager::KeyName(Common::Tutorial::FirstTutorialType::AvatarTop);
+    server.Edit([&key](Sandbox::Call& call) { std::erase(call.player.firstUses, key); });
+    OpenTop();
+    player.UntilControl("Center/Positive");
+    player.Tap("Center/Positive");
+    player.UntilControl("Right/Positive");
+    const int panels = server.Count("panelmission/info");
+    const int titles = server.Count("title/info");
+    player.Tap("Right/Positive");
+    player.UntilText("換裝說明");
+    player.Settle();
+    EXPECT_THAT(server.Saved().firstUses, Contains(key));
+    EXPECT_EQ(server.Count("panelmission/info"), panels + 1);
+    EXPECT_EQ(server.Count("title/info"), titles);
+}
+
 TEST_F(AvatarJourney, TheRoomsFirstVisitOffersItsHelpPageAndKeepsItSeen)
 {
     const std::string key =

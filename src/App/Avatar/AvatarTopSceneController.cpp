@@ -358,12 +358,18 @@ void AvatarTopSceneController::LaunchLikeModeless()
         commonModelessController->Launch(likeReceive.title, likeReceive.message, goldThumbnail);
 }
 
-void AvatarTopSceneController::LaunchToasts(bool withHelp)
+void AvatarTopSceneController::LaunchToasts()
 {
     StartRoutine(panelChallengeModelessController->Launch(
         Guard(this, [this] { StartRoutine(titleModelessController->Launch()); })));
-    if (withHelp)
-        OnHelpButton();
+    LaunchLikeModeless();
+}
+
+void AvatarTopSceneController::LaunchToastsWithHelp()
+{
+    // Unlike the plain start, no title toast: the help page is what follows the explanation.
+    StartRoutine(panelChallengeModelessController->Launch());
+    OnHelpButton();
     LaunchLikeModeless();
 }
 
@@ -375,7 +381,7 @@ void AvatarTopSceneController::StartTutorial()
             if (!tutorials.IsWillShow())
             {
                 commonUIManager->InputOK();
-                return LaunchToasts(false);
+                return LaunchToasts();
             }
             StartRoutine(tutorialInfoModal->Init(Guard(this, [this] {
                 tutorialInfoModal->SetUpToShow(
@@ -407,7 +413,7 @@ void AvatarTopSceneController::OnTutorialAnswered(bool isLook)
                                                                    Guard(this, [this, isLook] {
                                                                        commonUIManager->InputOK();
                                                                        if (isLook)
-                                                                           LaunchToasts(true);
+                                                                           LaunchToastsWithHelp();
                                                                    }));
     }));
 }

@@ -142,7 +142,8 @@ private:
     Routine WaitForNextVoice(int generation);
     void LaunchLikeModeless();
     void StartTutorial();
-    void LaunchToasts(bool withHelp);
+    void LaunchToasts();
+    void LaunchToastsWithHelp();
     void OnTutorialAnswered(bool isLook);
 
     int voiceGeneration = 0;
