@@ -14,6 +14,7 @@
 #include "Engine/UI/Node.h"
 #include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/CommonText.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
 #include "tools/playtest/FirstRun.h"
 #include "tools/playtest/Plays.h"
@@ -360,6 +361,10 @@ TEST_F(GachaTop, AHeldResultIsRedrawnAndDecided)
               GachaResult::GachaResultController::Mode::Held);
     EXPECT_EQ(server.Saved().heldDraw.size(), 10u);
     EXPECT_TRUE(player.Sees("還可以重抽3次。"));
+    // Each panel has its line; the one of the panel shown is what the player reads.
+    const auto result = player.Find<GachaResult::GachaResultController>();
+    for (const Ref<CommonText>& line : {result->_redrawOneText, result->_redrawTenText})
+        EXPECT_TRUE(line->Owner()->IsActive());
     const auto firstDraw = server.Saved().heldDraw;
 
     player.Tap("Redraw");

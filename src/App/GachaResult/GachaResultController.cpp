@@ -329,8 +329,8 @@ void Self::SetUpHeldMode()
     _redrawButton->SetInteractable(remaining != 0 && _drawGachaInfo.has_value());
     Show(_infoRedrawButtonContainerObject);
     Show(_infoNormalButtonContainerObject, false);
-    Show(_redrawOneText->Owner(), _drawGachaInfo && _drawGachaInfo->draw_type == "one");
-    Show(_redrawTenText->Owner(), !_drawGachaInfo || _drawGachaInfo->draw_type != "one");
+    Show(_redrawOneText->Owner());
+    Show(_redrawTenText->Owner());
     Show(_gachaMenuContainerObject, false);
     Show(_tutorialNextButton->Owner(), false);
 }

@@ -82,7 +82,14 @@ Node PanelOf(GachaResultPanelController& c, int cells, Vec2 size, int columns)
     const Node grid = Grid({.columns = columns, .spacing = Space::S});
     for (int i = 0; i < cells; ++i)
         grid.Add(Build<GachaResultItemController>(CellLayout, size).Into(c._itemController));
-    return grid.Anchor(Corner::Center);
+    return grid;
+}
+
+/// A held draw tells under its presents how often it may be drawn again.
+Node WithRedrawLine(const Node& panel, Ref<CommonText>& line)
+{
+    const Node text = Caption({}, {.color = Palette::Muted}).Hidden().Into(line);
+    return Stack(Column({.spacing = Space::M, .align = Align::Center}, panel, text).Anchor(Corner::Center));
 }
 
 Node StatusRow(GachaResultController& c)
@@ -133,9 +140,7 @@ Node InfoButtons(GachaResultController& c)
                    Button("GACHA_REDRAW_BUTTON", {.kind = ButtonKind::Sub, .icon = "glyph_refresh"})
                        .Name("Redraw")
                        .Into(c._redrawButton),
-                   Button("GACHA_DECIDE_BUTTON", ButtonKind::Positive).Name("Decide").Into(c._decideButton)),
-               Caption({}, {.color = Palette::Muted}).Into(c._redrawOneText),
-               Caption({}, {.color = Palette::Muted}).Into(c._redrawTenText))
+                   Button("GACHA_DECIDE_BUTTON", ButtonKind::Positive).Name("Decide").Into(c._decideButton)))
             .Hidden()
             .Into(c._infoRedrawButtonContainerObject);
     c._redrawButtonText = c._redrawButton->Owner()->GetComponentInChildren<CommonText>();
@@ -149,8 +154,9 @@ Node GachaResultLayout(GachaResultController& c)
 {
     const Node one = Build<GachaResultPanelController>(PanelOf, 1, OneCell, 1).Into(c._oneItemController);
     const Node ten = Build<GachaResultPanelController>(PanelOf, 10, GridCell, 5).Into(c._tenItemController);
-    const Node area =
-        Stack(Stack(one).Hidden().Into(c._oneItemContainer), Stack(ten).Hidden().Into(c._tenItemContainer)).Grow();
+    const Node area = Stack(WithRedrawLine(one, c._redrawOneText).Hidden().Into(c._oneItemContainer),
+                            WithRedrawLine(ten, c._redrawTenText).Hidden().Into(c._tenItemContainer))
+                          .Grow();
     const Node backgrounds =
         Stack(Picture("shape_glow").Tint(Palette::Blush).Size(900).Anchor(Corner::Center).Into(c._normalBG),
               Picture("shape_rays")
