@@ -33,12 +33,9 @@ std::string Player::SearchCode() const
 
 Codes Player::HomeCards() const
 {
-    constexpr std::size_t Positions = 5;
-    Codes codes = homeCards;
-    if (codes.empty() && !cards.empty())
-        codes.push_back(cards.begin()->first);
-    codes.resize(std::max(codes.size(), Positions));
-    return codes;
+    if (homeCards.empty() && !cards.empty())
+        return {cards.begin()->first};
+    return homeCards;
 }
 
 BOOST_DESCRIBE_STRUCT(Gauge, (), (value, since))

@@ -310,8 +310,11 @@ struct Player
     std::map<std::string, std::int64_t> counts;
     std::vector<ExchangeRecord> exchanges; ///< The oldest first.
 
+    static constexpr std::size_t HomePositions = 5;
+
     std::int64_t Gems() const { return freeGems + paidGems; }
-    /// One code a position of the home page, "" where none sits; led by the first card until the player chooses.
+    /// The home page's positions that the player has set, "" where none sits; led by the first card until the player
+    /// chooses. The page has `HomePositions`.
     Codes HomeCards() const;
     std::string SearchCode() const;
     std::int64_t NewSerial() { return ++lastSerial; }

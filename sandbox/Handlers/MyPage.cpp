@@ -8,10 +8,18 @@ namespace
 
 constexpr char LoginDays[] = "login/days";
 
+/// A position that the player never set has no code at all.
+JsonArray HomeCardList(const Player& player)
+{
+    JsonArray codes = ListOf(player.HomeCards());
+    while (codes.size() < Player::HomePositions)
+        codes.push_back(nullptr);
+    return codes;
+}
+
 JsonObject Mypage(Call& call)
 {
-    JsonObject page{{"card_list", ListOf(call.player.HomeCards())},
-                    {"popup_promote_combinedsale", HomeSetOffers(call)}};
+    JsonObject page{{"card_list", HomeCardList(call.player)}, {"popup_promote_combinedsale", HomeSetOffers(call)}};
     const Row sale = call.masters.Table("mypage")["special_sale"];
     if (sale && call.now < sale.Int("end"))
         page.insert({{"is_special_sale_flg", 1},

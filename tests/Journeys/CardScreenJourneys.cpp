@@ -77,6 +77,29 @@ TEST_F(CardListJourney, SortsFiltersAndSavesTheHomePageOnLeaving)
     EXPECT_EQ(server.Saved().homeCards, (Sandbox::Codes{"card_1_5", "", "card_2_5", "card_3_4", ""}));
 }
 
+TEST_F(CardListJourney, APositionThatCameAsNullStaysNullAndIsSentSo)
+{
+    // The player set three positions; the other two come without a code.
+    server.Edit([](Sandbox::Call& call) { call.player.homeCards = {"card_1_5", "card_3_4", ""}; });
+    player.Open("CardListScene");
+    const MyPageCardList loaded{"card_1_5", "card_3_4", "", std::nullopt, std::nullopt};
+    EXPECT_EQ(Scene()->SetMyPageCardList(), loaded);
+
+    // Filled and emptied again, the position is as the server has it.
+    Taps({"card_2_5", "Home4", "Home4", "Home4"});
+    EXPECT_EQ(Scene()->SetMyPageCardList(), loaded);
+    player.Tap("HeaderBack");
+    player.Until("TitleScene");
+    EXPECT_EQ(server.Count("card/save"), 0);
+
+    player.Open("CardListScene");
+    Taps({"Home2", "Home3"});
+    player.Tap("HeaderBack");
+    player.Until("TitleScene");
+    EXPECT_EQ(Json(server.Last("card/save")["card_list"]),
+              Json(JsonArray{"card_1_5", nullptr, "card_3_4", nullptr, nullptr}));
+}
+
 TEST_F(CardListJourney, LeavingWithoutChangesSendsNothing)
 {
     player.Open("CardListScene");

@@ -53,7 +53,7 @@ Routine CardListSceneController::Initialize()
         cardMst = apiRequestManager->Get<Api::CardMst>();
         charaMst = apiRequestManager->Get<Api::CharaMst>();
         userMypage = apiRequestManager->Get<Api::UserMypage>();
-        setMyPageCardList.assign(userMypage.card_list.begin(), userMypage.card_list.end());
+        setMyPageCardList = userMypage.card_list;
         for (UserCardData& card : *cards)
             card.myPagePosition = MyPagePositionOf(setMyPageCardList, card.baseData.card_cd);
         co_await LoadGridThumbnails(cards, cardMst, this);

@@ -105,11 +105,9 @@ MyPageEdit TapListCard(const SelectCard& selected, const std::string& cardCd, co
     return Just(Kind::Nothing);
 }
 
-bool DiffersFromServer(const MyPageCardList& list, const std::vector<std::string>& server)
+bool DiffersFromServer(const MyPageCardList& list, const MyPageCardList& server)
 {
-    return !std::ranges::equal(list, server, [](const std::optional<std::string>& entry, const std::string& code) {
-        return entry && *entry == code;
-    });
+    return list != server;
 }
 
 }

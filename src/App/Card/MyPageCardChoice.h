@@ -8,7 +8,7 @@
 namespace App::Card
 {
 
-/// One code a position; an entry that the player emptied is null, unlike an empty one from the server.
+/// One code a position; an entry that the player emptied is null, unlike an empty one.
 using MyPageCardList = std::vector<std::optional<std::string>>;
 
 struct SelectCard
@@ -66,6 +66,6 @@ MyPageEdit TapListCard(const SelectCard& selected, const std::string& cardCd, co
 int MyPagePositionOf(const MyPageCardList& list, const std::string& cardCd);
 
 /// Whether the arrangement differs from the server's: a null entry equals only null.
-bool DiffersFromServer(const MyPageCardList& list, const std::vector<std::string>& server);
+bool DiffersFromServer(const MyPageCardList& list, const MyPageCardList& server);
 
 }

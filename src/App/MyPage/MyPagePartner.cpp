@@ -33,7 +33,8 @@ Routine MyPageSceneController::SetBg(int index, bool isFirst)
     if (!isFirst)
         StopMessage();
     cardIndex = WrapCardIndex(index, static_cast<int>(userMyPage.card_list.size()));
-    const std::string cardCd = userMyPage.card_list.empty() ? std::string() : userMyPage.card_list[cardIndex];
+    const std::string cardCd =
+        userMyPage.card_list.empty() ? std::string() : userMyPage.card_list[cardIndex].value_or("");
     if (cardCd.empty())
     {
         messageObject->SetActive(false);

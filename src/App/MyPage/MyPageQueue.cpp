@@ -660,7 +660,7 @@ void MyPageSceneController::StepBadgeRefresh()
 
 void MyPageSceneController::StepGreeting()
 {
-    const std::string cardCd = userMyPage.card_list.empty() ? std::string() : userMyPage.card_list.front();
+    const std::string cardCd = userMyPage.card_list.empty() ? std::string() : userMyPage.card_list.front().value_or("");
     const Api::CardMst::Card* card = cards.GetByCardCd(cardCd);
     if (!card)
     {

@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HomeCardSave, ANullEqualsOnlyANull)
 {
     EXPECT_FALSE(DiffersFromServer({"A", "", "B"}, {"A", "", "B"}));
+    EXPECT_FALSE(DiffersFromServer({"A", std::nullopt, "B"}, {"A", std::nullopt, "B"}));
     EXPECT_TRUE(DiffersFromServer({"A", std::nullopt, "B"}, {"A", "", "B"}));
+    EXPECT_TRUE(DiffersFromServer({"A", "", "B"}, {"A", std::nullopt, "B"}));
     EXPECT_TRUE(DiffersFromServer({"A", "B"}, {"A", "B", ""}));
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ struct UserMypage
         std::shared_ptr<Texture> thumbnail; ///< Filled by the screen.
     };
 
-    std::vector<std::string> card_list;
+    /// One code a position; a position may come as "" or as null, and the two stay apart.
+    std::vector<std::optional<std::string>> card_list;
     int is_special_sale_flg = 0;
     std::string special_sale_type;
     int remain_time = 0;
