@@ -112,6 +112,20 @@ TEST_F(MyPageJourney, ThePartnerCanBeSwipedAndTheInterfaceHidden)
     EXPECT_TRUE(player.CanTap("MYPAGE_BUTTON_PRESENT"));
 }
 
+TEST_F(MyPageJourney, AHeldCardThatTheCardMasterLacksShowsItsStillWithoutWords)
+{
+    server.Edit([](Sandbox::Call& call) {
+        call.player.cards["card_unlisted"] = {.at = call.now};
+        call.player.homeCards = {"card_1_5", "card_unlisted"};
+    });
+    PassTheDailyQueue();
+    player.Drag({600, 420}, {200, 420});
+    player.Settle();
+    EXPECT_EQ(Home().CardIndex(), 1);
+    EXPECT_EQ(Home().bgImage->GetTexture()->name, "/detail/card_unlisted.jpg");
+    EXPECT_FALSE(Home().messageObject->IsActive());
+}
+
 TEST_F(MyPageJourney, AFreeTicketComingBackIsCountedAndTheFifthHidesTheButton)
 {
     PassTheDailyQueue();

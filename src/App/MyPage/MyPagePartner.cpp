@@ -43,8 +43,7 @@ Routine MyPageSceneController::SetBg(int index, bool isFirst)
     }
 
     const Api::CardList::UserCard* user = userCardList.GetByCardCd(cardCd);
-    const Api::CardMst::Card* card = cards.GetByCardCd(cardCd);
-    if (!user || !card)
+    if (!user)
     {
         // Nothing new to show: the cover still lifts, so that the page goes on.
         Log::Warning("Home card {} is not among the player's cards", cardCd);
@@ -53,7 +52,9 @@ Routine MyPageSceneController::SetBg(int index, bool isFirst)
         EndBgChange();
         co_return;
     }
-    if (card->AnimationFlg())
+    // A card that the master lacks still shows its picture, without words.
+    const Api::CardMst::Card* card = cards.GetByCardCd(cardCd);
+    if (card && card->AnimationFlg())
     {
         co_await ShowAnimatedCard(cardCd, isFirst, *card, *user);
         co_return;
