@@ -1,5 +1,9 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/CommonUI/Widgets/ToggleButtonGroup.h"
+#include "App/Friend/FriendHistorySceneController.h"
+#include "App/Navigation/Friend.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/CommonButton.h"
 #include "sandbox/Call.h"
 
 using namespace App;
@@ -91,6 +95,30 @@ TEST_F(Journey, ASearchFindsAPlayerByCodeAndRefusesOwnAndMalformedCodes)
     player.Tap("Player/Follow");
     player.Settle();
     EXPECT_THAT(server.Saved().follows, testing::ElementsAre("H0000104"));
+}
+
+TEST_F(Journey, TheMessageHistorysTabsSwitchOnlyOnceItIsReady)
+{
+    using History = Friend::FriendHistorySceneController;
+    player.LogIn();
+    Navigation::FriendHistory::ChangeScene();
+    player.Until("the tabs, while the history fades in", [&] {
+        const auto history = player.Find<History>();
+        return history && history->CurrentStatus() == History::Status::Initalize &&
+               history->tabButtonGroup->GetSelectIndex() == 0;
+    });
+    const auto history = player.Find<History>();
+    history->tabAllButton->onClick.Raise();
+    player.Settle();
+    EXPECT_TRUE(history->tabMyButton->IsSelected());
+    EXPECT_TRUE(history->myListView->IsActive());
+    EXPECT_FALSE(history->allListView->IsActive());
+
+    player.Tap("全部");
+    player.Settle();
+    EXPECT_TRUE(history->tabAllButton->IsSelected());
+    EXPECT_TRUE(history->allListView->IsActive());
+    EXPECT_FALSE(history->myListView->IsActive());
 }
 
 TEST_F(Journey, MessagesAreRepliedToAndDeleted)

@@ -72,6 +72,7 @@ Routine FriendHistorySceneController::Initialize()
     tabButtonGroup->Setup(std::vector<CommonUI::ToggleButtonGroup::GroupButtonItem>{{tabMyButton, {myListView}},
                                                                                     {tabAllButton, {allListView}}});
     tabButtonGroup->SetSelect(0);
+    tabButtonGroup->SetSelectableWhile(Guard(this, [this] { return currentStatus == Status::Select; }));
     cautionObject->SetActive(myCellItemList.empty());
     deleteModeButton->SetInteractable(!myCellItemList.empty());
     deleteModeButton->onClick.Add(Bind(this, &FriendHistorySceneController::OnClickDeleteModeButton));

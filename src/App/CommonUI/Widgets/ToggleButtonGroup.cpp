@@ -28,7 +28,10 @@ void ToggleButtonGroup::Init()
     for (const GroupButtonItem& item : buttonItemList)
     {
         const Ref<CommonButton> button = item.button;
-        button->onClick.Connect(listeners, [this, button] { SetSelect(button); });
+        button->onClick.Connect(listeners, [this, button] {
+            if (!*selectableWhile || (*selectableWhile)())
+                SetSelect(button);
+        });
         Watch([button] {
             return button && button->IsSelected();
         }).Connect(listeners, Bind(this, &ToggleButtonGroup::OnSelectedChanged, button));

@@ -22,6 +22,8 @@ public:
     void Setup(std::vector<GroupButtonItem> items);
     /// Listens to the buttons, and forgets the selection.
     void Init();
+    /// Taps change the selection only while this holds; without it, always.
+    void SetSelectableWhile(std::function<bool()> condition) { selectableWhile = std::move(condition); }
 
     /// A button from outside the group deselects all.
     void SetSelect(Ref<CommonButton> button);
@@ -45,6 +47,7 @@ private:
     /// Chosen before the start, when the buttons set their own looks up.
     Ref<CommonButton> reserveSelectedButton;
     Transient<bool> isStart;
+    Transient<std::function<bool()>> selectableWhile;
     Subscription listeners;
 };
 
