@@ -252,6 +252,16 @@ bool Game::PutCollectEventFirst(std::string_view eventCd)
     return true;
 }
 
+bool Game::DropMasterEntry(const std::string& table, std::string_view list, std::string_view field,
+                           std::string_view value)
+{
+    const std::scoped_lock lock(mutex);
+    if (!masters.Drop(table, list, field, value))
+        return false;
+    ++masterRenewals;
+    return true;
+}
+
 void Game::RenewResourceHash()
 {
     const std::scoped_lock lock(mutex);

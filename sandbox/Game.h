@@ -69,6 +69,10 @@ public:
     /// Puts that collect event first, where the home page's entrance looks, and tells the clients that the masters
     /// have changed. False when there is no such event.
     bool PutCollectEventFirst(std::string_view eventCd);
+    /// Takes an entry out of a master table, as a server whose masters moved on before its players' data, and tells
+    /// the clients that the masters have changed. False when there is no such entry.
+    bool DropMasterEntry(const std::string& table, std::string_view list, std::string_view field,
+                         std::string_view value);
     void RenewResourceHash();
 
     const Masters& Tables() const { return masters; }

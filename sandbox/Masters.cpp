@@ -99,21 +99,39 @@ Row Masters::Table(const std::string& name) const
     return table == tables.end() ? Row() : Row(table->second);
 }
 
-bool Masters::PutFirst(const std::string& table, std::string_view list, std::string_view field, std::string_view value)
+std::pair<JsonArray*, JsonArray::iterator> Masters::FindEntry(const std::string& table, std::string_view list,
+                                                              std::string_view field, std::string_view value)
 {
     const auto found = tables.find(table);
     JsonObject* object = found == tables.end() ? nullptr : found->second.if_object();
     JsonArray* entries = object && object->contains(list) ? object->at(list).if_array() : nullptr;
     if (!entries)
-        return false;
+        return {};
     const auto entry = std::ranges::find_if(*entries, [&](const Json& each) {
         const JsonObject* fields = each.if_object();
         const Json* text = fields ? fields->if_contains(field) : nullptr;
         return text && text->is_string() && text->get_string() == value;
     });
     if (entry == entries->end())
+        return {};
+    return {entries, entry};
+}
+
+bool Masters::PutFirst(const std::string& table, std::string_view list, std::string_view field, std::string_view value)
+{
+    const auto [entries, entry] = FindEntry(table, list, field, value);
+    if (!entries)
         return false;
     std::rotate(entries->begin(), entry, entry + 1);
+    return true;
+}
+
+bool Masters::Drop(const std::string& table, std::string_view list, std::string_view field, std::string_view value)
+{
+    const auto [entries, entry] = FindEntry(table, list, field, value);
+    if (!entries)
+        return false;
+    entries->erase(entry);
     return true;
 }
 

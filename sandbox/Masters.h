@@ -23,6 +23,8 @@ public:
     Time Today() const { return today; }
     /// Moves the first entry of the table's list whose field has that value to the front; false when there is none.
     bool PutFirst(const std::string& table, std::string_view list, std::string_view field, std::string_view value);
+    /// Removes that entry; false when there is none.
+    bool Drop(const std::string& table, std::string_view list, std::string_view field, std::string_view value);
 
     Row Chara(std::string_view code) const { return Table("chara").Find("chara_mst_list", "chara_cd", code); }
     Row Item(std::string_view code) const { return Table("item").Find("item_mst_list", "item_cd", code); }
@@ -39,6 +41,9 @@ public:
     Row ChapterOfTicket(std::string_view ticketCd) const;
 
 private:
+    /// The list and the first entry in it whose field has that value; no list when there is none.
+    std::pair<JsonArray*, JsonArray::iterator> FindEntry(const std::string& table, std::string_view list,
+                                                         std::string_view field, std::string_view value);
     Json Load(const std::filesystem::path& file) const;
     void Resolve(Json& json) const;
     std::optional<JsonObject> Ticket(const std::string& ticketCd) const;

@@ -16,6 +16,9 @@
 
 using namespace App;
 using namespace App::Card;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace
 {
@@ -98,6 +101,15 @@ TEST_F(CardListJourney, APositionThatCameAsNullStaysNullAndIsSentSo)
     player.Until("TitleScene");
     EXPECT_EQ(Json(server.Last("card/save")["card_list"]),
               Json(JsonArray{"card_1_5", nullptr, "card_3_4", nullptr, nullptr}));
+}
+
+TEST_F(CardListJourney, ACardThatTheCardMasterLacksIsLoggedAndLeftOut)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.cards["card_unlisted"] = {.at = call.now}; });
+    player.Open("CardListScene");
+    EXPECT_THAT(Grid(), Not(Contains("card_unlisted")));
+    EXPECT_THAT(Grid(), Contains("card_1_5"));
+    EXPECT_THAT(player.LogLines(), Contains(HasSubstr("The card master lacks card_unlisted")));
 }
 
 TEST_F(CardListJourney, LeavingWithoutChangesSendsNothing)
@@ -291,6 +303,19 @@ TEST_F(CardAwardJourney, ReceivesAnItemALetterAndAStoryAndPlaysTheVoice)
     player.UntilText("語音解鎖");
     player.Tap("放到首頁");
     player.Until(SceneConst::Name::CardListScene);
+}
+
+TEST_F(CardAwardJourney, AnAwardWhosePresentTheMasterLacksIsLeftOut)
+{
+    ASSERT_TRUE(server.World().DropMasterEntry("present", "present_mst_list", "present_cd", "spars_2"));
+    // The master's own look-up logs it.
+    player.AllowError("PresentCd:spars_2");
+    player.Open(SceneConst::Name::CardAwardScene);
+    std::vector<std::string> rows;
+    for (const auto& cell : player.Find<CardAwardSceneController>()->Cells())
+        rows.push_back(cell->Owner()->Name());
+    EXPECT_THAT(rows, Not(Contains("Award2")));
+    EXPECT_THAT(rows, Contains("Award3"));
 }
 
 TEST_F(CardAwardJourney, TheLevelUpListCountsSparsAndOpensACardsDetail)

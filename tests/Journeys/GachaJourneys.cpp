@@ -5,6 +5,7 @@
 #include "App/Gacha/GachaPickupCell.h"
 #include "App/GachaAnimation/GachaAnimationController.h"
 #include "App/GachaResult/GachaResultController.h"
+#include "App/GachaResult/GachaResultPanels.h"
 #include "App/GachaResult/GachaSynthesisResultModalController.h"
 #include "App/Navigation/Gacha.h"
 #include "App/Navigation/GachaResult.h"
@@ -386,6 +387,41 @@ TEST_F(GachaTop, AHeldResultIsRedrawnAndDecided)
     });
     EXPECT_TRUE(server.Saved().heldDraw.empty());
     EXPECT_EQ(server.Count("gacha/decide"), 1);
+}
+
+TEST_F(GachaTop, APresentThatTheMasterLacksIsLoggedAndLeftOutOfTheResult)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) { call.player.heldDraw.clear(); });
+    Navigation::Gacha::ChangeScene({.tabIndex = 0, .gachaCode = "gacha_2"});
+    player.Until(Name::GachaScene);
+    player.Settle();
+    player.Tap("TenDraw");
+    player.Tap("Right/Positive");
+    player.Until(Name::GachaAnimationScene);
+    UntilGachaResult(player);
+    player.Settle();
+
+    // The same draw, told by masters that have lost its first present.
+    auto draw = std::make_shared<Common::Models::Gacha>(ArrivedDraw());
+    auto masters = std::make_shared<Common::Models::Gacha::Masters>(*draw->masters);
+    const std::string lost = draw->PresentList.front().hit_present_cd;
+    std::erase_if(masters->PresentMaster.present_mst_list,
+                  [&](const auto& present) { return present.present_cd == lost; });
+    draw->masters = masters;
+    const auto first = player.Find<GachaResult::GachaResultController>();
+    Navigation::GachaResult::ChangeScene(draw);
+    player.Until("the result is back", [&] {
+        const auto result = player.Find<GachaResult::GachaResultController>();
+        return result && result != first && View::TakesInput() && result->_tenItemController->IsLoaded;
+    });
+    player.Settle();
+    const auto result = player.Find<GachaResult::GachaResultController>();
+    for (std::size_t i = 0; i < draw->PresentList.size(); ++i)
+        if (draw->PresentList[i].hit_present_cd == lost)
+            EXPECT_FALSE(result->_tenItemController->Cell(i)->Owner()->IsActive()) << i;
+    EXPECT_THAT(player.LogLines(),
+                testing::Contains(testing::HasSubstr(lost + " of the draw is not in the present master")));
 }
 
 /// A draw that leaves too few gems for another ten: the server promotes a set, which the result offers.

@@ -128,7 +128,7 @@ std::optional<CardAwardSceneController::Row> CardAwardSceneController::MakePrese
     const bool isReceived = cardStatus.IsReceived(bonus.level);
     const auto* present = presentMst.GetByPresentItemCd(bonus.present_item_cd);
     if (!present)
-        return std::nullopt;
+        return std::nullopt; // The look-up logs it.
     const auto count = present->item_count;
     if (present->type == PresentType::Avatar)
     {

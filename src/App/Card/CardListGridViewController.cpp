@@ -43,17 +43,19 @@ Node CellLayout(CardListGridViewCell& c)
 
 Routine LoadGridThumbnails(SharedCards cards, Api::CardMst cardMst, Ref<Component> host)
 {
+    std::erase_if(*cards, [&cardMst](UserCardData& card) {
+        const auto* master = cardMst.GetByCardCd(card.baseData.card_cd);
+        if (!master)
+            return Log::Warning("The card master lacks {}", card.baseData.card_cd), true;
+        card.mstData = *master;
+        return false;
+    });
     const auto package = Resolve<PackageDataManager>().FindPackage<PackageTextureCard>();
     auto arrived = std::make_shared<std::size_t>(0);
     std::vector<RoutineHandle> loads;
     for (std::size_t index = 0; index < cards->size(); ++index)
     {
         UserCardData& card = (*cards)[index];
-        if (const auto* master = cardMst.GetByCardCd(card.baseData.card_cd))
-            card.mstData = *master;
-        else
-            Log::Warning("The card master lacks {}", card.baseData.card_cd);
-        card.mstData.card_cd = card.baseData.card_cd;
         auto target = [cards, index, arrived](TexturePtr texture) {
             (*cards)[index].cardThumbnail = std::move(texture);
             (*cards)[index].isLoadedThumbnail = true;

@@ -20,7 +20,7 @@ using CardAction = std::function<void(const std::string& cardCd)>;
 using SharedCards = std::shared_ptr<std::vector<UserCardData>>;
 
 /// Gives each card its master record and its grid picture, and waits for all of them. A card that the master lacks
-/// keeps its code, and is logged.
+/// is logged and left out.
 Routine LoadGridThumbnails(SharedCards cards, Api::CardMst cardMst, Ref<Component> host);
 
 /// One owned card of a grid, with its place on the home page or in the deck.

@@ -434,18 +434,18 @@ Routine Self::MakeGetItemPanels()
                 PresentType::Avatar, record->avatar_item_cd.empty() ? record->item_cd : record->avatar_item_cd, {}};
             Show(_presentButton->Owner());
         }
-        else
+        else if (record)
         {
-            picture = {PresentType::Item, record ? _itemMaster->GetImageFilename(record->item_cd) : std::string(), {}};
+            picture = {PresentType::Item, _itemMaster->GetImageFilename(record->item_cd), {}};
             Show(_presentButton->Owner());
         }
         _presentTypeList.push_back(picture.type);
         cardCodes.push_back(picture.cardCd);
         pictures.push_back(std::move(picture));
     }
-    // The grid has ten cells; a draw of more shows its first ten.
+    // The grid has ten cells; a draw of more shows its first ten. A present that the master lacks is left out.
     for (std::size_t i = 0; i < panel->_itemController.size(); ++i)
-        Show(panel->_itemController[i]->Owner(), i < pictures.size());
+        Show(panel->_itemController[i]->Owner(), i < pictures.size() && !pictures[i].type.empty());
     if (!isOne)
         panel->SetActiveFalseDuplicateCardsSecondLater(cardCodes);
     co_await panel->LoadImage(pictures, _cardList);
