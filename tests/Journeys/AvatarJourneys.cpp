@@ -422,15 +422,26 @@ TEST_F(AvatarJourney, TheRoomGoesToItsDefaultAndBackAndItsThingsAreTappedWhileTh
     EXPECT_FALSE((*plant)->modeChangeController->IsEnabled());
 }
 
-TEST_F(AvatarJourney, TheFirstVisitExplainsTheTopOnceAndASkipIsKept)
+class AvatarTopFirstVisit : public AvatarJourney
 {
+protected:
+    /// A top never seen before, on to the question whether to read its help.
+    void OpenTopToTheQuestion()
+    {
+        server.Edit([this](Sandbox::Call& call) { std::erase(call.player.firstUses, key); });
+        OpenTop();
+        player.UntilControl("Center/Positive");
+        player.Tap("Center/Positive");
+        player.UntilControl("Right/Positive");
+    }
+
     const std::string key =
         Common::Tutorial::TutorialFirstInfoManager::KeyName(Common::Tutorial::FirstTutorialType::AvatarTop);
-    server.Edit([&key](Sandbox::Call& call) { std::erase(call.player.firstUses, key); });
-    OpenTop();
-    player.UntilControl("Center/Positive");
-    player.Tap("Center/Positive");
-    player.UntilControl("Left/Negative");
+};
+
+TEST_F(AvatarTopFirstVisit, ExplainsTheTopOnceAndASkipIsKept)
+{
+    OpenTopToTheQuestion();
     player.Tap("Left/Negative");
     player.Settle();
     EXPECT_EQ(server.Last("tutorial/savefirstuse")["key_name"].as_string(), key);
@@ -441,15 +452,9 @@ TEST_F(AvatarJourney, TheFirstVisitExplainsTheTopOnceAndASkipIsKept)
     EXPECT_EQ(server.Count("tutorial/savefirstuse"), 1);
 }
 
-TEST_F(AvatarJourney, TheFirstVisitsLookOpensTheHelpPageWithThePanelToastButNoTitleToast)
+TEST_F(AvatarTopFirstVisit, ALookOpensTheHelpPageWithThePanelToastButNoTitleToast)
 {
-    const std::string key =
-        Common::Tutorial::TutorialFirstInfoManager::KeyName(Common::Tutorial::FirstTutorialType::AvatarTop);
-    server.Edit([&key](Sandbox::Call& call) { std::erase(call.player.firstUses, key); });
-    OpenTop();
-    player.UntilControl("Center/Positive");
-    player.Tap("Center/Positive");
-    player.UntilControl("Right/Positive");
+    OpenTopToTheQuestion();
     const int panels = server.Count("panelmission/info");
     const int titles = server.Count("title/info");
     player.Tap("Right/Positive");

@@ -124,6 +124,21 @@ protected:
         player.Settle();
     }
 
+    /// Ten draws of the gacha that holds its result for a redraw, on to that result.
+    void DrawTenHeld()
+    {
+        player.LogIn();
+        server.Edit([](Sandbox::Call& call) { call.player.heldDraw.clear(); });
+        Navigation::Gacha::ChangeScene({.tabIndex = 0, .gachaCode = "gacha_2"});
+        player.Until(Name::GachaScene);
+        player.Settle();
+        player.Tap("TenDraw");
+        player.Tap("Right/Positive");
+        player.Until(Name::GachaAnimationScene);
+        UntilGachaResult(player);
+        player.Settle();
+    }
+
     /// Ten draws from the top, on to the report of the cards that were drawn again.
     void DrawTenToTheSynthesisReport()
     {
@@ -348,16 +363,7 @@ TEST_F(GachaTop, TheSynthesisReportListsFromTheTopOfItsDialog)
 
 TEST_F(GachaTop, AHeldResultIsRedrawnAndDecided)
 {
-    player.LogIn();
-    server.Edit([](Sandbox::Call& call) { call.player.heldDraw.clear(); });
-    Navigation::Gacha::ChangeScene({.tabIndex = 0, .gachaCode = "gacha_2"});
-    player.Until(Name::GachaScene);
-    player.Settle();
-    player.Tap("TenDraw");
-    player.Tap("Right/Positive");
-    player.Until(Name::GachaAnimationScene);
-    UntilGachaResult(player);
-    player.Settle();
+    DrawTenHeld();
     EXPECT_EQ(player.Find<GachaResult::GachaResultController>()->CurrentMode(),
               GachaResult::GachaResultController::Mode::Held);
     EXPECT_EQ(server.Saved().heldDraw.size(), 10u);
@@ -391,16 +397,7 @@ TEST_F(GachaTop, AHeldResultIsRedrawnAndDecided)
 
 TEST_F(GachaTop, APresentThatTheMasterLacksIsLoggedAndLeftOutOfTheResult)
 {
-    player.LogIn();
-    server.Edit([](Sandbox::Call& call) { call.player.heldDraw.clear(); });
-    Navigation::Gacha::ChangeScene({.tabIndex = 0, .gachaCode = "gacha_2"});
-    player.Until(Name::GachaScene);
-    player.Settle();
-    player.Tap("TenDraw");
-    player.Tap("Right/Positive");
-    player.Until(Name::GachaAnimationScene);
-    UntilGachaResult(player);
-    player.Settle();
+    DrawTenHeld();
 
     // The same draw, told by masters that have lost its first present.
     auto draw = std::make_shared<Common::Models::Gacha>(ArrivedDraw());
@@ -427,16 +424,7 @@ TEST_F(GachaTop, APresentThatTheMasterLacksIsLoggedAndLeftOutOfTheResult)
 /// A draw that leaves too few gems for another ten: the server promotes a set, which the result offers.
 TEST_F(GachaTop, AHeldResultWithNoRedrawLeftCanOnlyBeDecided)
 {
-    player.LogIn();
-    server.Edit([](Sandbox::Call& call) { call.player.heldDraw.clear(); });
-    Navigation::Gacha::ChangeScene({.tabIndex = 0, .gachaCode = "gacha_2"});
-    player.Until(Name::GachaScene);
-    player.Settle();
-    player.Tap("TenDraw");
-    player.Tap("Right/Positive");
-    player.Until(Name::GachaAnimationScene);
-    UntilGachaResult(player);
-    player.Settle();
+    DrawTenHeld();
 
     // The redraws are spent elsewhere; the result comes back with none left.
     server.Edit([](Sandbox::Call& call) { call.player.heldRedraws = 3; });
