@@ -48,6 +48,8 @@ PackageDataManager& PackageDataManager::InstallBindings()
 void PackageDataManager::OnCreated()
 {
     Service<Application>().quitting.Add(this, [this] { isOnApplicationQuit = true; });
+    // A screen that opens, even one of the same name, starts its own count.
+    Service<Scenes>().loaded.Add(this, [this](const std::string&) { inUse.clear(); });
     PackageLoadImageCacheManager::InstallBindings();
 }
 
@@ -185,24 +187,22 @@ PackageDataManager::Packages PackageDataManager::TakeUnusedFromQueue(const Packa
 
 void PackageDataManager::Use(const Packages& kinds)
 {
-    if (std::string screen = Service<Scenes>().ActiveName(); screen != inUse.screen)
-        inUse = {std::move(screen), {}};
     for (const Package kind : Distinct(kinds))
-        ++inUse.loads[kind];
+        ++inUse[kind];
 }
 
 void PackageDataManager::GiveUp(const Packages& kinds)
 {
     for (const Package kind : Distinct(kinds))
     {
-        if (const auto found = inUse.loads.find(kind); found != inUse.loads.end() && --found->second <= 0)
-            inUse.loads.erase(found);
+        if (const auto found = inUse.find(kind); found != inUse.end() && --found->second <= 0)
+            inUse.erase(found);
     }
 }
 
 bool PackageDataManager::IsInUse(Package kind) const
 {
-    return inUse.screen == Service<Scenes>().ActiveName() && inUse.loads.contains(kind);
+    return inUse.contains(kind);
 }
 
 Ref<PackageDataManager::PackageDataRequest> PackageDataManager::FindPackage(Package kind) const

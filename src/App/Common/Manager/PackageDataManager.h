@@ -129,14 +129,10 @@ private:
     std::map<Package, std::shared_ptr<PackageDataRequest>> loaders;
     Packages loaded;
     Packages unloadPackageQueue;
-    /// How often each kind has been loaded since the screen of that name opened, less how often it was queued. A
-    /// story over the screen queues what it loaded, some of which the screen had loaded too; and a screen that loads
-    /// without `isAutoUnload` leaves the last screen's kinds queued. A dialog that loads with it would then take them.
-    struct
-    {
-        std::string screen;
-        std::map<Package, int> loads;
-    } inUse;
+    /// How often each kind has been loaded since the last scene opened, less how often it was queued. A story over the
+    /// screen queues what it loaded, some of which the screen had loaded too; and a screen that loads without
+    /// `isAutoUnload` leaves the last screen's kinds queued. A dialog that loads with it would then take them.
+    std::map<Package, int> inUse;
     bool isOnApplicationQuit = false;
 };
 
