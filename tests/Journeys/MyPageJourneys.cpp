@@ -129,16 +129,16 @@ TEST_F(MyPageJourney, AHeldCardThatTheCardMasterLacksShowsItsStillWithoutWords)
 TEST_F(MyPageJourney, AFreeTicketComingBackIsCountedAndTheFifthHidesTheButton)
 {
     PassTheDailyQueue();
-    // A visit two seconds before the next ticket comes back.
+    // A visit five seconds before the next ticket comes back, of which the page's start takes two or three.
     const auto visitWith = [this](int tickets) {
         server.Edit([tickets](Sandbox::Call& call) {
             call.player.freeTickets.value = tickets;
-            call.player.freeTickets.since = call.now - call.player.freeTickets.secondsPerPoint + 2;
+            call.player.freeTickets.since = call.now - call.player.freeTickets.secondsPerPoint + 5;
         });
         player.Open("MyPageScene");
         UntilQueueEnds();
         EXPECT_EQ(Home().TicketCount(), tickets);
-        player.Wait(4);
+        player.Wait(5);
     };
     visitWith(3);
     EXPECT_EQ(Home().TicketCount(), 4);
