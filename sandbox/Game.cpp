@@ -137,6 +137,8 @@ Player Game::Change(const std::string& identity, const std::function<void(Call&)
     const Json before = WriteRecord(player);
 
     Call call{player, masters, store, Now()};
+    if (found) // saved, perhaps under a catalogue of another version
+        FitAvatarsToCatalogue(call);
     for (Gauge* gauge : {&player.stamina, &player.partyStamina, &player.freeTickets})
         gauge->Refill(call.now);
     change(call);

@@ -11,21 +11,43 @@ namespace Sandbox
 namespace
 {
 
+// Until a partner is chosen for the avatar, the second character stands in.
+constexpr char StandIn[] = "2";
+
+std::string_view PartnerOrStandIn(std::string_view charaCd)
+{
+    return charaCd.empty() || charaCd == "0" ? StandIn : charaCd;
+}
+
+/// The categories that stand in the room, where they start: the two bodies, side by side. The rest of a figure
+/// stands where its body does.
+const std::map<std::string, std::array<int, 3>, std::less<>>& RoomPlaces()
+{
+    static const std::map<std::string, std::array<int, 3>, std::less<>> places{{"mav_01", {85, 600, 0}},
+                                                                               {"pav_01", {-85, 600, 50}}};
+    return places;
+}
+
+/// Whether a new player with that partner wears the item: the initial equipment that is everyone's or his own.
+bool IsWornAtStart(const Row master, std::string_view charaCd)
+{
+    const std::string own = master.Text("chara_cd");
+    return master.Int("init_equip_flg") == 1 && (own.empty() || own == charaCd);
+}
+
 /// Every item of initial equipment, worn but for other partners' own; without ids.
 std::vector<Avatar> InitialOutfits(const Call& call, std::string_view wornCharaCd)
 {
-    // The two bodies stand side by side in the room.
-    const std::map<std::string, std::array<int, 3>> places{{"mav_01", {85, 600, 0}}, {"pav_01", {-85, 600, 50}}};
     std::vector<Avatar> outfits;
     for (const Row master : call.masters.Table("avatar").List("avatar_mst_list"))
     {
         if (master.Int("init_equip_flg") != 1)
             continue;
-        Avatar& avatar =
-            outfits.emplace_back(Avatar{.code = master.Text("avatar_item_cd"), .at = call.now, .read = true});
-        const std::string charaCd = master.Text("chara_cd");
-        avatar.equipped = charaCd.empty() || charaCd == wornCharaCd;
-        if (const auto place = places.find(master.Text("item_category_cd")); place != places.end())
+        Avatar& avatar = outfits.emplace_back(Avatar{.code = master.Text("avatar_item_cd"),
+                                                     .at = call.now,
+                                                     .equipped = IsWornAtStart(master, wornCharaCd),
+                                                     .read = true});
+        if (const auto place = RoomPlaces().find(master.Text("item_category_cd")); place != RoomPlaces().end())
             std::tie(avatar.x, avatar.y, avatar.z) = std::tuple(place->second[0], place->second[1], place->second[2]);
     }
     return outfits;
@@ -261,12 +283,107 @@ JsonObject ReadAvatars(Call& call)
     return {};
 }
 
+// A catalogue that changed under a stored player
+
+/// How many leading characters two codes share: an item and the one of its kind that replaces it share a stem.
+std::size_t SharedStem(std::string_view one, std::string_view other)
+{
+    return static_cast<std::size_t>(std::ranges::mismatch(one, other).in1 - one.begin());
+}
+
+void TakePlace(Avatar& heir, const Avatar& from)
+{
+    std::tie(heir.x, heir.y, heir.z, heir.angle, heir.reversed, heir.hidden) =
+        std::tie(from.x, from.y, from.z, from.angle, from.reversed, from.hidden);
+}
+
+/// Takes what the catalogue no longer has out of what is worn, and gives it back.
+std::vector<Avatar> TakeOutGone(std::vector<Avatar>& worn, const Masters& masters)
+{
+    const auto gone = std::ranges::stable_partition(
+        worn, [&](const Avatar& avatar) { return static_cast<bool>(masters.Avatar(avatar.code)); });
+    std::vector<Avatar> taken(gone.begin(), gone.end());
+    worn.erase(gone.begin(), gone.end());
+    return taken;
+}
+
+/// Wears the partner's starting item in each slot where nothing is worn. A body stands where the gone item nearest
+/// to it in name stood, so that a figure whose body was replaced keeps its place in the room.
+void FillBareSlots(std::vector<Avatar>& worn, std::vector<Avatar> gone, std::string_view charaCd,
+                   const std::vector<Avatar>& starting, const Masters& masters)
+{
+    const auto slotOf = [&](const Avatar& avatar) { return masters.Avatar(avatar.code).Text("item_category_cd"); };
+    for (const Avatar& item : starting)
+    {
+        const std::string slot = slotOf(item);
+        const bool isBare = std::ranges::none_of(worn, [&](const Avatar& avatar) { return slotOf(avatar) == slot; });
+        if (!isBare || !IsWornAtStart(masters.Avatar(item.code), charaCd))
+            continue;
+        Avatar& heir = worn.emplace_back(item);
+        heir.equipped = true;
+        const auto stem = [&](const Avatar& avatar) { return SharedStem(avatar.code, heir.code); };
+        const auto nearest = std::ranges::max_element(gone, {}, stem);
+        if (RoomPlaces().contains(slot) && nearest != gone.end() && stem(*nearest) > 0)
+        {
+            TakePlace(heir, *nearest);
+            gone.erase(nearest);
+        }
+    }
+}
+
+/// Gives the player each item of initial equipment not yet owned, not worn; false when all were.
+bool GrantLackingInitialOutfits(Call& call)
+{
+    Player& player = call.player;
+    bool isGranted = false;
+    for (Avatar& item : InitialOutfits(call, StandIn))
+    {
+        if (std::ranges::find(player.initialOutfits, item.code, &Avatar::code) != player.initialOutfits.end())
+            continue;
+        item.id = player.NewSerial();
+        item.equipped = false;
+        player.initialOutfits.push_back(item);
+        isGranted = true;
+    }
+    return isGranted;
+}
+
+}
+
+void FitAvatarsToCatalogue(Call& call)
+{
+    Player& player = call.player;
+    const Masters& masters = call.masters;
+    std::vector<Avatar> worn;
+    ForEachOwned(player, [&](const Avatar& avatar) {
+        if (avatar.equipped)
+            worn.push_back(avatar);
+    });
+    std::erase_if(player.initialOutfits, [&](const Avatar& avatar) { return !masters.Avatar(avatar.code); });
+    const bool isGranted = GrantLackingInitialOutfits(call);
+    if (std::vector<Avatar> gone = TakeOutGone(worn, masters); isGranted || !gone.empty())
+    {
+        FillBareSlots(worn, std::move(gone), PartnerOrStandIn(player.avatarCharaCd), player.initialOutfits, masters);
+        ForEachOwned(player, [&](Avatar& avatar) {
+            const auto kept = std::ranges::find(worn, avatar.id, &Avatar::id);
+            avatar.equipped = kept != worn.end();
+            if (avatar.equipped)
+                TakePlace(avatar, *kept);
+        });
+    }
+    for (Outfit& outfit : player.outfits)
+    {
+        std::vector<Avatar> gone = TakeOutGone(outfit.items, masters);
+        if (gone.empty())
+            continue;
+        FillBareSlots(outfit.items, std::move(gone), PartnerOrStandIn(outfit.charaCd), player.initialOutfits, masters);
+        // Under a new id the client takes the outfit's picture afresh.
+        outfit.id = player.NewSerial();
+    }
 }
 
 void GrantInitialOutfits(Call& call)
 {
-    // Until a partner is chosen for the avatar, the second character stands in.
-    constexpr char StandIn[] = "2";
     call.player.initialOutfits = InitialOutfits(call, StandIn);
     for (Avatar& avatar : call.player.initialOutfits)
         avatar.id = call.player.NewSerial();

@@ -4,6 +4,7 @@
 #include "Engine/Data/Record.h"
 #include "Support/EngineTest.h"
 #include "sandbox/Economy.h"
+#include "sandbox/Store.h"
 
 #include <sqlite3.h>
 
@@ -625,6 +626,113 @@ TEST_F(SandboxAvatar, ANewPlayerWearsTheInitialOutfitsAndASavedOutfitStaysWithIt
     EXPECT_EQ(me.avatarCharaCd, "3");
     EXPECT_EQ(game.AvatarThumbnail(me.SearchCode()), "small");
     EXPECT_EQ(StatusOf("avatar/save", {{"equip_avatars", JsonArray{JsonObject{{"user_item_id", 999999}}}}}), "1002");
+}
+
+/// The avatar of a player saved while all partners shared one body, "pav_body_01", which the catalogue no longer
+/// has, and had no bodies of their own: the partner moved and turned in the room, a coat and a table bought, and an
+/// outfit saved with the first partner.
+auto Fields(const Avatar& avatar)
+{
+    return std::tie(avatar.id, avatar.code, avatar.at, avatar.equipped, avatar.read, avatar.x, avatar.y, avatar.z,
+                    avatar.angle, avatar.reversed, avatar.hidden);
+}
+
+constexpr std::string_view OneBodyForAllPartners = R"({"lastSerial": 30, "gold": 700, "avatarCharaCd": "3",
+  "initialOutfits": [
+    {"id": 1, "code": "mav_body_01", "equipped": true, "x": 85, "y": 600},
+    {"id": 2, "code": "mav_hair_01", "equipped": true}, {"id": 3, "code": "mav_top_01", "equipped": true},
+    {"id": 4, "code": "mav_bottom_01", "equipped": true}, {"id": 5, "code": "mav_shoes_01", "equipped": true},
+    {"id": 6, "code": "pav_body_01", "equipped": true, "x": -190, "y": 640, "z": 150, "angle": 15, "reversed": true},
+    {"id": 7, "code": "pav_top_01", "equipped": true}, {"id": 8, "code": "pav_bottom_01", "equipped": true},
+    {"id": 9, "code": "pav_shoes_01", "equipped": true},
+    {"id": 10, "code": "pav_hair_1"}, {"id": 11, "code": "pav_hair_2"},
+    {"id": 12, "code": "pav_hair_3", "equipped": true}, {"id": 13, "code": "pav_hair_4"},
+    {"id": 14, "code": "pav_hair_5"}, {"id": 15, "code": "pav_hair_6"}, {"id": 16, "code": "pav_hair_7"},
+    {"id": 17, "code": "pav_hair_8"}, {"id": 18, "code": "pav_hair_9"}, {"id": 19, "code": "pav_hair_10"},
+    {"id": 20, "code": "rav_bg_01", "equipped": true}],
+  "avatars": [
+    {"id": 21, "code": "pav_coat_01", "equipped": true},
+    {"id": 22, "code": "rav_table_01", "equipped": true, "x": 200, "y": 560, "z": 100}],
+  "outfits": [{"id": 23, "no": 1, "name": "海邊的午後", "charaCd": "1", "items": [
+    {"id": 1, "code": "mav_body_01", "equipped": true, "x": 85, "y": 600},
+    {"id": 2, "code": "mav_hair_01", "equipped": true}, {"id": 3, "code": "mav_top_01", "equipped": true},
+    {"id": 4, "code": "mav_bottom_01", "equipped": true}, {"id": 5, "code": "mav_shoes_01", "equipped": true},
+    {"id": 6, "code": "pav_body_01", "equipped": true, "x": -85, "y": 600, "z": 50},
+    {"id": 7, "code": "pav_top_01", "equipped": true}, {"id": 8, "code": "pav_bottom_01", "equipped": true},
+    {"id": 9, "code": "pav_shoes_01", "equipped": true}, {"id": 10, "code": "pav_hair_1", "equipped": true},
+    {"id": 20, "code": "rav_bg_01", "equipped": true}, {"id": 21, "code": "pav_coat_01", "equipped": true}]}]})";
+
+const Avatar* Owned(const Player& player, std::string_view code)
+{
+    for (const auto* list : {&player.initialOutfits, &player.avatars})
+        if (const auto item = std::ranges::find(*list, code, &Avatar::code); item != list->end())
+            return &*item;
+    return nullptr;
+}
+
+TEST_F(SandboxAvatar, APlayerSavedBeforeEachPartnerHadHisOwnFigureWearsHisAndKeepsTheRest)
+{
+    const struct
+    {
+        const char* charaCd;
+        const char* body;
+    } cases[] = {{"3", "pav_body_3"}, {"0", "pav_body_2"}}; // before a partner is chosen, the stand-in's
+    for (const auto& [charaCd, body] : cases)
+    {
+        SCOPED_TRACE(charaCd);
+        const TemporaryFolder folder;
+        const Options options{.database = folder.Path() / "players.db", .frozenAt = Noon};
+        Player old = *ParseRecord<Player>(OneBodyForAllPartners);
+        old.avatarCharaCd = charaCd;
+        {
+            Store store(options.database);
+            old.id = store.NewPlayerId();
+            store.Save(old);
+            store.Link(Store::DeviceKey(device), old);
+        }
+        Game updated(options, "");
+        const Player me = updated.PlayerOf(device);
+
+        EXPECT_EQ(Owned(me, "pav_body_01"), nullptr) << "gone from the catalogue";
+        for (int chara = 1; chara <= 10; ++chara)
+            EXPECT_EQ(std::ranges::count(me.initialOutfits, fmt::format("pav_body_{}", chara), &Avatar::code), 1);
+        EXPECT_EQ(me.initialOutfits.size(), old.initialOutfits.size() - 1 + 10);
+        const Avatar* figure = Owned(me, body);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_TRUE(figure->equipped);
+        EXPECT_EQ(std::tie(figure->x, figure->y, figure->z, figure->angle, figure->reversed),
+                  std::tuple(-190, 640, 150, 15, true))
+            << "where the partner stood";
+        // All that was worn still is, where it was; of the new bodies only the partner's.
+        for (const auto* list : {&old.initialOutfits, &old.avatars})
+            for (const Avatar& was : *list)
+                if (const Avatar* now = Owned(me, was.code); was.code != "pav_body_01")
+                    EXPECT_EQ(Fields(now ? *now : Avatar()), Fields(was));
+        EXPECT_EQ(std::ranges::count_if(me.initialOutfits, &Avatar::equipped),
+                  std::ranges::count_if(old.initialOutfits, &Avatar::equipped));
+        EXPECT_EQ(me.gold, 700);
+
+        ASSERT_EQ(me.outfits.size(), 1u);
+        const Outfit& outfit = me.outfits.front();
+        const Outfit& saved = old.outfits.front();
+        EXPECT_EQ(std::tie(outfit.no, outfit.name, outfit.charaCd), std::tie(saved.no, saved.name, saved.charaCd));
+        EXPECT_NE(outfit.id, saved.id) << "its picture is taken afresh";
+        ASSERT_EQ(outfit.items.size(), saved.items.size());
+        for (const Avatar& was : saved.items)
+        {
+            const auto kept = std::ranges::find(outfit.items, was.id, &Avatar::id);
+            if (was.code == "pav_body_01")
+                EXPECT_EQ(kept, outfit.items.end());
+            else
+                EXPECT_EQ(Fields(kept == outfit.items.end() ? Avatar() : *kept), Fields(was));
+        }
+        const auto his = std::ranges::find(outfit.items, "pav_body_1", &Avatar::code);
+        ASSERT_NE(his, outfit.items.end()) << "the first partner's own body";
+        EXPECT_EQ(his->id, Owned(me, "pav_body_1")->id) << "which the player has";
+        EXPECT_EQ(std::tie(his->x, his->y, his->z), std::tuple(-85, 600, 50));
+
+        EXPECT_EQ(WriteRecord(updated.PlayerOf(device)), WriteRecord(me)) << "once brought up to date, left alone";
+    }
 }
 
 TEST_F(SandboxAvatar, AnOutfitSlotBeyondWhatTheClientCanNameIsRefusedRatherThanWrappedRound)
