@@ -92,6 +92,19 @@ TEST_F(Journey, AnArrowAgainstAMoveStillUnderWayEndsTheStripOnTheRightCard)
     EXPECT_TRUE(player.Sees("以陽的後日談"));
 }
 
+TEST_F(Journey, TheConfirmationOpensTheLegalNoticeOverItself)
+{
+    OpenShop(player);
+    player.Tap("BuyEpilogue");
+    player.UntilText("購買後日談");
+    player.Tap("Line0Center/Positive");
+    player.UntilText("恕不接受取消");
+    player.Tap("CloseNotice");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("Right/Positive"));
+    EXPECT_EQ(server.Count("shop/buyitem"), 0);
+}
+
 TEST_F(Journey, GemsShortOfThePriceAreToldBeforeAnythingIsSent)
 {
     server.Edit([](Sandbox::Call& call) {

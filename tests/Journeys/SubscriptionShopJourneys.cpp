@@ -48,8 +48,8 @@ protected:
         player.UntilControl("Subscribe");
     }
 
-    /// From the buy button to the store's sheet: the terms when they are new, and the two confirmations.
-    void SubscribeUpToTheStore()
+    /// From the buy button to the second confirmation: the terms when they are new, and the first confirmation.
+    void SubscribeUpToTheLastQuestion()
     {
         player.Tap("Subscribe");
         player.Until("the terms or the first confirmation",
@@ -59,6 +59,12 @@ protected:
         player.UntilText("加入會員之前");
         player.Tap("Center/Positive");
         player.UntilText("確定要加入汐燈會員嗎？");
+    }
+
+    /// From the buy button to the store's sheet.
+    void SubscribeUpToTheStore()
+    {
+        SubscribeUpToTheLastQuestion();
         player.Tap("Right/Positive");
         player.UntilControl(SetOffers::Confirm);
     }
@@ -90,6 +96,19 @@ TEST_F(SubscriptionShopJourney, AnAdultPassesTheGateAndSubscribesThenSeesTheBonu
     player.Open(SubscriptionShop);
     player.UntilText("下次更新");
     EXPECT_FALSE(player.CanTap("Dialog/Year"));
+}
+
+TEST_F(SubscriptionShopJourney, TheLastQuestionOpensTheLegalNoticeOverItself)
+{
+    OpenAsAnAgreedAdult();
+    SubscribeUpToTheLastQuestion();
+    player.Tap("Line0Center/Positive");
+    player.UntilText("自動續訂");
+    player.Tap("CloseNotice");
+    player.Settle();
+    EXPECT_TRUE(player.Sees("確定要加入汐燈會員嗎？"));
+    player.Tap("Right/Positive");
+    player.UntilControl(SetOffers::Confirm);
 }
 
 TEST_F(SubscriptionShopJourney, AMinorWithoutConsentIsRefusedAndAskedOnlyForConsentNextTime)

@@ -38,8 +38,8 @@ void ScenarioEventConfirmBuyEpilogueModalController::Init(EpilogueEntry cellData
     _finishCallback = std::move(finishCallback);
     _storyCharaCd = std::move(storyCharaCd);
 
-    frame->SetupBegin(ButtonLayout::TwoN1P2, language->LocalizeText(LocalizeKey::Title));
-    // The layout shows no line above the answers, but the notice's button is set up all the same.
+    // The legal notice of a purchase for gems has a row of its own above the answers.
+    frame->SetupBegin(ButtonLayout::OneP1TwoN1P2, language->LocalizeText(LocalizeKey::Title));
     frame->SetupPositiveButton(ButtonPos::Line0Center, language->LocalizeText(LocalizeKey::TokushohoButtun),
                                Bind(this, &ScenarioEventConfirmBuyEpilogueModalController::OnClickTokushohoPopup));
     _instantiatedContent =

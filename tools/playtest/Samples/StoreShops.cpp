@@ -88,6 +88,22 @@ const SampleList samples{
     // Nobody has had a bonus before subscribing: the history is empty.
     BonusPreview("SubscriberBonusPreview", {"Preview"}),
     BonusPreview("SubscriberBonusEmptyHistory", {"Preview", "領取紀錄"}),
+    // The last question before the store, with the legal notice's button above its answers.
+    Shot("SubscriptionConfirm",
+         [](Player& player) {
+             UpToTheAgeCheck(player);
+             player.Tap("Right/Positive");
+             player.UntilControl("Subscribe");
+             player.Tap("Subscribe");
+             player.Until("the terms or the first confirmation",
+                          [&] { return player.Sees("加入會員之前") || player.CanTap("同意"); });
+             if (!player.Sees("加入會員之前"))
+                 player.Tap("同意");
+             player.UntilText("加入會員之前");
+             player.Tap("Center/Positive");
+             player.UntilText("確定要加入汐燈會員嗎？");
+             player.Settle();
+         }),
     SceneSample(Name::MonthlySpecialShopScene, [] { App::Navigation::MonthlySpecialShop::ChangeScene(); }),
     // Nothing opens it: the shop shows the ordinances as a web page.
     Shot("SubscriptionOrdinances",

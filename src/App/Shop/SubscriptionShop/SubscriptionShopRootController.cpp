@@ -184,7 +184,8 @@ void SubscriptionShopRootController::TwoButtonModal(const std::string& message, 
                                                     const std::string& positiveText, const std::string& negativeText,
                                                     bool isTokushoho, Action positive, Action negative)
 {
-    _messageModal->SetupBegin(ButtonLayout::TwoN1P1, title);
+    // The legal notice needs the row above the answers, which the plain two-button layout leaves out.
+    _messageModal->SetupBegin(isTokushoho ? ButtonLayout::OneP1TwoN1P1 : ButtonLayout::TwoN1P1, title);
     _messageModal->SetupViewContent(ModalSize::Small, message);
     if (isTokushoho)
         _messageModal->commonModalController->SetupPositiveButton(
