@@ -4,6 +4,7 @@
 #include "App/PresentBox/PresentBoxSceneController.h"
 #include "App/Shop/Combinedsale/CombinedsaleSpecialPurchaseController.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/ICommonUIManager.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "sandbox/Economy.h"
 
@@ -203,6 +204,32 @@ TEST_F(PresentBoxJourney, TwoKindsOfRefusalGiveTheBoxBackAtOnce)
     EXPECT_EQ(server.Count("present/receive"), 1);
     EXPECT_TRUE(player.CanTap("ReceiveAll")) << "no message, and input is released";
     EXPECT_TRUE(player.Sees("擺設"));
+}
+
+TEST_F(PresentBoxJourney, ARefusalWithNothingToTellHoldsInputUntilTheTabHasReloaded)
+{
+    SetCloset(0);
+    server.Edit([](Sandbox::Call& call) {
+        for (Sandbox::Present& present : call.player.presents)
+            if (present.code == "avatar_lantern")
+                present.limit = call.now - 1;
+    });
+    OpenBox(2);
+    player.Tap("ReceiveAll");
+    // The receive goes through; the reload after it waits, by an action that only the reload sends.
+    server.Inject(Sandbox::Fault::Stall, "shop/getlimititem");
+    player.Tap("領取");
+    bool isFree = false;
+    player.afterFrame = [&] { isFree |= server.Count("present/receive") == 1 && player.CanTap("ReceiveAll"); };
+    player.Until("the reload", [&] { return server.StalledCount() == 1; });
+    player.Step(5);
+    player.afterFrame = {};
+    EXPECT_EQ(server.Count("present/receive"), 1);
+    EXPECT_FALSE(isFree) << "no second receive over the old list";
+
+    server.ReleaseStalls();
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("ReceiveAll"));
 }
 
 TEST_F(PresentBoxJourney, AnExpiredPresentIsRefusedWithItsReason)

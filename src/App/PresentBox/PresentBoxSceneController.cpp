@@ -485,7 +485,10 @@ void PresentBoxSceneController::CompleteSingleReceive(const PresentBoxListCellDa
     if (answer.status == ReceiveStatus::Did && api->Get<Api::PresentList>().present_list.empty())
         badgeManager->RefreshRequest(nullptr);
     if (!answer.error_cds.empty())
-        return RequestReceiveError(&entry, answer);
+    {
+        RequestReceiveError(&entry, answer);
+        return;
+    }
     CardSynthesisCheckToShow({entry}, answer);
     TrackEarnings(answer);
 }
@@ -497,8 +500,10 @@ void PresentBoxSceneController::CompleteAllReceive(const std::vector<PresentBoxL
         badgeManager->RefreshRequest(nullptr);
     if (!answer.error_cds.empty())
     {
-        RequestReceiveError(nullptr, answer);
-        ui->InputOK();
+        // With nothing to tell, the tab's reload holds input until the list is new, so that no second receive runs
+        // over the old one.
+        if (RequestReceiveError(nullptr, answer))
+            ui->InputOK();
         return;
     }
     // Presents remain: the box tells how many were shown. Without a synthesis result the result box below takes its
@@ -538,7 +543,7 @@ void PresentBoxSceneController::TrackEarnings(const Api::PresentReceive& answer)
         Common::Advertising::AdUtility::TrackEarnVirtualCurrency("Gold", answer.receive_count.gold);
 }
 
-void PresentBoxSceneController::RequestReceiveError(const PresentBoxListCellData* entry,
+bool PresentBoxSceneController::RequestReceiveError(const PresentBoxListCellData* entry,
                                                     const Api::PresentReceive& answer)
 {
     const bool isSingle = entry != nullptr;
@@ -546,14 +551,17 @@ void PresentBoxSceneController::RequestReceiveError(const PresentBoxListCellData
         answer.error_cds.size() == 1 ? ReceiveErrorKey(answer.error_cds.front(), isSingle) : std::string();
     if (key.empty())
     {
-        // Nothing to tell: the box goes back to its normal state.
-        ui->InputOK();
-        return ReloadCurrentTab();
+        // Nothing to tell: the box goes back to its normal state once the tab is loaded again.
+        ReloadCurrentTab();
+        return false;
     }
     const Action reload = Bind(this, &Self::ReloadCurrentTab);
     if (answer.error_cds.front() != "1020")
-        return textModal->ShowMessageOneButton(ModalSize::Small, language->LocalizeText("PRESENT_TITLE_ERROR_01"),
-                                               language->LocalizeText(key), language->LocalizeText("DECIDE"), reload);
+    {
+        textModal->ShowMessageOneButton(ModalSize::Small, language->LocalizeText("PRESENT_TITLE_ERROR_01"),
+                                        language->LocalizeText(key), language->LocalizeText("DECIDE"), reload);
+        return true;
+    }
 
     std::string title = language->LocalizeText("PRESENT_TITLE_ERROR_01");
     std::string message = language->LocalizeText(key);
@@ -574,6 +582,7 @@ void PresentBoxSceneController::RequestReceiveError(const PresentBoxListCellData
     textModal->ShowMessageTwoButton(
         ModalSize::Small, title, message, language->LocalizeText("BUY"), language->LocalizeText("CANCEL"),
         Guard(this, [this, flowReload] { ShowLimitReleaseClosetDialog(flowReload); }), reload);
+    return true;
 }
 
 std::string PresentBoxSceneController::TabName() const

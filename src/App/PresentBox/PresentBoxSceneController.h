@@ -167,8 +167,8 @@ private:
     void CompleteAllReceive(const std::vector<PresentBoxListCellData>& sent);
     void CardSynthesisCheckToShow(const std::vector<PresentBoxListCellData>& list, const Api::PresentReceive& answer);
     void TrackEarnings(const Api::PresentReceive& answer) const;
-    /// Without an entry for a receive of all.
-    void RequestReceiveError(const PresentBoxListCellData* entry, const Api::PresentReceive& answer);
+    /// Without an entry for a receive of all. False when it had nothing to tell, and reloads the tab instead.
+    bool RequestReceiveError(const PresentBoxListCellData* entry, const Api::PresentReceive& answer);
     std::string TabName() const;
 
     void ApplyDeclutterMode(bool isOn);
