@@ -54,7 +54,8 @@ protected:
     {
         auto result = DownloadResult::Stop;
         RunToEnd(Downloads().DownloadPackage(
-            std::move(codes), [this](float now) { percent = now; }, [&](DownloadResult status) { result = status; }));
+            std::move(codes), {.percent = [this](float now) { percent = now; }, .ended = [this] { ++progressEnds; }},
+            [&](DownloadResult status) { result = status; }));
         return result;
     }
 
@@ -76,4 +77,6 @@ protected:
     }
 
     float percent = -1;
+    /// How many runs told their progress that they had ended.
+    int progressEnds = 0;
 };

@@ -134,8 +134,8 @@ Routine DebugModeSceneController::ResourceDownload()
         if (manifest->filesystem != Vestra::ResourceData::FileSystemType::Directory)
             archives.push_back(manifest->code);
     downloadManager->SetupDownloadPackageList(archives);
-    co_await downloadManager->DownloadPackage(archives,
-                                              Guard(this, [this](float progress) { loadingDataSize = progress; }));
+    co_await downloadManager->DownloadPackage(
+        archives, {.percent = Guard(this, [this](float progress) { loadingDataSize = progress; })});
     downloadManager->DeleteExpiredPartitions();
     isOnGui = false;
     co_await commonUIManager->FadeInAndWait();

@@ -155,8 +155,8 @@ Routine DownloadingSceneController::DownloadPackage()
         if (status == DownloadStatus::Status::Error)
             currentStatus = Status::Error;
     });
-    co_await downloadManager->DownloadPackage(allDownloadPackageList,
-                                              Bind(this, &DownloadingSceneController::ShowProgress), onStatus);
+    co_await downloadManager->DownloadPackage(
+        allDownloadPackageList, {.percent = Bind(this, &DownloadingSceneController::ShowProgress)}, onStatus);
     if (currentStatus == Status::Error)
         co_return; // Its notice leads back to the title.
 

@@ -8,6 +8,15 @@
 namespace Vestra::ResourceData
 {
 
+/// What a download run tells as it goes.
+struct DownloadProgress
+{
+    /// A percentage, which is not capped.
+    std::function<void(float)> percent;
+    /// The run is over and it fetched all that it had to, or there was nothing to fetch: no more percentages come.
+    std::function<void()> ended;
+};
+
 /// The state and byte counts of one download run.
 struct DownloadStatus
 {

@@ -55,18 +55,17 @@ std::vector<Partition> ResourceDataDownloadManager::GetPartitionsToDownload(std:
     return partitions;
 }
 
-Routine ResourceDataDownloadManager::DownloadPackage(std::vector<std::string> codes,
-                                                     std::function<void(float)> progress,
+Routine ResourceDataDownloadManager::DownloadPackage(std::vector<std::string> codes, DownloadProgress progress,
                                                      std::function<void(DownloadStatus::Status)> callback)
 {
     using Status = DownloadStatus::Status;
     if (manifestManager->GetManifests().empty())
         co_await UpdateManifestData();
 
-    const auto run = std::make_shared<DownloadStatus>(DownloadStatus{.progress = progress});
+    const auto run = std::make_shared<DownloadStatus>(DownloadStatus{.progress = progress.percent});
     if (KnowsAll(codes))
     {
-        Invoke(progress, 0.0f);
+        Invoke(progress.percent, 0.0f);
         run->contentSize = SizeOf(codes);
         Log::Info("LoadPackage : DL Size = {}", run->contentSize);
         co_await InstallAll(codes, run);
@@ -74,7 +73,9 @@ Routine ResourceDataDownloadManager::DownloadPackage(std::vector<std::string> co
     else
         run->SetError();
 
-    if (run->status != Status::Complete && run->status != Status::Empty)
+    if (run->status == Status::Complete || run->status == Status::Empty)
+        Invoke(progress.ended);
+    else
         WWWErrorModal::InstallBindings().ShowResourceDownload();
     Invoke(callback, run->status);
 }

@@ -28,8 +28,8 @@ public:
     std::int64_t DownloadPackageSize() const { return SizeOf(downloadPakageList); }
     std::vector<Partition> GetPartitionsToDownload(std::string_view code) const;
 
-    /// One partition at a time, the last package first. `progress` takes a percentage.
-    Routine DownloadPackage(std::vector<std::string> codes, std::function<void(float)> progress = {},
+    /// One partition at a time, the last package first.
+    Routine DownloadPackage(std::vector<std::string> codes, DownloadProgress progress = {},
                             std::function<void(DownloadStatus::Status)> callback = {});
 
     void DeleteExpiredPartitions() const;

@@ -70,10 +70,12 @@ TEST_F(ResourceDataTest, DownloadsWhatIsMissingLastPackageFirst)
     EXPECT_EQ(Download({"A", "B"}), DownloadResult::Complete);
     EXPECT_THAT(Fetched(), ElementsAre("/B/1", "/A/1", "/A/3"));
     EXPECT_EQ(percent, 100);
+    EXPECT_EQ(progressEnds, 1);
     EXPECT_TRUE(Files::Exists(folder.Path() / "419482bab18cb440f48a775253fa99c3dad5dca7" / Crypto::Sha1Hex("A") / "3" /
                               Crypto::Sha1Hex("3")));
     EXPECT_EQ(Utilities::CustomPlayerPrefs::GetString("ResourceDataDownloadHistory::CRI_CACHE_A_3_7"), "7");
     EXPECT_EQ(Download({"A", "B"}), DownloadResult::Empty);
+    EXPECT_EQ(progressEnds, 2) << "a run with nothing to fetch ends well too";
 
     header["timestamp"] = 1'000'001;
     RunToEnd(Downloads().UpdateManifestData());
@@ -113,6 +115,7 @@ TEST_F(ResourceDataTest, AFailureStopsTheRunUnlessItIsExcused)
     EXPECT_EQ(Download({"A", "B"}), DownloadResult::Error);
     EXPECT_EQ(Download({"A", "unknown"}), DownloadResult::Error);
     EXPECT_THAT(notices->shown, testing::Each("-3"));
+    EXPECT_EQ(progressEnds, 1) << "only the excused run";
     EXPECT_THAT(Fetched(), ElementsAre("/rookieevent/1", "/B/1"));
     EXPECT_FALSE(Files::Exists(ArchiveCache::DstPath(Find("B"))));
 }
