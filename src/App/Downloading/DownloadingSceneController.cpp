@@ -234,20 +234,7 @@ void DownloadingSceneController::Route()
     if (userStatus.tutorial_id > Const::TutorialStartId)
         Vestra::User::UserTakeoverRecovery::RecoveryAtPreMypage(userStatus.nickname);
 
-    if (!OpenFirstScene(userStatus.tutorial_id, Service<Navigation::Downloading::Arrival>().holdGachaData))
-        OfferTitle();
-}
-
-/// This screen has no other way out.
-void DownloadingSceneController::OfferTitle()
-{
-    commonUIManager->HideLoadingDisplay();
-    commonUIManager->HideHeaderFooter();
-    nextButton->SetActive(false);
-    textModal->ShowMessageOneButton(ModalSize::Small, languageManager->LocalizeText("DOWNLOAD_NO_NEXT_SCENE_TITLE"),
-                                    languageManager->LocalizeText("DOWNLOAD_NO_NEXT_SCENE_MESSAGE"),
-                                    languageManager->LocalizeText("DOWNLOAD_NO_NEXT_SCENE_BUTTON"),
-                                    Navigation::Title::Return);
+    OpenFirstScene(userStatus.tutorial_id, Service<Navigation::Downloading::Arrival>().holdGachaData);
 }
 
 }

@@ -85,7 +85,6 @@ private:
     void ShowProgress(float loadingDataSize);
     void MoviePlay();
     void Route();
-    void OfferTitle();
 
     Inject<ApiRequestManager> apiRequestManager;
     Inject<AppSceneManager> appSceneManager;

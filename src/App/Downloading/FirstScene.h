@@ -13,7 +13,6 @@ namespace App::Downloading
 {
 
 /// Opens the screen at which the tutorial stands, or the home page after it; the caller has faded out.
-/// False when no feature has registered that screen.
-bool OpenFirstScene(int tutorialId, const std::shared_ptr<Common::Models::Gacha>& holdGachaData);
+void OpenFirstScene(int tutorialId, const std::shared_ptr<Common::Models::Gacha>& holdGachaData);
 
 }
