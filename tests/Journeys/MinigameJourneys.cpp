@@ -129,17 +129,15 @@ TEST_F(MinigameJourney, AVeteranPlaysOnceReceivesTheBonusAndComesBackToTheSameDe
     EXPECT_TRUE(player.CanTap("OnePlay"));
 }
 
-TEST_F(MinigameJourney, APlayRefusedForItsTimeZoneSaysSoAndOpensTheTopAgain)
+TEST_F(MinigameJourney, APlayRefusedForItsTimeZoneGetsTheCommonNotice)
 {
     server.World().Fail("minigame/exec", "1120");
-    player.AllowError("API Call Error: 1120");
+    for (const char* error : {"API Call Error: 1120", "not error recovery", "想定外"})
+        player.AllowError(error);
     player.Open(Name::MinigameTopScene);
     player.Tap("OnePlay");
-    player.UntilText("時間設定不一致");
-    const int tops = server.Count("minigame/top");
-    player.Tap("Close");
-    player.Until("the top to open again", [&] { return server.Count("minigame/top") > tops; });
-    player.UntilControl("OnePlay");
+    player.UntilControl("ForcedNotice/Center/Positive");
+    EXPECT_FALSE(player.Sees("時間設定不一致"));
 }
 
 TEST_F(MinigameJourney, APartyEventsTopExplainsItselfOnceWithThePartysGuideAndItsOwnButton)

@@ -297,6 +297,49 @@ TEST_F(RequestsTest, ALoadTellsItsSuccessAfterEachBatchUnlessItWaitsForTheLast)
     }
 }
 
+TEST_F(RequestsTest, AMinigamePlayHandsItsScreenOnlyTheCodesOfItsKind)
+{
+    using Play = std::shared_ptr<IMinigameExecRequest>;
+    const auto eventPlay = []<class T>(std::type_identity<T>) {
+        return std::function([] {
+            auto play = std::make_shared<T>();
+            play->CreateRequestData("e", 1, "", 0);
+            return Play(play);
+        });
+    };
+    const struct
+    {
+        const char* action;
+        std::function<Play()> make;
+        std::vector<std::string> handled;
+    } kinds[] = {
+        {"minigame/exec",
+         [] {
+             auto play = std::make_shared<MinigameExecRequest>();
+             play->CreateRequestData(1, "", 0);
+             return Play(play);
+         },
+         {"1114"}},
+        {"event/minigame/exec", eventPlay(std::type_identity<EventMinigameExecRequest>()), {"1114", "3013"}},
+        {"rookie/minigame/exec", eventPlay(std::type_identity<RookieMinigameExecRequest>()), {"1114", "3013"}},
+        {"party/minigame/exec", eventPlay(std::type_identity<PartyMinigameExecRequest>()), {"1114", "3013"}},
+        {"archive/minigame/exec", eventPlay(std::type_identity<ArchiveMinigameExecRequest>()), {"1114"}},
+    };
+    ExpectCommonErrorNotice();
+    for (const auto& kind : kinds)
+    {
+        for (const std::string code : {"1114", "3013", "1120", "3101", "3913"})
+        {
+            refusals.clear();
+            Refuse(kind.action, code);
+            const Play play = kind.make();
+            Sent(play->Request());
+            const bool isHandled = std::ranges::find(kind.handled, code) != kind.handled.end();
+            EXPECT_EQ(play->IsRecoverable(), isHandled) << kind.action << " " << code;
+        }
+    }
+}
+
 TEST_F(RequestsTest, EachKindOfStoryEventSendsTheActionsOfItsOwnKind)
 {
     using namespace App::Common::Events;

@@ -112,37 +112,34 @@ Routine IMinigameExecRequest::Request(Callbacks callbacks)
 
 void MinigameExecRequest::CreateRequestData(int deckNo, const std::string& friendSearchCode, int summaryFlg)
 {
-    // A refused time zone, and a collect event played outside its period, are the top's to tell.
-    play = PlayPlan(U::MinigameExec, {}, deckNo, friendSearchCode, summaryFlg, {"1114", "1120", "3101"});
+    play = PlayPlan(U::MinigameExec, {}, deckNo, friendSearchCode, summaryFlg, {"1114"});
 }
 
 void EventMinigameExecRequest::CreateRequestData(const std::string& eventCd, int deckNo,
                                                  const std::string& friendSearchCode, int summaryFlg)
 {
-    play = PlayPlan(U::EventMinigameExec, {{"event_cd", eventCd}}, deckNo, friendSearchCode, summaryFlg,
-                    {"1114", "1120", "3013"});
+    play =
+        PlayPlan(U::EventMinigameExec, {{"event_cd", eventCd}}, deckNo, friendSearchCode, summaryFlg, {"1114", "3013"});
 }
 
 void RookieMinigameExecRequest::CreateRequestData(const std::string& eventCd, int deckNo,
                                                   const std::string& friendSearchCode, int summaryFlg)
 {
     play = PlayPlan(U::RookieMinigameExec, {{"event_cd", eventCd}}, deckNo, friendSearchCode, summaryFlg,
-                    {"1114", "1120", "3013"});
+                    {"1114", "3013"});
 }
 
 void PartyMinigameExecRequest::CreateRequestData(const std::string& eventCd, int deckNo,
                                                  const std::string& friendSearchCode, int summaryFlg)
 {
-    // Too little party stamina opens the party's own recovery.
-    play = PlayPlan(U::PartyMinigameExec, {{"event_cd", eventCd}}, deckNo, friendSearchCode, summaryFlg,
-                    {"1114", "1120", "3013", "3913"});
+    play =
+        PlayPlan(U::PartyMinigameExec, {{"event_cd", eventCd}}, deckNo, friendSearchCode, summaryFlg, {"1114", "3013"});
 }
 
 void ArchiveMinigameExecRequest::CreateRequestData(const std::string& eventCd, int deckNo,
                                                    const std::string& friendSearchCode, int summaryFlg)
 {
-    play = PlayPlan(U::ArchiveMinigameExec, {{"event_cd", eventCd}}, deckNo, friendSearchCode, summaryFlg,
-                    {"1114", "1120"});
+    play = PlayPlan(U::ArchiveMinigameExec, {{"event_cd", eventCd}}, deckNo, friendSearchCode, summaryFlg, {"1114"});
 }
 
 }
