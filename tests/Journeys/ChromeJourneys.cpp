@@ -251,6 +251,31 @@ TEST_F(ChromeJourney, ATutorialPageSpeaksAndRunsOnlyThePressedButtonsAction)
     EXPECT_FALSE(sound.IsSoundAvailable("VOICE_COMMON/1_select_1"));
 }
 
+TEST_F(ChromeJourney, TheBackKeyOnlyClosesATutorialPage)
+{
+    player.LogIn();
+    std::string pressed;
+    const auto press = [&](const char* button) { return [&pressed, button] { pressed += button; }; };
+    const auto dialog = player.Place<TutorialInfoModalController>(TutorialInfoModalController::Make());
+    const TutorialPage page{"title", "翻到下一頁之前", "1", "1_select_1"};
+    const std::function<void()> forms[] = {
+        [&] { dialog->SetUpToShow(page, press("next")); },
+        [&] { dialog->SetUpToShowTwoButton(page, press("yes"), "yes", press("no"), "no"); },
+        [&] { dialog->SetUpToShowCloseButton(page, "VOICE_MYPAGE_1", press("award")); },
+    };
+    for (const auto& open : forms)
+    {
+        Run(dialog->Init());
+        open();
+        player.Settle();
+        ASSERT_TRUE(player.Sees(page.text));
+        player.Back();
+        player.Wait(1);
+        EXPECT_FALSE(player.Sees(page.text));
+    }
+    EXPECT_EQ(pressed, "");
+}
+
 TEST_F(ChromeJourney, AVoicePageSpeaksFromTheHomePagesSheetAndItsCloseButtonDropsEverySheet)
 {
     using Vestra::Sounds::SoundChannelKind;

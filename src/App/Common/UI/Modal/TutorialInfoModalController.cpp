@@ -59,6 +59,7 @@ void TutorialInfoModalController::SetUpToShow(const TutorialPage& page, Action b
     frame->SetupBegin(ButtonLayout::OneP1, page.title);
     SetUpPage(page, CommonVoiceSheet, Portrait::Tutorial);
     SetUpCenterButton(buttonText, Bind(this, &TutorialInfoModalController::Close, std::move(buttonAction)));
+    frame->SetupBackKeyToClose();
     Open();
 }
 
@@ -85,6 +86,7 @@ void TutorialInfoModalController::SetUpToShowTwoButton(const TutorialPage& page,
     SetUpPage(page, CommonVoiceSheet, Portrait::Tutorial);
     frame->SetupPositiveButton(ButtonPos::Right, buttonPositiveText, close(std::move(buttonPositiveAction)));
     frame->SetupNegativeButton(ButtonPos::Left, buttonNegativeText, close(std::move(buttonNegativeAction)));
+    frame->SetupBackKeyToClose();
     Open();
 }
 

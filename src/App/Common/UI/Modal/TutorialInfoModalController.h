@@ -29,7 +29,8 @@ struct TutorialPage
 };
 
 /// One page on which a character explains a screen aloud. Run `Init`, then one of the set-ups; a button's action runs
-/// once the dialog has closed. It blocks input as it starts; its screen releases it.
+/// once the dialog has closed, and the back key runs none of them: it only closes the page (as the close button does,
+/// where there is one). It blocks input as it starts; its screen releases it.
 class TutorialInfoModalController : public Component
 {
 public:
