@@ -34,6 +34,7 @@ struct Till : Object, Purchaser::IPurchaseListener
     void OnInitializeFailed(Platform::InitializationFailureReason, const std::string&) override {}
     void OnPurchaseFailed(const Platform::Product&, const Platform::PurchaseFailureDescription&) override {}
     void OnBuyProductFailed(Purchaser::PurchaseStatus, const std::optional<std::string>&) override {}
+    void OnRestoreProductFailed(Purchaser::PurchaseStatus, const std::optional<std::string>&) override {}
 
     Platform::PurchaseProcessingResult ProcessPurchase(const Platform::Product& product) override
     {

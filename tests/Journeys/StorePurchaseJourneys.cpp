@@ -1,5 +1,6 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/UI/UI.h"
+#include "App/PresentBox/PresentBoxSceneController.h"
 #include "App/Shop/StorePurchase/StorePurchaseVariants.h"
 #include "App/Shop/SubscriptionShop/SubscriptionLoginBonusController.h"
 #include "Engine/Data/Preferences.h"
@@ -138,6 +139,41 @@ TEST_F(StorePurchaseJourney, ARefusedRecoveryIsSilentAndGivesTheScreenBack)
     EXPECT_FALSE(player.Sees("購買未完成"));
     EXPECT_TRUE(Resolve<ICommonUIManager>().IsInput());
     EXPECT_EQ(PendingPurchases().size(), 1u);
+}
+
+TEST_F(StorePurchaseJourney, AFailedRestoreIsToldWhereSetsAreOfferedAndLeavesTheStoreReady)
+{
+    using Shop::StorePurchase::StorePurchaseFlow;
+    using Status = Vestra::InAppPurchase::Purchaser::PurchaseStatus;
+    constexpr char Told[] = "先前的購買無法恢復，請稍後再試。";
+    // A store that could not be prepared, so that the failure has a status to set back.
+    dynamic_cast<Platform::Desktop::DesktopStore&>(Resolve<Platform::IStore>()).initializationFailure =
+        Platform::InitializationFailureReason::PurchasingUnavailable;
+    player.AllowError("OnInitializeFailed");
+    SetOffers offers(player);
+    const std::pair<std::string, std::function<Ref<StorePurchaseFlow>()>> screens[] = {
+        {"", [&] { return offers.Prepare()->flow; }},
+        {SceneConst::Name::PresentBoxScene,
+         [&] {
+             player.Open(SceneConst::Name::PresentBoxScene);
+             return player.Find<PresentBox::PresentBoxSceneController>()->flow;
+         }},
+    };
+    for (const auto& [scene, open] : screens)
+    {
+        SCOPED_TRACE(scene);
+        const Ref<StorePurchaseFlow> flow = open();
+        EXPECT_NE(flow->Status(), Status::PreparedPurchase);
+        flow->OnRestoreProductFailed(Status::ErrorOnPurchaseFailed, std::nullopt);
+        player.UntilText(Told);
+        EXPECT_TRUE(player.Sees("購買未完成"));
+        EXPECT_EQ(flow->Status(), Status::PreparedPurchase);
+        player.Tap("Center/Positive");
+        player.Settle();
+        EXPECT_FALSE(player.Sees(Told));
+        if (!scene.empty())
+            EXPECT_EQ(Resolve<AppSceneManager>().GetCurrentSceneHistory()->sceneName, scene);
+    }
 }
 
 TEST_F(StorePurchaseJourney, TheServerAskingToRetryRelaysTheSamePurchaseAgain)

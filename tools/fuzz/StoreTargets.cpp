@@ -19,6 +19,7 @@ struct Shop : Object, Purchaser::IPurchaseListener
     void OnInitializeFailed(InitializationFailureReason, const std::string&) override {}
     void OnPurchaseFailed(const Product&, const PurchaseFailureDescription&) override {}
     void OnBuyProductFailed(Purchaser::PurchaseStatus, const std::optional<std::string>&) override {}
+    void OnRestoreProductFailed(Purchaser::PurchaseStatus, const std::optional<std::string>&) override {}
 
     PurchaseProcessingResult ProcessPurchase(const Product& product) override
     {

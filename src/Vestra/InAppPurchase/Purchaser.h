@@ -33,6 +33,8 @@ public:
     public:
         /// The purchase was not even started.
         virtual void OnBuyProductFailed(PurchaseStatus error, const std::optional<std::string>& errorText) = 0;
+        /// Restoring earlier purchases failed. This wrapper restores nothing, and so never calls it.
+        virtual void OnRestoreProductFailed(PurchaseStatus error, const std::optional<std::string>& errorText) = 0;
     };
 
     /// Registers the configured subscription, or all of `productIds` but that, and ends once `status` tells the

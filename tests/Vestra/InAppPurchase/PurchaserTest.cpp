@@ -27,6 +27,7 @@ struct Shop : Object, Purchaser::IPurchaseListener
     {
         failures.emplace_back(ToString(error));
     }
+    void OnRestoreProductFailed(Purchaser::PurchaseStatus, const std::optional<std::string>&) override {}
 
     PurchaseProcessingResult ProcessPurchase(const Product& product) override
     {

@@ -494,6 +494,17 @@ void StorePurchaseFlow::OnBuyProductFailed(PurchaseStatus error, const std::opti
         purchaser->status = PurchaseStatus::PreparedPurchase;
 }
 
+void StorePurchaseFlow::OnRestoreProductFailed(PurchaseStatus /*error*/,
+                                               const std::optional<std::string>& /*errorText*/)
+{
+    const std::optional<StoreBox>& box = variant->messages.restoreFailed;
+    if (!box)
+        return;
+    ShowMessageModal(language->LocalizeText(box->message), box->title);
+    if (purchaser)
+        purchaser->status = PurchaseStatus::PreparedPurchase;
+}
+
 void StorePurchaseFlow::OnInitialized()
 {
     Log::Info("OnInitialized: _purchaseStatus = {}", ToString(Status()));

@@ -136,6 +136,7 @@ public:
     void OnPurchaseFailed(const Platform::Product& product,
                           const Platform::PurchaseFailureDescription& failure) override;
     void OnBuyProductFailed(PurchaseStatus error, const std::optional<std::string>& errorText) override;
+    void OnRestoreProductFailed(PurchaseStatus error, const std::optional<std::string>& errorText) override;
 
 protected:
     void OnDestroyed() override;

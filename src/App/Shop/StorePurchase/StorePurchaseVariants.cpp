@@ -79,12 +79,24 @@ StorePurchaseVariant SetOffer(StorePurchaseScreen screen, LeaveTo leave, AfterGr
             .afterGrant = afterGrant};
 }
 
+/// The home page and the present box also tell a failed restore.
+const StoreBox RestoreFailed{"COMBINED_SALE_SHOP_ERROR_10", "COMBINED_SALE_SHOP_ERROR_ITEM_PURCHASE_TITLE"};
+
 StorePurchaseVariant MyPageSetOffer()
 {
     auto variant = SetOffer(StorePurchaseScreen::MyPageSetOffer, LeaveTo::MyPage, AfterGrant::SetFinishThenLeave);
+    variant.messages.restoreFailed = RestoreFailed;
     variant.preferenceKeys = {Key::BillingProductCd, Key::ShopItemCd};
     variant.relaySendsStoredConditionId = false;
     variant.retryCodeText = CodeText::Number;
+    return variant;
+}
+
+StorePurchaseVariant PresentBoxSetOffer()
+{
+    auto variant =
+        SetOffer(StorePurchaseScreen::PresentBoxSetOffer, LeaveTo::PresentBox, AfterGrant::SetFinishThenLeave);
+    variant.messages.restoreFailed = RestoreFailed;
     return variant;
 }
 
@@ -131,7 +143,7 @@ const std::array<StorePurchaseVariant, 7>& Variants()
                              .deferredHasOwnBox = true},
         MonthlySpecialShop(),
         MyPageSetOffer(),
-        SetOffer(StorePurchaseScreen::PresentBoxSetOffer, LeaveTo::PresentBox, AfterGrant::SetFinishThenLeave),
+        PresentBoxSetOffer(),
         SubscriptionShop(),
         CombinedsaleShop(),
         SetOffer(StorePurchaseScreen::GachaResultSetOffer, LeaveTo::GachaTop, AfterGrant::SetFinishThenScreen),

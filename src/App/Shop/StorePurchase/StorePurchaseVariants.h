@@ -2,6 +2,7 @@
 
 #include "Platform/Store.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,8 @@ struct StoreMessages
     StoreBox refused;
     /// A request failed (17000).
     StoreBox communication;
+    /// Restoring earlier purchases failed; the player stays. Only the screens that offer sets over another tell it.
+    std::optional<StoreBox> restoreFailed;
     std::string retryCodeName;
     std::string refusedCodeName;
     /// Names the relay in the log.
