@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App/CommonScene/LoadingDisplayController.h"
+#include "Vestra/Sounds/MiddlewareManager.h"
 #include "tools/playtest/Player.h"
 
 #include <gmock/gmock.h>
@@ -26,3 +28,22 @@ class NewPlayerJourney : public Journey
 protected:
     NewPlayerJourney() : Journey(Playtest::Preset::New) {}
 };
+
+/// How much of the cover still lies over the screen in the first frame in which the scene's music plays, the scene
+/// opened after a silence; -1 when it never plays.
+inline float CoverWhenMusicStarts(Playtest::Player& player, const std::string& sceneName, std::string_view music)
+{
+    using Vestra::Sounds::SoundChannelKind;
+    auto& sound = Vestra::Sounds::MiddlewareManager::Instance().Sound();
+    player.LogIn();
+    sound.Stop(SoundChannelKind::Bgm, true);
+    const auto cover = player.Find<App::CommonScene::LoadingDisplayController>();
+    std::optional<float> shown;
+    player.afterFrame = [&] {
+        if (!shown && sound.IsPlaying(SoundChannelKind::Bgm, music))
+            shown = cover->CoverAlpha();
+    };
+    player.Open(sceneName);
+    player.afterFrame = {};
+    return shown.value_or(-1);
+}

@@ -286,3 +286,8 @@ TEST_F(Journey, TheShopHubsPassButtonOpensThePassShop)
     player.Tap("PassShop");
     player.Until(SceneConst::Name::MonthlySpecialShopScene);
 }
+
+TEST_F(Journey, TheShopHubsMusicStartsAsItStartsToFadeIn)
+{
+    EXPECT_GT(CoverWhenMusicStarts(player, SceneConst::Name::ShopScene, "BUILDIN_BGM/1027"), 0);
+}

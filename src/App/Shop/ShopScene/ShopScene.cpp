@@ -69,12 +69,14 @@ Routine ShopScene::Initialize()
     diaShopButton->badge->SetText(userBadgeManager->shopFlg.Get() ? Badge::Exclamation : Badge::None);
     headerController->SetUpHeaderUI(languageManager->LocalizeText(LocalizeKey::SceneTitle));
 
-    co_await commonUIManager->FadeInAndWait();
-    commonUIManager->InputOK();
-    for (const Ref<Animator>& entrance : {diaShopButtonAnimation, setShopButtonAnimation, myAvatarShopButtonAnimation,
-                                          itemShopButtonAnimation, storyShopButtonAnimation})
-        entrance->Play(ButtonAnimationFade);
-
+    commonUIManager->FadeIn(Guard(this, [this] {
+        commonUIManager->InputOK();
+        for (const Ref<Animator>& entrance :
+             {diaShopButtonAnimation, setShopButtonAnimation, myAvatarShopButtonAnimation, itemShopButtonAnimation,
+              storyShopButtonAnimation})
+            entrance->Play(ButtonAnimationFade);
+    }));
+    // The chrome and the music come with the fade, not after it.
     footerController->SetUp(FooterTab::Shop);
     commonUIManager->ShowHeaderFooter();
     systemSoundManager->PlayBgm(ShopBgm);
