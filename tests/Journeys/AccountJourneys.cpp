@@ -87,6 +87,11 @@ protected:
     Sandbox::Player veteran;
 };
 
+TEST_F(TwoDevices, TheSettingsMusicStartsOnceTheScreenIsClear)
+{
+    EXPECT_EQ(CoverWhenMusicStarts(*player, Name::TakeOverSettingScene, "BUILDIN_BGM/1002"), 0);
+}
+
 TEST_F(TwoDevices, APasswordIsCheckedBeforeItIsSent)
 {
     player->Open(Name::TakeOverSettingScene);

@@ -46,12 +46,12 @@ Routine TakeOverSettingSceneController::Initialize()
     commonUIManager->ShowHeaderFooter({}, {.isFooterBgShow = false});
 
     status = Status::Select;
-    systemSoundManager->PlayBgm(BgmSoundCd::TakeOver);
     co_await commonUIManager->FadeInAndWait();
     if (reserve.PasswordFlg())
         commonUIManager->InputOK();
     else
         co_await registBonusModal->Show();
+    systemSoundManager->PlayBgm(BgmSoundCd::TakeOver);
 }
 
 void TakeOverSettingSceneController::ShowSettingStatus(bool isRegistered)
