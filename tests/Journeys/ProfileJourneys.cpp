@@ -1,9 +1,14 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/Manager/PackageLoadImageCacheManager.h"
+#include "App/Common/ResourceDataRequest/TexturePackages.h"
+#include "App/CommonUI/ProfileWidgets/SetTitleFrame.h"
+#include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
 #include "Platform/Clipboard.h"
 #include "sandbox/Call.h"
 
 using namespace App;
+using App::Common::ResourceDataRequest::PackageTextureTitle;
 
 namespace
 {
@@ -37,6 +42,18 @@ TEST_F(ProfileJourney, ATitleAtAPositionWithoutAFrameIsLeftOut)
     OpenProfile();
     player.Tap("CopyFriendId");
     player.UntilText("好友 ID 已複製");
+
+    const auto frames = player.FindShown<SetTitleFrame>();
+    ASSERT_EQ(frames.size(), 2u);
+    TexturePtr first;
+    Resolve<Common::Manager::PackageLoadImageCacheManager>().LoadTexture<PackageTextureTitle>(
+        [&](TexturePtr texture) { first = std::move(texture); }, PackageTextureTitle::GetImagePath("title_1"));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(frames[0]->_titleImage->Owner()->IsActive());
+    EXPECT_EQ(frames[0]->_titleImage->GetTexture(), first);
+    // The empty place keeps its mark, and the third title has not moved into it.
+    EXPECT_TRUE(frames[1]->_emptyObject->IsActive());
+    EXPECT_FALSE(frames[1]->_titleImage->Owner()->IsActive());
 }
 
 TEST_F(ProfileJourney, ANicknameTooLongIsRefusedAndAGoodOneSaved)

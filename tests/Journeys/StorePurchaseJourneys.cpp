@@ -91,7 +91,9 @@ TEST_F(StorePurchaseJourney, ASetOfferCancelledAtTheStoreLetsTheQueueGoOn)
     EXPECT_EQ(server.Count("shop/buypoint"), 0);
     EXPECT_EQ(Bought(), 0);
     EXPECT_FALSE(Resolve<Preferences>().HasKey(SetPreferenceKey::BillingProductCd));
-    EXPECT_TRUE(player.CanTap("Center/Positive") || Resolve<ICommonUIManager>().IsInput());
+    // The box has gone, and the screen beneath takes taps again.
+    EXPECT_FALSE(player.Sees("已取消購買。"));
+    EXPECT_TRUE(Resolve<ICommonUIManager>().IsInput());
 }
 
 TEST_F(StorePurchaseJourney, ASetOfferIsOfferedWhenTheStoreFailedAndBuyingItSaysSoAndReturnsHome)
@@ -268,7 +270,7 @@ TEST_F(SubscriberBonusJourney, AFailedLoadShowsNothingAndCallsNobodyBack)
 
 }
 
-TEST_F(Journey, TheShopHubLeadsToEachShopAndStaysWhereNoneIsThereYet)
+TEST_F(Journey, TheShopHubShowsItsShopsAndItsGemButtonOpensTheGemShop)
 {
     player.Open(SceneConst::Name::ShopScene);
     for (const char* shop : {"GemShop", "SetShop", "AvatarShop", "ItemShop", "StoryShop", "PassShop"})
@@ -276,8 +278,7 @@ TEST_F(Journey, TheShopHubLeadsToEachShopAndStaysWhereNoneIsThereYet)
     for (const char* hidden : {"PassPurchase", "PassCheck", "Reward"})
         EXPECT_FALSE(player.CanTap(hidden)) << hidden;
     player.Tap("GemShop");
-    player.Settle();
-    EXPECT_EQ(Resolve<AppSceneManager>().GetCurrentSceneHistory()->sceneName, SceneConst::Name::ShopScene);
+    player.Until(SceneConst::Name::GemShopScene);
 }
 
 TEST_F(Journey, TheShopHubsPassButtonOpensThePassShop)
