@@ -25,6 +25,18 @@ protected:
 
     std::size_t InBox() { return std::ranges::count(server.Saved().presents, 0, &Sandbox::Present::receivedAt); }
 
+    /// The avatar tab, where a receive of all is refused for a full closet and for an expired present at once.
+    void OpenAvatarsThatTheServerRefusesForTwoReasons()
+    {
+        SetCloset(0);
+        server.Edit([](Sandbox::Call& call) {
+            for (Sandbox::Present& present : call.player.presents)
+                if (present.code == "avatar_lantern")
+                    present.limit = call.now - 1;
+        });
+        OpenBox(2);
+    }
+
     void SetCloset(int room)
     {
         server.Edit([room](Sandbox::Call& call) {
@@ -191,13 +203,7 @@ TEST_F(PresentBoxJourney, ReceivingAllIntoANearlyFullClosetTellsHowManyFitted)
 
 TEST_F(PresentBoxJourney, TwoKindsOfRefusalGiveTheBoxBackAtOnce)
 {
-    SetCloset(0);
-    server.Edit([](Sandbox::Call& call) {
-        for (Sandbox::Present& present : call.player.presents)
-            if (present.code == "avatar_lantern")
-                present.limit = call.now - 1;
-    });
-    OpenBox(2);
+    OpenAvatarsThatTheServerRefusesForTwoReasons();
     player.Tap("ReceiveAll");
     player.Tap("領取");
     player.Settle();
@@ -208,13 +214,7 @@ TEST_F(PresentBoxJourney, TwoKindsOfRefusalGiveTheBoxBackAtOnce)
 
 TEST_F(PresentBoxJourney, ARefusalWithNothingToTellHoldsInputUntilTheTabHasReloaded)
 {
-    SetCloset(0);
-    server.Edit([](Sandbox::Call& call) {
-        for (Sandbox::Present& present : call.player.presents)
-            if (present.code == "avatar_lantern")
-                present.limit = call.now - 1;
-    });
-    OpenBox(2);
+    OpenAvatarsThatTheServerRefusesForTwoReasons();
     player.Tap("ReceiveAll");
     // The receive goes through; the reload after it waits, by an action that only the reload sends.
     server.Inject(Sandbox::Fault::Stall, "shop/getlimititem");

@@ -6,6 +6,7 @@
 #include "Journeys/Journey.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "tools/playtest/SetOffers.h"
+#include "tools/playtest/Subscription.h"
 
 using namespace App;
 using namespace Playtest;
@@ -48,23 +49,10 @@ protected:
         player.UntilControl("Subscribe");
     }
 
-    /// From the buy button to the second confirmation: the terms when they are new, and the first confirmation.
-    void SubscribeUpToTheLastQuestion()
-    {
-        player.Tap("Subscribe");
-        player.Until("the terms or the first confirmation",
-                     [&] { return player.Sees("加入會員之前") || player.CanTap("同意"); });
-        if (!player.Sees("加入會員之前"))
-            player.Tap("同意");
-        player.UntilText("加入會員之前");
-        player.Tap("Center/Positive");
-        player.UntilText("確定要加入汐燈會員嗎？");
-    }
-
     /// From the buy button to the store's sheet.
     void SubscribeUpToTheStore()
     {
-        SubscribeUpToTheLastQuestion();
+        SubscribeUpToTheLastQuestion(player);
         player.Tap("Right/Positive");
         player.UntilControl(SetOffers::Confirm);
     }
@@ -101,7 +89,7 @@ TEST_F(SubscriptionShopJourney, AnAdultPassesTheGateAndSubscribesThenSeesTheBonu
 TEST_F(SubscriptionShopJourney, TheLastQuestionOpensTheLegalNoticeOverItself)
 {
     OpenAsAnAgreedAdult();
-    SubscribeUpToTheLastQuestion();
+    SubscribeUpToTheLastQuestion(player);
     player.Tap("Line0Center/Positive");
     player.UntilText("自動續訂");
     player.Tap("CloseNotice");

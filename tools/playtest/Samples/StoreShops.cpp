@@ -5,6 +5,7 @@
 #include "Engine/Data/DateTime.h"
 #include "sandbox/Call.h"
 #include "tools/playtest/Samples.h"
+#include "tools/playtest/Subscription.h"
 
 using namespace Playtest;
 
@@ -94,14 +95,7 @@ const SampleList samples{
              UpToTheAgeCheck(player);
              player.Tap("Right/Positive");
              player.UntilControl("Subscribe");
-             player.Tap("Subscribe");
-             player.Until("the terms or the first confirmation",
-                          [&] { return player.Sees("加入會員之前") || player.CanTap("同意"); });
-             if (!player.Sees("加入會員之前"))
-                 player.Tap("同意");
-             player.UntilText("加入會員之前");
-             player.Tap("Center/Positive");
-             player.UntilText("確定要加入汐燈會員嗎？");
+             SubscribeUpToTheLastQuestion(player);
              player.Settle();
          }),
     SceneSample(Name::MonthlySpecialShopScene, [] { App::Navigation::MonthlySpecialShop::ChangeScene(); }),
