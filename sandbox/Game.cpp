@@ -42,28 +42,30 @@ Game::Game(Options given, const std::string& baseUrl)
 JsonObject Game::Answer(Api api, const std::string& identity, const std::vector<Action>& actions)
 {
     const std::scoped_lock lock(mutex);
-    const auto refuse = [this](std::string_view status, std::string_view message) {
-        JsonObject header = Header(status);
-        header.insert({{"error_name", "Refused"},
-                       {"error_msg", message},
-                       {"timestamp", Now()},
-                       {"timezone_offset", TimeZoneOffset}});
-        return JsonObject{{"header", header}, {"response", JsonArray()}};
-    };
     try
     {
         Require(!actions.empty());
+        Require(actions.size() <= MostActions, Status::TooLarge, "一次請求的動作太多。");
         RefuseIfAsked(actions);
         return api == Api::Master ? AnswerMasters(actions) : AnswerUser(identity, actions);
     }
     catch (const Refusal& refusal)
     {
-        return refuse(refusal.status, refusal.what());
+        return Refused(refusal.status, refusal.what());
     }
     catch (const std::exception& error)
     {
-        return refuse(Status::Broken, error.what());
+        return Refused(Status::Broken, error.what());
     }
+}
+
+JsonObject Game::Refused(std::string_view status, std::string_view message) const
+{
+    const std::scoped_lock lock(mutex);
+    JsonObject header = Header(status);
+    header.insert(
+        {{"error_name", "Refused"}, {"error_msg", message}, {"timestamp", Now()}, {"timezone_offset", TimeZoneOffset}});
+    return JsonObject{{"header", header}, {"response", JsonArray()}};
 }
 
 void Game::RefuseIfAsked(const std::vector<Action>& actions)
@@ -79,14 +81,19 @@ void Game::RefuseIfAsked(const std::vector<Action>& actions)
 JsonObject Game::AnswerMasters(const std::vector<Action>& actions)
 {
     JsonArray results;
-    for (const Action& action : actions)
+    for (auto action = actions.begin(); action != actions.end(); ++action)
     {
-        const Json data = action.data;
-        std::optional<JsonObject> result = masters.Answer(action.name, Row(data));
+        // The client reads the first answer to an action, so a repeated one is answered once.
+        if (std::find_if(actions.begin(), action, [&](const Action& earlier) {
+                return earlier.name == action->name && earlier.data == action->data;
+            }) != action)
+            continue;
+        const Json data = action->data;
+        std::optional<JsonObject> result = masters.Answer(action->name, Row(data));
         if (!result)
             throw Refusal(Status::UnknownAction,
-                          fmt::format("The sandbox has no master {} {}", action.name, WriteJson(data)));
-        results.push_back(Result(action, std::move(*result)));
+                          fmt::format("The sandbox has no master {} {}", action->name, WriteJson(data)));
+        results.push_back(Result(*action, std::move(*result)));
     }
     // The client takes its cache times from master answers too, so these must not let stale results back in.
     JsonObject header = Header("200");

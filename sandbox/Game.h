@@ -43,10 +43,15 @@ struct Action
 class Game
 {
 public:
+    /// The client's largest batch, the home page's, has 15 actions.
+    static constexpr std::size_t MostActions = 20;
+
     Game(Options options, const std::string& baseUrl);
 
     /// The whole answer to a batch, header included. A refusal has a status other than "200" and changes nothing.
     JsonObject Answer(Api api, const std::string& identity, const std::vector<Action>& actions);
+    /// The answer that refuses a whole batch.
+    JsonObject Refused(std::string_view status, std::string_view message) const;
 
     /// Gives the identity a fresh player, in place of any that it had.
     void MakePlayer(const std::string& identity, Preset preset);

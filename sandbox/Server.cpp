@@ -23,6 +23,9 @@ constexpr char JsonType[] = "application/json";
 constexpr int Threads = 16;
 constexpr int SocketTimeoutSeconds = 5;
 constexpr int EncryptedIdentity = 2;
+/// Twice the client's largest body: an outfit saved with its two pictures, which come to under 1 MB.
+constexpr std::size_t MostBodyBytes = 2 << 20;
+constexpr int PayloadTooLarge = 413;
 /// The store's requirement that the version notice names.
 constexpr char MinimumOsVersion[] = "8.0";
 
@@ -159,6 +162,13 @@ struct Server::Listener
         http.Get(".*", [this](const auto& request, auto& response) { Get(request, response); });
         http.Post(UserPath, [this](const auto& request, auto& response) { Post(Api::User, request, response); });
         http.Post(MasterPath, [this](const auto& request, auto& response) { Post(Api::Master, request, response); });
+        http.set_payload_max_length(MostBodyBytes);
+        http.set_error_handler(httplib::Server::HandlerWithResponse([this](const auto&, auto& response) {
+            if (response.status != PayloadTooLarge)
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.set_content(WriteJson(server.World().Refused(Status::TooLarge, "請求的內容太長。")), JsonType);
+            return httplib::Server::HandlerResponse::Handled;
+        }));
         thread = std::thread([this] { http.listen_after_bind(); });
         while (!http.is_running())
             std::this_thread::yield();
@@ -184,14 +194,16 @@ struct Server::Listener
     {
         const Json envelope = ParseJson(request.body).value_or(Json());
         const std::string identity = IdentityOf(Row(envelope)["header"], server.secret);
+        const std::string scene = request.get_header_value("X-QV-Scene");
         std::vector<Action> actions;
-        std::vector<LoggedRequest> entries;
         for (const Row action : Row(envelope).List("requests"))
-        {
             actions.push_back({action.Text("action"), action["data"].Object()});
-            entries.push_back({request.path, actions.back().name, Masked(actions.back().data), identity,
-                               request.get_header_value("X-QV-Scene")});
-        }
+        std::vector<LoggedRequest> entries;
+        if (actions.size() > Game::MostActions) // It is refused; one line says so.
+            entries.push_back({.path = request.path, .identity = identity, .scene = scene});
+        else
+            for (const Action& action : actions)
+                entries.push_back({request.path, action.name, Masked(action.data), identity, scene});
 
         Serve(std::move(entries), response, [&](std::string& status) {
             const Json answer = AnnounceService(response) ? Json(JsonObject{{"header", JsonObject{{"status", "503"}}}})

@@ -21,14 +21,23 @@ protected:
     httplib::Result Post(const char* action, JsonObject data = {}, const char* api = "user",
                          const std::string& identity = "ME")
     {
+        return PostBatch(JsonArray(1, JsonObject{{"action", action}, {"data", data}}), api, identity);
+    }
+
+    httplib::Result PostBatch(JsonArray requests, const char* api = "user", const std::string& identity = "ME")
+    {
         const std::string vector = "0123456789abcdef";
         const JsonObject header{{"uuid", Crypto::ToBase64(Crypto::AesEncrypt(identity, Options().secret, vector))},
                                 {"request_encrypt_type", 2},
                                 {"iv", Crypto::ToBase64(vector)}};
-        const JsonObject envelope{{"header", header},
-                                  {"requests", JsonArray(1, JsonObject{{"action", action}, {"data", data}})}};
+        const JsonObject envelope{{"header", header}, {"requests", std::move(requests)}};
         return httplib::Client(server.Url())
             .Post(fmt::format("/api/{}/api/", api), WriteJson(envelope), "application/json");
+    }
+
+    static std::string StatusOf(const httplib::Result& answer)
+    {
+        return Row(ParseJson(answer->body).value_or(Json()))["header"].Text("status");
     }
 
     Server server;
@@ -57,6 +66,25 @@ TEST_F(SandboxServer, AnIdentityThatDecryptsToNoTextIsRefusedRatherThanMadeAPlay
                                        "application/json");
     EXPECT_EQ(unknownMode->status, 400);
     EXPECT_EQ(Row(ParseJson(unknownMode->body).value())["header"].Text("status"), "9001");
+}
+
+TEST_F(SandboxServer, RefusesMoreActionsOrALongerBodyThanTheClientSendsAndAnswersARepeatedMasterOnce)
+{
+    const auto voices = [](std::size_t count) {
+        return JsonArray(count, JsonObject{{"action", "voice/mst"}, {"data", JsonObject()}});
+    };
+    const auto most = PostBatch(voices(Game::MostActions), "master");
+    EXPECT_EQ(most->status, 200);
+    EXPECT_EQ(Row(ParseJson(most->body).value()).List("response").size(), 1);
+
+    const auto tooMany = PostBatch(voices(Game::MostActions + 1), "master");
+    EXPECT_EQ(tooMany->status, 400);
+    EXPECT_EQ(StatusOf(tooMany), Status::TooLarge);
+
+    const auto tooLong = Post("user/savename", {{"name", std::string(3 << 20, 'a')}});
+    EXPECT_EQ(tooLong->status, 413);
+    EXPECT_EQ(StatusOf(tooLong), Status::TooLarge);
+    EXPECT_EQ(server.Count("user/savename"), 0);
 }
 
 TEST_F(SandboxServer, ServesThePackagesOfItsManifestAndNothingOutsideItsFolder)
