@@ -16,7 +16,8 @@ struct Call
     const Masters& masters;
     Store& store;
     Time now;
-    Row data; ///< The action's parameters.
+    Row data;               ///< The action's parameters.
+    int passwordHashes = 0; ///< Taken in this batch: each is slow, and holds up every other player meanwhile.
 };
 
 /// Gives the action's data, shaped as the client's record.

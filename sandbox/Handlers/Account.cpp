@@ -14,6 +14,13 @@ namespace
 
 constexpr char TakeOverBonus[] = "gems_50";
 constexpr int HashRounds = 10'000;
+/// The client's batches set or check one password each.
+constexpr int MostHashesPerBatch = 1;
+/// A player who mistypes can try again soon; a guesser gets a few hundred tries a day.
+constexpr int MostWrongPasswords = 5;
+constexpr Time GuessWindow = 15 * 60;
+constexpr char WrongPasswordMessage[] = "繼承代碼或密碼不正確。";
+constexpr char TooManyGuessesMessage[] = "輸入錯誤的次數太多，請稍後再試。";
 
 struct SignInService
 {
@@ -24,8 +31,42 @@ struct SignInService
 
 constexpr SignInService Services[] = {{"facebook", "fbid", 1}, {"google", "googleid", 2}, {"apple", "appleid", 3}};
 
-std::string HashOf(const std::string& password, const std::string& salt)
+/// The wrong passwords given for each take-over id. They are kept apart from the players, so that a refused batch does
+/// not undo them.
+class Guesses
 {
+public:
+    bool RunOut(const std::string& takeOverId, Time now)
+    {
+        Forget(now);
+        const auto tally = tallies.find(takeOverId);
+        return tally != tallies.end() && tally->second.count >= MostWrongPasswords;
+    }
+
+    void Wrong(const std::string& takeOverId, Time now)
+    {
+        ++tallies.try_emplace(takeOverId, Tally{now, 0}).first->second.count;
+    }
+    void Right(const std::string& takeOverId) { tallies.erase(takeOverId); }
+
+private:
+    struct Tally
+    {
+        Time since;
+        int count;
+    };
+
+    void Forget(Time now)
+    {
+        std::erase_if(tallies, [now](const auto& tally) { return now - tally.second.since >= GuessWindow; });
+    }
+
+    std::map<std::string, Tally> tallies;
+};
+
+std::string HashOf(Call& call, const std::string& password, const std::string& salt)
+{
+    Require(++call.passwordHashes <= MostHashesPerBatch);
     std::string hash(32, '\0');
     if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
                            reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
@@ -62,48 +103,64 @@ JsonObject SavePassword(Call& call)
         AdvancePanels(call, "takeover");
     }
     account.passwordSalt = Crypto::ToHex(Crypto::RandomBytes(16));
-    account.passwordHash = HashOf(password, account.passwordSalt);
+    account.passwordHash = HashOf(call, password, account.passwordSalt);
     return {{"flg", 1}, {"message", ""}, {"present_list", presents}};
 }
 
-std::optional<Player> AccountToTakeOver(Call& call)
+struct TakeOverAttempt
 {
-    std::optional<Player> owner = call.store.Find("takeover/" + call.data.Text("take_over_id"));
-    if (owner && owner->account.passwordHash != HashOf(call.data.Text("password"), owner->account.passwordSalt))
-        owner.reset();
-    return owner;
-}
+    std::optional<Player> owner; ///< Only when the password is right.
+    const char* message = WrongPasswordMessage;
+};
 
-JsonObject WrongPassword()
+TakeOverAttempt AccountToTakeOver(Call& call, Guesses& guesses)
 {
-    return {{"flg", 0}, {"message", "繼承代碼或密碼不正確。"}};
-}
-
-JsonObject Confirm(Call& call)
-{
-    const std::optional<Player> owner = AccountToTakeOver(call);
+    const std::string takeOverId = call.data.Text("take_over_id");
+    std::optional<Player> owner = call.store.Find("takeover/" + takeOverId);
     if (!owner)
-        return WrongPassword();
-    return {{"flg", 1}, {"message", ""}, {"nickname", owner->nickname}};
+        return {};
+    if (guesses.RunOut(takeOverId, call.now))
+        return {.message = TooManyGuessesMessage};
+    if (owner->account.passwordHash != HashOf(call, call.data.Text("password"), owner->account.passwordSalt))
+    {
+        guesses.Wrong(takeOverId, call.now);
+        return {};
+    }
+    guesses.Right(takeOverId);
+    return {.owner = std::move(owner)};
+}
+
+JsonObject Failed(const TakeOverAttempt& attempt)
+{
+    return {{"flg", 0}, {"message", attempt.message}};
+}
+
+JsonObject Confirm(Call& call, Guesses& guesses)
+{
+    const TakeOverAttempt attempt = AccountToTakeOver(call, guesses);
+    if (!attempt.owner)
+        return Failed(attempt);
+    return {{"flg", 1}, {"message", ""}, {"nickname", attempt.owner->nickname}};
 }
 
 /// The account moves to this device; its old device starts afresh.
-JsonObject TakeOver(Call& call)
+JsonObject TakeOver(Call& call, Guesses& guesses)
 {
-    std::optional<Player> owner = AccountToTakeOver(call);
-    if (!owner)
-        return WrongPassword();
+    TakeOverAttempt attempt = AccountToTakeOver(call, guesses);
+    if (!attempt.owner)
+        return Failed(attempt);
+    Player& owner = *attempt.owner;
     const std::string identity = call.player.account.identity;
-    if (owner->id != call.player.id)
+    if (owner.id != call.player.id)
     {
         // The account that is left behind gets an identity of its own, so that its sign-in still leads to it.
         call.player.account.identity = Strings::ToUpper(Crypto::NewGuid());
         call.store.Link(Store::DeviceKey(call.player.account.identity), call.player);
         call.store.Save(call.player);
 
-        call.store.Unlink(Store::DeviceKey(std::exchange(owner->account.identity, identity)));
-        call.store.Link(Store::DeviceKey(identity), *owner);
-        call.player = std::move(*owner);
+        call.store.Unlink(Store::DeviceKey(std::exchange(owner.account.identity, identity)));
+        call.store.Link(Store::DeviceKey(identity), owner);
+        call.player = std::move(owner);
     }
     return {{"flg", 1}, {"message", ""}};
 }
@@ -171,8 +228,14 @@ JsonObject SignIn(Call& call, const SignInService& service)
 
 Handlers AccountHandlers()
 {
-    Handlers handlers{{"takeover/reserve", Reserve}, {"takeover/save", SavePassword}, {"takeover/confirm", Confirm},
-                      {"takeover/exec", TakeOver},   {"oauth/status", SignInStatus},  {"oauth/snscheck", CheckSignIn}};
+    // Each game has its own; they are used under its lock.
+    const auto guesses = std::make_shared<Guesses>();
+    Handlers handlers{{"takeover/reserve", Reserve},
+                      {"takeover/save", SavePassword},
+                      {"takeover/confirm", [guesses](Call& call) { return Confirm(call, *guesses); }},
+                      {"takeover/exec", [guesses](Call& call) { return TakeOver(call, *guesses); }},
+                      {"oauth/status", SignInStatus},
+                      {"oauth/snscheck", CheckSignIn}};
     for (const SignInService& service : Services)
     {
         handlers[fmt::format("oauth/{}/login", service.name)] = [&service](Call& call) {

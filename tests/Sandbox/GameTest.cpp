@@ -536,6 +536,29 @@ TEST_F(SandboxGame, OnlyAnIdentityOfTheClientsFormNamesADevice)
     EXPECT_EQ(statusFor("0F8FAD5B-D9CB-469F-A165-70867728950E"), "200");
 }
 
+TEST_F(SandboxGame, TakeOverGuessesRunOutForAWhileAndABatchChecksOnePassword)
+{
+    const Json id = Do("takeover/reserve")["take_over_id"];
+    Do("takeover/save", {{"take_over_id", id}, {"password", "tide1234"}, {"password_confirm", "tide1234"}});
+    const JsonObject wrong{{"take_over_id", id}, {"password", "wrong"}},
+        right{{"take_over_id", id}, {"password", "tide1234"}};
+    device = "DEVICE-B";
+    const auto batch = [&](std::vector<Action> actions) {
+        return Row(game.Answer(Api::User, device, actions))["header"].Text("status");
+    };
+    EXPECT_EQ(batch({{"takeover/confirm", wrong}, {"takeover/confirm", right}}), Status::BadParameter);
+    for (int guess = 1; guess < 5; ++guess)
+        EXPECT_EQ(Do("takeover/confirm", wrong)["message"], "繼承代碼或密碼不正確。");
+    // A refused batch undoes its changes, but not the guess.
+    EXPECT_EQ(batch({{"takeover/confirm", wrong}, {"no/such", {}}}), Status::UnknownAction);
+
+    const JsonObject refused = Do("takeover/exec", right);
+    EXPECT_EQ(refused.at("flg"), 0);
+    EXPECT_EQ(refused.at("message"), "輸入錯誤的次數太多，請稍後再試。");
+    game.AdvanceClock(15 * 60);
+    EXPECT_EQ(Do("takeover/confirm", right)["flg"], 1);
+}
+
 TEST_F(SandboxGame, PlayersOutliveTheServer)
 {
     const TemporaryFolder folder;
