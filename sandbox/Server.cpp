@@ -9,6 +9,7 @@
 #include <httplib.h>
 #include <poll.h>
 
+#include <deque>
 #include <thread>
 
 namespace Sandbox
@@ -116,6 +117,85 @@ JsonObject Masked(JsonObject data)
     return data;
 }
 
+/// The latest requests, as many as fit in a count and a size. Its user guards it.
+class RequestLog
+{
+public:
+    using Entries = std::vector<std::shared_ptr<LoggedRequest>>;
+
+    Entries Add(std::vector<LoggedRequest> entries)
+    {
+        Entries added;
+        for (LoggedRequest& entry : entries)
+        {
+            const std::size_t bytes = SizeOf(entry);
+            kept.push_back({added.emplace_back(std::make_shared<LoggedRequest>(std::move(entry))), bytes});
+            total += bytes;
+        }
+        while (kept.size() > Server::MostLoggedRequests || total > Server::MostLoggedBytes)
+        {
+            total -= kept.front().bytes;
+            kept.pop_front();
+        }
+        return added;
+    }
+
+    /// Keeps the data only of what was answered.
+    void Conclude(const Entries& entries, const std::string& status)
+    {
+        for (const auto& entry : entries)
+        {
+            entry->status = status;
+            if (status == "200")
+                continue;
+            entry->data.clear();
+            const auto found = std::ranges::find(kept.rbegin(), kept.rend(), entry, &Kept::request);
+            if (found == kept.rend())
+                continue; // It is forgotten already.
+            total -= found->bytes;
+            found->bytes = SizeOf(*entry);
+            total += found->bytes;
+        }
+    }
+
+    /// Latest first, until `visit` is done.
+    void Search(const std::function<bool(const LoggedRequest&)>& visit) const
+    {
+        for (auto entry = kept.rbegin(); entry != kept.rend() && !visit(*entry->request); ++entry)
+            continue;
+    }
+
+    std::vector<LoggedRequest> Copies() const
+    {
+        std::vector<LoggedRequest> copies;
+        for (const Kept& entry : kept)
+            copies.push_back(*entry.request);
+        return copies;
+    }
+
+    void Clear()
+    {
+        kept.clear();
+        total = 0;
+    }
+
+private:
+    struct Kept
+    {
+        std::shared_ptr<LoggedRequest> request;
+        std::size_t bytes;
+    };
+
+    static std::size_t SizeOf(const LoggedRequest& entry)
+    {
+        return sizeof entry + entry.path.size() + entry.action.size() + entry.identity.size() + entry.scene.size() +
+               (entry.data.empty() ? 0 : WriteJson(entry.data).size());
+    }
+
+    std::deque<Kept> kept;
+    std::size_t total = 0;
+};
+
 void Send(httplib::Response& response, Reply reply, bool truncated)
 {
     if (reply.status != 200) // Otherwise the library chooses, so that a range gets 206.
@@ -152,7 +232,7 @@ struct Server::Listener
     std::vector<PendingFault> faults;
     /// Each held connection, with the count of releases when it came.
     std::map<socket_t, int> stalls;
-    std::vector<std::shared_ptr<LoggedRequest>> requests;
+    RequestLog requests;
     bool maintenance = false;
     std::string storeVersion;
 
@@ -231,17 +311,13 @@ struct Server::Listener
         std::string status;
         Send(response, answer(status), fault == Fault::Truncate);
         const std::scoped_lock lock(mutex);
-        for (const auto& entry : logged)
-            entry->status = status;
+        requests.Conclude(logged, status);
     }
 
-    std::vector<std::shared_ptr<LoggedRequest>> Remember(std::vector<LoggedRequest> entries)
+    RequestLog::Entries Remember(std::vector<LoggedRequest> entries)
     {
         const std::scoped_lock lock(mutex);
-        std::vector<std::shared_ptr<LoggedRequest>> logged;
-        for (LoggedRequest& entry : entries)
-            logged.push_back(requests.emplace_back(std::make_shared<LoggedRequest>(std::move(entry))));
-        return logged;
+        return requests.Add(std::move(entries));
     }
 
     std::optional<Fault> TakeFault(const std::vector<LoggedRequest>& entries)
@@ -438,24 +514,32 @@ void Server::SetStoreVersion(std::string version)
 std::vector<LoggedRequest> Server::Requests() const
 {
     const std::scoped_lock lock(listener->mutex);
-    std::vector<LoggedRequest> copies;
-    for (const auto& request : listener->requests)
-        copies.push_back(*request);
-    return copies;
+    return listener->requests.Copies();
 }
 
 JsonObject Server::Last(std::string_view action) const
 {
-    const auto requests = Requests();
-    const auto last = std::ranges::find(requests.rbegin(), requests.rend(), action, &LoggedRequest::action);
-    if (last == requests.rend())
+    const std::scoped_lock lock(listener->mutex);
+    std::optional<JsonObject> data;
+    listener->requests.Search([&](const LoggedRequest& request) {
+        if (request.action == action)
+            data = request.data;
+        return data.has_value();
+    });
+    if (!data)
         throw std::runtime_error(fmt::format("The client never sent {}", action));
-    return last->data;
+    return std::move(*data);
 }
 
 int Server::Count(std::string_view action) const
 {
-    return static_cast<int>(std::ranges::count(Requests(), action, &LoggedRequest::action));
+    const std::scoped_lock lock(listener->mutex);
+    int count = 0;
+    listener->requests.Search([&](const LoggedRequest& request) {
+        count += request.action == action ? 1 : 0;
+        return false;
+    });
+    return count;
 }
 
 std::string Server::LastIdentity() const
@@ -466,7 +550,7 @@ std::string Server::LastIdentity() const
 void Server::ClearRequests()
 {
     const std::scoped_lock lock(listener->mutex);
-    listener->requests.clear();
+    listener->requests.Clear();
 }
 
 }

@@ -19,7 +19,7 @@ struct LoggedRequest
 {
     std::string path;
     std::string action; ///< Empty for a GET.
-    JsonObject data;    ///< Passwords are masked.
+    JsonObject data;    ///< Passwords are masked. Empty once the request is refused.
     std::string identity;
     std::string scene;
     std::string status; ///< The batch's status or the HTTP status; empty while unanswered.
@@ -29,6 +29,11 @@ struct LoggedRequest
 class Server
 {
 public:
+    /// The log keeps the latest requests, as many as fit in these. A long journey sends a few thousand, of about half
+    /// a kilobyte each; a saved outfit takes up to one megabyte.
+    static constexpr std::size_t MostLoggedRequests = 10'000;
+    static constexpr std::size_t MostLoggedBytes = 16 << 20;
+
     /// Throws when the content cannot be read or the port is taken.
     explicit Server(Options options = {});
     ~Server();
@@ -54,8 +59,9 @@ public:
     /// The version that the store is said to offer; empty for none.
     void SetStoreVersion(std::string version);
 
+    /// The latest, oldest first.
     std::vector<LoggedRequest> Requests() const;
-    /// The parameters of the action's latest request. Throws when it was never sent.
+    /// The parameters of the action's latest request, empty when it was refused. Throws when it was never sent.
     JsonObject Last(std::string_view action) const;
     int Count(std::string_view action) const;
     /// Of the latest user batch.

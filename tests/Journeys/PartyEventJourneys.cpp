@@ -30,12 +30,14 @@ void KeepOnlyFeverItems(Playtest::LocalServer& server)
     server.Edit([](Sandbox::Call& call) { call.player.items.erase("nml_party_point_001_001"); });
 }
 
-/// The bonus requests of item uses.
+/// The bonus requests of item uses. The log keeps nothing of what a refused one carried; the only bonus that these
+/// journeys see refused as over ("3914") is an item use's.
 std::size_t ItemUseBonusRequests(const Playtest::LocalServer& server)
 {
     return static_cast<std::size_t>(std::ranges::count_if(server.Requests(), [](const auto& request) {
-        return request.action == "party/bonus/receive" && request.data.contains("action_type") &&
-               request.data.at("action_type") == "item_use";
+        return request.action == "party/bonus/receive" &&
+               (request.status == "3914" ||
+                (request.data.contains("action_type") && request.data.at("action_type") == "item_use"));
     }));
 }
 

@@ -177,14 +177,24 @@ protected:
         purchaser->Dispose();
         secrets.insert({"a payment token", till.receipt->transactionId, till.receipt->signature.value()});
 
-        // A refusal is what gets logged at length.
+        // A refusal is what gets logged at length. The server's log keeps nothing of what a refused request carried,
+        // so the relay is seen on its way in.
         server.World().Fail("shop/buypoint", "9999");
+        std::mutex relayedMutex;
+        std::string relayed;
+        server.Watch([&](const Sandbox::LoggedRequest& request) {
+            const std::scoped_lock lock(relayedMutex);
+            if (request.action == "shop/buypoint")
+                relayed = WriteJson(request.data);
+        });
         Api::ShopBuyPointRequest relay;
         EventBonuses::Await(
             *player, relay.Request({{"paymet_token", "a payment token"}, {"signature", *till.receipt->signature}},
                                    *till.receipt));
         player->UntilText("9999");
-        EXPECT_THAT(WriteJson(server.Last("shop/buypoint")), HasSubstr(*till.receipt->signature));
+        server.Watch({});
+        const std::scoped_lock lock(relayedMutex);
+        EXPECT_THAT(relayed, HasSubstr(*till.receipt->signature));
     }
 
     void TakeOver(const std::string& id, const std::string& password)

@@ -87,6 +87,25 @@ TEST_F(SandboxServer, RefusesMoreActionsOrALongerBodyThanTheClientSendsAndAnswer
     EXPECT_EQ(server.Count("user/savename"), 0);
 }
 
+TEST_F(SandboxServer, TheLogKeepsTheLatestRequestsWithinItsBoundsAndNoDataOfARefusedOne)
+{
+    EXPECT_EQ(Post("no/such", {{"note", "kept out"}})->status, 400);
+    EXPECT_TRUE(server.Last("no/such").empty());
+    EXPECT_EQ(server.Requests().back().status, Status::UnknownAction);
+
+    const std::string padding(1 << 20, 'a');
+    for (int request = 0; request < 20; ++request)
+        Post("user/status", {{"padding", padding}, {"request", request}});
+    EXPECT_EQ(server.Last("user/status")["request"], 19);
+    EXPECT_LT(server.Count("user/status"), 16);
+    EXPECT_EQ(server.Count("no/such"), 0);
+
+    const JsonArray batch(Game::MostActions, JsonObject{{"action", "user/badge"}, {"data", JsonObject()}});
+    for (std::size_t count = 0; count <= Server::MostLoggedRequests; count += batch.size())
+        PostBatch(batch);
+    EXPECT_EQ(server.Requests().size(), Server::MostLoggedRequests);
+}
+
 TEST_F(SandboxServer, ServesThePackagesOfItsManifestAndNothingOutsideItsFolder)
 {
     const Json answer = ParseJson(Post("manifest/resource", {}, "master")->body).value();
