@@ -6,6 +6,7 @@
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Url.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <poll.h>
 
@@ -21,12 +22,18 @@ constexpr char Loopback[] = "127.0.0.1";
 constexpr char UserPath[] = "/api/user/api/";
 constexpr char MasterPath[] = "/api/master/api/";
 constexpr char JsonType[] = "application/json";
-constexpr int Threads = 16;
-constexpr int SocketTimeoutSeconds = 5;
+/// A connection holds its thread until its request is in, so that a hundred slow ones leave the others enough.
+constexpr int Threads = 128;
+/// From its connection, a whole request must arrive within this, however slowly it trickles in. The client's largest
+/// takes milliseconds on loopback.
+constexpr std::chrono::seconds RequestDeadline{5};
+constexpr std::chrono::milliseconds WriteTimeout{5'000};
 constexpr int EncryptedIdentity = 2;
 /// Twice the client's largest body: an outfit saved with its two pictures, which come to under 1 MB.
 constexpr std::size_t MostBodyBytes = 2 << 20;
+constexpr int PartialContent = 206;
 constexpr int PayloadTooLarge = 413;
+constexpr int RangeNotSatisfiable = 416;
 /// The store's requirement that the version notice names.
 constexpr char MinimumOsVersion[] = "8.0";
 
@@ -35,6 +42,7 @@ struct Reply
     int status = 200;
     std::string body;
     std::string type = JsonType;
+    std::string range; ///< The Content-Range of a part.
 };
 
 struct PendingFault
@@ -44,11 +52,85 @@ struct PendingFault
     int times;
 };
 
-/// Serves one request a connection and lets its handler reach the socket, which the faults need.
+using Clock = std::chrono::steady_clock;
+
+/// The socket of one request, which must arrive whole before a deadline, so that slow clients cannot hold every thread.
+class DeadlineStream final : public httplib::Stream
+{
+public:
+    DeadlineStream(socket_t peer, Clock::time_point deadline) : peer(peer), deadline(deadline) {}
+
+    bool is_readable() const override
+    {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        return begin < end || (left.count() > 0 && Await(POLLIN, left));
+    }
+
+    bool is_writable() const override { return Await(POLLOUT, WriteTimeout); }
+
+    ssize_t read(char* bytes, size_t size) override
+    {
+        if (begin == end)
+        {
+            if (!is_readable())
+                return -1;
+            const ssize_t received = ::recv(peer, buffer.data(), buffer.size(), 0);
+            if (received <= 0)
+                return received;
+            begin = 0;
+            end = static_cast<std::size_t>(received);
+        }
+        const std::size_t taken = std::min(size, end - begin);
+        std::memcpy(bytes, buffer.data() + begin, taken);
+        begin += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override
+    {
+        return is_writable() ? ::send(peer, bytes, size, MSG_NOSIGNAL) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(::getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(::getsockname, ip, port); }
+    socket_t socket() const override { return peer; }
+
+private:
+    bool Await(short events, std::chrono::milliseconds longest) const
+    {
+        pollfd ready{.fd = peer, .events = events};
+        return ::poll(&ready, 1, static_cast<int>(longest.count())) > 0;
+    }
+
+    template <class Lookup>
+    void AddressOf(Lookup lookup, std::string& ip, int& port) const
+    {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (lookup(peer, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            !::inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()))
+            return;
+        ip = text.data();
+        port = ntohs(address.sin_port);
+    }
+
+    socket_t peer;
+    Clock::time_point deadline;
+    std::array<char, 4096> buffer{};
+    std::size_t begin = 0, end = 0;
+};
+
+/// Serves one request a connection and lets its handler reach the socket, which the faults need, and the byte ranges
+/// asked for, which it applies itself.
 class OneShotServer : public httplib::Server
 {
 public:
     static inline thread_local socket_t connection = INVALID_SOCKET;
+    static inline thread_local httplib::Ranges ranges;
+    static inline thread_local Clock::time_point connectedAt;
+    /// Set while a connection beyond the bound passes through, to be closed unread.
+    static inline thread_local bool turningAway = false;
 
     int Bind(int port)
     {
@@ -67,15 +149,66 @@ public:
 private:
     bool process_and_close_socket(socket_t socket) override
     {
-        connection = socket;
-        httplib::detail::process_client_socket(socket, SocketTimeoutSeconds, 0, SocketTimeoutSeconds, 0,
-                                               [this](httplib::Stream& stream) {
-                                                   bool closed = false;
-                                                   return process_request(stream, true, closed, nullptr);
-                                               });
+        if (!turningAway)
+        {
+            connection = socket;
+            DeadlineStream stream(socket, connectedAt + RequestDeadline);
+            bool closed = false;
+            process_request(stream, true, closed,
+                            [](httplib::Request& request) { ranges = std::exchange(request.ranges, {}); });
+        }
         return ::close(socket) == 0;
     }
 };
+
+/// Serves each connection on a thread of its pool, and closes at once those that come while too many are open.
+class ConnectionQueue final : public httplib::TaskQueue
+{
+public:
+    void enqueue(std::function<void()> serve) override
+    {
+        if (open >= Server::MostConnections)
+        {
+            // The library hands the socket over only inside the call.
+            OneShotServer::turningAway = true;
+            serve();
+            OneShotServer::turningAway = false;
+            return;
+        }
+        ++open;
+        pool.enqueue([this, serve = std::move(serve), connectedAt = Clock::now()] {
+            OneShotServer::connectedAt = connectedAt;
+            serve();
+            --open;
+        });
+    }
+
+    void shutdown() override { pool.shutdown(); }
+
+private:
+    std::atomic<int> open = 0;
+    httplib::ThreadPool pool{Threads};
+};
+
+/// A single range of a whole answer: its part, or a refusal when it starts beyond the end. Several ranges get the
+/// whole answer, as the standard allows.
+Reply Ranged(Reply reply, const httplib::Ranges& ranges)
+{
+    if (reply.status != 200 || ranges.size() != 1)
+        return reply;
+    const auto size = static_cast<ssize_t>(reply.body.size());
+    auto [first, last] = ranges.front();
+    if (first < 0) // The last bytes, as many as the second number says.
+        std::tie(first, last) = std::tuple(std::max<ssize_t>(0, size - last), size - 1);
+    else if (last < 0 || last >= size)
+        last = size - 1;
+    if (first > last)
+        return {.status = RangeNotSatisfiable, .type = reply.type, .range = fmt::format("bytes */{}", size)};
+    return {.status = PartialContent,
+            .body = reply.body.substr(first, last - first + 1),
+            .type = reply.type,
+            .range = fmt::format("bytes {}-{}/{}", first, last, size)};
+}
 
 std::string TypeOf(const std::filesystem::path& file)
 {
@@ -198,8 +331,10 @@ private:
 
 void Send(httplib::Response& response, Reply reply, bool truncated)
 {
-    if (reply.status != 200) // Otherwise the library chooses, so that a range gets 206.
+    if (reply.status != 200)
         response.status = reply.status;
+    if (!reply.range.empty())
+        response.set_header("Content-Range", reply.range);
     if (reply.body.empty())
         return;
     // Unlike a plain body, a provider's is never compressed.
@@ -238,7 +373,7 @@ struct Server::Listener
 
     void Start()
     {
-        http.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(Threads).release(); };
+        http.new_task_queue = [] { return std::make_unique<ConnectionQueue>().release(); };
         http.Get(".*", [this](const auto& request, auto& response) { Get(request, response); });
         http.Post(UserPath, [this](const auto& request, auto& response) { Post(Api::User, request, response); });
         http.Post(MasterPath, [this](const auto& request, auto& response) { Post(Api::Master, request, response); });
@@ -264,7 +399,7 @@ struct Server::Listener
     void Get(const httplib::Request& request, httplib::Response& response)
     {
         Serve({{.path = request.path}}, response, [&](std::string& status) {
-            Reply reply = Document(request);
+            Reply reply = Ranged(Document(request), OneShotServer::ranges);
             status = std::to_string(reply.status);
             return reply;
         });

@@ -6,12 +6,53 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <poll.h>
+
 #include <future>
+#include <thread>
 
 namespace Sandbox
 {
 namespace
 {
+
+/// A connection of its own, which sends what it is told when it is told.
+class RawConnection
+{
+public:
+    explicit RawConnection(const std::string& url) : peer(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("Cannot connect");
+    }
+    RawConnection(RawConnection&& other) noexcept : peer(std::exchange(other.peer, -1)) {}
+    ~RawConnection()
+    {
+        if (peer >= 0)
+            ::close(peer);
+    }
+
+    void Send(std::string_view text) const { ::send(peer, text.data(), text.size(), MSG_NOSIGNAL); }
+
+    /// Whatever the server answers on the way.
+    bool IsClosedWithin(std::chrono::milliseconds longest) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + longest;
+        for (std::array<char, 512> buffer{}; std::chrono::steady_clock::now() < deadline;)
+        {
+            pollfd ready{.fd = peer, .events = POLLIN};
+            if (::poll(&ready, 1, 10) > 0 && ::recv(peer, buffer.data(), buffer.size(), 0) <= 0)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    int peer;
+};
 
 class SandboxServer : public testing::Test
 {
@@ -117,6 +158,55 @@ TEST_F(SandboxServer, ServesThePackagesOfItsManifestAndNothingOutsideItsFolder)
     EXPECT_EQ(Get("/promotion/event/get/now.json?t=1")->status, 200);
     EXPECT_EQ(Get("/../resources/stringsdata.csv")->status, 404);
     EXPECT_EQ(Post("story/ticket", {{"ticket_cd", "../catalog"}}, "master")->status, 400);
+}
+
+TEST_F(SandboxServer, APartIsCutToTheEndAndOneBeyondItIsRefused)
+{
+    const std::string whole = Get("/accesspoint")->body;
+    const auto part = [&](const char* range) {
+        return httplib::Client(server.Url()).Get("/accesspoint", {{"Range", range}});
+    };
+    const auto beyond = part("bytes=999999999-");
+    ASSERT_TRUE(beyond);
+    EXPECT_EQ(beyond->status, 416);
+    EXPECT_EQ(beyond->get_header_value("Content-Range"), fmt::format("bytes */{}", whole.size()));
+    const auto tail = part("bytes=2-999999999");
+    EXPECT_EQ(tail->status, 206);
+    EXPECT_EQ(tail->get_header_value("Content-Range"), fmt::format("bytes 2-{}/{}", whole.size() - 1, whole.size()));
+    EXPECT_EQ(tail->body, whole.substr(2));
+    EXPECT_EQ(part("bytes=-3")->body, whole.substr(whole.size() - 3));
+}
+
+TEST_F(SandboxServer, SlowClientsAreCutOffWithoutHoldingUpOthers)
+{
+    std::vector<RawConnection> slow;
+    for (int count = 0; count < 20; ++count)
+        slow.emplace_back(server.Url()).Send("GET /accesspoint HTTP/1.1\r\n");
+    const std::jthread trickle([&](const std::stop_token& stop) {
+        while (!stop.stop_requested())
+        {
+            for (const RawConnection& connection : slow)
+                connection.Send("X-Slow: 1\r\n");
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    });
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto answer = Post("user/access");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    for (const RawConnection& connection : slow)
+        EXPECT_TRUE(connection.IsClosedWithin(std::chrono::seconds(8)));
+}
+
+TEST_F(SandboxServer, AConnectionBeyondTheBoundIsClosedAtOnce)
+{
+    std::vector<RawConnection> idle;
+    for (int count = 0; count < Server::MostConnections; ++count)
+        idle.emplace_back(server.Url());
+    EXPECT_TRUE(RawConnection(server.Url()).IsClosedWithin(std::chrono::seconds(1)));
+    EXPECT_FALSE(idle.back().IsClosedWithin(std::chrono::milliseconds(100)));
 }
 
 TEST_F(SandboxServer, ADroppedRequestHasNoEffectButATruncatedOneHas)
