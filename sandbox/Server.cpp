@@ -11,6 +11,7 @@
 #include <poll.h>
 
 #include <deque>
+#include <ranges>
 #include <thread>
 
 namespace Sandbox
@@ -411,7 +412,8 @@ struct Server::Listener
         const std::string identity = IdentityOf(Row(envelope)["header"], server.secret);
         const std::string scene = request.get_header_value("X-QV-Scene");
         std::vector<Action> actions;
-        for (const Row action : Row(envelope).List("requests"))
+        // One more than the game takes is enough for its refusal.
+        for (const Row action : Row(envelope).List("requests") | std::views::take(Game::MostActions + 1))
             actions.push_back({action.Text("action"), action["data"].Object()});
         std::vector<LoggedRequest> entries;
         if (actions.size() > Game::MostActions) // It is refused; one line says so.
