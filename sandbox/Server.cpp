@@ -8,6 +8,7 @@
 
 #include <arpa/inet.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <poll.h>
 
 #include <deque>
@@ -23,12 +24,15 @@ constexpr char Loopback[] = "127.0.0.1";
 constexpr char UserPath[] = "/api/user/api/";
 constexpr char MasterPath[] = "/api/master/api/";
 constexpr char JsonType[] = "application/json";
-/// A connection holds its thread until its request is in, so that a hundred slow ones leave the others enough.
-constexpr int Threads = 128;
+/// A connection holds its thread until its request is in, at most until its deadline, so that twenty slow ones leave
+/// the others enough. Each thread keeps memory of its own, which is why there are not more.
+constexpr int Threads = 32;
 /// From its connection, a whole request must arrive within this, however slowly it trickles in. The client's largest
 /// takes milliseconds on loopback.
 constexpr std::chrono::seconds RequestDeadline{5};
 constexpr std::chrono::milliseconds WriteTimeout{5'000};
+/// Beyond this, the memory of a request and its answer goes back to the system once they are done.
+constexpr std::size_t LargeExchangeBytes = 256 << 10;
 constexpr int EncryptedIdentity = 2;
 /// Twice the client's largest body: an outfit saved with its two pictures, which come to under 1 MB.
 constexpr std::size_t MostBodyBytes = 2 << 20;
@@ -80,6 +84,7 @@ public:
                 return received;
             begin = 0;
             end = static_cast<std::size_t>(received);
+            traffic += end;
         }
         const std::size_t taken = std::min(size, end - begin);
         std::memcpy(bytes, buffer.data() + begin, taken);
@@ -89,12 +94,17 @@ public:
 
     ssize_t write(const char* bytes, size_t size) override
     {
-        return is_writable() ? ::send(peer, bytes, size, MSG_NOSIGNAL) : -1;
+        const ssize_t sent = is_writable() ? ::send(peer, bytes, size, MSG_NOSIGNAL) : -1;
+        traffic += std::max<ssize_t>(sent, 0);
+        return sent;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(::getpeername, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(::getsockname, ip, port); }
     socket_t socket() const override { return peer; }
+
+    /// The bytes received and sent.
+    std::size_t Traffic() const { return traffic; }
 
 private:
     bool Await(short events, std::chrono::milliseconds longest) const
@@ -119,7 +129,7 @@ private:
     socket_t peer;
     Clock::time_point deadline;
     std::array<char, 4096> buffer{};
-    std::size_t begin = 0, end = 0;
+    std::size_t begin = 0, end = 0, traffic = 0;
 };
 
 /// Serves one request a connection and lets its handler reach the socket, which the faults need, and the byte ranges
@@ -157,6 +167,10 @@ private:
             bool closed = false;
             process_request(stream, true, closed,
                             [](httplib::Request& request) { ranges = std::exchange(request.ranges, {}); });
+            // The allocator keeps what each thread frees for that thread, which over many threads would come to
+            // gigabytes.
+            if (stream.Traffic() > LargeExchangeBytes)
+                ::malloc_trim(0);
         }
         return ::close(socket) == 0;
     }
