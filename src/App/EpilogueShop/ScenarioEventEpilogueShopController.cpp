@@ -439,6 +439,8 @@ Routine ScenarioEventEpilogueShopController::Reload()
     co_await LoadShop(isLoaded);
     if (!*isLoaded)
         co_return;
+    if (!events->ScenarioEvent())
+        co_return events->OnEventEndedError(); // The master no longer has the event.
     ReadRecords();
     co_await SetupCharacterCell();
     ShowOffer();

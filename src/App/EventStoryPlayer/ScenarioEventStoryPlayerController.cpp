@@ -142,6 +142,8 @@ Routine ScenarioEventStoryPlayerController::GoToFinishReadingScene()
     co_await events->Request(events->eventCd, events->eventKind);
     if (!events->IsSucceeded())
         co_return;
+    if (!events->ScenarioEvent())
+        co_return events->OnEventEndedError(); // The master no longer has the event.
 
     if (completed.mission_cd.empty())
         actions->storeNextTicketNo(NextTicketNo(completed));

@@ -56,6 +56,8 @@ Routine ScenarioEventChangePartnerController::Initialize()
     // The master is read only once the status has come.
     if (!events->IsSucceeded())
         co_return; // The manager's notice takes over.
+    if (!events->ScenarioEvent())
+        co_return events->OnEventEndedError(); // The master no longer has the event.
     const auto event = events->ScenarioEvent();
     const auto status = events->EventUserStatus();
     auto started = events->KindInfo().requests.changePartner(

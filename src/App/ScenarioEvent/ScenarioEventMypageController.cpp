@@ -403,6 +403,8 @@ Routine ScenarioEventMypageController::CoItemUseEnd(CommonUI::UseItemModal::UseI
     co_await events->Request(param.eventCd, param.eventKind);
     if (!events->IsSucceeded())
         co_return;
+    if (!events->ScenarioEvent())
+        co_return events->OnEventEndedError(); // The master no longer has the event.
     co_await SetNextBonusItemToCome(*events->ScenarioEvent());
     const auto* used =
         dynamic_cast<const CommonUI::UseItemModal::ScenarioEventUseItemModalCallbackParam*>(result.get());

@@ -43,6 +43,8 @@ Routine Self::Initialize()
     co_await events->Request(sceneParam->eventCd, sceneParam->eventKind);
     if (!events->IsSucceeded())
         co_return; // The facade's handling has taken over.
+    if (!events->ScenarioEvent())
+        co_return events->OnEventEndedError(); // The master no longer has the event.
 
     const auto& kind = events->KindInfo();
     auto started = kind.requests.mission({.eventCd = sceneParam->eventCd, .eventRouteCd = events->SelectRouteCd()}, {});

@@ -158,6 +158,8 @@ Routine Self::Initialize()
     co_await events->Request(events->eventCd, events->eventKind);
     if (!events->IsSucceeded())
         co_return; // The facade's handling has taken over.
+    if (!events->ScenarioEvent())
+        co_return events->OnEventEndedError(); // The master no longer has the event.
     auto started = events->KindInfo().requests.storyComplete({}, {});
     co_await std::move(started.routine);
     if (!started.request.IsSucceeded())

@@ -78,6 +78,8 @@ Routine Self::Initialize()
     // The facade's answer comes first: the event and its master are only known once it has succeeded.
     if (!events->IsSucceeded())
         co_return; // The facade's handling has taken over.
+    if (!events->ScenarioEvent())
+        co_return events->OnEventEndedError(); // The master no longer has the event.
 
     packageList = BasePackages;
     packageList.push_back(events->GetEventPackage());

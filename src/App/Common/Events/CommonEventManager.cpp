@@ -19,7 +19,7 @@ CommonEventManager& CommonEventManager::InstallBindings()
 Routine CommonEventManager::Request(std::string requestedCd, EventKind kind)
 {
     SetupEvent(requestedCd, kind);
-    co_await Selected().RequestOrLeave(std::move(requestedCd));
+    co_await Selected().Request(std::move(requestedCd));
 }
 
 void CommonEventManager::SetupEvent(std::string setupEventCd, EventKind setupEventKind)

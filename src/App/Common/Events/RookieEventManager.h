@@ -34,6 +34,7 @@ public:
 
 private:
     std::string_view NotInPeriodStatus() const override { return "3501"; }
+    bool HasOwnEntry() const override { return static_cast<bool>(rookieEvent); }
     EndedMessage GetEndedMessage() const override { return HomePageMessage(IsEventMstActive()); }
 };
 

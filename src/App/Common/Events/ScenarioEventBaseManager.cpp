@@ -51,28 +51,30 @@ int LastStoryNum(const Base::EventRecord& event, const std::string& eventCharaCd
 
 }
 
-Routine Base::RequestOrLeave(std::string requestedCd)
-{
-    wasEventMissing = false;
-    co_await Request(std::move(requestedCd));
-    if (wasEventMissing)
-        ShowEndedMessage();
-}
-
 void Base::ApplyStatus(std::string requestedCd)
 {
     eventCd = std::move(requestedCd);
     userStatus = ReadUser<Api::UserStatus>();
     scenarioEvent = eventMst ? Within(eventMst, eventMst->GetScenarioEventByEventCd(eventCd)) : nullptr;
-    if (!scenarioEvent || !eventUserStatus)
+    if (!scenarioEvent || !HasOwnEntry() || !eventUserStatus)
     {
-        scenarioEvent = nullptr;
-        isSucceeded = false;
-        wasEventMissing = true;
+        // The request has done its part: the screens find no event, and nothing chosen in another is left.
+        ForgetSelection();
         return;
     }
     SelectRouteAndPartner();
     isNotTransitionMypage = IsEventEntry() && eventUserStatus->user_status == EventUserStatus::Status::First;
+}
+
+void Base::ForgetSelection()
+{
+    selectRouteCd.clear();
+    selectEventCharaCd.clear();
+    selectEventChara = nullptr;
+    selectRouteAEventCharaData = nullptr;
+    selectRouteBEventCharaData = nullptr;
+    isVersus = false;
+    isNotTransitionMypage = false;
 }
 
 void Base::SelectRouteAndPartner()

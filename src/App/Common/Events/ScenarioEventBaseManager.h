@@ -60,11 +60,9 @@ public:
 
     virtual Routine RequestEventMst() = 0;
     Routine Request() { return Request(eventCd); }
-    /// Fetches the master and the player's status. An event that the master lacks is a failure, and not active.
+    /// Fetches the master and the player's status. An event that the master lacks leaves `scenarioEvent` empty, and
+    /// nothing chosen; the request has still succeeded.
     virtual Routine Request(std::string requestedCd) = 0;
-    /// For the event's own screens, which are left through the not-in-period message when the master lacks the event.
-    /// The home page must not use it: that is where the message leads.
-    Routine RequestOrLeave(std::string requestedCd);
     /// For the error of a screen's own request: shows the not-in-period message if that is what it says.
     void OnRecoverableError(const OptionalError& error = {}) { ShowEndedMessageFor(error, NotInPeriodStatus()); }
     /// Whether the error says that this kind's event is over, which `OnRecoverableError` tells.
@@ -124,6 +122,8 @@ protected:
 
     /// Makes `requestedCd` the current event, once `eventMst` and `eventUserStatus` have been read.
     void ApplyStatus(std::string requestedCd);
+    /// Whether the kind's own master entry of the event was found as well.
+    virtual bool HasOwnEntry() const { return true; }
 
     /// The master request of a kind whose master has a type of its own, kept also in `*own`, a field of this manager.
     template <class MstRequest, class Mst>
@@ -148,14 +148,13 @@ protected:
     }
 
 private:
+    void ForgetSelection();
     void SelectRouteAndPartner();
     std::vector<SceneSettingInfo> SceneSettingsAt(std::string_view eventRouteCd, std::string_view progress) const;
     template <class Test>
     Held<Endname> FindEndName(Test test) const;
     /// The ending that an end bonus is named after.
     std::optional<std::string> EndingOf(const Bonus& bonus) const;
-
-    bool wasEventMissing = false;
 };
 
 }

@@ -106,20 +106,26 @@ TEST_F(EventManagers, ChapterAndSceneSettingFollowTheProgress)
     }
 }
 
-TEST_F(EventManagers, AnEventThatTheMasterLacksIsNotActive)
+TEST_F(EventManagers, AnEventThatTheMasterLacksIsFoundMissingAndTheScreenSaysItHasEnded)
 {
+    Answer("event/mst", R"({"event_mst_list": [{"event_cd": "e", "event_type": "versus",
+        "event_chara": [{"event_chara_cd": "c", "event_route_cd": "r", "select_route": {"route_type": "a"}}]}]})");
+    Answer("event/user/status", R"({"entry_flg": 1, "user_status": 0})");
+    Enter();
     Answer("rookie/user/status", R"({"started_at": 1, "entry_ended_at": 2000000})");
     Answer("archive/event/list", R"({"active_event": {"ended_at": 2000000}})");
     for (const EventKind kind : {EventKind::ScenarioEvent, EventKind::RookieEvent, EventKind::ArchiveEvent})
     {
-        const auto& events = Enter(kind);
-        EXPECT_FALSE(events.IsSucceeded() || events.IsEventActive() || events.IsEventMstActive());
+        auto& events = CommonEventManager::Instance();
+        Await(events.Request("gone", kind));
+        EXPECT_TRUE(events.IsSucceeded());
+        EXPECT_FALSE(events.ScenarioEvent() || events.IsEventActive() || events.IsEventMstActive());
+        // What was chosen in another event stays behind.
+        EXPECT_TRUE(events.SelectRouteCd().empty() && !events.IsVersus() && !events.IsNotTransitionMypage());
+        events.OnEventEndedError();
     }
     const auto ending = [](const char* place) { return testing::EndsWith(std::string("即將返回") + place + "。"); };
     EXPECT_THAT(messages->shown, ElementsAre(ending("首頁"), ending("首頁"), ending("復刻活動一覽")));
-
-    Await(RookieEventManager::Instance().Request("e"));
-    EXPECT_EQ(messages->shown.size(), 3u) << "The home page would be sent to itself for ever.";
 }
 
 TEST_F(EventManagers, RookieAndArchiveEventsGoByThePlayersOwnWindow)
