@@ -7,6 +7,7 @@
 #include "Vestra/Utilities/UnixTime.h"
 #include "sandbox/Handlers/Events.h"
 #include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/Home.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/View.h"
 
@@ -146,17 +147,8 @@ TEST_F(Journey, AnEventPastItsEndKeepsTheSideButtonsFromAPlayerWhoNeverEntered)
     player.Open(Home);
     player.UntilText("活動已結束");
     player.Settle();
-    const auto sideButtonsShown = [&] {
-        return player.CanTap("SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON") ||
-               player.CanTap("SCENARIO_EVENT_MYPAGE_PRESENT_BOX_BUTTON");
-    };
-    EXPECT_FALSE(sideButtonsShown());
-    // Hiding the page's interface and showing it again brings them no more.
-    player.Tap("UiOff");
-    player.Tap("UiOn");
-    player.Settle();
-    EXPECT_TRUE(player.CanTap("UiOff"));
-    EXPECT_FALSE(sideButtonsShown());
+    EXPECT_FALSE(Playtest::CanTapAnyAroundTheInterfaceSwitch(
+        player, {"SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON", "SCENARIO_EVENT_MYPAGE_PRESENT_BOX_BUTTON"}));
 }
 
 }

@@ -5,6 +5,7 @@
 #include "App/PartyEvent/PartyEventMypageController.h"
 #include "Journeys/Journey.h"
 #include "sandbox/Handlers/Events.h"
+#include "tools/playtest/Home.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/View.h"
 
@@ -245,16 +246,8 @@ TEST_F(Journey, APartyPastItsEndKeepsTheSideButtonsFromAPlayerWhoNeverJoined)
     player.Open(Home);
     player.UntilText("派對已結束");
     player.Settle();
-    const auto sideButtonsShown = [&] {
-        return player.CanTap("PARTY_EVENT_MYPAGE_PRESENT_BOX_BUTTON") ||
-               player.CanTap("PARTY_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON");
-    };
-    EXPECT_FALSE(sideButtonsShown());
-    player.Tap("UiOff");
-    player.Tap("UiOn");
-    player.Settle();
-    EXPECT_TRUE(player.CanTap("UiOff"));
-    EXPECT_FALSE(sideButtonsShown());
+    EXPECT_FALSE(Playtest::CanTapAnyAroundTheInterfaceSwitch(
+        player, {"PARTY_EVENT_MYPAGE_PRESENT_BOX_BUTTON", "PARTY_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON"}));
 }
 
 TEST_F(Journey, APartyWhoseRankingHasEndedSaysSoAndLeadsHome)

@@ -131,4 +131,16 @@ void HomeDaysLater(Player& player, int days, std::string_view text, const std::f
     PassTheHomeQueueUntil(player, text);
 }
 
+bool CanTapAnyAroundTheInterfaceSwitch(Player& player, const std::vector<std::string>& controls)
+{
+    const auto canTapAny = [&] {
+        return std::ranges::any_of(controls, [&](const std::string& control) { return player.CanTap(control); });
+    };
+    const bool before = canTapAny();
+    player.Tap("UiOff");
+    player.Tap("UiOn");
+    player.Settle();
+    return before || canTapAny();
+}
+
 }

@@ -25,5 +25,8 @@ void TapFromHome(Player& player, const std::vector<std::string>& controls);
 /// the server, up to the popup that shows `text`.
 void HomeDaysLater(Player& player, int days, std::string_view text,
                    const std::function<void(Sandbox::Call&)>& change = {});
+/// On an event's home page: whether one of the controls takes a tap, now or once the page's interface has been
+/// hidden and shown again.
+bool CanTapAnyAroundTheInterfaceSwitch(Player& player, const std::vector<std::string>& controls);
 
 }
