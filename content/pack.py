@@ -6,7 +6,7 @@ import os
 import sys
 from pathlib import Path
 
-from packer import builtin, game
+from packer import builtin, game, licenses
 from packer.output import Section, pack
 from packer.recipe import ContentError
 
@@ -14,7 +14,7 @@ ROOT = Path(__file__).resolve().parent
 
 SECTIONS = [
     Section("built-in", ["art", "strings", "resources", "packer"], builtin.files),
-    Section("game", ["game", "stories", "sound", "web", "packer"], game.files),
+    Section("game", ["game", "stories", "sound", "web", "packer"], game.files, licenses.inputs),
     Section("masters", ["masters"], lambda root: builtin.copied(root / "masters", "server/masters")),
 ]
 
@@ -22,9 +22,12 @@ SECTIONS = [
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("out_dir", type=Path)
-    out_dir = parser.parse_args().out_dir
+    parser.add_argument("--client", type=Path, help="the built client, whose libraries must each have a licence")
+    arguments = parser.parse_args()
     try:
-        pack(ROOT, SECTIONS, out_dir, jobs=int(os.environ.get("JOBS") or os.cpu_count()))
+        if arguments.client:
+            licenses.check_linked(arguments.client, ROOT)
+        pack(ROOT, SECTIONS, arguments.out_dir, jobs=int(os.environ.get("JOBS") or os.cpu_count()))
     except ContentError as error:
         sys.exit(f"pack: {error}")
 

@@ -18,6 +18,7 @@ class Section:
     name: str
     sources: list
     files: Callable  # content folder -> {output path: text, bytes or Recipe}
+    inputs: Callable = lambda root: []  # content folder -> the files outside it that the section reads
 
 
 def pack(root, sections, out_dir, jobs):
@@ -32,7 +33,7 @@ def pack(root, sections, out_dir, jobs):
 
 def _listing(root, section, jobs):
     """The section's files as {output path: cache key}, all of them present in the cache."""
-    path = CACHE / "listings" / f"{section.name}-{_tree_digest(root, section.sources)}.json"
+    path = CACHE / "listings" / f"{section.name}-{_tree_digest(root, section.sources, section.inputs(root))}.json"
     listing = _read_json(path)
     if listing and all(blob_path(key).exists() for key in listing.values()):
         return listing
@@ -49,12 +50,15 @@ def _key_of(content):
     return store(content.encode() if isinstance(content, str) else content)
 
 
-def _tree_digest(root, folders):
+def _tree_digest(root, folders, outside):
     result = hashlib.sha256()
     for folder in folders:
         for path in sorted((root / folder).rglob("*")):
             if path.is_file() and "__pycache__" not in path.parts:
                 result.update(f"{path.relative_to(root)}\0".encode() + hashlib.sha256(path.read_bytes()).digest())
+    for path in outside:
+        if path.is_file():
+            result.update(f"{path}\0".encode() + hashlib.sha256(path.read_bytes()).digest())
     return result.hexdigest()[:40]
 
 

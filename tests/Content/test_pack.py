@@ -6,12 +6,17 @@ import json
 import os
 import re
 import struct
+import sys
 import unittest
 import zipfile
 from pathlib import Path
 
 PACK = Path(os.environ["CONTENT_DIR"])
 SERVER = PACK / "server"
+CLIENT = Path(os.environ["CLIENT"])
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
+from packer.licenses import linked_packages  # noqa: E402
 
 
 def load(path):
@@ -256,6 +261,16 @@ class PackTest(unittest.TestCase):
         for page in (SERVER / "web").rglob("*.html"):
             for link in re.findall(r'(?:href|src)="([^":]+)"', page.read_text(encoding="utf-8")):
                 self.assertTrue((page.parent / link).is_file(), f"{link} in {page}")
+
+    def test_every_library_that_the_client_links_has_its_licence(self):
+        folder = SERVER / "web/licenses"
+        covered = set()
+        for link in re.findall(r'href="([^"]+)"', (folder / "index.html").read_text(encoding="utf-8")):
+            page = (folder / link).read_text(encoding="utf-8")
+            self.assertIn("<h2>著作權</h2>\n<ul>\n<li>", page, link)
+            self.assertRegex(page, r"<h2>授權條款</h2>\n(<h3>.+</h3>\n)?<p>.", link)
+            covered.update(re.search(r"Debian 套件：(.+?)。", page).group(1).split("、"))
+        self.assertEqual(linked_packages(CLIENT) - covered, set())
 
 
 if __name__ == "__main__":
