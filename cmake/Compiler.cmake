@@ -3,7 +3,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-set(LANGUAGE_FLAGS -std=c++20 -fPIE -pthread ${SANITIZER_FLAGS})
+set(LANGUAGE_FLAGS -std=c++20 -fPIE -pthread)
 
 add_compile_options(${LANGUAGE_FLAGS} -ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -Wall -Wextra -Werror
                     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
@@ -20,7 +20,7 @@ endif()
 # live in the build folder, which would make every checkout miss the compiler cache.
 function(precompiled_header result)
     set(header ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h)
-    set(flags ${LANGUAGE_FLAGS} ${ARGN} -DFMT_SHARED)
+    set(flags ${LANGUAGE_FLAGS} ${SANITIZER_FLAGS} ${ARGN} -DFMT_SHARED)
     file(READ ${header} text)
     file(TIMESTAMP /usr/include/stdlib.h systemHeaders)
     string(SHA1 key "${text} ${flags} ${CMAKE_CXX_COMPILER_VERSION} ${systemHeaders}")

@@ -21,7 +21,8 @@ target_link_options(engine_dependencies INTERFACE -Wl,--as-needed)
 find_path(DUKTAPE_SOURCE duktape.c PATHS /usr/share/duktape REQUIRED)
 add_library(script_interpreter STATIC cmake/Duktape.cpp)
 target_include_directories(script_interpreter SYSTEM PRIVATE ${DUKTAPE_SOURCE})
-target_compile_options(script_interpreter PRIVATE -O1 -w -fno-sanitize=all)
+# Never instrumented, it is compiled alike by every preset, which then share it in the compiler cache.
+target_compile_options(script_interpreter PRIVATE -O1 -w)
 
 dependencies(web_dependencies gumbo)
 target_link_libraries(web_dependencies INTERFACE ${LITEHTML} script_interpreter)

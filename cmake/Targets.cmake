@@ -16,9 +16,10 @@ function(sources_below result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Our own sources are the ones instrumented by a preset's sanitizers.
 function(compile_with target)
     precompiled_header(header ${ARGN})
-    target_compile_options(${target} PRIVATE ${ARGN} ${header})
+    target_compile_options(${target} PRIVATE ${SANITIZER_FLAGS} ${ARGN} ${header})
 endfunction()
 
 function(library name)
