@@ -132,6 +132,12 @@ struct Operation
     };
 };
 
+/// Prints the operation by name, so that each test's name stays the same from one build to the next.
+void PrintTo(const Operation& operation, std::ostream* out)
+{
+    *out << operation.name;
+}
+
 constexpr char GemPrice[] = "NTD.30";
 
 const Operation Operations[] = {
