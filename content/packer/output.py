@@ -22,12 +22,13 @@ class Section:
 
 
 def pack(root, sections, out_dir, jobs):
-    wanted = {}
-    for section in sections:
-        wanted.update(_listing(root, section, jobs))
     out_dir.mkdir(parents=True, exist_ok=True)
+    # A second pack at once waits, and then finds everything made.
     with open(out_dir / ".lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
+        wanted = {}
+        for section in sections:
+            wanted.update(_listing(root, section, jobs))
         _synchronise(out_dir, wanted)
 
 
