@@ -26,6 +26,7 @@ vec2 Slanted(vec2 at)
     return mat2(c, s, -s, c) * fromCentre * TexelSize() + 0.5;
 }
 
+#ifdef RECOLOURED
 vec4 Recoloured(vec4 color)
 {
     float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
@@ -37,6 +38,7 @@ vec4 Recoloured(vec4 color)
     color.rgb = mix(color.rgb, _SaturationColor.rgb * color.a, _SaturationRatio * float(_SaturationFlag));
     return color;
 }
+#endif
 
 #ifdef OUTLINE_COLOR
 uniform vec4 OUTLINE_COLOR;
@@ -62,8 +64,9 @@ uniform vec4 _CoverUv;
 float Covered(vec2 at)
 {
     vec2 within = (at - _CoverArea.xy) / _CoverArea.zw;
-    vec2 inside = step(0.0, within) * step(within, vec2(1.0));
-    return inside.x * inside.y * step(0.99, texture(_CoverTex, _CoverUv.xy + within * _CoverUv.zw).a);
+    if (any(lessThan(within, vec2(0.0))) || any(greaterThan(within, vec2(1.0))))
+        return 0.0;
+    return step(0.99, texture(_CoverTex, _CoverUv.xy + within * _CoverUv.zw).a);
 }
 #endif
 
@@ -77,7 +80,11 @@ vec4 Shade()
 #ifdef BLENDED
     color = mix(color, Sample(at + _BlendUVOffset.xy), _BlendRatio);
 #endif
+#ifdef RECOLOURED
     color = Recoloured(color);
+#else
+    color.rgb *= _Brightness;
+#endif
 #ifdef OUTLINE_COLOR
     color += Outline(at) * (1.0 - color.a);
 #endif
@@ -105,9 +112,17 @@ struct OutlineNames
     const char* color;
 };
 
+bool IsRecoloured(const Material& material)
+{
+    return (material.GetInt("_ChangeColorFlag") > 0 && material.GetFloat("_ChangeColorRatio") > 0) ||
+           material.GetInt("_SaturationFlag") != 0;
+}
+
 std::string Definitions(const Material& material, OutlineNames outline)
 {
     std::string lines;
+    if (IsRecoloured(material))
+        lines += "#define RECOLOURED\n";
     if (material.GetInt("_SlantFlag") != 0)
         lines += "#define SLANTED\n";
     if (material.GetInt("_BlendFlag") != 0 && material.GetFloat("_BlendRatio") > 0)
@@ -124,9 +139,7 @@ std::string Definitions(const Material& material, OutlineNames outline)
 std::optional<Color> ImageTint(const Material& material, OutlineNames outline)
 {
     const float opacity = material.GetFloat("_Opaque"), brightness = material.GetFloat("_Brightness");
-    const bool isRecoloured = (material.GetInt("_ChangeColorFlag") > 0 && material.GetFloat("_ChangeColorRatio") > 0) ||
-                              material.GetInt("_SaturationFlag") != 0;
-    if (opacity > 0 && (isRecoloured || !Definitions(material, outline).empty()))
+    if (opacity > 0 && !Definitions(material, outline).empty())
         return std::nullopt;
     return Color{brightness, brightness, brightness, opacity};
 }
