@@ -6,6 +6,8 @@
 #include "tools/playtest/FirstRun.h"
 #include "tools/playtest/Reading.h"
 
+#include <algorithm>
+#include <span>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -57,53 +59,64 @@ struct Landmark
     Bitmap look;
 };
 
+using Master = App::Common::Api::MasterApi;
+
 /// Every master that is asked for without parameters, as a player who has been everywhere has them in the cache.
-struct EveryMasterRequest : App::Common::Api::AbstractApiRequestBase
+const std::vector<Master> EveryMaster{
+    Master::Avatar,
+    Master::Card,
+    Master::Chara,
+    Master::Collect,
+    Master::Commu,
+    Master::Event,
+    Master::EventMinigame,
+    Master::Item,
+    Master::Letter,
+    Master::Mission,
+    Master::PanelMission,
+    Master::Present,
+    Master::Rookie,
+    Master::RookieMinigame,
+    Master::ShopItem,
+    Master::ShopCombinedSale,
+    Master::Sns,
+    Master::Still,
+    Master::StorySpecial,
+    Master::Voice,
+    Master::CardSkill,
+    Master::Movie,
+    Master::AdNetworkAppLovin,
+    Master::Party,
+    Master::Archive,
+    Master::LoadingTips,
+    Master::Exchange,
+    Master::ShopStory,
+    Master::AdNetworkTips,
+    Master::Title,
+};
+
+/// The server takes no more actions in a batch than the client's largest screen load sends.
+constexpr std::size_t MastersABatch = 15;
+
+struct MasterRequest : App::Common::Api::AbstractApiRequestBase
 {
-    Routine Request()
+    Routine Request(std::vector<App::Common::Api::MasterCall> masters)
     {
-        using M = App::Common::Api::MasterApi;
-        return Send({.master = {M::Avatar,
-                                M::Card,
-                                M::Chara,
-                                M::Collect,
-                                M::Commu,
-                                M::Event,
-                                M::EventMinigame,
-                                M::Item,
-                                M::Letter,
-                                M::Mission,
-                                M::PanelMission,
-                                M::Present,
-                                M::Rookie,
-                                M::RookieMinigame,
-                                M::ShopItem,
-                                M::ShopCombinedSale,
-                                M::Sns,
-                                M::Still,
-                                M::StorySpecial,
-                                M::Voice,
-                                M::CardSkill,
-                                M::Movie,
-                                M::AdNetworkAppLovin,
-                                M::Party,
-                                M::Archive,
-                                M::LoadingTips,
-                                M::Exchange,
-                                M::ShopStory,
-                                M::AdNetworkTips,
-                                M::Title}},
-                    {});
+        return Send({.master = std::move(masters)}, {});
     }
 };
 
 void CacheEveryMaster(Player& player)
 {
-    EveryMasterRequest request;
-    Runtime::Current().StartRoutine(request.Request());
-    player.Until("every master", [&] { return request.IsCompleted(); });
-    if (!request.IsSucceeded())
-        throw Failure("the masters could not be cached");
+    for (std::size_t first = 0; first < EveryMaster.size(); first += MastersABatch)
+    {
+        const auto batch = std::span(EveryMaster).subspan(first, std::min(MastersABatch, EveryMaster.size() - first));
+        MasterRequest request;
+        Runtime::Current().StartRoutine(request.Request({batch.begin(), batch.end()}));
+        player.Until("every master", [&] { return request.IsCompleted(); });
+        if (!request.IsSucceeded())
+            throw Failure("the masters could not be cached");
+    }
     // The cache is written on a thread of its own, which the next frames wait for.
     player.Step(2);
 }
