@@ -33,6 +33,24 @@ constexpr std::chrono::seconds RequestDeadline{5};
 constexpr std::chrono::milliseconds WriteTimeout{5'000};
 /// Beyond this, the memory of a request and its answer goes back to the system once they are done.
 constexpr std::size_t LargeExchangeBytes = 256 << 10;
+
+// Under the address sanitizer the C library's allocator holds nothing to give back, and trimming its unused arena
+// reads through a null pointer.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SANDBOX_ALLOCATOR_REPLACED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define SANDBOX_ALLOCATOR_REPLACED 1
+#endif
+
+void ReturnFreedMemory()
+{
+#ifndef SANDBOX_ALLOCATOR_REPLACED
+    ::malloc_trim(0);
+#endif
+}
 constexpr int EncryptedIdentity = 2;
 /// Twice the client's largest body: an outfit saved with its two pictures, which come to under 1 MB.
 constexpr std::size_t MostBodyBytes = 2 << 20;
@@ -170,7 +188,7 @@ private:
             // The allocator keeps what each thread frees for that thread, which over many threads would come to
             // gigabytes.
             if (stream.Traffic() > LargeExchangeBytes)
-                ::malloc_trim(0);
+                ReturnFreedMemory();
         }
         return ::close(socket) == 0;
     }
