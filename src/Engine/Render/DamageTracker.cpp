@@ -53,7 +53,8 @@ std::vector<PixelRect> DamageTracker::Advance(const DrawList& list, const IsSlow
     if (isRenewed)
         return CompareRenewed(list, isSlow);
 
-    std::vector<PixelRect> regions = isSameSize ? Compare(list, {}) : std::vector{list.Whole()};
+    changed.assign(list.Items().size(), true);
+    std::vector<PixelRect> regions = isSameSize ? Compare(list, {}, &changed) : std::vector{list.Whole()};
     livelyArea = isSameSize && isSlow && !regions.empty() ? Area(Compare(list, isSlow)) : Area(regions);
     size = list.Size();
     Remember(list);
@@ -73,12 +74,14 @@ std::vector<PixelRect> DamageTracker::CompareRenewed(const DrawList& list, const
     // one pass for both answers.
     std::vector<PixelRect> regions, lively;
     const std::vector<DrawItem>& items = list.Items();
+    changed.assign(items.size(), false);
     for (std::size_t index = 0; index < items.size(); ++index)
     {
         const DrawItem& item = items[index];
         Shown& before = shown[index];
         if (before.hash == item.hash)
             continue;
+        changed[index] = true;
         const bool isLively = !isSlow || before.shapeHash != item.shapeHash || !isSlow(item);
         const auto damage = [&](PixelRect bounds) {
             if (IsHidden(items, index + 1, bounds))
@@ -96,7 +99,8 @@ std::vector<PixelRect> DamageTracker::CompareRenewed(const DrawList& list, const
     return regions;
 }
 
-std::vector<PixelRect> DamageTracker::Compare(const DrawList& list, const IsSlowChange& isSlow) const
+std::vector<PixelRect> DamageTracker::Compare(const DrawList& list, const IsSlowChange& isSlow,
+                                              std::vector<bool>* changed) const
 {
     std::vector<PixelRect> regions;
     const std::vector<DrawItem>& items = list.Items();
@@ -120,6 +124,8 @@ std::vector<PixelRect> DamageTracker::Compare(const DrawList& list, const IsSlow
         });
         if (same != shown.end())
         {
+            if (changed)
+                (*changed)[index] = false;
             dropUpTo(same, index);
             ++next;
             continue;

@@ -16,6 +16,9 @@ public:
     std::vector<PixelRect> Advance(const DrawList& list, const IsSlowChange& isSlow = {});
     /// Of the regions that the last `Advance` gave, the pixels that would have changed without the slow changes.
     int LivelyArea() const { return livelyArea; }
+    /// For each item of the list that the last `Advance` saw, whether it is new or differs from the one in its place
+    /// in the list before; every item the first time.
+    const std::vector<bool>& Changed() const { return changed; }
 
 private:
     struct Shown
@@ -28,7 +31,9 @@ private:
         std::shared_ptr<const BakedGeometry::Surface> surface;
     };
 
-    std::vector<PixelRect> Compare(const DrawList& list, const IsSlowChange& isSlow) const;
+    /// Notes in `changed`, where given, which items are not in the list before.
+    std::vector<PixelRect> Compare(const DrawList& list, const IsSlowChange& isSlow,
+                                   std::vector<bool>* changed = nullptr) const;
     /// For a renewal of the list last seen, whose items are those of the last, item for item.
     std::vector<PixelRect> CompareRenewed(const DrawList& list, const IsSlowChange& isSlow);
     void Remember(const DrawList& list);
@@ -37,6 +42,7 @@ private:
     std::vector<Shown> shown;
     std::uint64_t shownGeneration = 0;
     int livelyArea = 0;
+    std::vector<bool> changed;
 };
 
 }

@@ -25,9 +25,15 @@ void Pass(const TexturePtr& source, const TexturePtr& target, const MaterialPtr&
     Painter(list, target, Color::Clear()).Paint(list.Whole());
 }
 
-/// A region kept for drawing again is small: a pulse, a ticking clock.
-constexpr int LargestUnderlay = 160 * 160;
-constexpr std::size_t MostUnderlays = 4;
+/// Most regions kept for drawing again are small: a pulse, a ticking clock. One may be larger, up to the whole
+/// picture, as a fade over a backdrop or a character's blink.
+constexpr int LargestSmallUnderlay = 160 * 160;
+constexpr std::size_t MostSmallUnderlays = 4;
+
+bool IsLarge(PixelRect area)
+{
+    return area.Area() > LargestSmallUnderlay;
+}
 
 /// A copy is made of a picture large enough to be worth it and small enough not to hold megabytes, such as a banner.
 constexpr int LargestScaledCopy = 400 * 400;
@@ -181,13 +187,16 @@ void Painter::Paint(PixelRect region)
         device.Clear(region, background);
 
     const std::vector<std::size_t> drawn = ToDraw(region, cover.value_or(0), covers);
-    const bool keeps = cover && underlays && region.Area() <= LargestUnderlay;
+    // Kept pixels start from the cover, drawn first, so that they hold nothing of what lay there before.
+    const bool keeps = underlays && cover && !drawn.empty() && drawn.front() == *cover;
     std::size_t next = keeps ? RestoreUnderlay(region, drawn) : 0;
-    const std::size_t behind = keeps && next == 0 ? Behind(region, drawn) : 0;
+    const std::size_t behind = keeps ? Behind(region, drawn) : 0;
+    const auto kept = std::span(drawn).first(behind);
+    Underlay* slot = behind > next && behind < drawn.size() ? SlotFor(region) : nullptr;
     for (; next < drawn.size(); ++next)
     {
-        if (next == behind && behind > 0)
-            SaveUnderlay(region, std::span(drawn).first(behind));
+        if (slot && next == behind)
+            SaveUnderlay(*slot, region, kept);
         Draw(drawn[next], region);
     }
     UseMask(DrawItem::NoMask, region);
@@ -382,11 +391,18 @@ std::size_t Painter::RestoreUnderlay(PixelRect region, std::span<const std::size
         return !hashes.empty() && hashes.size() <= drawn.size() && underlay.target.lock() == target &&
                underlay.area.Contains(region) && std::ranges::equal(hashes, drawn.first(hashes.size()), {}, {}, hashOf);
     };
-    const auto found = std::ranges::find_if(*underlays, holds);
+    // The one that holds the most, where a small one and the large one both hold some.
+    auto found = underlays->end();
+    for (auto underlay = underlays->begin(); underlay != underlays->end(); ++underlay)
+    {
+        if (holds(*underlay) && (found == underlays->end() || underlay->hashes.size() > found->hashes.size()))
+            found = underlay;
+    }
     if (found == underlays->end())
         return 0;
     std::rotate(found, std::next(found), underlays->end());
-    const Underlay& underlay = underlays->back();
+    Underlay& underlay = underlays->back();
+    underlay.painted = list.Generation();
     const PixelRect& area = underlay.area;
     device.Copy(*underlay.pixels, {region.x - area.x, region.y - area.y, region.width, region.height}, *target,
                 {region.x, region.y});
@@ -396,29 +412,50 @@ std::size_t Painter::RestoreUnderlay(PixelRect region, std::span<const std::size
 
 std::size_t Painter::Behind(PixelRect region, std::span<const std::size_t> drawn) const
 {
-    // What lies across the whole region did not change it: what changed lies within. A region that is just the
-    // bounds of an item, as of a clock's text, is where that item changed.
-    const auto liesAcross = [&](std::size_t index) {
-        const DrawItem& item = list.Items()[index];
-        return item.mask == DrawItem::NoMask && !item.softCopy && item.bounds.Contains(region) && item.bounds != region;
+    const std::vector<DrawItem>& items = list.Items();
+    const bool knowsChanges = changed && changed->size() == items.size();
+    // Without knowing what changed, what lies across the whole region did not change it: what changed lies within.
+    // A region that is just the bounds of an item, as of a clock's text, is where that item changed.
+    const auto isKept = [&](std::size_t index) {
+        const DrawItem& item = items[index];
+        if (item.mask != DrawItem::NoMask || item.softCopy)
+            return false;
+        return knowsChanges ? !(*changed)[index] : item.bounds.Contains(region) && item.bounds != region;
     };
-    const auto changed = std::ranges::find_if_not(drawn, liesAcross);
-    return changed == drawn.end() ? 0 : static_cast<std::size_t>(changed - drawn.begin());
+    const auto first = std::ranges::find_if_not(drawn, isKept);
+    return first == drawn.end() ? 0 : static_cast<std::size_t>(first - drawn.begin());
 }
 
-void Painter::SaveUnderlay(PixelRect region, std::span<const std::size_t> kept)
+Painter::Underlay* Painter::SlotFor(PixelRect region)
+{
+    const bool isLarge = IsLarge(region);
+    const auto isSameSize = [&](const Underlay& underlay) { return IsLarge(underlay.area) == isLarge; };
+    auto slot = underlays->end();
+    if (isLarge)
+    {
+        slot = std::ranges::find_if(*underlays, isSameSize);
+        // Another large region of the same picture keeps it: two would take turns, each copied and never restored.
+        if (slot != underlays->end() && slot->painted == list.Generation() && !slot->area.Contains(region))
+            return nullptr;
+    }
+    else
+    {
+        // One that overlaps the region holds what it no longer shows.
+        slot = std::ranges::find_if(*underlays, [&](const Underlay& underlay) {
+            return isSameSize(underlay) && underlay.area.Overlaps(region);
+        });
+        if (slot == underlays->end() && std::ranges::count_if(*underlays, isSameSize) == MostSmallUnderlays)
+            slot = std::ranges::find_if(*underlays, isSameSize);
+    }
+    if (slot == underlays->end())
+        slot = underlays->insert(underlays->end(), Underlay{});
+    std::rotate(slot, std::next(slot), underlays->end());
+    return &underlays->back();
+}
+
+void Painter::SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const std::size_t> kept)
 {
     Flush();
-    // One that overlaps the region holds what it no longer shows.
-    auto slot =
-        std::ranges::find_if(*underlays, [&](const Underlay& underlay) { return underlay.area.Overlaps(region); });
-    if (slot == underlays->end() && underlays->size() < MostUnderlays)
-        slot = underlays->insert(underlays->end(), Underlay{});
-    else if (slot == underlays->end())
-        slot = underlays->begin();
-    std::rotate(slot, std::next(slot), underlays->end());
-    Underlay& underlay = underlays->back();
-
     TexturePtr& pixels = underlay.pixels;
     if (!pixels || pixels->Width() < region.width || pixels->Height() < region.height)
     {
@@ -430,6 +467,7 @@ void Painter::SaveUnderlay(PixelRect region, std::span<const std::size_t> kept)
 
     underlay.target = target;
     underlay.area = region;
+    underlay.painted = list.Generation();
     underlay.hashes.clear();
     for (const std::size_t index : kept)
         underlay.hashes.push_back(list.Items()[index].hash);

@@ -11,7 +11,8 @@ class Painter
 {
 public:
     /// A region as it looked once the items behind what changed in it were drawn. A region redrawn again and again, as
-    /// where a small thing pulses over a scaled picture, starts from that copy rather than drawing those items again.
+    /// where a small thing pulses over a scaled picture or a character fades in over a backdrop, starts from that copy
+    /// rather than drawing those items again.
     struct Underlay
     {
         std::weak_ptr<Texture> target;
@@ -19,8 +20,11 @@ public:
         /// Of the items that it holds, in the order drawn.
         std::vector<std::uint64_t> hashes;
         TexturePtr pixels;
+        /// The generation of the list last painted into it or from it.
+        std::uint64_t painted = 0;
     };
-    /// A few, for the little things that change apart on one screen, the least recently used first.
+    /// A few small ones, for the little things that change apart on one screen, and one large one, up to the whole
+    /// picture, the least recently used first.
     using Underlays = std::vector<Underlay>;
 
     /// A picture shown scaled, as drawn at the size that it is shown. While only its place changes, as in a sliding
@@ -58,6 +62,10 @@ public:
     /// Off for checking the painting: every item is then drawn, hidden or not, blended as it asks and shaded with its
     /// tint, without the shortcuts that look the same.
     bool takesShortcuts = true;
+    /// Where known, for each item of the list, whether it changed since the last painting (`DamageTracker::Changed`):
+    /// what an underlay keeps is then what lies behind the first that did. Otherwise it keeps what lies across the
+    /// whole region.
+    const std::vector<bool>* changed = nullptr;
 
 private:
     /// Where an opaque item hides what lies behind it.
@@ -82,7 +90,9 @@ private:
     std::size_t RestoreUnderlay(PixelRect region, std::span<const std::size_t> drawn);
     /// How many of the items to draw lie behind whatever changed, to be kept when the region is drawn again.
     std::size_t Behind(PixelRect region, std::span<const std::size_t> drawn) const;
-    void SaveUnderlay(PixelRect region, std::span<const std::size_t> kept);
+    /// The underlay to keep the region in, if any may.
+    Underlay* SlotFor(PixelRect region);
+    void SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const std::size_t> kept);
     void Draw(std::size_t index, PixelRect region);
     /// An item drawn from a copy of its picture.
     struct Copied

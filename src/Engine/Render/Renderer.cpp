@@ -53,6 +53,7 @@ int Renderer::DrawFrame()
     {
         Painter painter(list, picture, Color::Black(), &kept);
         painter.takesShortcuts = takesShortcuts;
+        painter.changed = &damage.Changed();
         painter.Paint(region);
         pixels += region.Area();
     }

@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CanvasGroup.h"
+#include "Engine/Render/DamageTracker.h"
 #include "Engine/Render/Device.h"
 #include "Engine/Render/Masks.h"
 #include "Engine/Render/MeshRenderer.h"
@@ -612,6 +613,187 @@ TEST_F(RendererTest, RegionsDrawnAgainAndAgainLookAsIfDrawnAfresh)
         {
             noise.Set(11, 20, Blue);
             backdrop->texture->Load(noise);
+        }
+        // The software renderer's shortcut for rectangles copies a picture without a tint a few steps apart from
+        // shading it, so this compares like with like.
+        ASSERT_LE(LargestDifference(Graphics::CaptureScreen(), DrawnAfresh(true)), 2) << "frame " << frame;
+    }
+}
+
+/// A picture over the whole target, a layer fading over most of it and a label in front, as a story's backdrop, a
+/// character fading in and its message.
+struct Fade
+{
+    static constexpr PixelSize Size{150, 267};
+    static constexpr PixelRect Layer{0, 0, 150, 200};
+
+    static Mat4 Moved(Vec2 by)
+    {
+        Mat4 move(1);
+        move[3] = Vec4(by, 0, 1);
+        return move;
+    }
+
+    DrawList List() const
+    {
+        DrawList list(Size);
+        DrawItem backdrop = DrawItem::Filling(Size, picture, tint, BlendMode::Alpha);
+        backdrop.toPixels = Moved(offset);
+        backdrop.clip = clip;
+        list.Add(std::move(backdrop));
+        list.Add(DrawItem::Filling({Layer.width, Layer.height}, nullptr, Red.WithAlpha(alpha), BlendMode::Alpha));
+        DrawItem label = DrawItem::Filling({40, 20}, nullptr, Blue, BlendMode::Alpha);
+        label.toPixels = Moved(labelAt);
+        label.clip = {0, 0, Size.width, Size.height};
+        list.Add(std::move(label));
+        return list;
+    }
+
+    TexturePtr picture;
+    Color tint = Color::White();
+    Vec2 offset{0};
+    PixelRect clip{0, 0, Size.width, Size.height};
+    float alpha = 0.2f;
+    Vec2 labelAt{30, 30};
+};
+
+/// Paints what changed between lists into one target, as the renderer does, keeping underlays or not, and telling the
+/// painter what changed or not.
+struct Painting
+{
+    Painting(bool keeps, bool tellsChanges) : keeps(keeps), tellsChanges(tellsChanges) {}
+
+    /// Where the list changed, unless told where to paint.
+    void Paint(const DrawList& list, const TexturePtr& into, std::vector<PixelRect> regions = {})
+    {
+        std::vector<PixelRect> changes = damage.Advance(list);
+        for (const PixelRect& region : regions.empty() ? changes : regions)
+        {
+            Painter painter(list, into, Color::Black(), keeps ? &kept : nullptr);
+            painter.changed = tellsChanges ? &damage.Changed() : nullptr;
+            painter.Paint(region);
+        }
+    }
+
+    bool keeps, tellsChanges;
+    DamageTracker damage;
+    Painter::Kept kept;
+};
+
+TEST_F(RendererTest, ALargeUnderlayHoldsWhatLiesBehindAFadeAndIsRestoredOnlyWhileThatStaysTheSame)
+{
+    Bitmap noise(37, 53);
+    for (int y = 0; y < noise.height; ++y)
+    {
+        for (int x = 0; x < noise.width; ++x)
+            noise.Set(x, y, Color(Random::Value(), Random::Value(), Random::Value()));
+    }
+    struct Change
+    {
+        const char* name;
+        std::function<void(Fade&)> make;
+    };
+    const TexturePtr other = Texture::FromBitmap(Bitmap(8, 8, Green));
+    const std::vector<Change> changes{
+        {"nothing but the fade", [](Fade&) {}},
+        {"a tint", [](Fade& fade) { fade.tint = Color(1, 0.6f, 1); }},
+        {"new pixels", [](Fade& fade) { fade.picture->Load(Bitmap(8, 8, Blue)); }},
+        {"another picture", [&](Fade& fade) { fade.picture = other; }},
+        {"a move", [](Fade& fade) { fade.offset = {0, -20}; }},
+        {"a clip", [](Fade& fade) { fade.clip = {0, 40, 150, 227}; }},
+        {"a change beyond what was kept", [](Fade& fade) { fade.labelAt = {30, 230}; }},
+    };
+    // Whether told what changed or left to find what lies across the whole region, the painter keeps the picture.
+    for (const bool tellsChanges : {true, false})
+    {
+        for (const Change& change : changes)
+        {
+            const std::string name = fmt::format("{}{}", change.name, tellsChanges ? "" : ", not told what changed");
+            Fade fade{.picture = Texture::FromBitmap(noise)};
+            Painting keeping(true, tellsChanges), plain(false, tellsChanges);
+            const TexturePtr target = Texture::CreateTarget(Fade::Size.width, Fade::Size.height);
+            const TexturePtr reference = Texture::CreateTarget(Fade::Size.width, Fade::Size.height);
+            const auto paint = [&](const std::vector<PixelRect>& regions) {
+                const DrawList list = fade.List();
+                keeping.Paint(list, target, regions);
+                plain.Paint(list, reference, regions);
+                return list;
+            };
+            std::uint64_t generation = 0, pictureHash = 0;
+            for (const float alpha : {0.2f, 0.4f, 0.6f})
+            {
+                fade.alpha = alpha;
+                const DrawList list = paint({});
+                std::tie(generation, pictureHash) = std::pair(list.Generation(), list.Items().front().hash);
+            }
+            // The picture behind the fade was kept in the painting before, and drawn from that copy in the last.
+            const auto holdsThePicture = [&](const Painter::Underlay& underlay) {
+                return underlay.area == Fade::Layer && underlay.hashes == std::vector{pictureHash} &&
+                       underlay.painted == generation;
+            };
+            ASSERT_EQ(std::ranges::count_if(keeping.kept.underlays, holdsThePicture), 1) << name;
+            ASSERT_TRUE(Graphics::ReadPixels(target) == Graphics::ReadPixels(reference)) << name;
+
+            // Within the kept area, and beyond it where the label went.
+            change.make(fade);
+            fade.alpha = 0.8f;
+            paint({Fade::Layer, {30, 230, 40, 20}});
+            EXPECT_TRUE(Graphics::ReadPixels(target) == Graphics::ReadPixels(reference)) << name;
+        }
+    }
+}
+
+TEST_F(RendererTest, FadesAndBlinksOverAPictureLookAsIfDrawnAfresh)
+{
+    Service<Screen>().SetSize({750, 1334});
+    const auto randomPicture = [](int width, int height, float alpha) {
+        Bitmap picture(width, height);
+        for (int y = 0; y < height; ++y)
+        {
+            for (int x = 0; x < width; ++x)
+                picture.Set(x, y, Color(Random::Value(), Random::Value(), Random::Value(), alpha));
+        }
+        return picture;
+    };
+    Bitmap noise = randomPicture(23, 41, 1);
+    const Ref<Patch> backdrop = AddPatch(canvas, Color::White(), {0, 0}, {750, 1334});
+    backdrop->texture = Texture::FromBitmap(noise);
+    // A badge on the backdrop, in a mask.
+    const Ref<Patch> badge = AddPatch(canvas, Green.WithAlpha(0.5f), {-200, 200}, {200, 200});
+    badge->Owner()->AddComponent<Mask>();
+    const Ref<Patch> mark = AddPatch(badge->Owner(), Red, {60, 60}, {200, 200});
+    // A character: a translucent body and its eyes, in a group that fades.
+    const auto character = SceneObject::Create("Character", canvas)->AddComponent<CanvasGroup>();
+    const Ref<Patch> body = AddPatch(character->Owner(), Color::White(), {0, -60}, {600, 1200});
+    body->texture = Texture::FromBitmap(randomPicture(17, 29, 0.6f));
+    const Ref<Patch> eyes = AddPatch(character->Owner(), Color::White(), {0, 300}, {250, 200});
+    const TexturePtr open = Texture::FromBitmap(randomPicture(9, 7, 1)), shut = Texture::FromBitmap(Bitmap(9, 7, Red));
+    eyes->texture = open;
+    // A message window in front, whose text lies in a mask.
+    const Ref<Patch> window = AddPatch(canvas, Blue.WithAlpha(0.7f), {0, -500}, {700, 280});
+    window->Owner()->AddComponent<Mask>();
+    const Ref<Patch> text = AddPatch(window->Owner(), Green, {-200, 0}, {200, 60});
+
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        character->SetAlpha(std::min(static_cast<float>(frame + 1) / 16, 1.0f));
+        if (frame >= 16)
+        {
+            eyes->texture = frame % 6 < 2 ? shut : open;
+            eyes->Invalidate();
+        }
+        switch (frame % 10)
+        {
+        case 3: backdrop->SetColor(Color(1, 0.7f + static_cast<float>(frame) / 200, 1)); break;
+        case 5:
+            noise.Set(11, 20, Blue);
+            noise.Set(3, 30, Green);
+            backdrop->texture->Load(noise);
+            break;
+        case 1: mark->Owner()->SetAnchoredPosition({static_cast<float>(frame * 2), 60}); break;
+        case 7: text->Owner()->SetAnchoredPosition({static_cast<float>(frame * 5 - 200), 0}); break;
+        case 8: window->Owner()->SetAnchoredPosition({0, static_cast<float>(-500 + frame * 3)}); break;
+        default: break;
         }
         // The software renderer's shortcut for rectangles copies a picture without a tint a few steps apart from
         // shading it, so this compares like with like.
