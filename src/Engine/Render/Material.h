@@ -53,6 +53,17 @@ struct Shader
     /// When the material's values come to no more than multiplying by a colour, gives that colour. The default shader
     /// then stands in, which is much cheaper and lets an opaque picture hide what lies behind it.
     std::function<std::optional<Color>(const Material&)> asPlainTint;
+
+    /// Where the costly parts that the material's values switch on change only the pixels whose texture coordinates lie
+    /// in one rectangle, as where a face hides the body under it: that rectangle, and a material without those parts
+    /// that shades every other pixel the same.
+    struct Confined
+    {
+        Rect uv;
+        MaterialPtr elsewhere;
+    };
+    /// The painter then draws the rest of an upright quad with `elsewhere`, which a software renderer does much faster.
+    std::function<std::optional<Confined>(const Material&)> confine;
 };
 
 /// A shader with values for its properties. Any name may be set; the shader reads those that it declares.

@@ -109,6 +109,33 @@ bool IsScaledPicture(const DrawItem& item, Rect exact)
     return area >= LargeArea && area <= LargestScaledCopy && glm::distance(texels, exact.Size()) >= 0.01f;
 }
 
+/// The pixels whose centres may take texture coordinates inside a rectangle, for an upright quad whose coordinates run
+/// along its sides and that is placed without perspective; none for any other item.
+std::optional<PixelRect> PixelsWithin(const DrawItem& item, Rect uv)
+{
+    const Mat4& m = item.toPixels;
+    const std::vector<Vertex>& corners = item.surface->mesh.vertices;
+    if (!item.surface->isRectangle || m[0].w != 0 || m[1].w != 0 || m[2].w != 0 || m[3].w != 1 ||
+        (item.texture && item.texture->Storage().isLikeWindow))
+        return std::nullopt;
+    // Corners 0 and 2 are opposite; 1 shares its x with 0, and 3 with 2.
+    const Vertex &first = corners[0], &opposite = corners[2];
+    const Vec2 uvSpan = opposite.uv - first.uv;
+    if (corners[1].uv != Vec2(first.uv.x, opposite.uv.y) || corners[3].uv != Vec2(opposite.uv.x, first.uv.y) ||
+        uvSpan.x == 0 || uvSpan.y == 0)
+        return std::nullopt;
+    const Vec2 span = Vec2(opposite.position - first.position);
+    const auto placed = [&](Vec2 at) {
+        return Vec3(Vec2(first.position) + (at - item.uvOffset - first.uv) / uvSpan * span, first.position.z);
+    };
+    const Rect exact = ProjectBounds(m, placed(uv.Min()), placed(uv.Max()));
+    // A pixel's margin for rounding.
+    const Vec2 low = glm::floor(exact.Min()) - 1.0f, high = glm::ceil(exact.Max()) + 1.0f;
+    return PixelRect{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
+                     static_cast<int>(high.y - low.y)}
+        .Intersection(item.bounds);
+}
+
 /// The longest run of rows, from the bottom, whose pixels are all opaque.
 PixelRect OpaqueRows(Texture& picture)
 {
@@ -231,7 +258,30 @@ void Painter::Draw(std::size_t index, PixelRect region)
         MakeSoftCopy(item);
     if (copied)
         return DrawCopied(*copied, region);
+    if (takesShortcuts && DrawConfined(item, region))
+        return;
     Queue(item, region);
+}
+
+bool Painter::DrawConfined(const DrawItem& item, PixelRect region)
+{
+    const Shader* shader = item.material ? item.material->GetShader().get() : nullptr;
+    const auto confined = shader && shader->confine ? shader->confine(*item.material) : std::nullopt;
+    const auto costly = confined ? PixelsWithin(item, confined->uv) : std::nullopt;
+    if (!costly)
+        return false;
+    if (const PixelRect inside = costly->Intersection(region); !inside.IsEmpty())
+        Queue(item, inside);
+    // The same triangles, cut by the scissor: each pixel takes the coordinates that it would have taken.
+    DrawItem elsewhere = item;
+    elsewhere.material = confined->elsewhere;
+    std::vector<PixelRect> pieces;
+    AddOutside(region, *costly, pieces);
+    for (const PixelRect& piece : pieces)
+        Queue(elsewhere, piece);
+    // The brush names it until the triangles are drawn.
+    held.push_back(std::move(elsewhere.material));
+    return true;
 }
 
 std::optional<Painter::Copied> Painter::FromScaledCopy(const DrawItem& item)

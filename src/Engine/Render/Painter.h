@@ -94,6 +94,9 @@ private:
     Underlay* SlotFor(PixelRect region);
     void SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const std::size_t> kept);
     void Draw(std::size_t index, PixelRect region);
+    /// Where the item's shader needs its costly parts over only some of its pixels, draws the rest without them, and
+    /// tells whether it did.
+    bool DrawConfined(const DrawItem& item, PixelRect region);
     /// An item drawn from a copy of its picture.
     struct Copied
     {
@@ -124,6 +127,8 @@ private:
     std::vector<Device::Vertex> triangles;
     std::vector<Device::Vertex> transformed;
     int mask = DrawItem::NoMask;
+    /// Materials made for this painting, which the queued triangles' brush may name.
+    std::vector<MaterialPtr> held;
 };
 
 }

@@ -801,6 +801,78 @@ TEST_F(RendererTest, FadesAndBlinksOverAPictureLookAsIfDrawnAfresh)
     }
 }
 
+/// Darkens the texels of the rectangle "_Area" where "_Marked" is set, and draws green where "_Green" is. The clamps
+/// keep a software renderer off its fast path, which gets such products wrong.
+constexpr const char* ConfinedSource = R"(
+uniform vec4 _Area;
+
+vec4 Shade()
+{
+#ifdef GREEN
+    return vec4(0.0, 1.0, 0.0, 1.0) * clamp(tint.a, 0.0, 1.0);
+#endif
+    vec4 color = Sample(uv) * clamp(tint, 0.0, 1.0);
+#ifdef MARKED
+    vec2 within = (uv - _Area.xy) / _Area.zw;
+    if (all(greaterThanEqual(within, vec2(0.0))) && all(lessThanEqual(within, vec2(1.0))))
+        color *= 0.25;
+#endif
+    return color;
+})";
+
+std::optional<Shader::Confined> ConfinedToArea(const Material& material)
+{
+    if (material.GetInt("_Marked") == 0)
+        return std::nullopt;
+    const MaterialPtr elsewhere = material.Clone();
+    elsewhere->SetInt("_Marked", 0);
+    elsewhere->SetInt("_Green", material.GetInt("_GreenElsewhere"));
+    const Vec4 area = material.GetVector("_Area");
+    return Shader::Confined{{area.x, area.y, area.z, area.w}, elsewhere};
+}
+
+TEST_F(RendererTest, AShaderConfinedToARectangleLooksAsIfDrawnWholeWithIt)
+{
+    Shader::Register({.name = "Test/Confined",
+                      .source = ConfinedSource,
+                      .definitions =
+                          [](const Material& material) {
+                              return std::string(material.GetInt("_Marked") ? "#define MARKED\n" : "") +
+                                     (material.GetInt("_Green") ? "#define GREEN\n" : "");
+                          },
+                      .confine = ConfinedToArea});
+    Bitmap noise(37, 29);
+    for (int y = 0; y < noise.height; ++y)
+    {
+        for (int x = 0; x < noise.width; ++x)
+            noise.Set(x, y, Color(Random::Value(), Random::Value(), Random::Value(), Random::Value()));
+    }
+    AddPatch(canvas, Blue, {0, 0}, {750, 1400});
+    const Ref<Patch> picture = AddPatch(canvas, Color::White().WithAlpha(0.6f), {13.7f, -21.3f}, {520, 610});
+    picture->texture = Texture::FromBitmap(noise);
+    const MaterialPtr material = Material::Create("Test/Confined");
+    material->SetInt("_Marked", 1);
+    material->SetVector("_Area", {0.3f, 0.25f, 0.35f, 0.4f});
+    picture->SetMaterial(material);
+    const Ref<Patch> small = AddPatch(canvas, Red.WithAlpha(0.5f), {0, 0}, {40, 40});
+
+    // The small patch redraws a region across the rectangle's edge, or inside it, or outside.
+    for (const Vec2 place : {Vec2(0, 0), Vec2(-35, -60), Vec2(90, 100), Vec2(-220, 250), Vec2(-35, 60)})
+    {
+        small->Owner()->SetAnchoredPosition(place);
+        EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh()) << place.x << " " << place.y;
+    }
+    picture->Owner()->SetLocalRotation({0, 0, 10});
+    EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh());
+    picture->Owner()->SetLocalRotation({0, 0, 0});
+
+    // Only the rectangle's pixels are drawn with the material itself.
+    material->SetInt("_GreenElsewhere", 1);
+    EXPECT_EQ(Seen({13.7f, -21.3f}), DrawnAfresh().At(77, 137));
+    EXPECT_THAT(Seen({-200, -250}), IsAbout(Color(0, 0.6f, 0.4f)));
+    EXPECT_THAT(Seen({200, 250}), IsAbout(Color(0, 0.6f, 0.4f)));
+}
+
 /// Drawn straight from the pictures, as a painter with nothing kept draws it.
 Bitmap DrawnFromThePictures()
 {
