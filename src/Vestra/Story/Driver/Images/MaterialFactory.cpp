@@ -91,7 +91,9 @@ vec4 Shade()
 #ifdef COVERED
     color *= 1.0 - Covered(at);
 #endif
-    return color * tint * _Opaque;
+    // The clamp, which changes no colour, keeps a software renderer off its fast path, which gets this product wrong
+    // for a texture laid out blue first.
+    return color * clamp(tint, 0.0, 1.0) * _Opaque;
 })";
 
 constexpr const char* ColorSource = R"(
@@ -118,22 +120,44 @@ bool IsRecoloured(const Material& material)
            material.GetInt("_SaturationFlag") != 0;
 }
 
+bool IsSlanted(const Material& material)
+{
+    return material.GetInt("_SlantFlag") != 0;
+}
+
+bool IsCovered(const Material& material)
+{
+    return material.GetTexture("_CoverTex") && material.GetFloat("_Opaque") < 1;
+}
+
 std::string Definitions(const Material& material, OutlineNames outline)
 {
     std::string lines;
     if (IsRecoloured(material))
         lines += "#define RECOLOURED\n";
-    if (material.GetInt("_SlantFlag") != 0)
+    if (IsSlanted(material))
         lines += "#define SLANTED\n";
     if (material.GetInt("_BlendFlag") != 0 && material.GetFloat("_BlendRatio") > 0)
         lines += "#define BLENDED\n";
-    if (material.GetTexture("_CoverTex") && material.GetFloat("_Opaque") < 1)
+    if (IsCovered(material))
         lines += "#define COVERED\n";
     // The face is a hard-edged patch inside the body, and has no outline of its own.
     if (material.GetInt(outline.flag) > 0 && material.GetColor(outline.color).a > 0 &&
         material.GetInt("_AlphaBinarization") == 0)
         lines += std::string("#define OUTLINE_COLOR ") + outline.color + "\n";
     return lines;
+}
+
+/// Only the face's patch of a body needs the face's picture. A slant turns where the body is looked up, and so where
+/// the face falls on it.
+std::optional<Shader::Confined> ConfinedToCover(const Material& material)
+{
+    if (!IsCovered(material) || IsSlanted(material))
+        return std::nullopt;
+    const MaterialPtr elsewhere = material.Clone();
+    elsewhere->SetTexture("_CoverTex", nullptr);
+    const Vec4 area = material.GetVector("_CoverArea");
+    return Shader::Confined{{area.x, area.y, area.z, area.w}, elsewhere};
 }
 
 std::optional<Color> ImageTint(const Material& material, OutlineNames outline)
@@ -154,7 +178,8 @@ Shader ImageShader(std::string_view name, OutlineNames outline)
                     material.SetFloat("_Opaque", 1);
                     material.SetFloat("_Brightness", 1);
                 },
-            .asPlainTint = [outline](const Material& material) { return ImageTint(material, outline); }};
+            .asPlainTint = [outline](const Material& material) { return ImageTint(material, outline); },
+            .confine = ConfinedToCover};
 }
 
 std::optional<Color> OverlayTint(const Material& material)

@@ -1,3 +1,4 @@
+#include "Engine/Render/Renderer.h"
 #include "Vestra/Story/Driver/Effects/AnimatorEffect.h"
 #include "Vestra/Story/Driver/Effects/ColorEffects.h"
 #include "Vestra/Story/Driver/Effects/MoveEffects.h"
@@ -64,6 +65,26 @@ TEST_F(StageEffectsTest, AFadingBodyDoesNotShowThroughItsFaceAndGoesAtTheEnd)
     EXPECT_EQ(Run(FadeEffect(Bg, 1, 0, 0)), 1);
     EXPECT_THAT(Seen(OnBody), IsAbout(Color::Black()));
     EXPECT_EQ(Run(FadeEffect("nowhere", 0, 1, 9)), 1);
+}
+
+TEST_F(StageEffectsTest, AFadingCharacterLooksAsIfDrawnWithoutShortcuts)
+{
+    // Off the pixel grid, so that the edges of the face's patch cut pixels.
+    character->SetPosition(character->GetPosition() + Vec3(3.3f, -1.7f, 0));
+    const auto afresh = [] {
+        Renderer fresh;
+        fresh.takesShortcuts = false;
+        fresh.DrawFrame();
+        return Graphics::ReadPixels(fresh.Picture());
+    };
+    FadeEffect fade(Center, 1, 0, 1);
+    for (const int frames : {10, 5})
+    {
+        Run(fade, frames);
+        EXPECT_TRUE(Graphics::CaptureScreen() == afresh()) << frames;
+    }
+    character.As<ICharacterImage>()->SetEyeBlinkState(EyeBlinkState::AlwaysClosed);
+    EXPECT_TRUE(Graphics::CaptureScreen() == afresh());
 }
 
 TEST_F(StageEffectsTest, AnOutlineShowsWhetherItEndsOrIsSkipped)
