@@ -129,11 +129,14 @@ std::optional<PixelRect> PixelsWithin(const DrawItem& item, Rect uv)
         return Vec3(Vec2(first.position) + (at - item.uvOffset - first.uv) / uvSpan * span, first.position.z);
     };
     const Rect exact = ProjectBounds(m, placed(uv.Min()), placed(uv.Max()));
-    // A pixel's margin for rounding.
-    const Vec2 low = glm::floor(exact.Min()) - 1.0f, high = glm::ceil(exact.Max()) + 1.0f;
-    return PixelRect{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
-                     static_cast<int>(high.y - low.y)}
-        .Intersection(item.bounds);
+    // With a pixel's margin for rounding. Far off, or not a number, is just off the drawable area.
+    const auto pixel = [](float value) {
+        constexpr float Far = 1 << 14;
+        return static_cast<int>(value > -Far ? std::min(value, Far) : -Far);
+    };
+    const glm::ivec2 low(pixel(std::floor(exact.x) - 1), pixel(std::floor(exact.y) - 1));
+    const glm::ivec2 high(pixel(std::ceil(exact.Max().x) + 1), pixel(std::ceil(exact.Max().y) + 1));
+    return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection(item.bounds);
 }
 
 /// The longest run of rows, from the bottom, whose pixels are all opaque.

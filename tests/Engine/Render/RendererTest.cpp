@@ -865,6 +865,13 @@ TEST_F(RendererTest, AShaderConfinedToARectangleLooksAsIfDrawnWholeWithIt)
     picture->Owner()->SetLocalRotation({0, 0, 10});
     EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh());
     picture->Owner()->SetLocalRotation({0, 0, 0});
+    // A rectangle far beyond the picture, or none at all.
+    for (const Vec4 area : {Vec4(-1e30f, 0.25f, 2e30f, 0.4f), Vec4(std::numeric_limits<float>::quiet_NaN())})
+    {
+        material->SetVector("_Area", area);
+        EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh()) << area.x;
+    }
+    material->SetVector("_Area", {0.3f, 0.25f, 0.35f, 0.4f});
 
     // Only the rectangle's pixels are drawn with the material itself.
     material->SetInt("_GreenElsewhere", 1);
