@@ -32,7 +32,7 @@ int Renderer::DrawFrame()
     // A renewed list shows the textures that the last one did, and no texture has been drawn into since.
     const bool hasNewBackdrop = !last->isRenewed && idleTextures.Sweep(list, ShownOffscreen(list));
     if (!last->isRenewed)
-        ForgetCopiesOfUnshown(list);
+        ForgetCopiesOfUnloaded();
     NoteShown(list);
     if (!picture || picture->Size() != Vec2(list.Size().width, list.Size().height))
     {
@@ -84,11 +84,11 @@ const DrawList& Renderer::Survey(std::uint64_t since)
     return *last->list;
 }
 
-void Renderer::ForgetCopiesOfUnshown(const DrawList& list)
+void Renderer::ForgetCopiesOfUnloaded()
 {
-    std::erase_if(kept.copies, [&](const Painter::ScaledCopy& copy) {
+    std::erase_if(kept.copies, [](const Painter::ScaledCopy& copy) {
         const TexturePtr source = copy.source.lock();
-        return !source || std::ranges::count(list.Items(), source, &DrawItem::texture) == 0;
+        return !source || !source->Storage().IsOnDevice();
     });
 }
 

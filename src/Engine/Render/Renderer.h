@@ -24,6 +24,8 @@ public:
     /// Whether the last frame drawn showed some of a texture that was drawn into, rather than hiding it all behind
     /// something opaque.
     bool IsShown(const TexturePtr& texture) const;
+    /// What painting keeps from one frame to the next.
+    const Painter::Kept& Kept() const { return kept; }
 
     /// Draws a list into a texture before anything else is next drawn or read. It replaces a list for the same texture
     /// that is still waiting, unless something waiting reads that texture. Inside an `AmbientScope` of `Pace::Slow`,
@@ -67,8 +69,9 @@ private:
     const DrawList& Survey(std::uint64_t since);
     void PaintWhole(const DrawList& list, const TexturePtr& target);
     void NoteShown(const DrawList& list);
-    /// Copies of pictures that the screen no longer shows would hold their pixels for nothing.
-    void ForgetCopiesOfUnshown(const DrawList& list);
+    /// A picture that has gone, or gone back to being a file, takes its copies with it. Those of pictures that merely
+    /// left the screen stay, as a carousel's banners that come round again.
+    void ForgetCopiesOfUnloaded();
     void RefreshTarget(Camera& camera);
     /// The pictures drawn into the textures that the list shows, and into theirs.
     std::vector<TexturePtr> ShownOffscreen(const DrawList& list);

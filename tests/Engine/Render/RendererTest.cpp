@@ -889,11 +889,9 @@ Bitmap DrawnFromThePictures()
     return Graphics::ReadPixels(picture);
 }
 
-TEST_F(RendererTest, AScaledPictureSlidingByFractionsIsDrawnAsItLooksAtWholePixels)
+/// A carousel's banner: rounded corners, larger than it is shown.
+Bitmap RoundedBanner(float blue = 0.5f)
 {
-    Service<Screen>().SetSize({750, 1334});
-    // A banner of rounded corners over a dark box, shown smaller than its picture and clipped to its place, as a
-    // carousel shows it.
     Bitmap banner(512, 160);
     for (int y = 0; y < banner.height; ++y)
     {
@@ -901,9 +899,18 @@ TEST_F(RendererTest, AScaledPictureSlidingByFractionsIsDrawnAsItLooksAtWholePixe
         {
             const Vec2 nearest = glm::clamp(Vec2(x, y), Vec2(12), Vec2(banner.width - 13, banner.height - 13));
             const float alpha = glm::distance(Vec2(x, y), nearest) <= 12 ? 1 : 0;
-            banner.Set(x, y, Color((x * 7 % 256) / 255.0f, (y * 5 % 256) / 255.0f, 0.5f, alpha));
+            banner.Set(x, y, Color((x * 7 % 256) / 255.0f, (y * 5 % 256) / 255.0f, blue, alpha));
         }
     }
+    return banner;
+}
+
+TEST_F(RendererTest, AScaledPictureSlidingByFractionsIsDrawnAsItLooksAtWholePixels)
+{
+    Service<Screen>().SetSize({750, 1334});
+    // A banner of rounded corners over a dark box, shown smaller than its picture and clipped to its place, as a
+    // carousel shows it.
+    const Bitmap banner = RoundedBanner();
     AddPatch(canvas, Blue, {0, 0}, {750, 1334});
     const Ref<Patch> view = AddPatch(canvas, Color::Clear(), {0, 0}, {440, 132});
     view->Owner()->AddComponent<RectMask>();
@@ -930,6 +937,49 @@ TEST_F(RendererTest, AScaledPictureSlidingByFractionsIsDrawnAsItLooksAtWholePixe
         place(std::round(x));
         EXPECT_LE(LargestDifference(drawn, DrawnFromThePictures()), Rounding) << x;
     }
+}
+
+TEST_F(RendererTest, ACopyOfAScaledPictureOutlastsItsLeavingTheScreenButNotAChangeOrAnUnloading)
+{
+    Service<Screen>().SetSize({750, 1334});
+    AddPatch(canvas, Blue, {0, 0}, {750, 1334});
+    const Ref<Patch> view = AddPatch(canvas, Color::Clear(), {0, 0}, {440, 132});
+    view->Owner()->AddComponent<RectMask>();
+    const Ref<Patch> slide = AddPatch(view->Owner(), Color::White(), {0, 0}, {440, 132});
+    slide->texture = Texture::FromFile(RoundedBanner().EncodePng());
+    const Renderer& renderer = Service<Renderer>();
+    const auto copy = [&]() -> TexturePtr {
+        const auto& copies = renderer.Kept().copies;
+        return copies.empty() ? nullptr : copies.back().pixels;
+    };
+    const auto slideTo = [&](float x) {
+        slide->Owner()->SetAnchoredPosition({x, 0});
+        // A fresh renderer makes its copies afresh.
+        EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh(true)) << x;
+    };
+
+    // Out of its clip, it leaves the list that the screen is drawn from, and comes back to the same copy.
+    slideTo(0);
+    const TexturePtr first = copy();
+    ASSERT_NE(first, nullptr);
+    slideTo(900);
+    slideTo(0);
+    EXPECT_EQ(copy(), first);
+
+    // Changed while away, it is copied again.
+    slideTo(900);
+    ASSERT_TRUE(slide->texture->Load(RoundedBanner(0.9f).EncodePng()));
+    slideTo(0);
+    EXPECT_NE(copy(), first);
+
+    // Gone back to being a file, it takes its copy with it.
+    slideTo(900);
+    slide->texture->Storage().Unload();
+    view->Owner()->SetActive(false);
+    EXPECT_THAT(Graphics::CaptureScreen().At(375, 667), IsAbout(Blue));
+    EXPECT_EQ(copy(), nullptr);
+    view->Owner()->SetActive(true);
+    slideTo(0);
 }
 
 TEST_F(RendererTest, EachKindOfChangeIsDrawnInTheNextFrameAsIfDrawnAfresh)
