@@ -5,6 +5,8 @@
 #include "Engine/Render/SceneSurvey.h"
 #include "Engine/Render/TextureStorage.h"
 
+#include <numeric>
+
 namespace Engine
 {
 
@@ -213,10 +215,11 @@ void Painter::Paint(PixelRect region)
     const auto cover = takesShortcuts ? FindCover(region) : std::nullopt;
     const std::vector<Cover> covers = takesShortcuts ? CoversIn(region, cover.value_or(0)) : std::vector<Cover>();
     // Opaque items side by side may hide it all as well.
-    if (!cover && !IsHiddenFrom(covers, 0, 0, region))
+    if (!cover && !OpenPart(covers, 0, 0, region).IsEmpty())
         device.Clear(region, background);
 
-    const std::vector<std::size_t> drawn = ToDraw(region, cover.value_or(0), covers);
+    const ToDraw toDraw = FindToDraw(region, cover.value_or(0), covers);
+    const std::vector<std::size_t>& drawn = toDraw.items;
     // Kept pixels start from the cover, drawn first, so that they hold nothing of what lay there before.
     const bool keeps = underlays && cover && !drawn.empty() && drawn.front() == *cover;
     std::size_t next = keeps ? RestoreUnderlay(region, drawn) : 0;
@@ -227,15 +230,16 @@ void Painter::Paint(PixelRect region)
     {
         if (slot && next == behind)
             SaveUnderlay(*slot, region, kept);
-        Draw(drawn[next], region);
+        // What an underlay keeps is drawn whole: the items that hide some of it now may not be there next time.
+        Draw(drawn[next], next < behind ? region : toDraw.shown[next]);
     }
     UseMask(DrawItem::NoMask, region);
     Flush();
 }
 
-std::vector<std::size_t> Painter::ToDraw(PixelRect region, std::size_t first, std::span<const Cover> covers) const
+Painter::ToDraw Painter::FindToDraw(PixelRect region, std::size_t first, std::span<const Cover> covers) const
 {
-    std::vector<std::size_t> drawn;
+    ToDraw drawn;
     const std::vector<DrawItem>& items = list.Items();
     std::size_t staleUpTo = 0;
     for (std::size_t index = first; index < items.size(); ++index)
@@ -243,10 +247,17 @@ std::vector<std::size_t> Painter::ToDraw(PixelRect region, std::size_t first, st
         const DrawItem& item = items[index];
         const bool isStale = IsStaleEffect(item);
         staleUpTo += isStale ? 1 : 0;
-        // An effect that must be renewed is drawn all the same, or it would stay stale.
-        if (item.bounds.Overlaps(region) &&
-            (isStale || !IsHiddenFrom(covers, index + 1, staleUpTo, item.bounds.Intersection(region))))
-            drawn.push_back(index);
+        if (!item.bounds.Overlaps(region))
+            continue;
+        const PixelRect shown = item.bounds.Intersection(region);
+        const PixelRect open = OpenPart(covers, index + 1, staleUpTo, shown);
+        // An effect that must be renewed is drawn all the same, or it would stay stale. A mask is made over the whole
+        // region, for the items after it that it holds. An item in full sight keeps the region's scissor too, to be
+        // drawn together with the items beside it where it can.
+        if (isStale || (!open.IsEmpty() && (item.mask != DrawItem::NoMask || open == shown)))
+            drawn.Add(index, region);
+        else if (!open.IsEmpty())
+            drawn.Add(index, open);
     }
     return drawn;
 }
@@ -417,7 +428,7 @@ std::vector<Painter::Cover> Painter::CoversIn(PixelRect region, std::size_t firs
     return covers;
 }
 
-bool Painter::IsHiddenFrom(std::span<const Cover> covers, std::size_t from, std::size_t staleUpTo, PixelRect area)
+PixelRect Painter::OpenPart(std::span<const Cover> covers, std::size_t from, std::size_t staleUpTo, PixelRect area)
 {
     std::vector<PixelRect> open{area}, rest;
     for (const Cover& cover : covers)
@@ -429,11 +440,12 @@ bool Painter::IsHiddenFrom(std::span<const Cover> covers, std::size_t from, std:
             AddOutside(piece, cover.area, rest);
         std::swap(open, rest);
         if (open.empty())
-            return true;
+            return {};
         if (open.size() > MostOpenPieces)
-            return false;
+            return area;
     }
-    return false;
+    return std::accumulate(std::next(open.begin()), open.end(), open.front(),
+                           [](const PixelRect& one, const PixelRect& other) { return one.Union(other); });
 }
 
 std::size_t Painter::RestoreUnderlay(PixelRect region, std::span<const std::size_t> drawn)

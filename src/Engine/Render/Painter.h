@@ -81,10 +81,24 @@ private:
     std::optional<std::size_t> FindCover(PixelRect region) const;
     /// Those of the items from `first` on that hide some of the region.
     std::vector<Cover> CoversIn(PixelRect region, std::size_t first) const;
-    /// Whether items from the one at `from` on together hide all of `area`, as two pictures side by side do.
-    static bool IsHiddenFrom(std::span<const Cover> covers, std::size_t from, std::size_t staleUpTo, PixelRect area);
-    /// The items to draw from the one at `first` on, the backmost first.
-    std::vector<std::size_t> ToDraw(PixelRect region, std::size_t first, std::span<const Cover> covers) const;
+    /// The part of `area` that items from the one at `from` on leave in sight, as a rectangle round what two pictures
+    /// side by side leave between them; empty when they hide it all.
+    static PixelRect OpenPart(std::span<const Cover> covers, std::size_t from, std::size_t staleUpTo, PixelRect area);
+    /// The items to draw, the backmost first, and where each may show. Drawn only there, an item that the items after
+    /// it hide but for a seam costs the seam.
+    struct ToDraw
+    {
+        void Add(std::size_t index, PixelRect area)
+        {
+            items.push_back(index);
+            shown.push_back(area);
+        }
+
+        std::vector<std::size_t> items;
+        std::vector<PixelRect> shown;
+    };
+    /// From the item at `first` on.
+    ToDraw FindToDraw(PixelRect region, std::size_t first, std::span<const Cover> covers) const;
     /// Copies what an underlay holds of the region into the target, if one holds what the items to draw begin with,
     /// and gives how many of them it holds.
     std::size_t RestoreUnderlay(PixelRect region, std::span<const std::size_t> drawn);

@@ -982,6 +982,25 @@ TEST_F(RendererTest, ACopyOfAScaledPictureOutlastsItsLeavingTheScreenButNotAChan
     slideTo(0);
 }
 
+TEST_F(RendererTest, AnItemHiddenButForASeamIsDrawnThereAndWholeWhereAnUnderlayKeepsIt)
+{
+    Service<Screen>().SetSize({750, 1334});
+    AddPatch(canvas, Blue, {0, 0}, {750, 1334});
+    // Two opaque halves whose seam falls between pixel centres, where neither is sure to hide the backdrop.
+    const Ref<Patch> left = AddPatch(canvas, Red, {-100.5f, 0}, {200, 300});
+    const Ref<Patch> right = AddPatch(canvas, Green, {99.5f, 0}, {200, 300});
+    const Ref<Patch> pulse = AddPatch(canvas, Color(1, 1, 1, 0.5f), {0, 0}, {60, 60});
+    for (int frame = 0; frame < 12; ++frame)
+    {
+        const float scale = 1 + 0.1f * static_cast<float>(frame % 4);
+        pulse->Owner()->SetLocalScale({scale, scale, 1});
+        // The halves part and meet again, the seam sliding by fractions, under the pulse's region.
+        if (frame % 4 == 1)
+            right->Owner()->SetAnchoredPosition({99.5f + 0.3f * static_cast<float>(frame), frame % 8 == 1 ? 0 : 400});
+        ASSERT_TRUE(Graphics::CaptureScreen() == DrawnAfresh()) << "frame " << frame;
+    }
+}
+
 TEST_F(RendererTest, EachKindOfChangeIsDrawnInTheNextFrameAsIfDrawnAfresh)
 {
     struct Change
