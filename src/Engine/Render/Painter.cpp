@@ -177,6 +177,25 @@ std::uint64_t ScaledCopyKey(const DrawItem& item, Rect exact)
     return hasher.Value();
 }
 
+/// Whether a pixel whose centre lies on this edge is in doubt: drawn from an edge a hundredth nearer or farther, it
+/// might be drawn or not.
+bool IsOnPixelCentre(float edge)
+{
+    return std::abs(edge - std::floor(edge) - 0.5f) < 0.01f;
+}
+
+/// A plain opaque box of just the pixels of the scaled picture in front of it, as a banner's dark backing under its
+/// rounded corners. Where a copy of the picture is drawn, both can be drawn as one opaque copy of them.
+bool IsBacking(const DrawItem& backing, const DrawItem& item, Rect exact)
+{
+    const Rect box = ProjectBounds(backing.toPixels, backing.surface->min, backing.surface->max);
+    const auto isNear = [](Vec2 one, Vec2 other) { return glm::distance(one, other) < 0.01f; };
+    return !backing.texture && !backing.material && backing.mask == DrawItem::NoMask && !backing.Cover().IsEmpty() &&
+           item.mask == DrawItem::NoMask && item.blend == BlendMode::Alpha && !Tints(item) &&
+           backing.clip == item.clip && isNear(box.Min(), exact.Min()) && isNear(box.Max(), exact.Max()) &&
+           !IsOnPixelCentre(exact.x) && !IsOnPixelCentre(exact.y);
+}
+
 /// With shortcuts, a large opaque item replaces what lies behind it, and a picture without a tint is only sampled: each
 /// looks the same, and costs the software renderer less. A large picture or text that falls texel for texel is left
 /// unfiltered either way: placed within a hundredth of a pixel of that, it differs from one filtered by a step or two.
@@ -231,7 +250,13 @@ void Painter::Paint(PixelRect region)
         if (slot && next == behind)
             SaveUnderlay(*slot, region, kept);
         // What an underlay keeps is drawn whole: the items that hide some of it now may not be there next time.
-        Draw(drawn[next], next < behind ? region : toDraw.shown[next]);
+        const auto area = [&](std::size_t at) { return at < behind ? region : toDraw.shown[at]; };
+        // A backing and its picture are drawn together, unless an underlay is kept between them.
+        const bool pairs = next + 1 < drawn.size() && next + 1 != behind && area(next) == area(next + 1);
+        if (pairs && DrawBacked(drawn[next], drawn[next + 1], area(next)))
+            ++next;
+        else
+            Draw(drawn[next], area(next));
     }
     UseMask(DrawItem::NoMask, region);
     Flush();
@@ -304,15 +329,25 @@ std::optional<Painter::Copied> Painter::FromScaledCopy(const DrawItem& item)
     if (!copies || !IsScaledPicture(item, exact))
         return std::nullopt;
     const std::uint64_t key = ScaledCopyKey(item, exact);
+    const ScaledCopy* copy = FindCopy(item, key);
+    return DrawnFrom(item, exact, copy ? *copy : MakeScaledCopy(item, exact, key));
+}
+
+const Painter::ScaledCopy* Painter::FindCopy(const DrawItem& item, std::uint64_t key)
+{
     const auto holds = [&](const ScaledCopy& copy) {
         return copy.key == key && copy.source.lock() == item.texture && copy.pixels->Storage().ContentHash() == key;
     };
     const auto found = std::ranges::find_if(*copies, holds);
-    if (found != copies->end())
-        std::rotate(found, std::next(found), copies->end());
-    const ScaledCopy& copy = found != copies->end() ? copies->back() : MakeScaledCopy(item, exact, key);
-    const TexturePtr& pixels = copy.pixels;
+    if (found == copies->end())
+        return nullptr;
+    std::rotate(found, std::next(found), copies->end());
+    return &copies->back();
+}
 
+Painter::Copied Painter::DrawnFrom(const DrawItem& item, Rect exact, const ScaledCopy& copy)
+{
+    const TexturePtr& pixels = copy.pixels;
     // The copy at whole pixels, its corners coloured as the picture's.
     Mesh mesh = item.surface->mesh;
     const Vec2 size = pixels->Size();
@@ -329,6 +364,63 @@ std::optional<Painter::Copied> Painter::FromScaledCopy(const DrawItem& item)
     copied.toPixels = Moved(corner);
     const PixelRect& rows = copy.opaqueRows;
     return Copied{std::move(copied), {corner.x + rows.x, corner.y + rows.y, rows.width, rows.height}};
+}
+
+bool Painter::DrawBacked(std::size_t backing, std::size_t picture, PixelRect region)
+{
+    const std::optional<Copied> copied = FromBackedCopy(list.Items()[backing], list.Items()[picture]);
+    if (!copied)
+        return false;
+    UseMask(DrawItem::NoMask, region);
+    DrawCopied(*copied, region);
+    return true;
+}
+
+std::optional<Painter::Copied> Painter::FromBackedCopy(const DrawItem& backing, const DrawItem& item)
+{
+    const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
+    if (!takesShortcuts || !copies || !IsBacking(backing, item, exact) || !IsScaledPicture(item, exact))
+        return std::nullopt;
+    const std::uint64_t plainKey = ScaledCopyKey(item, exact);
+    Hasher hasher;
+    hasher.Add(plainKey).Add(backing.color).Add(backing.blend);
+    for (const Vertex& vertex : backing.surface->mesh.vertices)
+        hasher.Add(vertex.color);
+    const std::uint64_t key = hasher.Value();
+    const ScaledCopy* copy = FindCopy(item, key);
+    return DrawnFrom(item, exact, copy ? *copy : MakeBackedCopy(backing, item, exact, plainKey, key));
+}
+
+const Painter::ScaledCopy& Painter::MakeBackedCopy(const DrawItem& backing, const DrawItem& item, Rect exact,
+                                                   std::uint64_t plainKey, std::uint64_t key)
+{
+    const ScaledCopy* found = FindCopy(item, plainKey);
+    const Copied plain = DrawnFrom(item, exact, found ? *found : MakeScaledCopy(item, exact, plainKey));
+    Flush();
+    const glm::ivec2 size = glm::round(exact.Size());
+    const TexturePtr pixels = Texture::CreateTarget(size.x, size.y);
+    pixels->filter = TextureFilter::Point;
+
+    // Both as the screen draws them, their corner on the copy's.
+    const glm::ivec2 corner = glm::round(exact.Min());
+    const PixelRect whole{0, 0, size.x, size.y};
+    DrawList both({size.x, size.y});
+    for (DrawItem part : {backing, plain.item})
+    {
+        part.toPixels = Moved(-corner) * part.toPixels;
+        part.clip = whole;
+        both.Add(std::move(part));
+    }
+    Painter(both, pixels, Color::Clear()).Paint(whole);
+    pixels->Storage().SetContentHash(key);
+    pixels->Storage().SetCovered(true);
+
+    // The plain copy is not drawn while its backing is.
+    std::erase_if(*copies, [&](const ScaledCopy& copy) { return copy.key == plainKey; });
+    if (copies->size() >= MostScaledCopies)
+        copies->erase(copies->begin());
+    device.SetTarget(*target, !list.Masks().empty());
+    return copies->emplace_back(ScaledCopy{item.texture, key, pixels, whole});
 }
 
 void Painter::DrawCopied(const Copied& copied, PixelRect region)

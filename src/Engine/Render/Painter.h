@@ -33,7 +33,8 @@ public:
     struct ScaledCopy
     {
         std::weak_ptr<Texture> source;
-        /// Of the source's version and of the picture's shape, size and part of the source.
+        /// Of the source's version and of the picture's shape, size and part of the source, and of the backing drawn
+        /// into it with the picture, if any.
         std::uint64_t key = 0;
         TexturePtr pixels;
         /// The rows, from the bottom, that are opaque all across, as between a banner's rounded corners.
@@ -122,7 +123,17 @@ private:
     /// The item as drawn from a copy of its picture at the size shown, made now if need be; none when it is not a
     /// scaled picture that can be.
     std::optional<Copied> FromScaledCopy(const DrawItem& item);
+    /// The copy of that key, made the most recently used; null when there is none.
+    const ScaledCopy* FindCopy(const DrawItem& item, std::uint64_t key);
+    static Copied DrawnFrom(const DrawItem& item, Rect exact, const ScaledCopy& copy);
     const ScaledCopy& MakeScaledCopy(const DrawItem& item, Rect exact, std::uint64_t key);
+    /// Draws an opaque box and the scaled picture in front of it, if they are one's backing, as one opaque copy of
+    /// both, pixel for pixel: what a carousel's banner and its backing come to.
+    bool DrawBacked(std::size_t backing, std::size_t picture, PixelRect region);
+    std::optional<Copied> FromBackedCopy(const DrawItem& backing, const DrawItem& item);
+    /// Drawn from the picture's plain copy, as the screen would draw both.
+    const ScaledCopy& MakeBackedCopy(const DrawItem& backing, const DrawItem& item, Rect exact, std::uint64_t plainKey,
+                                     std::uint64_t key);
     /// Copies the opaque rows pixel for pixel where nothing tints or masks them, and blends the rest.
     void DrawCopied(const Copied& copied, PixelRect region);
     void Queue(const DrawItem& item, PixelRect region, bool cutsOut = false);

@@ -937,6 +937,12 @@ TEST_F(RendererTest, AScaledPictureSlidingByFractionsIsDrawnAsItLooksAtWholePixe
         place(std::round(x));
         EXPECT_LE(LargestDifference(drawn, DrawnFromThePictures()), Rounding) << x;
     }
+    // Where the box's edge falls on pixel centres, the copy rounds away from it: each is drawn as it is.
+    for (const float x : {10.5f, -7.5f, 0.0f})
+    {
+        place(x);
+        EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh()) << x;
+    }
 }
 
 TEST_F(RendererTest, ACopyOfAScaledPictureOutlastsItsLeavingTheScreenButNotAChangeOrAnUnloading)
