@@ -29,7 +29,7 @@ struct LayoutRules
 };
 
 /// An object's own say in its size. A size that code gives the object becomes its fixed size from then on.
-class LayoutElement : public Component
+class LayoutElement final : public Component
 {
 public:
     /// The enabled one on the object, or null.
