@@ -57,6 +57,7 @@ Window::Window(const std::string& title, const LaunchPicture& launchPicture)
     : copiesPixels(CopyingPresenter::IsBetter()),
       window(Checked(Open(title, copiesPixels ? 0 : SwappingPresenter::PrepareWindow()), "open a window"),
              SDL_DestroyWindow),
+      connection(X11Connection::Of(*window)),
       presenter(copiesPixels ? CopyingPresenter::Make(*window) : SwappingPresenter::Make(*window))
 {
     SDL_SetWindowMinimumSize(window.get(), static_cast<int>(Shape.x / 4), static_cast<int>(Shape.y / 4));
@@ -65,6 +66,13 @@ Window::Window(const std::string& title, const LaunchPicture& launchPicture)
 }
 
 Window::~Window() = default;
+
+bool Window::WaitForEvents(int milliseconds) const
+{
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+        return true;
+    return connection ? connection->WaitForEvents(milliseconds) : SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
+}
 
 PixelSize Window::Pixels() const
 {

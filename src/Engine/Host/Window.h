@@ -2,6 +2,7 @@
 
 #include "Engine/Host/LaunchPicture.h"
 #include "Engine/Host/Presenter.h"
+#include "Engine/Host/X11Connection.h"
 
 namespace Engine
 {
@@ -28,6 +29,8 @@ public:
         presenter->Update(picture, PictureArea(), regions);
     }
     void SetVerticalSync(int interval) { presenter->SetVerticalSync(interval); }
+    /// Waits until events come or the time is up, and tells whether any wait to be taken. Takes none.
+    bool WaitForEvents(int milliseconds) const;
 
 private:
     struct Video
@@ -44,6 +47,7 @@ private:
     Video video;
     bool copiesPixels;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<X11Connection> connection;
     std::unique_ptr<Presenter> presenter;
 };
 

@@ -23,6 +23,10 @@ using SteadyClock = std::chrono::steady_clock;
 
 /// A hitch slows the game down instead of making it jump.
 constexpr float LongestFrame = 1.0f / 3;
+/// SDL does timed work of its own as it takes events, such as a change of focus that it lets settle for a fifth of a
+/// second, so frames that follow rests ask it now and then even when nothing came. Each time costs about as much as
+/// drawing a bouncing cursor.
+constexpr std::chrono::seconds LongestWithoutTaking(1);
 
 struct KeyBinding
 {
@@ -120,11 +124,11 @@ void WindowHost::Run()
     const auto frameLength = [this] { return std::chrono::duration_cast<SteadyClock::duration>(FrameLength()); };
     auto due = SteadyClock::now();
     auto lastFrame = due - frameLength();
-    bool hasTakenEvents = false;
+    bool hasRested = false;
     while (!application.wantsToQuit)
     {
         // A rest that has just ended took in whatever came until then.
-        if (!std::exchange(hasTakenEvents, false))
+        if (!std::exchange(hasRested, false) || SteadyClock::now() - lastTaken >= LongestWithoutTaking)
             TakeEvents();
         if (isPaused)
         {
@@ -141,7 +145,7 @@ void WindowHost::Run()
         std::this_thread::sleep_until(due);
         const std::chrono::duration<float> untilNext(pacer.SecondsToNextFrame(FrameLength().count()));
         if (untilNext > FrameLength() && !HasTransfers())
-            hasTakenEvents = RestUntil(lastFrame + std::chrono::duration_cast<SteadyClock::duration>(untilNext));
+            hasRested = RestUntil(lastFrame + std::chrono::duration_cast<SteadyClock::duration>(untilNext));
     }
     application.quitting.Raise();
 }
@@ -162,8 +166,11 @@ void WindowHost::RunFrame(float seconds)
 
 void WindowHost::TakeEvents()
 {
+    SDL_PumpEvents();
+    lastTaken = SteadyClock::now();
+    // What came is queued now: taking it needs no new look at the window system.
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
         Handle(event);
 }
 
@@ -173,14 +180,8 @@ bool WindowHost::RestUntil(std::chrono::steady_clock::time_point end)
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - SteadyClock::now()).count();
     if (left <= 0)
         return false;
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(left)))
-    {
-        Handle(event);
-        // What came with it is queued already: taking it needs no new look at the window system.
-        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
-            Handle(event);
-    }
+    if (window.WaitForEvents(static_cast<int>(left)))
+        TakeEvents();
     return true;
 }
 

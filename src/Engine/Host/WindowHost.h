@@ -58,6 +58,7 @@ private:
     bool isExposed = true;
     bool isComposing = false;
     std::optional<int> swapInterval;
+    std::chrono::steady_clock::time_point lastTaken;
 };
 
 }
