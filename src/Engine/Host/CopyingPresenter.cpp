@@ -1,4 +1,5 @@
 #include "Engine/Host/Presenter.h"
+#include "Engine/Host/X11Connection.h"
 #include "Engine/Render/Device.h"
 
 #include <SDL.h>
@@ -14,6 +15,9 @@ namespace
 /// None: the picture is drawn on the thread that asks for it. Threads of its own would finish a whole picture sooner,
 /// but they cost more processor time in all (a fifth more for two), and the heaviest animation still draws in time.
 constexpr const char* RasteriserThreads = "0";
+/// A few pixels, such as a bouncing cursor's, cost less sent through the connection than the round trip to the server
+/// that shared memory needs before it may be written into again. At about twelve thousand the two cost the same.
+constexpr int MostPixelsSent = 8 * 1024;
 
 bool HasGraphicsCard()
 {
@@ -38,7 +42,7 @@ void Fill(SDL_Surface& surface, const SDL_Rect* rect, Color color)
 class Copying final : public Presenter
 {
 public:
-    explicit Copying(SDL_Window& window) : window(window)
+    Copying(SDL_Window& window, X11Connection* connection) : window(window), connection(connection)
     {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_setenv("LP_NUM_THREADS", RasteriserThreads, false);
@@ -56,9 +60,16 @@ public:
     void Update(Texture& picture, PixelRect area, std::span<const PixelRect> regions) override
     {
         std::vector<SDL_Rect> copied;
+        int pixels = 0;
         for (const PixelRect& region : regions)
+        {
             copied.push_back(Copy(picture, area, region));
-        SDL_UpdateWindowSurfaceRects(&window, copied.data(), static_cast<int>(copied.size()));
+            pixels += copied.back().w * copied.back().h;
+        }
+        if (connection && pixels <= MostPixelsSent)
+            connection->Send(Surface(), copied);
+        else
+            SDL_UpdateWindowSurfaceRects(&window, copied.data(), static_cast<int>(copied.size()));
     }
 
     void ShowEarly(const Bitmap& logo, Color background, PixelRect area, float scale) override
@@ -106,6 +117,7 @@ private:
     }
 
     SDL_Window& window;
+    X11Connection* connection;
     /// The driver takes long to load, and the app can boot meanwhile.
     std::jthread driverStart;
 };
@@ -119,9 +131,9 @@ bool IsBetter()
            mode.format == SDL_PIXELFORMAT_XRGB8888 && !HasGraphicsCard();
 }
 
-std::unique_ptr<Presenter> Make(SDL_Window& window)
+std::unique_ptr<Presenter> Make(SDL_Window& window, X11Connection* connection)
 {
-    return std::make_unique<Copying>(window);
+    return std::make_unique<Copying>(window, connection);
 }
 
 }

@@ -7,6 +7,8 @@ struct SDL_Window;
 namespace Engine
 {
 
+class X11Connection;
+
 /// The way from the renderer's picture into a window. Rectangles count rows from the bottom.
 class Presenter
 {
@@ -37,7 +39,8 @@ namespace CopyingPresenter
 {
 /// Whether there is no graphics card to use, and the display takes the picture's pixels as they are.
 bool IsBetter();
-std::unique_ptr<Presenter> Make(SDL_Window& window);
+/// With the window's connection, a few changed pixels are sent through it rather than through shared memory.
+std::unique_ptr<Presenter> Make(SDL_Window& window, X11Connection* connection);
 }
 
 }

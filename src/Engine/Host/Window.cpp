@@ -58,7 +58,7 @@ Window::Window(const std::string& title, const LaunchPicture& launchPicture)
       window(Checked(Open(title, copiesPixels ? 0 : SwappingPresenter::PrepareWindow()), "open a window"),
              SDL_DestroyWindow),
       connection(X11Connection::Of(*window)),
-      presenter(copiesPixels ? CopyingPresenter::Make(*window) : SwappingPresenter::Make(*window))
+      presenter(copiesPixels ? CopyingPresenter::Make(*window, connection.get()) : SwappingPresenter::Make(*window))
 {
     SDL_SetWindowMinimumSize(window.get(), static_cast<int>(Shape.x / 4), static_cast<int>(Shape.y / 4));
     const PixelRect area = PictureArea();

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace Engine
 {
 
 /// The window system beneath SDL, where SDL's own ways cost more than a window at rest needs: SDL waits for input with
-/// many reads of the connection that find nothing.
+/// many reads of the connection that find nothing, and copies pixels through shared memory with a round trip to the
+/// server for each copy, so that it may write into that memory again at once.
 class X11Connection
 {
 public:
@@ -21,6 +25,10 @@ public:
     bool HasEvents() const;
     /// Waits until the server sends something or the time is up: false if nothing came.
     bool WaitForEvents(int milliseconds) const;
+    /// Sends these rectangles of the surface, which is the window's own, into the window through the connection
+    /// itself. The pixels are copied as they are sent, so the surface may change at once, and nothing waits for the
+    /// server.
+    void Send(SDL_Surface& surface, std::span<const SDL_Rect> rects);
 
 private:
     struct Parts;

@@ -28,7 +28,7 @@ namespace
 {
 
 constexpr int Width = 64, Height = 48;
-constexpr std::uint32_t Grey = 0x808080;
+constexpr std::uint32_t Grey = 0x808080, Red = 0xff0000, Blue = 0x0000ff;
 
 /// A display of its own, whose screen's pixels are kept in a file.
 class VirtualDisplay
@@ -177,6 +177,26 @@ protected:
     SDL_Surface* surface = nullptr;
     std::unique_ptr<X11Connection> connection;
 };
+
+TEST_F(X11ConnectionTest, SendsTheRectanglesAsTheyAreWhenSent)
+{
+    const std::vector<SDL_Rect> rects{{5, 6, 10, 4}, {40, 30, 3, 7}};
+    for (const SDL_Rect& rect : rects)
+        Fill(rect, Red);
+    connection->Send(*surface, rects);
+    // What the surface holds after that is not sent.
+    for (const SDL_Rect& rect : rects)
+        Fill(rect, Blue);
+
+    ASSERT_TRUE(Until([&] { return display->At(42, 36) == Red; }));
+    for (const SDL_Rect& rect : rects)
+    {
+        for (const auto [x, y] : {std::pair{rect.x, rect.y}, {rect.x + rect.w - 1, rect.y + rect.h - 1}})
+            EXPECT_EQ(display->At(x, y), Red) << x << ", " << y;
+        EXPECT_EQ(display->At(rect.x - 1, rect.y), Grey);
+        EXPECT_EQ(display->At(rect.x + rect.w, rect.y + rect.h - 1), Grey);
+    }
+}
 
 TEST_F(X11ConnectionTest, WaitsTheWholeTimeWhenNothingComes)
 {
