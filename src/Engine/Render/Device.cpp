@@ -105,12 +105,18 @@ void AttachShader(GLuint program, GLenum stage, const char* source)
     glDeleteShader(shader);
 }
 
-void SetBlend(BlendMode blend)
+void SetBlend(BlendMode blend, float opacity)
 {
     if (blend == BlendMode::Replace)
         return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
-    if (blend == BlendMode::Alpha)
+    if (blend == BlendMode::Alpha && opacity < 1)
+    {
+        // For an opaque picture: src·a + dst·(1 − src.a·a) with src.a = 1.
+        glBlendColor(0, 0, 0, opacity);
+        glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+    }
+    else if (blend == BlendMode::Alpha)
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     else if (blend == BlendMode::Additive)
         glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
@@ -266,7 +272,7 @@ void Device::Draw(const Brush& brush, std::span<const Vertex> triangles)
     if (brush.material)
         SetUniforms(program, *brush.material);
     BindTexture(0, brush.texture, brush.filters, brush.repeats);
-    SetBlend(brush.blend);
+    SetBlend(brush.blend, brush.opacity);
     SetScissor(brush.scissor);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));

@@ -33,6 +33,10 @@ public:
         bool cutsOut = false;
         /// Whether the vertices' colours are other than opaque white.
         bool tints = true;
+        /// Below 1, an opaque picture is blended at this alpha, the blend's constant alpha, as a tint of white at that
+        /// alpha would draw it: the software renderer blends so as fast as without, where a tint costs three times as
+        /// much. Over translucent pixels the blend would differ.
+        float opacity = 1;
         PixelRect scissor;
 
         bool operator==(const Brush&) const = default;

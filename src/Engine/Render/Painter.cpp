@@ -76,6 +76,31 @@ bool Tints(const DrawItem& item)
     return item.color != Color::White() || !std::ranges::all_of(item.surface->mesh.vertices, isWhite);
 }
 
+/// The alpha of a tint that is white at one alpha on every vertex, as where a picture or its group fades; none for any
+/// other.
+std::optional<float> PlainAlpha(const DrawItem& item)
+{
+    const std::vector<Vertex>& vertices = item.surface->mesh.vertices;
+    if (vertices.empty())
+        return std::nullopt;
+    const float alpha = vertices.front().color.a * item.color.a;
+    const auto isWhiteAtAlpha = [&](const Vertex& vertex) {
+        return vertex.color * item.color == Color::White().WithAlpha(alpha);
+    };
+    if (!std::ranges::all_of(vertices, isWhiteAtAlpha))
+        return std::nullopt;
+    return alpha;
+}
+
+/// An opaque picture at a plain alpha is blended at that alpha rather than tinted: the same pixels, but for a step of
+/// rounding where the blend's alpha, held in eight bits, takes it.
+float OpacityFor(const DrawItem& item)
+{
+    if (!item.texture || item.material || item.blend != BlendMode::Alpha || !item.texture->Storage().IsOpaque())
+        return 1;
+    return std::min(1.0f, PlainAlpha(item).value_or(1));
+}
+
 Mat4 Moved(Vec2 by)
 {
     Mat4 move(1);
@@ -197,21 +222,26 @@ bool IsBacking(const DrawItem& backing, const DrawItem& item, Rect exact)
 }
 
 /// With shortcuts, a large opaque item replaces what lies behind it, and a picture without a tint is only sampled: each
-/// looks the same, and costs the software renderer less. A large picture or text that falls texel for texel is left
-/// unfiltered either way: placed within a hundredth of a pixel of that, it differs from one filtered by a step or two.
-Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcuts)
+/// looks the same, and costs the software renderer less. Either way, a large picture or text that falls texel for
+/// texel is left unfiltered: placed within a hundredth of a pixel of that, it differs from one filtered by a step or
+/// two. So is an opaque picture at a plain alpha blended at that alpha, but where its alpha cuts it out: it differs
+/// from one tinted by a step at most.
+Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcuts, bool cutsOut)
 {
     // Whole, not as a clip cuts it, as a carousel's cell half slid out.
     const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
     const bool isLarge = exact.width * exact.height >= LargeArea;
     const Texture* texture = item.texture.get();
     const bool needsNoFilter = texture && (isLarge || IsText(*texture)) && item.IsPixelExact();
+    const float opacity = cutsOut ? 1 : OpacityFor(item);
     return {.texture = item.texture.get(),
             .material = item.material.get(),
             .blend = takesShortcuts && isLarge && item.IsOpaque() ? BlendMode::Replace : item.blend,
             .filters = texture && texture->filter != TextureFilter::Point && !needsNoFilter,
             .repeats = texture && (texture->wrap == TextureWrap::Repeat || item.uvOffset != Vec2(0)),
-            .tints = !takesShortcuts || Tints(item),
+            .cutsOut = cutsOut,
+            .tints = opacity == 1 && (!takesShortcuts || Tints(item)),
+            .opacity = opacity,
             .scissor = item.clip.Intersection(region)};
 }
 
@@ -632,8 +662,7 @@ void Painter::SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const
 
 void Painter::Queue(const DrawItem& item, PixelRect region, bool cutsOut)
 {
-    Device::Brush next = BrushFor(item, region, takesShortcuts);
-    next.cutsOut = cutsOut;
+    const Device::Brush next = BrushFor(item, region, takesShortcuts, cutsOut);
     if (next != brush)
         Flush();
     brush = next;

@@ -61,7 +61,7 @@ public:
     static bool NeedsWholePicture(const DrawList& list);
 
     /// Off for checking the painting: every item is then drawn, hidden or not, blended as it asks and shaded with its
-    /// tint, without the shortcuts that look the same.
+    /// tint, but for an opaque picture at a plain alpha, without the shortcuts that look the same.
     bool takesShortcuts = true;
     /// Where known, for each item of the list, whether it changed since the last painting (`DamageTracker::Changed`):
     /// what an underlay keeps is then what lies behind the first that did. Otherwise it keeps what lies across the

@@ -37,6 +37,21 @@ std::vector<TexturePtr> Pictures(int count)
     return pictures;
 }
 
+TEST_F(DeviceTest, AnOpaquePictureAtAnOpacityBlendsAsIfTintedAtThatAlpha)
+{
+    Device& device = Device::Current();
+    const TexturePtr target = Texture::CreateTarget(8, 8);
+    device.SetTarget(*target);
+    device.Clear({0, 0, 8, 8}, Color{0, 0, 1, 0.5f});
+    const TexturePtr red = Texture::FromBitmap(Bitmap(4, 4, Color{1, 0, 0, 1}));
+    const auto corner = [](float x, float y) { return Device::Vertex{{x, y}, {(x + 1) / 2, (y + 1) / 2}, Vec4(1)}; };
+    const std::array quad{corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, -1), corner(1, 1), corner(-1, 1)};
+    device.Draw({.texture = red.get(), .tints = false, .opacity = 0.25f, .scissor = {0, 0, 8, 8}}, quad);
+
+    // Premultiplied: 0.25 red over half of blue, whose alpha goes from 0.5 to 0.625.
+    EXPECT_THAT(Graphics::ReadPixels(target).At(4, 4), IsAbout(Color{0.4f, 0, 0.6f, 0.625f}));
+}
+
 TEST_F(DeviceTest, AFrameOfManyPicturesInTwoTargetsLeavesNothingOfThemBehindOnceFinished)
 {
     Device& device = Device::Current();

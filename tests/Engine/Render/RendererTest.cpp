@@ -1,6 +1,7 @@
 #include "Engine/Render/Renderer.h"
 
 #include "Engine/Core/Random.h"
+#include "Engine/Render/BuiltInShaders.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/DamageTracker.h"
@@ -46,6 +47,17 @@ protected:
         return std::transform_reduce(
             one.pixels.begin(), one.pixels.end(), other.pixels.begin(), 0, [](int a, int b) { return std::max(a, b); },
             [](int a, int b) { return std::abs(a - b); });
+    }
+
+    static Bitmap RandomPicture(int width, int height, float alpha)
+    {
+        Bitmap picture(width, height);
+        for (int y = 0; y < height; ++y)
+        {
+            for (int x = 0; x < width; ++x)
+                picture.Set(x, y, Color(Random::Value(), Random::Value(), Random::Value(), alpha));
+        }
+        return picture;
     }
 
     /// By default with every item drawn, hidden or not, and without the painter's shortcuts.
@@ -746,16 +758,7 @@ TEST_F(RendererTest, ALargeUnderlayHoldsWhatLiesBehindAFadeAndIsRestoredOnlyWhil
 TEST_F(RendererTest, FadesAndBlinksOverAPictureLookAsIfDrawnAfresh)
 {
     Service<Screen>().SetSize({750, 1334});
-    const auto randomPicture = [](int width, int height, float alpha) {
-        Bitmap picture(width, height);
-        for (int y = 0; y < height; ++y)
-        {
-            for (int x = 0; x < width; ++x)
-                picture.Set(x, y, Color(Random::Value(), Random::Value(), Random::Value(), alpha));
-        }
-        return picture;
-    };
-    Bitmap noise = randomPicture(23, 41, 1);
+    Bitmap noise = RandomPicture(23, 41, 1);
     const Ref<Patch> backdrop = AddPatch(canvas, Color::White(), {0, 0}, {750, 1334});
     backdrop->texture = Texture::FromBitmap(noise);
     // A badge on the backdrop, in a mask.
@@ -765,9 +768,9 @@ TEST_F(RendererTest, FadesAndBlinksOverAPictureLookAsIfDrawnAfresh)
     // A character: a translucent body and its eyes, in a group that fades.
     const auto character = SceneObject::Create("Character", canvas)->AddComponent<CanvasGroup>();
     const Ref<Patch> body = AddPatch(character->Owner(), Color::White(), {0, -60}, {600, 1200});
-    body->texture = Texture::FromBitmap(randomPicture(17, 29, 0.6f));
+    body->texture = Texture::FromBitmap(RandomPicture(17, 29, 0.6f));
     const Ref<Patch> eyes = AddPatch(character->Owner(), Color::White(), {0, 300}, {250, 200});
-    const TexturePtr open = Texture::FromBitmap(randomPicture(9, 7, 1)), shut = Texture::FromBitmap(Bitmap(9, 7, Red));
+    const TexturePtr open = Texture::FromBitmap(RandomPicture(9, 7, 1)), shut = Texture::FromBitmap(Bitmap(9, 7, Red));
     eyes->texture = open;
     // A message window in front, whose text lies in a mask.
     const Ref<Patch> window = AddPatch(canvas, Blue.WithAlpha(0.7f), {0, -500}, {700, 280});
@@ -798,6 +801,60 @@ TEST_F(RendererTest, FadesAndBlinksOverAPictureLookAsIfDrawnAfresh)
         // The software renderer's shortcut for rectangles copies a picture without a tint a few steps apart from
         // shading it, so this compares like with like.
         ASSERT_LE(LargestDifference(Graphics::CaptureScreen(), DrawnAfresh(true)), 2) << "frame " << frame;
+    }
+}
+
+TEST_F(RendererTest, PicturesAndTextFadingLookAsIfTintedAtTheirAlpha)
+{
+    Service<Screen>().SetSize({750, 1334});
+    const Ref<Patch> backdrop = AddPatch(canvas, Color::White(), {0, 0}, {750, 1334});
+    backdrop->texture = Texture::FromBitmap(RandomPicture(750, 1334, 1));
+    // A group that fades: opaque pictures texel for texel and scaled, a translucent one, and text.
+    const auto group = SceneObject::Create("Group", canvas)->AddComponent<CanvasGroup>();
+    const Ref<Patch> opaque = AddPatch(group->Owner(), Color::White(), {-200, 300}, {200, 200});
+    opaque->texture = Texture::FromBitmap(RandomPicture(200, 200, 1));
+    const Ref<Patch> scaled = AddPatch(group->Owner(), Color::White(), {150, 300}, {300, 300});
+    scaled->texture = Texture::FromBitmap(RandomPicture(19, 13, 1));
+    // Filtered, it would differ as much at full opacity: the software renderer filters a picture without a tint a few
+    // steps apart from one that it shades.
+    scaled->texture->filter = TextureFilter::Point;
+    const Ref<Patch> translucent = AddPatch(group->Owner(), Color::White(), {-150, -100}, {300, 300});
+    translucent->texture = Texture::FromBitmap(RandomPicture(300, 300, 0.6f));
+    std::vector<std::uint8_t> coverage(16 * 8);
+    for (std::size_t texel = 0; texel < coverage.size(); ++texel)
+        coverage[texel] = static_cast<std::uint8_t>(texel * 37 % 256);
+    const Ref<Glyphs> text = SceneObject::Create("Glyphs", group->Owner())->AddComponent<Glyphs>();
+    text->page = Texture::FromRawData(16, 8, TextureFormat::Alpha8, coverage);
+    text->Owner()->SetAnchoredPosition({150, -100});
+    // A mask of an opaque picture, whose alpha cuts out its shape.
+    const Ref<Patch> window = AddPatch(group->Owner(), Color::White(), {250, -400}, {200, 200});
+    window->texture = Texture::FromBitmap(RandomPicture(200, 200, 1));
+    window->Owner()->AddComponent<Mask>();
+    AddPatch(window->Owner(), Red, {50, 50}, {200, 200});
+    // And a picture fading by its own colour, outside the group.
+    const Ref<Patch> own = AddPatch(canvas, Color::White(), {0, -450}, {200, 200});
+    own->texture = Texture::FromBitmap(RandomPicture(200, 200, 1));
+
+    // A material of the default shader's source keeps a picture tinted, as every one was before.
+    Shader::Register({.name = "Test/Tinted", .source{BuiltInShaders::TexturedSource}});
+    const std::vector<Ref<Drawable>> fading{opaque, scaled, translucent, text, own};
+    const auto tintedAlike = [&] {
+        for (const Ref<Drawable>& drawable : fading)
+            drawable->SetMaterial(Material::Create("Test/Tinted"));
+        const Bitmap tinted = Graphics::CaptureScreen();
+        for (const Ref<Drawable>& drawable : fading)
+            drawable->SetMaterial(nullptr);
+        return tinted;
+    };
+
+    // Frame by frame, each drawn over what the large underlay keeps of the backdrop.
+    for (const float alpha : {0.02f, 0.1f, 0.37f, 0.5f, 0.63f, 0.8f, 0.99f, 1.0f})
+    {
+        group->SetAlpha(alpha);
+        own->SetColor(Color::White().WithAlpha(1.02f - alpha));
+        const Bitmap drawn = Graphics::CaptureScreen();
+        EXPECT_EQ(LargestDifference(drawn, DrawnAfresh()), 0) << alpha;
+        EXPECT_LE(LargestDifference(drawn, tintedAlike()), 1) << alpha;
     }
 }
 
