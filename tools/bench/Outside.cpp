@@ -282,11 +282,14 @@ public:
         Until(landmark.name, tapIfTyped, 150ms);
     }
 
-    double CpuPercentDuring(const Action& action) const
+    double CpuPercentDuring(const Action& action, std::string_view what = {}) const
     {
         const double cpu = process.CpuSeconds(), start = Now();
         action();
-        return 100 * (process.CpuSeconds() - cpu) / (Now() - start);
+        const double spent = process.CpuSeconds() - cpu, took = Now() - start;
+        if (!what.empty())
+            fmt::print(stderr, "{}: {:.2f} s of processor time in {:.2f} s\n", what, spent, took);
+        return 100 * spent / took;
     }
 
     double CpuPercentAtRest() const
@@ -339,7 +342,7 @@ JsonObject MeasureClient()
     const double title = client.CpuPercentAtRest();
     client.Tap(route.title);
     client.Tap(route.begin);
-    const double reading = client.CpuPercentDuring([&] { client.ReadUntil(route.choice); });
+    const double reading = client.CpuPercentDuring([&] { client.ReadUntil(route.choice); }, "reading");
     client.Tap(route.choice);
     client.Tap(route.confirm);
     const double line = client.CpuPercentAtRest();
