@@ -30,7 +30,7 @@ void Pass(const TexturePtr& source, const TexturePtr& target, const MaterialPtr&
 /// Most regions kept for drawing again are small: a pulse, a ticking clock. One may be larger, up to the whole
 /// picture, as a fade over a backdrop or a character's blink.
 constexpr int LargestSmallUnderlay = 160 * 160;
-constexpr std::size_t MostSmallUnderlays = 4;
+constexpr std::size_t MostSmallUnderlays = 8;
 
 bool IsLarge(PixelRect area)
 {
@@ -274,7 +274,7 @@ void Painter::Paint(PixelRect region)
     std::size_t next = keeps ? RestoreUnderlay(region, drawn) : 0;
     const std::size_t behind = keeps ? Behind(region, drawn) : 0;
     const auto kept = std::span(drawn).first(behind);
-    Underlay* slot = behind > next && behind < drawn.size() ? SlotFor(region) : nullptr;
+    Underlay* slot = behind > next && behind < drawn.size() ? SlotFor(region, kept) : nullptr;
     for (; next < drawn.size(); ++next)
     {
         if (slot && next == behind)
@@ -613,7 +613,7 @@ std::size_t Painter::Behind(PixelRect region, std::span<const std::size_t> drawn
     return first == drawn.end() ? 0 : static_cast<std::size_t>(first - drawn.begin());
 }
 
-Painter::Underlay* Painter::SlotFor(PixelRect region)
+Painter::Underlay* Painter::SlotFor(PixelRect region, std::span<const std::size_t> kept)
 {
     const bool isLarge = IsLarge(region);
     const auto isSameSize = [&](const Underlay& underlay) { return IsLarge(underlay.area) == isLarge; };
@@ -627,9 +627,15 @@ Painter::Underlay* Painter::SlotFor(PixelRect region)
     }
     else
     {
-        // One that overlaps the region holds what it no longer shows.
+        // One that overlaps the region holds what it no longer shows, unless it holds the same items: a thing that
+        // bounces, as a line's cursor, damages a few regions in turn over one still background, each kept apart.
+        const auto holdsSame = [&](const Underlay& underlay) {
+            return underlay.target.lock() == target &&
+                   std::ranges::equal(underlay.hashes, kept, {}, {},
+                                      [this](std::size_t index) { return list.Items()[index].hash; });
+        };
         slot = std::ranges::find_if(*underlays, [&](const Underlay& underlay) {
-            return isSameSize(underlay) && underlay.area.Overlaps(region);
+            return isSameSize(underlay) && underlay.area.Overlaps(region) && !holdsSame(underlay);
         });
         if (slot == underlays->end() && std::ranges::count_if(*underlays, isSameSize) == MostSmallUnderlays)
             slot = std::ranges::find_if(*underlays, isSameSize);

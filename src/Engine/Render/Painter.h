@@ -106,7 +106,7 @@ private:
     /// How many of the items to draw lie behind whatever changed, to be kept when the region is drawn again.
     std::size_t Behind(PixelRect region, std::span<const std::size_t> drawn) const;
     /// The underlay to keep the region in, if any may.
-    Underlay* SlotFor(PixelRect region);
+    Underlay* SlotFor(PixelRect region, std::span<const std::size_t> kept);
     void SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const std::size_t> kept);
     void Draw(std::size_t index, PixelRect region);
     /// Where the item's shader needs its costly parts over only some of its pixels, draws the rest without them, and

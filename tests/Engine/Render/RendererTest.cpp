@@ -755,6 +755,51 @@ TEST_F(RendererTest, ALargeUnderlayHoldsWhatLiesBehindAFadeAndIsRestoredOnlyWhil
     }
 }
 
+TEST_F(RendererTest, AThingBouncingOverAStillPictureKeepsWhatLiesBehindEachOfItsRegions)
+{
+    Bitmap noise(37, 53);
+    for (int y = 0; y < noise.height; ++y)
+    {
+        for (int x = 0; x < noise.width; ++x)
+            noise.Set(x, y, Color(Random::Value(), Random::Value(), Random::Value()));
+    }
+    const TexturePtr picture = Texture::FromBitmap(noise);
+    Color tint = Color::White();
+    const auto list = [&](float y) {
+        DrawList drawn(Fade::Size);
+        drawn.Add(DrawItem::Filling(Fade::Size, picture, tint, BlendMode::Alpha));
+        DrawItem cursor = DrawItem::Filling({12, 10}, nullptr, Blue.WithAlpha(0.6f), BlendMode::Alpha);
+        cursor.toPixels = Fade::Moved({100, y});
+        cursor.clip = {0, 0, Fade::Size.width, Fade::Size.height};
+        drawn.Add(std::move(cursor));
+        return drawn;
+    };
+    Painting keeping(true, true), plain(false, true);
+    const TexturePtr target = Texture::CreateTarget(Fade::Size.width, Fade::Size.height);
+    const TexturePtr reference = Texture::CreateTarget(Fade::Size.width, Fade::Size.height);
+    // Up and down, as a line's cursor: each drawing damages where it was and where it is, regions that overlap.
+    const std::vector<float> bounce{40, 41, 43, 44, 46, 46, 44, 43, 41, 40};
+    for (int round = 0; round < 3; ++round)
+    {
+        // The picture changes once: what was kept of it no longer holds.
+        if (round == 2)
+            tint = Color(1, 0.7f, 1);
+        for (std::size_t step = 0; step < bounce.size(); ++step)
+        {
+            const DrawList drawn = list(bounce[step]);
+            keeping.Paint(drawn, target);
+            plain.Paint(drawn, reference);
+            ASSERT_TRUE(Graphics::ReadPixels(target) == Graphics::ReadPixels(reference))
+                << "round " << round << ", step " << step;
+        }
+        // Every region of the bounce is kept apart, over the same picture.
+        const auto holdsThePicture = [&](const Painter::Underlay& underlay) {
+            return underlay.hashes == std::vector{list(0).Items().front().hash};
+        };
+        EXPECT_EQ(std::ranges::count_if(keeping.kept.underlays, holdsThePicture), 4) << "round " << round;
+    }
+}
+
 TEST_F(RendererTest, FadesAndBlinksOverAPictureLookAsIfDrawnAfresh)
 {
     Service<Screen>().SetSize({750, 1334});
