@@ -107,6 +107,9 @@ const VirtualDisplay* StartDisplay()
             return false;
         setenv("DISPLAY", display.display.c_str(), true);
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        // As the presenter does: a window surface of its own, not one drawn through OpenGL, which would clash with
+        // the off-screen context of the tests before.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }();
     return isStarted ? &display : nullptr;
