@@ -58,12 +58,18 @@ vec4 Shade()
 std::vector<Shader> All()
 {
     const auto plain = [](const Material&) { return std::optional(Color::White()); };
+    const auto always = [](const Material&) { return true; };
     return {
-        {.name{Shader::Default}, .source{TexturedSource}, .asPlainTint = plain},
-        {.name{Shader::Additive}, .source{TexturedSource}, .blend = BlendMode::Additive, .asPlainTint = plain},
+        {.name{Shader::Default}, .source{TexturedSource}, .asPlainTint = plain, .keepsClear = always},
+        {.name{Shader::Additive},
+         .source{TexturedSource},
+         .blend = BlendMode::Additive,
+         .asPlainTint = plain,
+         .keepsClear = always},
         {.name{Shader::GreyOut},
          .source = GreyOutSource,
-         .setDefaults = [](Material& material) { material.SetFloat("_Brightness", 1); }},
+         .setDefaults = [](Material& material) { material.SetFloat("_Brightness", 1); },
+         .keepsClear = always},
         {.name{Shader::GaussianBlur}, .source = GaussianBlurSource},
         {.name{Shrink}, .source = ShrinkSource},
         {.name{Soften}, .source = SoftenSource},

@@ -64,6 +64,10 @@ struct Shader
     };
     /// The painter then draws the rest of an upright quad with `elsewhere`, which a software renderer does much faster.
     std::function<std::optional<Confined>(const Material&)> confine;
+
+    /// Whether the material samples the main texture at its own coordinates alone and shades a clear texel clear. The
+    /// painter then leaves out the pixels of a quad that only the clear texels round a figure reach.
+    std::function<bool(const Material&)> keepsClear;
 };
 
 /// A shader with values for its properties. Any name may be set; the shader reads those that it declares.

@@ -166,6 +166,45 @@ std::optional<PixelRect> PixelsWithin(const DrawItem& item, Rect uv)
     return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection(item.bounds);
 }
 
+/// Whether the item draws nothing from a clear texel of its picture: its shader shades one clear, its blend keeps what
+/// lies behind a clear pixel, and each pixel samples its own place alone.
+bool KeepsClear(const DrawItem& item)
+{
+    const Shader* shader = item.material ? item.material->GetShader().get() : nullptr;
+    return item.texture && !item.softCopy && item.blend != BlendMode::Replace &&
+           item.texture->wrap != TextureWrap::Repeat && item.uvOffset == Vec2(0) &&
+           (!shader || (shader->keepsClear && shader->keepsClear(*item.material)));
+}
+
+/// The pixels that the texels of an item's picture other than clear ones may reach, where the item draws nothing from
+/// a clear one; none where that is not known.
+std::optional<PixelRect> PixelsShown(const DrawItem& item)
+{
+    // A software renderer copies a scaled picture without a tint or a material along each row from where the scissor
+    // starts it, which may round a texel a step apart: such a picture is left whole.
+    if (!KeepsClear(item) || (!item.material && !Tints(item)))
+        return std::nullopt;
+    Texture& texture = *item.texture;
+    const std::optional<PixelRect> texels = texture.Storage().ShownTexels();
+    if (!texels || texels->IsEmpty())
+        return texels;
+    // A texel more on each side, which filtering reaches. At the picture's edge, clamping stretches the edge's texels
+    // over whatever coordinates the quad takes beyond it.
+    const Vec2 size = texture.Size(), first(texels->x, texels->y), end = first + Vec2(texels->width, texels->height);
+    Vec2 low = (first - 1.0f) / size, high = (end + 1.0f) / size;
+    for (const Vertex& corner : item.surface->mesh.vertices)
+    {
+        for (int axis = 0; axis < 2; ++axis)
+        {
+            if (first[axis] == 0)
+                low[axis] = std::min(low[axis], corner.uv[axis]);
+            if (end[axis] == size[axis])
+                high[axis] = std::max(high[axis], corner.uv[axis]);
+        }
+    }
+    return PixelsWithin(item, Rect::FromCorners(low, high));
+}
+
 /// The longest run of rows, from the bottom, whose pixels are all opaque.
 PixelRect OpaqueRows(Texture& picture)
 {
@@ -327,6 +366,11 @@ void Painter::Draw(std::size_t index, PixelRect region)
         MakeSoftCopy(item);
     if (copied)
         return DrawCopied(*copied, region);
+    // After the mask, which is made for the whole region.
+    if (const auto shown = takesShortcuts ? PixelsShown(item) : std::nullopt)
+        region = region.Intersection(*shown);
+    if (region.IsEmpty())
+        return;
     if (takesShortcuts && DrawConfined(item, region))
         return;
     Queue(item, region);

@@ -66,6 +66,7 @@ void TextureStorage::SetRawData(std::vector<std::uint8_t> bytes)
     data = std::move(bytes);
     rows = Whole();
     stage = Stage::Raw;
+    shownTexels.reset();
 }
 
 void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> pixels)
@@ -88,6 +89,7 @@ void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> pixe
     stage = Stage::Ready;
     keepsData = true;
     file.clear();
+    shownTexels.reset();
     isOpaque = isOpaque || (region.width == size.width && region.height == size.height && BytesPerPixel() == 4);
 
     HoldRows(flipped);
@@ -195,6 +197,8 @@ void TextureStorage::Prepare()
     isOpaque = format == TextureFormat::Rgba32 || format == TextureFormat::Rgb24 || format == TextureFormat::Etc2Rgb;
     if (format == TextureFormat::Rgba32)
         Premultiply(data);
+    if (format == TextureFormat::Rgba32 && !isOpaque)
+        FindShownTexels();
     for (std::size_t alpha = 3; format == TextureFormat::Rgb24 && alpha < data.size(); alpha += 4)
         data[alpha] = 255;
 }
@@ -224,6 +228,29 @@ void TextureStorage::Premultiply(std::span<std::uint8_t> rgba)
     }
 }
 
+void TextureStorage::FindShownTexels()
+{
+    const auto isClear = [&](int x, int y) { return At(x, y)[3] == 0; };
+    int left = size.width, right = -1, bottom = -1, top = -1;
+    for (int y = 0; y < size.height; ++y)
+    {
+        int first = 0;
+        while (first < size.width && isClear(first, y))
+            ++first;
+        if (first == size.width)
+            continue;
+        // Only the columns beyond the rightmost found so far can widen it.
+        int last = size.width - 1;
+        while (last > right && isClear(last, y))
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        bottom = bottom < 0 ? y : bottom;
+        top = y;
+    }
+    shownTexels = top < 0 ? PixelRect{} : PixelRect{left, bottom, right + 1 - left, top + 1 - bottom};
+}
+
 unsigned TextureStorage::Bind(Device& device)
 {
     const bool isNew = owner.expired();
@@ -251,6 +278,7 @@ unsigned TextureStorage::BindAsTarget(Device& device)
     Bind(device);
     isOpaque = false;
     file.clear();
+    shownTexels.reset();
     return name;
 }
 

@@ -35,6 +35,9 @@ public:
     bool IsOpaque();
     /// For a target whose last drawing covered all of it with opaque pixels.
     void SetCovered(bool isCovered) { isOpaque = isCovered; }
+    /// The smallest rectangle, from the bottom row, that holds every texel that is not clear; none where that is not
+    /// known, as for a picture not yet decoded, one updated or drawn into since, or one that is opaque.
+    std::optional<PixelRect> ShownTexels() const { return shownTexels; }
     /// Compressed pixels cannot be premultiplied beforehand, so the shader must do it.
     bool HasStraightAlpha() const { return format == TextureFormat::Etc2Rgba8; }
 
@@ -74,6 +77,7 @@ private:
     void Queue(PixelRect flipped, std::span<const std::uint8_t> pixels);
     void UploadQueued();
     void Premultiply(std::span<std::uint8_t> rgba);
+    void FindShownTexels();
     void UploadWhole(const Device& device);
     void UploadRegion(PixelRect region, bool swaps);
     /// Widens `rows` to hold `region`, zero-filled, and marks the rows added to be uploaded.
@@ -91,6 +95,8 @@ private:
     std::vector<std::uint8_t> file;
     std::vector<std::uint8_t> data;
     bool isOpaque = false;
+    /// Found once a picture is decoded, and kept while it is unloaded: it comes back from the same file.
+    std::optional<PixelRect> shownTexels;
     /// Only a texture that is updated in parts keeps its data after the upload, and only the rows around its updates:
     /// the rows that none has reached yet, such as those of a glyph page not yet filled, take no memory, here or on
     /// the device.

@@ -982,6 +982,121 @@ TEST_F(RendererTest, AShaderConfinedToARectangleLooksAsIfDrawnWholeWithIt)
     EXPECT_THAT(Seen({200, 250}), IsAbout(Color(0, 0.6f, 0.4f)));
 }
 
+/// Noise within a figure of `picture`'s size whose texels are none of them clear, and clear texels round it.
+Bitmap FigureInMargins(int width, int height, PixelRect figure)
+{
+    Bitmap picture(width, height);
+    for (int y = figure.y; y < figure.y + figure.height; ++y)
+    {
+        for (int x = figure.x; x < figure.x + figure.width; ++x)
+            picture.Set(x, y, Color(Random::Value(), Random::Value(), Random::Value(), 0.2f + 0.8f * Random::Value()));
+    }
+    return picture;
+}
+
+/// The same pixels, updated into a texture, which then does not know where its clear texels lie.
+TexturePtr WithoutShownTexels(const Bitmap& picture)
+{
+    const TexturePtr texture = Texture::Create(picture.width, picture.height);
+    texture->Update({0, 0, picture.width, picture.height}, picture.pixels);
+    return texture;
+}
+
+TEST_F(RendererTest, APictureKnowsTheSmallestRectangleOfItsTexelsThatAreNotClearOnceDecoded)
+{
+    const Bitmap figure = FigureInMargins(40, 30, {7, 3, 20, 11});
+    const TexturePtr texture = Texture::FromBitmap(figure);
+    TextureStorage& storage = texture->Storage();
+    EXPECT_EQ(storage.ShownTexels(), std::nullopt);
+    storage.Prepare();
+    // From the bottom row.
+    EXPECT_EQ(storage.ShownTexels(), PixelRect(7, 16, 20, 11));
+    texture->Update({0, 0, 1, 1}, std::vector<std::uint8_t>(4));
+    EXPECT_EQ(storage.ShownTexels(), std::nullopt);
+
+    const TexturePtr clear = Texture::FromBitmap(Bitmap(8, 8));
+    clear->Storage().Prepare();
+    EXPECT_EQ(clear->Storage().ShownTexels(), PixelRect());
+    const TexturePtr opaque = Texture::FromBitmap(RandomPicture(8, 8, 1));
+    opaque->Storage().Prepare();
+    EXPECT_EQ(opaque->Storage().ShownTexels(), std::nullopt);
+}
+
+/// Draws green for a clear texel, though it says it draws it clear: where the painter leaves pixels out shows.
+constexpr const char* ClearIsGreenSource = R"(
+vec4 Shade()
+{
+    vec4 color = Sample(uv);
+    return color.a == 0.0 ? vec4(0.0, 1.0, 0.0, 1.0) : color * clamp(tint, 0.0, 1.0);
+})";
+
+TEST_F(RendererTest, APictureWithClearMarginsIsDrawnOnlyWhereItsFigureReachesAsIfDrawnWhole)
+{
+    Service<Screen>().SetSize({750, 1334});
+    // Tinted, so that it is shaded alike with shortcuts or without.
+    const Color tinted(0.9f, 0.95f, 1);
+    AddPatch(canvas, tinted, {0, 0}, {750, 1334})->texture = Texture::FromBitmap(RandomPicture(75, 133, 1));
+    // A figure inside its picture, and one that touches two of its edges.
+    const Bitmap inside = FigureInMargins(64, 96, {20, 14, 23, 61});
+    const Bitmap atEdges = FigureInMargins(64, 96, {0, 30, 41, 66});
+    const MaterialPtr grey = Material::Create(Shader::GreyOut);
+    grey->SetFloat("_Brightness", 0.8f);
+    struct Case
+    {
+        const char* name;
+        const Bitmap& picture;
+        Vec2 position, size;
+        Color tint;
+        MaterialPtr material;
+        float turn = 0;
+    };
+    const Color faded = Color::White().WithAlpha(0.6f);
+    const Case cases[] = {
+        {"texel for texel", inside, {0, 0}, {64, 96}, Color::White(), nullptr},
+        {"half a pixel off", inside, {0.5f, -0.5f}, {64, 96}, faded, nullptr},
+        // Filtering carries each texel several pixels beyond its own.
+        {"enlarged", inside, {10.5f, 3.5f}, {467, 701}, faded, nullptr},
+        {"enlarged at the edges", atEdges, {-20.5f, 7}, {467, 701}, faded, nullptr},
+        {"enlarged without a tint", atEdges, {-20.5f, 7}, {467, 701}, Color::White(), nullptr},
+        {"shrunk", inside, {0.5f, 0.5f}, {41, 59}, faded, nullptr},
+        {"with a material", inside, {-0.5f, 0.5f}, {300, 450}, faded, grey},
+        {"turned", atEdges, {0.5f, 0}, {300, 450}, faded, nullptr, 10},
+    };
+    for (const Case& each : cases)
+    {
+        const Ref<Patch> picture = AddPatch(canvas, each.tint, each.position, each.size);
+        picture->Owner()->SetLocalRotation({0, 0, each.turn});
+        picture->SetMaterial(each.material);
+        picture->texture = WithoutShownTexels(each.picture);
+        const Bitmap whole = DrawnAfresh(true);
+        // Drawn once to decode it.
+        picture->texture = Texture::FromBitmap(each.picture);
+        picture->Invalidate();
+        Graphics::CaptureScreen();
+        ASSERT_TRUE(picture->texture->Storage().ShownTexels());
+        EXPECT_TRUE(DrawnAfresh(true) == whole) << each.name;
+        EXPECT_TRUE(Graphics::CaptureScreen() == whole) << each.name;
+        // The software renderer copies a picture without a tint a few steps apart from shading it.
+        if (each.tint != Color::White())
+            EXPECT_TRUE(whole == DrawnAfresh()) << each.name;
+        DestroyImmediate(picture->Owner());
+    }
+
+    // Far from the figure nothing is drawn, but without shortcuts.
+    Shader::Register({.name = "Test/ClearIsGreen", .source = ClearIsGreenSource, .keepsClear = [](const Material&) {
+                          return true;
+                      }});
+    const Ref<Patch> picture = AddPatch(canvas, faded, {0, 0}, {640, 960});
+    picture->texture = Texture::FromBitmap(inside);
+    picture->SetMaterial(Material::Create("Test/ClearIsGreen"));
+    // Drawn whole until it is decoded.
+    EXPECT_THAT(DrawnAfresh(true).At(75, 700), IsAbout(Color(0, 1, 0)));
+    EXPECT_THAT(DrawnAfresh().At(75, 700), IsAbout(Color(0, 1, 0)));
+    const Bitmap narrowed = DrawnAfresh(true);
+    EXPECT_THAT(narrowed.At(75, 700), testing::Not(IsAbout(Color(0, 1, 0))));
+    EXPECT_TRUE(narrowed.At(375, 667) == DrawnAfresh().At(375, 667));
+}
+
 /// Drawn straight from the pictures, as a painter with nothing kept draws it.
 Bitmap DrawnFromThePictures()
 {

@@ -130,6 +130,18 @@ bool IsCovered(const Material& material)
     return material.GetTexture("_CoverTex") && material.GetFloat("_Opaque") < 1;
 }
 
+bool IsBlended(const Material& material)
+{
+    return material.GetInt("_BlendFlag") != 0 && material.GetFloat("_BlendRatio") > 0;
+}
+
+/// The face is a hard-edged patch inside the body, and has no outline of its own.
+bool IsOutlined(const Material& material, OutlineNames outline)
+{
+    return material.GetInt(outline.flag) > 0 && material.GetColor(outline.color).a > 0 &&
+           material.GetInt("_AlphaBinarization") == 0;
+}
+
 std::string Definitions(const Material& material, OutlineNames outline)
 {
     std::string lines;
@@ -137,15 +149,20 @@ std::string Definitions(const Material& material, OutlineNames outline)
         lines += "#define RECOLOURED\n";
     if (IsSlanted(material))
         lines += "#define SLANTED\n";
-    if (material.GetInt("_BlendFlag") != 0 && material.GetFloat("_BlendRatio") > 0)
+    if (IsBlended(material))
         lines += "#define BLENDED\n";
     if (IsCovered(material))
         lines += "#define COVERED\n";
-    // The face is a hard-edged patch inside the body, and has no outline of its own.
-    if (material.GetInt(outline.flag) > 0 && material.GetColor(outline.color).a > 0 &&
-        material.GetInt("_AlphaBinarization") == 0)
+    if (IsOutlined(material, outline))
         lines += std::string("#define OUTLINE_COLOR ") + outline.color + "\n";
     return lines;
+}
+
+/// Recolouring, brightness, the face's cover and the tint all scale a clear texel to clear; a slant and a blend sample
+/// elsewhere, and an outline draws round the figure.
+bool KeepsClear(const Material& material, OutlineNames outline)
+{
+    return !IsSlanted(material) && !IsBlended(material) && !IsOutlined(material, outline);
 }
 
 /// Only the face's patch of a body needs the face's picture. A slant turns where the body is looked up, and so where
@@ -179,7 +196,8 @@ Shader ImageShader(std::string_view name, OutlineNames outline)
                     material.SetFloat("_Brightness", 1);
                 },
             .asPlainTint = [outline](const Material& material) { return ImageTint(material, outline); },
-            .confine = ConfinedToCover};
+            .confine = ConfinedToCover,
+            .keepsClear = [outline](const Material& material) { return KeepsClear(material, outline); }};
 }
 
 std::optional<Color> OverlayTint(const Material& material)

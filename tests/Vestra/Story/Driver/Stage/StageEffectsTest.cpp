@@ -85,6 +85,11 @@ TEST_F(StageEffectsTest, AFadingCharacterLooksAsIfDrawnWithoutShortcuts)
     }
     character.As<ICharacterImage>()->SetEyeBlinkState(EyeBlinkState::AlwaysClosed);
     EXPECT_TRUE(Graphics::CaptureScreen() == afresh());
+
+    // An outline is drawn over the clear texels round the body.
+    Run(OutlineColorEffect(Center, 3, 0, 16, Green, Green));
+    Run(fade, 2);
+    EXPECT_TRUE(Graphics::CaptureScreen() == afresh());
 }
 
 TEST_F(StageEffectsTest, AnOutlineShowsWhetherItEndsOrIsSkipped)
