@@ -36,11 +36,17 @@ public:
     using Listener = std::function<void(Args...)>;
 
     Event() = default;
-    Event(const Event& other) : wired(other.wired) {}
+    /// The copy starts with the template's listeners alone, copied now: copying a listener made with `Bind` while
+    /// instantiating points it at the copy.
+    Event(const Event& other)
+    {
+        if (other.lists && !other.lists->wired.empty())
+            lists = std::make_shared<Lists>(Lists{other.lists->wired, {}});
+    }
     Event& operator=(const Event&) = delete;
 
     /// A listener of the template: it comes first, survives `Clear` and goes into copies. Make it with `Bind`.
-    void Wire(Listener listener) { wired.push_back(std::move(listener)); }
+    void Wire(Listener listener) { Edit().wired.push_back(std::move(listener)); }
 
     /// A run-time listener. It must be safe on its own (`Bind`, `Guard`), or be given its owner.
     Subscription Add(Listener listener) { return Add(Ref<Object>(), std::move(listener)); }
@@ -62,31 +68,38 @@ public:
     /// Listens for as long as `subscription` is active.
     void Connect(const Subscription& subscription, Listener listener)
     {
-        if (entries.size() == entries.capacity())
-            Prune();
+        Lists& edited = Edit();
+        if (edited.entries.size() == edited.entries.capacity())
+            std::erase_if(edited.entries, IsOver);
         if (listener)
-            entries.push_back(std::make_shared<Entry>(Entry{subscription, std::move(listener)}));
+            edited.entries.push_back(std::make_shared<Entry>(Entry{subscription, std::move(listener)}));
     }
 
     /// Removes the run-time listeners.
-    void Clear() { entries.clear(); }
+    void Clear()
+    {
+        if (lists && !lists->entries.empty())
+            Edit().entries.clear();
+    }
 
     bool HasListeners() const
     {
-        return !wired.empty() || std::ranges::any_of(entries, [](auto& e) { return e->subscription.IsActive(); });
+        return lists && (!lists->wired.empty() || !std::ranges::all_of(lists->entries, IsOver));
     }
 
     void Raise(Args... args)
     {
+        if (!lists)
+            return;
         Prune();
-        // Listeners may change the lists, or destroy the event.
-        const auto first = wired;
-        const auto then = entries;
-        for (const Listener& listener : first)
+        // Listeners may change the lists, or destroy the event: a change then goes into a copy, and these stay as
+        // they were until the last listener has been called.
+        const std::shared_ptr<const Lists> raised = lists;
+        for (const Listener& listener : raised->wired)
             CatchAndLog("listener", [&] { listener(args...); });
-        for (const auto& entry : then)
+        for (const auto& entry : raised->entries)
         {
-            if (entry->subscription.IsActive())
+            if (!IsOver(entry))
                 CatchAndLog("listener", [&] { entry->listener(args...); });
         }
     }
@@ -98,13 +111,31 @@ private:
         Listener listener;
     };
 
-    void Prune()
+    static bool IsOver(const std::shared_ptr<Entry>& entry) { return !entry->subscription.IsActive(); }
+
+    struct Lists
     {
-        std::erase_if(entries, [](auto& entry) { return !entry->subscription.IsActive(); });
+        std::vector<Listener> wired;
+        std::vector<std::shared_ptr<Entry>> entries;
+    };
+
+    /// The lists, to change; copied first while a raise or another event reads them.
+    Lists& Edit()
+    {
+        if (!lists)
+            lists = std::make_shared<Lists>();
+        else if (lists.use_count() > 1)
+            lists = std::make_shared<Lists>(*lists);
+        return *lists;
     }
 
-    std::vector<Listener> wired;
-    std::vector<std::shared_ptr<Entry>> entries;
+    void Prune()
+    {
+        if (lists && std::ranges::any_of(lists->entries, IsOver))
+            std::erase_if(Edit().entries, IsOver);
+    }
+
+    std::shared_ptr<Lists> lists;
 };
 
 extern template class Event<>;

@@ -150,6 +150,41 @@ TEST_F(ObjectTest, CallbacksEndWithTheirOwnerAndAFailingOneSparesTheRest)
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(ObjectTest, ARaiseCallsTheListenersThatItBeganWithThatAreStillThere)
+{
+    std::optional<Event<>> event(std::in_place);
+    const auto note = [&](std::string what) { return [&, what] { journal.push_back(what); }; };
+    Subscription gone;
+    event->Add([&] {
+        journal.push_back("first");
+        event->Add(note("late"));
+        gone.Dispose();
+    });
+    gone = event->Add(note("gone"));
+    event->Add([&] {
+        journal.push_back("clears");
+        event->Clear();
+    });
+    event->Add(note("after the clear"));
+    event->Raise();
+    EXPECT_THAT(std::exchange(journal, {}), ElementsAre("first", "clears", "after the clear"));
+    event->Raise();
+    EXPECT_TRUE(journal.empty()) << "cleared, the one added during the raise with the rest";
+
+    event->Add([&] {
+        journal.push_back("nests");
+        if (journal.size() == 1)
+            event->Raise();
+    });
+    event->Add([&] {
+        journal.push_back("ends it");
+        event.reset();
+    });
+    event->Add(note("last"));
+    event->Raise();
+    EXPECT_THAT(journal, ElementsAre("nests", "nests", "ends it", "last", "ends it", "last"));
+}
+
 TEST_F(ObjectTest, FrameHooksReachThoseThatHaveThemInTheOrderTheyStarted)
 {
     const auto add = [&]<class T>(std::string name, std::type_identity<T>) {
