@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Ref.h"
 
+#include <cstdint>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -27,7 +28,19 @@ struct Binding
     explicit operator bool() const { return instance && !life.IsExpired(); }
 };
 
+/// Where a type's binding was last found: until its container changes, or it ends, a lookup is one look at it.
+struct FoundBinding
+{
+    std::uint64_t stamp = 0;
+    const Binding* binding = nullptr;
+};
+
+template <class T>
+inline thread_local FoundBinding foundBinding;
+
 Binding FindBinding(TypeKey key);
+/// The live instance, found again only when `found` is out of date.
+void* FindInstance(TypeKey key, FoundBinding& found);
 [[noreturn]] void ThrowUnbound(std::string_view type);
 
 }
@@ -80,18 +93,24 @@ public:
 
 private:
     friend Detail::Binding Detail::FindBinding(Detail::TypeKey key);
+    friend void* Detail::FindInstance(Detail::TypeKey key, Detail::FoundBinding& found);
 
+    /// Unique across containers, so that what was found in one that is gone never passes for this one's.
+    static std::uint64_t NewStamp();
+    const Detail::Binding* FindLive(Detail::TypeKey key) const;
     void Add(Detail::TypeKey key, Detail::Binding binding);
     void Remove(Detail::TypeKey key);
 
     std::unordered_map<Detail::TypeKey, std::vector<Detail::Binding>> bindings;
     std::vector<Detail::TypeKey> order;
+    /// Renewed by every change of the bindings.
+    std::uint64_t stamp = NewStamp();
 };
 
 template <class T>
 T* TryResolve()
 {
-    return static_cast<T*>(Detail::FindBinding(&Detail::typeTag<T>).instance.get());
+    return static_cast<T*>(Detail::FindInstance(&Detail::typeTag<T>, Detail::foundBinding<T>));
 }
 
 /// Throws when nothing is bound.

@@ -249,4 +249,24 @@ TEST_F(ObjectTest, RebindingLeavesEarlierInjecteesAndScopedBindingsEnd)
     EXPECT_THROW(Resolve<Counter>(), std::logic_error);
 }
 
+TEST_F(ObjectTest, ALookupFollowsEveryChangeOfTheBindings)
+{
+    // Each lookup comes after one was made, so that one kept from before would show.
+    runtime->container.Emplace<std::string>("lasting");
+    EXPECT_EQ(*TryResolve<std::string>(), "lasting");
+    const Ref<SceneObject> scope = SceneObject::Create("scope");
+    runtime->container.Bind<std::string>(std::make_shared<std::string>("scoped"), scope);
+    EXPECT_EQ(*TryResolve<std::string>(), "scoped");
+    DestroyImmediate(scope);
+    EXPECT_EQ(*TryResolve<std::string>(), "lasting");
+    runtime->container.Unbind<std::string>();
+    EXPECT_EQ(TryResolve<std::string>(), nullptr);
+    runtime->container.Emplace<std::string>("again");
+    EXPECT_EQ(*TryResolve<std::string>(), "again");
+
+    Restart();
+    EXPECT_EQ(TryResolve<std::string>(), nullptr) << "another engine binds nothing yet";
+    EXPECT_EQ(&Service<std::string>(), TryResolve<std::string>());
+}
+
 }
