@@ -4,7 +4,10 @@
 #include "Engine/Core/Container.h"
 #include "Engine/Core/Routine.h"
 
+#include <cstdint>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine
@@ -89,5 +92,36 @@ private:
     bool hasFrameHook = true;
     bool hasLateFrameHook = true;
 };
+
+namespace Detail
+{
+
+/// A component as a `T`, or null. Casting to a class that is not final walks the component's class hierarchy,
+/// comparing names, and laying out a page asks thousands of times: so each dynamic type is cast once, and where its
+/// `T` lies within it is kept.
+template <class T, class From>
+    requires std::same_as<std::remove_const_t<From>, Component>
+T* ComponentCast(From* component)
+{
+    if constexpr (std::is_final_v<T>)
+        return dynamic_cast<T*>(component);
+    else
+    {
+        constexpr std::intptr_t NotOne = INTPTR_MIN;
+        thread_local std::unordered_map<const std::type_info*, std::intptr_t> offsets;
+        if (!component)
+            return nullptr;
+        const auto address = [](const auto* pointer) { return reinterpret_cast<std::intptr_t>(pointer); };
+        const auto [found, isNew] = offsets.try_emplace(&typeid(*component), NotOne);
+        if (isNew)
+        {
+            if (T* cast = dynamic_cast<T*>(component))
+                found->second = address(cast) - address(component);
+        }
+        return found->second == NotOne ? nullptr : reinterpret_cast<T*>(address(component) + found->second);
+    }
+}
+
+}
 
 }

@@ -89,7 +89,7 @@ public:
     {
         for (const auto& component : components)
         {
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = Detail::ComponentCast<T>(component.get()))
                 return match;
         }
         return {};
@@ -213,7 +213,7 @@ private:
     {
         for (const auto& component : components)
         {
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = Detail::ComponentCast<T>(component.get()))
                 found.push_back(match);
         }
         for (const auto& child : children)

@@ -127,7 +127,8 @@ std::optional<Extent> MeasureContent(const SceneObject& object, Axis axis)
     std::optional<Extent> content;
     for (const auto& component : object.ComponentList())
     {
-        const auto* source = component->IsEnabled() ? dynamic_cast<const ILayoutSource*>(component.get()) : nullptr;
+        const auto* source =
+            component->IsEnabled() ? Detail::ComponentCast<const ILayoutSource>(component.get()) : nullptr;
         const std::optional<Extent> extent = source ? source->Measure(axis) : std::nullopt;
         if (!extent)
             continue;

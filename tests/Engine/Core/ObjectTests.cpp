@@ -56,6 +56,28 @@ struct Counter : Component
     Transient<int> scratch;
 };
 
+/// An interface that lies at a different place in each class that has it.
+struct Shape
+{
+    virtual ~Shape() = default;
+    virtual int Sides() const = 0;
+};
+
+struct Padded : Component
+{
+    std::array<char, 40> padding{};
+};
+
+struct Square : Padded, Shape
+{
+    int Sides() const override { return 4; }
+};
+
+struct Triangle : Component, Shape
+{
+    int Sides() const override { return 3; }
+};
+
 struct ObjectTest : EngineTest
 {
     SceneObjectPtr Probed(std::string name)
@@ -215,6 +237,30 @@ TEST_F(ObjectTest, FrameHooksReachThoseThatHaveThemInTheOrderTheyStarted)
     };
     Step(2);
     EXPECT_THAT(journal, ElementsAre("first frame", "late late", "first frame", "late late"));
+}
+
+TEST_F(ObjectTest, ComponentsAreFoundByAnyClassTheyHaveWhereverItLies)
+{
+    const Ref<SceneObject> square = SceneObject::Create("square");
+    square->AddComponent<Counter>();
+    square->AddComponent<Square>();
+    const Ref<SceneObject> triangle = SceneObject::Create("triangle", square);
+    triangle->AddComponent<Triangle>();
+    const Ref<SceneObject> plain = SceneObject::Create("plain", square);
+    plain->AddComponent<Counter>();
+
+    // Asked again and in turn, so that what was found for one class or object cannot pass for another's.
+    for (int round = 0; round < 2; ++round)
+    {
+        EXPECT_EQ(square->GetComponent<Shape>()->Sides(), 4);
+        EXPECT_EQ(triangle->GetComponent<Shape>()->Sides(), 3);
+        EXPECT_FALSE(plain->GetComponent<Shape>());
+        EXPECT_EQ(square->GetComponent<Padded>().Get(), square->GetComponent<Square>().Get());
+        EXPECT_FALSE(triangle->GetComponent<Padded>());
+        const std::vector<Ref<Shape>> shapes = square->GetComponentsInChildren<Shape>();
+        ASSERT_EQ(shapes.size(), 2u);
+        EXPECT_EQ(shapes[0]->Sides() + shapes[1]->Sides(), 7);
+    }
 }
 
 TEST_F(ObjectTest, RectanglesFollowTheirAnchors)
