@@ -176,21 +176,11 @@ bool KeepsClear(const DrawItem& item)
            (!shader || (shader->keepsClear && shader->keepsClear(*item.material)));
 }
 
-/// The pixels that the texels of an item's picture other than clear ones may reach, where the item draws nothing from
-/// a clear one; none where that is not known.
-std::optional<PixelRect> PixelsShown(const DrawItem& item)
+/// The texture coordinates that filtering carries a rectangle of texels to: a texel more on each side, and at the
+/// picture's edge, where clamping stretches the edge's texels, whatever coordinates the quad takes beyond it.
+Rect ReachOf(const DrawItem& item, PixelRect texels)
 {
-    // A software renderer copies a scaled picture without a tint or a material along each row from where the scissor
-    // starts it, which may round a texel a step apart: such a picture is left whole.
-    if (!KeepsClear(item) || (!item.material && !Tints(item)))
-        return std::nullopt;
-    Texture& texture = *item.texture;
-    const std::optional<PixelRect> texels = texture.Storage().ShownTexels();
-    if (!texels || texels->IsEmpty())
-        return texels;
-    // A texel more on each side, which filtering reaches. At the picture's edge, clamping stretches the edge's texels
-    // over whatever coordinates the quad takes beyond it.
-    const Vec2 size = texture.Size(), first(texels->x, texels->y), end = first + Vec2(texels->width, texels->height);
+    const Vec2 size = item.texture->Size(), first(texels.x, texels.y), end = first + Vec2(texels.width, texels.height);
     Vec2 low = (first - 1.0f) / size, high = (end + 1.0f) / size;
     for (const Vertex& corner : item.surface->mesh.vertices)
     {
@@ -202,7 +192,60 @@ std::optional<PixelRect> PixelsShown(const DrawItem& item)
                 high[axis] = std::max(high[axis], corner.uv[axis]);
         }
     }
-    return PixelsWithin(item, Rect::FromCorners(low, high));
+    return Rect::FromCorners(low, high);
+}
+
+/// The pixels of the pieces, row by row, each counted once: rows that two pieces share take the width of both.
+std::vector<PixelRect> InRows(std::span<const PixelRect> pieces)
+{
+    std::vector<int> edges;
+    for (const PixelRect& piece : pieces)
+        edges.insert(edges.end(), {piece.y, piece.y + piece.height});
+    std::ranges::sort(edges);
+    const auto [end, last] = std::ranges::unique(edges);
+    edges.erase(end, last);
+    std::vector<PixelRect> rows;
+    for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge)
+    {
+        const int bottom = edges[edge], top = edges[edge + 1];
+        PixelRect across;
+        for (const PixelRect& piece : pieces)
+        {
+            if (piece.y <= bottom && piece.y + piece.height >= top)
+                across = across.Union({piece.x, bottom, piece.width, top - bottom});
+        }
+        if (across.IsEmpty())
+            continue;
+        if (!rows.empty() && rows.back().x == across.x && rows.back().width == across.width &&
+            rows.back().y + rows.back().height == bottom)
+            rows.back().height += across.height;
+        else
+            rows.push_back(across);
+    }
+    return rows;
+}
+
+/// The pixels that the texels of an item's picture other than clear ones may reach, where the item draws nothing from
+/// a clear one, as pieces that share no pixel, band by band of the picture's rows; none where that is not known.
+std::optional<std::vector<PixelRect>> PixelsShown(const DrawItem& item)
+{
+    // A software renderer copies a scaled picture without a tint or a material along each row from where the scissor
+    // starts it, which may round a texel a step apart: such a picture is left whole.
+    if (!KeepsClear(item) || (!item.material && !Tints(item)))
+        return std::nullopt;
+    const TextureStorage& storage = item.texture->Storage();
+    if (!storage.ShownTexels())
+        return std::nullopt;
+    std::vector<PixelRect> pieces;
+    for (const PixelRect& band : storage.ShownBands())
+    {
+        const std::optional<PixelRect> pixels = PixelsWithin(item, ReachOf(item, band));
+        if (!pixels)
+            return std::nullopt;
+        if (!pixels->IsEmpty())
+            pieces.push_back(*pixels);
+    }
+    return InRows(pieces);
 }
 
 /// The longest run of rows, from the bottom, whose pixels are all opaque.
@@ -366,35 +409,46 @@ void Painter::Draw(std::size_t index, PixelRect region)
         MakeSoftCopy(item);
     if (copied)
         return DrawCopied(*copied, region);
-    // After the mask, which is made for the whole region.
-    if (const auto shown = takesShortcuts ? PixelsShown(item) : std::nullopt)
-        region = region.Intersection(*shown);
-    if (region.IsEmpty())
-        return;
-    if (takesShortcuts && DrawConfined(item, region))
-        return;
-    Queue(item, region);
+    if (!takesShortcuts)
+        return Queue(item, region);
+    // After the mask, which is made for the whole region. The same triangles, cut by the scissor: each pixel takes the
+    // coordinates that it would have taken.
+    const std::optional<std::vector<PixelRect>> shown = PixelsShown(item);
+    const std::optional<Confined> confined = ConfinedOf(item);
+    for (const PixelRect& piece : shown ? *shown : std::vector{region})
+    {
+        const PixelRect within = piece.Intersection(region);
+        if (within.IsEmpty())
+            continue;
+        if (confined)
+            DrawConfined(item, *confined, within);
+        else
+            Queue(item, within);
+    }
 }
 
-bool Painter::DrawConfined(const DrawItem& item, PixelRect region)
+std::optional<Painter::Confined> Painter::ConfinedOf(const DrawItem& item)
 {
     const Shader* shader = item.material ? item.material->GetShader().get() : nullptr;
     const auto confined = shader && shader->confine ? shader->confine(*item.material) : std::nullopt;
     const auto costly = confined ? PixelsWithin(item, confined->uv) : std::nullopt;
     if (!costly)
-        return false;
-    if (const PixelRect inside = costly->Intersection(region); !inside.IsEmpty())
-        Queue(item, inside);
-    // The same triangles, cut by the scissor: each pixel takes the coordinates that it would have taken.
+        return std::nullopt;
     DrawItem elsewhere = item;
     elsewhere.material = confined->elsewhere;
-    std::vector<PixelRect> pieces;
-    AddOutside(region, *costly, pieces);
-    for (const PixelRect& piece : pieces)
-        Queue(elsewhere, piece);
     // The brush names it until the triangles are drawn.
-    held.push_back(std::move(elsewhere.material));
-    return true;
+    held.push_back(confined->elsewhere);
+    return Confined{*costly, std::move(elsewhere)};
+}
+
+void Painter::DrawConfined(const DrawItem& item, const Confined& confined, PixelRect region)
+{
+    if (const PixelRect inside = confined.costly.Intersection(region); !inside.IsEmpty())
+        Queue(item, inside);
+    std::vector<PixelRect> pieces;
+    AddOutside(region, confined.costly, pieces);
+    for (const PixelRect& piece : pieces)
+        Queue(confined.elsewhere, piece);
 }
 
 std::optional<Painter::Copied> Painter::FromScaledCopy(const DrawItem& item)

@@ -109,9 +109,15 @@ private:
     Underlay* SlotFor(PixelRect region, std::span<const std::size_t> kept);
     void SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const std::size_t> kept);
     void Draw(std::size_t index, PixelRect region);
-    /// Where the item's shader needs its costly parts over only some of its pixels, draws the rest without them, and
-    /// tells whether it did.
-    bool DrawConfined(const DrawItem& item, PixelRect region);
+    /// Where an item's shader needs its costly parts over only some of its pixels: those pixels, and the item as drawn
+    /// without them elsewhere.
+    struct Confined
+    {
+        PixelRect costly;
+        DrawItem elsewhere;
+    };
+    std::optional<Confined> ConfinedOf(const DrawItem& item);
+    void DrawConfined(const DrawItem& item, const Confined& confined, PixelRect region);
     /// An item drawn from a copy of its picture.
     struct Copied
     {

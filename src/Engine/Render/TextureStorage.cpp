@@ -9,6 +9,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <cstring>
+#include <numeric>
 
 namespace Engine
 {
@@ -66,7 +67,7 @@ void TextureStorage::SetRawData(std::vector<std::uint8_t> bytes)
     data = std::move(bytes);
     rows = Whole();
     stage = Stage::Raw;
-    shownTexels.reset();
+    ForgetShownTexels();
 }
 
 void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> pixels)
@@ -89,7 +90,7 @@ void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> pixe
     stage = Stage::Ready;
     keepsData = true;
     file.clear();
-    shownTexels.reset();
+    ForgetShownTexels();
     isOpaque = isOpaque || (region.width == size.width && region.height == size.height && BytesPerPixel() == 4);
 
     HoldRows(flipped);
@@ -231,24 +232,36 @@ void TextureStorage::Premultiply(std::span<std::uint8_t> rgba)
 void TextureStorage::FindShownTexels()
 {
     const auto isClear = [&](int x, int y) { return At(x, y)[3] == 0; };
-    int left = size.width, right = -1, bottom = -1, top = -1;
+    // Each band costs a draw of its own.
+    constexpr int MostBands = 16, FewestRowsInBand = 16;
+    const int rowsInBand = std::max(FewestRowsInBand, (size.height + MostBands - 1) / MostBands);
+    shownBands.clear();
+    PixelRect band;
     for (int y = 0; y < size.height; ++y)
     {
+        if (y % rowsInBand == 0 && !band.IsEmpty())
+            shownBands.push_back(std::exchange(band, {}));
         int first = 0;
         while (first < size.width && isClear(first, y))
             ++first;
         if (first == size.width)
             continue;
-        // Only the columns beyond the rightmost found so far can widen it.
+        // Only the columns beyond the band's rightmost found so far can widen it.
         int last = size.width - 1;
-        while (last > right && isClear(last, y))
+        while (last >= band.x + band.width && isClear(last, y))
             --last;
-        left = std::min(left, first);
-        right = std::max(right, last);
-        bottom = bottom < 0 ? y : bottom;
-        top = y;
+        band = band.Union({first, y, last + 1 - first, 1});
     }
-    shownTexels = top < 0 ? PixelRect{} : PixelRect{left, bottom, right + 1 - left, top + 1 - bottom};
+    if (!band.IsEmpty())
+        shownBands.push_back(band);
+    shownTexels = std::accumulate(shownBands.begin(), shownBands.end(), PixelRect{},
+                                  [](const PixelRect& one, const PixelRect& other) { return one.Union(other); });
+}
+
+void TextureStorage::ForgetShownTexels()
+{
+    shownTexels.reset();
+    shownBands.clear();
 }
 
 unsigned TextureStorage::Bind(Device& device)
@@ -278,7 +291,7 @@ unsigned TextureStorage::BindAsTarget(Device& device)
     Bind(device);
     isOpaque = false;
     file.clear();
-    shownTexels.reset();
+    ForgetShownTexels();
     return name;
 }
 

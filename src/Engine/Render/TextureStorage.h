@@ -38,6 +38,9 @@ public:
     /// The smallest rectangle, from the bottom row, that holds every texel that is not clear; none where that is not
     /// known, as for a picture not yet decoded, one updated or drawn into since, or one that is opaque.
     std::optional<PixelRect> ShownTexels() const { return shownTexels; }
+    /// Where that is known, the same for each band of rows from the bottom, but bands that hold none: a figure narrower
+    /// in some rows than in others, as a standing character, is drawn band by band.
+    std::span<const PixelRect> ShownBands() const { return shownBands; }
     /// Compressed pixels cannot be premultiplied beforehand, so the shader must do it.
     bool HasStraightAlpha() const { return format == TextureFormat::Etc2Rgba8; }
 
@@ -78,6 +81,7 @@ private:
     void UploadQueued();
     void Premultiply(std::span<std::uint8_t> rgba);
     void FindShownTexels();
+    void ForgetShownTexels();
     void UploadWhole(const Device& device);
     void UploadRegion(PixelRect region, bool swaps);
     /// Widens `rows` to hold `region`, zero-filled, and marks the rows added to be uploaded.
@@ -97,6 +101,7 @@ private:
     bool isOpaque = false;
     /// Found once a picture is decoded, and kept while it is unloaded: it comes back from the same file.
     std::optional<PixelRect> shownTexels;
+    std::vector<PixelRect> shownBands;
     /// Only a texture that is updated in parts keeps its data after the upload, and only the rows around its updates:
     /// the rows that none has reached yet, such as those of a glyph page not yet filled, take no memory, here or on
     /// the device.

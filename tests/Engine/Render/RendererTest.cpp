@@ -994,6 +994,19 @@ Bitmap FigureInMargins(int width, int height, PixelRect figure)
     return picture;
 }
 
+/// A figure narrower in its upper rows than in its lower ones, as a standing character.
+Bitmap StandingFigure()
+{
+    Bitmap picture = FigureInMargins(64, 96, {8, 40, 48, 50});
+    const Bitmap head = FigureInMargins(64, 96, {24, 4, 16, 36});
+    for (std::size_t texel = 0; texel < picture.pixels.size(); texel += 4)
+    {
+        if (head.pixels[texel + 3] != 0)
+            std::copy_n(&head.pixels[texel], 4, &picture.pixels[texel]);
+    }
+    return picture;
+}
+
 /// The same pixels, updated into a texture, which then does not know where its clear texels lie.
 TexturePtr WithoutShownTexels(const Bitmap& picture)
 {
@@ -1039,6 +1052,7 @@ TEST_F(RendererTest, APictureWithClearMarginsIsDrawnOnlyWhereItsFigureReachesAsI
     // A figure inside its picture, and one that touches two of its edges.
     const Bitmap inside = FigureInMargins(64, 96, {20, 14, 23, 61});
     const Bitmap atEdges = FigureInMargins(64, 96, {0, 30, 41, 66});
+    const Bitmap standing = StandingFigure();
     const MaterialPtr grey = Material::Create(Shader::GreyOut);
     grey->SetFloat("_Brightness", 0.8f);
     struct Case
@@ -1061,6 +1075,10 @@ TEST_F(RendererTest, APictureWithClearMarginsIsDrawnOnlyWhereItsFigureReachesAsI
         {"shrunk", inside, {0.5f, 0.5f}, {41, 59}, faded, nullptr},
         {"with a material", inside, {-0.5f, 0.5f}, {300, 450}, faded, grey},
         {"turned", atEdges, {0.5f, 0}, {300, 450}, faded, nullptr, 10},
+        // Drawn band by band of its rows.
+        {"standing, enlarged", standing, {10.5f, 3.5f}, {467, 701}, faded, nullptr},
+        {"standing, upside down", standing, {-0.5f, 0.5f}, {300, -450}, faded, grey},
+        {"standing, turned", standing, {0.5f, 0}, {300, 450}, faded, nullptr, 30},
     };
     for (const Case& each : cases)
     {
@@ -1095,6 +1113,13 @@ TEST_F(RendererTest, APictureWithClearMarginsIsDrawnOnlyWhereItsFigureReachesAsI
     const Bitmap narrowed = DrawnAfresh(true);
     EXPECT_THAT(narrowed.At(75, 700), testing::Not(IsAbout(Color(0, 1, 0))));
     EXPECT_TRUE(narrowed.At(375, 667) == DrawnAfresh().At(375, 667));
+
+    // Beside the head of a standing figure, though within the rectangle of all its texels.
+    picture->texture = Texture::FromBitmap(standing);
+    picture->Invalidate();
+    EXPECT_THAT(DrawnAfresh(true).At(160, 292), IsAbout(Color(0, 1, 0)));
+    EXPECT_THAT(DrawnAfresh(true).At(160, 292), testing::Not(IsAbout(Color(0, 1, 0))));
+    EXPECT_THAT(DrawnAfresh().At(160, 292), IsAbout(Color(0, 1, 0)));
 }
 
 /// Drawn straight from the pictures, as a painter with nothing kept draws it.
