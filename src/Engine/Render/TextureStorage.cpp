@@ -8,6 +8,8 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <array>
+#include <bit>
 #include <cstring>
 #include <numeric>
 
@@ -26,6 +28,37 @@ GLenum CompressedFormat(TextureFormat format)
     case TextureFormat::Etc2Rgba1: return GL_COMPRESSED_RGB8_PUNCHTHROUGH_ALPHA1_ETC2;
     default: return GL_NONE;
     }
+}
+
+static_assert(std::endian::native == std::endian::little, "a pixel's word holds its first channel lowest");
+
+/// A word's alpha at its fullest, and any colour: words ANDed together are at least this when all of them are opaque.
+constexpr std::uint32_t OpaqueAlpha = 0xFF000000u;
+
+/// Four channels of a pixel as one word: the first in the lowest byte, alpha in the highest.
+std::uint32_t Word(const std::uint8_t* pixel)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, pixel, sizeof word);
+    return word;
+}
+
+/// Each channel times alpha, (c · a + 127) / 255 exactly, red and blue side by side in one word: word by word, the
+/// compiler takes many pixels at once.
+std::uint32_t Premultiplied(std::uint32_t pixel)
+{
+    const std::uint32_t alpha = pixel >> 24;
+    std::uint32_t redAndBlue = (pixel & 0x00FF00FFu) * alpha + 0x007F007Fu;
+    std::uint32_t green = ((pixel >> 8) & 0xFFu) * alpha + 0x7Fu;
+    // Divides by 255 in each sixteen bits: (v + 1 + v / 256) / 256, which is exact for every product of two bytes.
+    redAndBlue = ((redAndBlue + 0x00010001u + ((redAndBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    green = ((green + 1 + (green >> 8)) >> 8) & 0xFFu;
+    return (pixel & OpaqueAlpha) | redAndBlue | (green << 8);
+}
+
+std::uint32_t RedAndBlueSwapped(std::uint32_t pixel)
+{
+    return (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
 }
 
 void CopyRgbRow(const std::uint8_t* from, std::uint8_t* to, int pixels)
@@ -218,15 +251,33 @@ void TextureStorage::DecodeFile()
 
 void TextureStorage::Premultiply(std::span<std::uint8_t> rgba)
 {
-    for (std::size_t pixel = 0; pixel < rgba.size(); pixel += 4)
+    // Sixteen pixels at a time, which the compiler takes together; a run of opaque ones, as most of a backdrop, is left
+    // as it is.
+    constexpr std::size_t Pixels = 16, Bytes = Pixels * 4;
+    std::uint32_t alphas = OpaqueAlpha;
+    std::size_t at = 0;
+    for (; at + Bytes <= rgba.size(); at += Bytes)
     {
-        const unsigned alpha = rgba[pixel + 3];
-        if (alpha == 255)
+        std::array<std::uint32_t, Pixels> words;
+        std::memcpy(words.data(), &rgba[at], Bytes);
+        std::uint32_t alphasOfBlock = OpaqueAlpha;
+        for (const std::uint32_t word : words)
+            alphasOfBlock &= word;
+        if (alphasOfBlock >= OpaqueAlpha)
             continue;
-        isOpaque = false;
-        for (std::size_t channel = pixel; channel < pixel + 3; ++channel)
-            rgba[channel] = static_cast<std::uint8_t>((rgba[channel] * alpha + 127) / 255);
+        alphas &= alphasOfBlock;
+        for (std::uint32_t& word : words)
+            word = Premultiplied(word);
+        std::memcpy(&rgba[at], words.data(), Bytes);
     }
+    for (; at + 4 <= rgba.size(); at += 4)
+    {
+        const std::uint32_t word = Word(&rgba[at]);
+        alphas &= word;
+        const std::uint32_t premultiplied = Premultiplied(word);
+        std::memcpy(&rgba[at], &premultiplied, sizeof premultiplied);
+    }
+    isOpaque = isOpaque && alphas >= OpaqueAlpha;
 }
 
 void TextureStorage::FindShownTexels()
@@ -380,7 +431,10 @@ void TextureStorage::SwapRedAndBlue(PixelRect region)
     {
         std::uint8_t* pixel = At(region.x, row);
         for (int column = 0; column < region.width; ++column, pixel += 4)
-            std::swap(pixel[0], pixel[2]);
+        {
+            const std::uint32_t swapped = RedAndBlueSwapped(Word(pixel));
+            std::memcpy(pixel, &swapped, sizeof swapped);
+        }
     }
 }
 

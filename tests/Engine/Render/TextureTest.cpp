@@ -1,5 +1,7 @@
+#include "Engine/Render/Device.h"
 #include "Engine/Render/RenderTest.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/TextureStorage.h"
 
 namespace Engine
 {
@@ -81,6 +83,54 @@ TEST_F(TextureTest, RawFormatsAreReadAndShortDataIsRefused)
         data.pop_back();
         EXPECT_FALSE(Texture::FromRawData(8, 8, test.format, data));
     }
+}
+
+/// Of each column's colour at each row's alpha, the pixels that are wrong once premultiplied as the device holds them.
+int WronglyPremultiplied(int width, int height)
+{
+    const auto red = [](int column) { return column % 256; };
+    const auto green = [](int column) { return 255 - column % 256; };
+    const auto blue = [](int column) { return (column ^ 0x5A) % 256; };
+    const auto alphaOf = [&](int row) { return height == 1 ? 255 : row * 255 / (height - 1); };
+    Bitmap bitmap(width, height);
+    for (int row = 0; row < height; ++row)
+    {
+        for (int column = 0; column < width; ++column)
+        {
+            std::uint8_t* pixel = &bitmap.pixels[(static_cast<std::size_t>(row) * width + column) * 4];
+            for (const auto [channel, value] : {std::pair(0, red(column)), {1, green(column)}, {2, blue(column)}})
+                pixel[channel] = static_cast<std::uint8_t>(value);
+            pixel[3] = static_cast<std::uint8_t>(alphaOf(row));
+        }
+    }
+    const TexturePtr texture = Texture::FromBitmap(bitmap);
+    // Copied as the device holds it, blue first.
+    const TexturePtr target = Texture::CreateTarget(width, height);
+    std::vector<std::uint32_t> read(static_cast<std::size_t>(width) * height);
+    Device::Current().Copy(*texture, {0, 0, width, height}, *target, {0, 0});
+    Device::Current().ReadLikeWindow(*target, {0, 0, width, height}, read.data(), width);
+    int wrong = 0;
+    for (std::size_t index = 0; index < read.size(); ++index)
+    {
+        const int column = static_cast<int>(index % width), alpha = static_cast<int>(read[index] >> 24);
+        const auto premultiplied = [&](int value) { return static_cast<std::uint32_t>((value * alpha + 127) / 255); };
+        const std::uint32_t expected = (static_cast<std::uint32_t>(alpha) << 24) | premultiplied(red(column)) << 16 |
+                                       premultiplied(green(column)) << 8 | premultiplied(blue(column));
+        wrong += read[index] == expected ? 0 : 1;
+    }
+    return wrong;
+}
+
+TEST_F(TextureTest, EveryChannelIsPremultipliedByItsAlphaToTheNearestStep)
+{
+    // Every value at every alpha, and a few pixels that make no whole block of them.
+    EXPECT_EQ(WronglyPremultiplied(256, 256), 0);
+    EXPECT_EQ(WronglyPremultiplied(7, 3), 0);
+
+    Bitmap translucent(4, 4, Green);
+    EXPECT_TRUE(Texture::FromBitmap(translucent)->Storage().IsOpaque());
+    translucent.Set(3, 3, Green.WithAlpha(0.9f));
+    EXPECT_FALSE(Texture::FromBitmap(translucent)->Storage().IsOpaque());
 }
 
 TEST_F(TextureTest, EachBlitUsesTheValuesThatItsMaterialHadThen)
