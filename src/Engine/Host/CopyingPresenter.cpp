@@ -15,8 +15,9 @@ namespace
 /// None: the picture is drawn on the thread that asks for it. Threads of its own would finish a whole picture sooner,
 /// but they cost more processor time in all (a fifth more for two), and the heaviest animation still draws in time.
 constexpr const char* RasteriserThreads = "0";
-/// A few pixels, such as a bouncing cursor's, cost less sent through the connection than the round trip to the server
-/// that shared memory needs before it may be written into again. At about twelve thousand the two cost the same.
+/// Without memory shared with the window's server, SDL copies through shared memory of its own and waits for the server
+/// to have read it. A few pixels, such as a bouncing cursor's, cost less sent through the connection than that round
+/// trip. At about twelve thousand the two cost the same.
 constexpr int MostPixelsSent = 8 * 1024;
 
 bool HasGraphicsCard()
@@ -39,6 +40,12 @@ void Fill(SDL_Surface& surface, const SDL_Rect* rect, Color color)
     SDL_FillRect(&surface, rect, SDL_MapRGB(surface.format, byte(color.r), byte(color.g), byte(color.b)));
 }
 
+int Area(std::span<const SDL_Rect> rects)
+{
+    return std::transform_reduce(rects.begin(), rects.end(), 0, std::plus(),
+                                 [](const SDL_Rect& rect) { return rect.w * rect.h; });
+}
+
 class Copying final : public Presenter
 {
 public:
@@ -50,33 +57,31 @@ public:
 
     void Show(Texture& picture, PixelRect area) override
     {
-        SDL_Surface& surface = Surface();
-        if (area != PixelRect{0, 0, surface.w, surface.h})
-            Fill(surface, nullptr, Color::Black());
-        Copy(picture, area, {0, 0, picture.Width(), picture.Height()});
-        SDL_UpdateWindowSurface(&window);
+        const Pixels pixels = WindowPixels();
+        if (area != PixelRect{0, 0, pixels.surface.w, pixels.surface.h})
+            Fill(pixels.surface, nullptr, Color::Black());
+        Copy(pixels.surface, picture, area, {0, 0, picture.Width(), picture.Height()});
+        PresentWhole(pixels);
     }
 
     void Update(Texture& picture, PixelRect area, std::span<const PixelRect> regions) override
     {
+        const Pixels pixels = WindowPixels();
         std::vector<SDL_Rect> copied;
-        int pixels = 0;
         for (const PixelRect& region : regions)
         {
-            copied.push_back(Copy(picture, area, region));
-            pixels += copied.back().w * copied.back().h;
+            if (const SDL_Rect target = Copy(pixels.surface, picture, area, region); target.w > 0 && target.h > 0)
+                copied.push_back(target);
         }
-        if (connection && pixels <= MostPixelsSent)
-            connection->Send(Surface(), copied);
-        else
-            SDL_UpdateWindowSurfaceRects(&window, copied.data(), static_cast<int>(copied.size()));
+        if (!copied.empty())
+            Present(pixels, copied);
     }
 
     void ShowEarly(const Bitmap& logo, Color background, PixelRect area, float scale) override
     {
-        SDL_Surface& surface = Surface();
-        const SDL_Rect whole = FromTop(area, surface);
-        Fill(surface, &whole, background);
+        const Pixels pixels = WindowPixels();
+        const SDL_Rect whole = FromTop(area, pixels.surface);
+        Fill(pixels.surface, &whole, background);
 
         const glm::ivec2 size = glm::round(Vec2(logo.width, logo.height) * scale);
         SDL_Rect middle{whole.x + (whole.w - size.x) / 2, whole.y + (whole.h - size.y) / 2, size.x, size.y};
@@ -84,8 +89,8 @@ public:
             SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(logo.pixels.data()), logo.width, logo.height,
                                                32, logo.width * 4, SDL_PIXELFORMAT_RGBA32),
             SDL_FreeSurface);
-        SDL_BlitScaled(source.get(), nullptr, &surface, &middle);
-        SDL_UpdateWindowSurface(&window);
+        SDL_BlitScaled(source.get(), nullptr, &pixels.surface, &middle);
+        PresentWhole(pixels);
 
         driverStart = std::jthread(Device::LoadOffscreenDriver);
     }
@@ -93,17 +98,46 @@ public:
     void SetVerticalSync(int) override {}
 
 private:
-    SDL_Surface& Surface() const
+    /// Where the window's pixels are written.
+    struct Pixels
     {
+        SDL_Surface& surface;
+        /// The server reads them from memory that it shares with this process.
+        bool isShared;
+    };
+
+    /// Shared with the server where it can, so that they need neither be copied through the connection nor waited
+    /// for; otherwise SDL's surface of the window.
+    Pixels WindowPixels() const
+    {
+        PixelSize size;
+        SDL_GetWindowSizeInPixels(&window, &size.width, &size.height);
+        if (SDL_Surface* shared = connection ? connection->SharedSurface(size.width, size.height) : nullptr)
+            return {*shared, true};
         if (SDL_Surface* surface = SDL_GetWindowSurface(&window))
-            return *surface;
+            return {*surface, false};
         throw std::runtime_error(fmt::format("cannot draw into the window: {}", SDL_GetError()));
     }
 
-    /// Gives the window's pixels that it has changed.
-    SDL_Rect Copy(Texture& picture, PixelRect area, PixelRect region) const
+    void Present(const Pixels& pixels, std::span<const SDL_Rect> rects) const
     {
-        SDL_Surface& surface = Surface();
+        if (pixels.isShared)
+            connection->Put(rects);
+        else if (connection && Area(rects) <= MostPixelsSent)
+            connection->Send(pixels.surface, rects);
+        else
+            SDL_UpdateWindowSurfaceRects(&window, rects.data(), static_cast<int>(rects.size()));
+    }
+
+    void PresentWhole(const Pixels& pixels) const
+    {
+        const SDL_Rect whole{0, 0, pixels.surface.w, pixels.surface.h};
+        Present(pixels, std::span(&whole, 1));
+    }
+
+    /// Gives the window's pixels that it has changed.
+    static SDL_Rect Copy(SDL_Surface& surface, Texture& picture, PixelRect area, PixelRect region)
+    {
         // The window may have changed its size since the picture was drawn.
         region = region.Intersection({-area.x, -area.y, surface.w, surface.h});
         const SDL_Rect target = FromTop({area.x + region.x, area.y + region.y, region.width, region.height}, surface);

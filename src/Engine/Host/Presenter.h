@@ -39,7 +39,8 @@ namespace CopyingPresenter
 {
 /// Whether there is no graphics card to use, and the display takes the picture's pixels as they are.
 bool IsBetter();
-/// With the window's connection, a few changed pixels are sent through it rather than through shared memory.
+/// With the window's connection, the pixels go through memory shared with its server where they can, and otherwise a
+/// few changed pixels are sent through the connection.
 std::unique_ptr<Presenter> Make(SDL_Window& window, X11Connection* connection);
 }
 

@@ -1,18 +1,8 @@
 #include "Engine/Host/X11Connection.h"
 
-#include <SDL.h>
-#include <gtest/gtest.h>
+#include "Engine/Host/VirtualDisplay.h"
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <thread>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <X11/Xlib.h>
 
 /// SDL's video looks for an input method on the desktop's message bus, whose library keeps a little memory for good.
 extern "C" const char* __lsan_default_suppressions()
@@ -22,149 +12,51 @@ extern "C" const char* __lsan_default_suppressions()
 
 using namespace Engine;
 using namespace std::chrono_literals;
-using SteadyClock = std::chrono::steady_clock;
 
 namespace
 {
 
-constexpr int Width = 64, Height = 48;
-constexpr std::uint32_t Grey = 0x808080, Red = 0xff0000, Blue = 0x0000ff;
-
-/// A display of its own, whose screen's pixels are kept in a file.
-class VirtualDisplay
-{
-public:
-    VirtualDisplay()
-    {
-        const std::string folder = (std::filesystem::temp_directory_path() / "x11-connection-XXXXXX").string();
-        std::vector<char> name(folder.begin(), folder.end());
-        name.push_back('\0');
-        if (!mkdtemp(name.data()))
-            return;
-        screenFolder = name.data();
-
-        int answer[2];
-        if (pipe(answer) != 0)
-            return;
-        const std::string size = fmt::format("{}x{}x24", Width, Height), fd = std::to_string(answer[1]);
-        std::vector<std::string> words{"Xvfb",   "-displayfd", fd,          "-screen", "0",        size,
-                                       "-fbdir", screenFolder, "-nolisten", "tcp",     "-nocursor"};
-        std::vector<char*> arguments;
-        for (std::string& word : words)
-            arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const bool started = posix_spawnp(&server, "Xvfb", &files, nullptr, arguments.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&files);
-        close(answer[1]);
-        std::string number;
-        for (char letter; started && read(answer[0], &letter, 1) == 1 && letter != '\n';)
-            number += letter;
-        close(answer[0]);
-        if (!number.empty())
-            display = ":" + number;
-    }
-
-    ~VirtualDisplay()
-    {
-        if (server != 0)
-        {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        }
-        if (!screenFolder.empty())
-            std::filesystem::remove_all(screenFolder);
-    }
-
-    /// The screen's pixel there, red highest.
-    std::uint32_t At(int x, int y) const
-    {
-        std::ifstream file(std::filesystem::path(screenFolder) / "Xvfb_screen0", std::ios::binary);
-        file.seekg(0, std::ios::end);
-        // The file ends with the screen's rows, blue first.
-        const std::streamoff start = static_cast<std::streamoff>(file.tellg()) - Width * Height * 4;
-        file.seekg(start + (static_cast<std::streamoff>(y) * Width + x) * 4);
-        std::array<unsigned char, 4> pixel{};
-        file.read(reinterpret_cast<char*>(pixel.data()), pixel.size());
-        return static_cast<std::uint32_t>(pixel[2] << 16 | pixel[1] << 8 | pixel[0]);
-    }
-
-    std::string display;
-
-private:
-    std::string screenFolder;
-    pid_t server = 0;
-};
-
-/// One display for all the tests of a process, and SDL's video on it: SDL loses a little memory each time it quits.
-const VirtualDisplay* StartDisplay()
-{
-    static const VirtualDisplay display;
-    static const bool isStarted = [] {
-        if (display.display.empty())
-            return false;
-        setenv("DISPLAY", display.display.c_str(), true);
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        // As the presenter does: a window surface of its own, not one drawn through OpenGL, which would clash with
-        // the off-screen context of the tests before.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    }();
-    return isStarted ? &display : nullptr;
-}
-
-class X11ConnectionTest : public testing::Test
+class X11ConnectionTest : public WindowTest
 {
 protected:
     void SetUp() override
     {
-        const VirtualDisplay* started = StartDisplay();
-        if (!started)
-            GTEST_SKIP() << "no virtual display";
-        display = started;
-        window = SDL_CreateWindow("test", 0, 0, Width, Height, SDL_WINDOW_BORDERLESS);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
+        WindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         surface = SDL_GetWindowSurface(window);
-        ASSERT_NE(surface, nullptr) << SDL_GetError();
         connection = X11Connection::Of(*window);
         ASSERT_NE(connection, nullptr);
-        Fill({0, 0, Width, Height}, Grey);
-        SDL_UpdateWindowSurface(window);
-        ASSERT_TRUE(Until([&] { return display->At(Width - 1, Height - 1) == Grey; }));
-        TakeEvents();
     }
 
     void TearDown() override
     {
         connection.reset();
-        if (window)
-            SDL_DestroyWindow(window);
+        WindowTest::TearDown();
     }
 
-    void Fill(SDL_Rect rect, std::uint32_t color) const
+    static void Fill(SDL_Surface& surface, SDL_Rect rect, std::uint32_t color)
     {
-        SDL_FillRect(surface, &rect, SDL_MapRGB(surface->format, color >> 16, (color >> 8) & 0xff, color & 0xff));
+        SDL_FillRect(&surface, &rect, SDL_MapRGB(surface.format, color >> 16, (color >> 8) & 0xff, color & 0xff));
     }
 
-    static bool Until(const std::function<bool()>& condition)
+    void Fill(SDL_Rect rect, std::uint32_t color) const { Fill(*surface, rect, color); }
+
+    /// The shared pixels of the whole window.
+    SDL_Surface& Shared() const
     {
-        for (const auto deadline = SteadyClock::now() + 10s; !condition(); std::this_thread::sleep_for(5ms))
-        {
-            if (SteadyClock::now() > deadline)
-                return false;
-        }
-        return true;
+        SDL_Surface* shared = connection->SharedSurface(Width, Height);
+        if (!shared)
+            throw std::runtime_error("the display shares no memory");
+        return *shared;
     }
 
-    static std::vector<std::uint32_t> TakeEvents()
+    /// Whether the display shows the colour in the rectangle and not round it.
+    bool Shows(SDL_Rect rect, std::uint32_t color, std::uint32_t around = Grey) const
     {
-        std::vector<std::uint32_t> types;
-        SDL_PumpEvents();
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            types.push_back(event.type);
-        return types;
+        const auto at = [&](int x, int y) { return display->At(x, y); };
+        return at(rect.x, rect.y) == color && at(rect.x + rect.w - 1, rect.y + rect.h - 1) == color &&
+               at(rect.x - 1, rect.y) == around && at(rect.x + rect.w, rect.y + rect.h - 1) == around;
     }
 
     /// How long a wait of five seconds took, and whether something came.
@@ -175,8 +67,6 @@ protected:
         return {std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start), hasCome};
     }
 
-    const VirtualDisplay* display = nullptr;
-    SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     std::unique_ptr<X11Connection> connection;
 };
@@ -225,6 +115,65 @@ TEST_F(X11ConnectionTest, AnEventReadAlreadyEndsTheWaitAtOnce)
     const auto [took, hasCome] = TimeWait();
     EXPECT_TRUE(hasCome);
     EXPECT_LT(took, 2s);
+}
+
+TEST_F(X11ConnectionTest, PutsSharedPixelsAndWakesNoRestForTheWordThatTheyWereRead)
+{
+    const std::vector<SDL_Rect> rects{{5, 6, 10, 4}, {40, 30, 3, 7}};
+    for (const SDL_Rect& rect : rects)
+        Fill(Shared(), rect, Red);
+    connection->Put(rects);
+
+    const auto [took, hasCome] = TimeWait(300);
+    EXPECT_FALSE(hasCome);
+    EXPECT_GE(took, 290ms);
+    EXPECT_TRUE(Until([&] { return std::ranges::all_of(rects, [&](SDL_Rect rect) { return Shows(rect, Red); }); }));
+
+    // Input that comes with that word still wakes it.
+    SDL_WarpMouseInWindow(window, 10, 10);
+    connection->Put(std::span(rects).first(1));
+    EXPECT_TRUE(TimeWait().second);
+}
+
+TEST_F(X11ConnectionTest, GivesOutTheSharedPixelsAgainOnlyOnceTheServerHasReadTheLastPut)
+{
+    const SDL_Rect rect{8, 8, 20, 20};
+    Fill(Shared(), rect, Red);
+    // Another client holds the server, which reads nothing of this one's meanwhile.
+    const std::unique_ptr<Display, int (*)(Display*)> other(XOpenDisplay(display->display.c_str()), XCloseDisplay);
+    ASSERT_NE(other, nullptr);
+    XGrabServer(other.get());
+    XSync(other.get(), False);
+    connection->Put(std::span(&rect, 1));
+    std::jthread release([&] {
+        std::this_thread::sleep_for(300ms);
+        XUngrabServer(other.get());
+        XFlush(other.get());
+    });
+
+    const auto start = SteadyClock::now();
+    SDL_Surface& again = Shared();
+    EXPECT_GE(SteadyClock::now() - start, 250ms);
+    Fill(again, rect, Blue);
+    release.join();
+    EXPECT_TRUE(Until([&] { return Shows(rect, Red); }));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(Shows(rect, Red));
+}
+
+TEST_F(X11ConnectionTest, SharesPixelsOfTheWindowsNewSizeOnceResized)
+{
+    for (const auto [width, height] : {std::pair{Width / 2, Height / 2}, {Width, Height}})
+    {
+        SDL_SetWindowSize(window, width, height);
+        SDL_Surface* shared = connection->SharedSurface(width, height);
+        ASSERT_NE(shared, nullptr);
+        EXPECT_EQ(std::pair(shared->w, shared->h), std::pair(width, height));
+        const SDL_Rect corner{width - 4, height - 4, 4, 4};
+        Fill(*shared, corner, Red);
+        connection->Put(std::span(&corner, 1));
+        EXPECT_TRUE(Until([&] { return display->At(width - 1, height - 1) == Red; })) << width << " x " << height;
+    }
 }
 
 }
