@@ -65,7 +65,7 @@ void DamageTracker::Remember(const DrawList& list)
 {
     shown.clear();
     for (const DrawItem& item : list.Items())
-        shown.push_back({item.hash, item.shapeHash, item.lookHash, item.bounds, item.surface});
+        shown.push_back({item.hash, item.shapeHash, item.lookHash, item.Reach(), item.surface});
 }
 
 std::vector<PixelRect> DamageTracker::CompareRenewed(const DrawList& list, const IsSlowChange& isSlow)
@@ -90,10 +90,11 @@ std::vector<PixelRect> DamageTracker::CompareRenewed(const DrawList& list, const
             if (isLively)
                 AddRegion(lively, bounds);
         };
-        damage(item.bounds);
-        if (before.bounds != item.bounds)
-            damage(before.bounds);
-        before = {item.hash, item.shapeHash, item.lookHash, item.bounds, item.surface};
+        const PixelRect reach = item.Reach();
+        damage(reach);
+        if (before.reach != reach)
+            damage(before.reach);
+        before = {item.hash, item.shapeHash, item.lookHash, reach, item.surface};
     }
     livelyArea = Area(lively);
     return regions;
@@ -111,8 +112,8 @@ std::vector<PixelRect> DamageTracker::Compare(const DrawList& list, const IsSlow
     const auto dropUpTo = [&](auto end, std::size_t index) {
         for (; next != end; ++next)
         {
-            if (!IsHidden(items, index, next->bounds))
-                AddRegion(regions, next->bounds);
+            if (!IsHidden(items, index, next->reach))
+                AddRegion(regions, next->reach);
         }
     };
     for (std::size_t index = 0; index < items.size(); ++index)
@@ -132,7 +133,7 @@ std::vector<PixelRect> DamageTracker::Compare(const DrawList& list, const IsSlow
         }
         // In the place of the next one shown, and like it but for its geometry, as a line that is being typed.
         const bool isReshaped = next != shown.end() && next->lookHash == item.lookHash;
-        const PixelRect changed = isReshaped ? item.ChangedSince(*next->surface) : item.bounds;
+        const PixelRect changed = isReshaped ? item.ChangedSince(*next->surface) : item.Reach();
         if (isReshaped)
             ++next;
         if (!changed.IsEmpty() && !IsHidden(items, index + 1, changed))

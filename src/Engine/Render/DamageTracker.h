@@ -26,7 +26,8 @@ private:
         std::uint64_t hash;
         std::uint64_t shapeHash;
         std::uint64_t lookHash;
-        PixelRect bounds;
+        /// Where it showed: a picture's clear margins drew nothing.
+        PixelRect reach;
         /// What it drew, so that an item in its place that changed only its geometry damages only where that changed.
         std::shared_ptr<const BakedGeometry::Surface> surface;
     };

@@ -53,6 +53,75 @@ bool IsUprightRectangle(const DrawItem& item)
     return item.surface->isRectangle && m[0].y == 0 && m[1].x == 0 && m[0].w == 0 && m[1].w == 0;
 }
 
+/// Whether the item draws nothing from a clear texel of its picture: its shader shades one clear, its blend keeps what
+/// lies behind a clear pixel, and each pixel samples its own place alone.
+bool KeepsClear(const DrawItem& item)
+{
+    const Shader* shader = item.material ? item.material->GetShader().get() : nullptr;
+    return item.texture && !item.softCopy && item.blend != BlendMode::Replace &&
+           item.texture->wrap != TextureWrap::Repeat && item.uvOffset == Vec2(0) &&
+           (!shader || (shader->keepsClear && shader->keepsClear(*item.material)));
+}
+
+/// Where the texels other than clear ones are known, and the item draws nothing from a clear one. A software renderer
+/// copies a scaled picture without a tint or a material along each row from where the scissor starts it, which may
+/// round a texel a step apart: such a picture is left whole.
+const TextureStorage* WithKnownFigure(const DrawItem& item)
+{
+    if (!KeepsClear(item) || !item.texture->Storage().ShownTexels() || (!item.material && !item.Tints()))
+        return nullptr;
+    return &item.texture->Storage();
+}
+
+/// The texture coordinates that filtering carries a rectangle of texels to: a texel more on each side, and at the
+/// picture's edge, where clamping stretches the edge's texels, whatever coordinates the quad takes beyond it.
+Rect ReachOf(const DrawItem& item, PixelRect texels)
+{
+    const Vec2 size = item.texture->Size(), first(texels.x, texels.y), end = first + Vec2(texels.width, texels.height);
+    Vec2 low = (first - 1.0f) / size, high = (end + 1.0f) / size;
+    for (const Vertex& corner : item.surface->mesh.vertices)
+    {
+        for (int axis = 0; axis < 2; ++axis)
+        {
+            if (first[axis] == 0)
+                low[axis] = std::min(low[axis], corner.uv[axis]);
+            if (end[axis] == size[axis])
+                high[axis] = std::max(high[axis], corner.uv[axis]);
+        }
+    }
+    return Rect::FromCorners(low, high);
+}
+
+/// The pixels of the pieces, row by row, each counted once: rows that two pieces share take the width of both.
+std::vector<PixelRect> InRows(std::span<const PixelRect> pieces)
+{
+    std::vector<int> edges;
+    for (const PixelRect& piece : pieces)
+        edges.insert(edges.end(), {piece.y, piece.y + piece.height});
+    std::ranges::sort(edges);
+    const auto [end, last] = std::ranges::unique(edges);
+    edges.erase(end, last);
+    std::vector<PixelRect> rows;
+    for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge)
+    {
+        const int bottom = edges[edge], top = edges[edge + 1];
+        PixelRect across;
+        for (const PixelRect& piece : pieces)
+        {
+            if (piece.y <= bottom && piece.y + piece.height >= top)
+                across = across.Union({piece.x, bottom, piece.width, top - bottom});
+        }
+        if (across.IsEmpty())
+            continue;
+        if (!rows.empty() && rows.back().x == across.x && rows.back().width == across.width &&
+            rows.back().y + rows.back().height == bottom)
+            rows.back().height += across.height;
+        else
+            rows.push_back(across);
+    }
+    return rows;
+}
+
 DrawItem ItemFor(const Entry& entry, const std::shared_ptr<const BakedGeometry>& geometry,
                  const BakedGeometry::Surface& surface)
 {
@@ -159,6 +228,60 @@ bool DrawItem::IsOpaque() const
         return true;
     return blend == BlendMode::Alpha && !material && color.a >= 1 && surface->isSolid &&
            (!texture || texture->Storage().IsOpaque());
+}
+
+bool DrawItem::Tints() const
+{
+    const auto isWhite = [](const Vertex& vertex) { return vertex.color == Color::White(); };
+    return color != Color::White() || !std::ranges::all_of(surface->mesh.vertices, isWhite);
+}
+
+std::optional<PixelRect> DrawItem::PixelsWithin(Rect uv) const
+{
+    const Mat4& m = toPixels;
+    const std::vector<Vertex>& corners = surface->mesh.vertices;
+    if (!surface->isRectangle || m[0].w != 0 || m[1].w != 0 || m[2].w != 0 || m[3].w != 1 ||
+        (texture && texture->Storage().isLikeWindow))
+        return std::nullopt;
+    // Corners 0 and 2 are opposite; 1 shares its x with 0, and 3 with 2.
+    const Vertex &first = corners[0], &opposite = corners[2];
+    const Vec2 uvSpan = opposite.uv - first.uv;
+    if (corners[1].uv != Vec2(first.uv.x, opposite.uv.y) || corners[3].uv != Vec2(opposite.uv.x, first.uv.y) ||
+        uvSpan.x == 0 || uvSpan.y == 0)
+        return std::nullopt;
+    const Vec2 span = Vec2(opposite.position - first.position);
+    const auto placed = [&](Vec2 at) {
+        return Vec3(Vec2(first.position) + (at - uvOffset - first.uv) / uvSpan * span, first.position.z);
+    };
+    const Rect exact = ProjectBounds(m, placed(uv.Min()), placed(uv.Max()));
+    // With a pixel's margin for rounding. Far off, or not a number, is just off the drawable area.
+    const glm::ivec2 low(ToPixel(std::floor(exact.x) - 1), ToPixel(std::floor(exact.y) - 1));
+    const glm::ivec2 high(ToPixel(std::ceil(exact.Max().x) + 1), ToPixel(std::ceil(exact.Max().y) + 1));
+    return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection(bounds);
+}
+
+std::optional<std::vector<PixelRect>> DrawItem::PixelsShown() const
+{
+    const TextureStorage* storage = WithKnownFigure(*this);
+    if (!storage)
+        return std::nullopt;
+    std::vector<PixelRect> pieces;
+    for (const PixelRect& band : storage->ShownBands())
+    {
+        const std::optional<PixelRect> pixels = PixelsWithin(ReachOf(*this, band));
+        if (!pixels)
+            return std::nullopt;
+        if (!pixels->IsEmpty())
+            pieces.push_back(*pixels);
+    }
+    return InRows(pieces);
+}
+
+PixelRect DrawItem::Reach() const
+{
+    const TextureStorage* storage = WithKnownFigure(*this);
+    const auto pixels = storage ? PixelsWithin(ReachOf(*this, *storage->ShownTexels())) : std::nullopt;
+    return pixels ? *pixels : bounds;
 }
 
 PixelRect DrawItem::ChangedSince(const BakedGeometry::Surface& before) const

@@ -26,6 +26,16 @@ struct DrawItem
     PixelRect Cover() const;
     /// Whether each texel falls on exactly one pixel, so that no filtering is needed, as for text.
     bool IsPixelExact() const;
+    /// Whether its colour or a vertex's is other than opaque white.
+    bool Tints() const;
+    /// The pixels whose centres may take texture coordinates inside a rectangle, for an upright quad whose coordinates
+    /// run along its sides and that is placed without perspective; none for any other item.
+    std::optional<PixelRect> PixelsWithin(Rect uv) const;
+    /// The pixels that the texels of its picture other than clear ones may reach, where it draws nothing from a clear
+    /// one, as pieces that share no pixel, band by band of the picture's rows; none where that is not known.
+    std::optional<std::vector<PixelRect>> PixelsShown() const;
+    /// Where a change of it shows: round the pixels of its picture's figure where those are known, else its bounds.
+    PixelRect Reach() const;
     /// Where it may look different from an item of the same `lookHash` that drew this geometry: round the triangles
     /// from the first that differs on, in both. A line that grows by a letter differs only by that letter.
     PixelRect ChangedSince(const BakedGeometry::Surface& before) const;

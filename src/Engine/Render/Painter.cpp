@@ -70,12 +70,6 @@ bool IsText(const Texture& texture)
     return texture.Format() == TextureFormat::Alpha8;
 }
 
-bool Tints(const DrawItem& item)
-{
-    const auto isWhite = [](const Vertex& vertex) { return vertex.color == Color::White(); };
-    return item.color != Color::White() || !std::ranges::all_of(item.surface->mesh.vertices, isWhite);
-}
-
 /// The alpha of a tint that is white at one alpha on every vertex, as where a picture or its group fades; none for any
 /// other.
 std::optional<float> PlainAlpha(const DrawItem& item)
@@ -136,118 +130,6 @@ bool IsScaledPicture(const DrawItem& item, Rect exact)
     return area >= LargeArea && area <= LargestScaledCopy && glm::distance(texels, exact.Size()) >= 0.01f;
 }
 
-/// The pixels whose centres may take texture coordinates inside a rectangle, for an upright quad whose coordinates run
-/// along its sides and that is placed without perspective; none for any other item.
-std::optional<PixelRect> PixelsWithin(const DrawItem& item, Rect uv)
-{
-    const Mat4& m = item.toPixels;
-    const std::vector<Vertex>& corners = item.surface->mesh.vertices;
-    if (!item.surface->isRectangle || m[0].w != 0 || m[1].w != 0 || m[2].w != 0 || m[3].w != 1 ||
-        (item.texture && item.texture->Storage().isLikeWindow))
-        return std::nullopt;
-    // Corners 0 and 2 are opposite; 1 shares its x with 0, and 3 with 2.
-    const Vertex &first = corners[0], &opposite = corners[2];
-    const Vec2 uvSpan = opposite.uv - first.uv;
-    if (corners[1].uv != Vec2(first.uv.x, opposite.uv.y) || corners[3].uv != Vec2(opposite.uv.x, first.uv.y) ||
-        uvSpan.x == 0 || uvSpan.y == 0)
-        return std::nullopt;
-    const Vec2 span = Vec2(opposite.position - first.position);
-    const auto placed = [&](Vec2 at) {
-        return Vec3(Vec2(first.position) + (at - item.uvOffset - first.uv) / uvSpan * span, first.position.z);
-    };
-    const Rect exact = ProjectBounds(m, placed(uv.Min()), placed(uv.Max()));
-    // With a pixel's margin for rounding. Far off, or not a number, is just off the drawable area.
-    const auto pixel = [](float value) {
-        constexpr float Far = 1 << 14;
-        return static_cast<int>(value > -Far ? std::min(value, Far) : -Far);
-    };
-    const glm::ivec2 low(pixel(std::floor(exact.x) - 1), pixel(std::floor(exact.y) - 1));
-    const glm::ivec2 high(pixel(std::ceil(exact.Max().x) + 1), pixel(std::ceil(exact.Max().y) + 1));
-    return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection(item.bounds);
-}
-
-/// Whether the item draws nothing from a clear texel of its picture: its shader shades one clear, its blend keeps what
-/// lies behind a clear pixel, and each pixel samples its own place alone.
-bool KeepsClear(const DrawItem& item)
-{
-    const Shader* shader = item.material ? item.material->GetShader().get() : nullptr;
-    return item.texture && !item.softCopy && item.blend != BlendMode::Replace &&
-           item.texture->wrap != TextureWrap::Repeat && item.uvOffset == Vec2(0) &&
-           (!shader || (shader->keepsClear && shader->keepsClear(*item.material)));
-}
-
-/// The texture coordinates that filtering carries a rectangle of texels to: a texel more on each side, and at the
-/// picture's edge, where clamping stretches the edge's texels, whatever coordinates the quad takes beyond it.
-Rect ReachOf(const DrawItem& item, PixelRect texels)
-{
-    const Vec2 size = item.texture->Size(), first(texels.x, texels.y), end = first + Vec2(texels.width, texels.height);
-    Vec2 low = (first - 1.0f) / size, high = (end + 1.0f) / size;
-    for (const Vertex& corner : item.surface->mesh.vertices)
-    {
-        for (int axis = 0; axis < 2; ++axis)
-        {
-            if (first[axis] == 0)
-                low[axis] = std::min(low[axis], corner.uv[axis]);
-            if (end[axis] == size[axis])
-                high[axis] = std::max(high[axis], corner.uv[axis]);
-        }
-    }
-    return Rect::FromCorners(low, high);
-}
-
-/// The pixels of the pieces, row by row, each counted once: rows that two pieces share take the width of both.
-std::vector<PixelRect> InRows(std::span<const PixelRect> pieces)
-{
-    std::vector<int> edges;
-    for (const PixelRect& piece : pieces)
-        edges.insert(edges.end(), {piece.y, piece.y + piece.height});
-    std::ranges::sort(edges);
-    const auto [end, last] = std::ranges::unique(edges);
-    edges.erase(end, last);
-    std::vector<PixelRect> rows;
-    for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge)
-    {
-        const int bottom = edges[edge], top = edges[edge + 1];
-        PixelRect across;
-        for (const PixelRect& piece : pieces)
-        {
-            if (piece.y <= bottom && piece.y + piece.height >= top)
-                across = across.Union({piece.x, bottom, piece.width, top - bottom});
-        }
-        if (across.IsEmpty())
-            continue;
-        if (!rows.empty() && rows.back().x == across.x && rows.back().width == across.width &&
-            rows.back().y + rows.back().height == bottom)
-            rows.back().height += across.height;
-        else
-            rows.push_back(across);
-    }
-    return rows;
-}
-
-/// The pixels that the texels of an item's picture other than clear ones may reach, where the item draws nothing from
-/// a clear one, as pieces that share no pixel, band by band of the picture's rows; none where that is not known.
-std::optional<std::vector<PixelRect>> PixelsShown(const DrawItem& item)
-{
-    // A software renderer copies a scaled picture without a tint or a material along each row from where the scissor
-    // starts it, which may round a texel a step apart: such a picture is left whole.
-    if (!KeepsClear(item) || (!item.material && !Tints(item)))
-        return std::nullopt;
-    const TextureStorage& storage = item.texture->Storage();
-    if (!storage.ShownTexels())
-        return std::nullopt;
-    std::vector<PixelRect> pieces;
-    for (const PixelRect& band : storage.ShownBands())
-    {
-        const std::optional<PixelRect> pixels = PixelsWithin(item, ReachOf(item, band));
-        if (!pixels)
-            return std::nullopt;
-        if (!pixels->IsEmpty())
-            pieces.push_back(*pixels);
-    }
-    return InRows(pieces);
-}
-
 /// The longest run of rows, from the bottom, whose pixels are all opaque.
 PixelRect OpaqueRows(Texture& picture)
 {
@@ -298,7 +180,7 @@ bool IsBacking(const DrawItem& backing, const DrawItem& item, Rect exact)
     const Rect box = ProjectBounds(backing.toPixels, backing.surface->min, backing.surface->max);
     const auto isNear = [](Vec2 one, Vec2 other) { return glm::distance(one, other) < 0.01f; };
     return !backing.texture && !backing.material && backing.mask == DrawItem::NoMask && !backing.Cover().IsEmpty() &&
-           item.mask == DrawItem::NoMask && item.blend == BlendMode::Alpha && !Tints(item) &&
+           item.mask == DrawItem::NoMask && item.blend == BlendMode::Alpha && !item.Tints() &&
            backing.clip == item.clip && isNear(box.Min(), exact.Min()) && isNear(box.Max(), exact.Max()) &&
            !IsOnPixelCentre(exact.x) && !IsOnPixelCentre(exact.y);
 }
@@ -322,7 +204,7 @@ Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcu
             .filters = texture && texture->filter != TextureFilter::Point && !needsNoFilter,
             .repeats = texture && (texture->wrap == TextureWrap::Repeat || item.uvOffset != Vec2(0)),
             .cutsOut = cutsOut,
-            .tints = opacity == 1 && (!takesShortcuts || Tints(item)),
+            .tints = opacity == 1 && (!takesShortcuts || item.Tints()),
             .opacity = opacity,
             .scissor = item.clip.Intersection(region)};
 }
@@ -413,7 +295,7 @@ void Painter::Draw(std::size_t index, PixelRect region)
         return Queue(item, region);
     // After the mask, which is made for the whole region. The same triangles, cut by the scissor: each pixel takes the
     // coordinates that it would have taken.
-    const std::optional<std::vector<PixelRect>> shown = PixelsShown(item);
+    const std::optional<std::vector<PixelRect>> shown = item.PixelsShown();
     const std::optional<Confined> confined = ConfinedOf(item);
     for (const PixelRect& piece : shown ? *shown : std::vector{region})
     {
@@ -431,7 +313,7 @@ std::optional<Painter::Confined> Painter::ConfinedOf(const DrawItem& item)
 {
     const Shader* shader = item.material ? item.material->GetShader().get() : nullptr;
     const auto confined = shader && shader->confine ? shader->confine(*item.material) : std::nullopt;
-    const auto costly = confined ? PixelsWithin(item, confined->uv) : std::nullopt;
+    const auto costly = confined ? item.PixelsWithin(confined->uv) : std::nullopt;
     if (!costly)
         return std::nullopt;
     DrawItem elsewhere = item;
@@ -556,7 +438,7 @@ void Painter::DrawCopied(const Copied& copied, PixelRect region)
     const DrawItem& item = copied.item;
     const PixelRect shown = item.clip.Intersection(region);
     const PixelRect opaque = copied.opaqueRows.Intersection(shown);
-    const bool copies = item.mask == DrawItem::NoMask && !Tints(item) &&
+    const bool copies = item.mask == DrawItem::NoMask && !item.Tints() &&
                         (item.blend == BlendMode::Alpha || item.blend == BlendMode::Replace);
     if (opaque.IsEmpty() || !copies)
         return Queue(item, region);

@@ -1122,6 +1122,40 @@ TEST_F(RendererTest, APictureWithClearMarginsIsDrawnOnlyWhereItsFigureReachesAsI
     EXPECT_THAT(DrawnAfresh().At(160, 292), IsAbout(Color(0, 1, 0)));
 }
 
+TEST_F(RendererTest, APictureWithClearMarginsThatFadesOrMovesIsRedrawnOnlyRoundItsFigure)
+{
+    Service<Screen>().SetSize({750, 1334});
+    Renderer& renderer = Service<Renderer>();
+    AddPatch(canvas, Color(0.9f, 0.95f, 1), {0, 0}, {750, 1334})->texture =
+        Texture::FromBitmap(RandomPicture(75, 133, 1));
+    // Each texel ten pixels wide, its figure 23 × 61 of them.
+    const Ref<Patch> picture = AddPatch(canvas, Color::White().WithAlpha(0.6f), {0.5f, 0}, {640, 960});
+    picture->texture = Texture::FromBitmap(FigureInMargins(64, 96, {20, 14, 23, 61}));
+    // Decoded as it is first drawn: its first change redraws the whole of it.
+    renderer.DrawFrame();
+    picture->SetColor(Color::White().WithAlpha(0.5f));
+    EXPECT_GE(renderer.DrawFrame(), 640 * 960);
+    const int figure = 230 * 610, reached = 270 * 650;
+
+    picture->SetColor(Color::White().WithAlpha(0.4f));
+    EXPECT_THAT(renderer.DrawFrame(), testing::AllOf(testing::Ge(figure), testing::Le(reached)));
+    EXPECT_TRUE(Graphics::ReadPixels(renderer.Picture()) == DrawnAfresh());
+
+    // Where it was and where it is, side by side.
+    picture->Owner()->SetAnchoredPosition({150.5f, 10});
+    EXPECT_THAT(renderer.DrawFrame(),
+                testing::AllOf(testing::Ge(figure + 150 * 610), testing::Le(reached + 160 * 660)));
+    EXPECT_TRUE(Graphics::ReadPixels(renderer.Picture()) == DrawnAfresh());
+
+    // Without knowing its figure, the whole of it, as far as the screen shows it.
+    picture->texture = WithoutShownTexels(FigureInMargins(64, 96, {20, 14, 23, 61}));
+    picture->Invalidate();
+    renderer.DrawFrame();
+    picture->SetColor(Color::White().WithAlpha(0.6f));
+    EXPECT_GE(renderer.DrawFrame(), 545 * 960);
+    EXPECT_TRUE(Graphics::ReadPixels(renderer.Picture()) == DrawnAfresh());
+}
+
 /// Drawn straight from the pictures, as a painter with nothing kept draws it.
 Bitmap DrawnFromThePictures()
 {
