@@ -218,12 +218,11 @@ private:
     /// Normally the server has long said that it has read the last put, and one read takes that in.
     void UntilRead()
     {
-        if (HasRead())
-            return;
-        TakeEvents(QueuedAfterReading);
-        if (HasRead())
-            return;
-        XSync(display, False);
+        if (!HasRead())
+            TakeEvents(QueuedAfterReading);
+        if (!HasRead())
+            XSync(display, False);
+        // Words that a flush took in along the way are dropped too, or they would pile up.
         TakeEvents(QueuedAlready);
     }
 
