@@ -92,9 +92,12 @@ Rect ReachOf(const DrawItem& item, PixelRect texels)
     return Rect::FromCorners(low, high);
 }
 
-/// The pixels of the pieces, row by row, each counted once: rows that two pieces share take the width of both.
+/// The pixels of the pieces, row by row, each counted once: rows that two pieces share take the width of both. Each
+/// piece costs a draw of its own, so neighbours that one rectangle covers with at most a tile more are one, as the
+/// bands of a small round picture.
 std::vector<PixelRect> InRows(std::span<const PixelRect> pieces)
 {
+    constexpr int NegligibleWaste = 64 * 64;
     std::vector<int> edges;
     for (const PixelRect& piece : pieces)
         edges.insert(edges.end(), {piece.y, piece.y + piece.height});
@@ -113,9 +116,9 @@ std::vector<PixelRect> InRows(std::span<const PixelRect> pieces)
         }
         if (across.IsEmpty())
             continue;
-        if (!rows.empty() && rows.back().x == across.x && rows.back().width == across.width &&
-            rows.back().y + rows.back().height == bottom)
-            rows.back().height += across.height;
+        const PixelRect both = rows.empty() ? across : rows.back().Union(across);
+        if (!rows.empty() && both.Area() - rows.back().Area() - across.Area() <= NegligibleWaste)
+            rows.back() = both;
         else
             rows.push_back(across);
     }

@@ -1122,6 +1122,44 @@ TEST_F(RendererTest, APictureWithClearMarginsIsDrawnOnlyWhereItsFigureReachesAsI
     EXPECT_THAT(DrawnAfresh().At(160, 292), IsAbout(Color(0, 1, 0)));
 }
 
+/// A round button's picture: noise inside a circle, clear outside it.
+Bitmap Disc(int side)
+{
+    Bitmap picture(side, side);
+    const Vec2 middle(static_cast<float>(side) / 2);
+    for (int y = 0; y < side; ++y)
+    {
+        for (int x = 0; x < side; ++x)
+        {
+            if (glm::distance(Vec2(x, y) + 0.5f, middle) < middle.x - 4)
+                picture.Set(x, y,
+                            Color(Random::Value(), Random::Value(), Random::Value(), 0.5f + 0.5f * Random::Value()));
+        }
+    }
+    return picture;
+}
+
+TEST_F(RendererTest, ASmallFigureIsDrawnInOnePieceAndATallOneBandByBand)
+{
+    Service<Screen>().SetSize({750, 1334});
+    const Color faded = Color::White().WithAlpha(0.6f);
+    const Ref<Patch> button = AddPatch(canvas, faded, {-200, 300}, {88, 88});
+    button->texture = Texture::FromBitmap(Disc(168));
+    const Ref<Patch> standing = AddPatch(canvas, faded, {100, 0}, {467, 701});
+    standing->texture = Texture::FromBitmap(StandingFigure());
+    // Decoded as they are drawn.
+    Graphics::CaptureScreen();
+
+    const DrawList list(SceneSurvey::OfScreen());
+    const auto piecesOf = [&](const TexturePtr& texture) {
+        const auto item = std::ranges::find(list.Items(), texture, &DrawItem::texture);
+        return item == list.Items().end() ? std::nullopt : item->PixelsShown();
+    };
+    ASSERT_TRUE(piecesOf(button->texture) && piecesOf(standing->texture));
+    EXPECT_EQ(piecesOf(button->texture)->size(), 1);
+    EXPECT_GT(piecesOf(standing->texture)->size(), 1);
+}
+
 TEST_F(RendererTest, APictureWithClearMarginsThatFadesOrMovesIsRedrawnOnlyRoundItsFigure)
 {
     Service<Screen>().SetSize({750, 1334});
