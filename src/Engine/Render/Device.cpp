@@ -327,6 +327,7 @@ Bitmap Device::Read(Texture& texture)
     SetTarget(texture);
     Bitmap bitmap(texture.Width(), texture.Height());
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    commands = 0;
     if (!flippedHeight)
         bitmap.FlipRows();
     Unpremultiply(bitmap);
@@ -340,6 +341,8 @@ void Device::ReadLikeWindow(Texture& picture, PixelRect region, std::uint32_t* r
     glReadPixels(region.x, picture.Height() - region.y - region.height, region.width, region.height, GL_BGRA_EXT,
                  GL_UNSIGNED_BYTE, rows);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    // A read waits for the renderer as a finish does.
+    commands = 0;
 }
 
 void Device::Present(Texture& picture, PixelRect region, PixelSize window)

@@ -100,7 +100,7 @@ private:
     bool supportsBgra = false;
     /// A software renderer keeps each batch of commands until it takes that batch up again.
     bool keepsBatches = false;
-    /// Since the renderer was last waited for.
+    /// Since the renderer was last waited for, by a finish or a read: those of the batch under way.
     int commands = 0;
     const TextureStorage* drawnInto = nullptr;
     TexturePtr scratch;
