@@ -105,7 +105,7 @@ void AttachShader(GLuint program, GLenum stage, const char* source)
     glDeleteShader(shader);
 }
 
-void SetBlend(BlendMode blend, float opacity)
+void ApplyBlend(BlendMode blend, float opacity)
 {
     if (blend == BlendMode::Replace)
         return glDisable(GL_BLEND);
@@ -211,10 +211,11 @@ Device::Device()
 
 void Device::SetTarget(Texture& target, bool needsStencil)
 {
+    TextureStorage& storage = target.Storage();
     // A software renderer keeps each batch of commands, and its hold on the pictures that they read, until it takes
     // that batch up again; drawing into another target before the last one is finished would start a second batch,
     // which would keep them until as many targets are drawn into again.
-    const bool isAnother = std::exchange(drawnInto, &target.Storage()) != &target.Storage();
+    const bool isAnother = std::exchange(drawnInto, &storage) != &storage;
     if (keepsBatches && commands > 0 && isAnother)
         Finish();
     const PixelSize size{target.Width(), target.Height()};
@@ -222,13 +223,18 @@ void Device::SetTarget(Texture& target, bool needsStencil)
     {
         glBindRenderbuffer(GL_RENDERBUFFER, stencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.width, size.height);
+        attached.reset();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.Storage().BindAsTarget(*this),
-                           0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, needsStencil ? stencil : 0);
-    glViewport(0, 0, size.width, size.height);
-    flippedHeight = target.Storage().isLikeWindow ? std::optional(size.height) : std::nullopt;
+    const Attachment attachment{UpToDate(storage), needsStencil, size};
+    storage.OnDrawnInto();
+    if (std::exchange(attached, attachment) != attachment)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, attachment.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, needsStencil ? stencil : 0);
+        glViewport(0, 0, size.width, size.height);
+    }
+    flippedHeight = storage.isLikeWindow ? std::optional(size.height) : std::nullopt;
 }
 
 void Device::FinishFrame()
@@ -249,10 +255,26 @@ void Device::Finish()
     commands = 0;
 }
 
-void Device::SetScissor(PixelRect region) const
+void Device::SetScissor(PixelRect region)
 {
     const int y = flippedHeight ? *flippedHeight - region.y - region.height : region.y;
-    glScissor(region.x, y, region.width, region.height);
+    const std::array box{region.x, y, region.width, region.height};
+    if (std::exchange(scissor, box) != box)
+        glScissor(box[0], box[1], box[2], box[3]);
+}
+
+void Device::SetBlend(BlendMode blend, float opacity)
+{
+    // The opacity tells only an alpha blend apart.
+    const std::pair state{blend, blend == BlendMode::Alpha ? std::min(opacity, 1.0f) : 1.0f};
+    if (std::exchange(blending, state) != state)
+        ApplyBlend(state.first, state.second);
+}
+
+void Device::UseProgram(unsigned program)
+{
+    if (std::exchange(usedProgram, program) != program)
+        glUseProgram(program);
 }
 
 void Device::Clear(PixelRect region, Color color)
@@ -268,7 +290,7 @@ void Device::Draw(const Brush& brush, std::span<const Vertex> triangles)
     const Program& program = ProgramFor(brush);
     if (!program.name)
         return;
-    glUseProgram(program.name);
+    UseProgram(program.name);
     if (brush.material)
         SetUniforms(program, *brush.material);
     BindTexture(0, brush.texture, brush.filters, brush.repeats);
@@ -314,7 +336,7 @@ void Device::Copy(Texture& from, PixelRect region, Texture& into, glm::ivec2 to)
     SetTarget(into);
     SetScissor({to.x, to.y, region.width, region.height});
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.Storage().Bind(*this), 0);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, UpToDate(from.Storage()), 0);
     const int fromY = firstRow(from, region.y, region.height), toY = firstRow(into, to.y, region.height);
     glBlitFramebuffer(region.x, fromY, region.x + region.width, fromY + region.height, to.x, toY, to.x + region.width,
                       toY + region.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -349,6 +371,7 @@ void Device::Present(Texture& picture, PixelRect region, PixelSize window)
 {
     SetTarget(picture);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    attached.reset();
     glDisable(GL_SCISSOR_TEST);
     if (region != PixelRect{0, 0, window.width, window.height})
     {
@@ -364,28 +387,30 @@ void Device::Present(Texture& picture, PixelRect region, PixelSize window)
 
 const Device::Program& Device::ProgramFor(const Brush& brush)
 {
-    std::string key;
-    if (brush.texture && brush.texture->Storage().HasStraightAlpha())
-        key += "#define STRAIGHT_ALPHA\n";
-    if (brush.cutsOut)
-        key += "#define CUT_OUT\n";
-    if (brush.material && brush.material->GetShader()->definitions)
-        key += brush.material->GetShader()->definitions(*brush.material);
-    const std::size_t definitions = key.size();
-    if (brush.material)
-        key += brush.material->GetShader()->source;
+    // Found by comparing what tells programs apart, with no key made for each draw.
+    const Material* material = brush.material;
+    std::string_view source = BuiltInShaders::SolidSource;
+    if (material)
+        source = material->GetShader()->source;
     else if (brush.texture)
-        key += brush.tints ? BuiltInShaders::TexturedSource : BuiltInShaders::UntintedSource;
-    else
-        key += BuiltInShaders::SolidSource;
+        source = brush.tints ? BuiltInShaders::TexturedSource : BuiltInShaders::UntintedSource;
+    const bool straightAlpha = brush.texture && brush.texture->Storage().HasStraightAlpha();
+    const auto& define = material ? material->GetShader()->definitions : nullptr;
+    const std::string definitions = define ? define(*material) : std::string();
+    const auto isFor = [&](const Program& program) {
+        const ProgramKey& key = program.key;
+        return key.straightAlpha == straightAlpha && key.cutsOut == brush.cutsOut && key.source == source &&
+               key.definitions == definitions;
+    };
+    if (const auto found = std::ranges::find_if(programs, isFor); found != programs.end())
+        return *found;
 
-    const auto [found, isNew] = programs.try_emplace(key);
-    if (isNew)
-    {
-        found->second = Link(fmt::format("#version 300 es\n{}{}#line 1\n{}{}", key.substr(0, definitions),
-                                         FragmentPrelude, key.substr(definitions), FragmentMain));
-    }
-    return found->second;
+    ProgramKey key{std::string(source), definitions, straightAlpha, brush.cutsOut};
+    Program& made = programs.emplace_back(Link(
+        fmt::format("#version 300 es\n{}{}{}{}#line 1\n{}{}", straightAlpha ? "#define STRAIGHT_ALPHA\n" : "",
+                    brush.cutsOut ? "#define CUT_OUT\n" : "", definitions, FragmentPrelude, source, FragmentMain)));
+    made.key = std::move(key);
+    return made;
 }
 
 Device::Program Device::Link(const std::string& fragmentSource)
@@ -448,9 +473,44 @@ void Device::SetUniforms(const Program& program, const Material& material)
 
 void Device::BindTexture(int unit, Texture* texture, bool filters, bool repeats)
 {
-    glActiveTexture(GL_TEXTURE0 + unit);
-    (texture ? texture : white.get())->Storage().Bind(*this);
-    glBindSampler(unit, samplers[SamplerIndex(filters, repeats)]);
+    TextureStorage& storage = (texture ? texture : white.get())->Storage();
+    const unsigned sampler = samplers[SamplerIndex(filters, repeats)];
+    if (unit >= CachedUnits)
+    {
+        ActivateUnit(unit);
+        storage.Bind(*this);
+        return glBindSampler(unit, sampler);
+    }
+    if (!storage.IsUpToDate() || boundTextures[unit] != storage.Name())
+    {
+        ActivateUnit(unit);
+        boundTextures[unit] = storage.Bind(*this);
+    }
+    if (std::exchange(boundSamplers[unit], sampler) != sampler)
+        glBindSampler(unit, sampler);
+}
+
+unsigned Device::UpToDate(TextureStorage& storage)
+{
+    if (storage.IsUpToDate())
+        return storage.Name();
+    const unsigned name = storage.Bind(*this);
+    if (activeUnit < CachedUnits)
+        boundTextures[activeUnit] = name;
+    return name;
+}
+
+void Device::ActivateUnit(int unit)
+{
+    if (std::exchange(activeUnit, unit) != unit)
+        glActiveTexture(GL_TEXTURE0 + unit);
+}
+
+void Device::Forget(unsigned texture)
+{
+    std::ranges::replace(boundTextures, texture, 0u);
+    if (attached && attached->texture == texture)
+        attached.reset();
 }
 
 }

@@ -3,7 +3,7 @@
 #include "Engine/Render/Material.h"
 
 #include <array>
-#include <unordered_map>
+#include <optional>
 
 namespace Engine
 {
@@ -75,6 +75,9 @@ public:
     /// Copies a picture that is laid out like a window into a region of the window, and blackens the rest.
     void Present(Texture& picture, PixelRect region, PixelSize window);
 
+    /// For a texture being deleted: its name may come back for another.
+    void Forget(unsigned texture);
+
 private:
     struct Uniform
     {
@@ -84,18 +87,44 @@ private:
         int count;
     };
 
+    /// What tells one program from another.
+    struct ProgramKey
+    {
+        std::string source;
+        std::string definitions;
+        bool straightAlpha = false;
+        bool cutsOut = false;
+    };
+
     struct Program
     {
         unsigned name = 0;
         std::vector<Uniform> uniforms;
+        ProgramKey key;
+    };
+
+    /// The framebuffer's attachments as last made.
+    struct Attachment
+    {
+        unsigned texture = 0;
+        bool hasStencil = false;
+        PixelSize size;
+
+        bool operator==(const Attachment&) const = default;
     };
 
     const Program& ProgramFor(const Brush& brush);
     static Program Link(const std::string& fragmentSource);
     void Finish();
-    void SetScissor(PixelRect region) const;
+    void SetScissor(PixelRect region);
+    void SetBlend(BlendMode blend, float opacity);
+    void UseProgram(unsigned program);
     void SetUniforms(const Program& program, const Material& material);
     void BindTexture(int unit, Texture* texture, bool filters, bool repeats);
+    /// Brings the texture's copy on the device up to date and gives its name, binding it to a unit only where that
+    /// takes an upload: a binding for no draw would take the place of the texture that the next draw samples.
+    unsigned UpToDate(TextureStorage& storage);
+    void ActivateUnit(int unit);
 
     bool supportsBgra = false;
     /// A software renderer keeps each batch of commands until it takes that batch up again.
@@ -113,8 +142,19 @@ private:
     PixelSize stencilSize;
     int maskDepth = 0;
     std::array<unsigned, 4> samplers{};
-    std::unordered_map<std::string, Program> programs;
+    std::vector<Program> programs;
     TexturePtr white;
+
+    // The state last set, so that what is set already is not set again: each call costs the renderer a look-up, and
+    // a change of the texture that a unit samples, even back to the same, makes it compare its whole state anew.
+    std::optional<Attachment> attached;
+    std::optional<std::array<int, 4>> scissor;
+    std::optional<std::pair<BlendMode, float>> blending;
+    unsigned usedProgram = 0;
+    int activeUnit = 0;
+    static constexpr int CachedUnits = 8;
+    std::array<unsigned, CachedUnits> boundTextures{};
+    std::array<unsigned, CachedUnits> boundSamplers{};
 };
 
 }

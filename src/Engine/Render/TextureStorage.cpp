@@ -74,8 +74,11 @@ void CopyRgbRow(const std::uint8_t* from, std::uint8_t* to, int pixels)
 
 TextureStorage::~TextureStorage()
 {
-    if (!owner.expired())
+    if (const auto device = owner.lock())
+    {
+        device->Forget(name);
         glDeleteTextures(1, &name);
+    }
 }
 
 void TextureStorage::SetFile(std::span<const std::uint8_t> bytes)
@@ -88,8 +91,11 @@ void TextureStorage::Unload()
 {
     if (!CanUnload())
         return;
-    if (!std::exchange(owner, {}).expired())
+    if (const auto device = std::exchange(owner, {}).lock())
+    {
+        device->Forget(name);
         glDeleteTextures(1, &name);
+    }
     data = std::vector<std::uint8_t>();
     rows = {};
     stage = Stage::File;
@@ -337,13 +343,11 @@ unsigned TextureStorage::Bind(Device& device)
     return name;
 }
 
-unsigned TextureStorage::BindAsTarget(Device& device)
+void TextureStorage::OnDrawnInto()
 {
-    Bind(device);
     isOpaque = false;
     file.clear();
     ForgetShownTexels();
-    return name;
 }
 
 void TextureStorage::Restore()

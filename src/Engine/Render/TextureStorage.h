@@ -46,8 +46,12 @@ public:
 
     /// Brings the device's copy up to date and binds it to the active texture unit.
     unsigned Bind(Device& device);
-    /// `Bind` for drawing into it.
-    unsigned BindAsTarget(Device& device);
+    /// Whether the device holds a copy with every update: binding it would then change nothing but the binding.
+    bool IsUpToDate() const { return IsOnDevice() && (drawAgain ? queued.empty() : dirty.IsEmpty()); }
+    /// The device's name for it, once it is there.
+    unsigned Name() const { return name; }
+    /// Once it is up to date on the device, for drawing into it: what it held is gone.
+    void OnDrawnInto();
 
     /// Laid out as a window is, the top row first and blue first where the device can. A software renderer then fills
     /// it several times faster, and shows it by a plain copy.

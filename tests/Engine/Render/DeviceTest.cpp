@@ -37,6 +37,76 @@ std::vector<TexturePtr> Pictures(int count)
     return pictures;
 }
 
+/// Covers the whole target with the picture, unblended.
+void Cover(Device& device, Texture& target, Texture& picture)
+{
+    device.SetTarget(target);
+    const auto corner = [](float x, float y) { return Device::Vertex{{x, y}, {(x + 1) / 2, (y + 1) / 2}, Vec4(1)}; };
+    const std::array quad{corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, -1), corner(1, 1), corner(-1, 1)};
+    device.Draw({.texture = &picture,
+                 .blend = BlendMode::Replace,
+                 .tints = false,
+                 .scissor = {0, 0, target.Width(), target.Height()}},
+                quad);
+}
+
+TexturePtr Plain(Color color)
+{
+    return Texture::FromBitmap(Bitmap(4, 4, color));
+}
+
+TEST_F(DeviceTest, WhatIsBoundAlreadyIsNotBoundAgainButAChangeBehindItIsDrawn)
+{
+    /// After red covered a target, what covers which target next.
+    struct Case
+    {
+        const char* name;
+        std::function<std::pair<TexturePtr, TexturePtr>(TexturePtr& red, TexturePtr& target)> next;
+        Color expected;
+    };
+    const std::vector<Case> cases{
+        {"the same picture into another target",
+         [](TexturePtr& red, TexturePtr&) { return std::pair(red, Texture::CreateTarget(8, 8)); }, Red},
+        {"the same picture into the same target after drawing into another",
+         [](TexturePtr& red, TexturePtr& target) {
+             Cover(Device::Current(), *Texture::CreateTarget(8, 8), *Plain(Blue));
+             return std::pair(red, target);
+         },
+         Red},
+        {"the same picture updated since",
+         [&](TexturePtr& red, TexturePtr& target) {
+             const Bitmap blue(4, 4, Blue);
+             red->Update({0, 0, 4, 4}, blue.pixels);
+             return std::pair(red, target);
+         },
+         Blue},
+        {"another picture, which may take the name of the one deleted",
+         [&](TexturePtr& red, TexturePtr& target) {
+             red.reset();
+             return std::pair(Plain(Blue), target);
+         },
+         Blue},
+        {"into another target, which may take the name of the one deleted",
+         [&](TexturePtr& red, TexturePtr& target) {
+             target.reset();
+             return std::pair(red, Texture::CreateTarget(8, 8));
+         },
+         Red},
+    };
+    Device& device = Device::Current();
+    for (const Case& change : cases)
+    {
+        TexturePtr red = Plain(Red), target = Texture::CreateTarget(8, 8);
+        Cover(device, *target, *red);
+        // Read as it is, not through a drawing, which binds textures of its own.
+        ASSERT_THAT(device.Read(*target).At(4, 4), IsAbout(Red)) << change.name;
+
+        const auto [picture, into] = change.next(red, target);
+        Cover(device, *into, *picture);
+        EXPECT_THAT(device.Read(*into).At(4, 4), IsAbout(change.expected)) << change.name;
+    }
+}
+
 TEST_F(DeviceTest, AnOpaquePictureAtAnOpacityBlendsAsIfTintedAtThatAlpha)
 {
     Device& device = Device::Current();
