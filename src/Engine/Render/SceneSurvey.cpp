@@ -1,6 +1,7 @@
 #include "Engine/Render/SceneSurvey.h"
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/TypeCache.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Canvas.h"
 #include "Engine/Render/CanvasGroup.h"
@@ -9,8 +10,6 @@
 #include "Engine/Render/RenderLayers.h"
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Scene/Screen.h"
-
-#include <unordered_map>
 
 namespace Engine
 {
@@ -75,11 +74,8 @@ Role Classify(const Component& component)
 /// Found once for each type: comparing types and casting cost more than all the rest of a visit.
 Role RoleOf(const Component& component)
 {
-    thread_local std::unordered_map<const std::type_info*, Role> roles;
-    const auto [found, isNew] = roles.try_emplace(&typeid(component), Role::Other);
-    if (isNew)
-        found->second = Classify(component);
-    return found->second;
+    thread_local TypeCache<Role> roles;
+    return roles.Get(typeid(component), [&] { return Classify(component); });
 }
 
 std::optional<SceneSurvey::Kind> DrawableKind(Role role)
@@ -101,6 +97,7 @@ struct Roles
         for (const auto& component : object.ComponentList())
         {
             const Role role = RoleOf(*component);
+            hasDrawables = hasDrawables || DrawableKind(role).has_value();
             if (role == Role::Canvas)
                 canvas = static_cast<Canvas*>(component.get());
             else if (role == Role::Other || !component->IsEnabled())
@@ -118,6 +115,7 @@ struct Roles
     CanvasGroup* group = nullptr;
     Mask* mask = nullptr;
     bool clips = false;
+    bool hasDrawables = false;
 };
 
 Rect PixelBounds(const SceneObject& object, const Inherited& state)
@@ -215,11 +213,8 @@ private:
             return;
 
         const std::size_t firstEntry = survey.entries.size();
-        for (const auto& component : object.ComponentList())
-        {
-            if (const auto kind = DrawableKind(RoleOf(*component)); kind && component->IsEnabled())
-                Add(static_cast<Drawable&>(*component), *kind, object.Layer(), state);
-        }
+        if (roles.hasDrawables)
+            AddDrawables(object, state);
         if (roles.mask && state.view)
         {
             state.clip = state.clip.Intersection(PixelBounds(object, state));
@@ -231,6 +226,15 @@ private:
         {
             if (child->IsActive())
                 Visit(*child, state);
+        }
+    }
+
+    void AddDrawables(const SceneObject& object, const Inherited& state)
+    {
+        for (const auto& component : object.ComponentList())
+        {
+            if (const auto kind = DrawableKind(RoleOf(*component)); kind && component->IsEnabled())
+                Add(static_cast<Drawable&>(*component), *kind, object.Layer(), state);
         }
     }
 

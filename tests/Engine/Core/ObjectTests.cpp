@@ -1,5 +1,8 @@
 #include "Engine/Core/Stream.h"
+#include "Engine/Core/TypeCache.h"
 #include "Support/EngineTest.h"
+
+#include <numeric>
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -261,6 +264,29 @@ TEST_F(ObjectTest, ComponentsAreFoundByAnyClassTheyHaveWhereverItLies)
         ASSERT_EQ(shapes.size(), 2u);
         EXPECT_EQ(shapes[0]->Sides() + shapes[1]->Sides(), 7);
     }
+}
+
+TEST(TypeCacheTest, EachTypeIsAnsweredOnceAndAlwaysAsItWas)
+{
+    // More types than the table of recent ones has places, so that some share one.
+    TypeCache<int> cache;
+    int answered = 0;
+    const auto ask = [&]<int... Numbers>(std::integer_sequence<int, Numbers...>) {
+        std::vector<int> found;
+        ((found.push_back(cache.Get(typeid(std::integral_constant<int, Numbers>),
+                                    [&] {
+                                        ++answered;
+                                        return Numbers;
+                                    }))),
+         ...);
+        return found;
+    };
+    constexpr auto numbers = std::make_integer_sequence<int, 200>();
+    std::vector<int> expected(200);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(ask(numbers), expected);
+    EXPECT_EQ(ask(numbers), expected);
+    EXPECT_EQ(answered, 200);
 }
 
 TEST_F(ObjectTest, RectanglesFollowTheirAnchors)
