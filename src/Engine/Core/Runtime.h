@@ -59,8 +59,8 @@ public:
 
     /// Says that the picture may differ from the last one drawn, in any way.
     void MarkChanged();
-    /// Says that an object and what lies below it may have moved or changed colour, while the scene holds and orders
-    /// what it did.
+    /// Says that an object and what lies below it may have moved, changed colour or changed the triangles of their
+    /// drawables, while the scene holds and orders what it did.
     void MarkRestyled(SceneObject& object);
     /// Counts every change.
     std::uint64_t Revision() const { return revision; }

@@ -70,8 +70,8 @@ void DamageTracker::Remember(const DrawList& list)
 
 std::vector<PixelRect> DamageTracker::CompareRenewed(const DrawList& list, const IsSlowChange& isSlow)
 {
-    // Nothing came, went or changed places, so an item that changed damages only where it is and where it was, in
-    // one pass for both answers.
+    // Nothing came, went or changed places, so an item that changed damages only where it is and where it was, or
+    // where its geometry changed, in one pass for both answers.
     std::vector<PixelRect> regions, lively;
     const std::vector<DrawItem>& items = list.Items();
     changed.assign(items.size(), false);
@@ -91,9 +91,18 @@ std::vector<PixelRect> DamageTracker::CompareRenewed(const DrawList& list, const
                 AddRegion(lively, bounds);
         };
         const PixelRect reach = item.Reach();
-        damage(reach);
-        if (before.reach != reach)
-            damage(before.reach);
+        // Like it but for its geometry, as a line that is being typed: as when the list is made afresh.
+        if (before.lookHash == item.lookHash)
+        {
+            if (const PixelRect reshaped = item.ChangedSince(*before.surface); !reshaped.IsEmpty())
+                damage(reshaped);
+        }
+        else
+        {
+            damage(reach);
+            if (before.reach != reach)
+                damage(before.reach);
+        }
         before = {item.hash, item.shapeHash, item.lookHash, reach, item.surface};
     }
     livelyArea = Area(lively);

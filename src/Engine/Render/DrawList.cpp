@@ -177,6 +177,13 @@ void AddEffect(DrawList& list, PostProcessVolume& volume)
     list.Add(std::move(item));
 }
 
+/// Whether an item made again draws with what the one in its place drew with: the pictures that a list shows, and so
+/// what is kept decoded and copied for it, follow only from a list made afresh.
+bool IsDrawnWithSame(const DrawItem& was, const DrawItem& now)
+{
+    return was.texture == now.texture && was.material == now.material;
+}
+
 /// Hands each item of an entry that is not an effect to `take`.
 template <class Take>
 void MakeItems(const Entry& entry, Take take)
@@ -392,6 +399,8 @@ bool DrawList::Renew(const SceneSurvey& survey, const std::vector<std::size_t>& 
     for (const std::size_t index : changedMasks)
     {
         DrawItem shape = MaskFor(survey.masks[index], size);
+        if (!IsDrawnWithSame(masks[index], shape))
+            return false;
         Seal(shape);
         masks[index] = std::move(shape);
     }
@@ -403,7 +412,7 @@ bool DrawList::Renew(const SceneSurvey& survey, const std::vector<std::size_t>& 
         MakeItems(survey.entries[index], [&](DrawItem item) {
             if (!Admit(item))
                 return;
-            fits = fits && count < span.count;
+            fits = fits && count < span.count && IsDrawnWithSame(items[span.first + count], item);
             if (fits)
                 items[span.first + count] = std::move(item);
             ++count;

@@ -77,8 +77,8 @@ public:
     /// An item outside its clip or without colour is left out.
     void Add(DrawItem item);
     /// Makes the items of the entries and masks that a renewal of the survey it was made from changed again, in place.
-    /// False, leaving the list unfit for use, when they would be more or fewer than before, or when an effect sees
-    /// them: the list must then be made again.
+    /// False, leaving the list unfit for use, when they would be more or fewer than before, draw with other textures
+    /// or materials, or when an effect sees them: the list must then be made again.
     bool Renew(const SceneSurvey& survey, const std::vector<std::size_t>& entries,
                const std::vector<std::size_t>& masks);
 

@@ -40,6 +40,12 @@ void Drawable::Invalidate()
     SetLook(*this, baked, nullptr);
 }
 
+void Drawable::Reshape()
+{
+    if (Detail::Change(*this, baked, {}))
+        RequestRepaint(*this);
+}
+
 bool Drawable::Contains(Vec2 localPoint) const
 {
     return Owner()->LocalRect().Contains(localPoint);

@@ -32,6 +32,9 @@ public:
 
     /// What `BuildGeometry` would give has changed.
     void Invalidate();
+    /// What `BuildGeometry` would give has changed, most likely in its triangles alone, as a text's words: the renderer
+    /// then makes only this object's part of the picture again, where that is all that changed.
+    void Reshape();
 
     /// Whether a pointer at this point of the object's own space is on the drawable. By default, inside its rectangle.
     virtual bool Contains(Vec2 localPoint) const;

@@ -14,7 +14,7 @@ std::uint64_t NextVersion();
 void RequestRedraw();
 
 /// Tells the running engine, if there is one, that what lies on and below a component's object may have changed colour,
-/// but nothing else.
+/// or a drawable there its triangles alone, but nothing else.
 void RequestRepaint(const Component& component);
 
 namespace Detail

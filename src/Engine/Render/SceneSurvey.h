@@ -76,9 +76,10 @@ struct SceneSurvey
     /// What a camera with a target texture sees.
     static SceneSurvey OfCamera(Camera& camera);
 
-    /// Where nothing has changed since the survey but that these objects, and what lies below them, have moved or
-    /// changed colour, brings the entries up to date in place. Gives nothing when that changed what the survey holds or
-    /// how its entries are sorted, or moved a camera: the survey must then be taken again.
+    /// Where nothing has changed since the survey but that these objects, and what lies below them, have moved,
+    /// changed colour or changed their triangles, brings the entries up to date in place. Gives nothing when that
+    /// changed what the survey holds or how its entries are sorted, or moved a camera: the survey must then be taken
+    /// again.
     std::optional<Renewal> Renew(std::span<const Ref<SceneObject>> restyled);
 
     Vec2 resolution;

@@ -14,6 +14,13 @@ void Graphic::SetAllDirty()
         Layout::MarkDirty(*Owner());
 }
 
+void Graphic::SetShapeDirty()
+{
+    Reshape();
+    if (Owner())
+        Layout::MarkDirty(*Owner());
+}
+
 void Graphic::FixSize(Vec2 size)
 {
     SceneObject& object = *Owner();

@@ -12,6 +12,8 @@ class Graphic : public Drawable
 public:
     /// Both its look and the room that it wants may have changed.
     void SetAllDirty();
+    /// Its triangles and the room that it wants may have changed, most likely nothing else (`Drawable::Reshape`).
+    void SetShapeDirty();
 
 protected:
     /// Gives the object this size for good, wherever it lies.

@@ -13,7 +13,8 @@ void Text::SetText(std::string value)
     if (value == text)
         return;
     text = std::move(value);
-    SetAllDirty();
+    // Only its triangles change, unless a glyph lies on another page: the renderer finds that out.
+    SetShapeDirty();
 }
 
 std::string Text::PlainText() const

@@ -1,6 +1,7 @@
 #include "Engine/Render/Renderer.h"
 
 #include "Engine/Core/Random.h"
+#include "Engine/Data/Unicode.h"
 #include "Engine/Render/BuiltInShaders.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CanvasGroup.h"
@@ -17,6 +18,8 @@
 #include "Engine/Render/SceneSurvey.h"
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/TextureStorage.h"
+#include "Engine/Text/GlyphAtlas.h"
+#include "Engine/UI/Text.h"
 
 namespace Engine
 {
@@ -447,21 +450,30 @@ TEST_F(RendererTest, ALineThatChangesOnlyItsGeometryIsRedrawnFromWhereItDiffers)
     };
     Renderer& renderer = Service<Renderer>();
     AddPatch(canvas, Blue, {0, 0}, {750, 1400});
-    const Ref<SceneObject> object = SceneObject::Create("Line", canvas);
-    object->SetSize({600, 50});
-    const Ref<Squares> line = object->AddComponent<Squares>();
-    line->colors = {Red, Red, Red};
-    renderer.DrawFrame();
-
-    constexpr int Pixels = 5;
-    for (const Case& change : cases)
+    // Whether the screen is surveyed again or its list renewed in place.
+    for (void (Drawable::*change)() : {&Drawable::Invalidate, &Drawable::Reshape})
     {
-        line->colors = change.colors;
-        line->Invalidate();
-        const int width = static_cast<int>((change.to - change.from) * Squares::Step - (Squares::Step - Squares::Side));
-        const int area = change.to > change.from ? width / Pixels * static_cast<int>(Squares::Side) / Pixels : 0;
-        EXPECT_THAT(renderer.DrawFrame(), testing::AllOf(testing::Ge(area), testing::Le(area * 3 / 2))) << change.name;
-        EXPECT_TRUE(Graphics::ReadPixels(renderer.Picture()) == DrawnAfresh()) << change.name;
+        const Ref<SceneObject> object = SceneObject::Create("Line", canvas);
+        object->SetSize({600, 50});
+        const Ref<Squares> line = object->AddComponent<Squares>();
+        line->colors = {Red, Red, Red};
+        renderer.DrawFrame();
+
+        constexpr int Pixels = 5;
+        for (const Case& next : cases)
+        {
+            line->colors = next.colors;
+            ((*line).*change)();
+            const int width = static_cast<int>((next.to - next.from) * Squares::Step - (Squares::Step - Squares::Side));
+            const int area = next.to > next.from ? width / Pixels * static_cast<int>(Squares::Side) / Pixels : 0;
+            EXPECT_THAT(renderer.DrawFrame(), testing::AllOf(testing::Ge(area), testing::Le(area * 3 / 2)))
+                << next.name;
+            EXPECT_TRUE(Graphics::ReadPixels(renderer.Picture()) == DrawnAfresh()) << next.name;
+            // A renderer made afresh makes a picture, which is a change of its own.
+            renderer.DrawFrame();
+        }
+        DestroyImmediate(object);
+        renderer.DrawFrame();
     }
 }
 
@@ -1399,6 +1411,82 @@ TEST_F(RendererTest, EachKindOfChangeIsDrawnInTheNextFrameAsIfDrawnAfresh)
         EXPECT_FALSE(after == before) << change.name;
         EXPECT_TRUE(after == DrawnAfresh()) << change.name;
     }
+}
+
+TEST_F(RendererTest, ATextWhoseWordsChangeIsDrawnAsIfTheScreenWereSurveyedAgain)
+{
+    struct Case
+    {
+        const char* name;
+        std::string words;
+    };
+    // Glyphs at the largest size fill a page after a few: the last cases need another.
+    std::string crowd;
+    for (char32_t ideograph = U'\u4e00'; ideograph < U'\u4e00' + 40; ++ideograph)
+        Unicode::Append(crowd, ideograph);
+    const std::vector<Case> cases{
+        {"longer", "晨光港灣"},
+        {"shorter", "晨光"},
+        {"other glyphs", "永遠和平"},
+        {"empty", ""},
+        {"back from empty", "港灣"},
+        {"the same", "港灣"},
+        {"on another page too", "港灣" + crowd},
+        {"shorter again", "港"},
+    };
+    Service<Screen>().SetSize({750, 1334});
+    const Ref<Patch> backdrop = AddPatch(canvas, Color::White(), {0, 0}, {750, 1334});
+    backdrop->texture = Texture::FromBitmap(RandomPicture(75, 133, 1));
+    // One text plain, one under a mask that cuts a corner off it, one in a group at an alpha.
+    const auto addText = [](const Ref<SceneObject>& parent, Vec2 position) {
+        const auto object = SceneObject::Create("Text", parent);
+        object->SetAnchoredPosition(position);
+        object->SetSize({700, 300});
+        const auto text = object->AddComponent<Text>();
+        text->SetStyle({.size = GlyphAtlas::LargestPixelSize / 2, .alignment = TextAnchor::MiddleLeft});
+        text->SetColor(Color(0.2f, 0.1f, 0.6f));
+        return text;
+    };
+    const Ref<Patch> window = AddPatch(canvas, Color::White(), {-100, 0}, {500, 200});
+    window->Owner()->AddComponent<Mask>()->SetShowsMaskGraphic(false);
+    const auto group = SceneObject::Create("Group", canvas)->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.6f);
+    const std::vector<Ref<Text>> texts{addText(canvas, {0, 400}), addText(window->Owner(), {100, 0}),
+                                       addText(group->Owner(), {0, -400})};
+    for (const Ref<Text>& text : texts)
+        text->SetText("港");
+    Step();
+    Graphics::CaptureScreen();
+
+    for (const Ref<Text>& text : texts)
+    {
+        for (const Case& change : cases)
+        {
+            // A renderer made afresh makes a picture, which is a change of its own.
+            Graphics::CaptureScreen();
+            const std::uint64_t structure = runtime->StructureRevision();
+            text->SetText(change.words);
+            Step();
+            const Bitmap drawn = Graphics::CaptureScreen();
+            EXPECT_EQ(runtime->StructureRevision(), structure) << change.name;
+            EXPECT_TRUE(drawn == DrawnAfresh()) << text->Owner()->Parent()->Name() << ", " << change.name;
+        }
+    }
+}
+
+TEST_F(RendererTest, ADrawableReshapedOntoAnotherPictureLetsGoOfTheOneThatItLeft)
+{
+    const Ref<Patch> patch = AddPatch(canvas, Color::White(), {0, 0}, {750, 1400});
+    const TexturePtr first = Texture::FromFile(Bitmap(1100, 1000, Green).EncodePng());
+    const TexturePtr second = Texture::FromFile(Bitmap(1100, 1000, Blue).EncodePng());
+    patch->texture = first;
+    EXPECT_THAT(Seen(), IsAbout(Green));
+    ASSERT_TRUE(first->Storage().IsOnDevice());
+
+    patch->texture = second;
+    patch->Reshape();
+    EXPECT_THAT(Seen(), IsAbout(Blue));
+    EXPECT_FALSE(first->Storage().IsOnDevice());
 }
 
 TEST_F(RendererTest, EffectsSpreadWhatLiesBeforeThemOnly)
