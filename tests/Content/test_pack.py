@@ -15,7 +15,8 @@ PACK = Path(os.environ["CONTENT_DIR"])
 SERVER = PACK / "server"
 CLIENT = Path(os.environ["CLIENT"])
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "content"))
 from packer.licenses import linked_packages  # noqa: E402
 
 
@@ -88,17 +89,20 @@ NOT_TO_THE_PLAYER = [
     ("sns.json", "等你"),
     ("1_common_5", "不必是你的"),
     ("1_common_5", "你想去的地方"),
+    ("1_common_5", "你自己選的"),
     ("2_common_5", "請你一定要寫完"),
     ("2_b_1", "交給你了"),
     ("2_ep_b_1", "跟你換"),
     ("3_common_3", "「你沒有天分」"),
     ("3_common_4", "想著你師母"),
     ("4_common_4", "謝謝你"),
+    ("5_common_4", "你都不睡覺"),
     ("5_common_4", "我開藥給你"),
     ("5_common_4", "陪你看夕陽"),
     ("6_common_4", "為你自己種"),
     ("8_common_4", "等你遇見"),
     ("10_common_4", "長大的我：你"),
+    ("10_common_4", "你很遜"),
 ]
 
 
@@ -111,7 +115,7 @@ def texts(record):
 
 
 def read_texts():
-    """What the player reads but does not say, with where it is: a string's key, a master's file or a ticket."""
+    """What the player reads but does not say, with where: a key, a master's file, a ticket or a server source."""
     with (PACK / "resources/stringsdata.csv").open(encoding="utf-8", newline="") as file:
         yield from csv.reader(file)
     for table in [SERVER / "catalog.json", *sorted((SERVER / "masters").glob("*.json"))]:
@@ -122,6 +126,10 @@ def read_texts():
             for scene in load(SERVER / f"stories/{ticket['ticket_cd']}.json")["scenes"]:
                 if scene.get("name_window_text") != "%NAME%":
                     yield ticket["ticket_cd"], scene.get("story_text", "")
+    # The server's own notices and the neighbours' messages that it makes up.
+    for source in sorted(path for path in (ROOT / "sandbox").rglob("*") if path.suffix in (".cpp", ".h")):
+        for text in re.findall(r'"((?:[^"\\\n]|\\.)*)"', source.read_text(encoding="utf-8")):
+            yield source.name, text
 
 
 class PackTest(unittest.TestCase):
@@ -216,7 +224,9 @@ class PackTest(unittest.TestCase):
         for where, text in read_texts():
             if "你" in text:
                 known = [each for each in NOT_TO_THE_PLAYER if each[0] == where and each[1] in text]
-                self.assertTrue(known, f"{where}: {text}")
+                # A listed text keeps only its listed words; another 你 in it is as stray as one anywhere else.
+                rest = functools.reduce(lambda left, each: left.replace(each[1], ""), known, text)
+                self.assertNotIn("你", rest, f"{where}: {text}")
                 unused = [each for each in unused if each not in known]
         self.assertEqual(unused, [])
 
