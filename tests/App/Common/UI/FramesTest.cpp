@@ -11,6 +11,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Support/FakeCommonUI.h"
 #include "Support/NetworkTest.h"
 #include "Support/ThemeTest.h"
@@ -106,6 +107,27 @@ TEST_F(FramesTest, DialogContentSpreadsALittleInATallAreaAndFitsToItsOwnHeight)
     Settle();
     frame->Show({.reShow = true, .isFit = true});
     EXPECT_EQ(frame->GetContentHeight(), 2 * 80 + Space::M + 2 * Space::S);
+}
+
+TEST_F(FramesTest, ContentTallerThanItsAreaOpensAtItsTopEachTime)
+{
+    const Node tall = Node().Height(2000);
+    const auto showTall = [&] {
+        Begin(ButtonLayout::None);
+        frame->SetupViewContent(ModalSize::Large, tall.Get<SceneObject>());
+        frame->Show();
+    };
+    showTall();
+    EXPECT_EQ(frame->contentScrollRect->VerticalNormalizedPosition(), 1);
+    Settle();
+    frame->contentScrollRect->SetVerticalNormalizedPosition(0);
+    ASSERT_EQ(frame->contentScrollRect->VerticalNormalizedPosition(), 0);
+
+    // Read to its end and closed, it opens again at its top.
+    frame->Close({});
+    Settle();
+    showTall();
+    EXPECT_EQ(frame->contentScrollRect->VerticalNormalizedPosition(), 1);
 }
 
 TEST_F(FramesTest, OpeningLocksInputAndIgnoresAClose)
