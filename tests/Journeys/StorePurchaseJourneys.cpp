@@ -1,3 +1,5 @@
+#include "App/Common/Chrome/FooterController.h"
+#include "App/Common/Chrome/HeaderController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/UI/UI.h"
 #include "App/PresentBox/PresentBoxSceneController.h"
@@ -288,7 +290,21 @@ TEST_F(Journey, TheShopHubsPassButtonOpensThePassShop)
     player.Until(SceneConst::Name::MonthlySpecialShopScene);
 }
 
-TEST_F(Journey, TheShopHubsMusicStartsAsItStartsToFadeIn)
+TEST_F(Journey, TheShopHubsBarsAndMusicComeAsItStartsToFadeIn)
 {
     EXPECT_GT(CoverWhenMusicStarts(player, SceneConst::Name::ShopScene, "BUILDIN_BGM/1027"), 0);
+
+    // The header and the shop's footer are up before the cover has lifted, too.
+    player.Open(SceneConst::Name::MyPageScene);
+    const auto& header = Resolve<App::Common::Chrome::HeaderController>();
+    const auto& footer = Resolve<App::FooterController>();
+    const auto cover = player.Find<App::CommonScene::LoadingDisplayController>();
+    std::optional<float> coverWithBars;
+    player.afterFrame = [&] {
+        if (!coverWithBars && header.IsShown() && footer.IsShown() && footer.CurrentSelect() == App::FooterTab::Shop)
+            coverWithBars = cover->CoverAlpha();
+    };
+    player.Open(SceneConst::Name::ShopScene);
+    player.afterFrame = {};
+    EXPECT_GT(coverWithBars.value_or(-1), 0);
 }
