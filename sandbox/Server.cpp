@@ -55,7 +55,9 @@ constexpr int EncryptedIdentity = 2;
 /// Twice the client's largest body: an outfit saved with its two pictures, which come to under 1 MB.
 constexpr std::size_t MostBodyBytes = 2 << 20;
 constexpr int PartialContent = 206;
+constexpr int LengthRequired = 411;
 constexpr int PayloadTooLarge = 413;
+constexpr int UnsupportedMediaType = 415;
 constexpr int RangeNotSatisfiable = 416;
 /// The store's requirement that the version notice names.
 constexpr char MinimumOsVersion[] = "8.0";
@@ -222,6 +224,29 @@ private:
     std::atomic<int> open = 0;
     httplib::ThreadPool pool{Threads};
 };
+
+/// The refusals of a body that the client never sends.
+struct BodyRefusal
+{
+    int status;
+    const char* message;
+};
+
+constexpr BodyRefusal BodyRefusals[] = {{PayloadTooLarge, "請求的內容太長。"},
+                                        {LengthRequired, "請求必須註明內容的長度。"},
+                                        {UnsupportedMediaType, "請求的內容不可壓縮。"}};
+
+/// The refusal of a body whose size shows only once it has been read: a chunked or compressed one, or a POST's
+/// without a length. The client sends none of them, and a few kilobytes of gzip grow into gigabytes.
+std::optional<int> UnboundedBody(const httplib::Request& request)
+{
+    if (request.has_header("Transfer-Encoding") || (request.method == "POST" && !request.has_header("Content-Length")))
+        return LengthRequired;
+    const std::string coding = request.get_header_value("Content-Encoding");
+    if (!coding.empty() && coding != "identity")
+        return UnsupportedMediaType;
+    return std::nullopt;
+}
 
 /// A single range of a whole answer: its part, or a refusal when it starts beyond the end. Several ranges get the
 /// whole answer, as the standard allows.
@@ -411,10 +436,19 @@ struct Server::Listener
         http.Post(UserPath, [this](const auto& request, auto& response) { Post(Api::User, request, response); });
         http.Post(MasterPath, [this](const auto& request, auto& response) { Post(Api::Master, request, response); });
         http.set_payload_max_length(MostBodyBytes);
-        http.set_error_handler(httplib::Server::HandlerWithResponse([this](const auto&, auto& response) {
-            if (response.status != PayloadTooLarge)
+        // Runs before the body is read.
+        http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+            const std::optional<int> refusal = UnboundedBody(request);
+            if (!refusal)
                 return httplib::Server::HandlerResponse::Unhandled;
-            response.set_content(WriteJson(server.World().Refused(Status::TooLarge, "請求的內容太長。")), JsonType);
+            response.status = *refusal;
+            return httplib::Server::HandlerResponse::Handled;
+        });
+        http.set_error_handler(httplib::Server::HandlerWithResponse([this](const auto&, auto& response) {
+            const auto* refusal = std::ranges::find(BodyRefusals, response.status, &BodyRefusal::status);
+            if (refusal == std::end(BodyRefusals))
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.set_content(WriteJson(server.World().Refused(Status::TooLarge, refusal->message)), JsonType);
             return httplib::Server::HandlerResponse::Handled;
         }));
         thread = std::thread([this] { http.listen_after_bind(); });

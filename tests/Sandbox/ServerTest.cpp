@@ -1,6 +1,7 @@
 #include "sandbox/Server.h"
 
 #include "Engine/Data/Crypto.h"
+#include "Engine/Data/Gzip.h"
 #include "sandbox/Commands.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,26 @@ public:
     }
 
     void Send(std::string_view text) const { ::send(peer, text.data(), text.size(), MSG_NOSIGNAL); }
+    /// Tells the server that nothing more comes.
+    void Finish() const { ::shutdown(peer, SHUT_WR); }
+
+    /// What arrives until the server closes, or until `longest` has passed.
+    std::string Answer(std::chrono::milliseconds longest) const
+    {
+        std::string answer;
+        const auto deadline = std::chrono::steady_clock::now() + longest;
+        for (std::array<char, 4096> buffer{}; std::chrono::steady_clock::now() < deadline;)
+        {
+            pollfd ready{.fd = peer, .events = POLLIN};
+            if (::poll(&ready, 1, 10) <= 0)
+                continue;
+            const ssize_t received = ::recv(peer, buffer.data(), buffer.size(), 0);
+            if (received <= 0)
+                break;
+            answer.append(buffer.data(), static_cast<std::size_t>(received));
+        }
+        return answer;
+    }
 
     /// Whatever the server answers on the way.
     bool IsClosedWithin(std::chrono::milliseconds longest) const
@@ -126,6 +147,45 @@ TEST_F(SandboxServer, RefusesMoreActionsOrALongerBodyThanTheClientSendsAndAnswer
     EXPECT_EQ(tooLong->status, 413);
     EXPECT_EQ(StatusOf(tooLong), Status::TooLarge);
     EXPECT_EQ(server.Count("user/savename"), 0);
+}
+
+TEST_F(SandboxServer, ABodyWhoseSizeIsKnownOnlyOnceItIsReadIsRefusedUnread)
+{
+    // A few kilobytes of gzip grow to a gigabyte, and a body without a length runs on until the client stops.
+    const std::string body =
+        WriteJson(JsonObject{{"header", JsonObject{{"uuid", "ME"}}},
+                             {"requests", JsonArray{JsonObject{{"action", "user/status"}, {"data", JsonObject()}}}}});
+    const std::string packed = Gzip::Compress(body);
+    const auto request = [](std::string_view headers, std::string_view content) {
+        return fmt::format("POST /api/user/api/ HTTP/1.1\r\nHost: here\r\nContent-Type: application/json\r\n{}\r\n{}",
+                           headers, content);
+    };
+    const struct
+    {
+        const char* what;
+        std::string request;
+        std::string_view status;
+    } cases[] = {
+        {"plain", request(fmt::format("Content-Length: {}\r\n", body.size()), body), "200"},
+        {"chunked",
+         request("Transfer-Encoding: chunked\r\n", fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body)), "411"},
+        {"without a length", request("", body), "411"},
+        {"compressed", request(fmt::format("Content-Encoding: gzip\r\nContent-Length: {}\r\n", packed.size()), packed),
+         "415"},
+    };
+    for (const auto& [what, text, status] : cases)
+    {
+        server.ClearRequests();
+        const RawConnection connection(server.Url());
+        connection.Send(text);
+        connection.Finish();
+        const std::string answer = connection.Answer(std::chrono::seconds(8));
+        EXPECT_TRUE(answer.starts_with(fmt::format("HTTP/1.1 {} ", status))) << what << ": " << answer.substr(0, 40);
+        const bool refused = status != "200";
+        EXPECT_EQ(server.Count("user/status"), refused ? 0 : 1) << what;
+        if (refused)
+            EXPECT_NE(answer.find(fmt::format(R"("status":"{}")", Status::TooLarge)), std::string::npos) << what;
+    }
 }
 
 TEST_F(SandboxServer, TheLogKeepsTheLatestRequestsWithinItsBoundsAndNoDataOfARefusedOne)
