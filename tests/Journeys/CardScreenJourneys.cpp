@@ -316,6 +316,7 @@ TEST_F(CardAwardJourney, AnAwardWhosePresentTheMasterLacksIsLeftOut)
         rows.push_back(cell->Owner()->Name());
     EXPECT_THAT(rows, Not(Contains("Award2")));
     EXPECT_THAT(rows, Contains("Award3"));
+    EXPECT_THAT(player.LogLines(), Contains(HasSubstr("PresentCd:spars_2")));
 }
 
 TEST_F(CardAwardJourney, TheLevelUpListCountsSparsAndOpensACardsDetail)
