@@ -92,6 +92,40 @@ TEST_F(TwoDevices, TheSettingsMusicStartsOnceTheScreenIsClear)
     EXPECT_EQ(CoverWhenMusicStarts(*player, Name::TakeOverSettingScene, "BUILDIN_BGM/1002"), 0);
 }
 
+TEST_F(TwoDevices, TheSettingsMusicStartsAsSoonWhenTheBonusDialogComesUp)
+{
+    using Vestra::Sounds::SoundChannelKind;
+    auto& sound = Vestra::Sounds::MiddlewareManager::Instance().Sound();
+    player->LogIn();
+    const auto cover = player->Find<CommonScene::LoadingDisplayController>();
+    // Frames from the cover clearing to the music, with a password set and without one (the bonus dialog).
+    const auto framesToMusic = [&] {
+        sound.Stop(SoundChannelKind::Bgm, true);
+        int frame = 0;
+        bool covered = false;
+        std::optional<int> cleared;
+        std::optional<int> music;
+        player->afterFrame = [&] {
+            ++frame;
+            covered |= cover->CoverAlpha() > 0;
+            if (covered && !cleared && cover->CoverAlpha() == 0)
+                cleared = frame;
+            if (cleared && !music && sound.IsPlaying(SoundChannelKind::Bgm, "BUILDIN_BGM/1002"))
+                music = frame;
+        };
+        player->Open(Name::TakeOverSettingScene);
+        player->Until("the music", [&] { return music.has_value(); });
+        player->afterFrame = {};
+        return *music - *cleared;
+    };
+    EditVeteran([](Sandbox::Account& account) { account.passwordHash = "set"; });
+    const int withPassword = framesToMusic();
+    EditVeteran([](Sandbox::Account& account) { account.passwordHash.clear(); });
+    const int withBonusDialog = framesToMusic();
+    player->UntilText("首次設定獎勵");
+    EXPECT_EQ(withBonusDialog, withPassword) << "the music waited for the dialog's picture";
+}
+
 TEST_F(TwoDevices, APasswordIsCheckedBeforeItIsSent)
 {
     player->Open(Name::TakeOverSettingScene);

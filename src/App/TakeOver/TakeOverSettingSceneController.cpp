@@ -50,7 +50,7 @@ Routine TakeOverSettingSceneController::Initialize()
     if (reserve.PasswordFlg())
         commonUIManager->InputOK();
     else
-        co_await registBonusModal->Show();
+        registBonusModal->StartRoutine(registBonusModal->Show()); // The music does not wait for its picture.
     systemSoundManager->PlayBgm(BgmSoundCd::TakeOver);
 }
 
