@@ -1,6 +1,8 @@
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Api/Request/MyPageRequests.h"
 #include "App/Common/Api/Response/UserStatus.h"
+#include "App/Common/Chrome/FooterController.h"
+#include "App/Common/Chrome/HeaderController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/UserBadgeManager.h"
@@ -327,6 +329,21 @@ TEST_F(ChromeJourney, TheEventTopClosesOnlyForABannerThatLeavesAndGivesTheTabBac
     player.Tap("EventTop/Banner[3]"); // The gacha, which leaves the screen.
     player.Until("the popup's close", [&] { return !isOpen(); });
     EXPECT_EQ(footer.CurrentSelect(), before);
+}
+
+TEST_F(ChromeJourney, TheEventHomesShowTheHeaderWithoutItsBand)
+{
+    namespace Name = SceneConst::Name;
+    for (const std::string& home : {Name::ScenarioEventMyPageScene, Name::PartyEventMypageScene,
+                                    Name::CollectEventMyPageScene, Name::CollectEventVoteLpScene})
+    {
+        player.Open(home);
+        const auto& header = Resolve<Common::Chrome::HeaderController>();
+        EXPECT_TRUE(header.IsShown()) << home;
+        EXPECT_FALSE(header.background->IsActive()) << home;
+        const auto& footer = Resolve<Common::Chrome::FooterController>();
+        EXPECT_EQ(footer.background->IsActive(), home == Name::CollectEventVoteLpScene) << home;
+    }
 }
 
 TEST_F(ChromeJourney, TheCharacterViewEndsOnTheLastImageAskedFor)

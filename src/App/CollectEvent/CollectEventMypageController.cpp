@@ -232,10 +232,8 @@ void CollectEventMypageController::ChooseCharacter()
 void CollectEventMypageController::SetUpChrome()
 {
     header->SetUpHeaderUI("", {.backButton = false, .helpCb = Bind(this, &CollectEventMypageController::OnHelpButton)});
-    header->SetActiveBg(false);
-    ui->ShowHeaderFooter();
+    ui->ShowHeaderFooter({}, {.isFooterBgShow = false, .isHeaderBgShow = false});
     footer->SetUp(FooterTab::None);
-    footer->SetActiveBg(false);
     Resolve<VestraAppManager>().SetBackKeyEvent(Bind(this, &CollectEventMypageController::OnClickBackButton));
 }
 

@@ -91,10 +91,8 @@ Routine PartyEventMypageController::Initialize()
     packages->AddVoicesToCueSheet();
 
     header->SetUpHeaderUI("", {.backButton = false, .helpCb = Bind(this, &PartyEventMypageController::ShowHelpModal)});
-    header->SetActiveBg(false);
-    ui->ShowHeaderFooter();
+    ui->ShowHeaderFooter({}, {.isFooterBgShow = false, .isHeaderBgShow = false});
     footer->SetUp(FooterTab::None);
-    footer->SetActiveBg(false);
     Resolve<VestraAppManager>().SetBackKeyEvent([] { Navigation::MyPage::ChangeScene(); });
 
     auto& badges = UserBadgeManager::Instance();

@@ -102,10 +102,8 @@ Routine ScenarioEventMypageController::Initialize()
 
     header->SetUpHeaderUI("",
                           {.backButton = false, .helpCb = Bind(this, &ScenarioEventMypageController::ShowHelpModal)});
-    header->SetActiveBg(false);
-    ui->ShowHeaderFooter();
+    ui->ShowHeaderFooter({}, {.isFooterBgShow = false, .isHeaderBgShow = false});
     footer->SetUp(FooterTab::None);
-    footer->SetActiveBg(false);
     Resolve<VestraAppManager>().SetBackKeyEvent(Bind(this, &ScenarioEventMypageController::OnBackButton));
 
     const auto event = events->ScenarioEvent();
