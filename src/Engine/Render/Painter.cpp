@@ -107,27 +107,65 @@ bool IsWhole(float pixels)
     return std::abs(pixels - std::round(pixels)) < 0.01f;
 }
 
-/// A picture from a file drawn as one upright quad, neither turned, mirrored nor repeated, at a size of whole pixels
-/// other than its own.
-bool IsScaledPicture(const DrawItem& item, Rect exact)
+/// A picture from a file drawn as one upright quad, neither turned, mirrored nor repeated.
+bool IsPlainPicture(const DrawItem& item)
 {
     Texture* texture = item.texture.get();
     const Mat4& m = item.toPixels;
     const bool isUpright = m[0].x > 0 && m[1].y > 0 && m[0].y == 0 && m[1].x == 0 && m[0].w == 0 && m[1].w == 0 &&
                            m[2].w == 0 && m[3].w == 1;
-    if (!texture || item.material || item.softCopy || !item.surface->isRectangle || !isUpright ||
-        texture->filter == TextureFilter::Point || texture->wrap == TextureWrap::Repeat || item.uvOffset != Vec2(0) ||
-        !texture->Storage().CanUnload() || !IsWhole(exact.width) || !IsWhole(exact.height))
-        return false;
-    const float area = std::round(exact.width) * std::round(exact.height);
+    return texture && !item.material && !item.softCopy && item.surface->isRectangle && isUpright &&
+           texture->filter != TextureFilter::Point && texture->wrap != TextureWrap::Repeat &&
+           item.uvOffset == Vec2(0) && texture->Storage().CanUnload();
+}
+
+/// The part of its picture that an item's coordinates span.
+Rect UvSpan(const DrawItem& item)
+{
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (const Vertex& vertex : item.surface->mesh.vertices)
     {
         low = glm::min(low, vertex.uv);
         high = glm::max(high, vertex.uv);
     }
-    const Vec2 texels = (high - low) * texture->Size();
+    return Rect::FromCorners(low, high);
+}
+
+/// A plain picture at a size of whole pixels other than its own.
+bool IsScaledPicture(const DrawItem& item, Rect exact)
+{
+    if (!IsPlainPicture(item) || !IsWhole(exact.width) || !IsWhole(exact.height))
+        return false;
+    const float area = std::round(exact.width) * std::round(exact.height);
+    const Vec2 texels = UvSpan(item).Size() * item.texture->Size();
     return area >= LargeArea && area <= LargestScaledCopy && glm::distance(texels, exact.Size()) >= 0.01f;
+}
+
+/// Shown at about half its size, a picture filters two texels each way into a pixel, as a copy of half its size
+/// filters one: a small picture that pulses there, drawn ten times a second, is read whole each time.
+constexpr float LeastHalvedScale = 0.45f, MostHalvedScale = 0.55f;
+/// The copy takes a quarter of the picture's memory.
+constexpr int LargestHalvedPicture = 512 * 512;
+constexpr std::size_t MostHalfCopies = 8;
+
+/// A plain picture without a tint, of even sides, shown whole at about half its size each way. Its copy at half its
+/// size holds each square of four texels as one, where the filter meets it between them: the picture looks the same
+/// drawn from either, but for the filter's rounding. The figure of an untinted picture is not followed, so neither
+/// its pieces nor the damage that it makes depend on which of the two it is drawn from.
+bool IsHalvedPicture(const DrawItem& item, Rect exact)
+{
+    if (!IsPlainPicture(item) || item.Tints())
+        return false;
+    const Texture& texture = *item.texture;
+    const Rect uv = UvSpan(item);
+    const auto isNear = [](Vec2 one, Vec2 other) { return glm::distance(one, other) < 0.001f; };
+    if (texture.Width() % 2 != 0 || texture.Height() % 2 != 0 ||
+        texture.Width() * texture.Height() > LargestHalvedPicture || !isNear(uv.Min(), {0, 0}) ||
+        !isNear(uv.Max(), {1, 1}))
+        return false;
+    const Vec2 scale = exact.Size() / texture.Size();
+    return glm::all(glm::greaterThanEqual(scale, Vec2(LeastHalvedScale))) &&
+           glm::all(glm::lessThanEqual(scale, Vec2(MostHalvedScale)));
 }
 
 /// The longest run of rows, from the bottom, whose pixels are all opaque.
@@ -195,7 +233,7 @@ Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcu
     // Whole, not as a clip cuts it, as a carousel's cell half slid out.
     const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
     const bool isLarge = exact.width * exact.height >= LargeArea;
-    const Texture* texture = item.texture.get();
+    Texture* texture = item.texture.get();
     const bool needsNoFilter = texture && (isLarge || IsText(*texture)) && item.IsPixelExact();
     const float opacity = cutsOut ? 1 : OpacityFor(item);
     return {.texture = item.texture.get(),
@@ -213,7 +251,7 @@ Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcu
 
 Painter::Painter(const DrawList& list, TexturePtr target, Color background, Kept* kept)
     : list(list), target(std::move(target)), background(background), underlays(kept ? &kept->underlays : nullptr),
-      copies(kept ? &kept->copies : nullptr)
+      copies(kept ? &kept->copies : nullptr), halves(kept ? &kept->halves : nullptr)
 {
 }
 
@@ -286,11 +324,14 @@ void Painter::Draw(std::size_t index, PixelRect region)
     const DrawItem& item = list.Items()[index];
     // Before the mask: a copy is drawn elsewhere.
     const std::optional<Copied> copied = FromScaledCopy(item);
+    const std::optional<DrawItem> halved = copied ? std::nullopt : FromHalfCopy(item);
     UseMask(item.mask, region);
     if (IsStaleEffect(item))
         MakeSoftCopy(item);
     if (copied)
         return DrawCopied(*copied, region);
+    if (halved)
+        return Queue(*halved, region);
     if (!takesShortcuts)
         return Queue(item, region);
     // After the mask, which is made for the whole region. The same triangles, cut by the scissor: each pixel takes the
@@ -374,6 +415,59 @@ Painter::Copied Painter::DrawnFrom(const DrawItem& item, Rect exact, const Scale
     copied.toPixels = Moved(corner);
     const PixelRect& rows = copy.opaqueRows;
     return Copied{std::move(copied), {corner.x + rows.x, corner.y + rows.y, rows.width, rows.height}};
+}
+
+std::optional<DrawItem> Painter::FromHalfCopy(const DrawItem& item)
+{
+    if (!halves || !IsHalvedPicture(item, ProjectBounds(item.toPixels, item.surface->min, item.surface->max)))
+        return std::nullopt;
+    const HalfCopy* copy = FindHalfCopy(*item.texture);
+    DrawItem halved = item;
+    halved.texture = copy ? copy->pixels : MakeHalfCopy(item.texture);
+    halved.surface = std::make_shared<BakedGeometry::Surface>(halved.texture, item.surface->mesh);
+    return halved;
+}
+
+const Painter::HalfCopy* Painter::FindHalfCopy(const Texture& picture)
+{
+    const auto holds = [&](const HalfCopy& copy) {
+        return copy.source.lock().get() == &picture && copy.version == picture.Version() &&
+               copy.pixels->Storage().ContentHash() == picture.Version();
+    };
+    const auto found = std::ranges::find_if(*halves, holds);
+    if (found == halves->end())
+        return nullptr;
+    std::rotate(found, std::next(found), halves->end());
+    return &halves->back();
+}
+
+TexturePtr Painter::MakeHalfCopy(const TexturePtr& picture)
+{
+    Flush();
+    std::erase_if(*halves, [&](const HalfCopy& copy) {
+        const TexturePtr source = copy.source.lock();
+        return !source || source == picture;
+    });
+    if (halves->size() >= MostHalfCopies)
+        halves->erase(halves->begin());
+    const int width = picture->Width() / 2, height = picture->Height() / 2;
+    const TexturePtr pixels = Texture::CreateTarget(width, height);
+
+    // Each pixel's centre falls where four texels meet, so that the filter takes the four alike.
+    const PixelRect whole{0, 0, width, height};
+    DrawList alone({width, height});
+    alone.Add({.surface = std::make_shared<BakedGeometry::Surface>(
+                   picture, Mesh::Quad({0, 0, static_cast<float>(width), static_cast<float>(height)})),
+               .color = Color::White(),
+               .texture = picture,
+               .blend = BlendMode::Replace,
+               .clip = whole});
+    Painter(alone, pixels, Color::Clear()).Paint(whole);
+    pixels->Storage().SetContentHash(picture->Version());
+    pixels->Storage().SetCovered(picture->Storage().IsOpaque());
+    halves->push_back({picture, picture->Version(), pixels});
+    device.SetTarget(*target, !list.Masks().empty());
+    return pixels;
 }
 
 bool Painter::DrawBacked(std::size_t backing, std::size_t picture, PixelRect region)

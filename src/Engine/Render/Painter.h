@@ -43,11 +43,23 @@ public:
     /// The least recently used first.
     using ScaledCopies = std::vector<ScaledCopy>;
 
+    /// A picture shown at about half its size, as it is at half its size: drawn from it, the picture is read a quarter
+    /// as much, where the filter reads all of it.
+    struct HalfCopy
+    {
+        std::weak_ptr<Texture> source;
+        std::uint64_t version = 0;
+        TexturePtr pixels;
+    };
+    /// The least recently used first.
+    using HalfCopies = std::vector<HalfCopy>;
+
     /// What painting keeps from one frame to the next.
     struct Kept
     {
         Underlays underlays;
         ScaledCopies copies;
+        HalfCopies halves;
     };
 
     /// With what was kept, regions that are drawn again start from an underlay where they can, scaled pictures are
@@ -140,6 +152,12 @@ private:
     /// Drawn from the picture's plain copy, as the screen would draw both.
     const ScaledCopy& MakeBackedCopy(const DrawItem& backing, const DrawItem& item, Rect exact, std::uint64_t plainKey,
                                      std::uint64_t key);
+    /// The item as drawn from a copy of its picture at half its size, made now if need be; none when it is not a
+    /// picture shown at about that size.
+    std::optional<DrawItem> FromHalfCopy(const DrawItem& item);
+    /// The copy of the picture as it is now, made the most recently used; null when there is none.
+    const HalfCopy* FindHalfCopy(const Texture& picture);
+    TexturePtr MakeHalfCopy(const TexturePtr& picture);
     /// Copies the opaque rows pixel for pixel where nothing tints or masks them, and blends the rest.
     void DrawCopied(const Copied& copied, PixelRect region);
     void Queue(const DrawItem& item, PixelRect region, bool cutsOut = false);
@@ -154,6 +172,7 @@ private:
     Color background;
     Underlays* underlays;
     ScaledCopies* copies;
+    HalfCopies* halves;
     Device::Brush brush;
     std::vector<Device::Vertex> triangles;
     std::vector<Device::Vertex> transformed;

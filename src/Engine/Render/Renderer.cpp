@@ -86,10 +86,12 @@ const DrawList& Renderer::Survey(std::uint64_t since)
 
 void Renderer::ForgetCopiesOfUnloaded()
 {
-    std::erase_if(kept.copies, [](const Painter::ScaledCopy& copy) {
+    const auto isUnloaded = [](const auto& copy) {
         const TexturePtr source = copy.source.lock();
         return !source || !source->Storage().IsOnDevice();
-    });
+    };
+    std::erase_if(kept.copies, isUnloaded);
+    std::erase_if(kept.halves, isUnloaded);
 }
 
 bool Renderer::IsShown(const TexturePtr& texture) const

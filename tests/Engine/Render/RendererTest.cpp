@@ -1314,6 +1314,99 @@ TEST_F(RendererTest, ACopyOfAScaledPictureOutlastsItsLeavingTheScreenButNotAChan
     slideTo(0);
 }
 
+/// Each square of four texels as one texel.
+Bitmap Halved(const Bitmap& picture)
+{
+    Bitmap half(picture.width / 2, picture.height / 2);
+    for (int y = 0; y < half.height; ++y)
+    {
+        for (int x = 0; x < half.width; ++x)
+        {
+            const Color sum = picture.At(2 * x, 2 * y) + picture.At(2 * x + 1, 2 * y) + picture.At(2 * x, 2 * y + 1) +
+                              picture.At(2 * x + 1, 2 * y + 1);
+            half.Set(x, y, sum * 0.25f);
+        }
+    }
+    return half;
+}
+
+TEST_F(RendererTest, APicturePulsingAtAboutHalfItsSizeIsDrawnFromOneCopyAtHalfItsSize)
+{
+    Service<Screen>().SetSize({750, 1334});
+    AddPatch(canvas, Blue, {0, 0}, {750, 1334});
+    const Bitmap picture = RandomPicture(168, 168, 1);
+    const Ref<Patch> button = AddPatch(canvas, Color::White(), {-200, 300}, {84, 84});
+    button->texture = Texture::FromFile(picture.EncodePng());
+    // What the copy should hold, drawn texel for texel beside it.
+    const Ref<Patch> expected = AddPatch(canvas, Color::White(), {200, 300}, {84, 84});
+    expected->texture = Texture::FromBitmap(Halved(picture));
+    const Renderer& renderer = Service<Renderer>();
+    const auto halves = [&] { return renderer.Kept().halves; };
+    const auto shown = [&](const Ref<Patch>& patch) {
+        const Bitmap screen = Graphics::CaptureScreen();
+        const Vec2 centre = Vec2(375, 667) + patch->Owner()->AnchoredPosition() * Vec2(1, -1);
+        return screen.Crop({static_cast<int>(centre.x) - 50, static_cast<int>(centre.y) - 50, 100, 100});
+    };
+
+    // The copy and the expected picture each round their average to a step, and the filter rounds again.
+    constexpr int Rounding = 3;
+    TexturePtr copy;
+    for (const float scale : {1.0f, 1.03f, 1.06f, 1.0f})
+    {
+        for (const Ref<Patch>& patch : {button, expected})
+            patch->Owner()->SetLocalScale({scale, scale, 1});
+        EXPECT_LE(LargestDifference(shown(button), shown(expected)), Rounding) << scale;
+        EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh(true)) << scale;
+        ASSERT_EQ(halves().size(), 1) << scale;
+        EXPECT_EQ(halves().back().source.lock(), button->texture);
+        // Made once for the whole pulse.
+        if (!copy)
+            copy = halves().back().pixels;
+        EXPECT_EQ(halves().back().pixels, copy) << scale;
+    }
+
+    // Changed, it is copied again; gone back to being a file, it takes its copy with it.
+    ASSERT_TRUE(button->texture->Load(RandomPicture(168, 168, 1).EncodePng()));
+    Graphics::CaptureScreen();
+    ASSERT_EQ(halves().size(), 1);
+    EXPECT_NE(halves().back().pixels, copy);
+    button->Owner()->SetActive(false);
+    button->texture->Storage().Unload();
+    Graphics::CaptureScreen();
+    EXPECT_TRUE(halves().empty());
+}
+
+TEST_F(RendererTest, OnlyAnUntintedPictureOfEvenSidesAtAboutHalfItsSizeIsDrawnFromAHalfCopy)
+{
+    Service<Screen>().SetSize({750, 1334});
+    AddPatch(canvas, Blue, {0, 0}, {750, 1334});
+    struct Case
+    {
+        const char* what;
+        int side;
+        float shown;
+        Color tint;
+        bool isHalved;
+    };
+    const Case cases[] = {
+        {"at half", 168, 84, Color::White(), true},          {"a little larger", 168, 90, Color::White(), true},
+        {"a little smaller", 168, 80, Color::White(), true}, {"at two thirds", 168, 112, Color::White(), false},
+        {"at a third", 168, 56, Color::White(), false},      {"of odd sides", 167, 84, Color::White(), false},
+        {"tinted", 168, 84, Color(1, 0.5f, 0.5f), false},    {"fading", 168, 84, Color::White().WithAlpha(0.5f), false},
+    };
+    for (const Case& each : cases)
+    {
+        const Ref<Patch> patch = AddPatch(canvas, each.tint, {0, 0}, {each.shown, each.shown});
+        patch->texture = Texture::FromFile(RandomPicture(each.side, each.side, 1).EncodePng());
+        EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh(true)) << each.what;
+        const auto& halves = Service<Renderer>().Kept().halves;
+        const bool isHalved = std::ranges::any_of(
+            halves, [&](const Painter::HalfCopy& copy) { return copy.source.lock() == patch->texture; });
+        EXPECT_EQ(isHalved, each.isHalved) << each.what;
+        DestroyImmediate(patch->Owner());
+    }
+}
+
 TEST_F(RendererTest, AnItemHiddenButForASeamIsDrawnThereAndWholeWhereAnUnderlayKeepsIt)
 {
     Service<Screen>().SetSize({750, 1334});
