@@ -85,7 +85,10 @@ def catalogue(world):
         ),
         "TextureRookieevent": Folder(
             _event(world, "rookie")
-            | {f"{EVENT}/common/event_appeal.png": _rookie_appeal(world)}
+            | {
+                f"{event['event_cd']}/common/event_appeal.png": _rookie_appeal(world)
+                for event in _story_events(world, "rookie")
+            }
             | _bonus_pictures(world, "rookie")
         ),
         **audio.packages(world),

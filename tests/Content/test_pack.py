@@ -219,6 +219,12 @@ class PackTest(unittest.TestCase):
                 kind = "special_story_cd" if key.endswith("special_story_cd") else "ticket_cd"
                 self.assertTrue(code in known[kind] and code not in showcase, f"{table.name} {key} {code}")
 
+    def test_no_two_story_or_rookie_events_share_a_code(self):
+        # Their homes keep one code of the prologue last played, so one that shared another's would skip its own.
+        tables = [load(SERVER / f"masters/{table}.json")["event_mst_list"] for table in ("event", "rookie")]
+        codes = [event["event_cd"] for events in tables for event in events]
+        self.assertEqual(sorted(codes), sorted(set(codes)))
+
     def test_the_player_is_addressed_as_妳(self):
         unused = list(NOT_TO_THE_PLAYER)
         for where, text in read_texts():

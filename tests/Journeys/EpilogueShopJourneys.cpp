@@ -167,7 +167,7 @@ TEST_F(Journey, ARookieShopPastItsMasterSaysSoThoughThePlayersOwnWindowIsOpen)
 {
     server.World().AdvanceClock(14 * Sandbox::Day);
     player.LogIn();
-    App::Navigation::ScenarioEventEpilogueShop::ChangeScene("event_1", App::EventKind::RookieEvent);
+    App::Navigation::ScenarioEventEpilogueShop::ChangeScene("event_5", App::EventKind::RookieEvent);
     player.UntilText("活動已結束");
     EXPECT_FALSE(player.CanTap("BuyEpilogue"));
 }
@@ -177,7 +177,7 @@ TEST_F(Journey, ARookieShopRefusedWithACodeItsManagerDoesNotKnowSaysSoAndLeaves)
     server.World().Fail("rookie/epilogue/get", "3001");
     player.AllowError("API Call Error: 3001");
     player.LogIn();
-    App::Navigation::ScenarioEventEpilogueShop::ChangeScene("event_1", App::EventKind::RookieEvent);
+    App::Navigation::ScenarioEventEpilogueShop::ChangeScene("event_5", App::EventKind::RookieEvent);
     player.UntilText("伺服器暫時無法處理這項請求。");
     player.Tap("Close");
     player.Until("the shop to be left", [] { return !App::Service<App::Scenes>().IsLoaded(Shop); });

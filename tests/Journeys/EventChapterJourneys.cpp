@@ -6,6 +6,7 @@
 #include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
 #include "sandbox/Handlers/Events.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/View.h"
 
@@ -33,7 +34,7 @@ void PlaceStory(Playtest::Player& player, Playtest::LocalServer& server, std::st
 void OpenList(Playtest::Player& player, EventKind kind = EventKind::ScenarioEvent)
 {
     player.LogIn();
-    Navigation::ScenarioEventStoryList::ChangeScene("event_1", kind);
+    Navigation::ScenarioEventStoryList::ChangeScene(Playtest::EventBonuses::EventCdOf(kind), kind);
     player.Until(Name::ScenarioEventStoryListScene);
     player.Settle();
 }
@@ -184,7 +185,7 @@ TEST_F(Journey, TheBranchIsChosenOnItsDetailAndConfirmedAndItsEndingBringsTheEpi
 TEST_F(Journey, EachKindsBranchShowsThePicturesOfItsEndings)
 {
     const std::pair<const char*, EventKind> kinds[] = {{Scenario, EventKind::ScenarioEvent},
-                                                       {"rookie/event_1", EventKind::RookieEvent},
+                                                       {"rookie/event_5", EventKind::RookieEvent},
                                                        {"archive/event_1", EventKind::ArchiveEvent}};
     for (const auto& [key, kind] : kinds)
     {
@@ -247,7 +248,7 @@ TEST_F(Journey, APartnersChapterThatAsksForPointsWaitsForThemAndLeadsToTheMiniGa
 
 TEST_F(Journey, ARookieMissionClearEndsAtTheChapterList)
 {
-    PlaceStory(player, server, "rookie/event_1", 2, 4, 150, "pm_rookie_1_10");
+    PlaceStory(player, server, "rookie/event_5", 2, 4, 150, "pm_rookie_1_10");
     OpenList(player, EventKind::RookieEvent);
     player.UntilText("要前往任務嗎？");
     player.Tap("是");

@@ -261,7 +261,7 @@ TEST_F(Journey, ARookieFeverScheduleCountsItsTimesFromThePlayersOwnStart)
     const Sandbox::Time start = server.Saved().createdAt - 3 * Sandbox::Day;
     server.Edit([&](Sandbox::Call& call) { call.player.createdAt = start; });
     player.LogIn();
-    App::Navigation::ScenarioEventMypage::ChangeScene("event_1", App::EventKind::RookieEvent);
+    App::Navigation::ScenarioEventMypage::ChangeScene("event_5", App::EventKind::RookieEvent);
     player.Until(Home);
     Playtest::EventBonuses::CloseAll(player);
     player.Tap("SCENARIO_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON");
@@ -278,11 +278,11 @@ TEST_F(Journey, ARookieFeverScheduleCountsItsTimesFromThePlayersOwnStart)
 
 TEST_F(Journey, ARookieIsEnteredBeforeThePlayersOwnDeadlineAndItsPointsBringItsBonuses)
 {
-    server.Edit([](Sandbox::Call& call) { call.player.events.erase("rookie/event_1"); });
+    server.Edit([](Sandbox::Call& call) { call.player.events.erase("rookie/event_5"); });
     const Sandbox::Time start = server.Saved().createdAt;
     player.LogIn();
-    App::Common::User::UserConfig::SetScenarioEventReadPrologueEventCd("event_1");
-    App::Navigation::ScenarioEventMypage::ChangeScene("event_1", App::EventKind::RookieEvent);
+    App::Common::User::UserConfig::SetScenarioEventReadPrologueEventCd("event_5");
+    App::Navigation::ScenarioEventMypage::ChangeScene("event_5", App::EventKind::RookieEvent);
     player.Until(Home);
     player.UntilControl("Entry");
     // The entry closes two weeks after the player's own start, whatever the master says.
@@ -292,26 +292,26 @@ TEST_F(Journey, ARookieIsEnteredBeforeThePlayersOwnDeadlineAndItsPointsBringItsB
     player.Tap("Entry");
     // One character: the entry chooses him.
     player.UntilText("曉帆路線");
-    EXPECT_EQ(server.Last("rookie/user/entry")["event_cd"], "event_1");
-    EXPECT_EQ(server.Saved().events.at("rookie/event_1").routeCd, "route_1");
+    EXPECT_EQ(server.Last("rookie/user/entry")["event_cd"], "event_5");
+    EXPECT_EQ(server.Saved().events.at("rookie/event_5").routeCd, "route_1");
 
-    server.Edit([](Sandbox::Call& call) { call.player.events["rookie/event_1"].points = 150; });
-    App::Navigation::ScenarioEventMypage::ChangeScene("event_1", App::EventKind::RookieEvent);
+    server.Edit([](Sandbox::Call& call) { call.player.events["rookie/event_5"].points = 150; });
+    App::Navigation::ScenarioEventMypage::ChangeScene("event_5", App::EventKind::RookieEvent);
     player.Until(Home);
     player.UntilText("獲得「第一盞燈」！");
     Playtest::EventBonuses::CloseAll(player);
-    EXPECT_THAT(server.Saved().events.at("rookie/event_1").receivedBonuses, testing::ElementsAre("bonus_1"));
-    EXPECT_EQ(server.Last("rookie/bonus/receive")["event_cd"], "event_1");
+    EXPECT_THAT(server.Saved().events.at("rookie/event_5").receivedBonuses, testing::ElementsAre("bonus_1"));
+    EXPECT_EQ(server.Last("rookie/bonus/receive")["event_cd"], "event_5");
 }
 
 TEST_F(Journey, ARookiePastThePlayersOwnDeadlineCannotBeEntered)
 {
     server.Edit([](Sandbox::Call& call) {
-        call.player.events.erase("rookie/event_1");
+        call.player.events.erase("rookie/event_5");
         call.player.createdAt -= 15 * Sandbox::Day;
     });
     player.LogIn();
-    App::Navigation::ScenarioEventMypage::ChangeScene("event_1", App::EventKind::RookieEvent);
+    App::Navigation::ScenarioEventMypage::ChangeScene("event_5", App::EventKind::RookieEvent);
     // The page tells that the player's own rookie event is over, and offers no entry.
     player.UntilText("妳的新手活動已經結束");
     EXPECT_FALSE(player.CanTap("Entry"));
@@ -321,9 +321,9 @@ TEST_F(Journey, ARookiePastThePlayersOwnDeadlineCannotBeEntered)
 TEST_F(Journey, ARookiePartnerChangeRefusedAsOverTellsThatTheEventHasEndedAndLeadsToItsHome)
 {
     // The route's ending has been seen, so it may be chosen again.
-    server.Edit([](Sandbox::Call& call) { call.player.events["rookie/event_1"].stories["route_1"].ended = true; });
+    server.Edit([](Sandbox::Call& call) { call.player.events["rookie/event_5"].stories["route_1"].ended = true; });
     player.LogIn();
-    App::Navigation::ScenarioEventChangePartner::ChangeScene("event_1", App::EventKind::RookieEvent);
+    App::Navigation::ScenarioEventChangePartner::ChangeScene("event_5", App::EventKind::RookieEvent);
     player.Until("ScenarioEventChangePartnerScene");
     server.World().Fail("rookie/chara/change", "3501");
     player.AllowError("3501");

@@ -6,6 +6,7 @@
 #include "Engine/UI/Node.h"
 #include "Journeys/Journey.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Reading.h"
 
 using namespace App;
@@ -27,7 +28,7 @@ TEST_P(EventStory, IsReadAndCompletedWithTheActionsOfItsKind)
     player.LogIn();
     Service<Scenes>().Register(NextScene, [] { return Node(); });
     auto& events = Resolve<CommonEventManager>();
-    const RoutineHandle status = events.StartRoutine(events.Request("event_1", GetParam()));
+    const RoutineHandle status = events.StartRoutine(events.Request(EventBonuses::EventCdOf(GetParam()), GetParam()));
     player.Until("the event's status", [&] { return !status.IsRunning(); });
 
     player.Place<ScenarioEventStoryPlayerController>(ScenarioEventStoryPlayerController::Make())->Play();

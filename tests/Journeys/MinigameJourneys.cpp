@@ -164,17 +164,18 @@ TEST_F(MinigameJourney, EachEventKindPlaysThroughItsOwnExecAndResultAndComesBack
     {
         Type type;
         const char* action;
-    } kinds[] = {{Type::ScenarioEvent, "event/minigame"},
-                 {Type::RookieEvent, "rookie/minigame"},
-                 {Type::ArchiveEvent, "archive/minigame"},
-                 {Type::PartyEvent, "party/minigame"}};
+        const char* eventCd;
+    } kinds[] = {{Type::ScenarioEvent, "event/minigame", "event_1"},
+                 {Type::RookieEvent, "rookie/minigame", "event_5"},
+                 {Type::ArchiveEvent, "archive/minigame", "event_1"},
+                 {Type::PartyEvent, "party/minigame", "event_1"}};
     PutOutTheFever();
     player.LogIn();
-    for (const auto& [type, action] : kinds)
+    for (const auto& [type, action, eventCd] : kinds)
     {
         SCOPED_TRACE(action);
-        OpenEventTop(type, "event_1");
-        EXPECT_EQ(server.Last(std::string(action) + "/top")["event_cd"], "event_1");
+        OpenEventTop(type, eventCd);
+        EXPECT_EQ(server.Last(std::string(action) + "/top")["event_cd"], eventCd);
         player.Tap("OnePlay");
         if (type == Type::PartyEvent)
         {
@@ -186,7 +187,7 @@ TEST_F(MinigameJourney, EachEventKindPlaysThroughItsOwnExecAndResultAndComesBack
         player.UntilText("要追蹤這位玩家嗎？");
         player.Tap("Dialog/Center/Positive");
         UntilMinigameResultEnds(player);
-        EXPECT_EQ(server.Last(std::string(action) + "/exec")["event_cd"], "event_1");
+        EXPECT_EQ(server.Last(std::string(action) + "/exec")["event_cd"], eventCd);
         player.Tap("TouchScreen");
         player.Until(Name::MinigameTopScene);
         player.UntilControl("OnePlay");
@@ -273,7 +274,7 @@ TEST_F(MinigameJourney, AFeverThatTheClockIsWithinIsPromotedAfterAPlayWithItsBan
          [this] { return Ref<PromoteFeverModal>(player.Find<PartyEventPromoteFeverModalController>()); }},
         {Type::ScenarioEvent, "event_2", "活動加成中", false,
          [this] { return Ref<PromoteFeverModal>(player.Find<ScenarioEventPromoteFeverModalController>()); }},
-        {Type::RookieEvent, "event_1", "新手活動加成中", true,
+        {Type::RookieEvent, "event_5", "新手活動加成中", true,
          [this] { return Ref<PromoteFeverModal>(player.Find<ScenarioEventPromoteFeverModalController>()); }},
     };
     player.LogIn();

@@ -330,8 +330,9 @@ TEST_F(SandboxGame, EventBonusesArriveOnceWhileTheEventIsOpen)
     EXPECT_EQ(Do("event/bonus/receive", event)["bonus_list"].as_array().size(), 2u);
     EXPECT_TRUE(Do("event/bonus/receive", event)["bonus_list"].as_array().empty());
     EXPECT_TRUE(Me().cards.contains("card_7_4"));
-    for (const char* kind : {"event", "rookie", "archive", "collect", "party"})
+    for (const char* kind : {"event", "archive", "collect", "party"})
         Do(fmt::format("{}/user/status", kind), event);
+    Do("rookie/user/status", {{"event_cd", "event_5"}});
     game.AdvanceClock(30 * Day);
     // The status still answers, so that the client can tell which end has passed; the event's pages are closed.
     EXPECT_EQ(StatusOf("event/user/status", event), "200");

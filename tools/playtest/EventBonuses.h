@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Common/Const/EventKind.h"
 #include "App/Common/Events/EventBonus.h"
 #include "tools/playtest/Player.h"
 
@@ -9,8 +10,15 @@ namespace Playtest::EventBonuses
 
 using Pages = std::vector<App::Common::Events::EventBonusPopupData>;
 
-/// The code of every kind's running event.
+/// The code of every kind's running event but the rookie event's: the story and rookie events' homes keep one code
+/// of the prologue last played, so theirs differ.
 inline constexpr char EventCd[] = "event_1";
+inline constexpr char RookieEventCd[] = "event_5";
+
+inline const char* EventCdOf(App::EventKind kind)
+{
+    return kind == App::EventKind::RookieEvent ? RookieEventCd : EventCd;
+}
 
 /// Runs a routine to its end.
 void Await(Player& player, Routine routine);

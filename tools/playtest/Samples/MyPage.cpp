@@ -6,6 +6,7 @@
 #include "Engine/Data/Record.h"
 #include "Engine/UI/Node.h"
 #include "sandbox/Call.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/Samples.h"
@@ -105,7 +106,7 @@ const SampleList samples{
              fever.event_fever_cd = "fever_item";
              fever.fever_type = "item";
              fever.fever_text = "點數加倍";
-             fever.eventCd = "event_1";
+             fever.eventCd = EventBonuses::RookieEventCd;
              dialog->Show(fever,
                           Read<Api::EventUserStatus>(R"({"fever_cd": "fever_item", "fever_end_time": 1775030400})"), {},
                           EventKind::RookieEvent);
@@ -140,7 +141,7 @@ const SampleList samples{
     Shot("MyPageRookiePromotion",
          [](Player& player) {
              HomeDaysLater(player, 3, "新手活動",
-                           [](Sandbox::Call& call) { call.player.events.erase("rookie/event_1"); });
+                           [](Sandbox::Call& call) { call.player.events.erase("rookie/event_5"); });
          }),
     Shot("MyPageRoundBanner",
          [](Player& player) {
