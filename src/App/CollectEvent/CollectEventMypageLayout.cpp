@@ -22,6 +22,7 @@ namespace App::CollectEvent
 
 using namespace Theme;
 using CommonUI::EventTop::EventHomeBackgrounds;
+using CommonUI::EventTop::EventHomeEndBand;
 using CommonUI::EventTop::EventHomeSideButton;
 using CommonUI::EventTop::EventHomeSideButtonSize;
 
@@ -81,12 +82,7 @@ Node Speech(CollectEventMypageController& c)
 
 Node EventEnd(CollectEventMypageController& c)
 {
-    const Node over = Backed(Column({.padding = Space::M}, Body("COLLECT_EVENT_MYPAGE_EVENT_END_MESSAGE",
-                                                                {.align = TextAnchor::MiddleCenter})),
-                             PanelKind::Dark)
-                          .Hidden()
-                          .Into(c.eventEndPanel);
-    return over;
+    return EventHomeEndBand("COLLECT_EVENT_MYPAGE_EVENT_END_MESSAGE").Hidden().Into(c.eventEndPanel);
 }
 
 /// The use-item button's texts and icon, for one kind.

@@ -22,6 +22,7 @@ namespace App::PartyEvent
 
 using namespace Theme;
 using CommonUI::EventTop::EventHomeBackgrounds;
+using CommonUI::EventTop::EventHomeEndBand;
 using CommonUI::EventTop::EventHomeSideButton;
 
 namespace
@@ -72,11 +73,7 @@ Node NextBonusPanel(PartyEventMypageController& c)
 /// Once the party is over, its end takes the place of the next bonuses.
 Node EventEnd(PartyEventMypageController& c)
 {
-    const Node over =
-        Backed(Column({.padding = Space::M}, Body({}, {.align = TextAnchor::MiddleCenter}).Into(c.eventEndText)),
-               PanelKind::Dark)
-            .Hidden()
-            .Into(c.eventEndPanel);
+    const Node over = EventHomeEndBand(c.eventEndText).Hidden().Into(c.eventEndPanel);
     return Stack(NextBonusPanel(c), over);
 }
 

@@ -21,6 +21,7 @@ namespace App::ScenarioEvent
 
 using namespace Theme;
 using CommonUI::EventTop::EventHomeBackgrounds;
+using CommonUI::EventTop::EventHomeEndBand;
 using CommonUI::EventTop::EventHomeSideButton;
 using CommonUI::EventTop::EventHomeSideButtonSize;
 
@@ -91,11 +92,7 @@ Node Speech(ScenarioEventMypageController& c)
 
 Node EventOver(ScenarioEventMypageController& c)
 {
-    const Node over =
-        Backed(Column({.padding = Space::M}, Body({}, {.align = TextAnchor::MiddleCenter}).Into(c.eventOverText)),
-               PanelKind::Dark)
-            .Hidden()
-            .Into(c.eventOverPanel);
+    const Node over = EventHomeEndBand(c.eventOverText).Hidden().Into(c.eventOverPanel);
     const Node bonus =
         Row({.justify = Justify::Center}, SmallButton("SCENARIO_EVENT_MYPAGE_BONUS_LIST_BUTTON", ButtonKind::Sub)
                                               .Name("BonusList")

@@ -75,6 +75,14 @@ const SampleList samples{
              player.UntilControl("Entry");
              player.Settle();
          }),
+    Shot("CollectEventHomeEnded",
+         [](Player& player) {
+             // After the end, while the ranking still runs.
+             player.server.World().AdvanceClock(15 * Sandbox::Day);
+             player.Open(SceneConst::Name::CollectEventMyPageScene);
+             player.UntilText("活動期間已經結束");
+             player.Settle();
+         }),
     Shot("CollectEventGuideContribute",
          [](Player& player) {
              // A first visit leaves the character to chance, and explains the event.

@@ -113,6 +113,15 @@ const SampleList samples{
              player.UntilControl("Entry");
              player.Settle();
          }),
+    Shot("EventHomeEnded",
+         [](Player& player) {
+             // Never entered, and come to after the end while the ranking still runs.
+             player.server.Edit([](Sandbox::Call& call) { call.player.events.erase("event/event_1"); });
+             player.server.World().AdvanceClock(15 * Sandbox::Day);
+             player.Open(SceneConst::Name::ScenarioEventMyPageScene);
+             player.UntilText("排行與結局商店還會再開放");
+             player.Settle();
+         }),
     Shot("EventPartnerChangeConfirm",
          [](Player& player) {
              OpenHome(EventBonuses::EventCd, "程野路線", true)(player);

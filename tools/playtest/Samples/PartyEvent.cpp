@@ -40,6 +40,16 @@ const SampleList samples{
              player.UntilControl("Entry");
              player.Settle();
          }),
+    Shot("PartyEventEnded",
+         [](Player& player) {
+             // After the end, while the ranking still runs.
+             player.server.World().AdvanceClock(15 * Sandbox::Day);
+             player.Open(SceneConst::Name::PartyEventMypageScene);
+             player.UntilText("來訪禮物");
+             player.Tap("Center/Positive");
+             player.UntilControl("Ranking");
+             player.Settle();
+         }),
     Shot("PartyEventFeverSchedule",
          [](Player& player) {
              player.LogIn(); // Ends on an empty screen.

@@ -20,6 +20,31 @@ Node EventHomeBackgrounds(Backdrop backdrop, Ref<RawImage>& picture, Ref<Vestra:
     return Stack(BackdropPicture(backdrop), sharp, blurred);
 }
 
+namespace
+{
+
+Node EndBand(const Node& text)
+{
+    return Backed(Column({.padding = Space::M}, text), PanelKind::Dark);
+}
+
+TextOptions EndTextOptions()
+{
+    return {.align = TextAnchor::MiddleCenter, .onPicture = true};
+}
+
+}
+
+Node EventHomeEndBand(std::string_view key)
+{
+    return EndBand(Body(key, EndTextOptions()));
+}
+
+Node EventHomeEndBand(Ref<CommonText>& text)
+{
+    return EndBand(Body({}, EndTextOptions()).Into(text));
+}
+
 Node EventHomeSideButton(Ref<CommonButton>& button, std::string_view icon, std::string_view key, std::string name)
 {
     const Node face = Column(
