@@ -45,7 +45,9 @@ Node StatusPanel(CollectEventMypageController& c)
     const Node fever = AtlasPicture(Atlas, "collect_icon_fever2_story").Size(60, 32).Hidden().Into(c.feverIcon);
     const Node stage = Tag({}, Palette::Sea).Into(c.stageText).Hidden().Into(c.stageObject);
     return Backed(Column({.spacing = Space::XS, .padding = {Space::M, Space::S}},
-                         Row({.spacing = Space::S}, Label({}, value).Into(c.routeNameText).Grow(), stage, fever),
+                         // The marks keep to the right, also when the event has no route to name.
+                         Row({.spacing = Space::S, .justify = Justify::End},
+                             Label({}, value).Into(c.routeNameText).Grow(), stage, fever),
                          Row({.spacing = Space::S}, Label({}, muted).Into(c.totalCountLabelText),
                              Label({}, value).Into(c.totalCountText), Spacer().Grow(),
                              Label("COLLECT_EVENT_MYPAGE_RANK_LABEL", muted), Label({}, value).Into(c.rankText))),
