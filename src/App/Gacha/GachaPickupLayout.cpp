@@ -23,7 +23,7 @@ Node PickupCellLayout(GachaPickupCell& c)
     const Node details =
         Column({.spacing = Space::XS}, Heading({}, {.size = TypeSize::Body}).Into(c._cardNameText),
                Caption({}, {.color = Palette::Muted}).Into(c._voiceActorText),
-               Row({.spacing = Space::S}, Label({}, {.color = Palette::Gold, .bold = true}).Into(c._rarityText),
+               Row({.spacing = Space::S}, Label({}, {.color = Palette::Bronze, .bold = true}).Into(c._rarityText),
                    Label("GACHA_PICKUP_CARD_CHARM_TITLE", {.color = Palette::Muted}), Value().Into(c._parameterText)),
                skill, marks);
     const Node picture = RawPicture()
