@@ -3,6 +3,7 @@
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/UI/FrameController.h"
 #include "App/Common/UI/Modal/CommonModalController.h"
+#include "App/CommonUI/Theme/Style.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Data/Strings.h"
 #include "Engine/Net/Http.h"
@@ -11,6 +12,8 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Screen.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Selectable.h"
 #include "Engine/UI/Text.h"
 #include "Vestra/CommonUI/ICommonModalController.h"
 #include "Vestra/CommonUI/ICommonPopupController.h"
@@ -202,6 +205,82 @@ std::vector<std::string> Texts()
     }
     std::ranges::reverse(texts);
     return texts;
+}
+
+namespace
+{
+
+using App::CommonUI::Theme::Palette;
+
+using PanelTone = std::pair<std::string_view, Color>;
+
+/// The fill of each of the theme's panels, which the text on it must stand out from.
+constexpr PanelTone PanelTones[]{
+    {"common_panel", Palette::Ivory},       {"common_panel_ornate", Palette::Ivory},
+    {"common_panel_cell", Palette::Ivory},  {"common_panel_selected", Palette::Blush},
+    {"common_panel_inset", Palette::Cream}, {"common_panel_glass", Palette::Ivory},
+    {"common_panel_dark", Palette::Night},  {"common_balloon", Palette::Ivory},
+};
+
+float Luminance(Color color)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+float Contrast(Color a, Color b)
+{
+    const auto [darker, lighter] = std::minmax(Luminance(a), Luminance(b));
+    return (lighter + 0.05f) / (darker + 0.05f);
+}
+
+/// A control that cannot be used fades its label on purpose.
+bool IsOnAnIdleControl(const Text& text)
+{
+    const Ref<Selectable> control = text.Owner()->GetComponentInParent<Selectable>();
+    return control && !control->IsInteractable();
+}
+
+/// The tone of what is drawn right behind the middle of the `front`th placement, when that is one of the panels.
+std::optional<Color> PanelToneBehind(const std::vector<Placement>& placements, std::size_t front)
+{
+    const Vec2 middle = placements[front].visibleRect.Center();
+    for (std::size_t behind = front + 1; behind < placements.size(); ++behind)
+    {
+        const Placement& placement = placements[behind];
+        if (placement.alpha <= 0 || !placement.visibleRect.Contains(middle))
+            continue;
+        const Ref<Image> image = placement.drawable.As<Image>();
+        const SpritePtr sprite = image ? image->ShownSprite() : nullptr;
+        if (!sprite)
+            return std::nullopt;
+        const auto* tone = std::ranges::find(PanelTones, std::string_view(sprite->name), &PanelTone::first);
+        return tone == std::end(PanelTones) ? std::nullopt : std::optional(tone->second);
+    }
+    return std::nullopt;
+}
+
+}
+
+std::vector<std::string> FaintTexts()
+{
+    constexpr float LeastContrast = 3;
+    std::vector<std::string> faint;
+    const std::vector<Placement> placements = Picking::All();
+    for (std::size_t i = 0; i < placements.size(); ++i)
+    {
+        const Ref<Text> text = placements[i].drawable.As<Text>();
+        // A text that its mask cuts away whole keeps a rectangle of no height at the mask's edge.
+        const Rect& shown = placements[i].visibleRect;
+        if (!text || placements[i].alpha <= 0 || shown.width < 1 || shown.height < 1 || text->PlainText().empty() ||
+            IsOnAnIdleControl(*text))
+            continue;
+        if (const auto tone = PanelToneBehind(placements, i); tone && Contrast(text->GetColor(), *tone) < LeastContrast)
+            faint.push_back(text->PlainText());
+    }
+    return faint;
 }
 
 std::vector<std::string> Dialogs()
