@@ -299,6 +299,7 @@ void Device::Draw(const Brush& brush, std::span<const Vertex> triangles)
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
     ++commands;
+    ++draws;
 }
 
 void Device::BeginMask(PixelRect region)

@@ -59,6 +59,8 @@ public:
     void FinishFrame();
     void Clear(PixelRect region, Color color);
     void Draw(const Brush& brush, std::span<const Vertex> triangles);
+    /// How many draws it has handed to the renderer: each costs a software renderer a state of its own.
+    std::uint64_t Draws() const { return draws; }
 
     /// Clears the stencil; until `EndMask`, drawing only narrows the mask, one `NextMaskShape` after the other.
     void BeginMask(PixelRect region);
@@ -131,6 +133,7 @@ private:
     bool keepsBatches = false;
     /// Since the renderer was last waited for, by a finish or a read: those of the batch under way.
     int commands = 0;
+    std::uint64_t draws = 0;
     const TextureStorage* drawnInto = nullptr;
     TexturePtr scratch;
     unsigned framebuffer = 0;

@@ -41,6 +41,9 @@ bool IsLarge(PixelRect area)
 constexpr int LargestScaledCopy = 400 * 400;
 constexpr std::size_t MostScaledCopies = 6;
 
+/// Beyond this many batches waiting, they are drawn before the next.
+constexpr std::size_t MostBatches = 8;
+
 /// Past this many pieces, what is left of an area is drawn rather than followed further.
 constexpr std::size_t MostOpenPieces = 16;
 
@@ -100,6 +103,23 @@ Mat4 Moved(Vec2 by)
     Mat4 move(1);
     move[3] = Vec4(by, 0, 1);
     return move;
+}
+
+/// The pixels of the scissor that triangles within these corners, in pixels, may touch: all of it where they are not
+/// numbers.
+PixelRect Touched(Vec2 low, Vec2 high, PixelRect scissor)
+{
+    const auto isNumber = [](Vec2 at) { return std::isfinite(at.x) && std::isfinite(at.y); };
+    if (!isNumber(low) || !isNumber(high))
+        return scissor;
+    const auto within = [](float pixel, int from, int size) {
+        return static_cast<int>(std::clamp(pixel, static_cast<float>(from), static_cast<float>(from + size)));
+    };
+    const int left = within(std::floor(low.x), scissor.x, scissor.width);
+    const int right = within(std::ceil(high.x), scissor.x, scissor.width);
+    const int bottom = within(std::floor(low.y), scissor.y, scissor.height);
+    const int top = within(std::ceil(high.y), scissor.y, scissor.height);
+    return {left, bottom, right - left, top - bottom};
 }
 
 bool IsWhole(float pixels)
@@ -337,8 +357,11 @@ void Painter::Draw(std::size_t index, PixelRect region)
     // After the mask, which is made for the whole region. The same triangles, cut by the scissor: each pixel takes the
     // coordinates that it would have taken.
     const std::optional<std::vector<PixelRect>> shown = item.PixelsShown();
+    // A figure that fills what the region shows of the item leaves nothing out: it keeps the region's scissor, to be
+    // drawn together with the items beside it.
+    const bool cutsNothing = shown && shown->size() == 1 && shown->front().Contains(item.bounds.Intersection(region));
     const std::optional<Confined> confined = ConfinedOf(item);
-    for (const PixelRect& piece : shown ? *shown : std::vector{region})
+    for (const PixelRect& piece : shown && !cutsNothing ? *shown : std::vector{region})
     {
         const PixelRect within = piece.Intersection(region);
         if (within.IsEmpty())
@@ -742,34 +765,61 @@ void Painter::SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const
 
 void Painter::Queue(const DrawItem& item, PixelRect region, bool cutsOut)
 {
-    const Device::Brush next = BrushFor(item, region, takesShortcuts, cutsOut);
-    if (next != brush)
-        Flush();
-    brush = next;
-
+    const Device::Brush brush = BrushFor(item, region, takesShortcuts, cutsOut);
     const Mesh& mesh = item.surface->mesh;
     const Vec2 toDevice = 2.0f / target->Size();
     const bool flipsTarget = target->Storage().isLikeWindow;
     const bool flipsTexture = item.texture && item.texture->Storage().isLikeWindow;
     transformed.clear();
+    Vec2 low(std::numeric_limits<float>::infinity()), high(-low);
     for (const Vertex& vertex : mesh.vertices)
     {
         const Color color = vertex.color * item.color;
-        const Vec2 position = Project(item.toPixels, vertex.position) * toDevice - 1.0f;
+        const Vec2 pixel = Project(item.toPixels, vertex.position);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+        const Vec2 position = pixel * toDevice - 1.0f;
         const Vec2 uv = vertex.uv + item.uvOffset;
         transformed.push_back({{position.x, flipsTarget ? -position.y : position.y},
                                {uv.x, flipsTexture ? 1 - uv.y : uv.y},
                                Vec4(color.r, color.g, color.b, 1) * color.a});
     }
+    if (mesh.indices.empty())
+        return;
+    const PixelRect touched = Touched(low, high, brush.scissor);
+    Batch& batch = BatchFor(brush, touched);
+    batch.touched = batch.touched.IsEmpty() ? touched : batch.touched.Union(touched);
     for (const std::uint32_t index : mesh.indices)
-        triangles.push_back(transformed[index]);
+        batch.triangles.push_back(transformed[index]);
+}
+
+Painter::Batch& Painter::BatchFor(const Device::Brush& brush, PixelRect touched)
+{
+    for (std::size_t index = queued; index-- > 0;)
+    {
+        if (batches[index].brush == brush)
+            return batches[index];
+        if (batches[index].touched.Overlaps(touched))
+            break;
+    }
+    if (queued == MostBatches)
+        Flush();
+    if (queued == batches.size())
+        batches.emplace_back();
+    Batch& batch = batches[queued++];
+    batch.brush = brush;
+    batch.touched = {};
+    return batch;
 }
 
 void Painter::Flush()
 {
-    if (!triangles.empty())
-        device.Draw(brush, triangles);
-    triangles.clear();
+    for (Batch& batch : std::span(batches).first(queued))
+    {
+        device.Draw(batch.brush, batch.triangles);
+        batch.triangles.clear();
+    }
+    queued = 0;
 }
 
 void Painter::UseMask(int next, PixelRect region)

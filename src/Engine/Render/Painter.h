@@ -161,6 +161,17 @@ private:
     /// Copies the opaque rows pixel for pixel where nothing tints or masks them, and blends the rest.
     void DrawCopied(const Copied& copied, PixelRect region);
     void Queue(const DrawItem& item, PixelRect region, bool cutsOut = false);
+    /// Triangles of one brush, to be drawn together.
+    struct Batch
+    {
+        Device::Brush brush;
+        std::vector<Device::Vertex> triangles;
+        /// The pixels that they may touch.
+        PixelRect touched;
+    };
+    /// The batch that triangles of the brush touching those pixels join: the last one of that brush, unless a batch
+    /// queued after it touches some of them.
+    Batch& BatchFor(const Device::Brush& brush, PixelRect touched);
     void Flush();
     void UseMask(int next, PixelRect region);
     void DrawMaskShapes(int innermost, PixelRect region);
@@ -173,8 +184,11 @@ private:
     Underlays* underlays;
     ScaledCopies* copies;
     HalfCopies* halves;
-    Device::Brush brush;
-    std::vector<Device::Vertex> triangles;
+    /// Waiting to be drawn, in order; those from `queued` on are spare. Triangles that join an earlier batch are drawn
+    /// sooner, where nothing queued between touches their pixels: they look the same, and a draw with a brush other
+    /// than the last costs a software renderer its whole state, as the sparkles on either side of a prompt's words.
+    std::vector<Batch> batches;
+    std::size_t queued = 0;
     std::vector<Device::Vertex> transformed;
     int mask = DrawItem::NoMask;
     /// Materials made for this painting, which the queued triangles' brush may name.

@@ -767,6 +767,47 @@ TEST_F(RendererTest, ALargeUnderlayHoldsWhatLiesBehindAFadeAndIsRestoredOnlyWhil
     }
 }
 
+TEST_F(RendererTest, PicturesOfOneBrushAreDrawnTogetherUnlessWhatLiesBetweenThemOverlapsThem)
+{
+    // As a prompt: a sparkle, its words and another sparkle, over a backdrop. Where the second sparkle lies over the
+    // words, it must still be drawn after them.
+    constexpr PixelSize Size{150, 60};
+    const TexturePtr sparkle = Texture::FromBitmap(Bitmap(8, 8, Red.WithAlpha(0.5f)));
+    const TexturePtr words = Texture::FromBitmap(Bitmap(8, 8, Green.WithAlpha(0.5f)));
+    const auto placed = [&](const TexturePtr& picture, PixelRect at) {
+        DrawItem item = DrawItem::Filling({at.width, at.height}, picture, Color::White(), BlendMode::Alpha);
+        item.toPixels = Fade::Moved(Vec2(at.x, at.y));
+        item.clip = {0, 0, Size.width, Size.height};
+        return item;
+    };
+    struct Case
+    {
+        const char* name;
+        int secondSparkle;
+        std::uint64_t draws;
+    };
+    for (const auto& [name, secondSparkle, draws] : {Case{"apart", 110, 3}, Case{"over the words", 70, 4}})
+    {
+        DrawList list(Size);
+        list.Add(DrawItem::Filling(Size, nullptr, Blue, BlendMode::Alpha));
+        list.Add(placed(sparkle, {10, 20, 26, 26}));
+        list.Add(placed(words, {40, 10, 60, 40}));
+        list.Add(placed(sparkle, {secondSparkle, 20, 26, 26}));
+        const TexturePtr target = Texture::CreateTarget(Size.width, Size.height);
+        Device& device = Device::Current();
+        const std::uint64_t before = device.Draws();
+        Painter(list, target, Color::Black()).Paint(list.Whole());
+        EXPECT_EQ(device.Draws() - before, draws) << name;
+
+        const Bitmap drawn = device.Read(*target);
+        EXPECT_THAT(drawn.At(23, 30), IsAbout(Color(0.5f, 0, 0.5f))) << name;
+        EXPECT_THAT(drawn.At(secondSparkle + 13, 30),
+                    IsAbout(secondSparkle < 100 ? Color(0.5f, 0.25f, 0.25f) : Color(0.5f, 0, 0.5f)))
+            << name;
+        EXPECT_THAT(drawn.At(50, 30), IsAbout(Color(0, 0.5f, 0.5f))) << name;
+    }
+}
+
 TEST_F(RendererTest, AThingBouncingOverAStillPictureKeepsWhatLiesBehindEachOfItsRegions)
 {
     Bitmap noise(37, 53);
