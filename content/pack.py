@@ -29,7 +29,7 @@ def main():
             licenses.check_linked(arguments.client, ROOT)
         pack(ROOT, SECTIONS, arguments.out_dir, jobs=int(os.environ.get("JOBS") or os.cpu_count()))
     except ContentError as error:
-        sys.exit(f"pack: {error}")
+        sys.exit("\n".join(f"pack: {line}" for line in str(error).splitlines()))
 
 
 if __name__ == "__main__":

@@ -3,11 +3,13 @@ package's copyright file gives, with the system's copy of each common licence th
 
 import csv
 import html
+import os
 import re
 import subprocess
 from dataclasses import dataclass
 from pathlib import Path
 
+from .paint import svg
 from .recipe import ContentError
 
 DOCS = Path("/usr/share/doc")
@@ -54,11 +56,25 @@ def pages(root):
 
 
 def check_linked(client, root):
-    """Fails unless every Debian package whose library the client program loads has an entry."""
-    covered = {package for each in libraries(root) for package in each.packages}
-    missing = sorted(linked_packages(client) - covered)
-    if missing:
-        raise ContentError(f"{client.name} links {', '.join(missing)}, which web/licenses.csv does not name")
+    """Fails unless web/licenses.csv has an entry for the library of every Debian package whose shared library the
+    client program loads, whose files its build compiled or linked into it, or whose fonts the game's text is drawn
+    with. Debian writes one copyright file for all the packages built from one source, so a package's entry is the
+    one that names a package of its source: a library's -dev package is covered by its library's entry."""
+    uses = {
+        f"{client.name} links": linked_packages(client),
+        f"{client.name} is built from": built_in_packages(client),
+        "the game's text is drawn with": font_packages(),
+    }
+    named = [package for each in libraries(root) for package in each.packages]
+    sources = _sources([*named, *set().union(*uses.values())])
+    covered = {sources[package] for package in named if package in sources}
+    problems = []
+    for use, packages in uses.items():
+        missing = sorted(package for package in packages if sources.get(package, package) not in covered)
+        if missing:
+            problems.append(f"{use} {', '.join(missing)}, which web/licenses.csv does not name")
+    if problems:
+        raise ContentError("\n".join(problems))
 
 
 def linked_packages(client):
@@ -68,10 +84,110 @@ def linked_packages(client):
     unresolved = [name for name in needed if name not in found]
     if unresolved:
         raise ContentError(f"{client.name} needs {', '.join(unresolved)}, which the system lacks")
-    # The library's folder in the pattern keeps out the other architectures' copies; /lib and /usr/lib are one.
-    patterns = [f"*/{Path(found[name]).parent.name}/{name}" for name in needed]
-    owners = _run("dpkg-query", "--search", *patterns)
-    return {line.split(":")[0] for line in owners.splitlines() if ": " in line}
+    paths = {name: _merged_names(found[name]) for name in needed}
+    owners, _ = _owners(sorted({each for names in paths.values() for each in names}))
+    result = set()
+    for name, names in paths.items():
+        packages = set().union(*(owners.get(each, set()) for each in names))
+        if not packages:
+            raise ContentError(f"{client.name} needs {found[name]}, which no Debian package owns")
+        result |= packages
+    return result
+
+
+def built_in_packages(client):
+    """The Debian packages that own the headers and sources that the program's objects read, as the build recorded
+    them, and the static archives that it linked. A file of no package fails: its licence cannot be told."""
+    build = _build_folder(client)
+    inputs = _run("ninja", "-C", str(build), "-t", "inputs", str(client.resolve().relative_to(build))).split()
+    objects = [each for each in inputs if each.endswith(".o")]
+    records = _run("ninja", "-C", str(build), "-t", "deps", *objects) if objects else ""
+    unrecorded = re.findall(r"^(\S+): deps not found", records, re.M)
+    if unrecorded:
+        raise ContentError(f"the build keeps no record of what {unrecorded[0]} read: build {client.name} again")
+    archives = [each for each in inputs if not each.endswith(".o") and not re.search(r"\.so(\.|$)", each)]
+    # Each header is recorded once for every object that read it: a million lines, but only a few thousand files.
+    read = {*re.findall(r"^ +(\S.*)$", records, re.M), *archives}
+    read = {Path(os.path.normpath(os.path.join(build, each))) for each in read}
+    own = _own_files(build)
+    owned, unowned = _owners(sorted(str(path) for path in read if not own(path)))
+    if unowned:
+        raise ContentError(f"{client.name} is built from {unowned[0]}, which no Debian package owns")
+    return set().union(*owned.values())
+
+
+def font_packages():
+    """The Debian packages of the fonts that the pack's pictures are painted with; the client asks for the same."""
+    files = []
+    for family in svg.FAMILIES:
+        found = _run("fc-list", "--format", "%{file}\n", family).split("\n")
+        if not any(found):
+            raise ContentError(f"no font of the family {family} is installed")
+        files += [each for each in found if each]
+    owned, unowned = _owners(files)
+    if unowned:
+        raise ContentError(f"the font {unowned[0]} is of no Debian package")
+    return set().union(*owned.values())
+
+
+def _merged_names(path):
+    """The names of a file in /lib, which is /usr/lib: a package may list it under either."""
+    bare = re.sub(r"^/usr/", "/", path)
+    return sorted({path, bare, "/usr" + bare})
+
+
+def _build_folder(client):
+    for folder in client.resolve().parents:
+        if (folder / "build.ninja").is_file():
+            return folder
+    raise ContentError(f"{client} is not in a build folder")
+
+
+def _own_files(build):
+    """Whether a file is the project's: in its build or its sources, or the precompiled header copied from them."""
+    cache = (build / "CMakeCache.txt").read_text(encoding="utf-8", errors="replace")
+    configured = re.search(r"^CMAKE_HOME_DIRECTORY:INTERNAL=(.+)$", cache, re.M)
+    if not configured:
+        raise ContentError(f"{build / 'CMakeCache.txt'} names no source folder")
+    sources = Path(configured.group(1))
+    header = sources / "cmake/Precompiled.h"
+
+    def own(path):
+        if path.is_relative_to(build) or path.is_relative_to(sources):
+            return True
+        return path.name == header.name and header.is_file() and path.read_bytes() == header.read_bytes()
+
+    return own
+
+
+def _owners(paths):
+    """{file: the packages that own it}, and the files that no package owns."""
+    if not paths:
+        return {}, []
+    result = _query("--search", *paths)
+    owned = {}
+    for line in result.stdout.splitlines():
+        names, found, path = line.partition(": ")
+        if found and not line.startswith("diversion "):
+            owned.setdefault(path, set()).update(name.split(":")[0] for name in names.split(", "))
+    return owned, re.findall(r"no path found matching pattern (.+)", result.stderr)
+
+
+def _sources(packages):
+    """{package: its source package} of those installed."""
+    result = _query("--show", "--showformat", "${Package}\t${source:Package}\n", *sorted(set(packages)))
+    return dict(line.split("\t") for line in result.stdout.splitlines() if "\t" in line)
+
+
+def _query(*arguments):
+    """dpkg-query's answer, which ends with 1 when some file or package is unknown, and with more on a fault."""
+    try:
+        result = subprocess.run(["dpkg-query", *arguments], capture_output=True, text=True)
+    except OSError as error:
+        raise ContentError(f"dpkg-query {arguments[0]}: {error}") from error
+    if result.returncode > 1:
+        raise ContentError(f"dpkg-query {arguments[0]}: {result.stderr.strip()}")
+    return result
 
 
 def _run(*command):

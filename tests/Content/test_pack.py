@@ -7,6 +7,7 @@ import os
 import re
 import struct
 import sys
+import tempfile
 import unittest
 import zipfile
 from pathlib import Path
@@ -17,7 +18,8 @@ CLIENT = Path(os.environ["CLIENT"])
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "content"))
-from packer.licenses import linked_packages  # noqa: E402
+from packer.licenses import check_linked, linked_packages  # noqa: E402
+from packer.recipe import ContentError  # noqa: E402
 
 
 def load(path):
@@ -287,6 +289,25 @@ class PackTest(unittest.TestCase):
             self.assertRegex(page, r"<h2>授權條款</h2>\n(<h3>.+</h3>\n)?<p>.", link)
             covered.update(re.search(r"Debian 套件：(.+?)。", page).group(1).split("、"))
         self.assertEqual(linked_packages(CLIENT) - covered, set())
+
+    def test_a_library_built_into_the_client_or_a_font_without_its_licence_fails_the_pack(self):
+        # Headers only, and files that the client never loads, which its shared libraries would not show.
+        rows = (ROOT / "content/web/licenses.csv").read_text(encoding="utf-8").splitlines(keepends=True)
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            (root / "web").mkdir()
+            (root / "web/licenses.csv").write_text(
+                "".join(row for row in rows if not row.startswith(("GLM,", "Noto CJK,"))), encoding="utf-8"
+            )
+            with self.assertRaises(ContentError) as caught:
+                check_linked(CLIENT, root)
+        self.assertEqual(
+            str(caught.exception).splitlines(),
+            [
+                f"{CLIENT.name} is built from libglm-dev, which web/licenses.csv does not name",
+                "the game's text is drawn with fonts-noto-cjk, which web/licenses.csv does not name",
+            ],
+        )
 
 
 if __name__ == "__main__":

@@ -6,6 +6,8 @@ from xml.sax.saxutils import escape
 
 SERIF = "Noto Serif CJK TC"
 SANS = "Noto Sans CJK TC"
+# Every font family that the kit paints text with.
+FAMILIES = (SERIF, SANS)
 WHITE, IVORY, GOLD, ROSE, INK = "#ffffff", "#fffaf1", "#d2ac66", "#d9688a", "#4a3a48"
 
 
