@@ -164,9 +164,10 @@ bool IsScaledPicture(const DrawItem& item, Rect exact)
 /// Shown at about half its size, a picture filters two texels each way into a pixel, as a copy of half its size
 /// filters one: a small picture that pulses there, drawn ten times a second, is read whole each time.
 constexpr float LeastHalvedScale = 0.45f, MostHalvedScale = 0.55f;
-/// The copy takes a quarter of the picture's memory.
+/// The copy takes a quarter of the picture's memory. Copies are kept only of the pictures on the screen, but for as
+/// many as a screen of icons shows: a copy made again and again would cost more than the filter that it spares.
 constexpr int LargestHalvedPicture = 512 * 512;
-constexpr std::size_t MostHalfCopies = 8;
+constexpr std::size_t MostHalfCopies = 32;
 
 /// A plain picture without a tint, of even sides, shown whole at about half its size each way. Its copy at half its
 /// size holds each square of four texels as one, where the filter meets it between them: the picture looks the same

@@ -32,7 +32,7 @@ int Renderer::DrawFrame()
     // A renewed list shows the textures that the last one did, and no texture has been drawn into since.
     const bool hasNewBackdrop = !last->isRenewed && idleTextures.Sweep(list, ShownOffscreen(list));
     if (!last->isRenewed)
-        ForgetCopiesOfUnloaded();
+        ForgetCopiesOfUnloaded(list);
     NoteShown(list);
     if (!picture || picture->Size() != Vec2(list.Size().width, list.Size().height))
     {
@@ -84,14 +84,17 @@ const DrawList& Renderer::Survey(std::uint64_t since)
     return *last->list;
 }
 
-void Renderer::ForgetCopiesOfUnloaded()
+void Renderer::ForgetCopiesOfUnloaded(const DrawList& list)
 {
-    const auto isUnloaded = [](const auto& copy) {
+    std::erase_if(kept.copies, [](const Painter::ScaledCopy& copy) {
         const TexturePtr source = copy.source.lock();
         return !source || !source->Storage().IsOnDevice();
-    };
-    std::erase_if(kept.copies, isUnloaded);
-    std::erase_if(kept.halves, isUnloaded);
+    });
+    std::erase_if(kept.halves, [&](const Painter::HalfCopy& copy) {
+        const TexturePtr source = copy.source.lock();
+        return !source || !source->Storage().IsOnDevice() ||
+               std::ranges::count(list.Items(), source, &DrawItem::texture) == 0;
+    });
 }
 
 bool Renderer::IsShown(const TexturePtr& texture) const

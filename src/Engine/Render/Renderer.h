@@ -69,9 +69,10 @@ private:
     const DrawList& Survey(std::uint64_t since);
     void PaintWhole(const DrawList& list, const TexturePtr& target);
     void NoteShown(const DrawList& list);
-    /// A picture that has gone, or gone back to being a file, takes its copies with it. Those of pictures that merely
-    /// left the screen stay, as a carousel's banners that come round again.
-    void ForgetCopiesOfUnloaded();
+    /// A picture that has gone, or gone back to being a file, takes its copies with it. Its copies at the size shown
+    /// stay while it merely left the screen, as a carousel's banners that come round again; its copy at half its size,
+    /// cheap to make again, goes with it.
+    void ForgetCopiesOfUnloaded(const DrawList& list);
     void RefreshTarget(Camera& camera);
     /// The pictures drawn into the textures that the list shows, and into theirs.
     std::vector<TexturePtr> ShownOffscreen(const DrawList& list);

@@ -1406,15 +1406,47 @@ TEST_F(RendererTest, APicturePulsingAtAboutHalfItsSizeIsDrawnFromOneCopyAtHalfIt
         EXPECT_EQ(halves().back().pixels, copy) << scale;
     }
 
-    // Changed, it is copied again; gone back to being a file, it takes its copy with it.
+    // Changed, it is copied again; gone from the screen, it takes its copy with it.
     ASSERT_TRUE(button->texture->Load(RandomPicture(168, 168, 1).EncodePng()));
     Graphics::CaptureScreen();
     ASSERT_EQ(halves().size(), 1);
     EXPECT_NE(halves().back().pixels, copy);
     button->Owner()->SetActive(false);
-    button->texture->Storage().Unload();
     Graphics::CaptureScreen();
     EXPECT_TRUE(halves().empty());
+}
+
+TEST_F(RendererTest, EachOfAScreenOfIconsAtHalfTheirSizeKeepsItsCopyWhileTheyMove)
+{
+    Service<Screen>().SetSize({750, 1334});
+    AddPatch(canvas, Blue, {0, 0}, {750, 1334});
+    constexpr int Icons = 24;
+    std::vector<Ref<Patch>> icons;
+    for (int index = 0; index < Icons; ++index)
+    {
+        const Vec2 place{-300 + 100 * (index % 6), -300 + 100 * (index / 6)};
+        icons.push_back(AddPatch(canvas, Color::White(), place, {80, 80}));
+        icons.back()->texture = Texture::FromFile(RandomPicture(160, 160, 1).EncodePng());
+    }
+    const auto& halves = Service<Renderer>().Kept().halves;
+    const auto copies = [&] {
+        std::vector<Texture*> pixels;
+        for (const Painter::HalfCopy& copy : halves)
+            pixels.push_back(copy.pixels.get());
+        std::ranges::sort(pixels);
+        return pixels;
+    };
+    Graphics::CaptureScreen();
+    const std::vector<Texture*> first = copies();
+    EXPECT_EQ(first.size(), Icons);
+    // As a list scrolled: each frame draws every icon again, from the copy that it made first.
+    for (const float by : {3.0f, 7.0f})
+    {
+        for (const Ref<Patch>& icon : icons)
+            icon->Owner()->SetAnchoredPosition(icon->Owner()->AnchoredPosition() + Vec2(0, by));
+        EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh(true)) << by;
+        EXPECT_EQ(copies(), first) << by;
+    }
 }
 
 TEST_F(RendererTest, OnlyAnUntintedPictureOfEvenSidesAtAboutHalfItsSizeIsDrawnFromAHalfCopy)
