@@ -66,6 +66,14 @@ void Material::Set(std::string_view name, Value value)
     RequestRedraw();
 }
 
+MaterialPtr Material::CloneWith(std::string_view name, Value value) const
+{
+    const MaterialPtr copy = Clone();
+    copy->values.insert_or_assign(std::string(name), std::move(value));
+    copy->version = NextVersion();
+    return copy;
+}
+
 void Material::SetFloats(std::string_view name, std::span<const float> numbers)
 {
     Set(name, std::vector<float>(numbers.begin(), numbers.end()));

@@ -85,6 +85,9 @@ public:
     explicit Material(std::shared_ptr<const Shader> shader);
 
     MaterialPtr Clone() const { return std::make_shared<Material>(*this); }
+    /// A copy with one value changed. Nothing shows the copy yet, so that it asks for no redraw, as one that a painter
+    /// makes to draw part of an item does not.
+    MaterialPtr CloneWith(std::string_view name, Value value) const;
     const std::shared_ptr<const Shader>& GetShader() const { return shader; }
 
     void SetInt(std::string_view name, int value) { Set(name, value); }

@@ -44,6 +44,11 @@ constexpr std::size_t MostScaledCopies = 6;
 /// Beyond this many batches waiting, they are drawn before the next.
 constexpr std::size_t MostBatches = 8;
 
+/// A copy that keeps its picture's place within a pixel is of a picture up to about a screen's size, as a character's
+/// body; two are kept, for two characters fading in together.
+constexpr int LargestPlacedCopy = 1024 * 1536;
+constexpr std::size_t MostPlacedCopies = 2;
+
 /// Past this many pieces, what is left of an area is drawn rather than followed further.
 constexpr std::size_t MostOpenPieces = 16;
 
@@ -127,16 +132,21 @@ bool IsWhole(float pixels)
     return std::abs(pixels - std::round(pixels)) < 0.01f;
 }
 
-/// A picture from a file drawn as one upright quad, neither turned, mirrored nor repeated.
-bool IsPlainPicture(const DrawItem& item)
+/// A picture drawn as one upright quad, neither turned, mirrored nor repeated, and filtered.
+bool IsUprightPicture(const DrawItem& item)
 {
-    Texture* texture = item.texture.get();
+    const Texture* texture = item.texture.get();
     const Mat4& m = item.toPixels;
     const bool isUpright = m[0].x > 0 && m[1].y > 0 && m[0].y == 0 && m[1].x == 0 && m[0].w == 0 && m[1].w == 0 &&
                            m[2].w == 0 && m[3].w == 1;
-    return texture && !item.material && !item.softCopy && item.surface->isRectangle && isUpright &&
-           texture->filter != TextureFilter::Point && texture->wrap != TextureWrap::Repeat &&
-           item.uvOffset == Vec2(0) && texture->Storage().CanUnload();
+    return texture && !item.softCopy && item.surface->isRectangle && isUpright &&
+           texture->filter != TextureFilter::Point && texture->wrap != TextureWrap::Repeat && item.uvOffset == Vec2(0);
+}
+
+/// The same from a file, without a material.
+bool IsPlainPicture(const DrawItem& item)
+{
+    return IsUprightPicture(item) && !item.material && item.texture->Storage().CanUnload();
 }
 
 /// The part of its picture that an item's coordinates span.
@@ -159,6 +169,65 @@ bool IsScaledPicture(const DrawItem& item, Rect exact)
     const float area = std::round(exact.width) * std::round(exact.height);
     const Vec2 texels = UvSpan(item).Size() * item.texture->Size();
     return area >= LargeArea && area <= LargestScaledCopy && glm::distance(texels, exact.Size()) >= 0.01f;
+}
+
+/// A large upright picture shown scaled, whose shader samples it at its own coordinates alone.
+bool IsPlaceablePicture(const DrawItem& item, Rect exact)
+{
+    const Shader* shader = item.material ? item.material->GetShader().get() : nullptr;
+    if (!IsUprightPicture(item) || (shader && !(shader->keepsClear && shader->keepsClear(*item.material))))
+        return false;
+    const float area = exact.width * exact.height;
+    const Vec2 texels = UvSpan(item).Size() * item.texture->Size();
+    return area >= LargeArea && area <= LargestPlacedCopy && glm::distance(texels, exact.Size()) >= 0.01f;
+}
+
+/// Equal only for the same picture at the same place, to the last bit.
+std::uint64_t PlacedCopyKey(const DrawItem& item)
+{
+    Hasher hasher;
+    hasher.Add(reinterpret_cast<std::uintptr_t>(item.texture.get())).Add(item.texture->Version());
+    for (const Vertex& vertex : item.surface->mesh.vertices)
+        hasher.Add(Project(item.toPixels, vertex.position)).Add(vertex.uv);
+    return hasher.Value();
+}
+
+/// The item's picture alone, untinted and unblended, moved so that `corner` falls on the copy's corner.
+TexturePtr PictureAlone(const DrawItem& item, Vec2 corner, glm::ivec2 size)
+{
+    const TexturePtr pixels = Texture::CreateTarget(size.x, size.y);
+    pixels->filter = TextureFilter::Point;
+    Mesh mesh = item.surface->mesh;
+    for (Vertex& vertex : mesh.vertices)
+        vertex.color = Color::White();
+    DrawItem alone{.surface = std::make_shared<BakedGeometry::Surface>(item.texture, std::move(mesh)),
+                   .toPixels = Moved(-corner) * item.toPixels,
+                   .color = Color::White(),
+                   .texture = item.texture,
+                   .blend = BlendMode::Replace,
+                   .clip = {0, 0, size.x, size.y}};
+    DrawList picture({size.x, size.y});
+    picture.Add(std::move(alone));
+    Painter(picture, pixels, Color::Clear()).Paint(picture.Whole());
+    return pixels;
+}
+
+/// Drawn from a copy made at its place: the same triangles, each pixel taking the copy's texel under its centre.
+DrawItem DrawnInPlace(const DrawItem& item, Rect exact, const TexturePtr& copy)
+{
+    const Vec2 corner = glm::floor(exact.Min());
+    Mesh mesh = item.surface->mesh;
+    for (Vertex& vertex : mesh.vertices)
+    {
+        const Vec2 within = Project(item.toPixels, vertex.position) - corner;
+        vertex.position = Vec3(within, 0);
+        vertex.uv = within / copy->Size();
+    }
+    DrawItem copied = item;
+    copied.surface = std::make_shared<BakedGeometry::Surface>(copy, std::move(mesh));
+    copied.texture = copy;
+    copied.toPixels = Moved(corner);
+    return copied;
 }
 
 /// Shown at about half its size, a picture filters two texels each way into a pixel, as a copy of half its size
@@ -274,6 +343,14 @@ Painter::Painter(const DrawList& list, TexturePtr target, Color background, Kept
     : list(list), target(std::move(target)), background(background), underlays(kept ? &kept->underlays : nullptr),
       copies(kept ? &kept->copies : nullptr), halves(kept ? &kept->halves : nullptr)
 {
+    // A copy at its place serves the frames of one fade, and holds megabytes: once a list was painted without it, it
+    // goes.
+    if (kept && kept->generation != list.Generation())
+    {
+        std::erase_if(kept->copies,
+                      [&](const ScaledCopy& copy) { return copy.isPlaced && copy.drawnIn != kept->generation; });
+        kept->generation = list.Generation();
+    }
 }
 
 bool Painter::NeedsWholePicture(const DrawList& list)
@@ -353,15 +430,17 @@ void Painter::Draw(std::size_t index, PixelRect region)
         return DrawCopied(*copied, region);
     if (halved)
         return Queue(*halved, region);
+    const std::optional<Confined> confined = ConfinedOf(item);
+    // Its plain part drawn from a copy may differ from the item drawn whole by a few steps of a channel: it is drawn so
+    // with or without the shortcuts, and drawing afresh compares like with like.
     if (!takesShortcuts)
-        return Queue(item, region);
+        return confined && confined->isCopied ? DrawConfined(item, *confined, region) : Queue(item, region);
     // After the mask, which is made for the whole region. The same triangles, cut by the scissor: each pixel takes the
     // coordinates that it would have taken.
     const std::optional<std::vector<PixelRect>> shown = item.PixelsShown();
     // A figure that fills what the region shows of the item leaves nothing out: it keeps the region's scissor, to be
     // drawn together with the items beside it.
     const bool cutsNothing = shown && shown->size() == 1 && shown->front().Contains(item.bounds.Intersection(region));
-    const std::optional<Confined> confined = ConfinedOf(item);
     for (const PixelRect& piece : shown && !cutsNothing ? *shown : std::vector{region})
     {
         const PixelRect within = piece.Intersection(region);
@@ -385,6 +464,9 @@ std::optional<Painter::Confined> Painter::ConfinedOf(const DrawItem& item)
     elsewhere.material = confined->elsewhere;
     // The brush names it until the triangles are drawn.
     held.push_back(confined->elsewhere);
+    // Scaled, as a character's body, its plain part costs less drawn texel for texel from a copy, unfiltered.
+    if (const std::optional<DrawItem> copied = FromPlacedCopy(elsewhere))
+        return Confined{*costly, *copied, true};
     return Confined{*costly, std::move(elsewhere)};
 }
 
@@ -408,7 +490,37 @@ std::optional<Painter::Copied> Painter::FromScaledCopy(const DrawItem& item)
     return DrawnFrom(item, exact, copy ? *copy : MakeScaledCopy(item, exact, key));
 }
 
-const Painter::ScaledCopy* Painter::FindCopy(const DrawItem& item, std::uint64_t key)
+std::optional<DrawItem> Painter::FromPlacedCopy(const DrawItem& item)
+{
+    const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
+    if (!copies || !IsPlaceablePicture(item, exact))
+        return std::nullopt;
+    const std::uint64_t key = PlacedCopyKey(item);
+    ScaledCopy* found = FindCopy(item, key);
+    ScaledCopy& copy = found ? *found : MakePlacedCopy(item, exact, key);
+    copy.drawnIn = list.Generation();
+    return DrawnInPlace(item, exact, copy.pixels);
+}
+
+Painter::ScaledCopy& Painter::MakePlacedCopy(const DrawItem& item, Rect exact, std::uint64_t key)
+{
+    Flush();
+    std::erase_if(*copies, [](const ScaledCopy& copy) { return copy.source.expired(); });
+    if (std::ranges::count_if(*copies, &ScaledCopy::isPlaced) >= static_cast<std::ptrdiff_t>(MostPlacedCopies))
+        copies->erase(std::ranges::find_if(*copies, &ScaledCopy::isPlaced));
+    if (copies->size() >= MostScaledCopies)
+        copies->erase(copies->begin());
+    // Moved by whole pixels only, the copy's pixels lie where the screen's do.
+    const Vec2 corner = glm::floor(exact.Min());
+    const glm::ivec2 size = glm::ivec2(glm::ceil(exact.Max()) - corner);
+    ScaledCopy& copy = copies->emplace_back(
+        ScaledCopy{.source = item.texture, .key = key, .pixels = PictureAlone(item, corner, size), .isPlaced = true});
+    copy.pixels->Storage().SetContentHash(key);
+    device.SetTarget(*target, !list.Masks().empty());
+    return copy;
+}
+
+Painter::ScaledCopy* Painter::FindCopy(const DrawItem& item, std::uint64_t key)
 {
     const auto holds = [&](const ScaledCopy& copy) {
         return copy.key == key && copy.source.lock() == item.texture && copy.pixels->Storage().ContentHash() == key;
@@ -589,24 +701,10 @@ const Painter::ScaledCopy& Painter::MakeScaledCopy(const DrawItem& item, Rect ex
     std::erase_if(*copies, [](const ScaledCopy& copy) { return copy.source.expired(); });
     if (copies->size() >= MostScaledCopies)
         copies->erase(copies->begin());
-    ScaledCopy& copy = copies->emplace_back(ScaledCopy{item.texture, key, nullptr});
+    // Its corner on the copy's.
     const glm::ivec2 size = glm::round(exact.Size());
-    copy.pixels = Texture::CreateTarget(size.x, size.y);
-    copy.pixels->filter = TextureFilter::Point;
-
-    // The picture alone, untinted, its corner on the copy's.
-    Mesh mesh = item.surface->mesh;
-    for (Vertex& vertex : mesh.vertices)
-        vertex.color = Color::White();
-    DrawItem alone{.surface = std::make_shared<BakedGeometry::Surface>(item.texture, std::move(mesh)),
-                   .toPixels = Moved(-exact.Min()) * item.toPixels,
-                   .color = Color::White(),
-                   .texture = item.texture,
-                   .blend = BlendMode::Replace,
-                   .clip = {0, 0, size.x, size.y}};
-    DrawList picture({size.x, size.y});
-    picture.Add(std::move(alone));
-    Painter(picture, copy.pixels, Color::Clear()).Paint(picture.Whole());
+    ScaledCopy& copy = copies->emplace_back(
+        ScaledCopy{.source = item.texture, .key = key, .pixels = PictureAlone(item, exact.Min(), size)});
     TextureStorage& storage = copy.pixels->Storage();
     storage.SetContentHash(key);
     const bool isOpaque = item.texture->Storage().IsOpaque();

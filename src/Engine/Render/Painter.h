@@ -39,6 +39,10 @@ public:
         TexturePtr pixels;
         /// The rows, from the bottom, that are opaque all across, as between a banner's rounded corners.
         PixelRect opaqueRows;
+        /// Made at the picture's own place within a pixel, to be drawn where the picture lies (`FromPlacedCopy`).
+        bool isPlaced = false;
+        /// The generation of the list last drawn from it.
+        std::uint64_t drawnIn = 0;
     };
     /// The least recently used first.
     using ScaledCopies = std::vector<ScaledCopy>;
@@ -60,6 +64,8 @@ public:
         Underlays underlays;
         ScaledCopies copies;
         HalfCopies halves;
+        /// Of the list last painted.
+        std::uint64_t generation = 0;
     };
 
     /// With what was kept, regions that are drawn again start from an underlay where they can, scaled pictures are
@@ -73,7 +79,8 @@ public:
     static bool NeedsWholePicture(const DrawList& list);
 
     /// Off for checking the painting: every item is then drawn, hidden or not, blended as it asks and shaded with its
-    /// tint, but for an opaque picture at a plain alpha, without the shortcuts that look the same.
+    /// tint, without the shortcuts that look the same; but for an opaque picture at a plain alpha, and for the plain
+    /// part of a confined item drawn from a copy at its place.
     bool takesShortcuts = true;
     /// Where known, for each item of the list, whether it changed since the last painting (`DamageTracker::Changed`):
     /// what an underlay keeps is then what lies behind the first that did. Otherwise it keeps what lies across the
@@ -127,6 +134,9 @@ private:
     {
         PixelRect costly;
         DrawItem elsewhere;
+        /// Whether `elsewhere` is drawn from a copy of its picture, which is how the item is drawn with or without the
+        /// shortcuts.
+        bool isCopied = false;
     };
     std::optional<Confined> ConfinedOf(const DrawItem& item);
     void DrawConfined(const DrawItem& item, const Confined& confined, PixelRect region);
@@ -141,8 +151,13 @@ private:
     /// The item as drawn from a copy of its picture at the size shown, made now if need be; none when it is not a
     /// scaled picture that can be.
     std::optional<Copied> FromScaledCopy(const DrawItem& item);
+    /// The same for a large scaled picture shaded by a material that samples it only at its own coordinates, as the
+    /// plain part of a fading character's body: the copy keeps the picture's place within a pixel, so that each pixel
+    /// takes about what filtering the picture gives it, at a channel's precision.
+    std::optional<DrawItem> FromPlacedCopy(const DrawItem& item);
+    ScaledCopy& MakePlacedCopy(const DrawItem& item, Rect exact, std::uint64_t key);
     /// The copy of that key, made the most recently used; null when there is none.
-    const ScaledCopy* FindCopy(const DrawItem& item, std::uint64_t key);
+    ScaledCopy* FindCopy(const DrawItem& item, std::uint64_t key);
     static Copied DrawnFrom(const DrawItem& item, Rect exact, const ScaledCopy& copy);
     const ScaledCopy& MakeScaledCopy(const DrawItem& item, Rect exact, std::uint64_t key);
     /// Draws an opaque box and the scaled picture in front of it, if they are one's backing, as one opaque copy of

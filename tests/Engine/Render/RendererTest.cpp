@@ -979,9 +979,8 @@ std::optional<Shader::Confined> ConfinedToArea(const Material& material)
 {
     if (material.GetInt("_Marked") == 0)
         return std::nullopt;
-    const MaterialPtr elsewhere = material.Clone();
-    elsewhere->SetInt("_Marked", 0);
-    elsewhere->SetInt("_Green", material.GetInt("_GreenElsewhere"));
+    const MaterialPtr elsewhere =
+        material.CloneWith("_Marked", 0)->CloneWith("_Green", material.GetInt("_GreenElsewhere"));
     const Vec4 area = material.GetVector("_Area");
     return Shader::Confined{{area.x, area.y, area.z, area.w}, elsewhere};
 }
@@ -1033,6 +1032,60 @@ TEST_F(RendererTest, AShaderConfinedToARectangleLooksAsIfDrawnWholeWithIt)
     EXPECT_EQ(Seen({13.7f, -21.3f}), DrawnAfresh().At(77, 137));
     EXPECT_THAT(Seen({-200, -250}), IsAbout(Color(0, 0.6f, 0.4f)));
     EXPECT_THAT(Seen({200, 250}), IsAbout(Color(0, 0.6f, 0.4f)));
+}
+
+TEST_F(RendererTest, AScaledConfinedPictureIsDrawnFromACopyAtItsPlaceAsIfDrawnWhole)
+{
+    Service<Screen>().SetSize({750, 1334});
+    Shader::Register(
+        {.name = "Test/ConfinedKeepsClear",
+         .source = ConfinedSource,
+         .definitions =
+             [](const Material& material) { return std::string(material.GetInt("_Marked") ? "#define MARKED\n" : ""); },
+         .confine = ConfinedToArea,
+         .keepsClear = [](const Material&) { return true; }});
+    AddPatch(canvas, Blue, {0, 0}, {750, 1400});
+    // A fading body, scaled from its picture, the costly part of its shader over a patch at its top right.
+    const Ref<Patch> picture = AddPatch(canvas, Color::White(), {13.7f, -21.3f}, {520, 610});
+    picture->texture = Texture::FromBitmap(RandomPicture(37, 29, 0.7f));
+    const MaterialPtr material = Material::Create("Test/ConfinedKeepsClear");
+    material->SetInt("_Marked", 1);
+    material->SetVector("_Area", {0.6f, 0.6f, 0.3f, 0.3f});
+    picture->SetMaterial(material);
+    const Renderer& renderer = Service<Renderer>();
+    const auto placedCopies = [&] {
+        return std::ranges::count_if(renderer.Kept().copies, &Painter::ScaledCopy::isPlaced);
+    };
+    // Its left part, which the costly part never reaches.
+    const PixelRect plain{135, 420, 130, 540};
+
+    for (const auto& [place, alpha] : {std::pair(Vec2(13.7f, -21.3f), 0.3f), std::pair(Vec2(13.7f, -21.3f), 0.8f),
+                                       std::pair(Vec2(-40.25f, 7.5f), 0.55f), std::pair(Vec2(0, 0), 0.95f)})
+    {
+        picture->Owner()->SetAnchoredPosition(place);
+        picture->SetColor(Color::White().WithAlpha(alpha));
+        // Drawing it leaves nothing changed for the next frame to survey afresh.
+        const std::uint64_t revision = Runtime::Current().Revision();
+        const Bitmap drawn = Graphics::CaptureScreen();
+        EXPECT_EQ(Runtime::Current().Revision(), revision);
+        EXPECT_TRUE(drawn == DrawnAfresh()) << place.x << " " << alpha;
+        EXPECT_GE(placedCopies(), 1) << place.x << " " << alpha;
+        // Unconfined, drawn whole from the picture by the shader's plain variant. The copy is filtered the software
+        // renderer's quicker way, and kept at a channel's precision, as a banner's copy is.
+        material->SetInt("_Marked", 0);
+        EXPECT_LE(LargestDifference(drawn.Crop(plain), Graphics::CaptureScreen().Crop(plain)), 3) << place.x;
+        material->SetInt("_Marked", 1);
+    }
+    // Drawn whole again, as once its fade is over, it lets its copy go.
+    material->SetInt("_Marked", 0);
+    Graphics::CaptureScreen();
+    picture->SetColor(Color::White());
+    Graphics::CaptureScreen();
+    EXPECT_EQ(placedCopies(), 0);
+    material->SetInt("_Marked", 1);
+    // Turned, it is drawn from the picture.
+    picture->Owner()->SetLocalRotation({0, 0, 10});
+    EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh());
 }
 
 /// Noise within a figure of `picture`'s size whose texels are none of them clear, and clear texels round it.

@@ -171,8 +171,7 @@ std::optional<Shader::Confined> ConfinedToCover(const Material& material)
 {
     if (!IsCovered(material) || IsSlanted(material))
         return std::nullopt;
-    const MaterialPtr elsewhere = material.Clone();
-    elsewhere->SetTexture("_CoverTex", nullptr);
+    const MaterialPtr elsewhere = material.CloneWith("_CoverTex", TexturePtr());
     const Vec4 area = material.GetVector("_CoverArea");
     return Shader::Confined{{area.x, area.y, area.z, area.w}, elsewhere};
 }
