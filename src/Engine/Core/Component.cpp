@@ -44,6 +44,14 @@ void Component::StopAllRoutines()
         handle.Stop();
 }
 
+void Component::WakeFrameHook()
+{
+    hasFrameHook = true;
+    if (!isStarted || isFinished || std::exchange(isFrameListed, true))
+        return;
+    Runtime::Current().framed.push_back(this);
+}
+
 void Component::Call(void (Component::*hook)())
 {
     try

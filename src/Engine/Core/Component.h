@@ -58,6 +58,11 @@ protected:
     virtual void OnFrame() { hasFrameHook = false; }
     /// After the frame's routines and animations.
     virtual void OnLateFrame() { hasLateFrameHook = false; }
+    /// For a frame hook that has nothing to do until a setter or a handler says so: the frames leave it out, and
+    /// touch none of its state, until `WakeFrameHook`.
+    void RestFrameHook() { hasFrameHook = false; }
+    /// Calls the frame hook again: from the walk of the frame hooks if one is under way, or else from the next one.
+    void WakeFrameHook();
     virtual void OnDisabled() {}
     /// References into the tree being destroyed still work here.
     virtual void OnDestroyed() {}
@@ -91,6 +96,9 @@ private:
     bool isFinished = false;
     bool hasFrameHook = true;
     bool hasLateFrameHook = true;
+    /// In the runtime's lists of the hooks to call.
+    bool isFrameListed = false;
+    bool isLateFrameListed = false;
 };
 
 namespace Detail

@@ -105,11 +105,11 @@ void Runtime::Tick(float seconds)
 
     On(Phase::Input).Raise();
     RunPosted();
-    RunHooks(framed, &Component::OnFrame, &Component::hasFrameHook);
+    RunHooks(framed, &Component::OnFrame, &Component::hasFrameHook, &Component::isFrameListed);
     On(Phase::Update).Raise();
     scheduler.Resume(Wait::Kind::Frames);
     On(Phase::Animation).Raise();
-    RunHooks(lateFramed, &Component::OnLateFrame, &Component::hasLateFrameHook);
+    RunHooks(lateFramed, &Component::OnLateFrame, &Component::hasLateFrameHook, &Component::isLateFrameListed);
     scheduler.Resume(Wait::Kind::EndOfFrame);
 
     DestroyDoomed();
@@ -148,6 +148,7 @@ void Runtime::RunStartHooks()
                 continue;
             framed.push_back(component.Get());
             lateFramed.push_back(component.Get());
+            component->isFrameListed = component->isLateFrameListed = true;
             component->Call(&Component::OnStart);
         }
         // What a start hook replaces must be gone before its replacement starts.
@@ -155,16 +156,21 @@ void Runtime::RunStartHooks()
     }
 }
 
-void Runtime::RunHooks(std::vector<Component*>& hooked, void (Component::*hook)(), bool Component::* hasHook)
+void Runtime::RunHooks(std::vector<Component*>& hooked, void (Component::*hook)(), bool Component::* hasHook,
+                       bool Component::* isListed)
 {
-    // Most components have no frame hooks: a screen at rest calls only those that have.
+    // Most components have no frame hooks: a screen at rest calls only those that have. A hook woken by another
+    // joins the end of the list while it is walked, so it is walked by index.
     std::size_t kept = 0;
-    for (Component* component : hooked)
+    for (std::size_t index = 0; index < hooked.size(); ++index)
     {
+        Component* component = hooked[index];
         if (component->isRunning)
             component->Call(hook);
         if (component->*hasHook && !component->isFinished)
             hooked[kept++] = component;
+        else
+            component->*isListed = false;
     }
     hooked.resize(kept);
 }

@@ -85,7 +85,8 @@ private:
 
     void RunStartHooks();
     /// Drops those whose hook does nothing.
-    static void RunHooks(std::vector<Component*>& hooked, void (Component::*hook)(), bool Component::* hasHook);
+    static void RunHooks(std::vector<Component*>& hooked, void (Component::*hook)(), bool Component::* hasHook,
+                         bool Component::* isListed);
     void RunPosted();
     void DestroyAtFrameEnd(Ref<SceneObject> object) { doomed.push_back(std::move(object)); }
     void DestroyDoomed();

@@ -115,7 +115,10 @@ void CommonButton::PlaySE() const
 
 void CommonButton::OnFrame()
 {
-    if (!isLongPressMode || !state->isPress)
+    // Only a press gives it time to count, and a resting page has many buttons.
+    if (!state->isPress)
+        return RestFrameHook();
+    if (!isLongPressMode)
         return;
     state->passTime += Time::Delta();
     if (state->passTime <= longPressTime)
@@ -154,6 +157,7 @@ void CommonButton::OnPointerDown(const PointerEvent& event)
     state->isLongTap = false;
     state->isPress = true;
     state->passTime = 0;
+    WakeFrameHook();
 }
 
 void CommonButton::OnPointerUp(const PointerEvent& event)

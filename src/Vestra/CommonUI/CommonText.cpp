@@ -39,8 +39,28 @@ void CommonText::OnStart()
         SetText(std::move(localized));
 }
 
+void CommonText::SetKey(std::string value)
+{
+    key = std::move(value);
+    WakeFrameHook();
+}
+
+void CommonText::SetTextColorIndex(int index)
+{
+    textColorIndex = index;
+    WakeFrameHook();
+}
+
+void CommonText::SetDisableTextColorIndex(int index)
+{
+    disableTextColorIndex = index;
+    WakeFrameHook();
+}
+
 void CommonText::OnFrame()
 {
+    // What it follows changes through its setters alone, and a resting page has many texts.
+    RestFrameHook();
     if (shownIndices != std::pair(textColorIndex, disableTextColorIndex))
         ChangeFontStyle();
     if (key == shownKey)

@@ -29,18 +29,22 @@ public:
     bool ActivatePressedColor() const { return activatePressedColor; }
     void SetActivatePressedColor(bool isOn);
 
-    /// While not empty, the text is this key's.
-    std::string key;
+    /// While not empty, the text is this key's, from the next frame's hooks.
+    const std::string& Key() const { return key; }
+    void SetKey(std::string value);
+    /// The presets' indices, applied from the next frame's hooks; a preset's name, when set, chooses its index.
+    int TextColorIndex() const { return textColorIndex; }
+    void SetTextColorIndex(int index);
+    int DisableTextColorIndex() const { return disableTextColorIndex; }
+    void SetDisableTextColorIndex(int index);
+
     /// `None` switches every preset off.
     ConstFont::TextStyleType textStyleType = ConstFont::TextStyleType::Custom;
     ConstFont::TextFontSize textFontSize = ConstFont::TextFontSize::Default;
     bool ignoreLineSpacingConfig = false;
     /// False shows the disabled preset whenever a colour is next applied.
     bool enabledColorFlag = true;
-    // A name that is not empty chooses its index.
-    int textColorIndex = 0;
     std::string textColorType;
-    int disableTextColorIndex = 0;
     std::string disableTextColorType;
 
 protected:
@@ -56,6 +60,9 @@ private:
     void ChangeFontStyle();
     void ApplyColors(std::string_view mainColorCode, std::string_view shadowColorCode, int presetIndex);
 
+    std::string key;
+    int textColorIndex = 0;
+    int disableTextColorIndex = 0;
     Inject<LanguageManager> languageManager;
     Inject<LocalizeTextColorManager> localizeTextColorManager;
     Ref<Shadow> shadow;

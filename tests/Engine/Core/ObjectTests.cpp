@@ -49,6 +49,19 @@ struct LateTicker : Ticker
     void OnLateFrame() override { journal->push_back(Owner()->Name() + " late"); }
 };
 
+/// Has work in its frame hook only when woken.
+struct Sleeper : Ticker
+{
+    using Ticker::Ticker;
+
+    void Wake() { WakeFrameHook(); }
+    void OnFrame() override
+    {
+        RestFrameHook();
+        Ticker::OnFrame();
+    }
+};
+
 struct Counter : Component
 {
     void Add(int amount) { count += amount; }
@@ -240,6 +253,45 @@ TEST_F(ObjectTest, FrameHooksReachThoseThatHaveThemInTheOrderTheyStarted)
     };
     Step(2);
     EXPECT_THAT(journal, ElementsAre("first frame", "late late", "first frame", "late late"));
+}
+
+TEST_F(ObjectTest, ARestingFrameHookIsCalledOnceForEachWakingAndNeverOnceDestroyed)
+{
+    const Ref<Ticker> first = SceneObject::Create("first")->AddComponent<Ticker>(&journal);
+    const Ref<Sleeper> sleeper = SceneObject::Create("sleeper")->AddComponent<Sleeper>(&journal);
+    const Ref<Ticker> last = SceneObject::Create("last")->AddComponent<Ticker>(&journal);
+    Step();
+    EXPECT_THAT(std::exchange(journal, {}), ElementsAre("first frame", "sleeper frame", "last frame"));
+    Step(2);
+    EXPECT_THAT(std::exchange(journal, {}), ElementsAre("first frame", "last frame", "first frame", "last frame"));
+
+    // Woken between frames, twice: once, in the next frame.
+    sleeper->Wake();
+    sleeper->Wake();
+    Step(2);
+    EXPECT_THAT(std::exchange(journal, {}),
+                ElementsAre("first frame", "last frame", "sleeper frame", "first frame", "last frame"));
+
+    // Woken by a hook of the frame: in that frame still, after the hooks that were due.
+    first->then = [&] { sleeper->Wake(); };
+    Step();
+    EXPECT_THAT(std::exchange(journal, {}), ElementsAre("first frame", "last frame", "sleeper frame"));
+    first->then = {};
+
+    // Woken while disabled: nothing until it is enabled again, and then once.
+    sleeper->SetEnabled(false);
+    sleeper->Wake();
+    Step();
+    sleeper->SetEnabled(true);
+    Step(2);
+    EXPECT_THAT(std::exchange(journal, {}), ElementsAre("first frame", "last frame", "first frame", "last frame",
+                                                        "sleeper frame", "first frame", "last frame"));
+
+    Sleeper* gone = sleeper.Get();
+    DestroyImmediate(sleeper->Owner());
+    gone->Wake();
+    Step();
+    EXPECT_THAT(journal, ElementsAre("first frame", "last frame"));
 }
 
 TEST_F(ObjectTest, ComponentsAreFoundByAnyClassTheyHaveWhereverItLies)

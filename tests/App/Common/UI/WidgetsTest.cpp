@@ -71,6 +71,13 @@ TEST_F(WidgetsTest, ALongPressFiresOnceAndSwallowsTheClick)
     Release();
     EXPECT_EQ(count, 1);
     EXPECT_EQ(sounds.heard.size(), 1u);
+
+    // A button left untouched counts a new press's time all the same.
+    StepSeconds(1.5f);
+    Press(CenterOf(*button->Owner()));
+    StepSeconds(1.5f);
+    Release();
+    EXPECT_EQ(count, 2);
 }
 
 TEST_F(WidgetsTest, WhatIsSetBeforeTheFirstFrameStands)
@@ -130,14 +137,14 @@ TEST_F(WidgetsTest, AToggleFlipsAndSoundsOncePerTapEvenWithAButtonOfItsOwn)
 TEST_F(WidgetsTest, ATextFollowsItsKeyAndPresets)
 {
     const auto text = Show<CommonText>(Node().With<CommonText>([](CommonText& own) {
-        own.key = "YES";
+        own.SetKey("YES");
         own.textFontSize = Widgets::ConstFont::TextFontSize::FontSize22;
         own.textColorType = "no such preset";
     }));
     EXPECT_EQ(text->GetText(), "是");
     EXPECT_EQ(text->FontSize(), 22);
     EXPECT_EQ(text->GetColor(), Palette::Ink);
-    text->key = "NO";
+    text->SetKey("NO");
     Step();
     EXPECT_EQ(text->GetText(), "否");
 }
