@@ -232,7 +232,8 @@ float Luminance(Color color)
 
 float Contrast(Color a, Color b)
 {
-    const auto [darker, lighter] = std::minmax(Luminance(a), Luminance(b));
+    // The list form returns values: the pair form would hold references to the temporaries.
+    const auto [darker, lighter] = std::minmax({Luminance(a), Luminance(b)});
     return (lighter + 0.05f) / (darker + 0.05f);
 }
 
