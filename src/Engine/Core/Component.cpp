@@ -52,6 +52,21 @@ void Component::WakeFrameHook()
     Runtime::Current().framed.push_back(this);
 }
 
+void Component::RestLateFrameHookUntilRestructured()
+{
+    hasLateFrameHook = false;
+    if (!isFinished && !std::exchange(isAwaitingRestructure, true))
+        Runtime::Current().awaitingRestructure.push_back(this);
+}
+
+void Component::WakeLateFrameHook()
+{
+    hasLateFrameHook = true;
+    if (!isStarted || isFinished || std::exchange(isLateFrameListed, true))
+        return;
+    Runtime::Current().lateFramed.push_back(this);
+}
+
 void Component::Call(void (Component::*hook)())
 {
     try

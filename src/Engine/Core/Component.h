@@ -63,6 +63,10 @@ protected:
     void RestFrameHook() { hasFrameHook = false; }
     /// Calls the frame hook again: from the walk of the frame hooks if one is under way, or else from the next one.
     void WakeFrameHook();
+    /// The same for the late hook, which the frames also call again once the tree's structure has changed
+    /// (`Runtime::StructureRevision`): for one that follows its own handlers and the tree around it.
+    void RestLateFrameHookUntilRestructured();
+    void WakeLateFrameHook();
     virtual void OnDisabled() {}
     /// References into the tree being destroyed still work here.
     virtual void OnDestroyed() {}
@@ -99,6 +103,7 @@ private:
     /// In the runtime's lists of the hooks to call.
     bool isFrameListed = false;
     bool isLateFrameListed = false;
+    bool isAwaitingRestructure = false;
 };
 
 namespace Detail

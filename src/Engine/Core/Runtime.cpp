@@ -109,6 +109,7 @@ void Runtime::Tick(float seconds)
     On(Phase::Update).Raise();
     scheduler.Resume(Wait::Kind::Frames);
     On(Phase::Animation).Raise();
+    WakeThoseAwaitingRestructure();
     RunHooks(lateFramed, &Component::OnLateFrame, &Component::hasLateFrameHook, &Component::isLateFrameListed);
     scheduler.Resume(Wait::Kind::EndOfFrame);
 
@@ -175,6 +176,17 @@ void Runtime::RunHooks(std::vector<Component*>& hooked, void (Component::*hook)(
     hooked.resize(kept);
 }
 
+void Runtime::WakeThoseAwaitingRestructure()
+{
+    if (std::exchange(lateHooksSawStructure, structureRevision) == structureRevision)
+        return;
+    for (Component* component : std::exchange(awaitingRestructure, {}))
+    {
+        component->isAwaitingRestructure = false;
+        component->WakeLateFrameHook();
+    }
+}
+
 void Runtime::RunPosted()
 {
     for (const Action& action : std::exchange(posted, {}))
@@ -206,6 +218,7 @@ void Runtime::EmptyGraveyard()
         const auto isFinished = [](const Component* component) { return component->isFinished; };
         std::erase_if(framed, isFinished);
         std::erase_if(lateFramed, isFinished);
+        std::erase_if(awaitingRestructure, isFinished);
         std::exchange(graveyard, {});
     }
 }

@@ -87,6 +87,8 @@ private:
     /// Drops those whose hook does nothing.
     static void RunHooks(std::vector<Component*>& hooked, void (Component::*hook)(), bool Component::* hasHook,
                          bool Component::* isListed);
+    /// Before the late hooks, once the structure has changed since they last ran.
+    void WakeThoseAwaitingRestructure();
     void RunPosted();
     void DestroyAtFrameEnd(Ref<SceneObject> object) { doomed.push_back(std::move(object)); }
     void DestroyDoomed();
@@ -103,6 +105,9 @@ private:
     /// The started components whose frame hooks, or late frame hooks, may do something, in the order they started.
     std::vector<Component*> framed;
     std::vector<Component*> lateFramed;
+    /// Resting late hooks, and the structure that the late hooks last saw.
+    std::vector<Component*> awaitingRestructure;
+    std::uint64_t lateHooksSawStructure = 0;
     std::vector<Ref<SceneObject>> doomed;
     std::vector<std::shared_ptr<Object>> graveyard;
     std::vector<Action> posted;

@@ -162,7 +162,8 @@ void InputField::OnDisabled()
 
 void InputField::OnLateFrame()
 {
-    Selectable::OnLateFrame();
+    // Never resting: the caret blinks.
+    ShowChange();
     if (IsFocused())
         ShowCaret();
 }

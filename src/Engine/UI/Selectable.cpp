@@ -133,7 +133,10 @@ void Selectable::OnDisabled()
 
 void Selectable::OnLateFrame()
 {
+    // Its state changes through its setters and handlers, which wake it, or with the tree around it; and a resting
+    // page has many controls.
     ShowChange();
+    RestLateFrameHookUntilRestructured();
 }
 
 Selectable::State Selectable::CurrentState() const
@@ -149,6 +152,8 @@ Selectable::State Selectable::CurrentState() const
 
 void Selectable::ShowChange()
 {
+    // A subclass's late hook follows the same state.
+    WakeLateFrameHook();
     if (!IsActiveAndEnabled())
         return;
     if (const State state = CurrentState(); state != shown)
@@ -157,6 +162,7 @@ void Selectable::ShowChange()
 
 void Selectable::Redraw()
 {
+    WakeLateFrameHook();
     if (IsActiveAndEnabled())
         ShowState(CurrentState(), true);
 }

@@ -72,8 +72,10 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    /// Follows the canvas groups.
+    /// Follows the canvas groups, and rests until they or its state may have changed.
     void OnLateFrame() override;
+    /// Shows the state that it is in, if it differs from the one shown.
+    void ShowChange();
 
 private:
     enum class State
@@ -100,7 +102,6 @@ private:
     bool GroupsAllowInteraction() const;
     State CurrentState() const;
     void ShowState(State state, bool atOnce);
-    void ShowChange();
     void Redraw();
 
     bool interactable = true;

@@ -6,6 +6,7 @@
 
 using namespace Engine;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace
 {
@@ -59,6 +60,20 @@ struct Sleeper : Ticker
     {
         RestFrameHook();
         Ticker::OnFrame();
+    }
+};
+
+/// Has work in its late hook only when woken or when the tree has changed.
+struct LateSleeper : Ticker
+{
+    using Ticker::Ticker;
+
+    void Wake() { WakeLateFrameHook(); }
+    void OnFrame() override {}
+    void OnLateFrame() override
+    {
+        RestLateFrameHookUntilRestructured();
+        journal->push_back(Owner()->Name() + " late");
     }
 };
 
@@ -292,6 +307,38 @@ TEST_F(ObjectTest, ARestingFrameHookIsCalledOnceForEachWakingAndNeverOnceDestroy
     gone->Wake();
     Step();
     EXPECT_THAT(journal, ElementsAre("first frame", "last frame"));
+}
+
+TEST_F(ObjectTest, ALateHookRestingUntilTheTreeChangesIsCalledOnceForEachWakingOrChange)
+{
+    const Ref<LateSleeper> sleeper = SceneObject::Create("sleeper")->AddComponent<LateSleeper>(&journal);
+    const Ref<SceneObject> other = SceneObject::Create("other");
+    Step(3);
+    EXPECT_THAT(std::exchange(journal, {}), ElementsAre("sleeper late"));
+
+    const std::vector<std::pair<std::string_view, std::function<void()>>> wakings{
+        {"woken", [&] { sleeper->Wake(); }},
+        {"woken twice", [&] { sleeper->Wake(), sleeper->Wake(); }},
+        {"another object hidden", [&] { other->SetActive(false); }},
+        {"another object shown and woken", [&] { other->SetActive(true), sleeper->Wake(); }},
+        {"an object made", [&] { SceneObject::Create("new"); }},
+    };
+    for (const auto& [what, wake] : wakings)
+    {
+        wake();
+        Step(3);
+        EXPECT_THAT(std::exchange(journal, {}), ElementsAre("sleeper late")) << what;
+    }
+
+    // A move changes no structure.
+    other->SetLocalPosition({2, 0, 0});
+    Step(3);
+    EXPECT_THAT(std::exchange(journal, {}), IsEmpty());
+
+    DestroyImmediate(sleeper->Owner());
+    other->SetActive(false);
+    Step();
+    EXPECT_THAT(journal, IsEmpty());
 }
 
 TEST_F(ObjectTest, ComponentsAreFoundByAnyClassTheyHaveWhereverItLies)
