@@ -335,12 +335,18 @@ void Device::Copy(Texture& from, PixelRect region, Texture& into, glm::ivec2 to)
         return texture.Storage().isLikeWindow ? texture.Height() - y - height : y;
     };
     SetTarget(into);
-    SetScissor({to.x, to.y, region.width, region.height});
+    const unsigned source = UpToDate(from.Storage());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, UpToDate(from.Storage()), 0);
+    // Attaching makes the renderer check the framebuffer anew; an underlay is copied from again and again.
+    if (std::exchange(readAttached, source) != source)
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
     const int fromY = firstRow(from, region.y, region.height), toY = firstRow(into, to.y, region.height);
+    // Without a scissor, a software renderer copies the rows as they are, where otherwise it may draw them as a
+    // textured quad.
+    glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(region.x, fromY, region.x + region.width, fromY + region.height, to.x, toY, to.x + region.width,
                       toY + region.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     ++commands;
 }
@@ -512,6 +518,9 @@ void Device::Forget(unsigned texture)
     std::ranges::replace(boundTextures, texture, 0u);
     if (attached && attached->texture == texture)
         attached.reset();
+    // A framebuffer that is not bound keeps a deleted texture attached, and its name may come back for another.
+    if (readAttached == texture)
+        readAttached = 0;
 }
 
 }

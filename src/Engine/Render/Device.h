@@ -139,6 +139,7 @@ private:
     unsigned framebuffer = 0;
     /// For the texture that a copy reads.
     unsigned readFramebuffer = 0;
+    unsigned readAttached = 0;
     /// The target's height, when its top row comes first.
     std::optional<int> flippedHeight;
     unsigned stencil = 0;
