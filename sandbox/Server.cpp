@@ -12,6 +12,7 @@
 #include <poll.h>
 
 #include <deque>
+#include <fstream>
 #include <ranges>
 #include <thread>
 
@@ -62,12 +63,28 @@ constexpr int RangeNotSatisfiable = 416;
 /// The store's requirement that the version notice names.
 constexpr char MinimumOsVersion[] = "8.0";
 
+/// A file is sent a piece of this at a time, so that a large package never sits whole in memory.
+constexpr std::size_t FilePieceBytes = 64 << 10;
+
 struct Reply
 {
     int status = 200;
     std::string body;
     std::string type = JsonType;
     std::string range; ///< The Content-Range of a part.
+    /// In place of `body`, `size` bytes of this file from `offset`, read as they are sent.
+    std::shared_ptr<std::ifstream> file;
+    std::size_t offset = 0, size = 0;
+
+    std::size_t Size() const { return file ? size : body.size(); }
+
+    void Cut(std::size_t first, std::size_t count)
+    {
+        if (file)
+            std::tie(offset, size) = std::tuple(offset + first, count);
+        else
+            body = body.substr(first, count);
+    }
 };
 
 struct PendingFault
@@ -254,7 +271,7 @@ Reply Ranged(Reply reply, const httplib::Ranges& ranges)
 {
     if (reply.status != 200 || ranges.size() != 1)
         return reply;
-    const auto size = static_cast<ssize_t>(reply.body.size());
+    const auto size = static_cast<ssize_t>(reply.Size());
     auto [first, last] = ranges.front();
     if (first < 0) // The last bytes, as many as the second number says.
         std::tie(first, last) = std::tuple(std::max<ssize_t>(0, size - last), size - 1);
@@ -262,10 +279,10 @@ Reply Ranged(Reply reply, const httplib::Ranges& ranges)
         last = size - 1;
     if (first > last)
         return {.status = RangeNotSatisfiable, .type = reply.type, .range = fmt::format("bytes */{}", size)};
-    return {.status = PartialContent,
-            .body = reply.body.substr(first, last - first + 1),
-            .type = reply.type,
-            .range = fmt::format("bytes {}-{}/{}", first, last, size)};
+    reply.Cut(first, last - first + 1);
+    reply.status = PartialContent;
+    reply.range = fmt::format("bytes {}-{}/{}", first, last, size);
+    return reply;
 }
 
 std::string TypeOf(const std::filesystem::path& file)
@@ -387,24 +404,44 @@ private:
     std::size_t total = 0;
 };
 
+/// Writes an answer's bytes as the connection takes them, up to `end`: a file's a piece at a time.
+class AnswerWriter
+{
+public:
+    AnswerWriter(Reply reply, std::size_t end) : reply(std::move(reply)), end(end) {}
+
+    bool operator()(std::size_t offset, std::size_t length, httplib::DataSink& sink)
+    {
+        if (offset >= end)
+            return false;
+        length = std::min(length, end - offset);
+        if (!reply.file)
+            return sink.write(reply.body.data() + offset, length);
+        piece.resize(std::min(length, FilePieceBytes));
+        reply.file->seekg(static_cast<std::streamoff>(reply.offset + offset));
+        // A file cut short since it was found ends the answer early, as a broken connection would.
+        return reply.file->read(piece.data(), static_cast<std::streamsize>(piece.size())) &&
+               sink.write(piece.data(), piece.size());
+    }
+
+private:
+    Reply reply;
+    std::size_t end;
+    std::string piece;
+};
+
 void Send(httplib::Response& response, Reply reply, bool truncated)
 {
     if (reply.status != 200)
         response.status = reply.status;
     if (!reply.range.empty())
         response.set_header("Content-Range", reply.range);
-    if (reply.body.empty())
+    const std::size_t size = reply.Size();
+    if (size == 0)
         return;
-    // Unlike a plain body, a provider's is never compressed.
-    const std::size_t size = reply.body.size();
-    response.set_content_provider(
-        size, reply.type,
-        [body = std::move(reply.body), truncated](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-            if (offset >= body.size())
-                return false;
-            length = std::min(length, body.size() - offset);
-            return sink.write(body.data() + offset, truncated ? length / 2 : length) && !truncated;
-        });
+    // Unlike a plain body, a provider's is never compressed. A truncated answer breaks off halfway.
+    const std::string type = reply.type;
+    response.set_content_provider(size, type, AnswerWriter(std::move(reply), truncated ? size / 2 : size));
 }
 
 }
@@ -629,10 +666,11 @@ struct Server::Listener
         std::error_code ignored;
         if (file && std::filesystem::is_directory(*file, ignored))
             *file /= "index.html";
-        auto bytes = file ? Files::Read(*file) : std::nullopt;
-        if (!bytes)
+        auto stream = file ? std::make_shared<std::ifstream>(*file, std::ios::binary) : nullptr;
+        const auto size = stream && *stream ? std::filesystem::file_size(*file, ignored) : std::uintmax_t(-1);
+        if (size == std::uintmax_t(-1))
             return {404, "Not found: " + path, "text/plain"};
-        return {.body = std::move(*bytes), .type = TypeOf(*file)};
+        return {.type = TypeOf(*file), .file = std::move(stream), .size = static_cast<std::size_t>(size)};
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Data/Crypto.h"
 #include "Engine/Data/Gzip.h"
+#include "Engine/Data/TemporaryFolder.h"
 #include "sandbox/Commands.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <arpa/inet.h>
 #include <poll.h>
 
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -235,6 +237,46 @@ TEST_F(SandboxServer, APartIsCutToTheEndAndOneBeyondItIsRefused)
     EXPECT_EQ(tail->get_header_value("Content-Range"), fmt::format("bytes 2-{}/{}", whole.size() - 1, whole.size()));
     EXPECT_EQ(tail->body, whole.substr(2));
     EXPECT_EQ(part("bytes=-3")->body, whole.substr(whole.size() - 3));
+}
+
+/// This process's highest resident memory so far.
+double PeakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024;
+    throw std::runtime_error("No peak memory in the process status");
+}
+
+TEST(SandboxServerFiles, AFileIsSentFromTheDiskAPieceAtATimeWholeOrInPart)
+{
+    // The packed content beside a package far larger than the sample game's, sparse so that it takes no disk.
+    const Engine::TemporaryFolder content;
+    for (const auto& entry : std::filesystem::directory_iterator(PackedContent()))
+        std::filesystem::create_symlink(entry.path(), content.Path() / entry.path().filename());
+    constexpr std::size_t Huge = 256 << 20;
+    const std::string end = "the end";
+    std::ofstream(content.Path() / "huge.cpk", std::ios::binary).seekp(Huge - end.size()) << end;
+
+    Server server({.content = content.Path()});
+    const auto fetch = [&](const httplib::Headers& headers) {
+        std::size_t size = 0;
+        std::string last;
+        const auto answer =
+            httplib::Client(server.Url()).Get("/huge.cpk", headers, [&](const char* bytes, std::size_t length) {
+                size += length;
+                last.append(bytes, length);
+                last.erase(0, last.size() - std::min(last.size(), end.size()));
+                return true;
+            });
+        return std::tuple(answer ? answer->status : 0, size, last);
+    };
+    const double before = PeakMegabytes();
+    EXPECT_EQ(fetch({}), std::tuple(200, Huge, end));
+    EXPECT_EQ(fetch({{"Range", "bytes=-7"}}), std::tuple(206, end.size(), end));
+    EXPECT_EQ(std::get<0>(fetch({{"Range", "bytes=999999999999-"}})), 416);
+    EXPECT_LT(PeakMegabytes() - before, 64) << "megabytes more at the peak, for a file of " << (Huge >> 20);
 }
 
 TEST_F(SandboxServer, SlowClientsAreCutOffWithoutHoldingUpOthers)
