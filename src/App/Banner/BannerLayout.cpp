@@ -15,10 +15,8 @@ Node BannerButton(std::string name, float size, Ref<CommonButton>& button, Ref<R
 {
     Node node =
         Tappable(RawPicture().Size(size).Into(image)).Name(std::move(name)).Into(button).With(animator).Hidden();
-    animator->Add(
-        Clip("Effect", 1.2f)
-            .Loop()
-            .Track("", Property::Scale, {{0, 1}, {0.6f, 1.06f, Ease::InOutSine}, {1.2f, 1, Ease::InOutSine}}));
+    // A swell, then a rest: a button that swelled for ever would have the screen redrawn ten times a second.
+    animator->Add(Clip("Effect", 2).Loop().Track("", Property::Scale, {{0, 1}, {0.4f, 1.06f}, {0.8f, 1}, {2, 1}}));
     animator->SetEnabled(false);
     return node;
 }
