@@ -261,6 +261,12 @@ struct X11Connection::Parts
     /// Describes the window's surface, whose pixels it points at without owning them.
     XImage* image = nullptr;
     std::unique_ptr<SharingConnection> sharing;
+    /// The request that would come next when a look found nothing queued, nor a wait after it anything come.
+    std::optional<unsigned long> quietAt;
+
+    /// Nothing has come since then unseen: a look at the events, or a flush, queues all that it reads, and anything
+    /// else that reads the connection sends a request first.
+    bool IsQuiet() const { return quietAt == NextRequest(display) && XEventsQueued(display, QueuedAlready) == 0; }
 
     void ForgetImage()
     {
@@ -316,11 +322,14 @@ bool X11Connection::HasEvents() const
 
 bool X11Connection::WaitForEvents(int milliseconds) const
 {
-    if (HasEvents())
+    // Each look reads the connection twice; a rest that follows a quiet one has nothing to look for.
+    if (!parts->IsQuiet() && HasEvents())
         return true;
     pollfd connection{ConnectionNumber(parts->display), POLLIN, 0};
     // A signal ends the wait early, as an event would.
-    return poll(&connection, 1, milliseconds) != 0;
+    const bool hasEnded = poll(&connection, 1, milliseconds) != 0;
+    parts->quietAt = hasEnded ? std::nullopt : std::optional(NextRequest(parts->display));
+    return hasEnded;
 }
 
 void X11Connection::Send(SDL_Surface& surface, std::span<const SDL_Rect> rects)

@@ -2,6 +2,7 @@
 
 #include "Engine/Host/VirtualDisplay.h"
 
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 /// SDL's video looks for an input method on the desktop's message bus, whose library keeps a little memory for good.
@@ -113,6 +114,38 @@ TEST_F(X11ConnectionTest, AnEventReadAlreadyEndsTheWaitAtOnce)
     // Copying through shared memory waits for the server's answer, and reads the events that came before it.
     SDL_UpdateWindowSurface(window);
     const auto [took, hasCome] = TimeWait();
+    EXPECT_TRUE(hasCome);
+    EXPECT_LT(took, 2s);
+}
+
+TEST_F(X11ConnectionTest, AnEventReadAfterAQuietWaitEndsTheNextWaitAtOnce)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info));
+    Display* const windowDisplay = info.info.x11.display;
+    const std::unique_ptr<Display, int (*)(Display*)> other(XOpenDisplay(display->display.c_str()), XCloseDisplay);
+    ASSERT_NE(other, nullptr);
+    const auto warpFromElsewhere = [&](int x) {
+        XWarpPointer(other.get(), None, info.info.x11.window, 0, 0, 0, 0, x, 10);
+        XSync(other.get(), False);
+    };
+
+    // Read by a flush, which sends no request.
+    ASSERT_FALSE(TimeWait(50).second);
+    warpFromElsewhere(30);
+    ASSERT_TRUE(Until([&] { return XPending(windowDisplay) > 0; }));
+    auto [took, hasCome] = TimeWait();
+    EXPECT_TRUE(hasCome);
+    EXPECT_LT(took, 2s);
+    TakeEvents();
+
+    // Read while waiting for an answer, left in the library's own queue.
+    ASSERT_FALSE(TimeWait(50).second);
+    warpFromElsewhere(40);
+    std::this_thread::sleep_for(100ms);
+    XSync(windowDisplay, False);
+    std::tie(took, hasCome) = TimeWait();
     EXPECT_TRUE(hasCome);
     EXPECT_LT(took, 2s);
 }
