@@ -13,7 +13,7 @@ function(dependencies name)
     target_link_libraries(${name} INTERFACE ${${name}_LIBRARIES})
 endfunction()
 
-dependencies(engine_dependencies sdl2 x11 xext egl glesv2 freetype2 fontconfig harfbuzz icu-uc icu-i18n spng
+dependencies(engine_dependencies sdl2 x11 xcb egl glesv2 freetype2 fontconfig harfbuzz icu-uc icu-i18n spng
              libturbojpeg openal vorbisfile theoradec libcurl libcrypto zlib libzip)
 target_link_libraries(engine_dependencies INTERFACE fmt::fmt ${BOOST_JSON})
 target_link_options(engine_dependencies INTERFACE -Wl,--as-needed)

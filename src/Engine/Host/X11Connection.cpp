@@ -3,7 +3,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <poll.h>
 #include <sys/ipc.h>
@@ -16,13 +17,6 @@ namespace Engine
 namespace
 {
 
-/// What the window's images are made of.
-struct Look
-{
-    Visual* visual;
-    unsigned depth;
-};
-
 /// Memory can be shared only with a server on this machine, which a local socket reaches.
 bool IsLocal(Display* display)
 {
@@ -32,49 +26,108 @@ bool IsLocal(Display* display)
            address.ss_family == AF_UNIX;
 }
 
-/// Whether the image's pixels are laid out as the renderer reads a picture back: four bytes, blue first.
-bool TakesWindowPixels(const XImage& image)
+/// The window system's extension for pixels in shared memory, whose requests are sent raw: the protocol library
+/// speaks them without reading the connection after each flush, as the window system's own library does.
+xcb_extension_t SharedMemory{"MIT-SHM", 0};
+
+enum class SharedMemoryRequest : std::uint8_t
 {
-    return image.bits_per_pixel == 32 && image.byte_order == LSBFirst && image.red_mask == 0xff0000 &&
-           image.green_mask == 0xff00 && image.blue_mask == 0xff;
+    Attach = 1,
+    Detach = 2,
+    PutImage = 3,
+};
+
+/// The requests as the extension lays them out; the library fills in the first four bytes.
+struct AttachRequest
+{
+    std::uint8_t major = 0, minor = 0;
+    std::uint16_t length = 0;
+    std::uint32_t segment, id;
+    std::uint8_t isReadOnly, pad[3]{};
+};
+
+struct DetachRequest
+{
+    std::uint8_t major = 0, minor = 0;
+    std::uint16_t length = 0;
+    std::uint32_t segment;
+};
+
+struct PutImageRequest
+{
+    std::uint8_t major = 0, minor = 0;
+    std::uint16_t length = 0;
+    std::uint32_t drawable, context;
+    std::uint16_t totalWidth, totalHeight, sourceX, sourceY, width, height;
+    std::int16_t x, y;
+    std::uint8_t depth, format, sendsEvent, pad = 0;
+    std::uint32_t segment, offset = 0;
+};
+static_assert(sizeof(AttachRequest) == 16 && sizeof(DetachRequest) == 8 && sizeof(PutImageRequest) == 40);
+
+/// Gives the request's sequence number.
+template <class Request>
+unsigned Send(xcb_connection_t* connection, SharedMemoryRequest kind, Request request, int flags = 0)
+{
+    // The library writes a header of its own into the two parts before the request's.
+    iovec parts[3]{{}, {}, {&request, sizeof request}};
+    const xcb_protocol_request_t protocol{
+        .count = 1, .ext = &SharedMemory, .opcode = static_cast<std::uint8_t>(kind), .isvoid = 1};
+    return xcb_send_request(connection, flags, parts + 2, &protocol);
 }
 
-/// Catches the errors of the requests sent while it lives, which would otherwise end the process.
-class ErrorTrap
+template <class Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+Owned<Reply> Own(Reply* reply)
 {
-public:
-    explicit ErrorTrap(Display* display) : display(display), previous(XSetErrorHandler(Record)) { hasFailed = false; }
-    ErrorTrap(const ErrorTrap&) = delete;
-    ~ErrorTrap() { XSetErrorHandler(previous); }
+    return {reply, &std::free};
+}
 
-    /// Waits for the server to have answered every request so far.
-    bool HasFailed() const
-    {
-        XSync(display, False);
-        return hasFailed;
-    }
-
-private:
-    static int Record(Display*, XErrorEvent*)
-    {
-        hasFailed = true;
-        return 0;
-    }
-
-    static inline bool hasFailed = false;
-    Display* display;
-    XErrorHandler previous;
+/// What the window's images are made of.
+struct Look
+{
+    xcb_visualid_t visual;
+    std::uint8_t depth;
 };
+
+const xcb_visualtype_t* VisualOf(const xcb_setup_t& setup, xcb_visualid_t id)
+{
+    for (auto screens = xcb_setup_roots_iterator(&setup); screens.rem; xcb_screen_next(&screens))
+    {
+        for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem; xcb_depth_next(&depths))
+        {
+            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals))
+            {
+                if (visuals.data->visual_id == id)
+                    return visuals.data;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// Whether images of the window are laid out as the renderer reads a picture back: four bytes, blue first.
+bool TakesWindowPixels(const xcb_setup_t& setup, const Look& look)
+{
+    bool hasFourBytes = false;
+    for (auto formats = xcb_setup_pixmap_formats_iterator(&setup); formats.rem; xcb_format_next(&formats))
+        hasFourBytes = hasFourBytes || (formats.data->depth == look.depth && formats.data->bits_per_pixel == 32);
+    const xcb_visualtype_t* visual = VisualOf(setup, look.visual);
+    return hasFourBytes && setup.image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST && visual &&
+           visual->red_mask == 0xff0000 && visual->green_mask == 0xff00 && visual->blue_mask == 0xff;
+}
 
 /// An image whose pixels the server reads from this process's memory itself, rather than from the connection.
 class SharedImage
 {
 public:
     /// Nothing where the memory cannot be had or the server does not take it.
-    static std::unique_ptr<SharedImage> Make(Display* display, const Look& look, int width, int height)
+    static std::unique_ptr<SharedImage> Make(xcb_connection_t* connection, int width, int height)
     {
-        std::unique_ptr<SharedImage> made(new SharedImage(display));
-        return width > 0 && height > 0 && made->Attach(look, width, height) ? std::move(made) : nullptr;
+        std::unique_ptr<SharedImage> made(new SharedImage(connection, width, height));
+        return width > 0 && height > 0 && made->Attach() ? std::move(made) : nullptr;
     }
 
     SharedImage(const SharedImage&) = delete;
@@ -85,54 +138,50 @@ public:
             SDL_FreeSurface(surface);
         // The server lets go of the memory after the puts sent before, and it is freed once both sides have.
         if (isAttached)
-            XShmDetach(display, &segment);
-        if (image)
-        {
-            image->data = nullptr;
-            XDestroyImage(image);
-        }
-        if (segment.shmaddr)
-            shmdt(segment.shmaddr);
+            Send(connection, SharedMemoryRequest::Detach, DetachRequest{.segment = segment});
+        if (memory)
+            shmdt(memory);
     }
 
-    XImage& Image() const { return *image; }
     SDL_Surface& Surface() const { return *surface; }
-    bool HasSize(int width, int height) const { return image->width == width && image->height == height; }
+    std::uint32_t Segment() const { return segment; }
+    bool HasSize(int width, int height) const { return surface->w == width && surface->h == height; }
 
 private:
-    explicit SharedImage(Display* display) : display(display) {}
-
-    bool Attach(const Look& look, int width, int height)
+    SharedImage(xcb_connection_t* connection, int width, int height)
+        : connection(connection), width(width), height(height)
     {
-        image = XShmCreateImage(display, look.visual, look.depth, ZPixmap, nullptr, &segment,
-                                static_cast<unsigned>(width), static_cast<unsigned>(height));
-        if (!image || !TakesWindowPixels(*image))
+    }
+
+    bool Attach()
+    {
+        const int id = shmget(IPC_PRIVATE, static_cast<std::size_t>(width) * 4 * height, IPC_CREAT | 0600);
+        if (id < 0)
             return false;
-        segment.shmid =
-            shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
-        if (segment.shmid < 0)
-            return false;
-        void* const memory = shmat(segment.shmid, nullptr, 0);
-        if (memory != reinterpret_cast<void*>(-1))
+        if (void* const attached = shmat(id, nullptr, 0); attached != reinterpret_cast<void*>(-1))
         {
-            segment.shmaddr = image->data = static_cast<char*>(memory);
-            segment.readOnly = True;
-            const ErrorTrap trap(display);
+            memory = attached;
+            segment = xcb_generate_id(connection);
             // A server elsewhere, or of another user, refuses it.
-            isAttached = XShmAttach(display, &segment) && !trap.HasFailed();
+            const unsigned request =
+                Send(connection, SharedMemoryRequest::Attach,
+                     AttachRequest{.segment = segment, .id = static_cast<std::uint32_t>(id), .isReadOnly = 1},
+                     XCB_REQUEST_CHECKED);
+            isAttached = segment != std::uint32_t(-1) && !Own(xcb_request_check(connection, {request}));
         }
         // Marked to go once both sides let go, so that it does not outlive a process that ends unexpectedly.
-        shmctl(segment.shmid, IPC_RMID, nullptr);
+        shmctl(id, IPC_RMID, nullptr);
         if (!isAttached)
             return false;
-        surface = SDL_CreateRGBSurfaceWithFormatFrom(image->data, width, height, 32, image->bytes_per_line,
-                                                     SDL_PIXELFORMAT_XRGB8888);
+        surface = SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, width * 4, SDL_PIXELFORMAT_XRGB8888);
         return surface != nullptr;
     }
 
-    Display* display;
-    XShmSegmentInfo segment{.shmseg = 0, .shmid = -1, .shmaddr = nullptr, .readOnly = True};
-    XImage* image = nullptr;
+    xcb_connection_t* connection;
+    int width;
+    int height;
+    void* memory = nullptr;
+    std::uint32_t segment = 0;
     bool isAttached = false;
     SDL_Surface* surface = nullptr;
 };
@@ -148,11 +197,12 @@ public:
     {
         if (!IsLocal(windowDisplay))
             return nullptr;
-        Display* const display = XOpenDisplay(DisplayString(windowDisplay));
-        if (!display)
+        std::unique_ptr<SharingConnection> opened(
+            new SharingConnection(xcb_connect(DisplayString(windowDisplay), nullptr), window));
+        if (xcb_connection_has_error(opened->connection))
             return nullptr;
-        std::unique_ptr<SharingConnection> opened(new SharingConnection(display, window));
-        return XShmQueryExtension(display) ? std::move(opened) : nullptr;
+        const xcb_query_extension_reply_t* extension = xcb_get_extension_data(opened->connection, &SharedMemory);
+        return extension && extension->present ? std::move(opened) : nullptr;
     }
 
     SharingConnection(const SharingConnection&) = delete;
@@ -161,27 +211,29 @@ public:
     {
         image.reset();
         if (context)
-            XFreeGC(display, context);
-        XCloseDisplay(display);
+            xcb_free_gc(connection, context);
+        xcb_disconnect(connection);
     }
 
-    /// Nothing where no image of that size can be shared.
+    /// Nothing where no image of that size can be shared, or the connection is lost.
     SDL_Surface* Surface(int width, int height)
     {
+        if (xcb_connection_has_error(connection))
+            return nullptr;
         if (!image || !image->HasSize(width, height))
         {
             if (unshareable == std::pair{width, height})
                 return nullptr;
             image.reset();
-            image = SharedImage::Make(display, LookOfWindow(), width, height);
+            if (TakesWindowPixels(*xcb_get_setup(connection), LookOfWindow()))
+                image = SharedImage::Make(connection, width, height);
             if (!image)
             {
                 unshareable = {width, height};
                 return nullptr;
             }
         }
-        UntilRead();
-        return &image->Surface();
+        return UntilRead() ? &image->Surface() : nullptr;
     }
 
     void Put(std::span<const SDL_Rect> rects)
@@ -189,66 +241,95 @@ public:
         if (!image || rects.empty())
             return;
         if (!context)
-            context = XCreateGC(display, window, 0, nullptr);
+        {
+            context = xcb_generate_id(connection);
+            xcb_create_gc(connection, context, window, 0, nullptr);
+        }
         for (std::size_t index = 0; index < rects.size(); ++index)
         {
-            const SDL_Rect& rect = rects[index];
             // The server reads requests in turn, so its word that it has read the last put tells of them all.
             const bool isLast = index + 1 == rects.size();
-            XShmPutImage(display, window, context, &image->Image(), rect.x, rect.y, rect.x, rect.y,
-                         static_cast<unsigned>(rect.w), static_cast<unsigned>(rect.h), isLast ? True : False);
+            lastPut = Send(connection, SharedMemoryRequest::PutImage, PutOf(rects[index], isLast));
         }
-        lastPut = NextRequest(display) - 1;
-        XFlush(display);
+        xcb_flush(connection);
     }
 
 private:
-    SharingConnection(Display* display, ::Window window) : display(display), window(window) {}
+    SharingConnection(xcb_connection_t* connection, ::Window window) : connection(connection), window(window) {}
+
+    PutImageRequest PutOf(const SDL_Rect& rect, bool sendsEvent)
+    {
+        const SDL_Surface& surface = image->Surface();
+        const auto x = static_cast<std::uint16_t>(rect.x);
+        const auto y = static_cast<std::uint16_t>(rect.y);
+        return {.drawable = static_cast<std::uint32_t>(window),
+                .context = context,
+                .totalWidth = static_cast<std::uint16_t>(surface.w),
+                .totalHeight = static_cast<std::uint16_t>(surface.h),
+                .sourceX = x,
+                .sourceY = y,
+                .width = static_cast<std::uint16_t>(rect.w),
+                .height = static_cast<std::uint16_t>(rect.h),
+                .x = static_cast<std::int16_t>(x),
+                .y = static_cast<std::int16_t>(y),
+                .depth = LookOfWindow().depth,
+                .format = XCB_IMAGE_FORMAT_Z_PIXMAP,
+                .sendsEvent = sendsEvent,
+                .segment = image->Segment()};
+    }
 
     const Look& LookOfWindow()
     {
         if (look)
             return *look;
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, window, &attributes))
+        const auto id = static_cast<xcb_window_t>(window);
+        const auto attributes =
+            Own(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
+        const auto geometry = Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+        if (!attributes || !geometry)
             throw std::runtime_error("cannot find the window's visual");
-        return look.emplace(Look{attributes.visual, static_cast<unsigned>(attributes.depth)});
+        return look.emplace(Look{attributes->visual, geometry->depth});
     }
 
-    /// Normally the server has long said that it has read the last put, and one read takes that in.
-    void UntilRead()
+    /// Normally the server has long said that it has read the last put, and one read takes that in. False once the
+    /// connection is lost.
+    bool UntilRead()
     {
-        if (!HasRead())
-            TakeEvents(QueuedAfterReading);
-        if (!HasRead())
-            XSync(display, False);
-        // Words that a flush took in along the way are dropped too, or they would pile up.
-        TakeEvents(QueuedAlready);
+        while (!HasRead())
+        {
+            xcb_generic_event_t* event = xcb_poll_for_event(connection);
+            if (!event)
+                event = xcb_wait_for_event(connection);
+            if (!event)
+                return false;
+            Take(event);
+        }
+        // Words that came along the way are dropped too, or they would pile up.
+        while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection))
+            Take(event);
+        return true;
     }
 
     bool HasRead() const
     {
         // Requests are counted up from the connection's start: the difference holds even where the count wraps.
-        return static_cast<long>(LastKnownRequestProcessed(display) - lastPut) >= 0;
+        return static_cast<std::int32_t>(lastRead - lastPut) >= 0;
     }
 
-    /// Only the server's words that it has read shared pixels come.
-    void TakeEvents(int mode) const
-    {
-        XEvent event;
-        for (int count = XEventsQueued(display, mode); count > 0; --count)
-            XNextEvent(display, &event);
-    }
+    /// Only the server's words that it has read shared pixels come, or errors: each tells which request it
+    /// answers, and the server answers them in turn.
+    void Take(xcb_generic_event_t* event) { lastRead = Own(event)->full_sequence; }
 
-    Display* display;
+    xcb_connection_t* connection;
     ::Window window;
-    GC context = nullptr;
+    xcb_gcontext_t context = 0;
     std::optional<Look> look;
     std::unique_ptr<SharedImage> image;
     /// No image could be shared of this size: it is tried again at another.
     std::pair<int, int> unshareable{0, 0};
-    /// The request that last put shared pixels.
-    unsigned long lastPut = 0;
+    /// The request that last put shared pixels, and the last that the server is known to have read.
+    std::uint32_t lastPut = 0;
+    std::uint32_t lastRead = 0;
 };
 
 }
