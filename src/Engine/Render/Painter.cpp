@@ -461,13 +461,28 @@ std::optional<Painter::Confined> Painter::ConfinedOf(const DrawItem& item)
     if (!costly)
         return std::nullopt;
     DrawItem elsewhere = item;
-    elsewhere.material = confined->elsewhere;
-    // The brush names it until the triangles are drawn.
-    held.push_back(confined->elsewhere);
+    TintedOrShaded(elsewhere, confined->elsewhere);
     // Scaled, as a character's body, its plain part costs less drawn texel for texel from a copy, unfiltered.
     if (const std::optional<DrawItem> copied = FromPlacedCopy(elsewhere))
         return Confined{*costly, *copied, true};
     return Confined{*costly, std::move(elsewhere)};
+}
+
+void Painter::TintedOrShaded(DrawItem& item, const MaterialPtr& material)
+{
+    // Without the face's cover, a body's material is often a plain tint, which the default shader draws faster. A tint
+    // brighter than full would be clamped there, where the material brightens after the picture is sampled.
+    const Shader& shader = *material->GetShader();
+    const std::optional<Color> tint = shader.asPlainTint ? shader.asPlainTint(*material) : std::nullopt;
+    if (tint && tint->r <= 1 && tint->g <= 1 && tint->b <= 1)
+    {
+        item.material = nullptr;
+        item.color = item.color * *tint;
+        return;
+    }
+    item.material = material;
+    // The brush names it until the triangles are drawn.
+    held.push_back(material);
 }
 
 void Painter::DrawConfined(const DrawItem& item, const Confined& confined, PixelRect region)

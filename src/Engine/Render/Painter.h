@@ -139,6 +139,8 @@ private:
         bool isCopied = false;
     };
     std::optional<Confined> ConfinedOf(const DrawItem& item);
+    /// Gives the item the material, or the plain tint that it amounts to.
+    void TintedOrShaded(DrawItem& item, const MaterialPtr& material);
     void DrawConfined(const DrawItem& item, const Confined& confined, PixelRect region);
     /// An item drawn from a copy of its picture.
     struct Copied

@@ -960,6 +960,7 @@ TEST_F(RendererTest, PicturesAndTextFadingLookAsIfTintedAtTheirAlpha)
 /// keep a software renderer off its fast path, which gets such products wrong.
 constexpr const char* ConfinedSource = R"(
 uniform vec4 _Area;
+uniform float _Shade;
 
 vec4 Shade()
 {
@@ -967,6 +968,9 @@ vec4 Shade()
     return vec4(0.0, 1.0, 0.0, 1.0) * clamp(tint.a, 0.0, 1.0);
 #endif
     vec4 color = Sample(uv) * clamp(tint, 0.0, 1.0);
+#ifdef SHADED
+    color.rgb *= _Shade;
+#endif
 #ifdef MARKED
     vec2 within = (uv - _Area.xy) / _Area.zw;
     if (all(greaterThanEqual(within, vec2(0.0))) && all(lessThanEqual(within, vec2(1.0))))
@@ -1086,6 +1090,57 @@ TEST_F(RendererTest, AScaledConfinedPictureIsDrawnFromACopyAtItsPlaceAsIfDrawnWh
     // Turned, it is drawn from the picture.
     picture->Owner()->SetLocalRotation({0, 0, 10});
     EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh());
+}
+
+TEST_F(RendererTest, AConfinedPicturesPlainPartLooksAsItsShaderDrawsItWhereThatIsAPlainTint)
+{
+    Service<Screen>().SetSize({750, 1334});
+    // Outside its rectangle, the shader's shade amounts to a plain tint.
+    const auto marked = [](const Material& material) {
+        return std::string(material.GetInt("_Marked") ? "#define MARKED\n" : "") + "#define SHADED\n";
+    };
+    const auto asTint = [](const Material& material) -> std::optional<Color> {
+        if (material.GetInt("_Marked"))
+            return std::nullopt;
+        const float shade = material.GetFloat("_Shade");
+        return Color{shade, shade, shade, 1};
+    };
+    const auto keepsClear = [](const Material&) { return true; };
+    Shader::Register({.name = "Test/ShadedAsTint",
+                      .source = ConfinedSource,
+                      .definitions = marked,
+                      .asPlainTint = asTint,
+                      .confine = ConfinedToArea,
+                      .keepsClear = keepsClear});
+    Shader::Register({.name = "Test/ShadedAlways",
+                      .source = ConfinedSource,
+                      .definitions = marked,
+                      .confine = ConfinedToArea,
+                      .keepsClear = keepsClear});
+    AddPatch(canvas, Blue, {0, 0}, {750, 1400});
+    const Ref<Patch> picture = AddPatch(canvas, Color::White(), {13.7f, -21.3f}, {520, 610});
+    picture->texture = Texture::FromBitmap(RandomPicture(37, 29, 0.7f));
+    // Its left part, which the costly part never reaches.
+    const PixelRect plain{135, 420, 130, 540};
+    const auto drawnWith = [&](const char* shader, float shade) {
+        const MaterialPtr material = Material::Create(shader);
+        material->SetInt("_Marked", 1);
+        material->SetFloat("_Shade", shade);
+        material->SetVector("_Area", {0.6f, 0.6f, 0.3f, 0.3f});
+        picture->SetMaterial(material);
+        const Bitmap drawn = Graphics::CaptureScreen();
+        EXPECT_TRUE(drawn == DrawnAfresh()) << shader << " " << shade;
+        return drawn.Crop(plain);
+    };
+
+    // Darkened, it is tinted as its material would shade it; brightened at full strength, a tint would be cut off.
+    for (const auto& [shade, alpha] :
+         {std::pair(0.5f, 0.6f), std::pair(1.0f, 0.6f), std::pair(1.5f, 0.6f), std::pair(1.5f, 1.0f)})
+    {
+        picture->SetColor(Color::White().WithAlpha(alpha));
+        const Bitmap shaded = drawnWith("Test/ShadedAlways", shade);
+        EXPECT_LE(LargestDifference(drawnWith("Test/ShadedAsTint", shade), shaded), 1) << shade << " " << alpha;
+    }
 }
 
 /// Noise within a figure of `picture`'s size whose texels are none of them clear, and clear texels round it.
