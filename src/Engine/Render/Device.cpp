@@ -6,7 +6,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include <GLES3/gl3.h>
+#include <GLES3/gl32.h>
 
 #include <GLES2/gl2ext.h>
 
@@ -183,6 +183,10 @@ Device::Device()
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     supportsBgra = extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
     keepsBatches = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    copiesImages = major > 3 || (major == 3 && minor >= 2);
 
     glGenFramebuffers(1, &framebuffer);
     glGenFramebuffers(1, &readFramebuffer);
@@ -331,24 +335,49 @@ void Device::RemoveMask()
 
 void Device::Copy(Texture& from, PixelRect region, Texture& into, glm::ivec2 to)
 {
+    // Only what lies within both textures is copied, as a blit would clip it.
+    const glm::ivec2 shift = to - glm::ivec2(region.x, region.y);
+    region = region.Intersection({0, 0, from.Width(), from.Height()})
+                 .Intersection({-shift.x, -shift.y, into.Width(), into.Height()});
+    if (region.IsEmpty())
+        return;
     const auto firstRow = [](Texture& texture, int y, int height) {
         return texture.Storage().isLikeWindow ? texture.Height() - y - height : y;
     };
-    SetTarget(into);
-    const unsigned source = UpToDate(from.Storage());
+    const PixelRect rows{region.x, firstRow(from, region.y, region.height), region.width, region.height};
+    const glm::ivec2 corner{region.x + shift.x, firstRow(into, region.y + shift.y, region.height)};
+    TextureStorage &source = from.Storage(), &target = into.Storage();
+    // Up to date first: a texture's layout on the device is known once it is there.
+    const unsigned sourceName = UpToDate(source), targetName = UpToDate(target);
+    if (copiesImages && source.IsHeldLike(target))
+    {
+        // Texel for texel: the renderer checks no framebuffer and validates none of the state that draws use, and
+        // itself finishes what draws into either texture first.
+        target.OnDrawnInto();
+        glCopyImageSubData(sourceName, GL_TEXTURE_2D, 0, rows.x, rows.y, 0, targetName, GL_TEXTURE_2D, 0, corner.x,
+                           corner.y, 0, rows.width, rows.height, 1);
+    }
+    else
+    {
+        SetTarget(into);
+        Blit(sourceName, rows, corner);
+    }
+    ++commands;
+}
+
+void Device::Blit(unsigned source, PixelRect region, glm::ivec2 to)
+{
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer);
     // Attaching makes the renderer check the framebuffer anew; an underlay is copied from again and again.
     if (std::exchange(readAttached, source) != source)
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
-    const int fromY = firstRow(from, region.y, region.height), toY = firstRow(into, to.y, region.height);
     // Without a scissor, a software renderer copies the rows as they are, where otherwise it may draw them as a
     // textured quad.
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(region.x, fromY, region.x + region.width, fromY + region.height, to.x, toY, to.x + region.width,
-                      toY + region.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(region.x, region.y, region.x + region.width, region.y + region.height, to.x, to.y,
+                      to.x + region.width, to.y + region.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    ++commands;
 }
 
 Bitmap Device::Read(Texture& texture)

@@ -119,6 +119,8 @@ private:
     static Program Link(const std::string& fragmentSource);
     void Finish();
     void SetScissor(PixelRect region);
+    /// Copies rows as the device holds them, through the read framebuffer.
+    void Blit(unsigned source, PixelRect region, glm::ivec2 to);
     void SetBlend(BlendMode blend, float opacity);
     void UseProgram(unsigned program);
     void SetUniforms(const Program& program, const Material& material);
@@ -131,6 +133,8 @@ private:
     bool supportsBgra = false;
     /// A software renderer keeps each batch of commands until it takes that batch up again.
     bool keepsBatches = false;
+    /// Copies between textures held alike skip the framebuffers.
+    bool copiesImages = false;
     /// Since the renderer was last waited for, by a finish or a read: those of the batch under way.
     int commands = 0;
     std::uint64_t draws = 0;

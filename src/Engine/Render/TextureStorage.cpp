@@ -343,6 +343,16 @@ unsigned TextureStorage::Bind(Device& device)
     return name;
 }
 
+bool TextureStorage::IsHeldLike(const TextureStorage& other) const
+{
+    return HoldsFourChannels() && other.HoldsFourChannels() && isBgra == other.isBgra;
+}
+
+bool TextureStorage::HoldsFourChannels() const
+{
+    return format != TextureFormat::Alpha8 && CompressedFormat(format) == GL_NONE;
+}
+
 void TextureStorage::OnDrawnInto()
 {
     isOpaque = false;

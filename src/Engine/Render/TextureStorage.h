@@ -44,6 +44,10 @@ public:
     /// Compressed pixels cannot be premultiplied beforehand, so the shader must do it.
     bool HasStraightAlpha() const { return format == TextureFormat::Etc2Rgba8; }
 
+    /// Once both are on the device: whether it holds their texels alike, four channels in the same order, so that one's
+    /// copy into the other's as they are.
+    bool IsHeldLike(const TextureStorage& other) const;
+
     /// Brings the device's copy up to date and binds it to the active texture unit.
     unsigned Bind(Device& device);
     /// Whether the device holds a copy with every update: binding it would then change nothing but the binding.
@@ -94,6 +98,7 @@ private:
     std::uint8_t* At(int x, int y);
     /// Swaps red and blue in the rows of a region of the data, from the bottom row.
     void SwapRedAndBlue(PixelRect region);
+    bool HoldsFourChannels() const;
     int BytesPerPixel() const { return format == TextureFormat::Alpha8 ? 1 : 4; }
     PixelRect Whole() const { return {0, 0, size.width, size.height}; }
 

@@ -145,6 +145,93 @@ TEST_F(DeviceTest, AFrameOfManyPicturesInTwoTargetsLeavesNothingOfThemBehindOnce
     EXPECT_THAT(Graphics::ReadPixels(second).At(32, 32), IsAbout(Color{47 / 64.0f, 0.5f, 1}));
 }
 
+/// Texels that each tell where they are: red across, green up.
+Bitmap Gradient(int size)
+{
+    Bitmap bitmap(size, size);
+    for (int y = 0; y < size; ++y)
+    {
+        for (int x = 0; x < size; ++x)
+            bitmap.Set(x, y, Color{static_cast<float>(x) / size, static_cast<float>(y) / size, 0.5f});
+    }
+    return bitmap;
+}
+
+TEST_F(DeviceTest, ACopyPutsTheRegionWithinBothTexturesAtItsPlace)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<TexturePtr()> source, target;
+    };
+    const auto picture = [] { return Texture::FromBitmap(Gradient(8)); };
+    const auto likeWindow = [&] {
+        const TexturePtr target = Texture::CreateTarget(8, 8);
+        Cover(Device::Current(), *target, *picture());
+        return target;
+    };
+    const auto blankPicture = [] { return Texture::FromBitmap(Bitmap(8, 8, Blue)); };
+    const auto blankLikeWindow = [] {
+        const TexturePtr target = Texture::CreateTarget(8, 8);
+        Cover(Device::Current(), *target, *Plain(Blue));
+        return target;
+    };
+    const Case cases[] = {
+        {"between pictures", picture, blankPicture},
+        {"between pictures laid out like a window", likeWindow, blankLikeWindow},
+    };
+    // From a corner past the source's right edge and into one past the target's bottom edge.
+    const PixelRect region{5, 1, 4, 3};
+    const glm::ivec2 to{1, 6};
+    Device& device = Device::Current();
+    for (const Case& test : cases)
+    {
+        const TexturePtr source = test.source(), target = test.target();
+        const Bitmap from = device.Read(*source);
+        device.Copy(*source, region, *target, to);
+        const Bitmap copied = device.Read(*target);
+        // Regions count rows from the bottom, read pictures from the top.
+        for (int y = 0; y < 8; ++y)
+        {
+            for (int x = 0; x < 8; ++x)
+            {
+                const glm::ivec2 at = glm::ivec2(x, y) - to + glm::ivec2(region.x, region.y);
+                const bool isCopied = region.Intersection({0, 0, 8, 8}).Contains({at.x, at.y, 1, 1});
+                EXPECT_THAT(copied.At(x, 7 - y), IsAbout(isCopied ? from.At(at.x, 7 - at.y) : Blue))
+                    << test.name << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(DeviceTest, ACopyComesAfterTheDrawsBeforeItAndBeforeThoseAfter)
+{
+    Device& device = Device::Current();
+    const TexturePtr target = Texture::CreateTarget(8, 8), kept = Texture::CreateTarget(8, 8);
+    Cover(device, *target, *Plain(Red));
+    device.Copy(*target, {0, 0, 8, 8}, *kept, {0, 0});
+    Cover(device, *target, *Plain(Blue));
+    device.Copy(*kept, {0, 0, 4, 8}, *target, {0, 0});
+    Cover(device, *kept, *Plain(Green));
+
+    const Bitmap restored = device.Read(*target);
+    EXPECT_THAT(restored.At(1, 4), IsAbout(Red));
+    EXPECT_THAT(restored.At(6, 4), IsAbout(Blue));
+    EXPECT_THAT(device.Read(*kept).At(1, 4), IsAbout(Green));
+}
+
+TEST_F(DeviceTest, ACopyFromATextureHeldOtherwiseConvertsItsTexels)
+{
+    Device& device = Device::Current();
+    const std::vector<std::uint8_t> alpha(64, 128);
+    const TexturePtr mask = Texture::FromRawData(8, 8, TextureFormat::Alpha8, alpha), target = Plain(Blue);
+    device.Copy(*mask, {0, 0, 2, 2}, *target, {1, 1});
+    const Bitmap copied = device.Read(*target);
+    // Its one channel is red, unswizzled, as a blit reads it.
+    EXPECT_THAT(copied.At(2, 2), IsAbout(Color{0.5f, 0, 0, 1}));
+    EXPECT_THAT(copied.At(0, 0), IsAbout(Blue));
+}
+
 }
 
 }
