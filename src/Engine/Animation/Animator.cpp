@@ -107,6 +107,7 @@ bool Animator::PlayAt(int index, float normalizedTime)
     }
 
     playback = {.clip = index, .startFrame = Time::Frame(), .serial = playback->serial + 1, .isPlaying = true};
+    WakeLateFrameHook();
     for (const Clip::Curve& curve : CurrentClip().curves)
         playback->targets.push_back(FindTarget(*Owner(), curve.target));
     if (normalizedTime > 0)
@@ -155,7 +156,10 @@ void Animator::OnDisabled()
 
 void Animator::OnLateFrame()
 {
-    if (!IsPlaying() || playback->startFrame == Time::Frame())
+    // A stopped clip has nothing to sample until the next play, which wakes the hook.
+    if (!IsPlaying())
+        return RestLateFrameHookUntilRestructured();
+    if (playback->startFrame == Time::Frame())
         return;
     const Clip& clip = CurrentClip();
     const int serial = playback->serial;

@@ -68,4 +68,29 @@ TEST_F(AnimatorTest, EventsRunOnceARoundAndASeekSkipsThem)
     EXPECT_THAT(listener->heard, ElementsAre("Begin:x", "2503", "Begin:x"));
 }
 
+TEST_F(AnimatorTest, AClipPlayedLongAfterTheLastEndedPlaysThrough)
+{
+    animator->Add(Clip("Slide", 1).Track("Body", Property::X, {{0, 0}, {1, 30}}));
+    animator->Play("Slide");
+    Step(40);
+    EXPECT_FALSE(animator->IsPlaying());
+    EXPECT_NEAR(body->AnchoredPosition().x, 30, 0.01);
+
+    // From a routine as well as between frames, once a stopped animator has stood for a while.
+    Step(10);
+    animator->Play("Slide");
+    Step(15);
+    EXPECT_NEAR(body->AnchoredPosition().x, 15, 0.01);
+    Step(30);
+    const Ref<Animator> played = animator;
+    const auto replay = [](Ref<Animator> animator) -> Routine {
+        co_await NextFrame();
+        animator->Play("Slide", 0.5f);
+    };
+    RunToEnd(replay(played));
+    Step(15);
+    EXPECT_NEAR(body->AnchoredPosition().x, 30, 0.01);
+    EXPECT_FALSE(animator->IsPlaying());
+}
+
 }
