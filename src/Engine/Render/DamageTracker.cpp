@@ -71,11 +71,11 @@ void DamageTracker::Remember(const DrawList& list)
 std::vector<PixelRect> DamageTracker::CompareRenewed(const DrawList& list, const IsSlowChange& isSlow)
 {
     // Nothing came, went or changed places, so an item that changed damages only where it is and where it was, or
-    // where its geometry changed, in one pass for both answers.
+    // where its geometry changed, in one pass for both answers. Only the items made again can differ.
     std::vector<PixelRect> regions, lively;
     const std::vector<DrawItem>& items = list.Items();
     changed.assign(items.size(), false);
-    for (std::size_t index = 0; index < items.size(); ++index)
+    for (const std::size_t index : list.RenewedItems())
     {
         const DrawItem& item = items[index];
         Shown& before = shown[index];

@@ -393,6 +393,7 @@ bool DrawList::Renew(const SceneSurvey& survey, const std::vector<std::size_t>& 
     // Whatever comes of it, the items are no longer those of the list as it was.
     const std::uint64_t from = std::exchange(generation, NextVersion());
     renewedFrom = 0;
+    renewedItems.clear();
     // An effect's hash holds all that is drawn before it.
     if (hasEffect || spans.size() != survey.entries.size() || masks.size() != survey.masks.size())
         return false;
@@ -414,17 +415,32 @@ bool DrawList::Renew(const SceneSurvey& survey, const std::vector<std::size_t>& 
                 return;
             fits = fits && count < span.count && IsDrawnWithSame(items[span.first + count], item);
             if (fits)
+            {
                 items[span.first + count] = std::move(item);
+                renewedItems.push_back(span.first + count);
+            }
             ++count;
         });
         if (!fits || count != span.count)
             return false;
     }
-    hash = 1;
-    for (const DrawItem& item : items)
-        hash = Hasher().Add(hash).Add(item.hash).Value();
+    // The entries come in the order that their objects were restyled.
+    std::ranges::sort(renewedItems);
+    isHashStale = true;
     renewedFrom = from;
     return true;
+}
+
+std::uint64_t DrawList::Hash() const
+{
+    // Reading every item again for it would cost each renewal a look at the whole list.
+    if (std::exchange(isHashStale, false))
+    {
+        hash = 1;
+        for (const DrawItem& item : items)
+            hash = Hasher().Add(hash).Add(item.hash).Value();
+    }
+    return hash;
 }
 
 DrawList DrawList::ForCamera(Camera& camera)
@@ -446,7 +462,7 @@ void DrawList::Add(DrawItem item)
 {
     if (!Admit(item))
         return;
-    hash = Hasher().Add(hash).Add(item.hash).Value();
+    hash = Hasher().Add(Hash()).Add(item.hash).Value();
     items.push_back(std::move(item));
 }
 

@@ -86,12 +86,14 @@ public:
     PixelRect Whole() const { return {0, 0, size.width, size.height}; }
     const std::vector<DrawItem>& Items() const { return items; }
     const std::vector<DrawItem>& Masks() const { return masks; }
-    std::uint64_t Hash() const { return hash; }
+    std::uint64_t Hash() const;
     /// Differs for each list made and after each renewal.
     std::uint64_t Generation() const { return generation; }
     /// The generation that the last renewal started from: the items of that list, item for item, some of them remade.
     /// 0 when the list has not been renewed since it was made.
     std::uint64_t RenewedFrom() const { return renewedFrom; }
+    /// The items that the last renewal made again, the backmost first: the others are as they were.
+    const std::vector<std::size_t>& RenewedItems() const { return renewedItems; }
     /// Whether some item hides all of the region behind it.
     bool IsCovered(PixelRect region) const;
 
@@ -110,9 +112,12 @@ private:
     PixelSize size;
     std::vector<DrawItem> items;
     std::vector<DrawItem> masks;
-    std::uint64_t hash = 1;
+    /// Of the items so far; after a renewal, made again when it is next asked for, as the screen's list never is.
+    mutable std::uint64_t hash = 1;
+    mutable bool isHashStale = false;
     std::uint64_t generation = NextVersion();
     std::uint64_t renewedFrom = 0;
+    std::vector<std::size_t> renewedItems;
     /// For each entry of the survey.
     std::vector<Span> spans;
     bool hasEffect = false;

@@ -105,6 +105,9 @@ bool Renderer::IsShown(const TexturePtr& texture) const
 void Renderer::NoteShown(const DrawList& list)
 {
     shown.clear();
+    // Without a texture drawn into, there is nothing to look for in the items.
+    if (offscreen.empty())
+        return;
     const std::vector<DrawItem>& items = list.Items();
     for (auto item = items.begin(); item != items.end(); ++item)
     {

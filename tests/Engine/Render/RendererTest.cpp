@@ -477,6 +477,36 @@ TEST_F(RendererTest, ALineThatChangesOnlyItsGeometryIsRedrawnFromWhereItDiffers)
     }
 }
 
+TEST_F(RendererTest, ARenewedListRemakesOnlyTheRestyledItemsAndHashesAsOneMadeAfresh)
+{
+    const Ref<Patch> back = AddPatch(canvas, Blue, {0, 0}, {300, 300});
+    AddPatch(canvas, Green, {0, 0}, {100, 100});
+    const Ref<Patch> front = AddPatch(canvas, Red, {0, 0}, {50, 50});
+    Step();
+    Runtime& runtime = Runtime::Current();
+    SceneSurvey survey = SceneSurvey::OfScreen();
+    DrawList list(survey);
+    const std::vector<DrawItem> before = list.Items();
+    const std::uint64_t since = runtime.Revision();
+
+    // Restyled front first: the items made again still come backmost first.
+    front->Owner()->SetAnchoredPosition({200, 500});
+    back->SetColor(Green);
+    const std::optional<SceneSurvey::Renewal> renewal = survey.Renew(runtime.RestyledAfter(since));
+    ASSERT_TRUE(renewal);
+    ASSERT_TRUE(list.Renew(survey, renewal->entries, renewal->masks));
+    ASSERT_EQ(list.Items().size(), before.size());
+    std::vector<std::size_t> differing;
+    for (std::size_t index = 0; index < before.size(); ++index)
+    {
+        if (list.Items()[index].hash != before[index].hash)
+            differing.push_back(index);
+    }
+    EXPECT_EQ(differing.size(), 2);
+    EXPECT_EQ(list.RenewedItems(), differing);
+    EXPECT_EQ(list.Hash(), DrawList(SceneSurvey::OfScreen()).Hash());
+}
+
 TEST_F(RendererTest, NeighbouringChangesAreRedrawnAsOneRegionAndDistantOnesApart)
 {
     struct Case
