@@ -20,6 +20,8 @@ void MiddlewareSoundChannel::Play(const MiddlewareCueInfo& info, bool doLoop, fl
     sources[mainSource].Play(*clip, doLoop);
     lastPlayTime = Time::Now();
     listener = std::move(completion);
+    if (listener)
+        WakeFrameHook();
 }
 
 // A fade that a setting does not name stays on the source as an earlier cue left it.
@@ -55,7 +57,10 @@ void MiddlewareSoundChannel::Stop(bool stopImmidiately)
 
 void MiddlewareSoundChannel::OnFrame()
 {
-    if (listener && sources[mainSource].GetStatus() == AudioSource::Status::PlayEnd)
+    // Only a cue with a listener waits for its end; the next one wakes the hook.
+    if (!listener)
+        return RestFrameHook();
+    if (sources[mainSource].GetStatus() == AudioSource::Status::PlayEnd)
         ReportCompletion();
 }
 

@@ -162,6 +162,7 @@ Routine ApiRequestManager::Request(Call call)
         .user = RequestInner::Send(call.user, call.recoverableErrorCodes),
     });
     inFlight = exchange;
+    WakeFrameHook();
     isCompleted = false;
     const ScopeExit abandon([exchange] { exchange->isAbandoned = true; });
     // Even a batch that the master cache answered holds the broker until its caller can read the results.
@@ -192,7 +193,10 @@ Routine ApiRequestManager::ShareAnswer(std::shared_ptr<Exchange> exchange, Recov
 
 void ApiRequestManager::OnFrame()
 {
-    if (const auto exchange = inFlight; exchange && exchange->isAbandoned && exchange->IsCompleted())
+    // Only an exchange in flight can be left behind by its caller; the next one wakes the hook.
+    if (!inFlight)
+        return RestFrameHook();
+    if (const auto exchange = inFlight; exchange->isAbandoned && exchange->IsCompleted())
         Finish(*exchange);
 }
 

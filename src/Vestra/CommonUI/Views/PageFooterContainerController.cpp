@@ -6,6 +6,19 @@
 namespace Vestra::CommonUI
 {
 
+void PageFooterIconController::SetDisplay(bool lit)
+{
+    if (std::exchange(isDisplay, lit) != lit)
+        WakeLateFrameHook();
+}
+
+void PageFooterIconController::OnLateFrame()
+{
+    Show();
+    // Until it is lit or put out, or the tree changes round its pictures.
+    RestLateFrameHookUntilRestructured();
+}
+
 void PageFooterIconController::Show() const
 {
     onIconImage->SetActive(isDisplay);
@@ -32,7 +45,7 @@ void PageFooterContainerController::Init(int indexCount, int firstSelect, int ac
     {
         icons.push_back(Instantiate(positionIcon, Owner())->GetComponent<PageFooterIconController>());
         icons.back()->SetActive(true);
-        icons.back()->isDisplay = indexCount == 1;
+        icons.back()->SetDisplay(indexCount == 1);
     }
     if (indexCount == 1)
         return;
@@ -48,7 +61,7 @@ void PageFooterContainerController::ChangeColor(int pageIndex)
     beforeIndex = pageIndex % count;
     const int lit = activePageNum < 2 || count < activePageNum ? 1 : activePageNum;
     for (int i = 0; i < count; ++i)
-        icons[static_cast<std::size_t>(i)]->isDisplay = i >= beforeIndex && i < beforeIndex + lit;
+        icons[static_cast<std::size_t>(i)]->SetDisplay(i >= beforeIndex && i < beforeIndex + lit);
 }
 
 }

@@ -11,15 +11,19 @@ class PageFooterIconController : public Component
 {
 public:
     Ref<SceneObject> onIconImage, offIconImage;
-    /// Lit.
-    bool isDisplay = false;
+
+    /// Lit or not, as the end of the frame shows.
+    void SetDisplay(bool lit);
 
 protected:
     void OnStart() override { Show(); }
-    void OnLateFrame() override { Show(); }
+    void OnLateFrame() override;
 
 private:
     void Show() const;
+
+    /// Lit.
+    bool isDisplay = false;
 };
 
 /// A row of page dots, in the grid layout on its own object.

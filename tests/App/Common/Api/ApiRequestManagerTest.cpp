@@ -142,6 +142,8 @@ TEST_F(ApiRequestManagerTest, ACallThatWaitsIsAnsweredFromTheCacheThatTheCallBef
 
 TEST_F(ApiRequestManagerTest, TheBrokerIsFreedWhenACallersScreenDies)
 {
+    // After frames in which the broker had nothing in flight.
+    Step(2);
     const auto screen = SceneObject::Create("Screen")->AddComponent<Component>();
     screen->StartRoutine(AnyRequest().Send({.forced = {UserApi::UserStatus}}, Recorder()));
     DestroyImmediate(screen->Owner());

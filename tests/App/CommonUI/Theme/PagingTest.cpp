@@ -178,12 +178,21 @@ TEST_F(PagingTest, ARunOfLitDotsIsCutAtTheEnd)
     Ref<PageFooterContainerController> dots;
     Show(Theme::PageDots().Into(dots));
     dots->Init(5, 0, 3);
+    const auto lit = [&] {
+        std::vector<bool> shown;
+        for (const auto& dot : dots->Icons())
+            shown.push_back(dot->onIconImage->IsActive());
+        return shown;
+    };
     dots->index = 8;
     Step();
-    std::vector<bool> lit;
-    for (const auto& dot : dots->Icons())
-        lit.push_back(dot->onIconImage->IsActive());
-    EXPECT_THAT(lit, ElementsAre(false, false, false, true, true));
+    EXPECT_THAT(lit(), ElementsAre(false, false, false, true, true));
+
+    // Dots that have stood still for a while follow the next page in its frame.
+    Step(3);
+    dots->index = 1;
+    Step();
+    EXPECT_THAT(lit(), ElementsAre(false, true, true, true, false));
 }
 
 TEST_F(PagingTest, AnArrowPagerSwitchesAtOnceAndStopsAtItsEnds)
