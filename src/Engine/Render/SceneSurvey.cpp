@@ -138,8 +138,12 @@ public:
         Visit(Runtime::Current().Root(), RootState());
         std::ranges::stable_sort(survey.entries, std::less(), &Entry::order);
         survey.byVisit.resize(survey.entries.size());
+        survey.visited.resize(survey.entries.size());
         for (std::size_t index = 0; index < survey.entries.size(); ++index)
+        {
             survey.byVisit[survey.entries[index].visit] = index;
+            survey.visited[survey.entries[index].visit] = survey.entries[index].drawable;
+        }
     }
 
     /// Walks only the object and what lies below it, in the state that the objects above it leave: those that
@@ -354,17 +358,17 @@ bool IsBelow(const Entry& entry, const SceneObject& object)
     return owner && owner->IsBelow(object);
 }
 
-/// `SpanWhere` for as many as a walk below the object found, the first of them that drawable: a walk makes all those
-/// below one object one after another, so only the first of them and those on either side need a look.
-template <class EntryAt>
-std::optional<Span> SpanFrom(std::size_t size, std::span<const Entry> found, const SceneObject& object, EntryAt at)
+/// `SpanWhere` for as many as a walk below the object found, the first of them that drawable, which `indexOf` finds:
+/// a walk makes all those below one object one after another, so only the first of them and those on either side
+/// need a look.
+template <class EntryAt, class IndexOf>
+std::optional<Span> SpanFrom(std::size_t size, std::span<const Entry> found, const SceneObject& object, EntryAt at,
+                             IndexOf indexOf)
 {
     const auto isBelow = [&](std::size_t index) { return IsBelow(at(index), object); };
     if (found.empty())
         return SpanWhere(size, isBelow);
-    std::size_t first = 0;
-    while (first < size && at(first).drawable != found.front().drawable)
-        ++first;
+    const std::size_t first = indexOf(found.front().drawable);
     const std::size_t end = first + found.size();
     if (end > size || (first > 0 && isBelow(first - 1)) || (end < size && isBelow(end)))
         return std::nullopt;
@@ -380,10 +384,19 @@ bool IsSameDrawing(const Entry& was, const Entry& now)
 bool TakeRenewed(SceneSurvey& survey, const SceneSurvey& renewed, const SceneObject& object,
                  SceneSurvey::Renewal& renewal)
 {
-    const auto entries = SpanFrom(survey.entries.size(), renewed.entries, object,
-                                  [&](std::size_t visit) -> auto& { return survey.entries[survey.byVisit[visit]]; });
-    const auto masks = SpanFrom(survey.masks.size(), renewed.masks, object,
-                                [&](std::size_t index) -> auto& { return survey.masks[index]; });
+    const auto visitOf = [&](const Drawable* drawable) {
+        return static_cast<std::size_t>(std::ranges::find(survey.visited, drawable) - survey.visited.begin());
+    };
+    const auto entries = SpanFrom(
+        survey.entries.size(), renewed.entries, object,
+        [&](std::size_t visit) -> auto& { return survey.entries[survey.byVisit[visit]]; }, visitOf);
+    const auto maskOf = [&](const Drawable* drawable) {
+        return static_cast<std::size_t>(std::ranges::find(survey.masks, drawable, &Entry::drawable) -
+                                        survey.masks.begin());
+    };
+    const auto masks = SpanFrom(
+        survey.masks.size(), renewed.masks, object, [&](std::size_t index) -> auto& { return survey.masks[index]; },
+        maskOf);
     if (!entries || !masks || entries->count != renewed.entries.size() || masks->count != renewed.masks.size())
         return false;
     for (std::size_t index = 0; index < entries->count; ++index)

@@ -95,6 +95,8 @@ struct SceneSurvey
     std::vector<View> views;
     /// The index of each visit's entry, in the order of the walk.
     std::vector<std::size_t> byVisit;
+    /// The drawable of each visit, in the order of the walk: finding one there reads no entry.
+    std::vector<const Drawable*> visited;
 };
 
 /// The upright bounds in pixels of a box in local space.
