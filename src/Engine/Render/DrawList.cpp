@@ -246,7 +246,7 @@ bool DrawItem::Tints() const
     return color != Color::White() || !std::ranges::all_of(surface->mesh.vertices, isWhite);
 }
 
-std::optional<PixelRect> DrawItem::PixelsWithin(Rect uv) const
+std::optional<Rect> DrawItem::ExactWithin(Rect uv) const
 {
     const Mat4& m = toPixels;
     const std::vector<Vertex>& corners = surface->mesh.vertices;
@@ -263,10 +263,29 @@ std::optional<PixelRect> DrawItem::PixelsWithin(Rect uv) const
     const auto placed = [&](Vec2 at) {
         return Vec3(Vec2(first.position) + (at - uvOffset - first.uv) / uvSpan * span, first.position.z);
     };
-    const Rect exact = ProjectBounds(m, placed(uv.Min()), placed(uv.Max()));
+    return ProjectBounds(m, placed(uv.Min()), placed(uv.Max()));
+}
+
+std::optional<PixelRect> DrawItem::PixelsWithin(Rect uv) const
+{
+    const std::optional<Rect> exact = ExactWithin(uv);
+    if (!exact)
+        return std::nullopt;
     // With a pixel's margin for rounding. Far off, or not a number, is just off the drawable area.
-    const glm::ivec2 low(ToPixel(std::floor(exact.x) - 1), ToPixel(std::floor(exact.y) - 1));
-    const glm::ivec2 high(ToPixel(std::ceil(exact.Max().x) + 1), ToPixel(std::ceil(exact.Max().y) + 1));
+    const glm::ivec2 low(ToPixel(std::floor(exact->x) - 1), ToPixel(std::floor(exact->y) - 1));
+    const glm::ivec2 high(ToPixel(std::ceil(exact->Max().x) + 1), ToPixel(std::ceil(exact->Max().y) + 1));
+    return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection(bounds);
+}
+
+std::optional<PixelRect> DrawItem::PixelsCentredIn(Rect uv) const
+{
+    const std::optional<Rect> exact = ExactWithin(uv);
+    if (!exact)
+        return std::nullopt;
+    const auto first = [](float edge) { return ToPixel(std::ceil(edge - 0.5f)); };
+    const glm::ivec2 low(first(exact->x), first(exact->y)), high(first(exact->Max().x), first(exact->Max().y));
+    if (high.x <= low.x || high.y <= low.y)
+        return PixelRect{};
     return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection(bounds);
 }
 

@@ -31,6 +31,9 @@ struct DrawItem
     /// The pixels whose centres may take texture coordinates inside a rectangle, for an upright quad whose coordinates
     /// run along its sides and that is placed without perspective; none for any other item.
     std::optional<PixelRect> PixelsWithin(Rect uv) const;
+    /// For the same items, the pixels whose centres take coordinates inside the rectangle, or on its lower edges: those
+    /// of two rectangles side by side are told apart alike, pixel for pixel.
+    std::optional<PixelRect> PixelsCentredIn(Rect uv) const;
     /// The pixels that the texels of its picture other than clear ones may reach, where it draws nothing from a clear
     /// one, as pieces that share no pixel, band by band of the picture's rows; none where that is not known.
     std::optional<std::vector<PixelRect>> PixelsShown() const;
@@ -62,6 +65,10 @@ struct DrawItem
     std::uint64_t shapeHash = 0;
     /// Equal for two items that look the same but for their geometry.
     std::uint64_t lookHash = 0;
+
+private:
+    /// Where the rectangle's coordinates fall, in pixels.
+    std::optional<Rect> ExactWithin(Rect uv) const;
 };
 
 /// Everything in one picture, the backmost first. It holds all it needs, whatever happens to the scene.

@@ -96,9 +96,10 @@ std::optional<float> PlainAlpha(const DrawItem& item)
 
 /// An opaque picture at a plain alpha is blended at that alpha rather than tinted: the same pixels, but for a step of
 /// rounding where the blend's alpha, held in eight bits, takes it.
-float OpacityFor(const DrawItem& item)
+float OpacityFor(const DrawItem& item, bool isOpaque)
 {
-    if (!item.texture || item.material || item.blend != BlendMode::Alpha || !item.texture->Storage().IsOpaque())
+    if (!item.texture || item.material || item.blend != BlendMode::Alpha ||
+        !(isOpaque || item.texture->Storage().IsOpaque()))
         return 1;
     return std::min(1.0f, PlainAlpha(item).value_or(1));
 }
@@ -190,6 +191,53 @@ std::uint64_t PlacedCopyKey(const DrawItem& item)
     for (const Vertex& vertex : item.surface->mesh.vertices)
         hasher.Add(Project(item.toPixels, vertex.position)).Add(vertex.uv);
     return hasher.Value();
+}
+
+/// The rows of `rows` that `other`'s rows, above or below it, leave.
+PixelRect RowsApart(PixelRect rows, PixelRect other)
+{
+    const int top = rows.y + rows.height, otherTop = other.y + other.height;
+    if (rows.y >= other.y)
+        return {rows.x, otherTop, rows.width, std::max(0, top - otherTop)};
+    return {rows.x, rows.y, rows.width, std::max(0, std::min(top, other.y) - rows.y)};
+}
+
+/// Where a copy of the item's picture at its place, drawn as `copied`, holds only opaque texels, while it fades at a
+/// plain alpha; none otherwise. A pixel there filters texels of an opaque run alone: those of the run's rows and the
+/// row on either side, and of its columns but the outer half of each edge's texel.
+std::vector<PixelRect> OpaqueOfCopy(const DrawItem& item, const DrawItem& copied)
+{
+    const std::optional<float> alpha = PlainAlpha(copied);
+    if (!alpha || *alpha >= 1 || copied.material || copied.blend != BlendMode::Alpha)
+        return {};
+    const Vec2 texels = item.texture->Size();
+    std::vector<PixelRect> opaque;
+    for (const PixelRect& run : item.texture->Storage().OpaqueRuns())
+    {
+        const Vec2 first(run.x + 1, run.y), end(run.x + run.width - 1, run.y + run.height);
+        if (end.x <= first.x)
+            continue;
+        std::optional<PixelRect> pixels = item.PixelsCentredIn(Rect::FromCorners(first / texels, end / texels));
+        if (!pixels)
+            return {};
+        // Neighbouring bands' pixels might share a row by a rounding: drawn twice, it would be blended twice.
+        if (!opaque.empty() && pixels->Overlaps(opaque.back()))
+            *pixels = RowsApart(*pixels, opaque.back());
+        if (!pixels->IsEmpty())
+            opaque.push_back(*pixels);
+    }
+    // From the bottom up, as a picture shown upside down has them the other way; runs alike one above the other as one.
+    std::ranges::sort(opaque, {}, &PixelRect::y);
+    std::vector<PixelRect> joined;
+    for (const PixelRect& run : opaque)
+    {
+        PixelRect* below = joined.empty() ? nullptr : &joined.back();
+        if (below && below->x == run.x && below->width == run.width && below->y + below->height == run.y)
+            below->height += run.height;
+        else
+            joined.push_back(run);
+    }
+    return joined;
 }
 
 /// The item's picture alone, untinted and unblended, moved so that `corner` falls on the copy's corner.
@@ -318,14 +366,14 @@ bool IsBacking(const DrawItem& backing, const DrawItem& item, Rect exact)
 /// texel is left unfiltered: placed within a hundredth of a pixel of that, it differs from one filtered by a step or
 /// two. So is an opaque picture at a plain alpha blended at that alpha, but where its alpha cuts it out: it differs
 /// from one tinted by a step at most.
-Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcuts, bool cutsOut)
+Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcuts, bool cutsOut, bool isOpaque)
 {
     // Whole, not as a clip cuts it, as a carousel's cell half slid out.
     const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
     const bool isLarge = exact.width * exact.height >= LargeArea;
     Texture* texture = item.texture.get();
     const bool needsNoFilter = texture && (isLarge || IsText(*texture)) && item.IsPixelExact();
-    const float opacity = cutsOut ? 1 : OpacityFor(item);
+    const float opacity = cutsOut ? 1 : OpacityFor(item, isOpaque);
     return {.texture = item.texture.get(),
             .material = item.material.get(),
             .blend = takesShortcuts && isLarge && item.IsOpaque() ? BlendMode::Replace : item.blend,
@@ -434,7 +482,7 @@ void Painter::Draw(std::size_t index, PixelRect region)
     // Its plain part drawn from a copy may differ from the item drawn whole by a few steps of a channel: it is drawn so
     // with or without the shortcuts, and drawing afresh compares like with like.
     if (!takesShortcuts)
-        return confined && confined->isCopied ? DrawConfined(item, *confined, region) : Queue(item, region);
+        return confined && confined->isCopied ? DrawConfined(item, *confined, region, region) : Queue(item, region);
     // After the mask, which is made for the whole region. The same triangles, cut by the scissor: each pixel takes the
     // coordinates that it would have taken.
     const std::optional<std::vector<PixelRect>> shown = item.PixelsShown();
@@ -447,7 +495,7 @@ void Painter::Draw(std::size_t index, PixelRect region)
         if (within.IsEmpty())
             continue;
         if (confined)
-            DrawConfined(item, *confined, within);
+            DrawConfined(item, *confined, within, region);
         else
             Queue(item, within);
     }
@@ -464,7 +512,7 @@ std::optional<Painter::Confined> Painter::ConfinedOf(const DrawItem& item)
     TintedOrShaded(elsewhere, confined->elsewhere);
     // Scaled, as a character's body, its plain part costs less drawn texel for texel from a copy, unfiltered.
     if (const std::optional<DrawItem> copied = FromPlacedCopy(elsewhere))
-        return Confined{*costly, *copied, true};
+        return Confined{*costly, *copied, true, OpaqueOfCopy(item, *copied)};
     return Confined{*costly, std::move(elsewhere)};
 }
 
@@ -485,14 +533,62 @@ void Painter::TintedOrShaded(DrawItem& item, const MaterialPtr& material)
     held.push_back(material);
 }
 
-void Painter::DrawConfined(const DrawItem& item, const Confined& confined, PixelRect region)
+void Painter::DrawConfined(const DrawItem& item, const Confined& confined, PixelRect piece, PixelRect region)
 {
-    if (const PixelRect inside = confined.costly.Intersection(region); !inside.IsEmpty())
+    if (const PixelRect inside = confined.costly.Intersection(piece); !inside.IsEmpty())
         Queue(item, inside);
     std::vector<PixelRect> pieces;
-    AddOutside(region, confined.costly, pieces);
+    AddOutside(piece, confined.costly, pieces);
+    if (!confined.opaque.empty())
+        return DrawPlainPart(confined, pieces, region);
+    for (const PixelRect& plain : pieces)
+        Queue(confined.elsewhere, plain);
+}
+
+void Painter::DrawPlainPart(const Confined& confined, std::span<const PixelRect> pieces, PixelRect region)
+{
+    const DrawItem& copied = confined.elsewhere;
+    Mesh opaque, rest;
+    // Pixel for pixel: each pixel's centre takes the copy's texel under it, as the copy's own quad gives it.
+    const Vec2 corner = copied.toPixels[3], size = copied.texture->Size();
+    const auto add = [&](Mesh& mesh, int left, int bottom, int right, int top) {
+        if (left >= right || bottom >= top)
+            return;
+        const Vec2 low = Vec2(left, bottom) - corner, high = Vec2(right, top) - corner;
+        mesh.AddQuad(Rect::FromCorners(low, high), Rect::FromCorners(low / size, high / size));
+    };
+    // Row by row of the runs, which lie apart from the bottom up: each run's opaque pixels, the rest beside them.
     for (const PixelRect& piece : pieces)
-        Queue(confined.elsewhere, piece);
+    {
+        const int left = piece.x, right = piece.x + piece.width, top = piece.y + piece.height;
+        int row = piece.y;
+        for (const PixelRect& run : confined.opaque)
+        {
+            const int runTop = std::min(run.y + run.height, top);
+            if (runTop <= row || run.y >= top)
+                continue;
+            const int bottom = std::max(run.y, row);
+            add(rest, left, row, right, bottom);
+            const int from = std::clamp(run.x, left, right), to = std::clamp(run.x + run.width, from, right);
+            add(rest, left, bottom, from, runTop);
+            add(opaque, from, bottom, to, runTop);
+            add(rest, to, bottom, right, runTop);
+            row = runTop;
+        }
+        add(rest, left, row, right, top);
+    }
+    // Both with the region's scissor, so that the pieces of each are drawn together.
+    const auto queue = [&](Mesh mesh, Taken taken) {
+        if (mesh.vertices.empty())
+            return;
+        DrawItem part = copied;
+        part.surface = std::make_shared<BakedGeometry::Surface>(copied.texture, std::move(mesh));
+        // Its tint, which the copy's corners share.
+        part.color = Color::White().WithAlpha(PlainAlpha(copied).value_or(1));
+        Queue(part, region, taken);
+    };
+    queue(std::move(opaque), Taken::AsOpaque);
+    queue(std::move(rest), Taken::AsTheyAre);
 }
 
 std::optional<Painter::Copied> Painter::FromScaledCopy(const DrawItem& item)
@@ -877,9 +973,10 @@ void Painter::SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const
         underlay.hashes.push_back(list.Items()[index].hash);
 }
 
-void Painter::Queue(const DrawItem& item, PixelRect region, bool cutsOut)
+void Painter::Queue(const DrawItem& item, PixelRect region, Taken taken)
 {
-    const Device::Brush brush = BrushFor(item, region, takesShortcuts, cutsOut);
+    const Device::Brush brush =
+        BrushFor(item, region, takesShortcuts, taken == Taken::CutOut, taken == Taken::AsOpaque);
     const Mesh& mesh = item.surface->mesh;
     const Vec2 toDevice = 2.0f / target->Size();
     const bool flipsTarget = target->Storage().isLikeWindow;
@@ -954,7 +1051,7 @@ void Painter::DrawMaskShapes(int innermost, PixelRect region)
     if (shape.mask != DrawItem::NoMask)
         DrawMaskShapes(shape.mask, region);
     device.NextMaskShape();
-    Queue(shape, region, true);
+    Queue(shape, region, Taken::CutOut);
     Flush();
 }
 

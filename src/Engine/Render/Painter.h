@@ -137,11 +137,18 @@ private:
         /// Whether `elsewhere` is drawn from a copy of its picture, which is how the item is drawn with or without the
         /// shortcuts.
         bool isCopied = false;
+        /// Where that copy's texels are opaque while it fades at a plain alpha, rows apart from the bottom up: there it
+        /// is blended as an opaque picture is, which a software renderer does several times faster than a tint, and
+        /// only the translucent edges are tinted.
+        std::vector<PixelRect> opaque;
     };
     std::optional<Confined> ConfinedOf(const DrawItem& item);
     /// Gives the item the material, or the plain tint that it amounts to.
     void TintedOrShaded(DrawItem& item, const MaterialPtr& material);
-    void DrawConfined(const DrawItem& item, const Confined& confined, PixelRect region);
+    /// Draws the item's pixels in `piece`, those of its plain part together with the other pieces of `region`.
+    void DrawConfined(const DrawItem& item, const Confined& confined, PixelRect piece, PixelRect region);
+    /// The plain part's pixels in the pieces, the opaque ones apart from the rest.
+    void DrawPlainPart(const Confined& confined, std::span<const PixelRect> pieces, PixelRect region);
     /// An item drawn from a copy of its picture.
     struct Copied
     {
@@ -177,7 +184,16 @@ private:
     TexturePtr MakeHalfCopy(const TexturePtr& picture);
     /// Copies the opaque rows pixel for pixel where nothing tints or masks them, and blends the rest.
     void DrawCopied(const Copied& copied, PixelRect region);
-    void Queue(const DrawItem& item, PixelRect region, bool cutsOut = false);
+    /// How a queued item's texels are taken.
+    enum class Taken
+    {
+        AsTheyAre,
+        /// Leaving out those that are mostly clear, as for a mask's shape.
+        CutOut,
+        /// As opaque, where they are: the item is blended at its plain alpha.
+        AsOpaque,
+    };
+    void Queue(const DrawItem& item, PixelRect region, Taken taken = Taken::AsTheyAre);
     /// Triangles of one brush, to be drawn together.
     struct Batch
     {

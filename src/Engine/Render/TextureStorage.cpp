@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstring>
 #include <numeric>
+#include <tuple>
 
 namespace Engine
 {
@@ -313,12 +314,44 @@ void TextureStorage::FindShownTexels()
         shownBands.push_back(band);
     shownTexels = std::accumulate(shownBands.begin(), shownBands.end(), PixelRect{},
                                   [](const PixelRect& one, const PixelRect& other) { return one.Union(other); });
+    FindOpaqueRuns();
+}
+
+void TextureStorage::FindOpaqueRuns()
+{
+    // Bands of few rows follow a figure's outline closely; their runs are drawn together, at no cost of a draw each.
+    constexpr int RowsInBand = 16;
+    opaqueRuns.clear();
+    const PixelRect shown = shownTexels.value_or(PixelRect{});
+    std::vector<std::uint32_t> alphas(static_cast<std::size_t>(shown.width));
+    for (int bottom = shown.y; bottom < shown.y + shown.height; bottom += RowsInBand)
+    {
+        const int top = std::min(bottom + RowsInBand, shown.y + shown.height);
+        // Each column's texels taken together: the alpha of every one is full only where each one's is.
+        std::ranges::fill(alphas, OpaqueAlpha);
+        for (int y = std::max(bottom - 1, 0); y < std::min(top + 1, size.height); ++y)
+        {
+            const std::uint8_t* row = At(shown.x, y);
+            for (std::size_t x = 0; x < alphas.size(); ++x)
+                alphas[x] &= Word(row + x * 4);
+        }
+        int best = 0, bestEnd = 0;
+        for (int x = 0, run = 0; x < shown.width; ++x)
+        {
+            run = alphas[static_cast<std::size_t>(x)] >= OpaqueAlpha ? run + 1 : 0;
+            if (run > best)
+                std::tie(best, bestEnd) = std::pair(run, x + 1);
+        }
+        if (best > 0)
+            opaqueRuns.push_back({shown.x + bestEnd - best, bottom, best, top - bottom});
+    }
 }
 
 void TextureStorage::ForgetShownTexels()
 {
     shownTexels.reset();
     shownBands.clear();
+    opaqueRuns.clear();
 }
 
 unsigned TextureStorage::Bind(Device& device)

@@ -41,6 +41,10 @@ public:
     /// Where that is known, the same for each band of rows from the bottom, but bands that hold none: a figure narrower
     /// in some rows than in others, as a standing character, is drawn band by band.
     std::span<const PixelRect> ShownBands() const { return shownBands; }
+    /// Where that is known, for bands of a few rows from the bottom, the widest run of columns whose texels are opaque
+    /// in those rows and the row on either side, with the band's rows; bands without one are left out. A fading
+    /// figure's opaque middle can be blended as an opaque picture is, the filter reading only opaque texels there.
+    std::span<const PixelRect> OpaqueRuns() const { return opaqueRuns; }
     /// Compressed pixels cannot be premultiplied beforehand, so the shader must do it.
     bool HasStraightAlpha() const { return format == TextureFormat::Etc2Rgba8; }
 
@@ -89,6 +93,7 @@ private:
     void UploadQueued();
     void Premultiply(std::span<std::uint8_t> rgba);
     void FindShownTexels();
+    void FindOpaqueRuns();
     void ForgetShownTexels();
     void UploadWhole(const Device& device);
     void UploadRegion(PixelRect region, bool swaps);
@@ -111,6 +116,7 @@ private:
     /// Found once a picture is decoded, and kept while it is unloaded: it comes back from the same file.
     std::optional<PixelRect> shownTexels;
     std::vector<PixelRect> shownBands;
+    std::vector<PixelRect> opaqueRuns;
     /// Only a texture that is updated in parts keeps its data after the upload, and only the rows around its updates:
     /// the rows that none has reached yet, such as those of a glyph page not yet filled, take no memory, here or on
     /// the device.

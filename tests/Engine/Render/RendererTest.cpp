@@ -1226,6 +1226,94 @@ TEST_F(RendererTest, APictureKnowsTheSmallestRectangleOfItsTexelsThatAreNotClear
     EXPECT_EQ(opaque->Storage().ShownTexels(), std::nullopt);
 }
 
+TEST_F(RendererTest, APictureKnowsTheWidestOpaqueRunOfEachBandOfItsRowsAndTheRowsBeside)
+{
+    // Opaque but for a clear column, a translucent one, one translucent texel in the top band and another in its
+    // lowest row, which the middle band reads too. The top band is of the rows that are left.
+    Bitmap picture(10, 40);
+    for (int y = 0; y < picture.height; ++y)
+    {
+        for (int x = 1; x < picture.width; ++x)
+            picture.Set(x, y, Color(0.3f, 0.6f, 0.9f, x == 9 ? 0.5f : 1));
+    }
+    picture.Set(4, 3, Color(0.3f, 0.6f, 0.9f, 0.5f));
+    picture.Set(2, 7, Color(0.3f, 0.6f, 0.9f, 0.5f));
+    const TexturePtr texture = Texture::FromBitmap(picture);
+    TextureStorage& storage = texture->Storage();
+    storage.Prepare();
+    // From the bottom row.
+    EXPECT_THAT(storage.OpaqueRuns(),
+                testing::ElementsAre(PixelRect(1, 0, 8, 16), PixelRect(3, 16, 6, 16), PixelRect(5, 32, 4, 8)));
+    texture->Update({0, 0, 1, 1}, std::vector<std::uint8_t>(4));
+    EXPECT_TRUE(storage.OpaqueRuns().empty());
+}
+
+/// A figure in clear margins whose middle is opaque, its edges translucent, and a translucent streak down its middle in
+/// some of its rows, as a character's hair against its body.
+Bitmap FigureWithOpaqueMiddle()
+{
+    Bitmap picture(96, 192);
+    for (int y = 8; y < 184; ++y)
+    {
+        for (int x = 10; x < 86; ++x)
+        {
+            const bool isEdge = x < 14 || x >= 82 || y < 12 || (y >= 100 && y < 150 && x >= 40 && x < 43);
+            const float alpha = isEdge ? 0.2f + 0.7f * Random::Value() : 1;
+            picture.Set(x, y, Color(Random::Value(), Random::Value(), Random::Value(), alpha));
+        }
+    }
+    return picture;
+}
+
+TEST_F(RendererTest, AFadingConfinedPicturesOpaqueMiddleIsBlendedAtItsAlphaAsItsTintDrawsIt)
+{
+    Service<Screen>().SetSize({750, 1334});
+    const auto marked = [](const Material& material) {
+        return std::string(material.GetInt("_Marked") ? "#define MARKED\n" : "");
+    };
+    const auto asTint = [](const Material& material) -> std::optional<Color> {
+        return material.GetInt("_Marked") ? std::nullopt : std::optional(Color::White());
+    };
+    Shader::Register({.name = "Test/FadingFigure",
+                      .source = ConfinedSource,
+                      .definitions = marked,
+                      .asPlainTint = asTint,
+                      .confine = ConfinedToArea,
+                      .keepsClear = [](const Material&) { return true; }});
+    AddPatch(canvas, Blue, {0, 0}, {750, 1400})->texture = Texture::FromBitmap(RandomPicture(75, 133, 1));
+    const Bitmap figure = FigureWithOpaqueMiddle();
+    struct Case
+    {
+        Vec2 position, size;
+        float alpha;
+    };
+    // Enlarged and shrunk, off the pixel grid and on it, faded a little and much.
+    const Case cases[] = {{{13.7f, -21.3f}, {520, 1040}, 0.3f},
+                          {{-40.25f, 7.5f}, {520, 1040}, 0.97f},
+                          {{0, 0}, {81, 163}, 0.55f},
+                          {{0.5f, 0.5f}, {200, 400}, 0.05f}};
+    for (const Case& each : cases)
+    {
+        const Ref<Patch> picture = AddPatch(canvas, Color::White().WithAlpha(each.alpha), each.position, each.size);
+        const MaterialPtr material = Material::Create("Test/FadingFigure");
+        material->SetInt("_Marked", 1);
+        material->SetVector("_Area", {0.4f, 0.6f, 0.3f, 0.2f});
+        picture->SetMaterial(material);
+        // Not knowing its figure, it is tinted all over.
+        picture->texture = WithoutShownTexels(figure);
+        const Bitmap tinted = Graphics::CaptureScreen();
+        picture->texture = Texture::FromBitmap(figure);
+        picture->Invalidate();
+        Graphics::CaptureScreen();
+        ASSERT_FALSE(picture->texture->Storage().OpaqueRuns().empty());
+        picture->Invalidate();
+        const Bitmap drawn = Graphics::CaptureScreen();
+        EXPECT_TRUE(drawn == DrawnAfresh()) << each.size.x << " " << each.alpha;
+        EXPECT_LE(LargestDifference(drawn, tinted), 1) << each.size.x << " " << each.alpha;
+        DestroyImmediate(picture->Owner());
+    }
+}
+
 /// Draws green for a clear texel, though it says it draws it clear: where the painter leaves pixels out shows.
 constexpr const char* ClearIsGreenSource = R"(
 vec4 Shade()
