@@ -12,7 +12,11 @@ struct AmbientChanges
 {
     std::uint64_t count = 0;
     std::uint64_t slowCount = 0;
+    /// Of changes made in a `SelfPacedScope`, but for ambient ones.
+    std::uint64_t pacedCount = 0;
+    int openScopes = 0;
     int openSlowScopes = 0;
+    bool isFrameAsked = false;
 };
 
 }
@@ -21,6 +25,8 @@ AmbientScope::AmbientScope(bool isAmbient, Pace pace)
     : isAmbient(isAmbient), isSlow(isAmbient && pace == Pace::Slow), before(isAmbient ? RevisionOfTheRest() : 0),
       beforeSlow(isSlow ? RevisionOfTheLively() : 0)
 {
+    if (isAmbient)
+        ++Service<AmbientChanges>().openScopes;
     if (isSlow)
         ++Service<AmbientChanges>().openSlowScopes;
 }
@@ -29,7 +35,10 @@ AmbientScope::~AmbientScope()
 {
     const std::uint64_t revision = Runtime::Current().Revision();
     if (isAmbient)
+    {
         Service<AmbientChanges>().count = revision - before;
+        --Service<AmbientChanges>().openScopes;
+    }
     if (isSlow)
     {
         Service<AmbientChanges>().slowCount = revision - beforeSlow;
@@ -50,6 +59,38 @@ std::uint64_t AmbientScope::RevisionOfTheLively()
 bool AmbientScope::IsSlow()
 {
     return Service<AmbientChanges>().openSlowScopes > 0;
+}
+
+// Inside an ambient scope, whose count takes in all that changes within it, counting the changes again would take them
+// off the unpaced revision twice.
+SelfPacedScope::SelfPacedScope()
+    : isPaced(Service<AmbientChanges>().openScopes == 0), before(isPaced ? RevisionOfTheUnpaced() : 0)
+{
+}
+
+SelfPacedScope::~SelfPacedScope()
+{
+    if (isPaced)
+    {
+        AmbientChanges& changes = Service<AmbientChanges>();
+        changes.pacedCount = Runtime::Current().Revision() - changes.count - before;
+    }
+}
+
+std::uint64_t SelfPacedScope::RevisionOfTheUnpaced()
+{
+    const AmbientChanges& changes = Service<AmbientChanges>();
+    return Runtime::Current().Revision() - changes.count - changes.pacedCount;
+}
+
+void SelfPacedScope::AskForNextFrame()
+{
+    Service<AmbientChanges>().isFrameAsked = true;
+}
+
+bool SelfPacedScope::TakeAskedFrame()
+{
+    return std::exchange(Service<AmbientChanges>().isFrameAsked, false);
 }
 
 }

@@ -39,4 +39,27 @@ private:
     std::uint64_t beforeSlow;
 };
 
+/// While it lives, changes to the picture are those of an animation that keeps its own time, such as a blink: each is
+/// drawn at once, but the frames after it need not run at full rate in case more follows, as the animation asks for
+/// each frame that it needs. Inside an `AmbientScope`, its changes stay ambient.
+class SelfPacedScope
+{
+public:
+    SelfPacedScope();
+    SelfPacedScope(const SelfPacedScope&) = delete;
+    ~SelfPacedScope();
+
+    /// The runtime's revision, without the ambient changes and those made inside this scope.
+    static std::uint64_t RevisionOfTheUnpaced();
+    /// For a frame that must come at full rate though the animation may change nothing until it, such as the one in
+    /// which shut eyes open again.
+    static void AskForNextFrame();
+    /// Whether a frame was asked for since the last call.
+    static bool TakeAskedFrame();
+
+private:
+    bool isPaced;
+    std::uint64_t before;
+};
+
 }

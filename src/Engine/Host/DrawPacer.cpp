@@ -21,9 +21,11 @@ constexpr float LargestLittleShare = 0.1f;
 
 bool DrawPacer::IsDue(float seconds, float frameLength)
 {
-    const std::uint64_t now = AmbientScope::RevisionOfTheRest();
+    const std::uint64_t now = AmbientScope::RevisionOfTheRest(), unpaced = SelfPacedScope::RevisionOfTheUnpaced();
     hasRealChange = std::exchange(revision, now) != now;
-    secondsSinceRealChange = hasRealChange ? 0 : secondsSinceRealChange + seconds;
+    const bool hasUnpacedChange = std::exchange(unpacedRevision, unpaced) != unpaced;
+    secondsSinceUnpacedChange = hasUnpacedChange ? 0 : secondsSinceUnpacedChange + seconds;
+    isNextFrameAsked = SelfPacedScope::TakeAskedFrame();
     secondsAtRest += seconds;
     secondsSinceDrawn += seconds;
     const bool isDue = !IsResting() || secondsSinceDrawn >= (FramesAtRest - EarlyFrames) * frameLength;
@@ -42,7 +44,7 @@ void DrawPacer::OnDrawn(float share)
 
 float DrawPacer::SecondsToNextFrame(float frameLength) const
 {
-    const bool mayRest = IsResting() && secondsSinceRealChange >= QuietSecondsUntilFramesRest;
+    const bool mayRest = IsResting() && !isNextFrameAsked && secondsSinceUnpacedChange >= QuietSecondsUntilFramesRest;
     return mayRest ? std::max(frameLength, FramesAtRest * frameLength - secondsSinceDrawn) : frameLength;
 }
 

@@ -24,13 +24,17 @@ private:
     bool IsResting() const;
 
     std::uint64_t revision = 0;
+    std::uint64_t unpacedRevision = 0;
     /// Of the last frame drawn, without what moves slowly.
     std::uint64_t livelyRevision = 0;
     bool hasRealChange = false;
+    /// By an animation that keeps its own time, as a blink does between shutting the eyes and opening them.
+    bool isNextFrameAsked = false;
     float secondsAtRest = 0;
     float secondsSinceDrawn = 0;
-    /// Something that changes only in some frames, such as text typed a letter at a time, is still going on.
-    float secondsSinceRealChange = 0;
+    /// Something that changes only in some frames, such as text typed a letter at a time, may still be going on.
+    /// Changes that ask for their own frames are left out.
+    float secondsSinceUnpacedChange = 0;
 };
 
 }

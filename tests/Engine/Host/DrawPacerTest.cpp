@@ -138,6 +138,54 @@ TEST_F(DrawPacerTest, AHostRunsOnlyTheFramesThatAreDrawnWhileAtRest)
     EXPECT_EQ(RestingHostSecond(1), Frames(30, 30));
 }
 
+TEST_F(DrawPacerTest, FramesRestRightAfterAnAnimationThatAsksForTheFramesItNeeds)
+{
+    Tweens::Fade(AddPatch(canvas, Red), 0, 0.7f).SetLoops(Tween::Forever, LoopType::Yoyo);
+    const Ref<Patch> eyes = AddPatch(canvas, Blue, {0, 0}, {10, 10});
+    const auto change = [&] { eyes->SetAlpha(eyes->GetColor().a * 0.99f); };
+    // Shut in the first frame, nothing new in the second, open again in the third.
+    const auto blink = [&](int frame, bool isPaced) {
+        std::optional<SelfPacedScope> paced;
+        if (isPaced)
+            paced.emplace();
+        if (frame == 0 || frame == 2)
+            change();
+        if (isPaced && frame < 2)
+            SelfPacedScope::AskForNextFrame();
+    };
+    // Frames in frame lengths, from the one that shuts the eyes, and which were drawn.
+    const auto framesOfABlink = [&](bool isPaced) {
+        RestingHostSecond(0.01f);
+        RestingHostSecond(0.01f);
+        std::vector<std::pair<int, bool>> frames;
+        float seconds = pacer.SecondsToNextFrame(FrameSeconds);
+        for (int frame = 0; frame < 8; ++frame)
+        {
+            blink(frame, isPaced);
+            const bool drawn = RunFrame(seconds, 0.01f);
+            frames.emplace_back(static_cast<int>(std::lround(seconds / FrameSeconds)), drawn);
+            seconds = pacer.SecondsToNextFrame(FrameSeconds);
+        }
+        return frames;
+    };
+    using Seen = std::vector<std::pair<int, bool>>;
+    EXPECT_EQ(framesOfABlink(true),
+              Seen({{3, true}, {1, false}, {1, true}, {1, false}, {2, true}, {3, true}, {3, true}, {3, true}}));
+    // Made otherwise, the same changes hold the frames at full rate for a while, in case more follows.
+    EXPECT_EQ(framesOfABlink(false),
+              Seen({{3, true}, {1, false}, {1, true}, {1, false}, {1, false}, {1, true}, {1, false}, {1, false}}));
+
+    // Inside an ambient scope, its changes stay ambient: the screen goes on resting through them.
+    const auto ambientBlink = [&](int frame) {
+        const AmbientScope ambient;
+        const SelfPacedScope paced;
+        if (frame % 2 == 0)
+            change();
+    };
+    RestingHostSecond(0.01f, ambientBlink);
+    EXPECT_EQ(RestingHostSecond(0.01f, ambientBlink), Frames(10, 10));
+}
+
 }
 
 }

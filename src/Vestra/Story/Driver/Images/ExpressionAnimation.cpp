@@ -1,5 +1,6 @@
 #include "Vestra/Story/Driver/Images/ExpressionAnimation.h"
 
+#include "Engine/Core/Ambient.h"
 #include "Engine/Core/Random.h"
 
 namespace Vestra::Story::Driver
@@ -48,10 +49,15 @@ void ExpressionAnimation::Update()
 {
     if (eyeBlinkState != EyeBlinkState::Blink)
         return;
+    const SelfPacedScope blink;
     if (status == Status::Wait)
         WaitExpression();
     else
         TransitExpression();
+    // Shut, the eyes open again a frame or two later; open, they wait seconds, and a blink may start in whichever frame
+    // runs.
+    if (!AreEyesOpened())
+        SelfPacedScope::AskForNextFrame();
 }
 
 void ExpressionAnimation::SetTransition(float seconds, bool usesImageBlend)

@@ -1,3 +1,4 @@
+#include "Engine/Core/Ambient.h"
 #include "Support/MakeZip.h"
 #include "Vestra/Story/Driver/Animations/AnimationManager.h"
 #include "Vestra/Story/Driver/Animations/ClipAnimations.h"
@@ -70,6 +71,22 @@ TEST_F(StageImagesTest, EyesBlinkAndFallBackToTheOpenFrame)
     character->SetExpression("no");
     character->LettersProgressionAction(14);
     EXPECT_EQ(character->ExpressionName(), "no");
+}
+
+TEST_F(StageImagesTest, ABlinkAsksForEachFrameFromShuttingTheEyesUntilTheyOpen)
+{
+    const auto character = ShowCharacter().As<CharacterImage2D>();
+    ASSERT_TRUE(StepUntil([&] { return character->face->GetMaterial()->GetFloat("_BlendRatio") > 0; }, 5.1f));
+    EXPECT_FALSE(SelfPacedScope::TakeAskedFrame());
+    // The eyes shut, their short wait, half open again, open.
+    std::vector<bool> asked;
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        Step();
+        asked.push_back(SelfPacedScope::TakeAskedFrame());
+    }
+    EXPECT_EQ(asked, std::vector<bool>({true, true, true, false, false}));
+    EXPECT_THAT(Seen(OnFace), IsAbout(Green));
 }
 
 TEST_F(StageImagesTest, ALayerKeepsAnImageOfTheSameNameAndDestroysAnyOther)
