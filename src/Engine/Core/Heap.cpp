@@ -1,5 +1,6 @@
 #include "Engine/Core/Heap.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -32,6 +33,12 @@ std::uintptr_t EndOfHeap()
 }
 
 const std::uintptr_t firstEndOfHeap = EndOfHeap();
+
+std::vector<Keeper*>& Keepers()
+{
+    static std::vector<Keeper*> keepers;
+    return keepers;
+}
 
 /// False with an allocator that takes no such settings, as under a sanitizer.
 bool KeepsFreedBlocks()
@@ -98,10 +105,22 @@ void Prepare()
 
 void Trim()
 {
+    for (const Keeper* keeper : Keepers())
+        keeper->letGo();
     malloc_trim(0);
     // Or the system would fill the holes again, to make huge pages of them.
     Advise(firstEndOfHeap, EndOfHeap(), MADV_NOHUGEPAGE);
     Prepare();
+}
+
+Keeper::Keeper(std::function<void()> letGo) : letGo(std::move(letGo))
+{
+    Keepers().push_back(this);
+}
+
+Keeper::~Keeper()
+{
+    std::erase(Keepers(), this);
 }
 
 void ReleaseStartUpCode()

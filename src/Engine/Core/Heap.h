@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Namespaces.h"
 
+#include <functional>
+
 /// Pictures and master tables come and go by the megabyte, and fetching their memory from the system a small page at
 /// a time can cost more than decoding them.
 namespace Engine::Heap
@@ -9,8 +11,24 @@ namespace Engine::Heap
 
 /// Makes the process keep the blocks that it frees, and grow by huge pages. The earlier it is called, the better.
 void Prepare();
-/// Hands the free pages back to the system.
+/// Hands the free pages back to the system, and what each `Keeper` keeps.
 void Trim();
+
+/// Memory kept for reuse beside the heap's free blocks, such as a graphics device's textures let go: for as long as
+/// it lives, `Trim` hands that back too.
+class Keeper
+{
+public:
+    explicit Keeper(std::function<void()> letGo);
+    Keeper(const Keeper&) = delete;
+    Keeper& operator=(const Keeper&) = delete;
+    ~Keeper();
+
+private:
+    friend void Trim();
+
+    std::function<void()> letGo;
+};
 /// Lets go of the libraries' code pages; those that are still needed come back from the file cache. Most of a
 /// graphics driver's run only once, while it starts.
 void ReleaseStartUpCode();

@@ -10,6 +10,8 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <ranges>
+
 namespace Engine
 {
 
@@ -66,6 +68,13 @@ void main()
 /// A software renderer keeps about 64 KB for each draw with a new state, a picture above all: a frame of this many
 /// such draws or fewer may stay with it until the next.
 constexpr int CommandsKept = 16;
+
+/// A software renderer clears the memory of each texture that it makes, which for a large one is often fresh from the
+/// system: one released is kept for as many frames, up to as many bytes, for a picture of its size to take.
+constexpr std::uint64_t FramesKept = 6;
+constexpr std::size_t MostBytesKept = 16 << 20;
+/// Smaller ones cost little to make.
+constexpr std::size_t FewestBytesKept = 1 << 20;
 
 std::weak_ptr<Device> windowDevice;
 
@@ -178,11 +187,12 @@ void Device::LoadOffscreenDriver()
     OffscreenDisplay();
 }
 
-Device::Device()
+Device::Device() : context(eglGetCurrentContext())
 {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     supportsBgra = extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
     keepsBatches = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    clearsNewTextures = keepsBatches;
     GLint major = 0, minor = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
@@ -243,6 +253,8 @@ void Device::SetTarget(Texture& target, bool needsStencil)
 
 void Device::FinishFrame()
 {
+    ++frames;
+    DeleteKept(frames > FramesKept ? frames - FramesKept : 0);
     if (!keepsBatches || commands <= CommandsKept)
         return;
     // Starting a batch elsewhere lets the last one go.
@@ -557,6 +569,48 @@ void Device::Forget(unsigned texture)
     // A framebuffer that is not bound keeps a deleted texture attached, and its name may come back for another.
     if (readAttached == texture)
         readAttached = 0;
+}
+
+void Device::Release(unsigned texture, PixelSize size, bool isBgra)
+{
+    Forget(texture);
+    const Kept released{texture, size, isBgra, frames};
+    if (released.Bytes() < FewestBytesKept)
+        return glDeleteTextures(1, &texture);
+    kept.push_back(released);
+    DeleteKept(0);
+}
+
+unsigned Device::TakeReleased(PixelSize size, bool isBgra)
+{
+    const auto found = std::ranges::find_if(kept | std::views::reverse, [&](const Kept& texture) {
+        return texture.size == size && texture.isBgra == isBgra;
+    });
+    if (found == kept.rend())
+        return 0;
+    const unsigned name = found->name;
+    kept.erase(std::next(found).base());
+    glBindTexture(GL_TEXTURE_2D, name);
+    return name;
+}
+
+void Device::DeleteAllKept()
+{
+    if (eglGetCurrentContext() == context)
+        DeleteKept(frames + 1);
+}
+
+void Device::DeleteKept(std::uint64_t frame)
+{
+    std::size_t bytes = 0;
+    for (const Kept& texture : kept)
+        bytes += texture.Bytes();
+    while (!kept.empty() && (kept.front().frame < frame || bytes > MostBytesKept))
+    {
+        bytes -= kept.front().Bytes();
+        glDeleteTextures(1, &kept.front().name);
+        kept.erase(kept.begin());
+    }
 }
 
 }

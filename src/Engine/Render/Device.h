@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Heap.h"
 #include "Engine/Render/Material.h"
 
 #include <array>
@@ -56,6 +57,8 @@ public:
     Device();
 
     bool SupportsBgra() const { return supportsBgra; }
+    /// Whether a texture made without pixels starts clear, so that a clear one needs none sent.
+    bool ClearsNewTextures() const { return clearsNewTextures; }
 
     void SetTarget(Texture& target, bool needsStencil = false);
     /// Once a frame is drawn: a software renderer lets go of what it keeps of a large one.
@@ -82,6 +85,12 @@ public:
 
     /// For a texture being deleted: its name may come back for another.
     void Forget(unsigned texture);
+    /// Deletes a texture of four channels, blue first or not; a large one is kept for a few frames instead, for a
+    /// picture of the same size and layout to take, as one character's pictures follow another's.
+    void Release(unsigned texture, PixelSize size, bool isBgra);
+    /// A texture released and kept, of the size and layout asked for, bound to the active unit; zero where none is.
+    /// Its texels are those that it was released with.
+    unsigned TakeReleased(PixelSize size, bool isBgra);
 
 private:
     struct Uniform
@@ -118,6 +127,21 @@ private:
         bool operator==(const Attachment&) const = default;
     };
 
+    /// A texture released, kept until another takes it or it is too old.
+    struct Kept
+    {
+        unsigned name;
+        PixelSize size;
+        bool isBgra;
+        std::uint64_t frame;
+
+        std::size_t Bytes() const { return static_cast<std::size_t>(size.width) * size.height * 4; }
+    };
+
+    /// Deletes the kept textures released before `frame`, and the oldest beyond the most bytes kept.
+    void DeleteKept(std::uint64_t frame);
+    /// Deletes every kept texture, where the device's context is the current one.
+    void DeleteAllKept();
     const Program& ProgramFor(const Brush& brush);
     static Program Link(const std::string& fragmentSource);
     void Finish();
@@ -136,11 +160,19 @@ private:
     bool supportsBgra = false;
     /// A software renderer keeps each batch of commands until it takes that batch up again.
     bool keepsBatches = false;
+    /// The software renderer clears the memory of each texture that it makes.
+    bool clearsNewTextures = false;
     /// Copies between textures held alike skip the framebuffers.
     bool copiesImages = false;
     /// Since the renderer was last waited for, by a finish or a read: those of the batch under way.
     int commands = 0;
     std::uint64_t draws = 0;
+    std::uint64_t frames = 0;
+    /// The last released at the back.
+    std::vector<Kept> kept;
+    /// The context that names the textures.
+    const void* context;
+    Heap::Keeper keeper{[this] { DeleteAllKept(); }};
     const TextureStorage* drawnInto = nullptr;
     TexturePtr scratch;
     unsigned framebuffer = 0;

@@ -75,11 +75,7 @@ void CopyRgbRow(const std::uint8_t* from, std::uint8_t* to, int pixels)
 
 TextureStorage::~TextureStorage()
 {
-    if (const auto device = owner.lock())
-    {
-        device->Forget(name);
-        glDeleteTextures(1, &name);
-    }
+    LetGo();
 }
 
 void TextureStorage::SetFile(std::span<const std::uint8_t> bytes)
@@ -92,11 +88,7 @@ void TextureStorage::Unload()
 {
     if (!CanUnload())
         return;
-    if (const auto device = std::exchange(owner, {}).lock())
-    {
-        device->Forget(name);
-        glDeleteTextures(1, &name);
-    }
+    LetGo();
     data = std::vector<std::uint8_t>();
     rows = {};
     stage = Stage::File;
@@ -356,22 +348,22 @@ void TextureStorage::ForgetShownTexels()
 
 unsigned TextureStorage::Bind(Device& device)
 {
-    const bool isNew = owner.expired();
-    if (isNew)
+    if (owner.expired())
     {
         // Named already, it was on a device that is gone, such as one that was made again since.
         if (name != 0)
             Restore();
-        glGenTextures(1, &name);
         owner = device.weak_from_this();
-    }
-    glBindTexture(GL_TEXTURE_2D, name);
-    if (isNew)
         UploadWhole(device);
-    else if (drawAgain)
-        UploadQueued();
-    else if (!dirty.IsEmpty())
-        UploadRegion(dirty, isBgra);
+    }
+    else
+    {
+        glBindTexture(GL_TEXTURE_2D, name);
+        if (drawAgain)
+            UploadQueued();
+        else if (!dirty.IsEmpty())
+            UploadRegion(dirty, isBgra);
+    }
     dirty = {};
     return name;
 }
@@ -406,17 +398,55 @@ void TextureStorage::Restore()
         stage = Stage::File;
 }
 
-void TextureStorage::UploadWhole(const Device& device)
+void TextureStorage::LetGo()
+{
+    const auto device = std::exchange(owner, {}).lock();
+    if (!device)
+        return;
+    if (HoldsFourChannels())
+        return device->Release(name, size, isBgra);
+    device->Forget(name);
+    glDeleteTextures(1, &name);
+}
+
+void TextureStorage::UploadWhole(Device& device)
 {
     Prepare();
-    if (data.empty() && !drawAgain)
+    // A clear texture, such as a target, is sent zeros only where the device would not clear it itself.
+    const bool isClear = data.empty() && !drawAgain;
+    if (isClear && (!device.ClearsNewTextures() || CompressedFormat(format)))
     {
         data.resize(static_cast<std::size_t>(size.width) * size.height * BytesPerPixel());
         rows = Whole();
     }
     // A texture updated in parts is sent only the rows that it holds; no glyph or picture reaches the others yet.
-    const std::uint8_t* const pixels = keepsData ? nullptr : data.data();
+    const std::uint8_t* const pixels = keepsData || data.empty() ? nullptr : data.data();
+    isBgra = HoldsFourChannels() && device.SupportsBgra();
+    if (isBgra && !isLikeWindow && pixels)
+        SwapRedAndBlue(Whole());
 
+    // Sent whole, it can take the place of a texture of its size let go, whose memory the device need not clear again.
+    name = pixels && HoldsFourChannels() ? device.TakeReleased(size, isBgra) : 0;
+    if (name != 0)
+    {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, isBgra ? GL_BGRA_EXT : GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels);
+    }
+    else
+        MakeOnDevice(pixels);
+    if (drawAgain)
+        UploadQueued();
+    else if (keepsData && !CompressedFormat(format))
+        UploadRegion(rows, isBgra && !isLikeWindow);
+
+    if (!keepsData)
+        data = std::vector<std::uint8_t>();
+}
+
+void TextureStorage::MakeOnDevice(const std::uint8_t* pixels)
+{
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
     if (const GLenum compressed = CompressedFormat(format))
     {
         glCompressedTexImage2D(GL_TEXTURE_2D, 0, compressed, size.width, size.height, 0,
@@ -430,21 +460,11 @@ void TextureStorage::UploadWhole(const Device& device)
     }
     else
     {
-        isBgra = device.SupportsBgra();
-        if (isBgra && !isLikeWindow && !keepsData)
-            SwapRedAndBlue(Whole());
         const GLenum layout = isBgra ? GL_BGRA_EXT : GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), size.width, size.height, 0, layout, GL_UNSIGNED_BYTE,
                      pixels);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    if (drawAgain)
-        UploadQueued();
-    else if (keepsData && !CompressedFormat(format))
-        UploadRegion(rows, isBgra && !isLikeWindow);
-
-    if (!keepsData)
-        data = std::vector<std::uint8_t>();
 }
 
 void TextureStorage::UploadQueued()

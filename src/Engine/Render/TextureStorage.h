@@ -95,7 +95,12 @@ private:
     void FindShownTexels();
     void FindOpaqueRuns();
     void ForgetShownTexels();
-    void UploadWhole(const Device& device);
+    /// Deletes the device's copy, or hands it back to the device to keep for another.
+    void LetGo();
+    /// Names the texture on the device and sends all of it.
+    void UploadWhole(Device& device);
+    /// Makes a new texture of the device for it, with these pixels or none.
+    void MakeOnDevice(const std::uint8_t* pixels);
     void UploadRegion(PixelRect region, bool swaps);
     /// Widens `rows` to hold `region`, zero-filled, and marks the rows added to be uploaded.
     void HoldRows(PixelRect region);

@@ -157,6 +157,113 @@ Bitmap Gradient(int size)
     return bitmap;
 }
 
+/// Puts a picture of one colour on the device, and lets it go.
+void LetGoOfPicture(Device& device, PixelSize size, Color color)
+{
+    const TexturePtr picture = Texture::FromBitmap(Bitmap(size.width, size.height, color));
+    Cover(device, *Texture::CreateTarget(4, 4), *picture);
+}
+
+bool IsClear(const Bitmap& bitmap)
+{
+    return std::ranges::all_of(bitmap.pixels, [](std::uint8_t channel) { return channel == 0; });
+}
+
+TEST_F(DeviceTest, AClearTextureReadsClearWhereAPictureOfItsSizeWasLetGo)
+{
+    Device& device = Device::Current();
+    const std::vector<std::pair<const char*, TexturePtr (*)(int, int)>> makers{
+        {"a target", Texture::CreateTarget},
+        {"a texture", [](int width, int height) { return Texture::Create(width, height); }},
+    };
+    for (const auto& [name, make] : makers)
+    {
+        {
+            const TexturePtr covered = make(600, 500);
+            Cover(device, *covered, *Plain(Red));
+            EXPECT_THAT(device.Read(*covered).At(300, 250), IsAbout(Red)) << name;
+        }
+        LetGoOfPicture(device, {600, 500}, Blue);
+        EXPECT_TRUE(IsClear(device.Read(*make(600, 500)))) << name;
+    }
+}
+
+TEST_F(DeviceTest, AReleasedTextureIsTakenOnlyAtItsSizeAndLayoutForAFewFrames)
+{
+    Device& device = Device::Current();
+    const bool isBgra = device.SupportsBgra();
+    const PixelSize size{600, 500};
+    /// What is released, and what is then asked for after as many frames.
+    struct Case
+    {
+        const char* name;
+        std::vector<PixelSize> released;
+        PixelSize asked;
+        bool isBgra;
+        int frames;
+        bool isTaken;
+    };
+    const std::vector<Case> cases{
+        {"the same", {size}, size, isBgra, 1, true},
+        {"another size", {size}, {600, 501}, isBgra, 0, false},
+        {"another layout", {size}, size, !isBgra, 0, false},
+        {"a small one", {{100, 100}}, {100, 100}, isBgra, 0, false},
+        {"many frames later", {size}, size, isBgra, 10, false},
+        {"the first of three too large to keep together",
+         {{1600, 1000}, {1600, 1001}, {1600, 1002}},
+         {1600, 1000},
+         isBgra,
+         0,
+         false},
+        {"the last of them", {{1600, 1000}, {1600, 1001}, {1600, 1002}}, {1600, 1002}, isBgra, 0, true},
+    };
+    for (const Case& test : cases)
+    {
+        for (const PixelSize released : test.released)
+            LetGoOfPicture(device, released, Red);
+        for (int frame = 0; frame < test.frames; ++frame)
+            device.FinishFrame();
+        const unsigned taken = device.TakeReleased(test.asked, test.isBgra);
+        EXPECT_EQ(taken != 0, test.isTaken) << test.name;
+        if (taken != 0)
+            device.Release(taken, test.asked, test.isBgra);
+        // None is left for the next case.
+        for (int frame = 0; frame < 10; ++frame)
+            device.FinishFrame();
+        EXPECT_EQ(device.TakeReleased(test.asked, test.isBgra), 0u) << test.name;
+    }
+
+    // Trimming the heap hands back what is kept too.
+    LetGoOfPicture(device, size, Red);
+    Heap::Trim();
+    EXPECT_EQ(device.TakeReleased(size, isBgra), 0u);
+}
+
+TEST_F(DeviceTest, APictureInTheTextureOfOneLetGoShowsItsOwnTexelsAndOneOfAnotherSizeLeavesItKept)
+{
+    Device& device = Device::Current();
+    LetGoOfPicture(device, {600, 600}, Red);
+    Bitmap same = Gradient(600);
+    same.Set(0, 0, Color::Clear());
+    const std::vector<Bitmap> bitmaps{Gradient(520), same};
+    std::vector<TexturePtr> held;
+    for (const Bitmap& bitmap : bitmaps)
+    {
+        const TexturePtr target = Texture::CreateTarget(bitmap.width, bitmap.height);
+        const TexturePtr picture = Texture::FromBitmap(bitmap);
+        held.insert(held.end(), {target, picture});
+        Cover(device, *target, *picture);
+        const Bitmap drawn = device.Read(*target);
+        for (const glm::ivec2 at : {glm::ivec2{0, 0}, {1, 0}, {300, 250}, {bitmap.width - 1, bitmap.height - 1}})
+        {
+            EXPECT_THAT(drawn.At(at.x, bitmap.height - 1 - at.y), IsAbout(bitmap.At(at.x, at.y)))
+                << bitmap.width << " at " << at.x << ", " << at.y;
+        }
+    }
+    // The picture of its size took the texture let go.
+    EXPECT_EQ(device.TakeReleased({600, 600}, device.SupportsBgra()), 0u);
+}
+
 TEST_F(DeviceTest, ACopyPutsTheRegionWithinBothTexturesAtItsPlace)
 {
     struct Case
