@@ -15,9 +15,6 @@ constexpr std::string_view Soften = "Hidden/Soften";
 constexpr std::string_view TexturedSource = "vec4 Shade() { return Sample(uv) * clamp(tint, 0.0, 1.0); }";
 /// For white vertices: a software renderer copies and blends such a texture several times faster.
 constexpr std::string_view UntintedSource = "vec4 Shade() { return Sample(uv); }";
-/// For vertices of one colour, given once: a software renderer takes a texture of four channels tinted so on its fast
-/// path, within a step of the vertices' tint.
-constexpr std::string_view EvenlyTintedSource = "uniform vec4 _Tint; vec4 Shade() { return Sample(uv) * _Tint; }";
 constexpr std::string_view SolidSource = "vec4 Shade() { return tint; }";
 
 std::vector<Shader> All();

@@ -309,11 +309,6 @@ void Device::Draw(const Brush& brush, std::span<const Vertex> triangles)
     UseProgram(program.name);
     if (brush.material)
         SetUniforms(program, *brush.material);
-    else if (brush.evenTint && !program.uniforms.empty())
-    {
-        const Vec4& tint = *brush.evenTint;
-        glUniform4f(program.uniforms.front().location, tint.x, tint.y, tint.z, tint.w);
-    }
     BindTexture(0, brush.texture, brush.filters, brush.repeats);
     SetBlend(brush.blend, brush.opacity);
     SetScissor(brush.scissor);
@@ -445,8 +440,6 @@ const Device::Program& Device::ProgramFor(const Brush& brush)
     std::string_view source = BuiltInShaders::SolidSource;
     if (material)
         source = material->GetShader()->source;
-    else if (brush.texture && brush.evenTint)
-        source = BuiltInShaders::EvenlyTintedSource;
     else if (brush.texture)
         source = brush.tints ? BuiltInShaders::TexturedSource : BuiltInShaders::UntintedSource;
     const bool straightAlpha = brush.texture && brush.texture->Storage().HasStraightAlpha();

@@ -38,9 +38,6 @@ public:
         /// alpha would draw it: the software renderer blends so as fast as without, where a tint costs three times as
         /// much. Over translucent pixels the blend would differ.
         float opacity = 1;
-        /// The premultiplied colour of every vertex, clamped, when it is given once for all of them rather than by
-        /// each; for a texture of four channels.
-        std::optional<Vec4> evenTint;
         PixelRect scissor;
 
         bool operator==(const Brush&) const = default;

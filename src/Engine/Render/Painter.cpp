@@ -78,129 +78,6 @@ bool IsText(const Texture& texture)
     return texture.Format() == TextureFormat::Alpha8;
 }
 
-/// A text is copied only once it is drawn again unchanged. A few copies are kept, for the texts that change apart on
-/// one screen, and a few more texts drawn once.
-constexpr std::size_t MostTextCopies = 8;
-constexpr std::size_t MostTextsSeen = 16;
-/// A text and its shadow, or its outline's eight.
-constexpr std::size_t MostTextsOfOneCopy = 9;
-/// Its glyphs lie side by side in rows of up to this many texels, and take up to this many in all.
-constexpr int TextCopyWidth = 512;
-constexpr int LargestTextCopy = 256 * 256;
-
-/// Text of one colour drawn texel for texel, blended over what lies behind it.
-bool IsEvenText(const DrawItem& item)
-{
-    if (!item.texture || !IsText(*item.texture) || item.softCopy || item.blend != BlendMode::Alpha ||
-        item.uvOffset != Vec2(0) || item.surface->mesh.indices.size() % 3 != 0 || !item.IsPixelExact())
-        return false;
-    const std::vector<Vertex>& vertices = item.surface->mesh.vertices;
-    const Color color = vertices.front().color * item.color;
-    return std::ranges::all_of(vertices, [&](const Vertex& vertex) { return vertex.color * item.color == color; });
-}
-
-/// The colour that all of an item's vertices share, premultiplied and clamped, as the default shader takes it.
-Vec4 EvenTint(const DrawItem& item)
-{
-    const Color color = item.surface->mesh.vertices.front().color * item.color;
-    return glm::clamp(Vec4(color.r, color.g, color.b, 1) * color.a, 0.0f, 1.0f);
-}
-
-/// The page's texels that each of a text's triangles may take, drawn texel for texel; none where one reaches beyond
-/// the page, whose edge the sampler would repeat.
-std::optional<std::vector<PixelRect>> TexelsTaken(const DrawItem& item)
-{
-    const Mesh& mesh = item.surface->mesh;
-    const Vec2 size = item.texture->Size();
-    const PixelRect page{0, 0, item.texture->Width(), item.texture->Height()};
-    std::vector<PixelRect> texels;
-    texels.reserve(mesh.indices.size() / 3);
-    for (std::size_t corner = 0; corner < mesh.indices.size(); corner += 3)
-    {
-        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        for (std::size_t next = corner; next < corner + 3; ++next)
-        {
-            const Vec2 at = mesh.vertices[mesh.indices[next]].uv * size;
-            low = glm::min(low, at);
-            high = glm::max(high, at);
-        }
-        // Every texel whose centre it may reach, one on its edge included.
-        const glm::ivec2 from(glm::floor(low + 0.001f)), to(glm::ceil(high - 0.001f));
-        const PixelRect taken{from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
-        if (!taken.IsEmpty() && !page.Contains(taken))
-            return std::nullopt;
-        texels.push_back(taken.IsEmpty() ? PixelRect{} : taken);
-    }
-    return texels;
-}
-
-std::uint64_t TextCopyKey(const DrawItem& item, std::span<const PixelRect> texels)
-{
-    Hasher hasher;
-    hasher.Add(reinterpret_cast<std::uintptr_t>(item.texture.get())).Add(item.texture->Version()).AddAll(texels);
-    return hasher.Value();
-}
-
-using SurfacePtr = std::shared_ptr<const BakedGeometry::Surface>;
-
-/// The text's triangles, each taking its texels from where the copy holds them.
-SurfacePtr MovedOntoCopy(const DrawItem& item, const Painter::TextCopy& copy)
-{
-    const Mesh& mesh = item.surface->mesh;
-    const Vec2 page = item.texture->Size(), size = copy.pixels->Size();
-    Mesh moved;
-    moved.vertices.reserve(mesh.indices.size());
-    moved.indices.resize(mesh.indices.size());
-    std::iota(moved.indices.begin(), moved.indices.end(), 0u);
-    for (std::size_t index = 0; index < mesh.indices.size(); ++index)
-    {
-        Vertex vertex = mesh.vertices[mesh.indices[index]];
-        vertex.uv = (vertex.uv * page + Vec2(copy.moves[index / 3])) / size;
-        moved.vertices.push_back(vertex);
-    }
-    return std::make_shared<BakedGeometry::Surface>(copy.pixels, std::move(moved));
-}
-
-/// Where rectangles of texels lie in a copy that holds them side by side, row above row, those alike once.
-struct Packing
-{
-    /// How far each moves.
-    std::vector<glm::ivec2> moves;
-    glm::ivec2 size{0};
-};
-
-/// None when the copy would be too large.
-std::optional<Packing> Packed(std::span<const PixelRect> rects)
-{
-    Packing packing;
-    std::vector<std::pair<PixelRect, glm::ivec2>> placed;
-    glm::ivec2 at{0};
-    int rowHeight = 0;
-    for (const PixelRect& rect : rects)
-    {
-        const auto same = std::ranges::find(placed, rect, &std::pair<PixelRect, glm::ivec2>::first);
-        glm::ivec2 corner{rect.x, rect.y};
-        if (same != placed.end())
-            corner = same->second;
-        else if (!rect.IsEmpty())
-        {
-            if (rect.width > TextCopyWidth)
-                return std::nullopt;
-            if (at.x + rect.width > TextCopyWidth)
-                std::tie(at, rowHeight) = std::pair(glm::ivec2(0, at.y + rowHeight), 0);
-            corner = at;
-            at.x += rect.width;
-            rowHeight = std::max(rowHeight, rect.height);
-            packing.size = glm::max(packing.size, glm::ivec2(at.x, at.y + rowHeight));
-            placed.emplace_back(rect, corner);
-        }
-        packing.moves.push_back(corner - glm::ivec2(rect.x, rect.y));
-    }
-    if (placed.empty() || packing.size.x * packing.size.y > LargestTextCopy)
-        return std::nullopt;
-    return packing;
-}
-
 /// The alpha of a tint that is white at one alpha on every vertex, as where a picture or its group fades; none for any
 /// other.
 std::optional<float> PlainAlpha(const DrawItem& item)
@@ -489,24 +366,22 @@ bool IsBacking(const DrawItem& backing, const DrawItem& item, Rect exact)
 /// texel is left unfiltered: placed within a hundredth of a pixel of that, it differs from one filtered by a step or
 /// two. So is an opaque picture at a plain alpha blended at that alpha, but where its alpha cuts it out: it differs
 /// from one tinted by a step at most.
-Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcuts, bool cutsOut, bool isOpaque,
-                       std::optional<Vec4> evenTint)
+Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcuts, bool cutsOut, bool isOpaque)
 {
     // Whole, not as a clip cuts it, as a carousel's cell half slid out.
     const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
     const bool isLarge = exact.width * exact.height >= LargeArea;
     Texture* texture = item.texture.get();
     const bool needsNoFilter = texture && (isLarge || IsText(*texture)) && item.IsPixelExact();
-    const float opacity = cutsOut || evenTint ? 1 : OpacityFor(item, isOpaque);
+    const float opacity = cutsOut ? 1 : OpacityFor(item, isOpaque);
     return {.texture = item.texture.get(),
             .material = item.material.get(),
             .blend = takesShortcuts && isLarge && item.IsOpaque() ? BlendMode::Replace : item.blend,
             .filters = texture && texture->filter != TextureFilter::Point && !needsNoFilter,
             .repeats = texture && (texture->wrap == TextureWrap::Repeat || item.uvOffset != Vec2(0)),
             .cutsOut = cutsOut,
-            .tints = !evenTint && opacity == 1 && (!takesShortcuts || item.Tints()),
+            .tints = opacity == 1 && (!takesShortcuts || item.Tints()),
             .opacity = opacity,
-            .evenTint = evenTint,
             .scissor = item.clip.Intersection(region)};
 }
 
@@ -514,8 +389,7 @@ Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcu
 
 Painter::Painter(const DrawList& list, TexturePtr target, Color background, Kept* kept)
     : list(list), target(std::move(target)), background(background), underlays(kept ? &kept->underlays : nullptr),
-      copies(kept ? &kept->copies : nullptr), halves(kept ? &kept->halves : nullptr),
-      texts(kept ? &kept->texts : nullptr)
+      copies(kept ? &kept->copies : nullptr), halves(kept ? &kept->halves : nullptr)
 {
     // A copy at its place serves the frames of one fade, and holds megabytes: once a list was painted without it, it
     // goes.
@@ -597,7 +471,6 @@ void Painter::Draw(std::size_t index, PixelRect region)
     // Before the mask: a copy is drawn elsewhere.
     const std::optional<Copied> copied = FromScaledCopy(item);
     const std::optional<DrawItem> halved = copied ? std::nullopt : FromHalfCopy(item);
-    const std::optional<DrawItem> text = copied || halved ? std::nullopt : FromTextCopy(item);
     UseMask(item.mask, region);
     if (IsStaleEffect(item))
         MakeSoftCopy(item);
@@ -623,8 +496,6 @@ void Painter::Draw(std::size_t index, PixelRect region)
             continue;
         if (confined)
             DrawConfined(item, *confined, within, region);
-        else if (text)
-            Queue(*text, within, Taken::EvenlyTinted);
         else
             Queue(item, within);
     }
@@ -903,111 +774,6 @@ const Painter::ScaledCopy& Painter::MakeBackedCopy(const DrawItem& backing, cons
     return copies->emplace_back(ScaledCopy{item.texture, key, pixels, whole});
 }
 
-std::optional<DrawItem> Painter::FromTextCopy(const DrawItem& item)
-{
-    if (!texts || !takesShortcuts || !IsEvenText(item))
-        return std::nullopt;
-    // A text drawn from a copy before is known by its geometry.
-    const std::uint64_t shape = item.surface->hash;
-    const auto drawsShape = [&](const TextCopy& copy) {
-        return std::ranges::find(copy.drawn, shape, &std::pair<std::uint64_t, SurfacePtr>::first) != copy.drawn.end();
-    };
-    TextCopy* copy = FindTextCopy(item, drawsShape);
-    if (!copy)
-    {
-        const std::optional<std::vector<PixelRect>> texels = TexelsTaken(item);
-        if (!texels)
-            return std::nullopt;
-        const std::uint64_t key = TextCopyKey(item, *texels);
-        copy = FindTextCopy(item, [&](const TextCopy& held) { return held.key == key; });
-        if (!copy && WasDrawnInAnotherColour(key, EvenTint(item)))
-            copy = MakeTextCopy(item.texture, *texels, key);
-        if (!copy)
-            return std::nullopt;
-        if (copy->drawn.size() >= MostTextsOfOneCopy)
-            copy->drawn.erase(copy->drawn.begin());
-        copy->drawn.emplace_back(shape, MovedOntoCopy(item, *copy));
-    }
-    const auto drawn = std::ranges::find(copy->drawn, shape, &std::pair<std::uint64_t, SurfacePtr>::first);
-    std::rotate(drawn, std::next(drawn), copy->drawn.end());
-    DrawItem copied = item;
-    copied.surface = copy->drawn.back().second;
-    copied.texture = copy->pixels;
-    return copied;
-}
-
-bool Painter::WasDrawnInAnotherColour(std::uint64_t key, Vec4 tint)
-{
-    std::vector<SeenText>& seen = texts->seen;
-    const auto found = std::ranges::find(seen, key, &SeenText::key);
-    if (found == seen.end())
-    {
-        if (seen.size() >= MostTextsSeen)
-            seen.erase(seen.begin());
-        seen.push_back({key, list.Generation(), tint});
-        return false;
-    }
-    // Drawn only in another region of this list, it may yet change in the next.
-    const bool isAgain = found->generation != list.Generation() && found->tint != tint;
-    *found = {key, list.Generation(), tint};
-    std::rotate(found, std::next(found), seen.end());
-    return isAgain;
-}
-
-Painter::TextCopy* Painter::FindTextCopy(const DrawItem& item, const std::function<bool(const TextCopy&)>& holds)
-{
-    const auto isOfPage = [&](const TextCopy& copy) {
-        return copy.version == item.texture->Version() && copy.page.lock() == item.texture &&
-               copy.pixels->Storage().ContentHash() == copy.key && holds(copy);
-    };
-    const auto found = std::ranges::find_if(texts->copies, isOfPage);
-    if (found == texts->copies.end())
-        return nullptr;
-    std::rotate(found, std::next(found), texts->copies.end());
-    return &texts->copies.back();
-}
-
-Painter::TextCopy* Painter::MakeTextCopy(const TexturePtr& page, std::span<const PixelRect> texels, std::uint64_t key)
-{
-    std::optional<Packing> packing = Packed(texels);
-    if (!packing)
-        return nullptr;
-    Flush();
-    std::vector<TextCopy>& made = texts->copies;
-    std::erase_if(made, [](const TextCopy& copy) { return copy.page.expired(); });
-    if (made.size() >= MostTextCopies)
-        made.erase(made.begin());
-    const glm::ivec2 size = packing->size;
-    const TexturePtr pixels = Texture::CreateTarget(size.x, size.y);
-    pixels->filter = TextureFilter::Point;
-
-    // Each glyph's texels once, as the page gives them, white and premultiplied, over the clear.
-    Mesh glyphs;
-    const Vec2 pageSize = page->Size();
-    for (std::size_t index = 0; index < texels.size(); ++index)
-    {
-        const PixelRect& from = texels[index];
-        if (from.IsEmpty() || std::ranges::find(texels.first(index), from) != texels.begin() + index)
-            continue;
-        const glm::ivec2 to = glm::ivec2(from.x, from.y) + packing->moves[index];
-        const Vec2 extent(from.width, from.height);
-        glyphs.AddQuad(Rect::FromCorners(to, Vec2(to) + extent),
-                       Rect::FromCorners(Vec2(from.x, from.y) / pageSize, (Vec2(from.x, from.y) + extent) / pageSize));
-    }
-    const PixelRect whole{0, 0, size.x, size.y};
-    DrawList copy({size.x, size.y});
-    copy.Add({.surface = std::make_shared<BakedGeometry::Surface>(page, std::move(glyphs)),
-              .color = Color::White(),
-              .texture = page,
-              .blend = BlendMode::Replace,
-              .clip = whole});
-    Painter(copy, pixels, Color::Clear()).Paint(whole);
-    pixels->Storage().SetContentHash(key);
-    device.SetTarget(*target, !list.Masks().empty());
-    return &made.emplace_back(TextCopy{
-        .page = page, .version = page->Version(), .key = key, .pixels = pixels, .moves = std::move(packing->moves)});
-}
-
 void Painter::DrawCopied(const Copied& copied, PixelRect region)
 {
     const DrawItem& item = copied.item;
@@ -1209,9 +975,8 @@ void Painter::SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const
 
 void Painter::Queue(const DrawItem& item, PixelRect region, Taken taken)
 {
-    const std::optional<Vec4> evenTint = taken == Taken::EvenlyTinted ? std::optional(EvenTint(item)) : std::nullopt;
     const Device::Brush brush =
-        BrushFor(item, region, takesShortcuts, taken == Taken::CutOut, taken == Taken::AsOpaque, evenTint);
+        BrushFor(item, region, takesShortcuts, taken == Taken::CutOut, taken == Taken::AsOpaque);
     const Mesh& mesh = item.surface->mesh;
     const Vec2 toDevice = 2.0f / target->Size();
     const bool flipsTarget = target->Storage().isLikeWindow;

@@ -58,48 +58,12 @@ public:
     /// The least recently used first.
     using HalfCopies = std::vector<HalfCopy>;
 
-    /// A text's glyphs, as its glyph page of one channel holds them, in a picture of four channels, side by side. A
-    /// text drawn again unchanged but for its colour, as a prompt that fades to and fro, is drawn from it with that
-    /// colour given once for all its vertices, which a software renderer shades on its fast path, where it shades the
-    /// page by its general one.
-    struct TextCopy
-    {
-        std::weak_ptr<Texture> page;
-        std::uint64_t version = 0;
-        /// Of the page's version and of the texels of the glyphs.
-        std::uint64_t key = 0;
-        TexturePtr pixels;
-        /// For each triangle of the text, how far its texels lie from where the page holds them.
-        std::vector<glm::ivec2> moves;
-        /// The geometry of the texts drawn from it, as a text and its shadow, by the hash of their own, the least
-        /// recently used first.
-        std::vector<std::pair<std::uint64_t, std::shared_ptr<const BakedGeometry::Surface>>> drawn;
-    };
-    /// A text drawn, not yet copied.
-    struct SeenText
-    {
-        std::uint64_t key = 0;
-        /// Of the list that it was last drawn in.
-        std::uint64_t generation = 0;
-        Vec4 tint{0};
-    };
-    /// The texts copied, the least recently used first, and those drawn but not copied, the least recently drawn
-    /// first. A text is copied once drawn again unchanged but for its colour, as where it fades: a text
-    /// being typed, which changes with each letter, never is, nor one that is only drawn again, as under a fade in
-    /// front of it, which a software renderer shades about as fast from its page.
-    struct TextCopies
-    {
-        std::vector<TextCopy> copies;
-        std::vector<SeenText> seen;
-    };
-
     /// What painting keeps from one frame to the next.
     struct Kept
     {
         Underlays underlays;
         ScaledCopies copies;
         HalfCopies halves;
-        TextCopies texts;
         /// Of the list last painted.
         std::uint64_t generation = 0;
     };
@@ -218,15 +182,6 @@ private:
     /// The copy of the picture as it is now, made the most recently used; null when there is none.
     const HalfCopy* FindHalfCopy(const Texture& picture);
     TexturePtr MakeHalfCopy(const TexturePtr& picture);
-    /// A text of one colour drawn texel for texel, as drawn from its copy, made now if it was drawn in an earlier list
-    /// in another colour; none for any other item.
-    std::optional<DrawItem> FromTextCopy(const DrawItem& item);
-    /// Whether a text of that key was drawn in an earlier list in another colour, noting how it is drawn in this one.
-    bool WasDrawnInAnotherColour(std::uint64_t key, Vec4 tint);
-    /// The copy of the item's page as it is now that holds, made the most recently used; null when there is none.
-    TextCopy* FindTextCopy(const DrawItem& item, const std::function<bool(const TextCopy&)>& holds);
-    /// None when its glyphs would take too large a copy.
-    TextCopy* MakeTextCopy(const TexturePtr& page, std::span<const PixelRect> texels, std::uint64_t key);
     /// Copies the opaque rows pixel for pixel where nothing tints or masks them, and blends the rest.
     void DrawCopied(const Copied& copied, PixelRect region);
     /// How a queued item's texels are taken.
@@ -237,8 +192,6 @@ private:
         CutOut,
         /// As opaque, where they are: the item is blended at its plain alpha.
         AsOpaque,
-        /// Tinted by the colour that all the item's vertices share, given once.
-        EvenlyTinted,
     };
     void Queue(const DrawItem& item, PixelRect region, Taken taken = Taken::AsTheyAre);
     /// Triangles of one brush, to be drawn together.
@@ -264,7 +217,6 @@ private:
     Underlays* underlays;
     ScaledCopies* copies;
     HalfCopies* halves;
-    TextCopies* texts;
     /// Waiting to be drawn, in order; those from `queued` on are spare. Triangles that join an earlier batch are drawn
     /// sooner, where nothing queued between touches their pixels: they look the same, and a draw with a brush other
     /// than the last costs a software renderer its whole state, as the sparkles on either side of a prompt's words.

@@ -19,7 +19,6 @@
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/TextureStorage.h"
 #include "Engine/Text/GlyphAtlas.h"
-#include "Engine/UI/Shadow.h"
 #include "Engine/UI/Text.h"
 
 namespace Engine
@@ -984,49 +983,6 @@ TEST_F(RendererTest, PicturesAndTextFadingLookAsIfTintedAtTheirAlpha)
         const Bitmap drawn = Graphics::CaptureScreen();
         EXPECT_EQ(LargestDifference(drawn, DrawnAfresh()), 0) << alpha;
         EXPECT_LE(LargestDifference(drawn, tintedAlike()), 1) << alpha;
-    }
-}
-
-TEST_F(RendererTest, ATextFadingToAndFroIsDrawnFromACopyOfItsGlyphsAsFromItsPage)
-{
-    Service<Screen>().SetSize({750, 1334});
-    const Ref<Patch> backdrop = AddPatch(canvas, Color::White(), {0, 0}, {750, 1334});
-    backdrop->texture = Texture::FromBitmap(RandomPicture(750, 1334, 1));
-    const auto addText = [](const Ref<SceneObject>& parent, Vec2 position, Color color) {
-        const auto object = SceneObject::Create("Text", parent);
-        object->SetAnchoredPosition(position);
-        object->SetSize({700, 120});
-        const auto text = object->AddComponent<Text>();
-        text->SetStyle({.size = 38, .alignment = TextAnchor::MiddleCenter});
-        text->SetColor(color);
-        return text;
-    };
-    // A prompt with its shadow, in a group that fades, one under a mask too, and a line being typed.
-    const auto group = SceneObject::Create("Group", canvas)->AddComponent<CanvasGroup>();
-    const Ref<Text> prompt = addText(group->Owner(), {0, -300}, Color(1, 0.95f, 0.8f));
-    prompt->SetText("Tap to start · AVAWAY fij");
-    prompt->Owner()->AddComponent<Shadow>()->SetDistance({2, -2});
-    const Ref<Patch> window = AddPatch(group->Owner(), Color::White(), {-100, 200}, {300, 100});
-    window->Owner()->AddComponent<Mask>()->SetShowsMaskGraphic(false);
-    addText(window->Owner(), {100, 0}, Color(0.2f, 0.1f, 0.6f, 0.9f))->SetText("晨光港灣 harbour");
-    const Ref<Text> typed = addText(canvas, {0, 450}, Color::White());
-    typed->SetStyle({.size = 38, .alignment = TextAnchor::MiddleLeft});
-    const std::string line = "Lettersonebyone";
-
-    // Where the software renderer's fast path is off, as the drawing check runs, the copy gives the very texels that
-    // the page gives; on it, a tint given once rounds by a step at most.
-    const char* perf = std::getenv("LP_PERF");
-    const int allowed = perf && std::string_view(perf).find("no_rast_linear") != std::string_view::npos ? 0 : 1;
-    const Painter::TextCopies& texts = Service<Renderer>().Kept().texts;
-    const std::vector<float> alphas{1, 0.8f, 0.37f, 0.02f, 0.5f, 1, 0.63f, 0.1f, 0.99f, 1};
-    for (std::size_t frame = 0; frame < alphas.size(); ++frame)
-    {
-        group->SetAlpha(alphas[frame]);
-        typed->SetText(line.substr(0, frame + 2));
-        const Bitmap drawn = Graphics::CaptureScreen();
-        EXPECT_LE(LargestDifference(drawn, DrawnAfresh()), allowed) << "frame " << frame;
-        // Drawn once from the page, then from a copy that serves the text and its shadow alike.
-        EXPECT_EQ(texts.copies.size(), frame == 0 ? 0u : 2u) << "frame " << frame;
     }
 }
 
