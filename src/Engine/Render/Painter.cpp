@@ -6,6 +6,7 @@
 #include "Engine/Render/TextureStorage.h"
 
 #include <numeric>
+#include <ranges>
 
 namespace Engine
 {
@@ -366,30 +367,210 @@ bool IsBacking(const DrawItem& backing, const DrawItem& item, Rect exact)
 /// texel is left unfiltered: placed within a hundredth of a pixel of that, it differs from one filtered by a step or
 /// two. So is an opaque picture at a plain alpha blended at that alpha, but where its alpha cuts it out: it differs
 /// from one tinted by a step at most.
-Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcuts, bool cutsOut, bool isOpaque)
+Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcuts, bool cutsOut, bool isOpaque,
+                       bool tinted)
 {
     // Whole, not as a clip cuts it, as a carousel's cell half slid out.
     const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
     const bool isLarge = exact.width * exact.height >= LargeArea;
     Texture* texture = item.texture.get();
     const bool needsNoFilter = texture && (isLarge || IsText(*texture)) && item.IsPixelExact();
-    const float opacity = cutsOut ? 1 : OpacityFor(item, isOpaque);
+    const float opacity = cutsOut || tinted ? 1 : OpacityFor(item, isOpaque);
     return {.texture = item.texture.get(),
             .material = item.material.get(),
             .blend = takesShortcuts && isLarge && item.IsOpaque() ? BlendMode::Replace : item.blend,
             .filters = texture && texture->filter != TextureFilter::Point && !needsNoFilter,
             .repeats = texture && (texture->wrap == TextureWrap::Repeat || item.uvOffset != Vec2(0)),
             .cutsOut = cutsOut,
-            .tints = opacity == 1 && (!takesShortcuts || item.Tints()),
+            .tints = tinted || (opacity == 1 && (!takesShortcuts || item.Tints())),
             .opacity = opacity,
             .scissor = item.clip.Intersection(region)};
+}
+
+/// A region whose items fade as one is copied once drawn again in other colours: a few are kept, for the prompts that
+/// fade apart on one screen, and a few more seen.
+constexpr std::size_t MostFadingCopies = 4;
+constexpr std::size_t MostFadingSeen = 16;
+/// A text and its shadow, and a picture either side, or a few more.
+constexpr std::size_t MostFadingItems = 8;
+/// What the items sample lies side by side in rows of up to this many texels, and takes up to this many in all.
+constexpr int FadingCopyWidth = 512;
+constexpr int LargestFadingCopy = 256 * 256;
+
+/// Texels that a copy takes, once for those alike: of a glyph page as it holds them, or of a picture drawn alone.
+struct Taking
+{
+    const void* source = nullptr;
+    PixelRect texels;
+
+    bool operator==(const Taking&) const = default;
+};
+
+/// The page's texels that each of a text's triangles may take, drawn texel for texel; none where one reaches beyond
+/// the page, whose edge the sampler would repeat.
+std::optional<std::vector<Taking>> GlyphTexels(const DrawItem& item)
+{
+    const Mesh& mesh = item.surface->mesh;
+    const Vec2 size = item.texture->Size();
+    const PixelRect page{0, 0, item.texture->Width(), item.texture->Height()};
+    std::vector<Taking> texels;
+    texels.reserve(mesh.indices.size() / 3);
+    for (std::size_t corner = 0; corner < mesh.indices.size(); corner += 3)
+    {
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (std::size_t next = corner; next < corner + 3; ++next)
+        {
+            const Vec2 at = mesh.vertices[mesh.indices[next]].uv * size;
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        // Every texel whose centre it may reach, one on its edge included.
+        const glm::ivec2 from(glm::floor(low + 0.001f)), to(glm::ceil(high - 0.001f));
+        const PixelRect taken{from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
+        if (!taken.IsEmpty() && !page.Contains(taken))
+            return std::nullopt;
+        texels.push_back({item.texture.get(), taken.IsEmpty() ? PixelRect{} : taken});
+    }
+    return texels;
+}
+
+/// Whether an item of a region may be drawn from a copy of what the region's items sample, as far as that can be told
+/// without following its geometry: blended in full sight of the region, without a mask. A picture's tint is one of
+/// colour, which the default shader always shades: white, it would be only sampled at full alpha, which a software
+/// renderer filters otherwise, and blended at a plain alpha where it is opaque.
+bool MayFade(const DrawItem& item, PixelRect shown, PixelRect region)
+{
+    const Texture* texture = item.texture.get();
+    return texture && !item.material && !item.softCopy && item.blend == BlendMode::Alpha &&
+           item.mask == DrawItem::NoMask && item.uvOffset == Vec2(0) && texture->wrap != TextureWrap::Repeat &&
+           shown == region && (IsText(*texture) || !PlainAlpha(item));
+}
+
+/// Whether such an item is text drawn texel for texel, or a small upright picture that no other copy serves.
+bool IsFadingPart(const DrawItem& item)
+{
+    const Mesh& mesh = item.surface->mesh;
+    if (mesh.indices.empty() || mesh.indices.size() % 3 != 0)
+        return false;
+    if (IsText(*item.texture))
+        return item.IsPixelExact();
+    const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
+    return IsUprightPicture(item) && exact.width * exact.height < LargeArea && !IsHalvedPicture(item, exact);
+}
+
+/// The pixels that a picture's quad may touch, whole.
+PixelRect PicturePixels(const DrawItem& item)
+{
+    const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
+    const glm::ivec2 low(glm::floor(exact.Min())), high(glm::ceil(exact.Max()));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// Where texels lie in a copy that holds them side by side, row above row, those alike once.
+struct Packing
+{
+    /// How far each moves.
+    std::vector<glm::ivec2> moves;
+    glm::ivec2 size{0};
+};
+
+/// None when the copy would be too large.
+std::optional<Packing> Packed(std::span<const Taking> takings)
+{
+    Packing packing;
+    std::vector<std::pair<Taking, glm::ivec2>> placed;
+    glm::ivec2 at{0};
+    int rowHeight = 0;
+    for (const Taking& taking : takings)
+    {
+        const PixelRect& rect = taking.texels;
+        const auto same = std::ranges::find(placed, taking, &std::pair<Taking, glm::ivec2>::first);
+        glm::ivec2 corner{rect.x, rect.y};
+        if (same != placed.end())
+            corner = same->second;
+        else if (!rect.IsEmpty())
+        {
+            if (rect.width > FadingCopyWidth)
+                return std::nullopt;
+            if (at.x + rect.width > FadingCopyWidth)
+                std::tie(at, rowHeight) = std::pair(glm::ivec2(0, at.y + rowHeight), 0);
+            corner = at;
+            at.x += rect.width;
+            rowHeight = std::max(rowHeight, rect.height);
+            packing.size = glm::max(packing.size, glm::ivec2(at.x, at.y + rowHeight));
+            placed.emplace_back(taking, corner);
+        }
+        packing.moves.push_back(corner - glm::ivec2(rect.x, rect.y));
+    }
+    if (placed.empty() || packing.size.x * packing.size.y > LargestFadingCopy)
+        return std::nullopt;
+    return packing;
+}
+
+/// A text's triangles, each taking its texels from where the copy holds them.
+DrawItem GlyphsFromCopy(const DrawItem& item, std::span<const glm::ivec2> moves, const TexturePtr& copy)
+{
+    const Mesh& mesh = item.surface->mesh;
+    const Vec2 page = item.texture->Size(), size = copy->Size();
+    Mesh moved;
+    moved.vertices.reserve(mesh.indices.size());
+    moved.indices.resize(mesh.indices.size());
+    std::iota(moved.indices.begin(), moved.indices.end(), 0u);
+    for (std::size_t index = 0; index < mesh.indices.size(); ++index)
+    {
+        Vertex vertex = mesh.vertices[mesh.indices[index]];
+        vertex.uv = (vertex.uv * page + Vec2(moves[index / 3])) / size;
+        moved.vertices.push_back(vertex);
+    }
+    DrawItem copied = item;
+    copied.surface = std::make_shared<BakedGeometry::Surface>(copy, std::move(moved));
+    copied.texture = copy;
+    return copied;
+}
+
+/// A picture's triangles, each pixel taking the copy's texel that holds what the picture drew there alone.
+DrawItem PictureFromCopy(const DrawItem& item, glm::ivec2 move, const TexturePtr& copy)
+{
+    const Vec2 size = copy->Size();
+    Mesh mesh = item.surface->mesh;
+    for (Vertex& vertex : mesh.vertices)
+        vertex.uv = (Project(item.toPixels, vertex.position) + Vec2(move)) / size;
+    DrawItem copied = item;
+    copied.surface = std::make_shared<BakedGeometry::Surface>(copy, std::move(mesh));
+    copied.texture = copy;
+    return copied;
+}
+
+/// The glyphs' texels as the page gives them, white and premultiplied, each once.
+std::optional<DrawItem> GlyphsIntoCopy(const DrawItem& item, std::span<const Taking> takings,
+                                       std::span<const glm::ivec2> moves, std::vector<Taking>& copied, PixelRect whole)
+{
+    Mesh glyphs;
+    const Vec2 page = item.texture->Size();
+    for (std::size_t index = 0; index < takings.size(); ++index)
+    {
+        const PixelRect& from = takings[index].texels;
+        if (from.IsEmpty() || std::ranges::find(copied, takings[index]) != copied.end())
+            continue;
+        copied.push_back(takings[index]);
+        const Vec2 low(from.x, from.y), extent(from.width, from.height), to = low + Vec2(moves[index]);
+        glyphs.AddQuad(Rect::FromCorners(to, to + extent), Rect::FromCorners(low / page, (low + extent) / page));
+    }
+    if (glyphs.vertices.empty())
+        return std::nullopt;
+    return DrawItem{.surface = std::make_shared<BakedGeometry::Surface>(item.texture, std::move(glyphs)),
+                    .color = Color::White(),
+                    .texture = item.texture,
+                    .blend = BlendMode::Replace,
+                    .clip = whole};
 }
 
 }
 
 Painter::Painter(const DrawList& list, TexturePtr target, Color background, Kept* kept)
     : list(list), target(std::move(target)), background(background), underlays(kept ? &kept->underlays : nullptr),
-      copies(kept ? &kept->copies : nullptr), halves(kept ? &kept->halves : nullptr)
+      copies(kept ? &kept->copies : nullptr), halves(kept ? &kept->halves : nullptr),
+      fadings(kept ? &kept->fadings : nullptr)
 {
     // A copy at its place serves the frames of one fade, and holds megabytes: once a list was painted without it, it
     // goes.
@@ -423,6 +604,16 @@ void Painter::Paint(PixelRect region)
     const std::size_t behind = keeps ? Behind(region, drawn) : 0;
     const auto kept = std::span(drawn).first(behind);
     Underlay* slot = behind > next && behind < drawn.size() ? SlotFor(region, kept) : nullptr;
+    // Its colours given apiece, each item drawn from the copy is one quad or the same triangles as before.
+    const FadingCopy* fading = slot ? nullptr : FadingCopyFor(toDraw, next, region);
+    if (fading)
+        UseMask(DrawItem::NoMask, region);
+    for (std::size_t part = 0; fading && next < drawn.size(); ++next, ++part)
+    {
+        DrawItem copied = fading->items[part];
+        copied.color = list.Items()[drawn[next]].color;
+        Queue(copied, region, Taken::Tinted);
+    }
     for (; next < drawn.size(); ++next)
     {
         if (slot && next == behind)
@@ -774,6 +965,166 @@ const Painter::ScaledCopy& Painter::MakeBackedCopy(const DrawItem& backing, cons
     return copies->emplace_back(ScaledCopy{item.texture, key, pixels, whole});
 }
 
+const Painter::FadingCopy* Painter::FadingCopyFor(const ToDraw& toDraw, std::size_t first, PixelRect region)
+{
+    const auto drawn = std::span(toDraw.items).subspan(first);
+    // Drawn over an underlay, which restores what the copy's pictures are drawn over to be copied.
+    if (!fadings || !takesShortcuts || first == 0 || drawn.empty() || drawn.size() > MostFadingItems)
+        return nullptr;
+    const auto mayFade = [&](std::size_t at) {
+        return MayFade(list.Items()[toDraw.items[at]], toDraw.shown[at], region);
+    };
+    const auto indices = std::views::iota(first, toDraw.items.size());
+    // Items of one texture are one draw already.
+    const auto isOfAnother = [&](std::size_t index) {
+        return list.Items()[index].texture != list.Items()[drawn.front()].texture;
+    };
+    if (!std::ranges::all_of(indices, mayFade) || std::ranges::none_of(drawn, isOfAnother))
+        return nullptr;
+    Hasher shape, colours;
+    shape.Add(region);
+    for (const std::size_t index : drawn)
+    {
+        const DrawItem& item = list.Items()[index];
+        shape.Add(reinterpret_cast<std::uintptr_t>(item.texture.get()))
+            .Add(item.texture->Version())
+            .Add(item.texture->filter)
+            .Add(item.surface->hash)
+            .Add(item.toPixels)
+            .Add(item.clip);
+        colours.Add(item.color);
+    }
+    // The rest of what makes an item fit, followed through its geometry, holds for all that the key holds.
+    const std::uint64_t key = shape.Value();
+    if (const FadingCopy* copy = FindFadingCopy(key))
+        return copy;
+    const auto fits = [&](std::size_t index) { return IsFadingPart(list.Items()[index]); };
+    return WasDrawnInOtherColours(key, colours.Value()) && std::ranges::all_of(drawn, fits)
+               ? MakeFadingCopy(drawn, key, region, toDraw.items)
+               : nullptr;
+}
+
+bool Painter::WasDrawnInOtherColours(std::uint64_t key, std::uint64_t colours)
+{
+    std::vector<SeenFading>& seen = fadings->seen;
+    const auto found = std::ranges::find(seen, key, &SeenFading::key);
+    if (found == seen.end())
+    {
+        if (seen.size() >= MostFadingSeen)
+            seen.erase(seen.begin());
+        seen.push_back({key, list.Generation(), colours});
+        return false;
+    }
+    // Drawn only in another region of this list, it may yet change in the next.
+    const bool isAgain = found->generation != list.Generation() && found->colours != colours;
+    *found = {key, list.Generation(), colours};
+    std::rotate(found, std::next(found), seen.end());
+    return isAgain;
+}
+
+const Painter::FadingCopy* Painter::FindFadingCopy(std::uint64_t key)
+{
+    const auto holds = [&](const FadingCopy& copy) {
+        return copy.key == key && copy.pixels->Storage().ContentHash() == key &&
+               std::ranges::none_of(copy.sources, &std::weak_ptr<Texture>::expired);
+    };
+    std::vector<FadingCopy>& made = fadings->copies;
+    const auto found = std::ranges::find_if(made, holds);
+    if (found == made.end())
+        return nullptr;
+    std::rotate(found, std::next(found), made.end());
+    return &made.back();
+}
+
+const Painter::FadingCopy* Painter::MakeFadingCopy(std::span<const std::size_t> drawn, std::uint64_t key,
+                                                   PixelRect region, std::span<const std::size_t> restored)
+{
+    std::vector<Taking> takings;
+    // Where each item's begin.
+    std::vector<std::size_t> firsts;
+    for (const std::size_t index : drawn)
+    {
+        const DrawItem& item = list.Items()[index];
+        std::optional<std::vector<Taking>> texels =
+            IsText(*item.texture) ? GlyphTexels(item) : std::vector<Taking>{{&item, PicturePixels(item)}};
+        if (!texels)
+            return nullptr;
+        firsts.push_back(takings.size());
+        takings.insert(takings.end(), texels->begin(), texels->end());
+    }
+    firsts.push_back(takings.size());
+    const std::optional<Packing> packing = Packed(takings);
+    if (!packing)
+        return nullptr;
+    Flush();
+    std::vector<FadingCopy>& made = fadings->copies;
+    std::erase_if(made, [](const FadingCopy& copy) {
+        return std::ranges::any_of(copy.sources, &std::weak_ptr<Texture>::expired);
+    });
+    if (made.size() >= MostFadingCopies)
+        made.erase(made.begin());
+    const glm::ivec2 size = packing->size;
+    const TexturePtr pixels = Texture::CreateTarget(size.x, size.y);
+    pixels->filter = TextureFilter::Point;
+
+    const auto takingsOf = [&](std::size_t part) {
+        return std::span<const Taking>(takings).subspan(firsts[part], firsts[part + 1] - firsts[part]);
+    };
+    const auto movesOf = [&](std::size_t part) {
+        return std::span<const glm::ivec2>(packing->moves).subspan(firsts[part], firsts[part + 1] - firsts[part]);
+    };
+    // The glyphs, shaded as they are drawn from their pages, with a white tint, and clear elsewhere.
+    const PixelRect whole{0, 0, size.x, size.y};
+    DrawList into({size.x, size.y});
+    std::vector<Taking> copied;
+    for (std::size_t part = 0; part < drawn.size(); ++part)
+    {
+        const DrawItem& item = list.Items()[drawn[part]];
+        if (!IsText(*item.texture))
+            continue;
+        if (std::optional<DrawItem> glyphs = GlyphsIntoCopy(item, takingsOf(part), movesOf(part), copied, whole))
+            into.Add(std::move(*glyphs));
+    }
+    Painter painter(into, pixels, Color::Clear());
+    painter.takesShortcuts = false;
+    painter.Paint(whole);
+    device.SetTarget(*target, !list.Masks().empty());
+    // Each picture drawn alone where it lies, white, as it would be shaded with its tint: filtered at the very
+    // fractions of a texel that it is drawn at, which a copy made elsewhere would not be, to the last step of a
+    // channel. Then what it drew over is restored.
+    for (std::size_t part = 0; part < drawn.size(); ++part)
+    {
+        const DrawItem& item = list.Items()[drawn[part]];
+        if (IsText(*item.texture))
+            continue;
+        DrawItem alone = item;
+        Mesh mesh = item.surface->mesh;
+        for (Vertex& vertex : mesh.vertices)
+            vertex.color = Color::White();
+        alone.surface = std::make_shared<BakedGeometry::Surface>(item.texture, std::move(mesh));
+        alone.color = Color::White();
+        alone.blend = BlendMode::Replace;
+        Queue(alone, region, Taken::Tinted);
+        Flush();
+        const PixelRect& from = takingsOf(part).front().texels;
+        const glm::ivec2 to = glm::ivec2(from.x, from.y) + movesOf(part).front();
+        device.Copy(*target, from, *pixels, to);
+        device.SetTarget(*target, !list.Masks().empty());
+    }
+    RestoreUnderlay(region, restored);
+    pixels->Storage().SetContentHash(key);
+
+    FadingCopy& copy = made.emplace_back(FadingCopy{.key = key, .pixels = pixels});
+    for (std::size_t part = 0; part < drawn.size(); ++part)
+    {
+        const DrawItem& item = list.Items()[drawn[part]];
+        copy.items.push_back(IsText(*item.texture) ? GlyphsFromCopy(item, movesOf(part), pixels)
+                                                   : PictureFromCopy(item, movesOf(part).front(), pixels));
+        copy.sources.push_back(item.texture);
+    }
+    return &copy;
+}
+
 void Painter::DrawCopied(const Copied& copied, PixelRect region)
 {
     const DrawItem& item = copied.item;
@@ -975,8 +1326,8 @@ void Painter::SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const
 
 void Painter::Queue(const DrawItem& item, PixelRect region, Taken taken)
 {
-    const Device::Brush brush =
-        BrushFor(item, region, takesShortcuts, taken == Taken::CutOut, taken == Taken::AsOpaque);
+    const Device::Brush brush = BrushFor(item, region, takesShortcuts, taken == Taken::CutOut, taken == Taken::AsOpaque,
+                                         taken == Taken::Tinted);
     const Mesh& mesh = item.surface->mesh;
     const Vec2 toDevice = 2.0f / target->Size();
     const bool flipsTarget = target->Storage().isLikeWindow;

@@ -58,12 +58,45 @@ public:
     /// The least recently used first.
     using HalfCopies = std::vector<HalfCopy>;
 
+    /// What the items of a region that fades as one sample, as a prompt's words, their shadow and the little pictures
+    /// beside them: their glyphs as their page holds them and their pictures as drawn alone where they lie, side by
+    /// side in one picture of four channels. Drawn from it texel for texel, each with its own tint, they are one draw,
+    /// where from their pages and pictures each brush is one, and a software renderer copies its whole state for each.
+    struct FadingCopy
+    {
+        /// Of the region and of its items but for their colours.
+        std::uint64_t key = 0;
+        TexturePtr pixels;
+        /// The items as drawn from it, but for their colours.
+        std::vector<DrawItem> items;
+        /// What it was made from.
+        std::vector<std::weak_ptr<Texture>> sources;
+    };
+    /// A region of such items drawn, not yet copied.
+    struct SeenFading
+    {
+        std::uint64_t key = 0;
+        /// Of the list that it was last drawn in.
+        std::uint64_t generation = 0;
+        /// Of its items' colours.
+        std::uint64_t colours = 0;
+    };
+    /// The regions copied, the least recently used first, and those drawn but not copied, the least recently drawn
+    /// first. A region is copied once drawn again unchanged but for its items' colours, as where they fade: a line
+    /// being typed, which changes with each letter, never is, nor one only drawn again as it was.
+    struct FadingCopies
+    {
+        std::vector<FadingCopy> copies;
+        std::vector<SeenFading> seen;
+    };
+
     /// What painting keeps from one frame to the next.
     struct Kept
     {
         Underlays underlays;
         ScaledCopies copies;
         HalfCopies halves;
+        FadingCopies fadings;
         /// Of the list last painted.
         std::uint64_t generation = 0;
     };
@@ -182,6 +215,18 @@ private:
     /// The copy of the picture as it is now, made the most recently used; null when there is none.
     const HalfCopy* FindHalfCopy(const Texture& picture);
     TexturePtr MakeHalfCopy(const TexturePtr& picture);
+    /// The copy that the items to draw from `first` on are drawn from, made now if they were drawn in an earlier list
+    /// in other colours; null where any of them is not a glyph page's text drawn texel for texel or a small picture,
+    /// blended in full sight of the region.
+    const FadingCopy* FadingCopyFor(const ToDraw& toDraw, std::size_t first, PixelRect region);
+    /// Whether the region of that key was drawn in an earlier list in other colours, noting how it is drawn in this
+    /// one.
+    bool WasDrawnInOtherColours(std::uint64_t key, std::uint64_t colours);
+    const FadingCopy* FindFadingCopy(std::uint64_t key);
+    /// Over the underlay of the region, which holds `restored` and is restored again after; none when what they sample
+    /// would take too large a copy.
+    const FadingCopy* MakeFadingCopy(std::span<const std::size_t> drawn, std::uint64_t key, PixelRect region,
+                                     std::span<const std::size_t> restored);
     /// Copies the opaque rows pixel for pixel where nothing tints or masks them, and blends the rest.
     void DrawCopied(const Copied& copied, PixelRect region);
     /// How a queued item's texels are taken.
@@ -192,6 +237,9 @@ private:
         CutOut,
         /// As opaque, where they are: the item is blended at its plain alpha.
         AsOpaque,
+        /// Tinted by the default shader even where the tint is white, which changes nothing: the items drawn from one
+        /// copy then share a brush.
+        Tinted,
     };
     void Queue(const DrawItem& item, PixelRect region, Taken taken = Taken::AsTheyAre);
     /// Triangles of one brush, to be drawn together.
@@ -217,6 +265,7 @@ private:
     Underlays* underlays;
     ScaledCopies* copies;
     HalfCopies* halves;
+    FadingCopies* fadings;
     /// Waiting to be drawn, in order; those from `queued` on are spare. Triangles that join an earlier batch are drawn
     /// sooner, where nothing queued between touches their pixels: they look the same, and a draw with a brush other
     /// than the last costs a software renderer its whole state, as the sparkles on either side of a prompt's words.

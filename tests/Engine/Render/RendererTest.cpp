@@ -19,6 +19,7 @@
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/TextureStorage.h"
 #include "Engine/Text/GlyphAtlas.h"
+#include "Engine/UI/Shadow.h"
 #include "Engine/UI/Text.h"
 
 namespace Engine
@@ -983,6 +984,59 @@ TEST_F(RendererTest, PicturesAndTextFadingLookAsIfTintedAtTheirAlpha)
         const Bitmap drawn = Graphics::CaptureScreen();
         EXPECT_EQ(LargestDifference(drawn, DrawnAfresh()), 0) << alpha;
         EXPECT_LE(LargestDifference(drawn, tintedAlike()), 1) << alpha;
+    }
+}
+
+TEST_F(RendererTest, APromptFadingToAndFroIsDrawnInOneDrawFromACopyOfItsGlyphsAndPicturesAsFromThem)
+{
+    Service<Screen>().SetSize({750, 1334});
+    const Ref<Patch> backdrop = AddPatch(canvas, Color::White(), {0, 0}, {750, 1334});
+    backdrop->texture = Texture::FromBitmap(RandomPicture(750, 1334, 1));
+    // A prompt as a title shows it: a translucent band, and over it in a group that fades, tinted pictures shrunk a
+    // little, at fractions of a pixel, either side of a text with its shadow.
+    const Ref<Patch> band = AddPatch(canvas, Color(0.2f, 0.1f, 0.3f, 0.6f), {0, -300}, {660, 96});
+    band->texture = Texture::FromBitmap(RandomPicture(64, 16, 0.8f));
+    const auto group = SceneObject::Create("Group", canvas)->AddComponent<CanvasGroup>();
+    Bitmap round(64, 64);
+    for (int y = 0; y < 64; ++y)
+    {
+        for (int x = 0; x < 64; ++x)
+        {
+            const float reach = std::max(0.0f, 1 - glm::distance(Vec2(x, y), Vec2(31.5f)) / 24);
+            round.Set(x, y, Color(Random::Value(), Random::Value(), Random::Value(), reach));
+        }
+    }
+    const TexturePtr sparkle = Texture::FromBitmap(round);
+    for (const Vec2 at : {Vec2(-138.3f, -300.6f), Vec2(-141.8f, -296.15f), Vec2(-136.1f, -303.3f),
+                          Vec2(141.45f, -299.2f), Vec2(138, -302.7f), Vec2(139.6f, -297.35f)})
+        AddPatch(group->Owner(), Color(1, 0.7f, 0.8f), at, {57.4f, 55.7f})->texture = sparkle;
+    const auto prompt = SceneObject::Create("Text", group->Owner());
+    prompt->SetAnchoredPosition({0, -300});
+    prompt->SetSize({300, 60});
+    const auto text = prompt->AddComponent<Text>();
+    text->SetStyle({.size = 38, .alignment = TextAnchor::MiddleCenter});
+    text->SetColor(Color(1, 0.95f, 0.8f));
+    text->SetText("Tap AVAWAY");
+    prompt->AddComponent<Shadow>()->SetDistance({2, -2});
+
+    // The very pixels, with the software renderer's fast path or without, as the drawing check runs: the copy is
+    // sampled at the fractions of a texel that the page and the picture are.
+    const Painter::FadingCopies& fadings = Service<Renderer>().Kept().fadings;
+    std::vector<float> alphas{1, 0.8f, 0.37f, 0.02f};
+    for (int step = 1; step <= 24; ++step)
+        alphas.push_back(0.5f + 0.5f * std::cos(static_cast<float>(step) * 0.7f));
+    for (std::size_t frame = 0; frame < alphas.size(); ++frame)
+    {
+        group->SetAlpha(alphas[frame]);
+        const std::uint64_t draws = Device::Current().Draws();
+        const Bitmap drawn = Graphics::CaptureScreen();
+        const std::uint64_t drawnWith = Device::Current().Draws() - draws;
+        EXPECT_EQ(LargestDifference(drawn, DrawnAfresh()), 0) << "frame " << frame;
+        // Drawn whole, then over the underlay kept, from the pages and pictures, then once drawn again in another
+        // colour, from the copy, in one draw.
+        EXPECT_EQ(fadings.copies.size(), frame < 3 ? 0u : 1u) << "frame " << frame;
+        if (frame > 3)
+            EXPECT_EQ(drawnWith, 1u) << "frame " << frame;
     }
 }
 
