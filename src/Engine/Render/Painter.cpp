@@ -979,7 +979,8 @@ const Painter::FadingCopy* Painter::FadingCopyFor(const ToDraw& toDraw, std::siz
     const auto isOfAnother = [&](std::size_t index) {
         return list.Items()[index].texture != list.Items()[drawn.front()].texture;
     };
-    if (!std::ranges::all_of(indices, mayFade) || std::ranges::none_of(drawn, isOfAnother))
+    // The textures first, which most regions, a moving cursor's or a typed letter's, differ by least.
+    if (std::ranges::none_of(drawn, isOfAnother) || !std::ranges::all_of(indices, mayFade))
         return nullptr;
     Hasher shape, colours;
     shape.Add(region);
