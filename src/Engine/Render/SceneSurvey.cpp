@@ -20,22 +20,7 @@ namespace
 using Entry = SceneSurvey::Entry;
 using View = SceneSurvey::View;
 
-/// What an object inherits from those above it.
-struct Inherited
-{
-    Mat4 toWorld{1};
-    /// Null while the canvas's camera does not draw into this picture.
-    const View* view = nullptr;
-    bool isInCanvas = false;
-    float pixelsPerUnit = 1;
-    int sortingLayer = 0;
-    int sortingOrder = 0;
-    float z = 0;
-    Rect clip;
-    int mask = SceneSurvey::NoMask;
-    float alpha = 1;
-    bool blocksRaycasts = true;
-};
+using Inherited = SceneSurvey::Inherited;
 
 /// What a component is to the survey.
 enum class Role
@@ -146,23 +131,26 @@ public:
         }
     }
 
-    /// Walks only the object and what lies below it, in the state that the objects above it leave: those that
-    /// `masks` holds the masks of.
-    void RunBelow(const SceneObject& object, const std::vector<Entry>& masks)
+    /// The state that the objects above one leave, whose masks `masks` holds; none where they draw nothing or it is
+    /// not on the tree.
+    std::optional<Inherited> StateAbove(const SceneObject& object, const std::vector<Entry>& masks) const
     {
         std::vector<const SceneObject*> above;
         for (const SceneObject* parent = object.Parent().Get(); parent; parent = parent->Parent().Get())
             above.push_back(parent);
         if (!above.empty() && above.back() != &Runtime::Current().Root())
-            return;
+            return std::nullopt;
         Inherited state = RootState();
         for (auto parent = above.rbegin(); parent != above.rend(); ++parent)
         {
             if (!PassThrough(**parent, masks, state))
-                return;
+                return std::nullopt;
         }
-        Visit(object, state);
+        return state;
     }
+
+    /// Walks only the object and what lies below it, in the state that the objects above it leave.
+    void RunBelow(const SceneObject& object, const Inherited& state) { Visit(object, state); }
 
 private:
     Inherited RootState() const
@@ -319,14 +307,33 @@ private:
     std::size_t firstMask;
 };
 
+View DefaultView()
+{
+    return {nullptr, Camera::DefaultWorldToPixels(), Camera::DefaultPixelsPerUnit(), 0};
+}
+
+View ViewThrough(Camera* camera)
+{
+    return {camera, camera->WorldToPixels(), camera->PixelsPerUnit(), camera->Depth()};
+}
+
 std::vector<View> ViewsNow(const std::vector<Camera*>& cameras, bool hasDefaultView)
 {
     std::vector<View> views;
     if (hasDefaultView)
-        views.push_back({nullptr, Camera::DefaultWorldToPixels(), Camera::DefaultPixelsPerUnit(), 0});
+        views.push_back(DefaultView());
     for (Camera* camera : cameras)
-        views.push_back({camera, camera->WorldToPixels(), camera->PixelsPerUnit(), camera->Depth()});
+        views.push_back(ViewThrough(camera));
     return views;
+}
+
+/// Whether the cameras still see as they did, found one at a time without making the views again.
+bool AreViewsNow(const std::vector<View>& views, const std::vector<Camera*>& cameras)
+{
+    const bool hasDefaultView = !views.empty() && !views.front().camera;
+    const std::span<const View> ofCameras = std::span(views).subspan(hasDefaultView ? 1 : 0);
+    return (!hasDefaultView || views.front() == DefaultView()) &&
+           std::ranges::equal(ofCameras, cameras, {}, {}, ViewThrough);
 }
 
 /// Where the entries or masks that lie below an object are: one walk of it made them, so they are next to one another.
@@ -458,8 +465,7 @@ SceneSurvey SceneSurvey::OfCamera(Camera& camera)
 
 std::optional<SceneSurvey::Renewal> SceneSurvey::Renew(std::span<const Ref<SceneObject>> restyled)
 {
-    const bool hasDefaultView = !views.empty() && !views.front().camera;
-    if (ViewsNow(cameras, hasDefaultView) != views)
+    if (!AreViewsNow(views, cameras))
         return std::nullopt;
 
     Renewal renewal;
@@ -474,13 +480,46 @@ std::optional<SceneSurvey::Renewal> SceneSurvey::Renew(std::span<const Ref<Scene
             return std::nullopt;
         if (isBelowAnother(object))
             continue;
-        const auto masksBelow = std::ranges::find_if(masks, [&](const Entry& mask) { return IsBelow(mask, *object); });
-        SceneSurvey renewed{.resolution = resolution, .cameras = cameras, .views = views};
-        Surveyor(renewed, static_cast<std::size_t>(masksBelow - masks.begin())).RunBelow(*object, masks);
+        // A walk reads only the resolution and the views.
+        SceneSurvey renewed{.resolution = resolution, .views = views};
+        // Where nothing is passed to it, it shows nothing now.
+        if (const Above* passed = PassedTo(*object))
+        {
+            Inherited state = passed->state;
+            if (passed->view)
+                state.view = &renewed.views[*passed->view];
+            Surveyor(renewed, passed->firstMask).RunBelow(*object, state);
+        }
         if (!TakeRenewed(*this, renewed, *object, renewal))
             return std::nullopt;
     }
     return renewal;
+}
+
+const SceneSurvey::Above* SceneSurvey::PassedTo(const SceneObject& object)
+{
+    // Beyond a few, looking through them costs more than walking down to one.
+    constexpr std::size_t MostKept = 8;
+    // A restyle may have moved it or changed its colours, and with them those of what lies below it.
+    std::erase_if(above, [&](const Above& kept) { return kept.object != &object && kept.object->IsBelow(object); });
+    if (const auto kept = std::ranges::find(above, &object, &Above::object); kept != above.end())
+        return &*kept;
+
+    const std::optional<Inherited> state = Surveyor(*this).StateAbove(object, masks);
+    if (!state)
+        return nullptr;
+    const auto masksBelow = std::ranges::find_if(masks, [&](const Entry& mask) { return IsBelow(mask, object); });
+    Above& kept = above.emplace_back(Above{.object = &object,
+                                           .state = *state,
+                                           .firstMask = static_cast<std::size_t>(masksBelow - masks.begin())});
+    if (state->view)
+    {
+        kept.view = static_cast<std::size_t>(state->view - views.data());
+        kept.state.view = nullptr;
+    }
+    if (above.size() > MostKept)
+        above.erase(above.begin());
+    return &above.back();
 }
 
 Vec2 Project(const Mat4& toPixels, Vec3 point)

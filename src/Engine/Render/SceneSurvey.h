@@ -65,6 +65,35 @@ struct SceneSurvey
         std::size_t visit;
     };
 
+    /// What an object inherits from those above it.
+    struct Inherited
+    {
+        Mat4 toWorld{1};
+        /// Null while the canvas's camera does not draw into this picture.
+        const View* view = nullptr;
+        bool isInCanvas = false;
+        float pixelsPerUnit = 1;
+        int sortingLayer = 0;
+        int sortingOrder = 0;
+        float z = 0;
+        Rect clip;
+        int mask = NoMask;
+        float alpha = 1;
+        bool blocksRaycasts = true;
+    };
+
+    /// What the objects above a renewed object passed on to it. Those objects change only by a restyle of their own,
+    /// which forgets what is kept for the objects below, or by a change that has the survey taken anew.
+    struct Above
+    {
+        const SceneObject* object;
+        Inherited state;
+        /// The index of `state`'s view among the survey's views, which a renewal copies.
+        std::optional<std::size_t> view;
+        /// The first of `masks` below it, where its own would be numbered from.
+        std::size_t firstMask;
+    };
+
     /// Of the entries and masks, those that a renewal changed.
     struct Renewal
     {
@@ -97,6 +126,14 @@ struct SceneSurvey
     std::vector<std::size_t> byVisit;
     /// The drawable of each visit, in the order of the walk: finding one there reads no entry.
     std::vector<const Drawable*> visited;
+    /// For the objects renewed last, so that renewing one again walks only it and what lies below it, the most recent
+    /// last.
+    std::vector<Above> above;
+
+private:
+    /// What the objects above one pass on to it, kept or found now; null where they draw nothing or it is not on the
+    /// tree.
+    const Above* PassedTo(const SceneObject& object);
 };
 
 /// The upright bounds in pixels of a box in local space.

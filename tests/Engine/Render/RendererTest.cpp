@@ -1810,6 +1810,22 @@ TEST_F(RendererTest, EachKindOfChangeIsDrawnInTheNextFrameAsIfDrawnAfresh)
              s.left->SetAlpha(0);
              s.group->SetAlpha(0.5f);
          }},
+        {"what a group holds, again after the group fades", false,
+         [](Still& s) {
+             s.left->SetColor(Green);
+             Graphics::CaptureScreen();
+             s.group->SetAlpha(0.5f);
+             Graphics::CaptureScreen();
+             s.left->SetColor(Red);
+         }},
+        {"what a clip holds, again after the clip moves", false,
+         [](Still& s) {
+             s.right->SetColor(Red);
+             Graphics::CaptureScreen();
+             s.panel->Owner()->SetAnchoredPosition({40, 260});
+             Graphics::CaptureScreen();
+             s.right->SetColor(Green);
+         }},
         {"a mesh brought nearest", false, [](Still& s) { s.far->Owner()->SetLocalPosition({0, 0, -2}); }},
         {"a camera that moves", false, [](Still& s) { s.camera->Owner()->SetLocalPosition({60, 0, 0}); }},
         {"moves over undrawn frames", false,
