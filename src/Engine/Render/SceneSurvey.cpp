@@ -465,7 +465,14 @@ SceneSurvey SceneSurvey::OfCamera(Camera& camera)
 
 std::optional<SceneSurvey::Renewal> SceneSurvey::Renew(std::span<const Ref<SceneObject>> restyled)
 {
-    if (!AreViewsNow(views, cameras))
+    // Unless the tree changes, a camera that draws into the screen sees otherwise only as its object, or one above it,
+    // moves: a restyle of that object.
+    const auto mayHaveMoved = [&](const Camera* camera) {
+        return camera->TargetTexture() || std::ranges::any_of(restyled, [&](const Ref<SceneObject>& object) {
+                   return object && camera->Owner()->IsBelow(*object);
+               });
+    };
+    if (std::ranges::any_of(cameras, mayHaveMoved) && !AreViewsNow(views, cameras))
         return std::nullopt;
 
     Renewal renewal;
@@ -509,9 +516,8 @@ const SceneSurvey::Above* SceneSurvey::PassedTo(const SceneObject& object)
     if (!state)
         return nullptr;
     const auto masksBelow = std::ranges::find_if(masks, [&](const Entry& mask) { return IsBelow(mask, object); });
-    Above& kept = above.emplace_back(Above{.object = &object,
-                                           .state = *state,
-                                           .firstMask = static_cast<std::size_t>(masksBelow - masks.begin())});
+    Above& kept = above.emplace_back(
+        Above{.object = &object, .state = *state, .firstMask = static_cast<std::size_t>(masksBelow - masks.begin())});
     if (state->view)
     {
         kept.view = static_cast<std::size_t>(state->view - views.data());

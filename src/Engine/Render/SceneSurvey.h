@@ -82,8 +82,8 @@ struct SceneSurvey
         bool blocksRaycasts = true;
     };
 
-    /// What the objects above a renewed object passed on to it. Those objects change only by a restyle of their own,
-    /// which forgets what is kept for the objects below, or by a change that has the survey taken anew.
+    /// What the objects above a renewed object passed on to it. What of it is drawn changes only by a restyle of one
+    /// of them, which forgets what is kept for the objects below, or by a change that has the survey taken anew.
     struct Above
     {
         const SceneObject* object;
