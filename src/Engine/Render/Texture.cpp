@@ -136,6 +136,11 @@ Rect Texture::UvOf(PixelRect region) const
     return Rect::FromCorners(min / Size(), (min + Vec2(region.width, region.height)) / Size());
 }
 
+std::optional<PixelRect> Texture::DifferenceBetween(PixelRect one, PixelRect other, int tolerance)
+{
+    return storage->DifferenceBetween(one, other, tolerance);
+}
+
 void Texture::Decode()
 {
     storage->Prepare();

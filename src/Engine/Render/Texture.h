@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Engine
 {
@@ -81,6 +82,11 @@ public:
     TextureFormat Format() const { return format; }
     /// The texture coordinates of a region whose y counts from the top.
     Rect UvOf(PixelRect region) const;
+    /// The smallest rectangle, from the top left of two regions of the same size, that holds every texel in which they
+    /// differ by more than `tolerance` steps in some channel; empty where none does. Known while the texture holds its
+    /// picture decoded, as before it is first drawn, and kept after for the same question; none where it is not
+    /// known, as for a compressed picture.
+    std::optional<PixelRect> DifferenceBetween(PixelRect one, PixelRect other, int tolerance = 0);
 
     /// Changes whenever the picture does, and is never the same for two textures.
     std::uint64_t Version() const { return version; }

@@ -99,7 +99,7 @@ void TextureStorage::SetRawData(std::vector<std::uint8_t> bytes)
     data = std::move(bytes);
     rows = Whole();
     stage = Stage::Raw;
-    ForgetShownTexels();
+    ForgetWhatWasFound();
 }
 
 void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> pixels)
@@ -122,7 +122,7 @@ void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> pixe
     stage = Stage::Ready;
     keepsData = true;
     file.clear();
-    ForgetShownTexels();
+    ForgetWhatWasFound();
     isOpaque = isOpaque || (region.width == size.width && region.height == size.height && BytesPerPixel() == 4);
 
     HoldRows(flipped);
@@ -339,11 +339,60 @@ void TextureStorage::FindOpaqueRuns()
     }
 }
 
-void TextureStorage::ForgetShownTexels()
+void TextureStorage::ForgetWhatWasFound()
 {
     shownTexels.reset();
     shownBands.clear();
     opaqueRuns.clear();
+    differences.clear();
+}
+
+std::optional<PixelRect> TextureStorage::DifferenceBetween(PixelRect one, PixelRect other, int tolerance)
+{
+    const Difference::Asked asked{one, other, tolerance};
+    if (const auto known = std::ranges::find(differences, asked, &Difference::asked); known != differences.end())
+        return known->texels;
+    Prepare();
+    // Once it is on the device, a picture holds its texels there alone.
+    const bool holdsPicture = stage == Stage::Ready && !keepsData && !drawAgain &&
+                              CompressedFormat(format) == GL_NONE &&
+                              data.size() == static_cast<std::size_t>(size.width) * size.height * BytesPerPixel();
+    if (!holdsPicture)
+        return std::nullopt;
+    const std::optional<PixelRect> texels = FindDifference(asked);
+    differences.push_back({asked, texels});
+    return texels;
+}
+
+std::optional<PixelRect> TextureStorage::FindDifference(const Difference::Asked& asked)
+{
+    const auto& [one, other, tolerance] = asked;
+    if (one.width != other.width || one.height != other.height || !Whole().Contains(one) || !Whole().Contains(other))
+        return std::nullopt;
+    const std::size_t pixelBytes = BytesPerPixel(), rowBytes = one.width * pixelBytes;
+    // Whole rows at a time, in bytes and with no early exit, which the compiler takes many at once.
+    const auto differs = [&](const std::uint8_t* a, const std::uint8_t* b, std::size_t bytes) {
+        std::uint8_t most = 0;
+        for (std::size_t at = 0; at < bytes; ++at)
+            most = std::max(most, static_cast<std::uint8_t>(a[at] > b[at] ? a[at] - b[at] : b[at] - a[at]));
+        return most > tolerance;
+    };
+    // The data's rows count from the bottom.
+    const auto rowOf = [&](const PixelRect& region, int row) { return At(region.x, size.height - 1 - region.y - row); };
+    PixelRect found;
+    for (int row = 0; row < one.height; ++row)
+    {
+        const std::uint8_t *a = rowOf(one, row), *b = rowOf(other, row);
+        if (std::memcmp(a, b, rowBytes) == 0 || !differs(a, b, rowBytes))
+            continue;
+        int first = 0, last = one.width - 1;
+        while (!differs(a + first * pixelBytes, b + first * pixelBytes, pixelBytes))
+            ++first;
+        while (!differs(a + last * pixelBytes, b + last * pixelBytes, pixelBytes))
+            --last;
+        found = found.Union({first, row, last + 1 - first, 1});
+    }
+    return found;
 }
 
 unsigned TextureStorage::Bind(Device& device)
@@ -382,7 +431,7 @@ void TextureStorage::OnDrawnInto()
 {
     isOpaque = false;
     file.clear();
-    ForgetShownTexels();
+    ForgetWhatWasFound();
 }
 
 void TextureStorage::Restore()

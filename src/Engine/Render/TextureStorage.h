@@ -45,6 +45,8 @@ public:
     /// in those rows and the row on either side, with the band's rows; bands without one are left out. A fading
     /// figure's opaque middle can be blended as an opaque picture is, the filter reading only opaque texels there.
     std::span<const PixelRect> OpaqueRuns() const { return opaqueRuns; }
+    /// See `Texture::DifferenceBetween`; the regions' rows count from the top.
+    std::optional<PixelRect> DifferenceBetween(PixelRect one, PixelRect other, int tolerance);
     /// Compressed pixels cannot be premultiplied beforehand, so the shader must do it.
     bool HasStraightAlpha() const { return format == TextureFormat::Etc2Rgba8; }
 
@@ -77,6 +79,20 @@ private:
         Ready
     };
 
+    struct Difference
+    {
+        struct Asked
+        {
+            PixelRect one, other;
+            int tolerance;
+
+            bool operator==(const Asked&) const = default;
+        };
+
+        Asked asked;
+        std::optional<PixelRect> texels;
+    };
+
     /// An update on its way to a device, the bottom row first.
     struct Part
     {
@@ -94,7 +110,9 @@ private:
     void Premultiply(std::span<std::uint8_t> rgba);
     void FindShownTexels();
     void FindOpaqueRuns();
-    void ForgetShownTexels();
+    /// Once the picture changes, what was found in it no longer holds.
+    void ForgetWhatWasFound();
+    std::optional<PixelRect> FindDifference(const Difference::Asked& asked);
     /// Deletes the device's copy, or hands it back to the device to keep for another.
     void LetGo();
     /// Names the texture on the device and sends all of it.
@@ -122,6 +140,8 @@ private:
     std::optional<PixelRect> shownTexels;
     std::vector<PixelRect> shownBands;
     std::vector<PixelRect> opaqueRuns;
+    /// Regions compared, and where they differ, kept for as long as the shown texels.
+    std::vector<Difference> differences;
     /// Only a texture that is updated in parts keeps its data after the upload, and only the rows around its updates:
     /// the rows that none has reached yet, such as those of a glyph page not yet filled, take no memory, here or on
     /// the device.

@@ -85,6 +85,43 @@ TEST_F(TextureTest, RawFormatsAreReadAndShortDataIsRefused)
     }
 }
 
+TEST_F(TextureTest, WhereTwoRegionsDifferIsFoundBeforeTheUploadAndRememberedAfter)
+{
+    // Two frames of 4 x 5 side by side, the right one with two texels changed, and one by a step.
+    Bitmap bitmap(8, 5, Green);
+    bitmap.Set(5, 1, Red);
+    bitmap.Set(7, 3, Red.WithAlpha(0.5f));
+    bitmap.Set(6, 4, Color(0, 254 / 255.0f, 0, 1));
+    const TexturePtr texture = Texture::FromBitmap(bitmap);
+    const PixelRect left{0, 0, 4, 5}, right{4, 0, 4, 5};
+    struct Case
+    {
+        PixelRect one, other;
+        int tolerance;
+        std::optional<PixelRect> difference;
+    };
+    const Case cases[] = {
+        {left, right, 0, PixelRect{1, 1, 3, 4}},
+        {left, right, 1, PixelRect{1, 1, 3, 3}},
+        {right, left, 1, PixelRect{1, 1, 3, 3}},
+        {left, left, 0, PixelRect{}},
+        {{0, 3, 4, 2}, {4, 3, 4, 2}, 0, PixelRect{2, 0, 2, 2}},
+        {{0, 3, 4, 2}, {4, 3, 4, 2}, 255, PixelRect{}},
+        {left, {4, 0, 3, 5}, 0, std::nullopt},
+        {left, {5, 0, 4, 5}, 0, std::nullopt},
+    };
+    for (const auto& [one, other, tolerance, difference] : cases)
+        EXPECT_EQ(texture->DifferenceBetween(one, other, tolerance), difference) << one.y << other.x << tolerance;
+
+    Graphics::ReadPixels(texture);
+    EXPECT_EQ(texture->DifferenceBetween(left, right, 1), (PixelRect{1, 1, 3, 3}));
+    EXPECT_EQ(texture->DifferenceBetween(left, right, 2), std::nullopt);
+
+    const std::vector<std::uint8_t> compressed(16 * 8, 0);
+    EXPECT_EQ(Texture::FromRawData(8, 8, TextureFormat::Etc2Rgb, compressed)->DifferenceBetween(left, right),
+              std::nullopt);
+}
+
 /// Of each column's colour at each row's alpha, the pixels that are wrong once premultiplied as the device holds them.
 int WronglyPremultiplied(int width, int height)
 {

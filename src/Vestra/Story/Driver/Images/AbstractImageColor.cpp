@@ -109,13 +109,15 @@ void GenericImageAttribute::UnsetRealOutlineColor()
     SetRealOutlineColor(0, Color::White(), materials.front()->GetInt("_OutlineSize"), 0);
 }
 
-CharacterImageAttribute::CharacterImageAttribute(MaterialPtr body, MaterialPtr face, MaterialPtr back,
+CharacterImageAttribute::CharacterImageAttribute(MaterialPtr body, std::vector<MaterialPtr> face, MaterialPtr back,
                                                  MaterialPtr front)
-    : AbstractImageColor({std::move(body), face, std::move(back), std::move(front)})
+    : AbstractImageColor({std::move(body), std::move(back), std::move(front)})
 {
+    std::erase(face, nullptr);
+    for (const MaterialPtr& part : face)
+        part->SetInt("_AlphaBinarization", 1);
+    materials.insert(materials.begin() + 1, face.begin(), face.end());
     std::erase(materials, nullptr);
-    if (face)
-        face->SetInt("_AlphaBinarization", 1);
 }
 
 void CharacterImageAttribute::SetRealOutlineColor(int flag, Color color, int size, float ratio)

@@ -53,8 +53,8 @@ public:
 class CharacterImageAttribute final : public AbstractImageColor
 {
 public:
-    /// Any part may be missing.
-    CharacterImageAttribute(MaterialPtr body, MaterialPtr face, MaterialPtr back, MaterialPtr front);
+    /// Any part may be missing. The face may be drawn in parts, each of its own material.
+    CharacterImageAttribute(MaterialPtr body, std::vector<MaterialPtr> face, MaterialPtr back, MaterialPtr front);
 
     void SetRealOutlineColor(int flag, Color color, int size, float ratio) override;
     void UnsetRealOutlineColor() override { SetRealOutlineColor(0, Color::White(), 0, 0); }

@@ -2,6 +2,8 @@
 
 #include "Engine/Animation/Animator.h"
 
+#include <cmath>
+
 namespace Vestra::Story::Driver
 {
 
@@ -43,6 +45,36 @@ Vec4 AsVector(Rect rect)
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
+/// A face's frames differ by a step in a texel here and there, far from the eyes; the face's bands above and below
+/// them show the open frame's texels there, which no eye tells apart.
+constexpr int UnseenSteps = 1;
+
+PixelRect TexelsOf(Rect frame)
+{
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {whole(frame.x), whole(frame.y), whole(frame.width), whole(frame.height)};
+}
+
+std::optional<CharacterRenderer::Rows> EyeRowsOf(const FaceExpression& expression, Texture& picture)
+{
+    PixelRect changed;
+    for (const Rect frame : {expression.closedUv, expression.halhUv})
+    {
+        if (frame.IsEmpty())
+            continue;
+        const std::optional<PixelRect> found =
+            picture.DifferenceBetween(TexelsOf(expression.openedUv), TexelsOf(frame), UnseenSteps);
+        if (!found)
+            return std::nullopt;
+        changed = changed.Union(*found);
+    }
+    if (changed.IsEmpty())
+        return CharacterRenderer::Rows{};
+    // A pixel's filter reads the texel rows on either side of where it falls.
+    return CharacterRenderer::Rows{static_cast<float>(changed.y - 1),
+                                   static_cast<float>(changed.y + changed.height + 1)};
+}
+
 }
 
 CharacterSize CharacterImage2D::GetCharacterSize(std::string_view sizeCd)
@@ -70,6 +102,9 @@ void CharacterImage2D::Init(const CharacterTextures& textures,
     if (faceExpressions)
         expressions = std::move(*faceExpressions);
     SetMaterial(textures);
+    // Before the face is first drawn, while its picture holds its texels here.
+    for (FaceExpression& expression : expressions)
+        expression.eyeRows = face->baseTexture ? EyeRowsOf(expression, *face->baseTexture) : std::nullopt;
     characterSize = GetCharacterSize(sizeCd);
     SetCharacterDistance(distance);
     SetUpRect();
@@ -79,7 +114,7 @@ void CharacterImage2D::Init(const CharacterTextures& textures,
 
 std::vector<Ref<CharacterRenderer>> CharacterImage2D::Parts() const
 {
-    std::vector parts{body, face, bodyBack, bodyFront};
+    std::vector parts{body, face, eyes, lowerFace, bodyBack, bodyFront};
     std::erase(parts, nullptr);
     return parts;
 }
@@ -88,11 +123,15 @@ void CharacterImage2D::SetMaterial(const CharacterTextures& textures)
 {
     body->InitializeShader(textures.body);
     face->InitializeShader(textures.face);
+    eyes->InitializeShader(textures.face);
+    lowerFace->InitializeShader(textures.face);
     bodyBack->InitializeShader(textures.back);
     bodyFront->InitializeShader(textures.front);
     bodyBack->SetActive(textures.back != nullptr);
     bodyFront->SetActive(textures.front != nullptr);
-    attribute.emplace(body->GetMaterial(), face->GetMaterial(), bodyBack->GetMaterial(), bodyFront->GetMaterial());
+    attribute.emplace(body->GetMaterial(),
+                      std::vector{face->GetMaterial(), eyes->GetMaterial(), lowerFace->GetMaterial()},
+                      bodyBack->GetMaterial(), bodyFront->GetMaterial());
 }
 
 void CharacterImage2D::SetUpAnimator()
@@ -138,10 +177,28 @@ void CharacterImage2D::SetUpFaceRect()
     if (expressions.empty())
         return;
     const Rect opened = expressions.front().openedUv, original = expressions.front().originalRect;
-    face->SetUvRect(opened);
+    SetUpEyes(ShownExpression());
     face->Owner()->SetLocalX((original.x + opened.width / 2 - original.width / 2) * scale);
     face->Owner()->SetLocalY((original.height / 2 - (original.y + opened.height / 2)) * scale);
     CoverBodyWithFace();
+}
+
+const FaceExpression& CharacterImage2D::ShownExpression() const
+{
+    const auto shown = std::ranges::find(expressions, ExpressionName(), &FaceExpression::name);
+    return shown == expressions.end() ? expressions.front() : *shown;
+}
+
+void CharacterImage2D::SetUpEyes(const FaceExpression& expression)
+{
+    // Where the picture cannot tell, the eyes are all of the face.
+    const float height = expression.openedUv.height;
+    const CharacterRenderer::Rows rows = expression.eyeRows.value_or(CharacterRenderer::Rows{0, height});
+    face->DrawRows({0, rows.top});
+    eyes->DrawRows(rows);
+    lowerFace->DrawRows({rows.bottom, height});
+    for (const Ref<CharacterRenderer>& part : {face, eyes, lowerFace})
+        part->SetUvRect(expression.openedUv);
 }
 
 void CharacterImage2D::CoverBodyWithFace()
@@ -160,7 +217,8 @@ void CharacterImage2D::SetExpression(std::string_view name)
     const auto found = std::ranges::find(expressions, name, &FaceExpression::name);
     if (found == expressions.end())
         return;
-    expressionAnimation.emplace(*found, face, expressionTransitionSeconds);
+    SetUpEyes(*found);
+    expressionAnimation.emplace(*found, eyes, expressionTransitionSeconds);
     expressionAnimation->SetTransition(expressionTransitionSeconds, isUseImageBlend);
 }
 
@@ -223,7 +281,7 @@ void CharacterImage2D::Clear()
     Hide();
     for (const Ref<CharacterRenderer>& part : Parts())
         part->Dispose();
-    body = face = bodyBack = bodyFront = nullptr;
+    body = face = eyes = lowerFace = bodyBack = bodyFront = nullptr;
     expressionAnimation.reset();
     attribute.reset();
     Destroy(Owner());

@@ -93,7 +93,9 @@ public:
     void SetSortingOrder(int order);
     void SetTextureOffset(Vec2 offset);
 
-    Ref<CharacterRenderer> body, face, bodyBack, bodyFront;
+    /// The face is drawn in three bands of rows: its own above the eyes, the eyes, which its frames change, and the
+    /// lower face, so that a blink draws the eyes alone. The bands above and below show the open frame.
+    Ref<CharacterRenderer> body, face, eyes, lowerFace, bodyBack, bodyFront;
     std::vector<FaceExpression> expressions;
     float expressionTransitionSeconds = 0.05f;
     bool isUseImageBlend = true;
@@ -114,6 +116,10 @@ private:
     void SetUpAnimator();
     void SetUpBodyRect();
     void SetUpFaceRect();
+    /// The one that the face shows, or else the first. There must be one.
+    const FaceExpression& ShownExpression() const;
+    /// Splits the face into its bands.
+    void SetUpEyes(const FaceExpression& expression);
     void CoverBodyWithFace();
 
     std::optional<ExpressionAnimation> expressionAnimation;

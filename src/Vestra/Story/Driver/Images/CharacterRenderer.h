@@ -9,10 +9,19 @@ namespace Vestra::Story::Driver
 class CharacterRenderer : public Component
 {
 public:
+    /// Rows of its region, in texels from the top.
+    struct Rows
+    {
+        float top = 0, bottom = 0;
+    };
+
     /// Null keeps the texture that it has.
     void InitializeShader(TexturePtr texture);
     /// In pixels from the texture's top left.
     void SetUvRect(Rect pixels);
+    /// Draws only these rows of its region, leaving the others to parts that share its place. Takes effect with the
+    /// next `SetUvRect`.
+    void DrawRows(Rows rows) { drawn = rows; }
 
     Vec2 GetSizeOfImageOnScreen() const { return baseTexture ? rectInTexture.Size() * scale : Vec2(0); }
     Rect GetTextureUvs() const;
@@ -32,6 +41,8 @@ private:
     Mesh CreateMesh() const;
 
     Rect rectInTexture;
+    /// All of them by default.
+    std::optional<Rows> drawn;
 };
 
 }

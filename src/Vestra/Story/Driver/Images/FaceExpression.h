@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Engine/Core/Math.h"
+#include "Vestra/Story/Driver/Images/CharacterRenderer.h"
 
+#include <optional>
 #include <string>
 
 namespace Vestra::Story::Driver
@@ -24,6 +25,9 @@ struct FaceExpression
     Rect openedUv, closedUv, halhUv;
     /// Where the patch sits on the body, and the size of the body.
     Rect originalRect;
+    /// The rows of the frames that the eyes' changes reach, in texels from the top: those where the frames' texels
+    /// differ, and a row on either side, which the filter reads with them. None where the picture cannot tell.
+    std::optional<CharacterRenderer::Rows> eyeRows;
 };
 
 }

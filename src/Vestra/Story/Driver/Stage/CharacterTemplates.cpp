@@ -64,6 +64,8 @@ SceneObjectPtr Build(bool isOnStage)
     if (isOnStage)
         character->bodyBack = AddPart(body, "BodyBack", 1, Top);
     character->face = AddPart(body, "Face", 0);
+    character->eyes = AddPart(*character->face->Owner(), "Eyes", 0);
+    character->lowerFace = AddPart(*character->face->Owner(), "LowerFace", 0);
     character->bodyFront = AddPart(body, "BodyFront", 0, Top);
 
     root->AddComponent<Animator>(Gestures());

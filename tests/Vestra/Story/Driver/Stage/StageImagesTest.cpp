@@ -1,4 +1,6 @@
 #include "Engine/Core/Ambient.h"
+#include "Engine/Render/Device.h"
+#include "Engine/Render/Renderer.h"
 #include "Support/MakeZip.h"
 #include "Vestra/Story/Driver/Animations/AnimationManager.h"
 #include "Vestra/Story/Driver/Animations/ClipAnimations.h"
@@ -13,6 +15,15 @@ namespace
 {
 
 using StageImagesTest = StageTest;
+
+/// In any channel of any pixel, in steps.
+int LargestDifference(const Bitmap& one, const Bitmap& other)
+{
+    int largest = 0;
+    for (std::size_t index = 0; index < one.pixels.size(); ++index)
+        largest = std::max(largest, std::abs(one.pixels[index] - other.pixels[index]));
+    return largest;
+}
 
 TEST_F(StageImagesTest, ACharacterIsReadOnceAndShownWithItsLayers)
 {
@@ -51,7 +62,7 @@ TEST_F(StageImagesTest, EyesBlinkAndFallBackToTheOpenFrame)
 {
     const auto character = ShowCharacter().As<CharacterImage2D>();
     const double start = Time::Now();
-    ASSERT_TRUE(StepUntil([&] { return character->face->GetMaterial()->GetFloat("_BlendRatio") > 0; }, 5.1f));
+    ASSERT_TRUE(StepUntil([&] { return character->eyes->GetMaterial()->GetFloat("_BlendRatio") > 0; }, 5.1f));
     EXPECT_GE(Time::Now() - start, 2.4);
     EXPECT_THAT(Seen(OnFace), IsAbout(Color{0.67f, 1, 0.67f}));
     Step();
@@ -76,7 +87,7 @@ TEST_F(StageImagesTest, EyesBlinkAndFallBackToTheOpenFrame)
 TEST_F(StageImagesTest, ABlinkAsksForEachFrameFromShuttingTheEyesUntilTheyOpen)
 {
     const auto character = ShowCharacter().As<CharacterImage2D>();
-    ASSERT_TRUE(StepUntil([&] { return character->face->GetMaterial()->GetFloat("_BlendRatio") > 0; }, 5.1f));
+    ASSERT_TRUE(StepUntil([&] { return character->eyes->GetMaterial()->GetFloat("_BlendRatio") > 0; }, 5.1f));
     EXPECT_FALSE(SelfPacedScope::TakeAskedFrame());
     // The eyes shut, their short wait, half open again, open.
     std::vector<bool> asked;
@@ -87,6 +98,70 @@ TEST_F(StageImagesTest, ABlinkAsksForEachFrameFromShuttingTheEyesUntilTheyOpen)
     }
     EXPECT_EQ(asked, std::vector<bool>({true, true, true, false, false}));
     EXPECT_THAT(Seen(OnFace), IsAbout(Green));
+}
+
+TEST_F(StageImagesTest, ABlinkRedrawsOnlyTheRowsWhereTheFacesFramesDifferAsADrawingAfreshShowsThem)
+{
+    // Shut, the eyes whiten rows 40 to 49 of the face's 100; the other expression is black.
+    package.files->contents["1_0_3_face.pvr"] = Pvr(Painted(100, 300, [](int, int y) {
+        return y >= 200 ? Color::Black() : y % 100 >= 40 && y % 100 < 50 && y >= 100 ? Color::White() : Green;
+    }));
+    const auto character = ShowCharacter().As<CharacterImage2D>();
+    auto& expressions = character->expressions;
+    const auto no = std::ranges::find(expressions, "no", &FaceExpression::name);
+    ASSERT_NE(no, expressions.end());
+    ASSERT_TRUE(no->eyeRows);
+    EXPECT_EQ(no->eyeRows->top, 39);
+    EXPECT_EQ(no->eyeRows->bottom, 51);
+    // Without a shut frame, a blink changes nothing.
+    const auto sad = std::ranges::find(expressions, "sad", &FaceExpression::name);
+    ASSERT_TRUE(sad->eyeRows);
+    EXPECT_EQ(sad->eyeRows->bottom, sad->eyeRows->top);
+
+    // The renderer's fast path, on in tests, may round a pixel that the filter mixes otherwise in a part than whole.
+    const auto largestDifferenceFromAfresh = [] {
+        Renderer fresh;
+        fresh.takesShortcuts = false;
+        fresh.DrawFrame();
+        return LargestDifference(Device::Current().Read(*Service<Renderer>().Picture()),
+                                 Device::Current().Read(*fresh.Picture()));
+    };
+    const auto heightRedrawn = [] {
+        PixelRect all;
+        for (const PixelRect& region : Service<Renderer>().Redrawn())
+            all = all.Union(region);
+        return all.height;
+    };
+    Renderer& renderer = Service<Renderer>();
+    renderer.DrawFrame();
+    const int faceHeight = static_cast<int>(std::lround(character->face->GetSizeOfImageOnScreen().y / 5));
+    const Rect open = character->eyes->GetTextureUvs();
+    for (const char* step : {"shutting", "shut", "opening", "open"})
+    {
+        const Rect before = character->eyes->GetTextureUvs();
+        const float ratio = character->eyes->GetMaterial()->GetFloat("_BlendRatio");
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return character->eyes->GetTextureUvs() != before ||
+                       character->eyes->GetMaterial()->GetFloat("_BlendRatio") != ratio;
+            },
+            5.1f))
+            << step;
+        renderer.DrawFrame();
+        // The eyes' twelve rows of the face's hundred fall on three or four rows of pixels.
+        EXPECT_GT(heightRedrawn(), 0) << step;
+        EXPECT_LE(heightRedrawn(), 4) << step;
+        EXPECT_LE(largestDifferenceFromAfresh(), 1) << step;
+    }
+    EXPECT_EQ(character->eyes->GetTextureUvs(), open);
+    EXPECT_EQ(faceHeight, 20);
+    EXPECT_THAT(Seen(OnFace), IsAbout(Green));
+
+    // The face in its bands looks as the face drawn whole, as where the picture cannot tell.
+    const Bitmap inBands = Graphics::CaptureScreen();
+    no->eyeRows.reset();
+    character->SetExpression("no");
+    EXPECT_LE(LargestDifference(inBands, Graphics::CaptureScreen()), 1);
 }
 
 TEST_F(StageImagesTest, ALayerKeepsAnImageOfTheSameNameAndDestroysAnyOther)

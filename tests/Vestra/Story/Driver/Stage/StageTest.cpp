@@ -16,14 +16,6 @@ constexpr const char* FaceAtlas = R"({"frames": {
     "1_0_3_sad.png": {"frame": {"x": 0, "y": 200, "w": 100, "h": 100},
                       "spriteSourceSize": {"x": 100, "y": 100, "w": 100, "h": 100}, "sourceSize": {"w": 300, "h": 600}}}})";
 
-Bitmap Painted(int width, int height, Color (*paint)(int x, int y))
-{
-    Bitmap bitmap(width, height);
-    for (int pixel = 0; pixel < width * height; ++pixel)
-        bitmap.Set(pixel % width, pixel / width, paint(pixel % width, pixel / width));
-    return bitmap;
-}
-
 }
 
 StageTest::StageTest()
@@ -47,6 +39,14 @@ StageTest::StageTest()
     pictures = player->AddComponent<Corvalis::RawImageLoaderFactory>();
     pictures->SetPackageDataRequest({.background = &package});
     Step();
+}
+
+Bitmap StageTest::Painted(int width, int height, Color (*paint)(int x, int y))
+{
+    Bitmap bitmap(width, height);
+    for (int pixel = 0; pixel < width * height; ++pixel)
+        bitmap.Set(pixel % width, pixel / width, paint(pixel % width, pixel / width));
+    return bitmap;
 }
 
 std::string StageTest::Pvr(Bitmap bitmap)

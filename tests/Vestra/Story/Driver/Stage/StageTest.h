@@ -49,6 +49,7 @@ class StageTest : public EngineTest
 protected:
     StageTest();
 
+    static Bitmap Painted(int width, int height, Color (*paint)(int x, int y));
     static std::string Pvr(Bitmap bitmap);
 
     template <class T = IImageLayer>
