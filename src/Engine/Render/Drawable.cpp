@@ -72,7 +72,8 @@ bool Drawable::IsBakeCurrent(float pixelsPerUnit) const
 {
     const auto isUnchanged = [](const SizeDependency& dependency) {
         const TexturePtr texture = dependency.texture.lock();
-        return texture && texture->Size() == dependency.size;
+        return texture && texture->Size() == dependency.size &&
+               (!dependency.version || texture->Version() == *dependency.version);
     };
     return baked && bakedDensity == pixelsPerUnit && bakedRect == Owner()->LocalRect() &&
            std::ranges::all_of(sizeDependencies, isUnchanged);
@@ -82,6 +83,12 @@ void Drawable::DependOnSizeOf(const TexturePtr& texture)
 {
     if (texture)
         sizeDependencies.push_back({texture, texture->Size()});
+}
+
+void Drawable::DependOnPixelsOf(const TexturePtr& texture)
+{
+    if (texture)
+        sizeDependencies.push_back({texture, texture->Size(), texture->Version()});
 }
 
 void WorldDrawable::SetSortingOrder(std::optional<int> order)

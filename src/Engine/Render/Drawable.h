@@ -54,12 +54,16 @@ protected:
 
     /// Geometry that depends on the size of a texture is rebuilt when a picture is loaded into it. Call while building.
     void DependOnSizeOf(const TexturePtr& texture);
+    /// The same for geometry that depends on what a texture shows, as on the colour of some of its texels: it is
+    /// rebuilt whenever the picture changes.
+    void DependOnPixelsOf(const TexturePtr& texture);
 
 private:
     struct SizeDependency
     {
         std::weak_ptr<Texture> texture;
         Vec2 size;
+        std::optional<std::uint64_t> version;
     };
 
     /// A copy gets its own clone of a material that the original owns.

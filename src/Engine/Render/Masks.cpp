@@ -1,5 +1,6 @@
 #include "Engine/Render/Masks.h"
 
+#include "Engine/Render/Drawable.h"
 #include "Engine/Render/Revision.h"
 
 namespace Engine
@@ -8,6 +9,14 @@ namespace Engine
 void Mask::SetShowsMaskGraphic(bool value)
 {
     SetLook(*this, showsMaskGraphic, value);
+}
+
+void Mask::RebuildShape() const
+{
+    if (!Owner())
+        return;
+    for (const Ref<Drawable>& drawable : Owner()->GetComponents<Drawable>())
+        drawable->Invalidate();
 }
 
 }

@@ -18,7 +18,14 @@ public:
     bool ShowsMaskGraphic() const { return showsMaskGraphic; }
     void SetShowsMaskGraphic(bool value);
 
+protected:
+    /// A drawable may build its geometry otherwise where it is no mask's shape.
+    void OnEnabled() override { RebuildShape(); }
+    void OnDisabled() override { RebuildShape(); }
+
 private:
+    void RebuildShape() const;
+
     bool showsMaskGraphic = true;
 };
 

@@ -8,6 +8,7 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -234,6 +235,7 @@ void TextureStorage::Prepare()
         FindShownTexels();
     for (std::size_t alpha = 3; format == TextureFormat::Rgb24 && alpha < data.size(); alpha += 4)
         data[alpha] = 255;
+    FindPlainMiddle();
 }
 
 void TextureStorage::DecodeFile()
@@ -339,12 +341,72 @@ void TextureStorage::FindOpaqueRuns()
     }
 }
 
+void TextureStorage::FindPlainMiddle()
+{
+    plainMiddle = PlainArea();
+    if (!HoldsFourChannels() || data.size() != static_cast<std::size_t>(size.width) * size.height * 4)
+        return;
+    const std::uint32_t colour = Word(At(size.width / 2, size.height / 2));
+    if (colour < OpaqueAlpha)
+        return;
+    const auto isPlain = [&](PixelRect strip) {
+        if (!Whole().Contains(strip))
+            return false;
+        for (int y = strip.y; y < strip.y + strip.height; ++y)
+        {
+            const std::uint8_t* row = At(strip.x, y);
+            for (int x = 0; x < strip.width; ++x)
+            {
+                if (Word(row + x * 4) != colour)
+                    return false;
+            }
+        }
+        return true;
+    };
+    // Each side moves out a texel at a time and stops for good at the edge or at a texel of another colour, so that
+    // no texel is read twice but for those that stop a side.
+    PixelRect area{size.width / 2, size.height / 2, 1, 1};
+    std::array<bool, 4> grows{true, true, true, true};
+    const auto beside = [&](std::size_t side) {
+        switch (side)
+        {
+        case 0: return PixelRect{area.x - 1, area.y, 1, area.height};
+        case 1: return PixelRect{area.x + area.width, area.y, 1, area.height};
+        case 2: return PixelRect{area.x, area.y - 1, area.width, 1};
+        default: return PixelRect{area.x, area.y + area.height, area.width, 1};
+        }
+    };
+    while (std::ranges::any_of(grows, std::identity()))
+    {
+        for (std::size_t side = 0; side < grows.size(); ++side)
+        {
+            const PixelRect strip = beside(side);
+            grows[side] = grows[side] && isPlain(strip);
+            if (grows[side])
+                area = area.Union(strip);
+        }
+    }
+    plainMiddle = PlainArea{area, colour};
+}
+
+std::optional<Color> TextureStorage::PlainColourOf(PixelRect texels)
+{
+    // Kept while unloaded, it needs no decoding again.
+    if (!plainMiddle)
+        Prepare();
+    if (!plainMiddle || texels.IsEmpty() || !plainMiddle->texels.Contains(texels))
+        return std::nullopt;
+    const auto channel = [&](int shift) { return static_cast<float>(plainMiddle->colour >> shift & 0xFFu) / 255; };
+    return Color(channel(0), channel(8), channel(16), 1);
+}
+
 void TextureStorage::ForgetWhatWasFound()
 {
     shownTexels.reset();
     shownBands.clear();
     opaqueRuns.clear();
     differences.clear();
+    plainMiddle.reset();
 }
 
 std::optional<PixelRect> TextureStorage::DifferenceBetween(PixelRect one, PixelRect other, int tolerance)

@@ -47,6 +47,10 @@ public:
     std::span<const PixelRect> OpaqueRuns() const { return opaqueRuns; }
     /// See `Texture::DifferenceBetween`; the regions' rows count from the top.
     std::optional<PixelRect> DifferenceBetween(PixelRect one, PixelRect other, int tolerance);
+    /// The one opaque colour of every texel of `texels` (from the bottom row), where the picture's texels are known to
+    /// be so: decoded, it learns a rectangle of one colour about its middle, as a panel's plain inside, and keeps it
+    /// while unloaded. None where they differ or that is not known, as for a picture updated or drawn into.
+    std::optional<Color> PlainColourOf(PixelRect texels);
     /// Compressed pixels cannot be premultiplied beforehand, so the shader must do it.
     bool HasStraightAlpha() const { return format == TextureFormat::Etc2Rgba8; }
 
@@ -113,6 +117,7 @@ private:
     /// Once the picture changes, what was found in it no longer holds.
     void ForgetWhatWasFound();
     std::optional<PixelRect> FindDifference(const Difference::Asked& asked);
+    void FindPlainMiddle();
     /// Deletes the device's copy, or hands it back to the device to keep for another.
     void LetGo();
     /// Names the texture on the device and sends all of it.
@@ -142,6 +147,14 @@ private:
     std::vector<PixelRect> opaqueRuns;
     /// Regions compared, and where they differ, kept for as long as the shown texels.
     std::vector<Difference> differences;
+    /// Texels of one opaque colour about the middle, the colour's first channel in the lowest byte; an empty rectangle
+    /// where the middle texel is not opaque, and none until the picture is decoded.
+    struct PlainArea
+    {
+        PixelRect texels;
+        std::uint32_t colour = 0;
+    };
+    std::optional<PlainArea> plainMiddle;
     /// Only a texture that is updated in parts keeps its data after the upload, and only the rows around its updates:
     /// the rows that none has reached yet, such as those of a glyph page not yet filled, take no memory, here or on
     /// the device.

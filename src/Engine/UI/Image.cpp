@@ -1,5 +1,7 @@
 #include "Engine/UI/Image.h"
 
+#include "Engine/Render/Masks.h"
+#include "Engine/Render/TextureStorage.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/Shadow.h"
 
@@ -31,26 +33,78 @@ void AddCropped(Mesh& mesh, Rect area, Rect uv, Rect visible)
     mesh.AddQuad(part, Rect::FromCorners(uvAt(part.Min()), uvAt(part.Max())));
 }
 
-void AddSliced(Mesh& mesh, const Sprite& sprite, Rect area, Rect visible)
+/// The corners of a sliced sprite's nine cells, where it fills `area`, and of their texture coordinates.
+struct Slices
 {
-    const Vec2 low(sprite.border.left, sprite.border.bottom), high(sprite.border.right, sprite.border.top);
-    // Borders that do not fit shrink alike on both axes, so that round corners stay round.
-    const Vec2 room = area.Size() / glm::max(low + high, Vec2(0.001f));
-    const float scale = std::min({1.0f, room.x, room.y});
-    const Vec2 uvPerUnit = sprite.uv.Size() / sprite.Size();
+    Slices(const Sprite& sprite, Rect area)
+    {
+        const Vec2 low(sprite.border.left, sprite.border.bottom), high(sprite.border.right, sprite.border.top);
+        // Borders that do not fit shrink alike on both axes, so that round corners stay round.
+        const Vec2 room = area.Size() / glm::max(low + high, Vec2(0.001f));
+        const float scale = std::min({1.0f, room.x, room.y});
+        const Vec2 uvPerUnit = sprite.uv.Size() / sprite.Size();
+        points = {area.Min(), area.Min() + low * scale, area.Max() - high * scale, area.Max()};
+        uvs = {sprite.uv.Min(), sprite.uv.Min() + low * uvPerUnit, sprite.uv.Max() - high * uvPerUnit, sprite.uv.Max()};
+    }
 
-    const std::array points{area.Min(), area.Min() + low * scale, area.Max() - high * scale, area.Max()};
-    const std::array uvs{sprite.uv.Min(), sprite.uv.Min() + low * uvPerUnit, sprite.uv.Max() - high * uvPerUnit,
-                         sprite.uv.Max()};
+    static Rect Cell(const std::array<Vec2, 4>& grid, std::size_t x, std::size_t y)
+    {
+        return Rect::FromCorners({grid[x].x, grid[y].y}, {grid[x + 1].x, grid[y + 1].y});
+    }
+
+    std::array<Vec2, 4> points, uvs;
+};
+
+/// The texels, from the bottom row, that a filtered sample anywhere in these coordinates may read: those under them and
+/// a texel more on each side. None where a side reaches past the edge of a repeating texture, which then reads the
+/// other edge.
+std::optional<PixelRect> TexelsRead(const Texture& texture, Rect uv)
+{
+    const Vec2 low = glm::floor(uv.Min() * texture.Size()) - 1.0f, high = glm::ceil(uv.Max() * texture.Size()) + 1.0f;
+    const PixelRect read{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
+                         static_cast<int>(high.y - low.y)};
+    const PixelRect inside = read.Intersection({0, 0, texture.Width(), texture.Height()});
+    if (texture.wrap == TextureWrap::Repeat && inside != read)
+        return std::nullopt;
+    return inside;
+}
+
+template <class T>
+bool HasEnabled(const SceneObject& object)
+{
+    return std::ranges::any_of(object.GetComponents<T>(), &Component::IsEnabled);
+}
+
+/// The colour of a sliced sprite's centre where every texel that drawing it reads is of that one opaque colour: it is
+/// then drawn as a fill, which a software renderer shades several times faster. Only where nothing else takes the
+/// image's geometry as a picture: its material, a shadow, which shades the picture's texels in its own colour, or a
+/// mask, which takes its first surface alone.
+std::optional<Color> PlainCentre(const Image& image, const Sprite& sprite, const Slices& slices)
+{
+    const SceneObject& owner = *image.Owner();
+    if (image.GetMaterial() || !sprite.texture || HasEnabled<Mask>(owner) || HasEnabled<Shadow>(owner))
+        return std::nullopt;
+    const auto texels = TexelsRead(*sprite.texture, Slices::Cell(slices.uvs, 1, 1));
+    return texels ? sprite.texture->Storage().PlainColourOf(*texels) : std::nullopt;
+}
+
+void AddSliced(Geometry& geometry, const Sprite& sprite, const Slices& slices, Rect visible,
+               std::optional<Color> plainCentre)
+{
+    Mesh& mesh = geometry.With(sprite.texture);
     for (std::size_t y = 0; y < 3; ++y)
     {
         for (std::size_t x = 0; x < 3; ++x)
         {
-            const auto cell = [x, y](const std::array<Vec2, 4>& grid) {
-                return Rect::FromCorners({grid[x].x, grid[y].y}, {grid[x + 1].x, grid[y + 1].y});
-            };
-            AddCropped(mesh, cell(points), cell(uvs), visible);
+            if (x != 1 || y != 1 || !plainCentre)
+                AddCropped(mesh, Slices::Cell(slices.points, x, y), Slices::Cell(slices.uvs, x, y), visible);
         }
+    }
+    if (plainCentre)
+    {
+        const Rect centre = Slices::Cell(slices.points, 1, 1).Intersection(visible);
+        if (!centre.IsEmpty())
+            geometry.With(nullptr).AddQuad(centre, Mesh::WholeTexture, *plainCentre);
     }
 }
 
@@ -151,14 +205,20 @@ void Image::BuildGeometry(Geometry& geometry)
     if (area.IsEmpty() || (!shown && blankWithoutSprite))
         return;
 
-    Mesh& mesh = geometry.With(shown ? shown->texture : nullptr);
     const Rect uv = shown ? shown->uv : Mesh::WholeTexture;
     if (type == Type::Filled && fillMethod == FillMethod::Radial)
-        AddSector(mesh, area, uv, fillAmount);
+        AddSector(geometry.With(shown ? shown->texture : nullptr), area, uv, fillAmount);
     else if (shown && type != Type::Simple && HasBorder(*shown))
-        AddSliced(mesh, *shown, area, FilledPart(area));
+    {
+        const Slices slices(*shown, area);
+        const std::optional<Color> plainCentre = PlainCentre(*this, *shown, slices);
+        // Its colour comes from the texels, which may change whatever the texture's size.
+        if (plainCentre)
+            DependOnPixelsOf(shown->texture);
+        AddSliced(geometry, *shown, slices, FilledPart(area), plainCentre);
+    }
     else
-        AddCropped(mesh, area, uv, FilledPart(area));
+        AddCropped(geometry.With(shown ? shown->texture : nullptr), area, uv, FilledPart(area));
     Shadow::ApplyAll(*Owner(), geometry);
 }
 

@@ -19,6 +19,7 @@
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/TextureStorage.h"
 #include "Engine/Text/GlyphAtlas.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Shadow.h"
 #include "Engine/UI/Text.h"
 
@@ -1300,6 +1301,132 @@ TEST_F(RendererTest, APictureKnowsTheWidestOpaqueRunOfEachBandOfItsRowsAndTheRow
                 testing::ElementsAre(PixelRect(1, 0, 8, 16), PixelRect(3, 16, 6, 16), PixelRect(5, 32, 4, 8)));
     texture->Update({0, 0, 1, 1}, std::vector<std::uint8_t>(4));
     EXPECT_TRUE(storage.OpaqueRuns().empty());
+}
+
+/// A dialog's picture: a frame of noise, a texel clear in each corner, round an inside of one colour.
+Bitmap Panel(int side, int frame, Color inside)
+{
+    Bitmap picture(side, side, inside);
+    for (int y = 0; y < side; ++y)
+    {
+        for (int x = 0; x < side; ++x)
+        {
+            if (std::min({x, y, side - 1 - x, side - 1 - y}) < frame)
+                picture.Set(x, y,
+                            Color(Random::Value(), Random::Value(), Random::Value(), 0.3f + 0.7f * Random::Value()));
+        }
+    }
+    for (const int x : {0, side - 1})
+    {
+        picture.Set(x, 0, Color::Clear());
+        picture.Set(x, side - 1, Color::Clear());
+    }
+    return picture;
+}
+
+const Color PanelInside = Color::Rgb(0xFFFCF6);
+
+TEST_F(RendererTest, APictureKnowsTheOneColourRoundItsMiddleOnceDecoded)
+{
+    const TexturePtr texture = Texture::FromFile(Panel(40, 6, PanelInside).EncodePng());
+    TextureStorage& storage = texture->Storage();
+    // From the bottom row; the whole inside, and any part of it.
+    EXPECT_THAT(storage.PlainColourOf({6, 6, 28, 28}), testing::Optional(IsAbout(PanelInside)));
+    EXPECT_THAT(storage.PlainColourOf({20, 9, 1, 3}), testing::Optional(IsAbout(PanelInside)));
+    for (const PixelRect reachesTheFrame : {PixelRect{5, 6, 29, 28}, {6, 6, 28, 29}, {0, 0, 40, 40}, {}})
+        EXPECT_EQ(storage.PlainColourOf(reachesTheFrame), std::nullopt);
+    // Kept while it is unloaded, forgotten once it is updated.
+    storage.Unload();
+    EXPECT_THAT(storage.PlainColourOf({6, 6, 28, 28}), testing::Optional(IsAbout(PanelInside)));
+    texture->Update({0, 0, 1, 1}, std::vector<std::uint8_t>(4));
+    EXPECT_EQ(storage.PlainColourOf({6, 6, 28, 28}), std::nullopt);
+
+    // A texel of another colour stops the inside short of it, on its side alone; a translucent middle has none.
+    Bitmap spotted = Panel(40, 6, PanelInside);
+    spotted.Set(30, 20, PanelInside.WithAlpha(0.99f));
+    const TexturePtr withSpot = Texture::FromBitmap(spotted);
+    EXPECT_THAT(withSpot->Storage().PlainColourOf({6, 6, 24, 28}), testing::Optional(IsAbout(PanelInside)));
+    EXPECT_EQ(withSpot->Storage().PlainColourOf({6, 6, 25, 28}), std::nullopt);
+    const TexturePtr translucent = Texture::FromBitmap(Panel(40, 6, PanelInside.WithAlpha(0.9f)));
+    EXPECT_EQ(translucent->Storage().PlainColourOf({18, 18, 4, 4}), std::nullopt);
+}
+
+TEST_F(RendererTest, ASlicedPicturesCentreOfOneColourIsDrawnAsAFillAsItsTexelsDrawIt)
+{
+    Service<Screen>().SetSize({750, 1334});
+    AddPatch(canvas, Color(0.9f, 0.95f, 1), {0, 0}, {750, 1334})->texture =
+        Texture::FromBitmap(RandomPicture(75, 133, 1));
+    // Its borders are four texels wider than its frame: filtering the centre reads the texel beside it, no further.
+    const Bitmap panel = Panel(64, 8, PanelInside);
+    const SpriteBorder border{12, 12, 12, 12};
+    const auto spriteOf = [&](TexturePtr texture) {
+        return std::make_shared<Sprite>(Sprite{.texture = std::move(texture), .border = border});
+    };
+    const Ref<CanvasGroup> group = SceneObject::Create("Group", canvas)->AddComponent<CanvasGroup>();
+    const Ref<Image> image = SceneObject::Create("Panel", group->Owner())->AddComponent<Image>();
+    const auto isFilled = [&] {
+        const auto& surfaces = image->Bake(1)->surfaces;
+        return surfaces.size() == 2 && surfaces[0].texture && !surfaces[1].texture;
+    };
+    struct Case
+    {
+        Vec2 position, size;
+        float alpha;
+        Color color;
+        Image::Type type = Image::Type::Sliced;
+    };
+    // Enlarged off the pixel grid and on it, faded, tinted, small, and filled in part.
+    const Case cases[] = {{{13.7f, -21.3f}, {520, 300}, 1, Color::White()},
+                          {{0, 0}, {600, 800}, 0.55f, Color::White()},
+                          {{-40.25f, 7.5f}, {300, 90}, 0.05f, Color(0.8f, 0.9f, 0.7f)},
+                          {{0.5f, 0.5f}, {30, 40}, 0.97f, Color::White()},
+                          {{3.3f, 0}, {400, 400}, 0.7f, Color::White().WithAlpha(0.8f), Image::Type::Filled}};
+    for (const Case& each : cases)
+    {
+        image->Owner()->SetAnchoredPosition(each.position);
+        image->Owner()->SetSize(each.size);
+        image->SetColor(each.color);
+        image->SetType(each.type);
+        image->SetFillAmount(0.6f);
+        group->SetAlpha(each.alpha);
+        // Updated into its texture, it is drawn from its texels.
+        image->SetSprite(spriteOf(WithoutShownTexels(panel)));
+        const Bitmap fromTexels = Graphics::CaptureScreen();
+        EXPECT_FALSE(isFilled());
+        EXPECT_TRUE(fromTexels == DrawnAfresh(true)) << each.size.x;
+        image->SetSprite(spriteOf(Texture::FromBitmap(panel)));
+        const Bitmap drawn = Graphics::CaptureScreen();
+        EXPECT_TRUE(isFilled()) << each.size.x;
+        EXPECT_TRUE(drawn == DrawnAfresh(true)) << each.size.x;
+        EXPECT_LE(LargestDifference(drawn, fromTexels), 1) << each.size.x;
+    }
+
+    // A texel of another colour where filtering the centre reads it, and beside that.
+    struct Spot
+    {
+        int x;
+        bool isFilled;
+    };
+    for (const Spot spot : {Spot{11, false}, {52, false}, {10, true}, {53, true}})
+    {
+        Bitmap spotted = panel;
+        spotted.Set(spot.x, 30, Color(0.2f, 0.4f, 0.6f));
+        image->SetSprite(spriteOf(Texture::FromBitmap(spotted)));
+        EXPECT_EQ(isFilled(), spot.isFilled) << spot.x;
+    }
+
+    // Whatever takes its geometry as a picture keeps the centre drawn from its texels.
+    image->SetSprite(spriteOf(Texture::FromBitmap(panel)));
+    ASSERT_TRUE(isFilled());
+    const Ref<Shadow> shadow = image->Owner()->AddComponent<Shadow>();
+    EXPECT_FALSE(isFilled());
+    shadow->SetEnabled(false);
+    EXPECT_TRUE(isFilled());
+    image->Owner()->AddComponent<Mask>();
+    EXPECT_FALSE(isFilled());
+    image->Owner()->GetComponent<Mask>()->SetEnabled(false);
+    image->SetMaterial(Material::Create(Shader::GreyOut));
+    EXPECT_FALSE(isFilled());
 }
 
 /// A figure in clear margins whose middle is opaque, its edges translucent, and a translucent streak down its middle in
