@@ -28,12 +28,24 @@ void AddRegion(std::vector<PixelRect>& regions, PixelRect region)
     regions.push_back(region);
 }
 
-/// Whether a change of the item at `index` lies wholly behind something later in the list.
-bool IsHidden(const std::vector<DrawItem>& items, std::size_t index, PixelRect region)
+/// Whether a change of the item at `index` lies wholly behind something later in the list. The bounds, the items' own
+/// apart, are read first: most items lie elsewhere, and four bounds share a cache line where each item takes its own.
+bool IsHidden(const std::vector<DrawItem>& items, std::span<const PixelRect> bounds, std::size_t index,
+              PixelRect region)
 {
-    return std::any_of(items.begin() + static_cast<std::ptrdiff_t>(index), items.end(), [&](const DrawItem& item) {
-        return item.bounds.Contains(region) && item.Cover().Contains(region);
-    });
+    for (std::size_t later = index; later < bounds.size(); ++later)
+    {
+        if (bounds[later].Contains(region) && items[later].Cover().Contains(region))
+            return true;
+    }
+    return false;
+}
+
+void NoteBounds(std::vector<PixelRect>& bounds, const std::vector<DrawItem>& items)
+{
+    bounds.clear();
+    for (const DrawItem& item : items)
+        bounds.push_back(item.bounds);
 }
 
 int Area(const std::vector<PixelRect>& regions)
@@ -53,6 +65,7 @@ std::vector<PixelRect> DamageTracker::Advance(const DrawList& list, const IsSlow
     if (isRenewed)
         return CompareRenewed(list, isSlow);
 
+    NoteBounds(bounds, list.Items());
     changed.assign(list.Items().size(), true);
     std::vector<PixelRect> regions = isSameSize ? Compare(list, {}, &changed) : std::vector{list.Whole()};
     livelyArea = isSameSize && isSlow && !regions.empty() ? Area(Compare(list, isSlow)) : Area(regions);
@@ -75,6 +88,9 @@ std::vector<PixelRect> DamageTracker::CompareRenewed(const DrawList& list, const
     std::vector<PixelRect> regions, lively;
     const std::vector<DrawItem>& items = list.Items();
     changed.assign(items.size(), false);
+    // Before any is compared: a change may lie behind an item renewed after it.
+    for (const std::size_t index : list.RenewedItems())
+        bounds[index] = items[index].bounds;
     for (const std::size_t index : list.RenewedItems())
     {
         const DrawItem& item = items[index];
@@ -83,12 +99,12 @@ std::vector<PixelRect> DamageTracker::CompareRenewed(const DrawList& list, const
             continue;
         changed[index] = true;
         const bool isLively = !isSlow || before.shapeHash != item.shapeHash || !isSlow(item);
-        const auto damage = [&](PixelRect bounds) {
-            if (IsHidden(items, index + 1, bounds))
+        const auto damage = [&](PixelRect where) {
+            if (IsHidden(items, bounds, index + 1, where))
                 return;
-            AddRegion(regions, bounds);
+            AddRegion(regions, where);
             if (isLively)
-                AddRegion(lively, bounds);
+                AddRegion(lively, where);
         };
         const PixelRect reach = item.Reach();
         // Like it but for its geometry, as a line that is being typed: as when the list is made afresh.
@@ -121,7 +137,7 @@ std::vector<PixelRect> DamageTracker::Compare(const DrawList& list, const IsSlow
     const auto dropUpTo = [&](auto end, std::size_t index) {
         for (; next != end; ++next)
         {
-            if (!IsHidden(items, index, next->reach))
+            if (!IsHidden(items, bounds, index, next->reach))
                 AddRegion(regions, next->reach);
         }
     };
@@ -145,7 +161,7 @@ std::vector<PixelRect> DamageTracker::Compare(const DrawList& list, const IsSlow
         const PixelRect changed = isReshaped ? item.ChangedSince(*next->surface) : item.Reach();
         if (isReshaped)
             ++next;
-        if (!changed.IsEmpty() && !IsHidden(items, index + 1, changed))
+        if (!changed.IsEmpty() && !IsHidden(items, bounds, index + 1, changed))
             AddRegion(regions, changed);
     }
     dropUpTo(shown.end(), items.size());

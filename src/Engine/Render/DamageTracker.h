@@ -41,6 +41,8 @@ private:
 
     PixelSize size;
     std::vector<Shown> shown;
+    /// Of the items of the list being compared, item for item.
+    std::vector<PixelRect> bounds;
     std::uint64_t shownGeneration = 0;
     int livelyArea = 0;
     std::vector<bool> changed;

@@ -431,6 +431,13 @@ TEST_F(RendererTest, OnlyWhatVisiblyChangedIsRedrawn)
 
     small->Owner()->SetAnchoredPosition({200, 500});
     EXPECT_THAT(renderer.DrawFrame(), testing::AllOf(testing::Ge(200), testing::Le(2 * 12 * 12)));
+
+    // Behind what came since, found among the items of the list as it is now.
+    AddPatch(canvas, Blue, {0, 0}, {750, 1400});
+    EXPECT_EQ(renderer.DrawFrame(), 150 * 267);
+    Step();
+    small->SetColor(Green);
+    EXPECT_EQ(renderer.DrawFrame(), 0);
 }
 
 TEST_F(RendererTest, ALineThatChangesOnlyItsGeometryIsRedrawnFromWhereItDiffers)
