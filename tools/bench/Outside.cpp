@@ -7,6 +7,7 @@
 #include "tools/playtest/Reading.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <thread>
 
@@ -268,15 +269,35 @@ public:
         display.Click(point);
     }
 
-    /// A hasty reader: the next line is asked for as soon as one has been typed.
+    /// A hasty reader: the next line is asked for as soon as one has been typed, with one tap for each line.
     void ReadUntil(const Landmark& landmark) const
     {
-        Bitmap text;
+        // A tap that brings in a character or a backdrop shows nothing new while their pictures are read, longer
+        // than one look; tapping again then would cut short the fade that follows. So after a tap the reader waits
+        // for the text to change from what it showed when tapped, then for it to stand still. The longest answer is
+        // the chapter's title, which stands a second and a half whatever is tapped; the patience is only there so
+        // that a tap that is lost cannot hang the reading.
+        constexpr double Patience = 2;
+        Bitmap text, atTap;
+        std::optional<double> tappedAt;
+        const auto tap = [&] {
+            display.Click(ClearOfButtons);
+            atTap = text;
+            tappedAt = Now();
+        };
         const auto tapIfTyped = [&] {
             if (landmark.IsOn(display))
                 return true;
-            if (const Bitmap before = std::exchange(text, display.Look(MessageText)); before == text)
-                display.Click(ClearOfButtons);
+            const Bitmap before = std::exchange(text, display.Look(MessageText));
+            if (!tappedAt)
+            {
+                if (before == text)
+                    tap();
+            }
+            else if (text != atTap)
+                tappedAt.reset();
+            else if (Now() - *tappedAt > Patience)
+                tap();
             return false;
         };
         Until(landmark.name, tapIfTyped, 150ms);
