@@ -61,6 +61,10 @@ struct Shader
     {
         Rect uv;
         MaterialPtr elsewhere;
+        /// Where the rectangle's pixels come out clear wherever this picture is opaque under them, as a body under its
+        /// face: the picture, and the part of it that the rectangle maps onto. The painter then leaves those out.
+        TexturePtr cover;
+        Rect coverUv;
     };
     /// The painter then draws the rest of an upright quad with `elsewhere`, which a software renderer does much faster.
     std::function<std::optional<Confined>(const Material&)> confine;

@@ -203,42 +203,150 @@ PixelRect RowsApart(PixelRect rows, PixelRect other)
     return {rows.x, rows.y, rows.width, std::max(0, std::min(top, other.y) - rows.y)};
 }
 
+/// The pixels whose centres take coordinates in each of the rectangles, rows apart from the bottom up, and those alike
+/// one above the other as one; none where that is not known.
+std::vector<PixelRect> PixelsCentredInEach(const DrawItem& item, std::span<const Rect> uvs)
+{
+    std::vector<PixelRect> found;
+    for (const Rect& uv : uvs)
+    {
+        std::optional<PixelRect> pixels = item.PixelsCentredIn(uv);
+        if (!pixels)
+            return {};
+        // Neighbouring bands' pixels might share a row by a rounding: drawn twice, it would be blended twice.
+        if (!found.empty() && pixels->Overlaps(found.back()))
+            *pixels = RowsApart(*pixels, found.back());
+        if (!pixels->IsEmpty())
+            found.push_back(*pixels);
+    }
+    // From the bottom up, as a picture shown upside down has them the other way.
+    std::ranges::sort(found, {}, &PixelRect::y);
+    std::vector<PixelRect> joined;
+    for (const PixelRect& pixels : found)
+    {
+        PixelRect* below = joined.empty() ? nullptr : &joined.back();
+        if (below && below->x == pixels.x && below->width == pixels.width && below->y + below->height == pixels.y)
+            below->height += pixels.height;
+        else
+            joined.push_back(pixels);
+    }
+    return joined;
+}
+
+/// Of a picture's opaque runs, the texels where a pixel filters those of a run alone: the run's rows, whose row on
+/// either side is opaque too, and its columns but the outer half of each edge's texel.
+std::vector<Rect> WithinOpaqueRuns(Texture& picture, Rect inside)
+{
+    std::vector<Rect> texels;
+    for (const PixelRect& run : picture.Storage().OpaqueRuns())
+    {
+        const Rect within = Rect::FromCorners(Vec2(run.x + 1, run.y), Vec2(run.x + run.width - 1, run.y + run.height))
+                                .Intersection(inside);
+        if (!within.IsEmpty())
+            texels.push_back(within);
+    }
+    return texels;
+}
+
 /// Where a copy of the item's picture at its place, drawn as `copied`, holds only opaque texels, while it fades at a
-/// plain alpha; none otherwise. A pixel there filters texels of an opaque run alone: those of the run's rows and the
-/// row on either side, and of its columns but the outer half of each edge's texel.
+/// plain alpha; none otherwise.
 std::vector<PixelRect> OpaqueOfCopy(const DrawItem& item, const DrawItem& copied)
 {
     const std::optional<float> alpha = PlainAlpha(copied);
     if (!alpha || *alpha >= 1 || copied.material || copied.blend != BlendMode::Alpha)
         return {};
     const Vec2 texels = item.texture->Size();
-    std::vector<PixelRect> opaque;
-    for (const PixelRect& run : item.texture->Storage().OpaqueRuns())
-    {
-        const Vec2 first(run.x + 1, run.y), end(run.x + run.width - 1, run.y + run.height);
-        if (end.x <= first.x)
-            continue;
-        std::optional<PixelRect> pixels = item.PixelsCentredIn(Rect::FromCorners(first / texels, end / texels));
-        if (!pixels)
-            return {};
-        // Neighbouring bands' pixels might share a row by a rounding: drawn twice, it would be blended twice.
-        if (!opaque.empty() && pixels->Overlaps(opaque.back()))
-            *pixels = RowsApart(*pixels, opaque.back());
-        if (!pixels->IsEmpty())
-            opaque.push_back(*pixels);
-    }
-    // From the bottom up, as a picture shown upside down has them the other way; runs alike one above the other as one.
-    std::ranges::sort(opaque, {}, &PixelRect::y);
+    std::vector<Rect> uvs = WithinOpaqueRuns(*item.texture, Rect::FromCorners(Vec2(0), texels));
+    for (Rect& uv : uvs)
+        uv = Rect::FromCorners(uv.Min() / texels, uv.Max() / texels);
+    return PixelsCentredInEach(item, uvs);
+}
+
+/// Below this many pixels of a face's patch, a piece of its own, which is a draw, costs a software renderer more than
+/// shading them.
+constexpr int FewestHiddenPixels = 300;
+
+/// Hidden pixels one above the other taken as one, but for the columns that either leaves, where the columns that they
+/// lose are fewer than the pieces beside them cost; and too few to be worth the pieces beside them left in.
+std::vector<PixelRect> JoinedWhereCheaper(std::span<const PixelRect> hidden)
+{
     std::vector<PixelRect> joined;
-    for (const PixelRect& run : opaque)
+    for (const PixelRect& pixels : hidden)
     {
+        if (pixels.Area() < FewestHiddenPixels)
+            continue;
         PixelRect* below = joined.empty() ? nullptr : &joined.back();
-        if (below && below->x == run.x && below->width == run.width && below->y + below->height == run.y)
-            below->height += run.height;
+        if (!below || below->y + below->height != pixels.y)
+        {
+            joined.push_back(pixels);
+            continue;
+        }
+        const int left = std::max(below->x, pixels.x);
+        const int right = std::min(below->x + below->width, pixels.x + pixels.width);
+        const int lost = below->Area() + pixels.Area() - std::max(0, right - left) * (below->height + pixels.height);
+        // Two pieces beside each: one on either side.
+        if (right > left && lost < 2 * FewestHiddenPixels)
+            *below = {left, below->y, right - left, below->height + pixels.height};
         else
-            joined.push_back(run);
+            joined.push_back(pixels);
     }
     return joined;
+}
+
+/// The pixels of the costly part that its cover hides, where a clear colour leaves the target as it is: there the
+/// shader comes to a clear colour whatever the rest of it does. Rows apart, from the bottom up.
+std::vector<PixelRect> HiddenByCover(const DrawItem& item, const Shader::Confined& confined)
+{
+    // Turned, as a character shaken, the pixels round a rectangle of its coordinates are not those inside it.
+    const Mat4& m = item.toPixels;
+    if (!confined.cover || item.blend == BlendMode::Replace || m[0].y != 0 || m[1].x != 0)
+        return {};
+    const Vec2 texels = confined.cover->Size();
+    const Rect covering = Rect::FromCorners(glm::min(confined.coverUv.Min(), confined.coverUv.Max()) * texels,
+                                            glm::max(confined.coverUv.Min(), confined.coverUv.Max()) * texels);
+    // But for its outermost texels: a pixel's coordinates are reckoned there to a float's precision, and beyond the
+    // rectangle nothing is hidden.
+    const Rect inside = Rect::FromCorners(covering.Min() + 1.0f, covering.Max() - 1.0f);
+    // A picture without alpha hides all that it covers.
+    std::vector<Rect> uvs = !confined.cover->Storage().IsOpaque() ? WithinOpaqueRuns(*confined.cover, inside)
+                            : inside.IsEmpty()                    ? std::vector<Rect>()
+                                                                  : std::vector{inside};
+    const auto toItem = [&](Vec2 texel) {
+        const Vec2 within = (texel / texels - confined.coverUv.Min()) / confined.coverUv.Size();
+        return confined.uv.Min() + within * confined.uv.Size();
+    };
+    for (Rect& uv : uvs)
+    {
+        const Vec2 one = toItem(uv.Min()), other = toItem(uv.Max());
+        uv = Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+    }
+    return JoinedWhereCheaper(PixelsCentredInEach(item, uvs));
+}
+
+/// Cuts a piece along runs of pixels that lie apart from the bottom up, row by row of the runs: each run's part of it
+/// to `inRun`, and the rest beside and between them to `rest`, none empty.
+void CutAlongRuns(PixelRect piece, std::span<const PixelRect> runs, const auto& rest, const auto& inRun)
+{
+    const auto take = [](const auto& to, int left, int bottom, int right, int top) {
+        if (left < right && bottom < top)
+            to(PixelRect{left, bottom, right - left, top - bottom});
+    };
+    const int left = piece.x, right = piece.x + piece.width, top = piece.y + piece.height;
+    int row = piece.y;
+    for (const PixelRect& run : runs)
+    {
+        const int runTop = std::min(run.y + run.height, top);
+        if (runTop <= row || run.y >= top)
+            continue;
+        const int bottom = std::max(run.y, row);
+        take(rest, left, row, right, bottom);
+        const int from = std::clamp(run.x, left, right), to = std::clamp(run.x + run.width, from, right);
+        take(rest, left, bottom, from, runTop);
+        take(inRun, from, bottom, to, runTop);
+        take(rest, to, bottom, right, runTop);
+        row = runTop;
+    }
+    take(rest, left, row, right, top);
 }
 
 /// The item's picture alone, untinted and unblended, moved so that `corner` falls on the copy's corner.
@@ -701,10 +809,12 @@ std::optional<Painter::Confined> Painter::ConfinedOf(const DrawItem& item)
         return std::nullopt;
     DrawItem elsewhere = item;
     TintedOrShaded(elsewhere, confined->elsewhere);
+    // Drawn afresh, the costly part is drawn whole, which checks what leaving out the hidden pixels gives.
+    std::vector<PixelRect> hidden = takesShortcuts ? HiddenByCover(item, *confined) : std::vector<PixelRect>();
     // Scaled, as a character's body, its plain part costs less drawn texel for texel from a copy, unfiltered.
     if (const std::optional<DrawItem> copied = FromPlacedCopy(elsewhere))
-        return Confined{*costly, *copied, true, OpaqueOfCopy(item, *copied)};
-    return Confined{*costly, std::move(elsewhere)};
+        return Confined{*costly, std::move(hidden), *copied, true, OpaqueOfCopy(item, *copied)};
+    return Confined{*costly, std::move(hidden), std::move(elsewhere)};
 }
 
 void Painter::TintedOrShaded(DrawItem& item, const MaterialPtr& material)
@@ -727,7 +837,7 @@ void Painter::TintedOrShaded(DrawItem& item, const MaterialPtr& material)
 void Painter::DrawConfined(const DrawItem& item, const Confined& confined, PixelRect piece, PixelRect region)
 {
     if (const PixelRect inside = confined.costly.Intersection(piece); !inside.IsEmpty())
-        Queue(item, inside);
+        QueueCostly(item, confined, inside);
     std::vector<PixelRect> pieces;
     AddOutside(piece, confined.costly, pieces);
     if (!confined.opaque.empty())
@@ -736,38 +846,28 @@ void Painter::DrawConfined(const DrawItem& item, const Confined& confined, Pixel
         Queue(confined.elsewhere, plain);
 }
 
+void Painter::QueueCostly(const DrawItem& item, const Confined& confined, PixelRect inside)
+{
+    // The item's own triangles under a scissor for each piece, each pixel shaded as the item drawn whole shades it.
+    const auto queue = [&](PixelRect piece) { Queue(item, piece); };
+    CutAlongRuns(inside, confined.hidden, queue, [](PixelRect) {});
+}
+
 void Painter::DrawPlainPart(const Confined& confined, std::span<const PixelRect> pieces, PixelRect region)
 {
     const DrawItem& copied = confined.elsewhere;
     Mesh opaque, rest;
     // Pixel for pixel: each pixel's centre takes the copy's texel under it, as the copy's own quad gives it.
     const Vec2 corner = copied.toPixels[3], size = copied.texture->Size();
-    const auto add = [&](Mesh& mesh, int left, int bottom, int right, int top) {
-        if (left >= right || bottom >= top)
-            return;
-        const Vec2 low = Vec2(left, bottom) - corner, high = Vec2(right, top) - corner;
-        mesh.AddQuad(Rect::FromCorners(low, high), Rect::FromCorners(low / size, high / size));
+    const auto into = [&](Mesh& mesh) {
+        return [&mesh, corner, size](PixelRect pixels) {
+            const Vec2 low = Vec2(pixels.x, pixels.y) - corner;
+            const Vec2 high = Vec2(pixels.x + pixels.width, pixels.y + pixels.height) - corner;
+            mesh.AddQuad(Rect::FromCorners(low, high), Rect::FromCorners(low / size, high / size));
+        };
     };
-    // Row by row of the runs, which lie apart from the bottom up: each run's opaque pixels, the rest beside them.
     for (const PixelRect& piece : pieces)
-    {
-        const int left = piece.x, right = piece.x + piece.width, top = piece.y + piece.height;
-        int row = piece.y;
-        for (const PixelRect& run : confined.opaque)
-        {
-            const int runTop = std::min(run.y + run.height, top);
-            if (runTop <= row || run.y >= top)
-                continue;
-            const int bottom = std::max(run.y, row);
-            add(rest, left, row, right, bottom);
-            const int from = std::clamp(run.x, left, right), to = std::clamp(run.x + run.width, from, right);
-            add(rest, left, bottom, from, runTop);
-            add(opaque, from, bottom, to, runTop);
-            add(rest, to, bottom, right, runTop);
-            row = runTop;
-        }
-        add(rest, left, row, right, top);
-    }
+        CutAlongRuns(piece, confined.opaque, into(rest), into(opaque));
     // Both with the region's scissor, so that the pieces of each are drawn together.
     const auto queue = [&](Mesh mesh, Taken taken) {
         if (mesh.vertices.empty())

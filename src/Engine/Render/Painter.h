@@ -166,6 +166,9 @@ private:
     struct Confined
     {
         PixelRect costly;
+        /// Those of its pixels that come out clear, as a body's under the opaque middle of its face, rows apart from
+        /// the bottom up: left out.
+        std::vector<PixelRect> hidden;
         DrawItem elsewhere;
         /// Whether `elsewhere` is drawn from a copy of its picture, which is how the item is drawn with or without the
         /// shortcuts.
@@ -180,6 +183,8 @@ private:
     void TintedOrShaded(DrawItem& item, const MaterialPtr& material);
     /// Draws the item's pixels in `piece`, those of its plain part together with the other pieces of `region`.
     void DrawConfined(const DrawItem& item, const Confined& confined, PixelRect piece, PixelRect region);
+    /// The costly part's pixels in `inside` but the hidden ones.
+    void QueueCostly(const DrawItem& item, const Confined& confined, PixelRect inside);
     /// The plain part's pixels in the pieces, the opaque ones apart from the rest.
     void DrawPlainPart(const Confined& confined, std::span<const PixelRect> pieces, PixelRect region);
     /// An item drawn from a copy of its picture.

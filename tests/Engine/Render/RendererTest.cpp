@@ -1502,6 +1502,113 @@ TEST_F(RendererTest, AFadingConfinedPicturesOpaqueMiddleIsBlendedAtItsAlphaAsIts
     }
 }
 
+/// Clears the texels of the rectangle "_Area" where the cover's alpha is at least 0.99 under them, as a body under its
+/// face; or, where "_Green" is set, draws them green, though it says it clears them: where the painter leaves pixels
+/// out shows.
+constexpr const char* CoveredSource = R"(
+uniform vec4 _Area;
+uniform vec4 _CoverUv;
+uniform sampler2D _CoverTex;
+uniform int _Green;
+
+vec4 Shade()
+{
+    vec4 color = Sample(uv) * clamp(tint, 0.0, 1.0);
+#ifdef COVERED
+    vec2 within = (uv - _Area.xy) / _Area.zw;
+    if (all(greaterThanEqual(within, vec2(0.0))) && all(lessThanEqual(within, vec2(1.0))))
+    {
+        float covered = step(0.99, texture(_CoverTex, _CoverUv.xy + within * _CoverUv.zw).a);
+        if (_Green == 1 && covered == 1.0)
+            return vec4(0.0, 1.0, 0.0, 1.0);
+        color *= 1.0 - covered;
+    }
+#endif
+    return color;
+})";
+
+std::optional<Shader::Confined> ConfinedToCover(const Material& material)
+{
+    const TexturePtr cover = material.GetTexture("_CoverTex");
+    if (!cover)
+        return std::nullopt;
+    const Vec4 area = material.GetVector("_Area"), uv = material.GetVector("_CoverUv");
+    return Shader::Confined{.uv{area.x, area.y, area.z, area.w},
+                            .elsewhere = material.CloneWith("_CoverTex", TexturePtr()),
+                            .cover = cover,
+                            .coverUv{uv.x, uv.y, uv.z, uv.w}};
+}
+
+int GreenPixels(const Bitmap& picture)
+{
+    int count = 0;
+    for (std::size_t at = 0; at < picture.pixels.size(); at += 4)
+        count += picture.pixels[at] == 0 && picture.pixels[at + 1] == 255 && picture.pixels[at + 2] == 0 ? 1 : 0;
+    return count;
+}
+
+TEST_F(RendererTest, ACoveredPicturesPixelsThatItsCoverHidesAreLeftOutAsIfDrawnWhole)
+{
+    Service<Screen>().SetSize({750, 1334});
+    Shader::Register({.name = "Test/Covered",
+                      .source = CoveredSource,
+                      .definitions =
+                          [](const Material& material) {
+                              return std::string(material.GetTexture("_CoverTex") ? "#define COVERED\n" : "");
+                          },
+                      .confine = ConfinedToCover,
+                      .keepsClear = [](const Material&) { return true; }});
+    AddPatch(canvas, Blue, {0, 0}, {750, 1400})->texture = Texture::FromBitmap(RandomPicture(75, 133, 1));
+    // The face is the right of two cells. In their lower rows the left is opaque in its right part, and so is the face
+    // in its left margin, so that the widest runs of those bands span both cells.
+    const Bitmap face = FigureWithOpaqueMiddle();
+    Bitmap atlas(2 * face.width, face.height, Color(0.8f, 0.6f, 0.5f, 0.5f));
+    for (int y = 0; y < face.height; ++y)
+    {
+        for (int x = 0; x < face.width; ++x)
+        {
+            const bool isOpaqueMargin = y >= 120 && x < 14;
+            atlas.Set(face.width + x, y, isOpaqueMargin ? Color(0.7f, 0.5f, 0.4f, 1) : face.At(x, y));
+            if (y >= 120 && x >= 40)
+                atlas.Set(x, y, Color(0.8f, 0.6f, 0.5f, 1));
+        }
+    }
+    const TexturePtr cover = Texture::FromBitmap(atlas);
+    struct Case
+    {
+        Vec2 position, size;
+        float alpha;
+    };
+    // Enlarged, so that a cover's texel spans several pixels, and shrunk; off the pixel grid and on it; drawn from a
+    // copy at its place, and too small for one.
+    const Case cases[] = {{{13.7f, -21.3f}, {520, 1040}, 0.3f},
+                          {{-40.25f, 7.5f}, {300, 600}, 0.97f},
+                          {{0.5f, 0.5f}, {96, 192}, 0.6f},
+                          {{0, 0}, {150, 250}, 0.05f}};
+    for (const Case& each : cases)
+    {
+        const Ref<Patch> body = AddPatch(canvas, Color::White().WithAlpha(each.alpha), each.position, each.size);
+        body->texture = Texture::FromBitmap(RandomPicture(60, 120, 1));
+        const MaterialPtr material = Material::Create("Test/Covered");
+        material->SetVector("_Area", {0.2f, 0.55f, 0.6f, 0.4f});
+        material->SetVector("_CoverUv", {0.5f, 0, 0.5f, 1});
+        material->SetTexture("_CoverTex", cover);
+        body->SetMaterial(material);
+        EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh()) << each.size.x << " " << each.alpha;
+        // Drawn whole, the face's opaque middle would be green. Left out are most of it, but for the streak's side in
+        // its rows and the texels at the runs' ends.
+        material->SetInt("_Green", 1);
+        const int hidden = GreenPixels(DrawnAfresh());
+        EXPECT_GT(hidden, 0) << each.size.x;
+        EXPECT_LT(GreenPixels(Graphics::CaptureScreen()), hidden / 2) << each.size.x;
+        material->SetInt("_Green", 0);
+        // Turned a little, as a character shaken.
+        body->Owner()->SetLocalRotation({0, 0, 10});
+        EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh()) << each.size.x << " turned";
+        DestroyImmediate(body->Owner());
+    }
+}
+
 /// Draws green for a clear texel, though it says it draws it clear: where the painter leaves pixels out shows.
 constexpr const char* ClearIsGreenSource = R"(
 vec4 Shade()

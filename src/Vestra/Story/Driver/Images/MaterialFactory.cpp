@@ -172,8 +172,11 @@ std::optional<Shader::Confined> ConfinedToCover(const Material& material)
     if (!IsCovered(material) || IsSlanted(material))
         return std::nullopt;
     const MaterialPtr elsewhere = material.CloneWith("_CoverTex", TexturePtr());
-    const Vec4 area = material.GetVector("_CoverArea");
-    return Shader::Confined{{area.x, area.y, area.z, area.w}, elsewhere};
+    const Vec4 area = material.GetVector("_CoverArea"), cover = material.GetVector("_CoverUv");
+    return Shader::Confined{.uv{area.x, area.y, area.z, area.w},
+                            .elsewhere = elsewhere,
+                            .cover = material.GetTexture("_CoverTex"),
+                            .coverUv{cover.x, cover.y, cover.z, cover.w}};
 }
 
 std::optional<Color> ImageTint(const Material& material, OutlineNames outline)
