@@ -1,10 +1,13 @@
+#include "App/Banner/BannerListController.h"
 #include "App/Banner/BannerScrollViewController.h"
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/UI/UI.h"
 #include "App/MyPage/MyPageSceneController.h"
 #include "App/MyPage/RoundModalController.h"
 #include "App/Navigation/MyPage.h"
+#include "Engine/Core/Ambient.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/Views/PageFooterContainerController.h"
 #include "sandbox/Economy.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/Samples.h"
@@ -161,6 +164,41 @@ TEST_F(MyPageJourney, ABannerOpensItsAction)
     player.Tap("BannerCarousel/Banner");
     player.UntilControl("NewsArticle/Dialog/Close");
     EXPECT_TRUE(player.Sees("歡迎來到汐燈鎮"));
+}
+
+TEST_F(MyPageJourney, TheBannerStripAsksForEachFrameOfItsSlideAndHoldsNoneAfterIt)
+{
+    PassTheDailyQueue();
+    const auto strip = player.Find<Banner::BannerScrollViewController>();
+    const auto& dots = player.Find<Banner::BannerListController>()->bannerFooterPagingIconController->Icons();
+    const auto litDot = [&] {
+        return std::ranges::find_if(dots, [](const auto& dot) { return dot->onIconImage->IsActive(); }) - dots.begin();
+    };
+    // The drawing check's pacer takes the frames asked for before this sees them.
+    const bool seesAsks = DrawCheck::EveryFromEnvironment() == 0;
+    SelfPacedScope::TakeAskedFrame();
+    float position = strip->HorizontalNormalizedPosition();
+    std::uint64_t unpaced = SelfPacedScope::RevisionOfTheUnpaced();
+    auto dot = litDot();
+    int moved = 0, asked = 0, unpacedChanges = 0, dotsLitWhileMoving = 0;
+    player.afterFrame = [&] {
+        const bool isMoving = std::exchange(position, strip->HorizontalNormalizedPosition()) != position;
+        const bool isUnpaced = std::exchange(unpaced, SelfPacedScope::RevisionOfTheUnpaced()) != unpaced;
+        const bool isLit = std::exchange(dot, litDot()) != dot;
+        asked += SelfPacedScope::TakeAskedFrame();
+        moved += isMoving;
+        unpacedChanges += isMoving && isUnpaced;
+        dotsLitWhileMoving += isMoving && isLit;
+    };
+    const int index = strip->Index();
+    player.Until("the strip to slide on", [&] { return strip->Index() != index; });
+    player.Wait(1);
+    player.afterFrame = {};
+    EXPECT_GT(moved, 5);
+    EXPECT_EQ(unpacedChanges, 0) << "Neither the slide nor the dot it lights holds the frames after it.";
+    EXPECT_EQ(dotsLitWhileMoving, 1) << "The next dot is lit in the slide's last frame.";
+    if (seesAsks)
+        EXPECT_EQ(asked, moved - 1) << "Each frame of the slide asks for the next but the last.";
 }
 
 TEST_F(MyPageJourney, AtTheGachaStepOnlyTheGachaLeadsOn)

@@ -2,7 +2,9 @@
 
 #include "App/Banner/BannerController.h"
 #include "App/Common/UI/UI.h"
+#include "Engine/Core/Ambient.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/UI/Layout.h"
 #include "Vestra/CommonUI/Views/PageFooterContainerController.h"
 
 #include <cmath>
@@ -88,7 +90,11 @@ void BannerScrollViewController::OnFrame()
 {
     if (strip.contentCount < 4)
         return;
+    // Reading the position lays out what others changed before, outside the slide's scope.
     float position = HorizontalNormalizedPosition();
+    // The slide asks for each frame while it moves, so that once it and the caption that follows it are shown, the
+    // frames may rest at once.
+    const SelfPacedScope slide;
     if (isScroll)
     {
         position += (scrollPos - position) * 0.2f;
@@ -100,7 +106,11 @@ void BannerScrollViewController::OnFrame()
             isScroll = false;
             isDrag = false;
             ReportIndex();
+            // The caption's new size is laid out now, inside the slide, rather than later in the frame.
+            Layout::Flush();
         }
+        else
+            SelfPacedScope::AskForNextFrame();
     }
     if (isDrag)
         return;

@@ -16,6 +16,7 @@ struct AmbientChanges
     std::uint64_t pacedCount = 0;
     int openScopes = 0;
     int openSlowScopes = 0;
+    int openPacedScopes = 0;
     bool isFrameAsked = false;
 };
 
@@ -66,6 +67,8 @@ bool AmbientScope::IsSlow()
 SelfPacedScope::SelfPacedScope()
     : isPaced(Service<AmbientChanges>().openScopes == 0), before(isPaced ? RevisionOfTheUnpaced() : 0)
 {
+    if (isPaced)
+        ++Service<AmbientChanges>().openPacedScopes;
 }
 
 SelfPacedScope::~SelfPacedScope()
@@ -74,6 +77,7 @@ SelfPacedScope::~SelfPacedScope()
     {
         AmbientChanges& changes = Service<AmbientChanges>();
         changes.pacedCount = Runtime::Current().Revision() - changes.count - before;
+        --changes.openPacedScopes;
     }
 }
 
@@ -91,6 +95,11 @@ void SelfPacedScope::AskForNextFrame()
 bool SelfPacedScope::TakeAskedFrame()
 {
     return std::exchange(Service<AmbientChanges>().isFrameAsked, false);
+}
+
+bool SelfPacedScope::IsOpen()
+{
+    return Service<AmbientChanges>().openPacedScopes > 0;
 }
 
 }

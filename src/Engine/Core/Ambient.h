@@ -56,6 +56,8 @@ public:
     static void AskForNextFrame();
     /// Whether a frame was asked for since the last call.
     static bool TakeAskedFrame();
+    /// Whether changes made now are self-paced: what they leave to be shown later in the frame may be too.
+    static bool IsOpen();
 
 private:
     bool isPaced;

@@ -24,6 +24,7 @@ bool DrawPacer::IsDue(float seconds, float frameLength)
     const std::uint64_t now = AmbientScope::RevisionOfTheRest(), unpaced = SelfPacedScope::RevisionOfTheUnpaced();
     hasRealChange = std::exchange(revision, now) != now;
     const bool hasUnpacedChange = std::exchange(unpacedRevision, unpaced) != unpaced;
+    hasOnlyPacedChanges = hasRealChange && !hasUnpacedChange;
     secondsSinceUnpacedChange = hasUnpacedChange ? 0 : secondsSinceUnpacedChange + seconds;
     isNextFrameAsked = SelfPacedScope::TakeAskedFrame();
     secondsAtRest += seconds;
@@ -38,7 +39,8 @@ void DrawPacer::OnDrawn(float share)
 {
     const std::uint64_t lively = AmbientScope::RevisionOfTheLively();
     const bool wasSlow = std::exchange(livelyRevision, lively) == lively;
-    if (share > LargestLittleShare && !wasSlow)
+    // A large animation that asks for its own frames, as a carousel's slide does, holds none after it at full rate.
+    if (share > LargestLittleShare && !wasSlow && !hasOnlyPacedChanges)
         secondsAtRest = 0;
 }
 

@@ -28,6 +28,8 @@ private:
     /// Of the last frame drawn, without what moves slowly.
     std::uint64_t livelyRevision = 0;
     bool hasRealChange = false;
+    /// All made inside a `SelfPacedScope`.
+    bool hasOnlyPacedChanges = false;
     /// By an animation that keeps its own time, as a blink does between shutting the eyes and opening them.
     bool isNextFrameAsked = false;
     float secondsAtRest = 0;

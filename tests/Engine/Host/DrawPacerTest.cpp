@@ -188,4 +188,50 @@ TEST_F(DrawPacerTest, FramesRestRightAfterAnAnimationThatAsksForTheFramesItNeeds
 
 }
 
+TEST_F(DrawPacerTest, FramesRestRightAfterALargeSlideThatAsksForItsFrames)
+{
+    Tweens::Fade(AddPatch(canvas, Red), 0, 0.7f).SetLoops(Tween::Forever, LoopType::Yoyo);
+    const Ref<Patch> strip = AddPatch(canvas, Blue, {0, 0}, {2000, 2000});
+    // Moves for ten frames, each asking for the next but the last; then perhaps a tap lands on it.
+    const auto framesOfASlide = [&](bool isPaced, std::optional<int> tapAt) {
+        RestingHostSecond(0.01f);
+        RestingHostSecond(0.01f);
+        std::vector<std::pair<int, bool>> frames;
+        float seconds = pacer.SecondsToNextFrame(FrameSeconds);
+        for (int frame = 0; frame < 16; ++frame)
+        {
+            {
+                std::optional<SelfPacedScope> paced;
+                if (isPaced)
+                    paced.emplace();
+                if (frame < 10)
+                    strip->SetAlpha(strip->GetColor().a * 0.99f);
+                if (isPaced && frame < 9)
+                    SelfPacedScope::AskForNextFrame();
+            }
+            if (frame == tapAt)
+                strip->SetAlpha(strip->GetColor().a * 0.99f);
+            const bool drawn = RunFrame(seconds, frame < 10 || frame == tapAt ? 1 : 0.01f);
+            frames.emplace_back(static_cast<int>(std::lround(seconds / FrameSeconds)), drawn);
+            seconds = pacer.SecondsToNextFrame(FrameSeconds);
+        }
+        return frames;
+    };
+    using Seen = std::vector<std::pair<int, bool>>;
+    Seen slide(10, {1, true});
+    slide.front().first = 3;
+    const auto then = [&](Seen frames, const Seen& after) {
+        frames.insert(frames.end(), after.begin(), after.end());
+        return frames;
+    };
+    EXPECT_EQ(framesOfASlide(true, {}),
+              then(slide, {{1, false}, {2, true}, {3, true}, {3, true}, {3, true}, {3, true}}));
+    // Made otherwise, the same changes hold the frames at full rate for a second after.
+    EXPECT_EQ(framesOfASlide(false, {}), then(slide, Seen(6, {1, true})));
+    // Input during the slide or after it is drawn at once and holds the frames at full rate after it, as ever.
+    EXPECT_EQ(framesOfASlide(true, 5), then(slide, Seen(6, {1, true})));
+    EXPECT_EQ(framesOfASlide(true, 12),
+              then(slide, {{1, false}, {2, true}, {3, true}, {1, true}, {1, true}, {1, true}}));
+}
+
 }

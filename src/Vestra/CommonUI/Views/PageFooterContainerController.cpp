@@ -1,6 +1,8 @@
 #include "Vestra/CommonUI/Views/PageFooterContainerController.h"
 
+#include "Engine/Core/Ambient.h"
 #include "Engine/Core/Stream.h"
+#include "Engine/UI/Layout.h"
 #include "Engine/UI/LayoutGroups.h"
 
 namespace Vestra::CommonUI
@@ -8,15 +10,28 @@ namespace Vestra::CommonUI
 
 void PageFooterIconController::SetDisplay(bool lit)
 {
-    if (std::exchange(isDisplay, lit) != lit)
-        WakeLateFrameHook();
+    if (std::exchange(isDisplay, lit) == lit)
+        return;
+    isShownPaced = SelfPacedScope::IsOpen();
+    WakeLateFrameHook();
 }
 
 void PageFooterIconController::OnLateFrame()
 {
-    Show();
+    if (std::exchange(isShownPaced, false))
+        ShowPaced();
+    else
+        Show();
     // Until it is lit or put out, or the tree changes round its pictures.
     RestLateFrameHookUntilRestructured();
+}
+
+void PageFooterIconController::ShowPaced() const
+{
+    const SelfPacedScope paced;
+    Show();
+    // Laid out now rather than at the end of the frame, so that what moves with the dot is paced too.
+    Layout::Flush();
 }
 
 void PageFooterIconController::Show() const

@@ -21,9 +21,12 @@ protected:
 
 private:
     void Show() const;
+    void ShowPaced() const;
 
     /// Lit.
     bool isDisplay = false;
+    /// Lit or put out by an animation that keeps its own time, such as a carousel's slide.
+    bool isShownPaced = false;
 };
 
 /// A row of page dots, in the grid layout on its own object.
