@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <link.h>
 #include <malloc.h>
@@ -20,6 +22,8 @@ namespace
 constexpr int Reserve = 256 << 20;
 /// The most that the allocator accepts.
 constexpr int LargestKeptBlock = 32 << 20;
+/// Free memory left for the next pictures: a character's two pictures, their files and the rows made ready from them.
+constexpr std::size_t ReusedFreeBytes = 32 << 20;
 
 void Advise(std::uintptr_t begin, std::uintptr_t end, int advice)
 {
@@ -33,6 +37,16 @@ std::uintptr_t EndOfHeap()
 }
 
 const std::uintptr_t firstEndOfHeap = EndOfHeap();
+
+/// The heap's pages that the system holds for it, in use or free; its untouched reserve takes none.
+std::size_t ResidentHeapBytes()
+{
+    const std::uintptr_t page = getpagesize(), begin = firstEndOfHeap - firstEndOfHeap % page, end = EndOfHeap();
+    std::vector<unsigned char> pages((end - begin + page - 1) / page);
+    if (mincore(reinterpret_cast<void*>(begin), end - begin, pages.data()) != 0)
+        return std::numeric_limits<std::size_t>::max();
+    return std::ranges::count_if(pages, [](unsigned char flags) { return flags & 1; }) * page;
+}
 
 std::vector<Keeper*>& Keepers()
 {
@@ -111,6 +125,15 @@ void Trim()
     // Or the system would fill the holes again, to make huge pages of them.
     Advise(firstEndOfHeap, EndOfHeap(), MADV_NOHUGEPAGE);
     Prepare();
+}
+
+void TrimExcess()
+{
+    if (!KeepsFreedBlocks())
+        return Trim();
+    const std::size_t used = mallinfo2().uordblks, resident = ResidentHeapBytes();
+    if (resident > used + ReusedFreeBytes)
+        Trim();
 }
 
 Keeper::Keeper(std::function<void()> letGo) : letGo(std::move(letGo))

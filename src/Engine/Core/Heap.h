@@ -13,6 +13,10 @@ namespace Engine::Heap
 void Prepare();
 /// Hands the free pages back to the system, and what each `Keeper` keeps.
 void Trim();
+/// `Trim`, but only where the heap holds more free memory than the next few pictures take again as they are read and
+/// made ready, such as the next characters after a new backdrop: memory handed back comes back as fresh pages, each
+/// cleared by the system as it is first touched.
+void TrimExcess();
 
 /// Memory kept for reuse beside the heap's free blocks, such as a graphics device's textures let go: for as long as
 /// it lives, `Trim` hands that back too.

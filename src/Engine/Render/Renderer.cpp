@@ -60,7 +60,7 @@ int Renderer::DrawFrame()
     Device::Current().FinishFrame();
     // Decoding it has left megabytes of scratch memory behind.
     if (hasNewBackdrop)
-        Heap::Trim();
+        Heap::TrimExcess();
     return pixels;
 }
 
