@@ -1375,6 +1375,13 @@ std::size_t Painter::Behind(PixelRect region, std::span<const std::size_t> drawn
 Painter::Underlay* Painter::SlotFor(PixelRect region, std::span<const std::size_t> kept)
 {
     const bool isLarge = IsLarge(region);
+    // Drawn again, a plain colour only writes the region's pixels, where a copy back reads as many as it writes.
+    const auto isPlainFill = [this](std::size_t index) {
+        const DrawItem& item = list.Items()[index];
+        return !item.texture && !item.material && !item.softCopy && item.mask == DrawItem::NoMask;
+    };
+    if (isLarge && std::ranges::all_of(kept, isPlainFill))
+        return nullptr;
     const auto isSameSize = [&](const Underlay& underlay) { return IsLarge(underlay.area) == isLarge; };
     auto slot = underlays->end();
     if (isLarge)

@@ -157,7 +157,8 @@ private:
     std::size_t RestoreUnderlay(PixelRect region, std::span<const std::size_t> drawn);
     /// How many of the items to draw lie behind whatever changed, to be kept when the region is drawn again.
     std::size_t Behind(PixelRect region, std::span<const std::size_t> drawn) const;
-    /// The underlay to keep the region in, if any may.
+    /// The underlay to keep the region in, if any may: none for a large region over plain colours alone, which cost
+    /// less drawn again than copied back.
     Underlay* SlotFor(PixelRect region, std::span<const std::size_t> kept);
     void SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const std::size_t> kept);
     void Draw(std::size_t index, PixelRect region);

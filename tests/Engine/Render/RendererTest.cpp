@@ -806,6 +806,38 @@ TEST_F(RendererTest, ALargeUnderlayHoldsWhatLiesBehindAFadeAndIsRestoredOnlyWhil
     }
 }
 
+TEST_F(RendererTest, AFadeOverAPlainColourDrawsTheColourAgainRatherThanKeepingIt)
+{
+    // Behind the fade, a plain colour over the whole target, as a camera's clear or a black fill.
+    Fade fade{.tint = Color(0.3f, 0.6f, 0.9f)};
+    Painting keeping(true, true), plain(false, true);
+    const TexturePtr target = Texture::CreateTarget(Fade::Size.width, Fade::Size.height);
+    const TexturePtr reference = Texture::CreateTarget(Fade::Size.width, Fade::Size.height);
+    for (const float alpha : {0.2f, 0.4f, 0.6f, 0.8f})
+    {
+        fade.alpha = alpha;
+        const DrawList list = fade.List();
+        keeping.Paint(list, target);
+        plain.Paint(list, reference);
+        ASSERT_TRUE(Graphics::ReadPixels(target) == Graphics::ReadPixels(reference)) << "alpha " << alpha;
+    }
+    const std::uint64_t colourHash = fade.List().Items().front().hash;
+    EXPECT_FALSE(std::ranges::any_of(keeping.kept.underlays, [&](const Painter::Underlay& underlay) {
+        return underlay.hashes == std::vector{colourHash};
+    }));
+
+    // A small thing over the same colour still keeps it, copied back for less than a draw costs.
+    fade.labelAt = {60, 230};
+    keeping.Paint(fade.List(), target);
+    fade.labelAt = {61, 230};
+    keeping.Paint(fade.List(), target);
+    plain.Paint(fade.List(), reference, {{0, 0, Fade::Size.width, Fade::Size.height}});
+    EXPECT_TRUE(Graphics::ReadPixels(target) == Graphics::ReadPixels(reference));
+    EXPECT_TRUE(std::ranges::any_of(keeping.kept.underlays, [&](const Painter::Underlay& underlay) {
+        return underlay.hashes == std::vector{colourHash};
+    }));
+}
+
 TEST_F(RendererTest, PicturesOfOneBrushAreDrawnTogetherUnlessWhatLiesBetweenThemOverlapsThem)
 {
     // As a prompt: a sparkle, its words and another sparkle, over a backdrop. Where the second sparkle lies over the
