@@ -5,6 +5,7 @@
 #include "Engine/Render/SceneSurvey.h"
 #include "Engine/Render/TextureStorage.h"
 
+#include <bit>
 #include <numeric>
 #include <ranges>
 
@@ -649,6 +650,157 @@ DrawItem PictureFromCopy(const DrawItem& item, glm::ivec2 move, const TexturePtr
     return copied;
 }
 
+/// An upright quad of an item drawn from a copy texel for texel: its corners in the target as the item projects them,
+/// and how far each pixel lies from the copy's texel that it takes.
+struct CopiedQuad
+{
+    Vec2 low, high;
+    Vec2 toTexel;
+    Color color;
+};
+
+/// Where the texels of a copy are not clear, read back once it is made.
+class CopiedInk
+{
+public:
+    CopiedInk(Device& device, Texture& copy) : width(copy.Width()), height(copy.Height()), texels(width * height)
+    {
+        device.ReadLikeWindow(copy, {0, 0, width, height}, texels.data(), width);
+    }
+
+    /// The smallest rectangle of the texels within that are not clear; empty where none is.
+    PixelRect Within(PixelRect rect) const
+    {
+        rect = rect.Intersection({0, 0, width, height});
+        glm::ivec2 low(std::numeric_limits<int>::max()), high(std::numeric_limits<int>::min());
+        for (int y = rect.y; y < rect.y + rect.height; ++y)
+        {
+            // The rows as the copy holds them, the top one first.
+            const std::uint32_t* row = texels.data() + static_cast<std::size_t>(height - 1 - y) * width;
+            for (int x = rect.x; x < rect.x + rect.width; ++x)
+            {
+                if (row[x] != 0)
+                    std::tie(low, high) = std::pair(glm::min(low, glm::ivec2(x, y)), glm::max(high, glm::ivec2(x, y)));
+            }
+        }
+        return high.x < low.x ? PixelRect{} : PixelRect{low.x, low.y, high.x - low.x + 1, high.y - low.y + 1};
+    }
+
+private:
+    int width, height;
+    std::vector<std::uint32_t> texels;
+};
+
+/// The quad cut to the pixels whose texels are not clear: a clear texel, blended, leaves what lies under it as it is.
+/// None where all are clear. Its other edges stay where the item puts them.
+std::optional<CopiedQuad> CutToInk(CopiedQuad quad, const CopiedInk& ink)
+{
+    const glm::ivec2 first(glm::floor(quad.low + quad.toTexel)), last(glm::ceil(quad.high + quad.toTexel));
+    const PixelRect inked = ink.Within({first.x, first.y, last.x - first.x, last.y - first.y});
+    if (inked.IsEmpty())
+        return std::nullopt;
+    quad.low = glm::max(quad.low, Vec2(inked.x, inked.y) - quad.toTexel);
+    quad.high = glm::min(quad.high, Vec2(inked.x + inked.width, inked.y + inked.height) - quad.toTexel);
+    if (quad.high.x <= quad.low.x || quad.high.y <= quad.low.y)
+        return std::nullopt;
+    return quad;
+}
+
+/// A text's triangles as the quads they pair into, two halves of a box either side of a diagonal, each pixel one whole
+/// move from its texel, as its page's glyphs are laid; none where any is otherwise.
+std::optional<std::vector<CopiedQuad>> GlyphQuads(const DrawItem& item, std::span<const glm::ivec2> moves)
+{
+    const Mesh& mesh = item.surface->mesh;
+    const Vec2 page = item.texture->Size();
+    if (mesh.indices.size() % 6 != 0)
+        return std::nullopt;
+    std::vector<CopiedQuad> quads;
+    for (std::size_t first = 0; first < mesh.indices.size(); first += 6)
+    {
+        const auto vertex = [&](std::size_t at) { return mesh.vertices[mesh.indices[first + at]]; };
+        const auto pixel = [&](std::size_t at) { return Project(item.toPixels, vertex(at).position); };
+        CopiedQuad quad{.low = pixel(0), .high = pixel(0), .color = vertex(0).color};
+        for (std::size_t at = 1; at < 6; ++at)
+            std::tie(quad.low, quad.high) = std::pair(glm::min(quad.low, pixel(at)), glm::max(quad.high, pixel(at)));
+        const auto texel = [&](std::size_t at) { return vertex(at).uv * page + Vec2(moves[(first + at) / 3]); };
+        quad.toTexel = glm::round(texel(0) - pixel(0));
+        // Each triangle's corners, numbered 0 to 3, plus 1 for the right and 2 for the top: the corner that each
+        // leaves out is opposite the other's.
+        std::array<unsigned, 2> corners{};
+        for (std::size_t at = 0; at < 6; ++at)
+        {
+            const Vec2 point = pixel(at);
+            const bool isLeft = point.x == quad.low.x, isBottom = point.y == quad.low.y;
+            const bool isCorner = (isLeft || point.x == quad.high.x) && (isBottom || point.y == quad.high.y);
+            if (!isCorner || glm::distance(texel(at) - point, quad.toTexel) >= 0.01f || vertex(at).color != quad.color)
+                return std::nullopt;
+            corners[at / 3] |= 1u << ((isLeft ? 0 : 1) + (isBottom ? 0 : 2));
+        }
+        const auto leftOut = [](unsigned taken) { return std::countr_zero(~taken & 15u); };
+        const bool halves = std::popcount(corners[0]) == 3 && std::popcount(corners[1]) == 3 &&
+                            (leftOut(corners[0]) ^ leftOut(corners[1])) == 3;
+        if (!halves || quad.high.x == quad.low.x || quad.high.y == quad.low.y)
+            return std::nullopt;
+        quads.push_back(quad);
+    }
+    return quads;
+}
+
+/// A picture's quad, each pixel taking the copy's texel that holds what the picture drew there alone.
+std::optional<CopiedQuad> PictureQuad(const DrawItem& item, glm::ivec2 move)
+{
+    const std::vector<Vertex>& vertices = item.surface->mesh.vertices;
+    const auto isOfOneColour = [&](const Vertex& vertex) { return vertex.color == vertices.front().color; };
+    if (vertices.empty() || !std::ranges::all_of(vertices, isOfOneColour))
+        return std::nullopt;
+    CopiedQuad quad{.low = Vec2(std::numeric_limits<float>::max()),
+                    .high = Vec2(std::numeric_limits<float>::lowest()),
+                    .toTexel = move,
+                    .color = vertices.front().color};
+    for (const Vertex& vertex : vertices)
+    {
+        const Vec2 pixel = Project(item.toPixels, vertex.position);
+        quad.low = glm::min(quad.low, pixel);
+        quad.high = glm::max(quad.high, pixel);
+    }
+    return quad;
+}
+
+/// The item drawn from the copy as those quads, placed in the target's pixels.
+DrawItem FromCopiedQuads(const DrawItem& item, std::span<const CopiedQuad> quads, const TexturePtr& copy)
+{
+    const Vec2 size = copy->Size();
+    Mesh mesh;
+    for (const CopiedQuad& quad : quads)
+    {
+        const auto at = [&](Vec2 pixel) { return Vertex{Vec3(pixel, 0), (pixel + quad.toTexel) / size, quad.color}; };
+        mesh.AddQuad({at(quad.low), at({quad.low.x, quad.high.y}), at(quad.high), at({quad.high.x, quad.low.y})});
+    }
+    DrawItem copied = item;
+    copied.toPixels = Mat4(1);
+    copied.surface = std::make_shared<BakedGeometry::Surface>(copy, std::move(mesh));
+    copied.texture = copy;
+    return copied;
+}
+
+/// An item as drawn from the copy, its quads cut to their ink where they can be told apart.
+DrawItem FromCopy(const DrawItem& item, std::span<const glm::ivec2> moves, const TexturePtr& copy, const CopiedInk& ink)
+{
+    const bool isText = IsText(*item.texture);
+    std::optional<std::vector<CopiedQuad>> quads = isText ? GlyphQuads(item, moves) : std::nullopt;
+    if (const std::optional<CopiedQuad> quad = isText ? std::nullopt : PictureQuad(item, moves.front()))
+        quads.emplace(1, *quad);
+    if (!quads)
+        return isText ? GlyphsFromCopy(item, moves, copy) : PictureFromCopy(item, moves.front(), copy);
+    std::vector<CopiedQuad> inked;
+    for (const CopiedQuad& quad : *quads)
+    {
+        if (const std::optional<CopiedQuad> cut = CutToInk(quad, ink))
+            inked.push_back(*cut);
+    }
+    return FromCopiedQuads(item, inked, copy);
+}
+
 /// The glyphs' texels as the page gives them, white and premultiplied, each once.
 std::optional<DrawItem> GlyphsIntoCopy(const DrawItem& item, std::span<const Taking> takings,
                                        std::span<const glm::ivec2> moves, std::vector<Taking>& copied, PixelRect whole)
@@ -1205,22 +1357,25 @@ const Painter::FadingCopy* Painter::MakeFadingCopy(std::span<const std::size_t> 
         alone.surface = std::make_shared<BakedGeometry::Surface>(item.texture, std::move(mesh));
         alone.color = Color::White();
         alone.blend = BlendMode::Replace;
+        const PixelRect& from = takingsOf(part).front().texels;
+        // Clear where it does not reach within its scissor, so that the copy's ink is the picture's alone.
+        device.Clear(from.Intersection(item.clip.Intersection(region)), Color::Clear());
         Queue(alone, region, Taken::Tinted);
         Flush();
-        const PixelRect& from = takingsOf(part).front().texels;
         const glm::ivec2 to = glm::ivec2(from.x, from.y) + movesOf(part).front();
         device.Copy(*target, from, *pixels, to);
         device.SetTarget(*target, !list.Masks().empty());
     }
     RestoreUnderlay(region, restored);
+    const CopiedInk ink(device, *pixels);
+    device.SetTarget(*target, !list.Masks().empty());
     pixels->Storage().SetContentHash(key);
 
     FadingCopy& copy = made.emplace_back(FadingCopy{.key = key, .pixels = pixels});
     for (std::size_t part = 0; part < drawn.size(); ++part)
     {
         const DrawItem& item = list.Items()[drawn[part]];
-        copy.items.push_back(IsText(*item.texture) ? GlyphsFromCopy(item, movesOf(part), pixels)
-                                                   : PictureFromCopy(item, movesOf(part).front(), pixels));
+        copy.items.push_back(FromCopy(item, movesOf(part), pixels, ink));
         copy.sources.push_back(item.texture);
     }
     return &copy;

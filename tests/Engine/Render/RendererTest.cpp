@@ -1078,6 +1078,35 @@ TEST_F(RendererTest, APromptFadingToAndFroIsDrawnInOneDrawFromACopyOfItsGlyphsAn
         if (frame > 3)
             EXPECT_EQ(drawnWith, 1u) << "frame " << frame;
     }
+
+    // Each quad drawn from the copy is cut to its ink, the glyphs' clear margins and the pictures' clear corners left
+    // out: the outermost rows and columns of the texels that it takes each hold some.
+    const Painter::FadingCopy& copy = fadings.copies.front();
+    const Bitmap texels = Graphics::ReadPixels(copy.pixels);
+    const auto isInked = [&](int x, int y) { return texels.At(x, texels.height - 1 - y).a > 0; };
+    for (const DrawItem& item : copy.items)
+    {
+        const std::vector<Vertex>& corners = item.surface->mesh.vertices;
+        ASSERT_EQ(corners.size() % 4, 0u);
+        for (std::size_t first = 0; first < corners.size(); first += 4)
+        {
+            // The texels whose centres the quad's pixels' centres fall on.
+            const glm::ivec2 low(glm::ceil(corners[first].uv * copy.pixels->Size() - 0.5f));
+            const glm::ivec2 high = glm::ivec2(glm::ceil(corners[first + 2].uv * copy.pixels->Size() - 0.5f)) - 1;
+            const auto anyAlong = [&](glm::ivec2 from, glm::ivec2 step, int count) {
+                for (int at = 0; at < count; ++at)
+                {
+                    if (isInked(from.x + step.x * at, from.y + step.y * at))
+                        return true;
+                }
+                return false;
+            };
+            const glm::ivec2 span = high - low + 1;
+            EXPECT_TRUE(anyAlong(low, {1, 0}, span.x) && anyAlong({low.x, high.y}, {1, 0}, span.x) &&
+                        anyAlong(low, {0, 1}, span.y) && anyAlong({high.x, low.y}, {0, 1}, span.y))
+                << "quad " << first / 4 << " of " << corners.size() / 4 << " at " << low.x << ", " << low.y;
+        }
+    }
 }
 
 /// Darkens the texels of the rectangle "_Area" where "_Marked" is set, and draws green where "_Green" is. The clamps
