@@ -51,6 +51,9 @@ constexpr std::size_t MostBatches = 8;
 constexpr int LargestPlacedCopy = 1024 * 1536;
 constexpr std::size_t MostPlacedCopies = 2;
 
+/// A composite is of about a character's body; two are kept, for two characters fading in together.
+constexpr std::size_t MostComposites = 2;
+
 /// Past this many pieces, what is left of an area is drawn rather than followed further.
 constexpr std::size_t MostOpenPieces = 16;
 
@@ -261,6 +264,47 @@ std::vector<PixelRect> OpaqueOfCopy(const DrawItem& item, const DrawItem& copied
     for (Rect& uv : uvs)
         uv = Rect::FromCorners(uv.Min() / texels, uv.Max() / texels);
     return PixelsCentredInEach(item, uvs);
+}
+
+/// The alpha at which a plain part drawn from a copy fades, white at that alpha, blended and unmasked; none where it
+/// does not fade so.
+std::optional<float> FadeOf(const DrawItem& plain)
+{
+    const std::optional<float> alpha = PlainAlpha(plain);
+    if (!alpha || *alpha <= 0 || *alpha >= 1 || plain.material || plain.blend != BlendMode::Alpha ||
+        plain.mask != DrawItem::NoMask || plain.softCopy)
+        return std::nullopt;
+    return alpha;
+}
+
+/// Whether an item is drawn at its full alpha, as nothing fading is.
+bool IsAtFullAlpha(const DrawItem& item)
+{
+    if (item.softCopy || item.color.a < 1)
+        return false;
+    if (item.material)
+    {
+        const Shader& shader = *item.material->GetShader();
+        const std::optional<Color> tint = shader.asPlainTint ? shader.asPlainTint(*item.material) : std::nullopt;
+        if (!tint || tint->a < 1)
+            return false;
+    }
+    return std::ranges::all_of(item.surface->mesh.vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
+}
+
+/// The plain part as drawn into a composite whose lower left corner lies at `corner`: at full strength.
+DrawItem AtFullStrength(const DrawItem& plain, glm::ivec2 corner, PixelSize size)
+{
+    Mesh mesh = plain.surface->mesh;
+    for (Vertex& vertex : mesh.vertices)
+        vertex.color = Color::White();
+    DrawItem full = plain;
+    full.surface = std::make_shared<BakedGeometry::Surface>(plain.texture, std::move(mesh));
+    full.color = Color::White();
+    full.toPixels = Moved(-Vec2(corner)) * plain.toPixels;
+    full.clip = {0, 0, size.width, size.height};
+    full.bounds = full.clip;
+    return full;
 }
 
 /// Below this many pixels of a face's patch, a piece of its own, which is a draw, costs a software renderer more than
@@ -830,7 +874,7 @@ std::optional<DrawItem> GlyphsIntoCopy(const DrawItem& item, std::span<const Tak
 Painter::Painter(const DrawList& list, TexturePtr target, Color background, Kept* kept)
     : list(list), target(std::move(target)), background(background), underlays(kept ? &kept->underlays : nullptr),
       copies(kept ? &kept->copies : nullptr), halves(kept ? &kept->halves : nullptr),
-      fadings(kept ? &kept->fadings : nullptr)
+      fadings(kept ? &kept->fadings : nullptr), composites(kept ? &kept->composites : nullptr)
 {
     // A copy at its place serves the frames of one fade, and holds megabytes: once a list was painted without it, it
     // goes.
@@ -838,6 +882,8 @@ Painter::Painter(const DrawList& list, TexturePtr target, Color background, Kept
     {
         std::erase_if(kept->copies,
                       [&](const ScaledCopy& copy) { return copy.isPlaced && copy.drawnIn != kept->generation; });
+        std::erase_if(kept->composites,
+                      [&](const Composite& composite) { return composite.drawnIn != kept->generation; });
         kept->generation = list.Generation();
     }
 }
@@ -849,6 +895,7 @@ bool Painter::NeedsWholePicture(const DrawList& list)
 
 void Painter::Paint(PixelRect region)
 {
+    painting = region;
     device.SetTarget(*target, !list.Masks().empty());
     const auto cover = takesShortcuts ? FindCover(region) : std::nullopt;
     const std::vector<Cover> covers = takesShortcuts ? CoversIn(region, cover.value_or(0)) : std::vector<Cover>();
@@ -929,10 +976,13 @@ void Painter::Draw(std::size_t index, PixelRect region)
         return DrawCopied(*copied, region);
     if (halved)
         return Queue(*halved, region);
-    const std::optional<Confined> confined = ConfinedOf(item);
+    std::optional<Confined> confined = ConfinedOf(item);
+    if (confined)
+        confined->composite = CompositeFor(index, *confined, region);
     // Its plain part drawn from a copy may differ from the item drawn whole by a few steps of a channel: it is drawn so
-    // with or without the shortcuts, and drawing afresh compares like with like.
-    if (!takesShortcuts)
+    // with or without the shortcuts, and drawing afresh compares like with like. From a composite, a pixel where the
+    // figure is clear may be a step off too, blended with itself: it is drawn only where the figure shows, either way.
+    if (!takesShortcuts && !(confined && confined->composite))
         return confined && confined->isCopied ? DrawConfined(item, *confined, region, region) : Queue(item, region);
     // After the mask, which is made for the whole region. The same triangles, cut by the scissor: each pixel takes the
     // coordinates that it would have taken.
@@ -992,6 +1042,8 @@ void Painter::DrawConfined(const DrawItem& item, const Confined& confined, Pixel
         QueueCostly(item, confined, inside);
     std::vector<PixelRect> pieces;
     AddOutside(piece, confined.costly, pieces);
+    if (confined.composite)
+        return DrawFromComposite(confined, pieces, region);
     if (!confined.opaque.empty())
         return DrawPlainPart(confined, pieces, region);
     for (const PixelRect& plain : pieces)
@@ -1032,6 +1084,99 @@ void Painter::DrawPlainPart(const Confined& confined, std::span<const PixelRect>
     };
     queue(std::move(opaque), Taken::AsOpaque);
     queue(std::move(rest), Taken::AsTheyAre);
+}
+
+std::optional<Painter::Composite> Painter::CompositeFor(std::size_t index, const Confined& confined, PixelRect region)
+{
+    const DrawItem& plain = confined.elsewhere;
+    const PixelRect area = plain.bounds.Intersection(region);
+    if (!composites || !confined.isCopied || !FadeOf(plain) || area.IsEmpty())
+        return std::nullopt;
+    // Decided by the list alone, whatever the region and whatever was drawn before, so that drawing afresh draws it
+    // alike.
+    Hasher hasher;
+    hasher.Add(reinterpret_cast<std::uintptr_t>(plain.texture.get()))
+        .Add(plain.texture->Storage().ContentHash())
+        .Add(plain.toPixels)
+        .Add(plain.surface->hash)
+        .Add(background);
+    for (const DrawItem& behind : std::span(list.Items()).first(index))
+    {
+        if (!behind.bounds.Overlaps(plain.bounds))
+            continue;
+        if (!IsAtFullAlpha(behind))
+            return std::nullopt;
+        hasher.Add(behind.hash);
+    }
+    const std::uint64_t key = hasher.Value();
+    const auto found = std::ranges::find_if(*composites, [&](const Composite& composite) {
+        return composite.key == key && composite.target.lock() == target &&
+               composite.pixels->Storage().ContentHash() == key;
+    });
+    if (found != composites->end() && found->area.Contains(area))
+    {
+        found->drawnIn = list.Generation();
+        std::rotate(found, std::next(found), composites->end());
+        return composites->back();
+    }
+    // Made from the region's pixels alone, as the rest of the target may hold an earlier frame.
+    Composite made = MakeComposite(plain, area, key);
+    // A small one, as where a blink's region crosses the item, serves that region alone; so does one made where
+    // something in front hides some of the item, and the items behind were drawn only round what it hides.
+    if (!IsLarge(area) || region != painting)
+        return made;
+    if (found != composites->end())
+        composites->erase(found);
+    else if (composites->size() >= MostComposites)
+        composites->erase(composites->begin());
+    return composites->emplace_back(std::move(made));
+}
+
+Painter::Composite Painter::MakeComposite(const DrawItem& plain, PixelRect area, std::uint64_t key)
+{
+    // What lies behind it, drawn so far.
+    Flush();
+    const TexturePtr pixels = Texture::CreateTarget(area.width, area.height);
+    pixels->filter = TextureFilter::Point;
+    device.Copy(*target, area, *pixels, {0, 0});
+    const DrawList none({area.width, area.height});
+    Painter over(none, pixels, Color::Clear());
+    device.SetTarget(*pixels);
+    const PixelSize size{area.width, area.height};
+    over.Queue(AtFullStrength(plain, {area.x, area.y}, size), {0, 0, area.width, area.height});
+    over.Flush();
+    pixels->Storage().SetContentHash(key);
+    device.SetTarget(*target, !list.Masks().empty());
+    return {.target = target, .key = key, .area = area, .pixels = pixels, .drawnIn = list.Generation()};
+}
+
+void Painter::DrawFromComposite(const Confined& confined, std::span<const PixelRect> pieces, PixelRect region)
+{
+    const Composite& composite = *confined.composite;
+    const Vec2 corner(composite.area.x, composite.area.y), size = composite.pixels->Size();
+    Mesh mesh;
+    for (const PixelRect& piece : pieces)
+    {
+        const PixelRect within = piece.Intersection(composite.area);
+        if (within.IsEmpty())
+            continue;
+        const Vec2 low = Vec2(within.x, within.y) - corner;
+        const Vec2 high = low + Vec2(within.width, within.height);
+        mesh.AddQuad(Rect::FromCorners(low, high), Rect::FromCorners(low / size, high / size));
+    }
+    if (mesh.vertices.empty())
+        return;
+    // (1 − a)·behind + a·(plain over behind) = behind·(1 − a·plain's alpha) + a·plain: what the tint at `a` gives.
+    const DrawItem& plain = confined.elsewhere;
+    const DrawItem blended{.surface = std::make_shared<BakedGeometry::Surface>(composite.pixels, std::move(mesh)),
+                           .toPixels = Moved(corner),
+                           .color = Color::White().WithAlpha(*FadeOf(plain)),
+                           .texture = composite.pixels,
+                           .blend = BlendMode::Alpha,
+                           .clip = plain.clip,
+                           .bounds = composite.area};
+    // With the region's scissor, so that the pieces are drawn together.
+    Queue(blended, region, Taken::AsOpaque);
 }
 
 std::optional<Painter::Copied> Painter::FromScaledCopy(const DrawItem& item)

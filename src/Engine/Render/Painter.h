@@ -90,6 +90,23 @@ public:
         std::vector<SeenFading> seen;
     };
 
+    /// A fading item's plain part at full strength over what lies behind it. Blended at the fade's alpha, as an opaque
+    /// picture fades, it gives what the item's tint at that alpha gives, but for a step of rounding: a software
+    /// renderer blends so several times faster than it tints the item's translucent edges. It serves the frames of one
+    /// fade while what lies behind stays the same.
+    struct Composite
+    {
+        std::weak_ptr<Texture> target;
+        /// Of the item at full strength, of the pixels that it holds and of the items behind them.
+        std::uint64_t key = 0;
+        PixelRect area;
+        TexturePtr pixels;
+        /// The generation of the list last drawn from it.
+        std::uint64_t drawnIn = 0;
+    };
+    /// The least recently used first.
+    using Composites = std::vector<Composite>;
+
     /// What painting keeps from one frame to the next.
     struct Kept
     {
@@ -97,6 +114,7 @@ public:
         ScaledCopies copies;
         HalfCopies halves;
         FadingCopies fadings;
+        Composites composites;
         /// Of the list last painted.
         std::uint64_t generation = 0;
     };
@@ -178,6 +196,8 @@ private:
         /// is blended as an opaque picture is, which a software renderer does several times faster than a tint, and
         /// only the translucent edges are tinted.
         std::vector<PixelRect> opaque;
+        /// Where it fades over items that do not, what its plain part is drawn from instead (`CompositeFor`).
+        std::optional<Composite> composite;
     };
     std::optional<Confined> ConfinedOf(const DrawItem& item);
     /// Gives the item the material, or the plain tint that it amounts to.
@@ -188,6 +208,13 @@ private:
     void QueueCostly(const DrawItem& item, const Confined& confined, PixelRect inside);
     /// The plain part's pixels in the pieces, the opaque ones apart from the rest.
     void DrawPlainPart(const Confined& confined, std::span<const PixelRect> pieces, PixelRect region);
+    /// The composite that the plain part of the item at `index`, fading at a plain alpha, is drawn from in the region,
+    /// made now if need be; none where it does not fade so, or where something behind it fades too, as a backdrop
+    /// fading in with it, which would change the composite with each frame. A large one is kept for the next frame.
+    std::optional<Composite> CompositeFor(std::size_t index, const Confined& confined, PixelRect region);
+    Composite MakeComposite(const DrawItem& plain, PixelRect area, std::uint64_t key);
+    /// The plain part's pixels in the pieces, blended from the composite at the fade's alpha.
+    void DrawFromComposite(const Confined& confined, std::span<const PixelRect> pieces, PixelRect region);
     /// An item drawn from a copy of its picture.
     struct Copied
     {
@@ -272,6 +299,9 @@ private:
     ScaledCopies* copies;
     HalfCopies* halves;
     FadingCopies* fadings;
+    Composites* composites;
+    /// The region being painted.
+    PixelRect painting;
     /// Waiting to be drawn, in order; those from `queued` on are spare. Triangles that join an earlier batch are drawn
     /// sooner, where nothing queued between touches their pixels: they look the same, and a draw with a brush other
     /// than the last costs a software renderer its whole state, as the sparkles on either side of a prompt's words.

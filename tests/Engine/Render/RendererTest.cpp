@@ -1514,9 +1514,9 @@ Bitmap FigureWithOpaqueMiddle()
     return picture;
 }
 
-TEST_F(RendererTest, AFadingConfinedPicturesOpaqueMiddleIsBlendedAtItsAlphaAsItsTintDrawsIt)
+/// Marked inside its rectangle, a plain tint elsewhere, and clear where its picture is.
+void RegisterFadingFigure()
 {
-    Service<Screen>().SetSize({750, 1334});
     const auto marked = [](const Material& material) {
         return std::string(material.GetInt("_Marked") ? "#define MARKED\n" : "");
     };
@@ -1529,6 +1529,12 @@ TEST_F(RendererTest, AFadingConfinedPicturesOpaqueMiddleIsBlendedAtItsAlphaAsIts
                       .asPlainTint = asTint,
                       .confine = ConfinedToArea,
                       .keepsClear = [](const Material&) { return true; }});
+}
+
+TEST_F(RendererTest, AFadingConfinedPicturesOpaqueMiddleIsBlendedAtItsAlphaAsItsTintDrawsIt)
+{
+    Service<Screen>().SetSize({750, 1334});
+    RegisterFadingFigure();
     AddPatch(canvas, Blue, {0, 0}, {750, 1400})->texture = Texture::FromBitmap(RandomPicture(75, 133, 1));
     const Bitmap figure = FigureWithOpaqueMiddle();
     struct Case
@@ -1561,6 +1567,83 @@ TEST_F(RendererTest, AFadingConfinedPicturesOpaqueMiddleIsBlendedAtItsAlphaAsIts
         EXPECT_LE(LargestDifference(drawn, tinted), 1) << each.size.x << " " << each.alpha;
         DestroyImmediate(picture->Owner());
     }
+}
+
+TEST_F(RendererTest, AFadingConfinedPicturesPlainPartIsBlendedFromOneCompositeWhileWhatLiesBehindStaysTheSame)
+{
+    Service<Screen>().SetSize({750, 1334});
+    RegisterFadingFigure();
+    const Ref<Patch> backdrop = AddPatch(canvas, Blue, {0, 0}, {750, 1400});
+    backdrop->texture = Texture::FromBitmap(RandomPicture(75, 133, 1));
+    // Faint and clear, it changes no pixel, but fades as nothing behind a composite may.
+    const Ref<Patch> faint = AddPatch(canvas, Color::White().WithAlpha(0.5f), {0, 0}, {750, 1400});
+    faint->texture = Texture::FromBitmap(RandomPicture(8, 8, 0));
+    faint->SetEnabled(false);
+    const Ref<Patch> picture = AddPatch(canvas, Color::White().WithAlpha(0.1f), {-40.25f, 7.5f}, {520, 1040});
+    picture->texture = Texture::FromBitmap(FigureWithOpaqueMiddle());
+    const MaterialPtr material = Material::Create("Test/FadingFigure");
+    material->SetInt("_Marked", 1);
+    material->SetVector("_Area", {0.4f, 0.6f, 0.3f, 0.2f});
+    picture->SetMaterial(material);
+    const Renderer& renderer = Service<Renderer>();
+    // The one last drawn from, kept for the next frame.
+    const auto composite = [&]() -> TexturePtr {
+        const auto& kept = renderer.Kept().composites;
+        return kept.empty() || kept.back().drawnIn != renderer.Kept().generation ? nullptr : kept.back().pixels;
+    };
+    // With something faint behind it, drawn as before: tinted.
+    const float alphas[] = {0.15f, 0.2f, 0.45f, 0.7f, 0.97f};
+    std::vector<Bitmap> tinted;
+    faint->SetEnabled(true);
+    for (const float alpha : alphas)
+    {
+        picture->SetColor(Color::White().WithAlpha(alpha));
+        tinted.push_back(Graphics::CaptureScreen());
+        EXPECT_FALSE(composite()) << alpha;
+    }
+    faint->SetEnabled(false);
+    Graphics::CaptureScreen();
+    TexturePtr first;
+    for (std::size_t at = 0; at < std::size(alphas); ++at)
+    {
+        picture->SetColor(Color::White().WithAlpha(alphas[at]));
+        const Bitmap drawn = Graphics::CaptureScreen();
+        EXPECT_TRUE(drawn == DrawnAfresh()) << alphas[at];
+        ASSERT_TRUE(composite()) << alphas[at];
+        // One composite serves the whole fade.
+        EXPECT_EQ(composite(), first ? first : first = composite()) << alphas[at];
+        EXPECT_LE(LargestDifference(drawn, tinted[at]), 2) << alphas[at];
+    }
+    // What lies behind changes, and so does the composite.
+    backdrop->SetColor(Red);
+    EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh());
+    ASSERT_TRUE(composite());
+    EXPECT_NE(composite(), first);
+    // Fading in with it, what lies behind changes with each frame: it is tinted, as drawing afresh draws it.
+    for (const float alpha : {0.3f, 0.6f})
+    {
+        backdrop->SetColor(Red.WithAlpha(alpha));
+        picture->SetColor(Color::White().WithAlpha(alpha));
+        EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh()) << alpha;
+        EXPECT_FALSE(composite()) << alpha;
+    }
+    // Something opaque in front hides some of it, then moves on.
+    backdrop->SetColor(Red);
+    const Ref<Patch> front = AddPatch(canvas, Blue, {0, -200}, {750, 300});
+    for (const auto& [place, alpha] : {std::pair(Vec2(0, -200), 0.4f), std::pair(Vec2(0, 100), 0.5f)})
+    {
+        front->Owner()->SetAnchoredPosition(place);
+        picture->SetColor(Color::White().WithAlpha(alpha));
+        EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh()) << alpha;
+    }
+    DestroyImmediate(front->Owner());
+    // The fade over, it goes.
+    picture->SetColor(Color::White().WithAlpha(0.8f));
+    Graphics::CaptureScreen();
+    ASSERT_TRUE(composite());
+    picture->SetColor(Color::White());
+    EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh());
+    EXPECT_FALSE(composite());
 }
 
 /// Clears the texels of the rectangle "_Area" where the cover's alpha is at least 0.99 under them, as a body under its
