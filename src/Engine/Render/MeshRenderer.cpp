@@ -6,7 +6,7 @@ namespace Engine
 void MeshRenderer::SetMesh(Mesh value)
 {
     mesh = std::move(value);
-    Invalidate();
+    Reshape();
 }
 
 void MeshRenderer::BuildGeometry(Geometry& geometry)

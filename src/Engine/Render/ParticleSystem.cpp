@@ -42,7 +42,7 @@ void ParticleSystem::Play()
     Emit(settings.burst);
     for (float time = 0; settings.prewarm && time < settings.lifetime.max; time += PrewarmStep)
         Advance(PrewarmStep);
-    Invalidate();
+    Reshape();
 }
 
 void ParticleSystem::Stop()
@@ -53,7 +53,7 @@ void ParticleSystem::Stop()
 void ParticleSystem::Clear()
 {
     state->particles.clear();
-    Invalidate();
+    Reshape();
 }
 
 void ParticleSystem::OnEnabled()
@@ -73,7 +73,7 @@ void ParticleSystem::OnFrame()
     if (!state->isPlaying)
         return;
     Advance(Time::Delta());
-    Invalidate();
+    Reshape();
     if (state->isEmitting || !state->particles.empty())
         return;
     state->isPlaying = false;

@@ -100,7 +100,7 @@ protected:
             camera->SetCullingMask(RenderLayers::MaskOf(RenderLayers::Named("Stage")));
             camera->SetDepth(1);
             camera->Owner()->SetLocalPosition({100, 100, 0});
-            const Ref<MeshRenderer> staged = AddMesh(root, Color(1, 0.5f, 0), 0);
+            staged = AddMesh(root, Color(1, 0.5f, 0), 0);
             staged->Owner()->SetAnchoredPosition({200, -500});
             staged->Owner()->SetLayer(RenderLayers::Named("Stage"));
         }
@@ -115,7 +115,7 @@ protected:
         Ref<Patch> panel, left, right, masked, inside;
         Ref<CanvasGroup> group;
         Ref<Mask> mask;
-        Ref<MeshRenderer> far, near;
+        Ref<MeshRenderer> far, near, staged;
         std::vector<Ref<Patch>> crowd;
         Ref<Camera> camera;
     };
@@ -2213,6 +2213,10 @@ TEST_F(RendererTest, EachKindOfChangeIsDrawnInTheNextFrameAsIfDrawnAfresh)
          }},
         {"a mesh brought nearest", false, [](Still& s) { s.far->Owner()->SetLocalPosition({0, 0, -2}); }},
         {"a camera that moves", false, [](Still& s) { s.camera->Owner()->SetLocalPosition({60, 0, 0}); }},
+        {"a mesh's triangles", false,
+         [](Still& s) { s.far->SetMesh(Mesh::Quad({-60, -140, 150, 120}, Mesh::WholeTexture, Color(0, 1, 1))); }},
+        {"a staged mesh's triangles", false,
+         [](Still& s) { s.staged->SetMesh(Mesh::Quad({-40, -40, 90, 160}, Mesh::WholeTexture, Color(1, 0.5f, 0))); }},
         {"moves over undrawn frames", false,
          [](Still& s) {
              s.left->Owner()->SetAnchoredPosition({-50, 50});
@@ -2353,6 +2357,26 @@ TEST_F(RendererTest, EffectsSpreadWhatLiesBeforeThemOnly)
 
     volume->Set(DepthOfField{DepthOfField::BlurriestFocalLength});
     EXPECT_LT(Seen({95, 0}).r, 0.9f);
+}
+
+TEST_F(RendererTest, MovingParticlesAreDrawnInEachFrameAsIfDrawnAfresh)
+{
+    AddPatch(canvas, Blue, {0, 0}, {600, 600});
+    const SceneObjectPtr original = SceneObject::Make();
+    original->AddComponent<ParticleSystem>()->settings = {
+        .burst = 6, .lifetime = {0.2f, 0.4f}, .speed = 300, .size = {40, 120}, .spin = 90, .color = Red};
+    Instantiate(original, canvas);
+    Graphics::CaptureScreen();
+
+    // From the first frame on, and past the last particle's end.
+    for (int frame = 0; frame < 15; ++frame)
+    {
+        const std::uint64_t structure = runtime->StructureRevision();
+        Step();
+        EXPECT_EQ(runtime->StructureRevision(), structure) << "frame " << frame;
+        EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh()) << "frame " << frame;
+    }
+    EXPECT_THAT(Seen(), IsAbout(Blue));
 }
 
 TEST_F(RendererTest, ParticlesStopOnceTheLastHasGone)
