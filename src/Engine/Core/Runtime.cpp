@@ -58,6 +58,12 @@ void Runtime::MarkRestyled(SceneObject& object)
         restyled.push_back({&object, revision});
 }
 
+void Runtime::MarkRecoloured()
+{
+    ++revision;
+    recolouredAt = revision;
+}
+
 std::vector<Ref<SceneObject>> Runtime::RestyledAfter(std::uint64_t since) const
 {
     std::vector<Ref<SceneObject>> found;

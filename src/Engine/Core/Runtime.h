@@ -62,6 +62,9 @@ public:
     /// Says that an object and what lies below it may have moved, changed colour or changed the triangles of their
     /// drawables, while the scene holds and orders what it did.
     void MarkRestyled(SceneObject& object);
+    /// Says that the values of a material may have changed, and with them what is drawn with it, while the scene holds
+    /// and orders what it did.
+    void MarkRecoloured();
     /// Counts every change.
     std::uint64_t Revision() const { return revision; }
     /// Counts the changes other than restyles.
@@ -71,6 +74,8 @@ public:
     /// Whether, after a revision, something changed other than by a restyle, or the object or one above it was
     /// restyled: else its place in the world and its size are as they were. Inactive objects tell of no change.
     bool MayHaveMoved(const SceneObject& object, std::uint64_t since) const;
+    /// Whether a material may have changed after a revision.
+    bool IsRecolouredAfter(std::uint64_t since) const { return recolouredAt > since; }
 
     Logger logger;
     Clock clock;
@@ -115,6 +120,7 @@ private:
     std::uint64_t structureRevision = 1;
     /// The revision of the last change other than a restyle.
     std::uint64_t restructuredAt = 1;
+    std::uint64_t recolouredAt = 0;
     struct Restyle
     {
         Ref<SceneObject> object;

@@ -143,6 +143,13 @@ DrawItem ItemFor(const Entry& entry, const std::shared_ptr<const BakedGeometry>&
     return item;
 }
 
+/// Of the material that an entry's drawable is drawn with; none for none.
+std::uint64_t MaterialVersionOf(const Entry& entry)
+{
+    const MaterialPtr& material = entry.drawable->GetMaterial();
+    return material ? material->Version() : 0;
+}
+
 /// A drawable that shows nothing masks by its rectangle alone.
 DrawItem MaskFor(const Entry& entry, PixelSize size)
 {
@@ -376,6 +383,7 @@ DrawList::DrawList(const SceneSurvey& survey)
         DrawItem shape = MaskFor(entry, size);
         Seal(shape);
         masks.push_back(std::move(shape));
+        maskMaterials.push_back(MaterialVersionOf(entry));
     }
 
     std::vector<Camera*> cameras = survey.cameras;
@@ -401,13 +409,13 @@ DrawList::DrawList(const SceneSurvey& survey)
         }
         else
             MakeItems(entry, [this](DrawItem item) { Add(std::move(item)); });
-        spans.push_back({first, items.size() - first});
+        spans.push_back({first, items.size() - first, MaterialVersionOf(entry)});
     }
     clearUpTo(std::numeric_limits<int>::max());
 }
 
 bool DrawList::Renew(const SceneSurvey& survey, const std::vector<std::size_t>& entries,
-                     const std::vector<std::size_t>& changedMasks)
+                     const std::vector<std::size_t>& changedMasks, bool isRecoloured)
 {
     // Whatever comes of it, the items are no longer those of the list as it was.
     const std::uint64_t from = std::exchange(generation, NextVersion());
@@ -416,6 +424,41 @@ bool DrawList::Renew(const SceneSurvey& survey, const std::vector<std::size_t>& 
     // An effect's hash holds all that is drawn before it.
     if (hasEffect || spans.size() != survey.entries.size() || masks.size() != survey.masks.size())
         return false;
+    if (isRecoloured)
+    {
+        std::vector<std::size_t> allEntries = entries;
+        if (!AddRecoloured(survey, allEntries) || !RemakeItems(survey, allEntries, changedMasks))
+            return false;
+    }
+    else if (!RemakeItems(survey, entries, changedMasks))
+        return false;
+    // The entries come in the order that their objects were restyled.
+    std::ranges::sort(renewedItems);
+    isHashStale = true;
+    renewedFrom = from;
+    return true;
+}
+
+bool DrawList::AddRecoloured(const SceneSurvey& survey, std::vector<std::size_t>& entries) const
+{
+    for (std::size_t index = 0; index < spans.size(); ++index)
+    {
+        if (MaterialVersionOf(survey.entries[index]) != spans[index].material &&
+            std::ranges::find(entries, index) == entries.end())
+            entries.push_back(index);
+    }
+    // What a mask holds is sealed with the mask's own look.
+    for (std::size_t index = 0; index < maskMaterials.size(); ++index)
+    {
+        if (MaterialVersionOf(survey.masks[index]) != maskMaterials[index])
+            return false;
+    }
+    return true;
+}
+
+bool DrawList::RemakeItems(const SceneSurvey& survey, const std::vector<std::size_t>& entries,
+                           const std::vector<std::size_t>& changedMasks)
+{
     for (const std::size_t index : changedMasks)
     {
         DrawItem shape = MaskFor(survey.masks[index], size);
@@ -426,7 +469,7 @@ bool DrawList::Renew(const SceneSurvey& survey, const std::vector<std::size_t>& 
     }
     for (const std::size_t index : entries)
     {
-        const Span span = spans[index];
+        Span& span = spans[index];
         std::size_t count = 0;
         bool fits = true;
         MakeItems(survey.entries[index], [&](DrawItem item) {
@@ -442,11 +485,8 @@ bool DrawList::Renew(const SceneSurvey& survey, const std::vector<std::size_t>& 
         });
         if (!fits || count != span.count)
             return false;
+        span.material = MaterialVersionOf(survey.entries[index]);
     }
-    // The entries come in the order that their objects were restyled.
-    std::ranges::sort(renewedItems);
-    isHashStale = true;
-    renewedFrom = from;
     return true;
 }
 

@@ -83,11 +83,12 @@ public:
 
     /// An item outside its clip or without colour is left out.
     void Add(DrawItem item);
-    /// Makes the items of the entries and masks that a renewal of the survey it was made from changed again, in place.
-    /// False, leaving the list unfit for use, when they would be more or fewer than before, draw with other textures
-    /// or materials, or when an effect sees them: the list must then be made again.
+    /// Makes the items of the entries and masks that a renewal of the survey it was made from changed again, in place,
+    /// and, once materials have changed, those of the drawables whose material has. False, leaving the list unfit for
+    /// use, when they would be more or fewer than before, draw with other textures or materials, or when an effect sees
+    /// them: the list must then be made again.
     bool Renew(const SceneSurvey& survey, const std::vector<std::size_t>& entries,
-               const std::vector<std::size_t>& masks);
+               const std::vector<std::size_t>& masks, bool isRecoloured = false);
 
     PixelSize Size() const { return size; }
     PixelRect Whole() const { return {0, 0, size.width, size.height}; }
@@ -110,11 +111,17 @@ private:
     {
         std::size_t first;
         std::size_t count;
+        /// Of the drawable's material as the items were made.
+        std::uint64_t material;
     };
 
     /// Seals an item, and tells whether it is kept.
     bool Admit(DrawItem& item) const;
     void Seal(DrawItem& item) const;
+    bool RemakeItems(const SceneSurvey& survey, const std::vector<std::size_t>& entries,
+                     const std::vector<std::size_t>& masks);
+    /// Adds the entries whose drawable's material has changed since their items were made. False where a mask's has.
+    bool AddRecoloured(const SceneSurvey& survey, std::vector<std::size_t>& entries) const;
 
     PixelSize size;
     std::vector<DrawItem> items;
@@ -127,6 +134,8 @@ private:
     std::vector<std::size_t> renewedItems;
     /// For each entry of the survey.
     std::vector<Span> spans;
+    /// For each mask, as `Span::material`.
+    std::vector<std::uint64_t> maskMaterials;
     bool hasEffect = false;
 };
 

@@ -63,7 +63,7 @@ void Material::Set(std::string_view name, Value value)
         return;
     values.insert_or_assign(std::string(name), std::move(value));
     version = NextVersion();
-    RequestRedraw();
+    RequestRecolour();
 }
 
 MaterialPtr Material::CloneWith(std::string_view name, Value value) const
@@ -84,7 +84,7 @@ void Material::SetMainTextureOffset(Vec2 offset)
     if (std::exchange(mainTextureOffset, offset) == offset)
         return;
     version = NextVersion();
-    RequestRedraw();
+    RequestRecolour();
 }
 
 template <class T>

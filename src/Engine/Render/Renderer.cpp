@@ -78,7 +78,9 @@ const DrawList& Renderer::Survey(std::uint64_t since)
         RefreshTarget(*camera);
     // A texture drawn into just now looks different wherever the screen shows it.
     const bool hasNewTargets = runtime.StructureRevision() != structure;
-    last->isRenewed = renewal && !hasNewTargets && last->list->Renew(last->survey, renewal->entries, renewal->masks);
+    last->isRenewed =
+        renewal && !hasNewTargets &&
+        last->list->Renew(last->survey, renewal->entries, renewal->masks, runtime.IsRecolouredAfter(since));
     if (!last->isRenewed)
         last->list.emplace(last->survey);
     return *last->list;

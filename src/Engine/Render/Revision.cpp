@@ -19,6 +19,12 @@ void RequestRedraw()
         runtime->MarkChanged();
 }
 
+void RequestRecolour()
+{
+    if (Runtime* runtime = Runtime::TryCurrent())
+        runtime->MarkRecoloured();
+}
+
 void RequestRepaint(const Component& component)
 {
     if (Runtime* runtime = Runtime::TryCurrent())

@@ -13,6 +13,9 @@ std::uint64_t NextVersion();
 /// Tells the running engine, if there is one, that the picture may have changed.
 void RequestRedraw();
 
+/// Tells the running engine, if there is one, that the values of a material may have changed.
+void RequestRecolour();
+
 /// Tells the running engine, if there is one, that what lies on and below a component's object may have changed colour,
 /// or a drawable there its triangles alone, but nothing else.
 void RequestRepaint(const Component& component);

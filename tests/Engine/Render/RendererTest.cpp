@@ -74,8 +74,8 @@ protected:
         return Graphics::ReadPixels(fresh.Picture());
     }
 
-    /// A little of everything that a renewed picture must keep: a clip, a group, a mask, meshes by nearness, a camera
-    /// and a crowd.
+    /// A little of everything that a renewed picture must keep: a clip, a group, a mask, meshes by nearness, a camera,
+    /// pictures drawn with materials and a crowd.
     struct Still
     {
         explicit Still(const Ref<SceneObject>& canvas)
@@ -94,6 +94,11 @@ protected:
             far = AddMesh(root, Color(0, 1, 1), 1);
             near = AddMesh(root, Color(1, 0, 1), -1);
             near->Owner()->SetAnchoredPosition({-250, -500});
+            greyed = AddPatch(root, Color(0.2f, 0.6f, 1), {-200, -620}, {80, 80});
+            greyed->SetMaterial(Material::Create(Shader::GreyOut));
+            shifted = AddPatch(root, Color::White(), {200, -620}, {80, 80});
+            shifted->texture = Texture::FromBitmap(RandomPicture(8, 8, 1));
+            shifted->SetMaterial(Material::Create());
             for (int index = 0; index < 70; ++index)
                 crowd.push_back(AddPatch(root, Color::White(), {-300 + 8 * index, 600}, {6, 6}));
             camera = SceneObject::Create("Camera")->AddComponent<Camera>();
@@ -112,7 +117,7 @@ protected:
         }
 
         Ref<SceneObject> root;
-        Ref<Patch> panel, left, right, masked, inside;
+        Ref<Patch> panel, left, right, masked, inside, greyed, shifted;
         Ref<CanvasGroup> group;
         Ref<Mask> mask;
         Ref<MeshRenderer> far, near, staged;
@@ -2215,6 +2220,14 @@ TEST_F(RendererTest, EachKindOfChangeIsDrawnInTheNextFrameAsIfDrawnAfresh)
         {"a camera that moves", false, [](Still& s) { s.camera->Owner()->SetLocalPosition({60, 0, 0}); }},
         {"a mesh's triangles", false,
          [](Still& s) { s.far->SetMesh(Mesh::Quad({-60, -140, 150, 120}, Mesh::WholeTexture, Color(0, 1, 1))); }},
+        {"a material's value", false, [](Still& s) { s.greyed->GetMaterial()->SetFloat("_Brightness", 0.4f); }},
+        {"a material's texture offset", false,
+         [](Still& s) { s.shifted->GetMaterial()->SetMainTextureOffset({0.25f, 0.5f}); }},
+        {"a material's value and a move", false,
+         [](Still& s) {
+             s.greyed->GetMaterial()->SetFloat("_Brightness", 0.4f);
+             s.greyed->Owner()->SetAnchoredPosition({-150, -600});
+         }},
         {"a staged mesh's triangles", false,
          [](Still& s) { s.staged->SetMesh(Mesh::Quad({-40, -40, 90, 160}, Mesh::WholeTexture, Color(1, 0.5f, 0))); }},
         {"moves over undrawn frames", false,
