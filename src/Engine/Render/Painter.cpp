@@ -51,8 +51,11 @@ constexpr std::size_t MostBatches = 8;
 constexpr int LargestPlacedCopy = 1024 * 1536;
 constexpr std::size_t MostPlacedCopies = 2;
 
-/// A composite is of about a character's body; two are kept, for two characters fading in together.
-constexpr std::size_t MostComposites = 2;
+/// A composite is of about a character's body, or of one of a few large pictures of a screen that fades in: up to
+/// four are kept, for two characters fading in together or a loading screen's pictures, and no more than two bodies'
+/// pixels' worth.
+constexpr std::size_t MostComposites = 4;
+constexpr std::size_t MostCompositeBytes = 2 * 750 * 1334 * 4;
 
 /// Past this many pieces, what is left of an area is drawn rather than followed further.
 constexpr std::size_t MostOpenPieces = 16;
@@ -275,6 +278,31 @@ std::optional<float> FadeOf(const DrawItem& plain)
         plain.mask != DrawItem::NoMask || plain.softCopy)
         return std::nullopt;
     return alpha;
+}
+
+/// A translucent picture fading at a plain alpha over much of the region, which a software renderer tints off its fast
+/// path: drawn from a composite, it is blended as an opaque picture is. An opaque one is blended so already, and text
+/// and little pictures cost less tinted than a composite costs to make.
+bool IsFadingPicture(const DrawItem& item, PixelRect region)
+{
+    if (!item.texture || item.color.a >= 1 || item.uvOffset != Vec2(0) || IsText(*item.texture) ||
+        !IsLarge(item.bounds.Intersection(region)))
+        return false;
+    return FadeOf(item) && !item.texture->Storage().IsOpaque();
+}
+
+/// Lets the least recently used composites go, as many as keeping one more takes.
+void MakeRoomFor(const Painter::Composite& made, Painter::Composites& composites)
+{
+    const auto bytes = [](const Painter::Composite& composite) { return std::size_t(composite.area.Area()) * 4; };
+    std::size_t held = bytes(made);
+    for (const Painter::Composite& composite : composites)
+        held += bytes(composite);
+    while (!composites.empty() && (composites.size() >= MostComposites || held > MostCompositeBytes))
+    {
+        held -= bytes(composites.front());
+        composites.erase(composites.begin());
+    }
 }
 
 /// Whether an item is drawn at its full alpha, as nothing fading is.
@@ -977,12 +1005,14 @@ void Painter::Draw(std::size_t index, PixelRect region)
     if (halved)
         return Queue(*halved, region);
     std::optional<Confined> confined = ConfinedOf(item);
-    if (confined)
-        confined->composite = CompositeFor(index, *confined, region);
+    if (confined && confined->isCopied)
+        confined->composite = CompositeFor(index, confined->elsewhere, region, false);
+    const std::optional<Composite> composite =
+        !confined && IsFadingPicture(item, region) ? CompositeFor(index, item, region, true) : std::nullopt;
     // Its plain part drawn from a copy may differ from the item drawn whole by a few steps of a channel: it is drawn so
     // with or without the shortcuts, and drawing afresh compares like with like. From a composite, a pixel where the
     // figure is clear may be a step off too, blended with itself: it is drawn only where the figure shows, either way.
-    if (!takesShortcuts && !(confined && confined->composite))
+    if (!takesShortcuts && !(confined && confined->composite) && !composite)
         return confined && confined->isCopied ? DrawConfined(item, *confined, region, region) : Queue(item, region);
     // After the mask, which is made for the whole region. The same triangles, cut by the scissor: each pixel takes the
     // coordinates that it would have taken.
@@ -990,7 +1020,10 @@ void Painter::Draw(std::size_t index, PixelRect region)
     // A figure that fills what the region shows of the item leaves nothing out: it keeps the region's scissor, to be
     // drawn together with the items beside it.
     const bool cutsNothing = shown && shown->size() == 1 && shown->front().Contains(item.bounds.Intersection(region));
-    for (const PixelRect& piece : shown && !cutsNothing ? *shown : std::vector{region})
+    const std::vector<PixelRect> pieces = shown && !cutsNothing ? *shown : std::vector{region};
+    if (composite)
+        return DrawFromComposite(*composite, item, pieces, region);
+    for (const PixelRect& piece : pieces)
     {
         const PixelRect within = piece.Intersection(region);
         if (within.IsEmpty())
@@ -1043,7 +1076,7 @@ void Painter::DrawConfined(const DrawItem& item, const Confined& confined, Pixel
     std::vector<PixelRect> pieces;
     AddOutside(piece, confined.costly, pieces);
     if (confined.composite)
-        return DrawFromComposite(confined, pieces, region);
+        return DrawFromComposite(*confined.composite, confined.elsewhere, pieces, region);
     if (!confined.opaque.empty())
         return DrawPlainPart(confined, pieces, region);
     for (const PixelRect& plain : pieces)
@@ -1086,11 +1119,11 @@ void Painter::DrawPlainPart(const Confined& confined, std::span<const PixelRect>
     queue(std::move(rest), Taken::AsTheyAre);
 }
 
-std::optional<Painter::Composite> Painter::CompositeFor(std::size_t index, const Confined& confined, PixelRect region)
+std::optional<Painter::Composite> Painter::CompositeFor(std::size_t index, const DrawItem& plain, PixelRect region,
+                                                        bool asTinted)
 {
-    const DrawItem& plain = confined.elsewhere;
     const PixelRect area = plain.bounds.Intersection(region);
-    if (!composites || !confined.isCopied || !FadeOf(plain) || area.IsEmpty())
+    if (!composites || !FadeOf(plain) || area.IsEmpty())
         return std::nullopt;
     // Decided by the list alone, whatever the region and whatever was drawn before, so that drawing afresh draws it
     // alike.
@@ -1099,6 +1132,7 @@ std::optional<Painter::Composite> Painter::CompositeFor(std::size_t index, const
         .Add(plain.texture->Storage().ContentHash())
         .Add(plain.toPixels)
         .Add(plain.surface->hash)
+        .Add(static_cast<int>(plain.texture->filter))
         .Add(background);
     for (const DrawItem& behind : std::span(list.Items()).first(index))
     {
@@ -1120,19 +1154,18 @@ std::optional<Painter::Composite> Painter::CompositeFor(std::size_t index, const
         return composites->back();
     }
     // Made from the region's pixels alone, as the rest of the target may hold an earlier frame.
-    Composite made = MakeComposite(plain, area, key);
+    Composite made = MakeComposite(plain, area, key, asTinted);
     // A small one, as where a blink's region crosses the item, serves that region alone; so does one made where
     // something in front hides some of the item, and the items behind were drawn only round what it hides.
     if (!IsLarge(area) || region != painting)
         return made;
     if (found != composites->end())
         composites->erase(found);
-    else if (composites->size() >= MostComposites)
-        composites->erase(composites->begin());
+    MakeRoomFor(made, *composites);
     return composites->emplace_back(std::move(made));
 }
 
-Painter::Composite Painter::MakeComposite(const DrawItem& plain, PixelRect area, std::uint64_t key)
+Painter::Composite Painter::MakeComposite(const DrawItem& plain, PixelRect area, std::uint64_t key, bool asTinted)
 {
     // What lies behind it, drawn so far.
     Flush();
@@ -1143,16 +1176,17 @@ Painter::Composite Painter::MakeComposite(const DrawItem& plain, PixelRect area,
     Painter over(none, pixels, Color::Clear());
     device.SetTarget(*pixels);
     const PixelSize size{area.width, area.height};
-    over.Queue(AtFullStrength(plain, {area.x, area.y}, size), {0, 0, area.width, area.height});
+    over.Queue(AtFullStrength(plain, {area.x, area.y}, size), {0, 0, area.width, area.height},
+               asTinted ? Taken::Tinted : Taken::AsTheyAre);
     over.Flush();
     pixels->Storage().SetContentHash(key);
     device.SetTarget(*target, !list.Masks().empty());
     return {.target = target, .key = key, .area = area, .pixels = pixels, .drawnIn = list.Generation()};
 }
 
-void Painter::DrawFromComposite(const Confined& confined, std::span<const PixelRect> pieces, PixelRect region)
+void Painter::DrawFromComposite(const Composite& composite, const DrawItem& plain, std::span<const PixelRect> pieces,
+                                PixelRect region)
 {
-    const Composite& composite = *confined.composite;
     const Vec2 corner(composite.area.x, composite.area.y), size = composite.pixels->Size();
     Mesh mesh;
     for (const PixelRect& piece : pieces)
@@ -1167,7 +1201,6 @@ void Painter::DrawFromComposite(const Confined& confined, std::span<const PixelR
     if (mesh.vertices.empty())
         return;
     // (1 − a)·behind + a·(plain over behind) = behind·(1 − a·plain's alpha) + a·plain: what the tint at `a` gives.
-    const DrawItem& plain = confined.elsewhere;
     const DrawItem blended{.surface = std::make_shared<BakedGeometry::Surface>(composite.pixels, std::move(mesh)),
                            .toPixels = Moved(corner),
                            .color = Color::White().WithAlpha(*FadeOf(plain)),

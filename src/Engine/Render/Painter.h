@@ -90,10 +90,10 @@ public:
         std::vector<SeenFading> seen;
     };
 
-    /// A fading item's plain part at full strength over what lies behind it. Blended at the fade's alpha, as an opaque
-    /// picture fades, it gives what the item's tint at that alpha gives, but for a step of rounding: a software
-    /// renderer blends so several times faster than it tints the item's translucent edges. It serves the frames of one
-    /// fade while what lies behind stays the same.
+    /// A fading item's plain part, or a translucent picture fading, at full strength over what lies behind it. Blended
+    /// at the fade's alpha, as an opaque picture fades, it gives what the item's tint at that alpha gives, but for a
+    /// step or two of rounding: a software renderer blends so several times faster than it tints translucent texels.
+    /// It serves the frames of one fade while what lies behind stays the same.
     struct Composite
     {
         std::weak_ptr<Texture> target;
@@ -208,13 +208,16 @@ private:
     void QueueCostly(const DrawItem& item, const Confined& confined, PixelRect inside);
     /// The plain part's pixels in the pieces, the opaque ones apart from the rest.
     void DrawPlainPart(const Confined& confined, std::span<const PixelRect> pieces, PixelRect region);
-    /// The composite that the plain part of the item at `index`, fading at a plain alpha, is drawn from in the region,
-    /// made now if need be; none where it does not fade so, or where something behind it fades too, as a backdrop
-    /// fading in with it, which would change the composite with each frame. A large one is kept for the next frame.
-    std::optional<Composite> CompositeFor(std::size_t index, const Confined& confined, PixelRect region);
-    Composite MakeComposite(const DrawItem& plain, PixelRect area, std::uint64_t key);
-    /// The plain part's pixels in the pieces, blended from the composite at the fade's alpha.
-    void DrawFromComposite(const Confined& confined, std::span<const PixelRect> pieces, PixelRect region);
+    /// The composite that `plain`, fading at a plain alpha in place of the item at `index`, as its plain part or as
+    /// itself, is drawn from in the region, made now if need be; none where it does not fade so, or where something
+    /// behind it fades too, as a backdrop fading in with it, which would change the composite with each frame. A large
+    /// one is kept for the next frame. Drawn `asTinted`, a picture is filtered by the same path as when it is tinted at
+    /// its fade, which a software renderer's fast path for untinted pictures filters a few steps apart.
+    std::optional<Composite> CompositeFor(std::size_t index, const DrawItem& plain, PixelRect region, bool asTinted);
+    Composite MakeComposite(const DrawItem& plain, PixelRect area, std::uint64_t key, bool asTinted);
+    /// The pixels of `plain` in the pieces, blended from its composite at the fade's alpha.
+    void DrawFromComposite(const Composite& composite, const DrawItem& plain, std::span<const PixelRect> pieces,
+                           PixelRect region);
     /// An item drawn from a copy of its picture.
     struct Copied
     {

@@ -1021,6 +1021,21 @@ TEST_F(RendererTest, PicturesAndTextFadingLookAsIfTintedAtTheirAlpha)
         return tinted;
     };
 
+    // The translucent one, fading over what does not, is blended from a composite of it over that, which rounds once
+    // more: within two steps of its tint, where the others lie within one.
+    const auto withoutTranslucent = [&](Bitmap picture) {
+        const DrawList list(SceneSurvey::OfScreen());
+        const auto item = std::ranges::find(list.Items(), translucent->texture, &DrawItem::texture);
+        const PixelRect bounds = item->bounds;
+        for (int y = bounds.y; y < bounds.y + bounds.height; ++y)
+        {
+            // Rows from the top.
+            const std::size_t first = (std::size_t(picture.height - 1 - y) * picture.width + bounds.x) * 4;
+            std::fill_n(picture.pixels.begin() + first, bounds.width * 4, 0);
+        }
+        return picture;
+    };
+
     // Frame by frame, each drawn over what the large underlay keeps of the backdrop.
     for (const float alpha : {0.02f, 0.1f, 0.37f, 0.5f, 0.63f, 0.8f, 0.99f, 1.0f})
     {
@@ -1028,7 +1043,9 @@ TEST_F(RendererTest, PicturesAndTextFadingLookAsIfTintedAtTheirAlpha)
         own->SetColor(Color::White().WithAlpha(1.02f - alpha));
         const Bitmap drawn = Graphics::CaptureScreen();
         EXPECT_EQ(LargestDifference(drawn, DrawnAfresh()), 0) << alpha;
-        EXPECT_LE(LargestDifference(drawn, tintedAlike()), 1) << alpha;
+        const Bitmap tinted = tintedAlike();
+        EXPECT_LE(LargestDifference(drawn, tinted), 2) << alpha;
+        EXPECT_LE(LargestDifference(withoutTranslucent(drawn), withoutTranslucent(tinted)), 1) << alpha;
     }
 }
 
@@ -1580,8 +1597,8 @@ TEST_F(RendererTest, AFadingConfinedPicturesPlainPartIsBlendedFromOneCompositeWh
     RegisterFadingFigure();
     const Ref<Patch> backdrop = AddPatch(canvas, Blue, {0, 0}, {750, 1400});
     backdrop->texture = Texture::FromBitmap(RandomPicture(75, 133, 1));
-    // Faint and clear, it changes no pixel, but fades as nothing behind a composite may.
-    const Ref<Patch> faint = AddPatch(canvas, Color::White().WithAlpha(0.5f), {0, 0}, {750, 1400});
+    // Faint and clear, it changes no pixel, but fades as nothing behind a composite may; tinted, it has none itself.
+    const Ref<Patch> faint = AddPatch(canvas, Red.WithAlpha(0.5f), {0, 0}, {750, 1400});
     faint->texture = Texture::FromBitmap(RandomPicture(8, 8, 0));
     faint->SetEnabled(false);
     const Ref<Patch> picture = AddPatch(canvas, Color::White().WithAlpha(0.1f), {-40.25f, 7.5f}, {520, 1040});
@@ -1649,6 +1666,70 @@ TEST_F(RendererTest, AFadingConfinedPicturesPlainPartIsBlendedFromOneCompositeWh
     picture->SetColor(Color::White());
     EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh());
     EXPECT_FALSE(composite());
+}
+
+TEST_F(RendererTest, TranslucentPicturesFadingInAGroupAreBlendedFromCompositesOfThemOverWhatDoesNotFade)
+{
+    Service<Screen>().SetSize({750, 1334});
+    AddPatch(canvas, Blue, {0, 0}, {750, 1400})->texture = Texture::FromBitmap(RandomPicture(75, 133, 1));
+    // Faint and clear, it changes no pixel, but fades as nothing behind a composite may; tinted, it has none itself.
+    const Ref<Patch> faint = AddPatch(canvas, Red.WithAlpha(0.5f), {0, 0}, {750, 1400});
+    faint->texture = Texture::FromBitmap(RandomPicture(8, 8, 0));
+    const Ref<CanvasGroup> group = SceneObject::Create("Group", canvas)->AddComponent<CanvasGroup>();
+    struct Placed
+    {
+        Vec2 position, size;
+        PixelRect figure;
+    };
+    // Three apart, as a loading screen's, enlarged off the pixel grid, texel for texel and shrunk; and one over the
+    // first, behind which that one fades.
+    const Placed placed[] = {{{-180.3f, 300.6f}, {360, 500}, {10, 6, 100, 150}},
+                             {{200, 300}, {240, 400}, {0, 0, 240, 400}},
+                             {{0, -400.25f}, {700, 300}, {30, 20, 700, 380}},
+                             {{-150, 350}, {200, 200}, {8, 8, 48, 48}}};
+    for (const Placed& each : placed)
+    {
+        const Ref<Patch> picture = AddPatch(group->Owner(), Color::White(), each.position, each.size);
+        const PixelRect figure = each.figure;
+        picture->texture =
+            Texture::FromBitmap(FigureInMargins(figure.x * 2 + figure.width, figure.y * 2 + figure.height, figure));
+    }
+    const Renderer& renderer = Service<Renderer>();
+    const auto composites = [&] {
+        std::vector<TexturePtr> drawnFrom;
+        for (const Painter::Composite& composite : renderer.Kept().composites)
+        {
+            if (composite.drawnIn == renderer.Kept().generation)
+                drawnFrom.push_back(composite.pixels);
+        }
+        std::ranges::sort(drawnFrom);
+        return drawnFrom;
+    };
+    const float alphas[] = {0.1f, 0.35f, 0.6f, 0.85f, 0.97f};
+    std::vector<Bitmap> tinted;
+    for (const float alpha : alphas)
+    {
+        group->SetAlpha(alpha);
+        tinted.push_back(Graphics::CaptureScreen());
+        EXPECT_TRUE(composites().empty()) << alpha;
+    }
+    faint->SetEnabled(false);
+    Graphics::CaptureScreen();
+    std::vector<TexturePtr> first;
+    for (std::size_t at = 0; at < std::size(alphas); ++at)
+    {
+        group->SetAlpha(alphas[at]);
+        const Bitmap drawn = Graphics::CaptureScreen();
+        EXPECT_TRUE(drawn == DrawnAfresh()) << alphas[at];
+        // One for each of the three apart serves the whole fade.
+        EXPECT_EQ(composites().size(), 3u) << alphas[at];
+        EXPECT_EQ(composites(), first.empty() ? first = composites() : first) << alphas[at];
+        EXPECT_LE(LargestDifference(drawn, tinted[at]), 2) << alphas[at];
+    }
+    // The fade over, they go.
+    group->SetAlpha(1);
+    Graphics::CaptureScreen();
+    EXPECT_TRUE(composites().empty());
 }
 
 /// Clears the texels of the rectangle "_Area" where the cover's alpha is at least 0.99 under them, as a body under its
