@@ -396,14 +396,17 @@ std::vector<PixelRect> HiddenByCover(const DrawItem& item, const Shader::Confine
     return JoinedWhereCheaper(PixelsCentredInEach(item, uvs));
 }
 
+/// Gives `to` the pixels between those corners, if any.
+void TakePiece(const auto& to, int left, int bottom, int right, int top)
+{
+    if (left < right && bottom < top)
+        to(PixelRect{left, bottom, right - left, top - bottom});
+}
+
 /// Cuts a piece along runs of pixels that lie apart from the bottom up, row by row of the runs: each run's part of it
 /// to `inRun`, and the rest beside and between them to `rest`, none empty.
 void CutAlongRuns(PixelRect piece, std::span<const PixelRect> runs, const auto& rest, const auto& inRun)
 {
-    const auto take = [](const auto& to, int left, int bottom, int right, int top) {
-        if (left < right && bottom < top)
-            to(PixelRect{left, bottom, right - left, top - bottom});
-    };
     const int left = piece.x, right = piece.x + piece.width, top = piece.y + piece.height;
     int row = piece.y;
     for (const PixelRect& run : runs)
@@ -412,14 +415,105 @@ void CutAlongRuns(PixelRect piece, std::span<const PixelRect> runs, const auto& 
         if (runTop <= row || run.y >= top)
             continue;
         const int bottom = std::max(run.y, row);
-        take(rest, left, row, right, bottom);
+        TakePiece(rest, left, row, right, bottom);
         const int from = std::clamp(run.x, left, right), to = std::clamp(run.x + run.width, from, right);
-        take(rest, left, bottom, from, runTop);
-        take(inRun, from, bottom, to, runTop);
-        take(rest, to, bottom, right, runTop);
+        TakePiece(rest, left, bottom, from, runTop);
+        TakePiece(inRun, from, bottom, to, runTop);
+        TakePiece(rest, to, bottom, right, runTop);
         row = runTop;
     }
-    take(rest, left, row, right, top);
+    TakePiece(rest, left, row, right, top);
+}
+
+/// Rows of a copy whose figure is found together: more are fewer quads to draw, but leave more of its pixels tinted.
+constexpr int FigureBandRows = 16;
+/// Narrower opaque runs are tinted with the rest, as the quads beside them cost the renderer more than they save.
+constexpr int NarrowestOpaqueRun = 8;
+
+/// The band's runs of columns whose texels are all opaque, within its figure's reach.
+void FindOpaqueRuns(Painter::CopiedFigure::Band& band, std::span<const std::uint8_t> isOpaque)
+{
+    for (int x = band.left; x < band.right;)
+    {
+        if (!isOpaque[x])
+        {
+            ++x;
+            continue;
+        }
+        const int first = x;
+        while (x < band.right && isOpaque[x])
+            ++x;
+        if (x - first >= NarrowestOpaqueRun)
+            band.opaque.emplace_back(first, x);
+    }
+}
+
+/// What the copy holds, read back from it.
+Painter::CopiedFigure ReadFigure(Device& device, Texture& copy)
+{
+    const int width = copy.Width(), height = copy.Height();
+    const auto texels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(width) * height);
+    device.ReadLikeWindow(copy, {0, 0, width, height}, texels.get(), width);
+    Painter::CopiedFigure figure;
+    std::vector<std::uint8_t> isOpaque(width);
+    for (int bottom = 0; bottom < height; bottom += FigureBandRows)
+    {
+        Painter::CopiedFigure::Band band{
+            .bottom = bottom, .top = std::min(height, bottom + FigureBandRows), .left = width, .right = 0};
+        std::ranges::fill(isOpaque, 1);
+        for (int y = band.bottom; y < band.top; ++y)
+        {
+            // The rows as the copy holds them, the top one first; alpha in the highest byte. Clear only where every
+            // channel is: a colour at no alpha, tinted, still adds to what lies under it.
+            const std::span row(texels.get() + static_cast<std::size_t>(height - 1 - y) * width, width);
+            const auto isClear = [](std::uint32_t texel) { return texel == 0; };
+            const int left = static_cast<int>(std::ranges::find_if_not(row, isClear) - row.begin());
+            if (left == width)
+            {
+                std::ranges::fill(isOpaque, 0);
+                continue;
+            }
+            const int right =
+                static_cast<int>(std::find_if_not(row.rbegin(), row.rend(), isClear).base() - row.begin());
+            std::tie(band.left, band.right) = std::pair(std::min(band.left, left), std::max(band.right, right));
+            for (int x = 0; x < width; ++x)
+                isOpaque[x] &= static_cast<std::uint8_t>(row[x] >= 0xff000000u);
+        }
+        if (band.left >= band.right)
+            continue;
+        FindOpaqueRuns(band, isOpaque);
+        figure.bands.push_back(std::move(band));
+    }
+    return figure;
+}
+
+/// Cuts a piece of the target along the figure of a copy whose lower left corner lies at `corner`, each pixel taking
+/// the texel under it: its opaque runs to `inRun`, the rest of what the figure reaches to `rest`, none empty; what the
+/// figure leaves clear to neither.
+void CutAlongFigure(PixelRect piece, const Painter::CopiedFigure& figure, glm::ivec2 corner, const auto& rest,
+                    const auto& inRun)
+{
+    const int pieceRight = piece.x + piece.width, pieceTop = piece.y + piece.height;
+    for (const Painter::CopiedFigure::Band& band : figure.bands)
+    {
+        const int bottom = std::max(piece.y, corner.y + band.bottom);
+        const int top = std::min(pieceTop, corner.y + band.top);
+        if (bottom >= top)
+            continue;
+        int left = std::max(piece.x, corner.x + band.left);
+        const int right = std::min(pieceRight, corner.x + band.right);
+        if (left >= right)
+            continue;
+        for (const auto& [first, past] : band.opaque)
+        {
+            const int from = std::clamp(corner.x + first, left, right);
+            const int to = std::clamp(corner.x + past, from, right);
+            TakePiece(rest, left, bottom, from, top);
+            TakePiece(inRun, from, bottom, to, top);
+            left = to;
+        }
+        TakePiece(rest, left, bottom, right, top);
+    }
 }
 
 /// The item's picture alone, untinted and unblended, moved so that `corner` falls on the copy's corner.
@@ -1103,8 +1197,17 @@ void Painter::DrawPlainPart(const Confined& confined, std::span<const PixelRect>
             mesh.AddQuad(Rect::FromCorners(low, high), Rect::FromCorners(low / size, high / size));
         };
     };
-    for (const PixelRect& piece : pieces)
-        CutAlongRuns(piece, confined.opaque, into(rest), into(opaque));
+    // Its own texels, where they have been read, say more: where it is clear and where opaque beyond the widest run.
+    if (const CopiedFigure* figure = FigureOfCopy(copied.texture))
+    {
+        for (const PixelRect& piece : pieces)
+            CutAlongFigure(piece, *figure, glm::ivec2(glm::round(corner)), into(rest), into(opaque));
+    }
+    else
+    {
+        for (const PixelRect& piece : pieces)
+            CutAlongRuns(piece, confined.opaque, into(rest), into(opaque));
+    }
     // Both with the region's scissor, so that the pieces of each are drawn together.
     const auto queue = [&](Mesh mesh, Taken taken) {
         if (mesh.vertices.empty())
@@ -1117,6 +1220,24 @@ void Painter::DrawPlainPart(const Confined& confined, std::span<const PixelRect>
     };
     queue(std::move(opaque), Taken::AsOpaque);
     queue(std::move(rest), Taken::AsTheyAre);
+}
+
+const Painter::CopiedFigure* Painter::FigureOfCopy(const TexturePtr& pixels)
+{
+    if (!copies)
+        return nullptr;
+    const auto found =
+        std::ranges::find_if(*copies, [&](const ScaledCopy& copy) { return copy.isPlaced && copy.pixels == pixels; });
+    if (found == copies->end())
+        return nullptr;
+    if (!found->figure)
+    {
+        // Reading takes the copy as the target: what waits for this one is drawn first.
+        Flush();
+        found->figure = std::make_shared<const CopiedFigure>(ReadFigure(device, *pixels));
+        device.SetTarget(*target, !list.Masks().empty());
+    }
+    return found->figure.get();
 }
 
 std::optional<Painter::Composite> Painter::CompositeFor(std::size_t index, const DrawItem& plain, PixelRect region,

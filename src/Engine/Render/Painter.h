@@ -27,6 +27,25 @@ public:
     /// picture, the least recently used first.
     using Underlays = std::vector<Underlay>;
 
+    /// Where a placed copy's texels are clear and where opaque, band by band of its rows from the bottom, read back
+    /// once. Fading, the copy need not be drawn where it is clear, and where it is opaque it is blended at its alpha as
+    /// an opaque picture is: its own texels show more of both than its picture's opaque runs, which hold the widest run
+    /// of each band less a texel's margin.
+    struct CopiedFigure
+    {
+        struct Band
+        {
+            /// Of the copy's rows, the top one past the band.
+            int bottom = 0, top = 0;
+            /// The columns that hold any texel that is not clear, the right one past them.
+            int left = 0, right = 0;
+            /// Runs of columns opaque in all the band's rows, left to right, as {first, past the last}.
+            std::vector<std::pair<int, int>> opaque;
+        };
+        /// Bottom up; none where all its rows are clear.
+        std::vector<Band> bands;
+    };
+
     /// A picture shown scaled, as drawn at the size that it is shown. While only its place changes, as in a sliding
     /// carousel, it is drawn from this copy texel for texel at whole pixels, which a software renderer does far faster
     /// than filtering the picture again.
@@ -41,6 +60,8 @@ public:
         PixelRect opaqueRows;
         /// Made at the picture's own place within a pixel, to be drawn where the picture lies (`FromPlacedCopy`).
         bool isPlaced = false;
+        /// Of a placed copy, once it has faded without a composite (`FigureOfCopy`).
+        std::shared_ptr<const CopiedFigure> figure;
         /// The generation of the list last drawn from it.
         std::uint64_t drawnIn = 0;
     };
@@ -208,6 +229,8 @@ private:
     void QueueCostly(const DrawItem& item, const Confined& confined, PixelRect inside);
     /// The plain part's pixels in the pieces, the opaque ones apart from the rest.
     void DrawPlainPart(const Confined& confined, std::span<const PixelRect> pieces, PixelRect region);
+    /// The figure of the placed copy that holds these pixels, read back now if need be; null where none holds them.
+    const CopiedFigure* FigureOfCopy(const TexturePtr& pixels);
     /// The composite that `plain`, fading at a plain alpha in place of the item at `index`, as its plain part or as
     /// itself, is drawn from in the region, made now if need be; none where it does not fade so, or where something
     /// behind it fades too, as a backdrop fading in with it, which would change the composite with each frame. A large

@@ -65,6 +65,17 @@ protected:
         return picture;
     }
 
+    /// Marked inside a rectangle of it, a plain tint elsewhere (`RegisterFadingFigure`), as a body under its face.
+    static Ref<Patch> AddFadingFigure(Ref<SceneObject> parent, float alpha, Vec2 position, Vec2 size)
+    {
+        const Ref<Patch> picture = AddPatch(parent, Color::White().WithAlpha(alpha), position, size);
+        const MaterialPtr material = Material::Create("Test/FadingFigure");
+        material->SetInt("_Marked", 1);
+        material->SetVector("_Area", {0.4f, 0.6f, 0.3f, 0.2f});
+        picture->SetMaterial(material);
+        return picture;
+    }
+
     /// By default with every item drawn, hidden or not, and without the painter's shortcuts.
     static Bitmap DrawnAfresh(bool takesShortcuts = false)
     {
@@ -1553,6 +1564,19 @@ void RegisterFadingFigure()
                       .keepsClear = [](const Material&) { return true; }});
 }
 
+/// The picture drawn tinted all over, as where its figure is not known, and then as drawn knowing it.
+std::pair<Bitmap, Bitmap> TintedAndDrawn(Patch& picture, const Bitmap& figure)
+{
+    picture.texture = WithoutShownTexels(figure);
+    Bitmap tinted = Graphics::CaptureScreen();
+    picture.texture = Texture::FromBitmap(figure);
+    picture.Invalidate();
+    // Its figure is found as it is first drawn.
+    Graphics::CaptureScreen();
+    picture.Invalidate();
+    return {std::move(tinted), Graphics::CaptureScreen()};
+}
+
 TEST_F(RendererTest, AFadingConfinedPicturesOpaqueMiddleIsBlendedAtItsAlphaAsItsTintDrawsIt)
 {
     Service<Screen>().SetSize({750, 1334});
@@ -1571,20 +1595,9 @@ TEST_F(RendererTest, AFadingConfinedPicturesOpaqueMiddleIsBlendedAtItsAlphaAsIts
                           {{0.5f, 0.5f}, {200, 400}, 0.05f}};
     for (const Case& each : cases)
     {
-        const Ref<Patch> picture = AddPatch(canvas, Color::White().WithAlpha(each.alpha), each.position, each.size);
-        const MaterialPtr material = Material::Create("Test/FadingFigure");
-        material->SetInt("_Marked", 1);
-        material->SetVector("_Area", {0.4f, 0.6f, 0.3f, 0.2f});
-        picture->SetMaterial(material);
-        // Not knowing its figure, it is tinted all over.
-        picture->texture = WithoutShownTexels(figure);
-        const Bitmap tinted = Graphics::CaptureScreen();
-        picture->texture = Texture::FromBitmap(figure);
-        picture->Invalidate();
-        Graphics::CaptureScreen();
+        const Ref<Patch> picture = AddFadingFigure(canvas, each.alpha, each.position, each.size);
+        const auto [tinted, drawn] = TintedAndDrawn(*picture, figure);
         ASSERT_FALSE(picture->texture->Storage().OpaqueRuns().empty());
-        picture->Invalidate();
-        const Bitmap drawn = Graphics::CaptureScreen();
         EXPECT_TRUE(drawn == DrawnAfresh()) << each.size.x << " " << each.alpha;
         EXPECT_LE(LargestDifference(drawn, tinted), 1) << each.size.x << " " << each.alpha;
         DestroyImmediate(picture->Owner());
@@ -1601,12 +1614,8 @@ TEST_F(RendererTest, AFadingConfinedPicturesPlainPartIsBlendedFromOneCompositeWh
     const Ref<Patch> faint = AddPatch(canvas, Red.WithAlpha(0.5f), {0, 0}, {750, 1400});
     faint->texture = Texture::FromBitmap(RandomPicture(8, 8, 0));
     faint->SetEnabled(false);
-    const Ref<Patch> picture = AddPatch(canvas, Color::White().WithAlpha(0.1f), {-40.25f, 7.5f}, {520, 1040});
+    const Ref<Patch> picture = AddFadingFigure(canvas, 0.1f, {-40.25f, 7.5f}, {520, 1040});
     picture->texture = Texture::FromBitmap(FigureWithOpaqueMiddle());
-    const MaterialPtr material = Material::Create("Test/FadingFigure");
-    material->SetInt("_Marked", 1);
-    material->SetVector("_Area", {0.4f, 0.6f, 0.3f, 0.2f});
-    picture->SetMaterial(material);
     const Renderer& renderer = Service<Renderer>();
     // The one last drawn from, kept for the next frame.
     const auto composite = [&]() -> TexturePtr {
@@ -1730,6 +1739,68 @@ TEST_F(RendererTest, TranslucentPicturesFadingInAGroupAreBlendedFromCompositesOf
     group->SetAlpha(1);
     Graphics::CaptureScreen();
     EXPECT_TRUE(composites().empty());
+}
+
+/// A figure whose opaque middle is parted in some rows by a clear gap, as a character's arm beside its body, and in
+/// others by a translucent streak, in clear margins and with translucent edges.
+Bitmap FigureWithParts()
+{
+    Bitmap picture(96, 192);
+    for (int y = 8; y < 184; ++y)
+    {
+        for (int x = 10; x < 86; ++x)
+        {
+            if (y >= 60 && y < 140 && x >= 44 && x < 52)
+                continue;
+            const bool isEdge = x < 14 || x >= 82 || y < 12 || (y >= 150 && y < 170 && x >= 40 && x < 43);
+            const float alpha = isEdge ? 0.2f + 0.7f * Random::Value() : 1;
+            picture.Set(x, y, Color(Random::Value(), Random::Value(), Random::Value(), alpha));
+        }
+    }
+    return picture;
+}
+
+TEST_F(RendererTest, AFadingConfinedPictureOverWhatFadesTooIsDrawnOnlyWhereItsCopyIsNotClearAndBlendedWhereItIsOpaque)
+{
+    Service<Screen>().SetSize({750, 1334});
+    RegisterFadingFigure();
+    const Ref<Patch> backdrop = AddPatch(canvas, Blue, {0, 0}, {750, 1400});
+    backdrop->texture = Texture::FromBitmap(RandomPicture(75, 133, 1));
+    const Bitmap figure = FigureWithParts();
+    const Renderer& renderer = Service<Renderer>();
+    const auto placedFigure = [&]() -> const Painter::CopiedFigure* {
+        for (const Painter::ScaledCopy& copy : renderer.Kept().copies)
+        {
+            if (copy.isPlaced && copy.figure)
+                return copy.figure.get();
+        }
+        return nullptr;
+    };
+    struct Case
+    {
+        Vec2 position, size;
+        float alpha, behind;
+    };
+    // Enlarged much and a little, off the pixel grid and on it, faded a little and much, what lies behind a frame
+    // behind it.
+    const Case cases[] = {{{13.7f, -21.3f}, {520, 1040}, 0.3f, 0.2f},
+                          {{-40.25f, 7.5f}, {520, 1040}, 0.97f, 0.9f},
+                          {{0, 0}, {250, 500}, 0.55f, 0.45f},
+                          {{0.5f, 0.5f}, {200, 400}, 0.05f, 0.02f}};
+    for (const Case& each : cases)
+    {
+        backdrop->SetColor(Blue.WithAlpha(each.behind));
+        const Ref<Patch> picture = AddFadingFigure(canvas, each.alpha, each.position, each.size);
+        const auto [tinted, drawn] = TintedAndDrawn(*picture, figure);
+        EXPECT_TRUE(drawn == DrawnAfresh()) << each.size.x << " " << each.alpha;
+        EXPECT_LE(LargestDifference(drawn, tinted), 1) << each.size.x << " " << each.alpha;
+        // Both sides of the gap are opaque runs, where its picture's runs hold only the widest.
+        const Painter::CopiedFigure* read = placedFigure();
+        ASSERT_TRUE(read) << each.size.x;
+        EXPECT_TRUE(std::ranges::any_of(read->bands, [](const auto& band) { return band.opaque.size() == 2; }))
+            << each.size.x;
+        DestroyImmediate(picture->Owner());
+    }
 }
 
 /// Clears the texels of the rectangle "_Area" where the cover's alpha is at least 0.99 under them, as a body under its
