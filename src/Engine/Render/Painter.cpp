@@ -45,6 +45,9 @@ constexpr std::size_t MostScaledCopies = 6;
 
 /// Beyond this many batches waiting, they are drawn before the next.
 constexpr std::size_t MostBatches = 8;
+/// Storage for more vertices than this, 64 KB, is let go after the painting that grew it, as of a page of text drawn
+/// whole: what a resting drawing queues is a small part of it.
+constexpr std::size_t MostVerticesKept = 2048;
 
 /// A copy that keeps its picture's place within a pixel is of a picture up to about a screen's size, as a character's
 /// body; two are kept, for two characters fading in together.
@@ -996,7 +999,9 @@ std::optional<DrawItem> GlyphsIntoCopy(const DrawItem& item, std::span<const Tak
 Painter::Painter(const DrawList& list, TexturePtr target, Color background, Kept* kept)
     : list(list), target(std::move(target)), background(background), underlays(kept ? &kept->underlays : nullptr),
       copies(kept ? &kept->copies : nullptr), halves(kept ? &kept->halves : nullptr),
-      fadings(kept ? &kept->fadings : nullptr), composites(kept ? &kept->composites : nullptr)
+      fadings(kept ? &kept->fadings : nullptr), composites(kept ? &kept->composites : nullptr),
+      batches(kept ? kept->scratch.batches : own.batches),
+      transformed(kept ? kept->scratch.transformed : own.transformed)
 {
     // A copy at its place serves the frames of one fade, and holds megabytes: once a list was painted without it, it
     // goes.
@@ -1058,6 +1063,18 @@ void Painter::Paint(PixelRect region)
     }
     UseMask(DrawItem::NoMask, region);
     Flush();
+    LetGoOfLargeScratch();
+}
+
+void Painter::LetGoOfLargeScratch()
+{
+    const auto letGoIfLarge = [](std::vector<Device::Vertex>& vertices) {
+        if (vertices.capacity() > MostVerticesKept)
+            vertices = std::vector<Device::Vertex>();
+    };
+    letGoIfLarge(transformed);
+    for (Batch& batch : batches)
+        letGoIfLarge(batch.triangles);
 }
 
 Painter::ToDraw Painter::FindToDraw(PixelRect region, std::size_t first, std::span<const Cover> covers) const
@@ -1932,6 +1949,8 @@ Painter::Batch& Painter::BatchFor(const Device::Brush& brush, PixelRect touched)
         batches.emplace_back();
     Batch& batch = batches[queued++];
     batch.brush = brush;
+    // A painting cut short by a failure may have left triangles in it.
+    batch.triangles.clear();
     batch.touched = {};
     return batch;
 }

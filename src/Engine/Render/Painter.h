@@ -128,6 +128,23 @@ public:
     /// The least recently used first.
     using Composites = std::vector<Composite>;
 
+    /// Triangles of one brush, to be drawn together.
+    struct Batch
+    {
+        Device::Brush brush;
+        std::vector<Device::Vertex> triangles;
+        /// The pixels that they may touch.
+        PixelRect touched;
+    };
+    /// The storage that a painting queues its triangles in. Kept from one painting to the next, a drawing at rest finds
+    /// it grown already, where grown afresh it touches about twice the memory that it fills, and resting drawings pay
+    /// for each cache line that they touch after the rest.
+    struct Scratch
+    {
+        std::vector<Batch> batches;
+        std::vector<Device::Vertex> transformed;
+    };
+
     /// What painting keeps from one frame to the next.
     struct Kept
     {
@@ -136,6 +153,7 @@ public:
         HalfCopies halves;
         FadingCopies fadings;
         Composites composites;
+        Scratch scratch;
         /// Of the list last painted.
         std::uint64_t generation = 0;
     };
@@ -143,6 +161,9 @@ public:
     /// With what was kept, regions that are drawn again start from an underlay where they can, scaled pictures are
     /// drawn from their copies, and both are left for the next time.
     Painter(const DrawList& list, TexturePtr target, Color background, Kept* kept = nullptr);
+    /// A copy would queue into the storage of the painting that it was copied from.
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     /// A region's rows count from the bottom.
     void Paint(PixelRect region);
@@ -301,18 +322,11 @@ private:
         Tinted,
     };
     void Queue(const DrawItem& item, PixelRect region, Taken taken = Taken::AsTheyAre);
-    /// Triangles of one brush, to be drawn together.
-    struct Batch
-    {
-        Device::Brush brush;
-        std::vector<Device::Vertex> triangles;
-        /// The pixels that they may touch.
-        PixelRect touched;
-    };
     /// The batch that triangles of the brush touching those pixels join: the last one of that brush, unless a batch
     /// queued after it touches some of them.
     Batch& BatchFor(const Device::Brush& brush, PixelRect touched);
     void Flush();
+    void LetGoOfLargeScratch();
     void UseMask(int next, PixelRect region);
     void DrawMaskShapes(int innermost, PixelRect region);
     void MakeSoftCopy(const DrawItem& effect);
@@ -328,12 +342,14 @@ private:
     Composites* composites;
     /// The region being painted.
     PixelRect painting;
+    /// A painting without what was kept, as of a copy made while another painting is under way, has its own.
+    Scratch own;
     /// Waiting to be drawn, in order; those from `queued` on are spare. Triangles that join an earlier batch are drawn
     /// sooner, where nothing queued between touches their pixels: they look the same, and a draw with a brush other
     /// than the last costs a software renderer its whole state, as the sparkles on either side of a prompt's words.
-    std::vector<Batch> batches;
+    std::vector<Batch>& batches;
     std::size_t queued = 0;
-    std::vector<Device::Vertex> transformed;
+    std::vector<Device::Vertex>& transformed;
     int mask = DrawItem::NoMask;
     /// Materials made for this painting, which the queued triangles' brush may name.
     std::vector<MaterialPtr> held;
