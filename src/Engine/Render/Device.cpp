@@ -116,9 +116,15 @@ void AttachShader(GLuint program, GLenum stage, const char* source)
 
 void ApplyBlend(BlendMode blend, float opacity)
 {
-    if (blend == BlendMode::Replace)
+    if (blend == BlendMode::Replace && opacity == 1)
         return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
+    if (blend == BlendMode::Replace)
+    {
+        // For an opaque picture over black: src·a, the target neither read nor left translucent.
+        glBlendColor(0, 0, 0, opacity);
+        return glBlendFuncSeparate(GL_CONSTANT_ALPHA, GL_ZERO, GL_ONE, GL_ZERO);
+    }
     if (blend == BlendMode::Alpha && opacity < 1)
     {
         // For an opaque picture: src·a + dst·(1 − src.a·a) with src.a = 1.
@@ -281,8 +287,9 @@ void Device::SetScissor(PixelRect region)
 
 void Device::SetBlend(BlendMode blend, float opacity)
 {
-    // The opacity tells only an alpha blend apart.
-    const std::pair state{blend, blend == BlendMode::Alpha ? std::min(opacity, 1.0f) : 1.0f};
+    // The opacity tells only an alpha blend and a replacement apart.
+    const bool isFaded = blend == BlendMode::Alpha || blend == BlendMode::Replace;
+    const std::pair state{blend, isFaded ? std::min(opacity, 1.0f) : 1.0f};
     if (std::exchange(blending, state) != state)
         ApplyBlend(state.first, state.second);
 }

@@ -36,7 +36,8 @@ public:
         bool tints = true;
         /// Below 1, an opaque picture is blended at this alpha, the blend's constant alpha, as a tint of white at that
         /// alpha would draw it: the software renderer blends so as fast as without, where a tint costs three times as
-        /// much. Over translucent pixels the blend would differ.
+        /// much. Over translucent pixels the blend would differ. Replacing, it is drawn at this alpha as over black,
+        /// which spares reading the target: the pixels that it gives over black.
         float opacity = 1;
         PixelRect scissor;
 

@@ -640,23 +640,44 @@ bool IsBacking(const DrawItem& backing, const DrawItem& item, Rect exact)
            !IsOnPixelCentre(exact.x) && !IsOnPixelCentre(exact.y);
 }
 
+/// Opaque black all over, as a camera's clear.
+bool IsBlackFill(const DrawItem& item)
+{
+    const auto isBlack = [&](const Vertex& vertex) { return vertex.color * item.color == Color::Black(); };
+    const bool replaces = item.blend == BlendMode::Alpha || item.blend == BlendMode::Replace;
+    return replaces && !item.texture && !item.material && !item.softCopy && item.mask == DrawItem::NoMask &&
+           !item.surface->mesh.vertices.empty() && std::ranges::all_of(item.surface->mesh.vertices, isBlack);
+}
+
+/// An opaque picture fading at a plain alpha whose one quad covers the region, drawn from the picture itself: over
+/// black it gives the region's every pixel, whatever lies under it.
+bool FadesOverAllOf(const DrawItem& item, PixelRect region)
+{
+    const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
+    const bool covers = exact.x <= region.x && exact.y <= region.y &&
+                        exact.x + exact.width >= region.x + region.width &&
+                        exact.y + exact.height >= region.y + region.height;
+    return covers && item.clip.Contains(region) && IsUprightPicture(item) && item.texture->Storage().IsOpaque() &&
+           FadeOf(item) && !IsScaledPicture(item, exact) && !IsHalvedPicture(item, exact);
+}
+
 /// With shortcuts, a large opaque item replaces what lies behind it, and a picture without a tint is only sampled: each
 /// looks the same, and costs the software renderer less. Either way, a large picture or text that falls texel for
 /// texel is left unfiltered: placed within a hundredth of a pixel of that, it differs from one filtered by a step or
 /// two. So is an opaque picture at a plain alpha blended at that alpha, but where its alpha cuts it out: it differs
-/// from one tinted by a step at most.
+/// from one tinted by a step at most. Over black (`overBlack`), it is drawn at that alpha without what lies under it.
 Device::Brush BrushFor(const DrawItem& item, PixelRect region, bool takesShortcuts, bool cutsOut, bool isOpaque,
-                       bool tinted)
+                       bool tinted, bool overBlack)
 {
     // Whole, not as a clip cuts it, as a carousel's cell half slid out.
     const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
     const bool isLarge = exact.width * exact.height >= LargeArea;
     Texture* texture = item.texture.get();
     const bool needsNoFilter = texture && (isLarge || IsText(*texture)) && item.IsPixelExact();
-    const float opacity = cutsOut || tinted ? 1 : OpacityFor(item, isOpaque);
+    const float opacity = cutsOut || tinted ? 1 : OpacityFor(item, isOpaque || overBlack);
     return {.texture = item.texture.get(),
             .material = item.material.get(),
-            .blend = takesShortcuts && isLarge && item.IsOpaque() ? BlendMode::Replace : item.blend,
+            .blend = overBlack || (takesShortcuts && isLarge && item.IsOpaque()) ? BlendMode::Replace : item.blend,
             .filters = texture && texture->filter != TextureFilter::Point && !needsNoFilter,
             .repeats = texture && (texture->wrap == TextureWrap::Repeat || item.uvOffset != Vec2(0)),
             .cutsOut = cutsOut,
@@ -1048,8 +1069,15 @@ void Painter::Paint(PixelRect region)
         copied.color = list.Items()[drawn[next]].color;
         Queue(copied, region, Taken::Tinted);
     }
+    const bool overBlack = !fading && FadesOverBlack(toDraw, next, cover, slot ? behind : drawn.size());
     for (; next < drawn.size(); ++next)
     {
+        if (overBlack && next < 2)
+        {
+            if (next == 1)
+                DrawOverBlack(drawn[next], region);
+            continue;
+        }
         if (slot && next == behind)
             SaveUnderlay(*slot, region, kept);
         // What an underlay keeps is drawn whole: the items that hide some of it now may not be there next time.
@@ -1100,6 +1128,22 @@ Painter::ToDraw Painter::FindToDraw(PixelRect region, std::size_t first, std::sp
             drawn.Add(index, open);
     }
     return drawn;
+}
+
+bool Painter::FadesOverBlack(const ToDraw& toDraw, std::size_t next, std::optional<std::size_t> cover,
+                             std::size_t saved) const
+{
+    const std::vector<std::size_t>& drawn = toDraw.items;
+    if (next != 0 || !cover || drawn.size() < 2 || drawn.front() != *cover || toDraw.shown[1] != painting || saved == 1)
+        return false;
+    const std::vector<DrawItem>& items = list.Items();
+    return IsBlackFill(items[drawn[0]]) && FadesOverAllOf(items[drawn[1]], painting);
+}
+
+void Painter::DrawOverBlack(std::size_t index, PixelRect region)
+{
+    UseMask(DrawItem::NoMask, region);
+    Queue(list.Items()[index], region, Taken::OverBlack);
 }
 
 void Painter::Draw(std::size_t index, PixelRect region)
@@ -1906,7 +1950,7 @@ void Painter::SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const
 void Painter::Queue(const DrawItem& item, PixelRect region, Taken taken)
 {
     const Device::Brush brush = BrushFor(item, region, takesShortcuts, taken == Taken::CutOut, taken == Taken::AsOpaque,
-                                         taken == Taken::Tinted);
+                                         taken == Taken::Tinted, taken == Taken::OverBlack);
     const Mesh& mesh = item.surface->mesh;
     const Vec2 toDevice = 2.0f / target->Size();
     const bool flipsTarget = target->Storage().isLikeWindow;

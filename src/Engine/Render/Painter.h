@@ -221,6 +221,13 @@ private:
     /// less drawn again than copied back.
     Underlay* SlotFor(PixelRect region, std::span<const std::size_t> kept);
     void SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const std::size_t> kept);
+    /// Whether the items to draw from `next` on begin with a black cover and an opaque picture fading over all of it,
+    /// as a backdrop fading in over a camera's clear, with no underlay to be saved (`saved`) between them: the picture
+    /// drawn at its alpha over black then gives the region's pixels alone, and the black is left out.
+    bool FadesOverBlack(const ToDraw& toDraw, std::size_t next, std::optional<std::size_t> cover,
+                        std::size_t saved) const;
+    /// Neither reads nor needs what lies under it.
+    void DrawOverBlack(std::size_t index, PixelRect region);
     void Draw(std::size_t index, PixelRect region);
     /// Where an item's shader needs its costly parts over only some of its pixels: those pixels, and the item as drawn
     /// without them elsewhere.
@@ -320,6 +327,8 @@ private:
         /// Tinted by the default shader even where the tint is white, which changes nothing: the items drawn from one
         /// copy then share a brush.
         Tinted,
+        /// As opaque, and at its plain alpha over black, whatever lies under it.
+        OverBlack,
     };
     void Queue(const DrawItem& item, PixelRect region, Taken taken = Taken::AsTheyAre);
     /// The batch that triangles of the brush touching those pixels join: the last one of that brush, unless a batch

@@ -854,6 +854,72 @@ TEST_F(RendererTest, AFadeOverAPlainColourDrawsTheColourAgainRatherThanKeepingIt
     }));
 }
 
+TEST_F(RendererTest, AnOpaquePictureFadingInOverBlackIsDrawnWithoutTheBlackAsOverIt)
+{
+    // As a backdrop fading in over a camera's clear, larger than the target and off its corner, a window in front.
+    const TexturePtr noise = Texture::FromBitmap(RandomPicture(180, 300, 1));
+    const TexturePtr small = Texture::FromBitmap(RandomPicture(45, 75, 1));
+    struct Case
+    {
+        const char* name;
+        Color behind;
+        TexturePtr picture;
+        PixelRect at;
+        bool leavesOutBehind;
+    };
+    const Case cases[] = {
+        {"texel for texel", Color::Black(), noise, {-15, -16, 180, 300}, true},
+        {"enlarged", Color::Black(), small, {-15, -16, 180, 300}, true},
+        {"over dark blue", Color(0, 0, 0.1f), noise, {-15, -16, 180, 300}, false},
+        {"short of an edge", Color::Black(), noise, {-15, 2, 180, 300}, false},
+    };
+    for (const auto& [name, behind, picture, at, leavesOutBehind] : cases)
+    {
+        const auto list = [&](float alpha, Vec2 windowAt) {
+            DrawList drawn(Fade::Size);
+            drawn.Add(DrawItem::Filling(Fade::Size, nullptr, behind, BlendMode::Alpha));
+            DrawItem backdrop =
+                DrawItem::Filling({at.width, at.height}, picture, Color::White().WithAlpha(alpha), BlendMode::Alpha);
+            backdrop.toPixels = Fade::Moved(Vec2(at.x, at.y));
+            backdrop.clip = {0, 0, Fade::Size.width, Fade::Size.height};
+            drawn.Add(std::move(backdrop));
+            DrawItem window = DrawItem::Filling({120, 50}, nullptr, Blue.WithAlpha(0.7f), BlendMode::Alpha);
+            window.toPixels = Fade::Moved(windowAt);
+            window.clip = {0, 0, Fade::Size.width, Fade::Size.height};
+            drawn.Add(std::move(window));
+            return drawn;
+        };
+        Painting keeping(true, true), plain(false, false);
+        const TexturePtr target = Texture::CreateTarget(Fade::Size.width, Fade::Size.height);
+        const TexturePtr reference = Texture::CreateTarget(Fade::Size.width, Fade::Size.height);
+        Device& device = Device::Current();
+        // The whole target as it fades, then a small region apart as the window moves, whose underlay holds the black
+        // and the picture: drawn over the picture kept there, as before.
+        const PixelRect whole{0, 0, Fade::Size.width, Fade::Size.height};
+        for (const float alpha : {0.02f, 0.3f, 0.5f, 0.77f, 0.99f})
+        {
+            const std::uint64_t before = device.Draws();
+            keeping.Paint(list(alpha, {15, 20}), target, {whole});
+            EXPECT_EQ(device.Draws() - before, leavesOutBehind ? 2u : 3u) << name << ", alpha " << alpha;
+            const DrawList drawn = list(alpha, {15, 20});
+            Painter afresh(drawn, reference, Color::Black());
+            afresh.takesShortcuts = false;
+            afresh.Paint(whole);
+            ASSERT_EQ(LargestDifference(Graphics::ReadPixels(target), Graphics::ReadPixels(reference)), 0)
+                << name << ", alpha " << alpha;
+        }
+        // The software renderer's shortcut for rectangles steps through a scaled picture drawn in part from the
+        // region's corner, a step apart from the same drawn whole.
+        const int steps = picture == small ? 1 : 0;
+        for (const float y : {21.0f, 23.0f, 25.0f})
+        {
+            keeping.Paint(list(0.5f, {15, y}), target);
+            plain.Paint(list(0.5f, {15, y}), reference, {whole});
+            ASSERT_LE(LargestDifference(Graphics::ReadPixels(target), Graphics::ReadPixels(reference)), steps) << name;
+        }
+    }
+}
+
 TEST_F(RendererTest, PicturesOfOneBrushAreDrawnTogetherUnlessWhatLiesBetweenThemOverlapsThem)
 {
     // As a prompt: a sparkle, its words and another sparkle, over a backdrop. Where the second sparkle lies over the
