@@ -54,6 +54,12 @@ constexpr std::size_t MostVerticesKept = 2048;
 constexpr int LargestPlacedCopy = 1024 * 1536;
 constexpr std::size_t MostPlacedCopies = 2;
 
+/// A sliced picture is copied from about a quarter of a screen, as a message window, up to about half of one, as a
+/// dialog's frame; a few are kept, for the frames that a screen shows together, and a few more seen.
+constexpr int LargestSlicedCopy = 750 * 640;
+constexpr std::size_t MostSlicedCopies = 3;
+constexpr std::size_t MostSlicedSeen = 8;
+
 /// A composite is of about a character's body, or of one of a few large pictures of a screen that fades in: up to
 /// four are kept, for two characters fading in together or a loading screen's pictures, and no more than two bodies'
 /// pixels' worth.
@@ -144,15 +150,37 @@ bool IsWhole(float pixels)
     return std::abs(pixels - std::round(pixels)) < 0.01f;
 }
 
+/// Neither turned, mirrored nor seen in perspective.
+bool IsUpright(const Mat4& m)
+{
+    return m[0].x > 0 && m[1].y > 0 && m[0].y == 0 && m[1].x == 0 && m[0].w == 0 && m[1].w == 0 && m[2].w == 0 &&
+           m[3].w == 1;
+}
+
 /// A picture drawn as one upright quad, neither turned, mirrored nor repeated, and filtered.
 bool IsUprightPicture(const DrawItem& item)
 {
     const Texture* texture = item.texture.get();
-    const Mat4& m = item.toPixels;
-    const bool isUpright = m[0].x > 0 && m[1].y > 0 && m[0].y == 0 && m[1].x == 0 && m[0].w == 0 && m[1].w == 0 &&
-                           m[2].w == 0 && m[3].w == 1;
-    return texture && !item.softCopy && item.surface->isRectangle && isUpright &&
+    return texture && !item.softCopy && item.surface->isRectangle && IsUpright(item.toPixels) &&
            texture->filter != TextureFilter::Point && texture->wrap != TextureWrap::Repeat && item.uvOffset == Vec2(0);
+}
+
+/// A large picture of several upright quads, as a window's nine slices, filtered, blended as it is and untinted, each
+/// corner on a whole pixel: its pixels are just those of its quads, and each takes what filtering gives it there.
+bool IsSlicedPicture(const DrawItem& item)
+{
+    const Texture* texture = item.texture.get();
+    if (!texture || item.material || item.softCopy || item.surface->isRectangle || item.mask != DrawItem::NoMask ||
+        item.blend != BlendMode::Alpha || texture->filter == TextureFilter::Point ||
+        texture->wrap == TextureWrap::Repeat || item.uvOffset != Vec2(0) || !IsUpright(item.toPixels) || item.Tints())
+        return false;
+    const int area = item.bounds.Area();
+    const auto isOnWholePixels = [&](const Vertex& vertex) {
+        const Vec2 pixel = Project(item.toPixels, vertex.position);
+        return IsWhole(pixel.x) && IsWhole(pixel.y);
+    };
+    return area >= LargeArea && area <= LargestSlicedCopy &&
+           std::ranges::all_of(item.surface->mesh.vertices, isOnWholePixels);
 }
 
 /// The same from a file, without a material.
@@ -539,10 +567,10 @@ TexturePtr PictureAlone(const DrawItem& item, Vec2 corner, glm::ivec2 size)
     return pixels;
 }
 
-/// Drawn from a copy made at its place: the same triangles, each pixel taking the copy's texel under its centre.
-DrawItem DrawnInPlace(const DrawItem& item, Rect exact, const TexturePtr& copy)
+/// Drawn from a copy made at its place, its corner at `corner`: the same triangles, each pixel taking the copy's
+/// texel under its centre.
+DrawItem DrawnInPlace(const DrawItem& item, Vec2 corner, const TexturePtr& copy)
 {
-    const Vec2 corner = glm::floor(exact.Min());
     Mesh mesh = item.surface->mesh;
     for (Vertex& vertex : mesh.vertices)
     {
@@ -1019,9 +1047,9 @@ std::optional<DrawItem> GlyphsIntoCopy(const DrawItem& item, std::span<const Tak
 
 Painter::Painter(const DrawList& list, TexturePtr target, Color background, Kept* kept)
     : list(list), target(std::move(target)), background(background), underlays(kept ? &kept->underlays : nullptr),
-      copies(kept ? &kept->copies : nullptr), halves(kept ? &kept->halves : nullptr),
-      fadings(kept ? &kept->fadings : nullptr), composites(kept ? &kept->composites : nullptr),
-      batches(kept ? kept->scratch.batches : own.batches),
+      copies(kept ? &kept->copies : nullptr), slices(kept ? &kept->slices : nullptr),
+      halves(kept ? &kept->halves : nullptr), fadings(kept ? &kept->fadings : nullptr),
+      composites(kept ? &kept->composites : nullptr), batches(kept ? kept->scratch.batches : own.batches),
       transformed(kept ? kept->scratch.transformed : own.transformed)
 {
     // A copy at its place serves the frames of one fade, and holds megabytes: once a list was painted without it, it
@@ -1159,6 +1187,9 @@ void Painter::Draw(std::size_t index, PixelRect region)
         return DrawCopied(*copied, region);
     if (halved)
         return Queue(*halved, region);
+    // With the shortcuts or without: drawn from its copy, each pixel is the one drawn from its slices.
+    if (const std::optional<DrawItem> sliced = FromSlicedCopy(item))
+        return Queue(*sliced, region);
     std::optional<Confined> confined = ConfinedOf(item);
     if (confined && confined->isCopied)
         confined->composite = CompositeFor(index, confined->elsewhere, region, false);
@@ -1413,7 +1444,7 @@ std::optional<DrawItem> Painter::FromPlacedCopy(const DrawItem& item)
     ScaledCopy* found = FindCopy(item, key);
     ScaledCopy& copy = found ? *found : MakePlacedCopy(item, exact, key);
     copy.drawnIn = list.Generation();
-    return DrawnInPlace(item, exact, copy.pixels);
+    return DrawnInPlace(item, glm::floor(exact.Min()), copy.pixels);
 }
 
 Painter::ScaledCopy& Painter::MakePlacedCopy(const DrawItem& item, Rect exact, std::uint64_t key)
@@ -1436,14 +1467,89 @@ Painter::ScaledCopy& Painter::MakePlacedCopy(const DrawItem& item, Rect exact, s
 
 Painter::ScaledCopy* Painter::FindCopy(const DrawItem& item, std::uint64_t key)
 {
+    return FindCopyIn(*copies, item, key);
+}
+
+Painter::ScaledCopy* Painter::FindCopyIn(ScaledCopies& made, const DrawItem& item, std::uint64_t key)
+{
     const auto holds = [&](const ScaledCopy& copy) {
         return copy.key == key && copy.source.lock() == item.texture && copy.pixels->Storage().ContentHash() == key;
     };
-    const auto found = std::ranges::find_if(*copies, holds);
-    if (found == copies->end())
+    const auto found = std::ranges::find_if(made, holds);
+    if (found == made.end())
         return nullptr;
-    std::rotate(found, std::next(found), copies->end());
-    return &copies->back();
+    std::rotate(found, std::next(found), made.end());
+    return &made.back();
+}
+
+std::optional<DrawItem> Painter::FromSlicedCopy(const DrawItem& item)
+{
+    if (!slices || !IsSlicedPicture(item))
+        return std::nullopt;
+    const PixelRect area = item.bounds.Intersection(item.clip).Intersection(list.Whole());
+    if (area.IsEmpty())
+        return std::nullopt;
+    Hasher hasher;
+    hasher.Add(PlacedCopyKey(item)).Add(area);
+    const std::uint64_t key = hasher.Value();
+    ScaledCopy* found = FindCopyIn(slices->copies, item, key);
+    if (!found && !IsSlicedDrawnAgain(key))
+        return std::nullopt;
+    ScaledCopy& copy = found ? *found : MakeSlicedCopy(item, area, key);
+    copy.drawnIn = list.Generation();
+    return DrawnInPlace(item, Vec2(area.x, area.y), copy.pixels);
+}
+
+bool Painter::IsSlicedDrawnAgain(std::uint64_t key)
+{
+    std::vector<SlicedCopies::Seen>& seen = slices->seen;
+    const auto found = std::ranges::find(seen, key, &SlicedCopies::Seen::key);
+    if (found == seen.end())
+    {
+        if (seen.size() >= MostSlicedSeen)
+            seen.erase(seen.begin());
+        seen.push_back({key, list.Generation()});
+        return false;
+    }
+    // Drawn only in another region of this list, it may yet move in the next.
+    if (found->generation == list.Generation())
+        return false;
+    if (++found->lists < 3)
+    {
+        found->generation = list.Generation();
+        std::rotate(found, std::next(found), seen.end());
+        return false;
+    }
+    seen.erase(found);
+    return true;
+}
+
+Painter::ScaledCopy& Painter::MakeSlicedCopy(const DrawItem& item, PixelRect area, std::uint64_t key)
+{
+    Flush();
+    ScaledCopies& made = slices->copies;
+    std::erase_if(made, [](const ScaledCopy& copy) { return copy.source.expired(); });
+    if (made.size() >= MostSlicedCopies)
+        made.erase(made.begin());
+    // Drawn alone where it lies in the target, so that each pixel is filtered at the very fractions of a texel that it
+    // is drawn at, to the last step of a channel, which a copy drawn elsewhere is not; then what it drew over is put
+    // back, the pixels outside the region being painted included.
+    const PixelRect whole{0, 0, area.width, area.height};
+    const TexturePtr saved = Texture::CreateTarget(area.width, area.height);
+    device.Copy(*target, area, *saved, {0, 0});
+    device.SetTarget(*target, !list.Masks().empty());
+    device.Clear(area, Color::Clear());
+    DrawItem alone = item;
+    alone.blend = BlendMode::Replace;
+    Queue(alone, area);
+    Flush();
+    const TexturePtr pixels = Texture::CreateTarget(area.width, area.height);
+    pixels->filter = TextureFilter::Point;
+    device.Copy(*target, area, *pixels, {0, 0});
+    device.Copy(*saved, whole, *target, {area.x, area.y});
+    pixels->Storage().SetContentHash(key);
+    device.SetTarget(*target, !list.Masks().empty());
+    return made.emplace_back(ScaledCopy{.source = item.texture, .key = key, .pixels = pixels});
 }
 
 Painter::Copied Painter::DrawnFrom(const DrawItem& item, Rect exact, const ScaledCopy& copy)

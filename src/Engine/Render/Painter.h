@@ -145,11 +145,33 @@ public:
         std::vector<Device::Vertex> transformed;
     };
 
+    /// Large sliced pictures, as a message window's frame, each as drawn where it lies: drawn from it texel for texel,
+    /// a window in front of a fade costs a software renderer a third of what filtering its slices does. One is copied
+    /// once it is drawn at the same place in a third list, so that one that moves, as in a list that scrolls, never is,
+    /// nor a dialog drawn once more before it fades out.
+    struct SlicedCopies
+    {
+        /// A sliced picture drawn, not yet copied.
+        struct Seen
+        {
+            std::uint64_t key = 0;
+            /// Of the list that it was last drawn in.
+            std::uint64_t generation = 0;
+            /// In how many lists.
+            int lists = 1;
+        };
+
+        ScaledCopies copies;
+        /// The least recently drawn first.
+        std::vector<Seen> seen;
+    };
+
     /// What painting keeps from one frame to the next.
     struct Kept
     {
         Underlays underlays;
         ScaledCopies copies;
+        SlicedCopies slices;
         HalfCopies halves;
         FadingCopies fadings;
         Composites composites;
@@ -172,8 +194,8 @@ public:
     static bool NeedsWholePicture(const DrawList& list);
 
     /// Off for checking the painting: every item is then drawn, hidden or not, blended as it asks and shaded with its
-    /// tint, without the shortcuts that look the same; but for an opaque picture at a plain alpha, and for the plain
-    /// part of a confined item drawn from a copy at its place.
+    /// tint, without the shortcuts that look the same; but for an opaque picture at a plain alpha, for the plain part
+    /// of a confined item drawn from a copy at its place, and for a sliced picture drawn from its copy.
     bool takesShortcuts = true;
     /// Where known, for each item of the list, whether it changed since the last painting (`DamageTracker::Changed`):
     /// what an underlay keeps is then what lies behind the first that did. Otherwise it keeps what lies across the
@@ -269,6 +291,12 @@ private:
     /// The pixels of `plain` in the pieces, blended from its composite at the fade's alpha.
     void DrawFromComposite(const Composite& composite, const DrawItem& plain, std::span<const PixelRect> pieces,
                            PixelRect region);
+    /// The item as drawn from the copy of its slices, made now if need be; none when it is not a sliced picture that
+    /// can be.
+    std::optional<DrawItem> FromSlicedCopy(const DrawItem& item);
+    /// Whether the sliced picture of that key was drawn in two earlier lists, noting that it is drawn in this one.
+    bool IsSlicedDrawnAgain(std::uint64_t key);
+    ScaledCopy& MakeSlicedCopy(const DrawItem& item, PixelRect area, std::uint64_t key);
     /// An item drawn from a copy of its picture.
     struct Copied
     {
@@ -287,6 +315,7 @@ private:
     ScaledCopy& MakePlacedCopy(const DrawItem& item, Rect exact, std::uint64_t key);
     /// The copy of that key, made the most recently used; null when there is none.
     ScaledCopy* FindCopy(const DrawItem& item, std::uint64_t key);
+    static ScaledCopy* FindCopyIn(ScaledCopies& made, const DrawItem& item, std::uint64_t key);
     static Copied DrawnFrom(const DrawItem& item, Rect exact, const ScaledCopy& copy);
     const ScaledCopy& MakeScaledCopy(const DrawItem& item, Rect exact, std::uint64_t key);
     /// Draws an opaque box and the scaled picture in front of it, if they are one's backing, as one opaque copy of
@@ -346,6 +375,7 @@ private:
     Color background;
     Underlays* underlays;
     ScaledCopies* copies;
+    SlicedCopies* slices;
     HalfCopies* halves;
     FadingCopies* fadings;
     Composites* composites;

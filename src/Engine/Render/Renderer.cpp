@@ -92,6 +92,11 @@ void Renderer::ForgetCopiesOfUnloaded(const DrawList& list)
         const TexturePtr source = copy.source.lock();
         return !source || !source->Storage().IsOnDevice();
     });
+    std::erase_if(kept.slices.copies, [&](const Painter::ScaledCopy& copy) {
+        const TexturePtr source = copy.source.lock();
+        return !source || !source->Storage().IsOnDevice() ||
+               std::ranges::count(list.Items(), source, &DrawItem::texture) == 0;
+    });
     std::erase_if(kept.halves, [&](const Painter::HalfCopy& copy) {
         const TexturePtr source = copy.source.lock();
         return !source || !source->Storage().IsOnDevice() ||

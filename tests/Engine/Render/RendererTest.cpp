@@ -1596,6 +1596,77 @@ TEST_F(RendererTest, ASlicedPicturesCentreOfOneColourIsDrawnAsAFillAsItsTexelsDr
     EXPECT_FALSE(isFilled());
 }
 
+/// The screen drawn by a painter that keeps nothing from one frame to the next: each sliced picture from its slices.
+Bitmap DrawnWithoutCopies(bool takesShortcuts = false)
+{
+    const DrawList list(SceneSurvey::OfScreen());
+    const TexturePtr picture = Texture::CreateTarget(list.Size().width, list.Size().height);
+    Painter painter(list, picture, Color::Black());
+    painter.takesShortcuts = takesShortcuts;
+    painter.Paint(list.Whole());
+    return Graphics::ReadPixels(picture);
+}
+
+TEST_F(RendererTest, ASlicedPictureInFrontOfAFadeIsDrawnFromACopyAtItsPlaceAsFromItsSlices)
+{
+    Service<Screen>().SetSize({750, 1334});
+    AddPatch(canvas, Color::White(), {0, 0}, {750, 1334})->texture = Texture::FromBitmap(RandomPicture(75, 133, 1));
+    // A figure recoloured in each frame behind a message window, narrower than the window: the window is drawn again
+    // in each frame, in part.
+    const Ref<Patch> figure = AddPatch(canvas, Color::White(), {20, -100}, {634, 900});
+    figure->texture = Texture::FromBitmap(RandomPicture(90, 120, 0.8f));
+    const Ref<Image> window = SceneObject::Create("Window", canvas)->AddComponent<Image>();
+    window->SetSprite(std::make_shared<Sprite>(
+        Sprite{.texture = Texture::FromBitmap(RandomPicture(64, 60, 0.85f)), .border = {28, 27, 28, 27}}));
+    window->SetType(Image::Type::Sliced);
+    window->Owner()->SetSize({722, 286});
+    const Painter::ScaledCopies& slices = Service<Renderer>().Kept().slices.copies;
+    const char* const perf = std::getenv("LP_PERF");
+    const bool fastPathIsOff = perf && std::string_view(perf).find("no_rast_linear") != std::string_view::npos;
+    struct Case
+    {
+        Vec2 position;
+        Color color;
+        /// In each frame.
+        Vec2 move;
+        /// Of the window's slices at its place, drawn from since the case before.
+        std::size_t copies;
+    };
+    // On whole pixels, then off them, tinted, moving by whole pixels, and at another place.
+    const Case cases[] = {{{0, -500}, Color::White(), {0, 0}, 1},
+                          {{0.5f, -500}, Color::White(), {0, 0}, 0},
+                          {{0, -500}, Color(0.9f, 0.95f, 1), {0, 0}, 0},
+                          {{0, -520}, Color::White(), {0, 3}, 0},
+                          {{10, -481}, Color::White(), {0, 0}, 1}};
+    std::vector<TexturePtr> made;
+    for (const Case& each : cases)
+    {
+        window->Owner()->SetAnchoredPosition(each.position);
+        window->SetColor(each.color);
+        const std::size_t before = made.size();
+        for (const float shade : {0.1f, 0.35f, 0.6f, 0.85f, 1.0f})
+        {
+            window->Owner()->SetAnchoredPosition(window->Owner()->AnchoredPosition() + each.move);
+            figure->SetColor(Color(1, shade, 1 - shade / 2));
+            // The very pixels, the window's outside the region drawn again included; on the software renderer's fast
+            // path, which steps through a scaled picture from the corner of each region drawn, within a step.
+            const Bitmap drawn = Graphics::CaptureScreen();
+            EXPECT_LE(LargestDifference(drawn, DrawnWithoutCopies(!fastPathIsOff)), fastPathIsOff ? 0 : 1)
+                << each.position.x << " at " << shade;
+            for (const Painter::ScaledCopy& copy : slices)
+            {
+                if (copy.drawnIn == Service<Renderer>().Kept().generation && std::ranges::count(made, copy.pixels) == 0)
+                    made.push_back(copy.pixels);
+            }
+        }
+        EXPECT_EQ(made.size() - before, each.copies) << each.position.x;
+    }
+    // Once it leaves the screen, so does its copy.
+    window->SetEnabled(false);
+    Graphics::CaptureScreen();
+    EXPECT_TRUE(slices.empty());
+}
+
 /// A figure in clear margins whose middle is opaque, its edges translucent, and a translucent streak down its middle in
 /// some of its rows, as a character's hair against its body.
 Bitmap FigureWithOpaqueMiddle()
