@@ -298,11 +298,15 @@ std::optional<PixelRect> DrawItem::PixelsCentredIn(Rect uv) const
 
 std::optional<std::vector<PixelRect>> DrawItem::PixelsShown() const
 {
-    const TextureStorage* storage = WithKnownFigure(*this);
-    if (!storage)
+    return WithKnownFigure(*this) ? PixelsOfFigure() : std::nullopt;
+}
+
+std::optional<std::vector<PixelRect>> DrawItem::PixelsOfFigure() const
+{
+    if (!texture || !texture->Storage().ShownTexels() || texture->wrap == TextureWrap::Repeat || uvOffset != Vec2(0))
         return std::nullopt;
     std::vector<PixelRect> pieces;
-    for (const PixelRect& band : storage->ShownBands())
+    for (const PixelRect& band : texture->Storage().ShownBands())
     {
         const std::optional<PixelRect> pixels = PixelsWithin(ReachOf(*this, band));
         if (!pixels)

@@ -37,6 +37,8 @@ struct DrawItem
     /// The pixels that the texels of its picture other than clear ones may reach, where it draws nothing from a clear
     /// one, as pieces that share no pixel, band by band of the picture's rows; none where that is not known.
     std::optional<std::vector<PixelRect>> PixelsShown() const;
+    /// The same pieces whatever it draws from a clear texel, as for its picture drawn alone, unblended.
+    std::optional<std::vector<PixelRect>> PixelsOfFigure() const;
     /// Where a change of it shows: round the pixels of its picture's figure where those are known, else its bounds.
     PixelRect Reach() const;
     /// Where it may look different from an item of the same `lookHash` that drew this geometry: round the triangles

@@ -547,8 +547,45 @@ void CutAlongFigure(PixelRect piece, const Painter::CopiedFigure& figure, glm::i
     }
 }
 
-/// The item's picture alone, untinted and unblended, moved so that `corner` falls on the copy's corner.
-TexturePtr PictureAlone(const DrawItem& item, Vec2 corner, glm::ivec2 size)
+/// The software renderer fills a target tile by tile, and copies a scaled picture along each row of a tile from where
+/// the tile or the scissor starts it, which may round a texel a step apart: a piece that starts on the tiles' edges
+/// takes the very texels that the whole takes.
+PixelRect OnTiles(PixelRect piece, PixelSize size)
+{
+    constexpr int Tile = 64;
+    const auto down = [](int at) { return at / Tile * Tile; };
+    const auto up = [](int at) { return (at + Tile - 1) / Tile * Tile; };
+    const int left = down(piece.x), right = std::min(up(piece.x + piece.width), size.width);
+    // Its rows counted from the top, as the target is laid out.
+    const int fromTop = down(size.height - piece.y - piece.height),
+              toTop = std::min(up(size.height - piece.y), size.height);
+    return {left, size.height - toTop, right - left, toTop - fromTop};
+}
+
+/// The picture's figure alone: a piece of the item for each run of rows that its texels other than clear ones reach,
+/// the rest left clear, where those are known; the item whole where not.
+DrawList FigureAlone(DrawItem item, PixelSize size)
+{
+    // Its figure is found as it is decoded, which drawing it would do anyway.
+    item.texture->Decode();
+    DrawList figure(size);
+    figure.Add(std::move(item));
+    const auto pieces = figure.Items().empty() ? std::nullopt : figure.Items().front().PixelsOfFigure();
+    if (!pieces)
+        return figure;
+    DrawList parts(size);
+    for (const PixelRect& piece : *pieces)
+    {
+        DrawItem part = figure.Items().front();
+        part.clip = OnTiles(piece, size);
+        parts.Add(std::move(part));
+    }
+    return parts;
+}
+
+/// The item's picture alone, untinted and unblended, moved so that `corner` falls on the copy's corner; where
+/// `figureAlone`, only the pixels that its figure reaches, as the rest would be clear.
+TexturePtr PictureAlone(const DrawItem& item, Vec2 corner, glm::ivec2 size, bool figureAlone = false)
 {
     const TexturePtr pixels = Texture::CreateTarget(size.x, size.y);
     pixels->filter = TextureFilter::Point;
@@ -562,7 +599,10 @@ TexturePtr PictureAlone(const DrawItem& item, Vec2 corner, glm::ivec2 size)
                    .blend = BlendMode::Replace,
                    .clip = {0, 0, size.x, size.y}};
     DrawList picture({size.x, size.y});
-    picture.Add(std::move(alone));
+    if (figureAlone)
+        picture = FigureAlone(std::move(alone), {size.x, size.y});
+    else
+        picture.Add(std::move(alone));
     Painter(picture, pixels, Color::Clear()).Paint(picture.Whole());
     return pixels;
 }
@@ -1458,8 +1498,8 @@ Painter::ScaledCopy& Painter::MakePlacedCopy(const DrawItem& item, Rect exact, s
     // Moved by whole pixels only, the copy's pixels lie where the screen's do.
     const Vec2 corner = glm::floor(exact.Min());
     const glm::ivec2 size = glm::ivec2(glm::ceil(exact.Max()) - corner);
-    ScaledCopy& copy = copies->emplace_back(
-        ScaledCopy{.source = item.texture, .key = key, .pixels = PictureAlone(item, corner, size), .isPlaced = true});
+    ScaledCopy& copy = copies->emplace_back(ScaledCopy{
+        .source = item.texture, .key = key, .pixels = PictureAlone(item, corner, size, true), .isPlaced = true});
     copy.pixels->Storage().SetContentHash(key);
     device.SetTarget(*target, !list.Masks().empty());
     return copy;

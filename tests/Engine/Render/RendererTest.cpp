@@ -1741,6 +1741,46 @@ TEST_F(RendererTest, AFadingConfinedPicturesOpaqueMiddleIsBlendedAtItsAlphaAsIts
     }
 }
 
+TEST_F(RendererTest, AFiguresCopyAtItsPlaceIsDrawnOnlyWhereItsTexelsReachYetHoldsTheTexelsOfTheWholeCopy)
+{
+    Service<Screen>().SetSize({750, 1334});
+    RegisterFadingFigure();
+    AddPatch(canvas, Blue, {0, 0}, {750, 1400});
+    struct Case
+    {
+        Bitmap figure;
+        Vec2 position, size;
+    };
+    // Enlarged and shrunk, off the pixel grid and on it.
+    const Case cases[] = {{FigureWithOpaqueMiddle(), {-40.25f, 7.5f}, {520, 1040}},
+                          {FigureWithOpaqueMiddle(), {13.7f, -21.3f}, {300, 610}},
+                          {StandingFigure(), {0, 0}, {520, 610}},
+                          {FigureInMargins(700, 800, {61, 97, 503, 600}), {13.7f, -21.3f}, {520, 610}}};
+    const auto& copies = Service<Renderer>().Kept().copies;
+    for (const Case& each : cases)
+    {
+        const Ref<Patch> picture = AddPatch(canvas, Color::White().WithAlpha(0.6f), each.position, each.size);
+        const MaterialPtr material = Material::Create("Test/FadingFigure");
+        material->SetInt("_Marked", 1);
+        material->SetVector("_Area", {0.4f, 0.6f, 0.3f, 0.2f});
+        picture->SetMaterial(material);
+        const auto copied = [&](const TexturePtr& texture) {
+            picture->texture = texture;
+            picture->Invalidate();
+            EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh()) << each.size.x;
+            // The one last drawn from.
+            const auto copy = std::ranges::find_if(copies | std::views::reverse, &Painter::ScaledCopy::isPlaced);
+            return copy == copies.rend() ? Bitmap() : Graphics::ReadPixels(copy->pixels);
+        };
+        // Not knowing its figure, its copy is drawn whole.
+        const Bitmap whole = copied(WithoutShownTexels(each.figure));
+        const Bitmap figure = copied(Texture::FromBitmap(each.figure));
+        ASSERT_FALSE(whole.pixels.empty());
+        EXPECT_TRUE(figure == whole) << each.size.x << " " << LargestDifference(figure, whole);
+        DestroyImmediate(picture->Owner());
+    }
+}
+
 TEST_F(RendererTest, AFadingConfinedPicturesPlainPartIsBlendedFromOneCompositeWhileWhatLiesBehindStaysTheSame)
 {
     Service<Screen>().SetSize({750, 1334});
