@@ -427,6 +427,44 @@ std::vector<PixelRect> HiddenByCover(const DrawItem& item, const Shader::Confine
     return JoinedWhereCheaper(PixelsCentredInEach(item, uvs));
 }
 
+/// The pieces of a costly part that its cover leaves, taken two at a time as the rectangle round them, and any other
+/// piece inside it, where the hidden pixels between them, which come out clear, are too few to be worth the draw that
+/// another piece costs; never where the rectangle would take in part of another piece, which would be drawn twice.
+std::vector<PixelRect> TakenTogetherWhereCheaper(std::vector<PixelRect> pieces)
+{
+    struct Joining
+    {
+        PixelRect joined;
+        int hidden;
+    };
+    for (;;)
+    {
+        std::optional<Joining> cheapest;
+        for (std::size_t one = 0; one < pieces.size(); ++one)
+        {
+            for (std::size_t other = one + 1; other < pieces.size(); ++other)
+            {
+                const PixelRect joined = pieces[one].Union(pieces[other]);
+                int hidden = joined.Area();
+                bool cutsAnother = false;
+                for (const PixelRect& piece : pieces)
+                {
+                    if (joined.Contains(piece))
+                        hidden -= piece.Area();
+                    else if (joined.Overlaps(piece))
+                        cutsAnother = true;
+                }
+                if (!cutsAnother && hidden < (cheapest ? cheapest->hidden : FewestHiddenPixels))
+                    cheapest = Joining{joined, hidden};
+            }
+        }
+        if (!cheapest)
+            return pieces;
+        std::erase_if(pieces, [&](const PixelRect& piece) { return cheapest->joined.Contains(piece); });
+        pieces.push_back(cheapest->joined);
+    }
+}
+
 /// Gives `to` the pixels between those corners, if any.
 void TakePiece(const auto& to, int left, int bottom, int right, int top)
 {
@@ -1239,7 +1277,8 @@ void Painter::Draw(std::size_t index, PixelRect region)
     // with or without the shortcuts, and drawing afresh compares like with like. From a composite, a pixel where the
     // figure is clear may be a step off too, blended with itself: it is drawn only where the figure shows, either way.
     if (!takesShortcuts && !(confined && confined->composite) && !composite)
-        return confined && confined->isCopied ? DrawConfined(item, *confined, region, region) : Queue(item, region);
+        return confined && confined->isCopied ? DrawConfined(item, *confined, std::span(&region, 1), region)
+                                              : Queue(item, region);
     // After the mask, which is made for the whole region. The same triangles, cut by the scissor: each pixel takes the
     // coordinates that it would have taken.
     const std::optional<std::vector<PixelRect>> shown = item.PixelsShown();
@@ -1249,16 +1288,16 @@ void Painter::Draw(std::size_t index, PixelRect region)
     const std::vector<PixelRect> pieces = shown && !cutsNothing ? *shown : std::vector{region};
     if (composite)
         return DrawFromComposite(*composite, item, pieces, region);
+    std::vector<PixelRect> within;
     for (const PixelRect& piece : pieces)
     {
-        const PixelRect within = piece.Intersection(region);
-        if (within.IsEmpty())
-            continue;
-        if (confined)
-            DrawConfined(item, *confined, within, region);
-        else
-            Queue(item, within);
+        if (const PixelRect part = piece.Intersection(region); !part.IsEmpty())
+            within.push_back(part);
     }
+    if (confined)
+        return DrawConfined(item, *confined, within, region);
+    for (const PixelRect& part : within)
+        Queue(item, part);
 }
 
 std::optional<Painter::Confined> Painter::ConfinedOf(const DrawItem& item)
@@ -1295,25 +1334,35 @@ void Painter::TintedOrShaded(DrawItem& item, const MaterialPtr& material)
     held.push_back(material);
 }
 
-void Painter::DrawConfined(const DrawItem& item, const Confined& confined, PixelRect piece, PixelRect region)
+void Painter::DrawConfined(const DrawItem& item, const Confined& confined, std::span<const PixelRect> pieces,
+                           PixelRect region)
 {
-    if (const PixelRect inside = confined.costly.Intersection(piece); !inside.IsEmpty())
-        QueueCostly(item, confined, inside);
-    std::vector<PixelRect> pieces;
-    AddOutside(piece, confined.costly, pieces);
+    QueueCostly(item, confined, pieces);
+    std::vector<PixelRect> plain;
+    for (const PixelRect& piece : pieces)
+        AddOutside(piece, confined.costly, plain);
     if (confined.composite)
-        return DrawFromComposite(*confined.composite, confined.elsewhere, pieces, region);
+        return DrawFromComposite(*confined.composite, confined.elsewhere, plain, region);
     if (!confined.opaque.empty())
-        return DrawPlainPart(confined, pieces, region);
-    for (const PixelRect& plain : pieces)
-        Queue(confined.elsewhere, plain);
+        return DrawPlainPart(confined, plain, region);
+    for (const PixelRect& part : plain)
+        Queue(confined.elsewhere, part);
 }
 
-void Painter::QueueCostly(const DrawItem& item, const Confined& confined, PixelRect inside)
+void Painter::QueueCostly(const DrawItem& item, const Confined& confined, std::span<const PixelRect> pieces)
 {
-    // The item's own triangles under a scissor for each piece, each pixel shaded as the item drawn whole shades it.
-    const auto queue = [&](PixelRect piece) { Queue(item, piece); };
-    CutAlongRuns(inside, confined.hidden, queue, [](PixelRect) {});
+    // Of all the pieces at once: each piece of the costly part is a draw, and those of two pieces of the item may be
+    // taken together. The item's own triangles under a scissor for each, each pixel shaded as the item drawn whole
+    // shades it.
+    std::vector<PixelRect> costly;
+    const auto take = [&](PixelRect part) { costly.push_back(part); };
+    for (const PixelRect& piece : pieces)
+    {
+        if (const PixelRect inside = confined.costly.Intersection(piece); !inside.IsEmpty())
+            CutAlongRuns(inside, confined.hidden, take, [](PixelRect) {});
+    }
+    for (const PixelRect& part : TakenTogetherWhereCheaper(std::move(costly)))
+        Queue(item, part);
 }
 
 void Painter::DrawPlainPart(const Confined& confined, std::span<const PixelRect> pieces, PixelRect region)

@@ -273,10 +273,11 @@ private:
     std::optional<Confined> ConfinedOf(const DrawItem& item);
     /// Gives the item the material, or the plain tint that it amounts to.
     void TintedOrShaded(DrawItem& item, const MaterialPtr& material);
-    /// Draws the item's pixels in `piece`, those of its plain part together with the other pieces of `region`.
-    void DrawConfined(const DrawItem& item, const Confined& confined, PixelRect piece, PixelRect region);
-    /// The costly part's pixels in `inside` but the hidden ones.
-    void QueueCostly(const DrawItem& item, const Confined& confined, PixelRect inside);
+    /// Draws the item's pixels in the pieces, those of its plain part together with the other pieces of `region`.
+    void DrawConfined(const DrawItem& item, const Confined& confined, std::span<const PixelRect> pieces,
+                      PixelRect region);
+    /// The costly part's pixels in the pieces but the hidden ones.
+    void QueueCostly(const DrawItem& item, const Confined& confined, std::span<const PixelRect> pieces);
     /// The plain part's pixels in the pieces, the opaque ones apart from the rest.
     void DrawPlainPart(const Confined& confined, std::span<const PixelRect> pieces, PixelRect region);
     /// The figure of the placed copy that holds these pixels, read back now if need be; null where none holds them.

@@ -2056,17 +2056,23 @@ TEST_F(RendererTest, ACoveredPicturesPixelsThatItsCoverHidesAreLeftOutAsIfDrawnW
     {
         Vec2 position, size;
         float alpha;
+        const Bitmap& body;
     };
+    const Bitmap random = RandomPicture(60, 120, 1);
+    // Its head and shoulders in bands of their own, both across the face: drawn where its figure reaches, the body
+    // comes in pieces that the face's part crosses.
+    const Bitmap standing = StandingFigure();
     // Enlarged, so that a cover's texel spans several pixels, and shrunk; off the pixel grid and on it; drawn from a
     // copy at its place, and too small for one.
-    const Case cases[] = {{{13.7f, -21.3f}, {520, 1040}, 0.3f},
-                          {{-40.25f, 7.5f}, {300, 600}, 0.97f},
-                          {{0.5f, 0.5f}, {96, 192}, 0.6f},
-                          {{0, 0}, {150, 250}, 0.05f}};
+    const Case cases[] = {{{13.7f, -21.3f}, {520, 1040}, 0.3f, random},
+                          {{-40.25f, 7.5f}, {300, 600}, 0.97f, random},
+                          {{0.5f, 0.5f}, {96, 192}, 0.6f, random},
+                          {{0, 0}, {150, 250}, 0.05f, random},
+                          {{10.5f, 3.5f}, {467, 701}, 0.4f, standing}};
     for (const Case& each : cases)
     {
         const Ref<Patch> body = AddPatch(canvas, Color::White().WithAlpha(each.alpha), each.position, each.size);
-        body->texture = Texture::FromBitmap(RandomPicture(60, 120, 1));
+        body->texture = Texture::FromBitmap(each.body);
         const MaterialPtr material = Material::Create("Test/Covered");
         material->SetVector("_Area", {0.2f, 0.55f, 0.6f, 0.4f});
         material->SetVector("_CoverUv", {0.5f, 0, 0.5f, 1});
