@@ -427,11 +427,17 @@ std::vector<PixelRect> HiddenByCover(const DrawItem& item, const Shader::Confine
     return JoinedWhereCheaper(PixelsCentredInEach(item, uvs));
 }
 
+/// Beyond this many pieces, looking for those to take together, which goes over every pair and every piece again for
+/// each taken, would cost more than it spares: a face's patch leaves about a dozen.
+constexpr std::size_t MostPiecesTakenTogether = 32;
+
 /// The pieces of a costly part that its cover leaves, taken two at a time as the rectangle round them, and any other
 /// piece inside it, where the hidden pixels between them, which come out clear, are too few to be worth the draw that
 /// another piece costs; never where the rectangle would take in part of another piece, which would be drawn twice.
 std::vector<PixelRect> TakenTogetherWhereCheaper(std::vector<PixelRect> pieces)
 {
+    if (pieces.size() > MostPiecesTakenTogether)
+        return pieces;
     struct Joining
     {
         PixelRect joined;
