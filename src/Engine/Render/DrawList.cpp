@@ -92,39 +92,6 @@ Rect ReachOf(const DrawItem& item, PixelRect texels)
     return Rect::FromCorners(low, high);
 }
 
-/// The pixels of the pieces, row by row, each counted once: rows that two pieces share take the width of both. Each
-/// piece costs a draw of its own, so neighbours that one rectangle covers with at most a tile more are one, as the
-/// bands of a small round picture.
-std::vector<PixelRect> InRows(std::span<const PixelRect> pieces)
-{
-    constexpr int NegligibleWaste = 64 * 64;
-    std::vector<int> edges;
-    for (const PixelRect& piece : pieces)
-        edges.insert(edges.end(), {piece.y, piece.y + piece.height});
-    std::ranges::sort(edges);
-    const auto [end, last] = std::ranges::unique(edges);
-    edges.erase(end, last);
-    std::vector<PixelRect> rows;
-    for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge)
-    {
-        const int bottom = edges[edge], top = edges[edge + 1];
-        PixelRect across;
-        for (const PixelRect& piece : pieces)
-        {
-            if (piece.y <= bottom && piece.y + piece.height >= top)
-                across = across.Union({piece.x, bottom, piece.width, top - bottom});
-        }
-        if (across.IsEmpty())
-            continue;
-        const PixelRect both = rows.empty() ? across : rows.back().Union(across);
-        if (!rows.empty() && both.Area() - rows.back().Area() - across.Area() <= NegligibleWaste)
-            rows.back() = both;
-        else
-            rows.push_back(across);
-    }
-    return rows;
-}
-
 DrawItem ItemFor(const Entry& entry, const std::shared_ptr<const BakedGeometry>& geometry,
                  const BakedGeometry::Surface& surface)
 {
@@ -214,6 +181,39 @@ void AddMaterial(Hasher& hasher, const Material& material)
 
 }
 
+/// The pixels of the pieces, row by row, each counted once: rows that two pieces share take the width of both. Each
+/// piece costs a draw of its own, so neighbours that one rectangle covers with at most a tile more are one, as the
+/// bands of a small round picture.
+std::vector<PixelRect> InRows(std::span<const PixelRect> pieces)
+{
+    constexpr int NegligibleWaste = 64 * 64;
+    std::vector<int> edges;
+    for (const PixelRect& piece : pieces)
+        edges.insert(edges.end(), {piece.y, piece.y + piece.height});
+    std::ranges::sort(edges);
+    const auto [end, last] = std::ranges::unique(edges);
+    edges.erase(end, last);
+    std::vector<PixelRect> rows;
+    for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge)
+    {
+        const int bottom = edges[edge], top = edges[edge + 1];
+        PixelRect across;
+        for (const PixelRect& piece : pieces)
+        {
+            if (piece.y <= bottom && piece.y + piece.height >= top)
+                across = across.Union({piece.x, bottom, piece.width, top - bottom});
+        }
+        if (across.IsEmpty())
+            continue;
+        const PixelRect both = rows.empty() ? across : rows.back().Union(across);
+        if (!rows.empty() && both.Area() - rows.back().Area() - across.Area() <= NegligibleWaste)
+            rows.back() = both;
+        else
+            rows.push_back(across);
+    }
+    return rows;
+}
+
 DrawItem DrawItem::Filling(PixelSize size, TexturePtr texture, Color color, BlendMode blend)
 {
     const Rect area = Rect::FromCorners({0, 0}, Vec2(size.width, size.height));
@@ -299,6 +299,12 @@ std::optional<PixelRect> DrawItem::PixelsCentredIn(Rect uv) const
 std::optional<std::vector<PixelRect>> DrawItem::PixelsShown() const
 {
     return WithKnownFigure(*this) ? PixelsOfFigure() : std::nullopt;
+}
+
+std::vector<PixelRect> DrawItem::PixelsReached() const
+{
+    std::optional<std::vector<PixelRect>> pieces = KeepsClear(*this) ? PixelsOfFigure() : std::nullopt;
+    return pieces ? std::move(*pieces) : std::vector{bounds};
 }
 
 std::optional<std::vector<PixelRect>> DrawItem::PixelsOfFigure() const

@@ -39,6 +39,9 @@ struct DrawItem
     std::optional<std::vector<PixelRect>> PixelsShown() const;
     /// The same pieces whatever it draws from a clear texel, as for its picture drawn alone, unblended.
     std::optional<std::vector<PixelRect>> PixelsOfFigure() const;
+    /// The pixels that drawing it may change: the pieces of its picture's figure where it draws nothing from a clear
+    /// texel, else its bounds.
+    std::vector<PixelRect> PixelsReached() const;
     /// Where a change of it shows: round the pixels of its picture's figure where those are known, else its bounds.
     PixelRect Reach() const;
     /// Where it may look different from an item of the same `lookHash` that drew this geometry: round the triangles
@@ -72,6 +75,10 @@ private:
     /// Where the rectangle's coordinates fall, in pixels.
     std::optional<Rect> ExactWithin(Rect uv) const;
 };
+
+/// The pixels of the pieces, row by row, each counted once: rows that two pieces share take the width of both.
+/// Neighbours that one rectangle covers with at most a tile more are one.
+std::vector<PixelRect> InRows(std::span<const PixelRect> pieces);
 
 /// Everything in one picture, the backmost first. It holds all it needs, whatever happens to the scene.
 class DrawList

@@ -1156,6 +1156,7 @@ bool Painter::NeedsWholePicture(const DrawList& list)
 void Painter::Paint(PixelRect region)
 {
     painting = region;
+    changedPixels.clear();
     device.SetTarget(*target, !list.Masks().empty());
     const auto cover = takesShortcuts ? FindCover(region) : std::nullopt;
     const std::vector<Cover> covers = takesShortcuts ? CoversIn(region, cover.value_or(0)) : std::vector<Cover>();
@@ -1167,7 +1168,9 @@ void Painter::Paint(PixelRect region)
     const std::vector<std::size_t>& drawn = toDraw.items;
     // Kept pixels start from the cover, drawn first, so that they hold nothing of what lay there before.
     const bool keeps = underlays && cover && !drawn.empty() && drawn.front() == *cover;
-    std::size_t next = keeps ? RestoreUnderlay(region, drawn) : 0;
+    std::size_t next = keeps ? RestoreWhereDrawnOver(region, toDraw) : 0;
+    if (!keeps)
+        ForgetDrawnOver(region, nullptr);
     const std::size_t behind = keeps ? Behind(region, drawn) : 0;
     const auto kept = std::span(drawn).first(behind);
     Underlay* slot = behind > next && behind < drawn.size() ? SlotFor(region, kept) : nullptr;
@@ -1191,7 +1194,7 @@ void Painter::Paint(PixelRect region)
             continue;
         }
         if (slot && next == behind)
-            SaveUnderlay(*slot, region, kept);
+            SaveUnderlay(*slot, region, kept, ReachedFrom(toDraw, behind, region));
         // What an underlay keeps is drawn whole: the items that hide some of it now may not be there next time.
         const auto area = [&](std::size_t at) { return at < behind ? region : toDraw.shown[at]; };
         // A backing and its picture are drawn together, unless an underlay is kept between them.
@@ -2047,6 +2050,44 @@ PixelRect Painter::OpenPart(std::span<const Cover> covers, std::size_t from, std
 
 std::size_t Painter::RestoreUnderlay(PixelRect region, std::span<const std::size_t> drawn)
 {
+    const Underlay* underlay = UnderlayHolding(region, drawn);
+    if (!underlay)
+        return 0;
+    CopyBack(*underlay, std::span(&region, 1));
+    return underlay->hashes.size();
+}
+
+std::size_t Painter::RestoreWhereDrawnOver(PixelRect region, const ToDraw& toDraw)
+{
+    Underlay* underlay = UnderlayHolding(region, toDraw.items);
+    ForgetDrawnOver(region, underlay);
+    if (!underlay)
+        return 0;
+    const std::size_t held = underlay->hashes.size();
+    std::optional<std::vector<PixelRect>> reached = ReachedFrom(toDraw, held, region);
+    if (reached && underlay->drawnOver)
+    {
+        // The rest of the region holds the underlay still; the rest of its area was drawn over as it was.
+        std::vector<PixelRect> restored = *reached, drawnOver = *reached;
+        for (const PixelRect& piece : *underlay->drawnOver)
+        {
+            if (const PixelRect within = piece.Intersection(region); !within.IsEmpty())
+                restored.push_back(within);
+            AddOutside(piece, region, drawnOver);
+        }
+        changedPixels = InRows(restored);
+        underlay->drawnOver = InRows(drawnOver);
+    }
+    else if (region != underlay->area)
+        underlay->drawnOver.reset();
+    else
+        underlay->drawnOver = std::move(reached);
+    CopyBack(*underlay, Changed());
+    return held;
+}
+
+Painter::Underlay* Painter::UnderlayHolding(PixelRect region, std::span<const std::size_t> drawn)
+{
     const auto hashOf = [this](std::size_t index) { return list.Items()[index].hash; };
     const auto holds = [&](const Underlay& underlay) {
         const std::vector<std::uint64_t>& hashes = underlay.hashes;
@@ -2061,15 +2102,49 @@ std::size_t Painter::RestoreUnderlay(PixelRect region, std::span<const std::size
             found = underlay;
     }
     if (found == underlays->end())
-        return 0;
+        return nullptr;
     std::rotate(found, std::next(found), underlays->end());
     Underlay& underlay = underlays->back();
     underlay.painted = list.Generation();
+    return &underlay;
+}
+
+void Painter::CopyBack(const Underlay& underlay, std::span<const PixelRect> pieces)
+{
     const PixelRect& area = underlay.area;
-    device.Copy(*underlay.pixels, {region.x - area.x, region.y - area.y, region.width, region.height}, *target,
-                {region.x, region.y});
+    for (const PixelRect& piece : pieces)
+        device.Copy(*underlay.pixels, {piece.x - area.x, piece.y - area.y, piece.width, piece.height}, *target,
+                    {piece.x, piece.y});
     device.SetTarget(*target, !list.Masks().empty());
-    return underlay.hashes.size();
+}
+
+std::optional<std::vector<PixelRect>> Painter::ReachedFrom(const ToDraw& toDraw, std::size_t first,
+                                                           PixelRect region) const
+{
+    if (!IsLarge(region))
+        return std::nullopt;
+    std::vector<PixelRect> reached;
+    for (std::size_t next = first; next < toDraw.items.size(); ++next)
+    {
+        for (const PixelRect& piece : list.Items()[toDraw.items[next]].PixelsReached())
+        {
+            if (const PixelRect within = piece.Intersection(region); !within.IsEmpty())
+                reached.push_back(within);
+        }
+    }
+    return InRows(reached);
+}
+
+void Painter::ForgetDrawnOver(PixelRect region, const Underlay* kept)
+{
+    if (!underlays)
+        return;
+    for (Underlay& underlay : *underlays)
+    {
+        if (&underlay != kept && underlay.drawnOver && underlay.area.Overlaps(region) &&
+            underlay.target.lock() == target)
+            underlay.drawnOver.reset();
+    }
 }
 
 std::size_t Painter::Behind(PixelRect region, std::span<const std::size_t> drawn) const
@@ -2128,7 +2203,8 @@ Painter::Underlay* Painter::SlotFor(PixelRect region, std::span<const std::size_
     return &underlays->back();
 }
 
-void Painter::SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const std::size_t> kept)
+void Painter::SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const std::size_t> kept,
+                           std::optional<std::vector<PixelRect>> drawnOver)
 {
     Flush();
     TexturePtr& pixels = underlay.pixels;
@@ -2143,6 +2219,7 @@ void Painter::SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const
     underlay.target = target;
     underlay.area = region;
     underlay.painted = list.Generation();
+    underlay.drawnOver = std::move(drawnOver);
     underlay.hashes.clear();
     for (const std::size_t index : kept)
         underlay.hashes.push_back(list.Items()[index].hash);

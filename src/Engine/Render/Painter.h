@@ -22,6 +22,11 @@ public:
         TexturePtr pixels;
         /// The generation of the list last painted into it or from it.
         std::uint64_t painted = 0;
+        /// Of a large one, where the items drawn over it since it was saved may have left the target other than it, in
+        /// rows; none where that is not known. Elsewhere the target holds its pixels still, so that restored again, as
+        /// under a character that fades, it is copied back only there and where the items are to be drawn: the rest
+        /// of the region neither is copied nor changes, nor need it be read back.
+        std::optional<std::vector<PixelRect>> drawnOver;
     };
     /// A few small ones, for the little things that change apart on one screen, and one large one, up to the whole
     /// picture, the least recently used first.
@@ -189,6 +194,12 @@ public:
 
     /// A region's rows count from the bottom.
     void Paint(PixelRect region);
+    /// The pixels that the last painting may have changed, in rows: its region, or where it restored an underlay in
+    /// part, those parts.
+    std::span<const PixelRect> Changed() const
+    {
+        return changedPixels.empty() ? std::span(&painting, 1) : std::span<const PixelRect>(changedPixels);
+    }
 
     /// Whether an effect has yet to see the picture before it, which takes a painting of the whole.
     static bool NeedsWholePicture(const DrawList& list);
@@ -237,12 +248,25 @@ private:
     /// Copies what an underlay holds of the region into the target, if one holds what the items to draw begin with,
     /// and gives how many of them it holds.
     std::size_t RestoreUnderlay(PixelRect region, std::span<const std::size_t> drawn);
+    /// The same, where it is large, only where it was drawn over and where the items to draw after those that it holds
+    /// reach. Whatever it restores, the underlays that the region overlaps but it no longer know where they were drawn
+    /// over.
+    std::size_t RestoreWhereDrawnOver(PixelRect region, const ToDraw& toDraw);
+    /// The underlay that holds the most of what the items to draw begin with, made the most recently used; null where
+    /// none holds any.
+    Underlay* UnderlayHolding(PixelRect region, std::span<const std::size_t> drawn);
+    void CopyBack(const Underlay& underlay, std::span<const PixelRect> pieces);
+    /// Of a large region, where the items to draw from `first` on may change it, in rows; none for a small one.
+    std::optional<std::vector<PixelRect>> ReachedFrom(const ToDraw& toDraw, std::size_t first, PixelRect region) const;
+    /// Those that overlap the region, but `kept`, no longer know where they were drawn over.
+    void ForgetDrawnOver(PixelRect region, const Underlay* kept);
     /// How many of the items to draw lie behind whatever changed, to be kept when the region is drawn again.
     std::size_t Behind(PixelRect region, std::span<const std::size_t> drawn) const;
     /// The underlay to keep the region in, if any may: none for a large region over plain colours alone, which cost
     /// less drawn again than copied back.
     Underlay* SlotFor(PixelRect region, std::span<const std::size_t> kept);
-    void SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const std::size_t> kept);
+    void SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const std::size_t> kept,
+                      std::optional<std::vector<PixelRect>> drawnOver);
     /// Whether the items to draw from `next` on begin with a black cover and an opaque picture fading over all of it,
     /// as a backdrop fading in over a camera's clear, with no underlay to be saved (`saved`) between them: the picture
     /// drawn at its alpha over black then gives the region's pixels alone, and the black is left out.
@@ -382,6 +406,8 @@ private:
     Composites* composites;
     /// The region being painted.
     PixelRect painting;
+    /// Where an underlay was restored in part; else empty, for the whole region.
+    std::vector<PixelRect> changedPixels;
     /// A painting without what was kept, as of a copy made while another painting is under way, has its own.
     Scratch own;
     /// Waiting to be drawn, in order; those from `queued` on are spare. Triangles that join an earlier batch are drawn

@@ -43,18 +43,21 @@ int Renderer::DrawFrame()
     const auto isSlow = [this](const DrawItem& item) {
         return item.texture && std::ranges::count(slowVersions, item.texture->Version()) > 0;
     };
-    redrawn = damage.Advance(list, isSlow);
+    std::vector<PixelRect> regions = damage.Advance(list, isSlow);
     slowVersions.clear();
-    if (!redrawn.empty() && Painter::NeedsWholePicture(list))
-        redrawn = {list.Whole()};
+    if (!regions.empty() && Painter::NeedsWholePicture(list))
+        regions = {list.Whole()};
 
     int pixels = 0;
-    for (const PixelRect& region : redrawn)
+    for (const PixelRect& region : regions)
     {
         Painter painter(list, picture, Color::Black(), &kept);
         painter.takesShortcuts = takesShortcuts;
         painter.changed = &damage.Changed();
         painter.Paint(region);
+        // Where an underlay was restored in part, the rest of the region holds what it held.
+        const std::span<const PixelRect> changed = painter.Changed();
+        redrawn.insert(redrawn.end(), changed.begin(), changed.end());
         pixels += region.Area();
     }
     Device::Current().FinishFrame();

@@ -2252,6 +2252,52 @@ TEST_F(RendererTest, APictureWithClearMarginsThatFadesOrMovesIsRedrawnOnlyRoundI
     EXPECT_TRUE(Graphics::ReadPixels(renderer.Picture()) == DrawnAfresh());
 }
 
+TEST_F(RendererTest, AFadeOverAnUnderlayIsRestoredAndReadBackOnlyWhereItsItemsReachedOrReach)
+{
+    Service<Screen>().SetSize({750, 1334});
+    Renderer& renderer = Service<Renderer>();
+    AddPatch(canvas, Color(0.9f, 0.95f, 1), {0, 0}, {750, 1334})->texture =
+        Texture::FromBitmap(RandomPicture(75, 133, 1));
+    // Each texel ten pixels wide: a head over the shoulders, clear beside it, and a spark moving there.
+    const Ref<Patch> figure = AddPatch(canvas, Color::White().WithAlpha(0.6f), {0.5f, 0}, {640, 960});
+    figure->texture = Texture::FromBitmap(StandingFigure());
+    const Ref<Patch> spark = AddPatch(canvas, Red, {-200, 300}, {20, 20});
+    // The window as a presenter keeps it, reading back only what each frame says that it changed.
+    Bitmap window;
+    const auto show = [&] {
+        const Bitmap drawn = Graphics::ReadPixels(renderer.Picture());
+        if (window.pixels.empty())
+            window = drawn;
+        for (const PixelRect& changed : renderer.Redrawn())
+        {
+            for (int y = changed.y; y < changed.y + changed.height; ++y)
+            {
+                const auto row = static_cast<std::size_t>(drawn.height - 1 - y) * drawn.width + changed.x;
+                std::copy_n(&drawn.pixels[row * 4], changed.width * 4, &window.pixels[row * 4]);
+            }
+        }
+        return drawn;
+    };
+    renderer.DrawFrame();
+    show();
+    for (int frame = 0; frame < 6; ++frame)
+    {
+        figure->SetColor(Color::White().WithAlpha(0.5f - 0.05f * static_cast<float>(frame)));
+        spark->Owner()->SetAnchoredPosition({-200.0f + 15.0f * static_cast<float>(frame), 300});
+        const int redrawn = renderer.DrawFrame();
+        const Bitmap drawn = show();
+        EXPECT_TRUE(drawn == DrawnAfresh()) << frame;
+        EXPECT_TRUE(window == drawn) << frame;
+        const int readBack = std::transform_reduce(renderer.Redrawn().begin(), renderer.Redrawn().end(), 0, std::plus(),
+                                                   [](const PixelRect& rect) { return rect.Area(); });
+        // Once the fade's region is drawn again over the same underlay, the clear texels beside the head are left.
+        if (frame >= 2)
+            EXPECT_LT(readBack, redrawn * 19 / 20) << frame;
+        else
+            EXPECT_LE(readBack, redrawn) << frame;
+    }
+}
+
 /// Drawn straight from the pictures, as a painter with nothing kept draws it.
 Bitmap DrawnFromThePictures()
 {
