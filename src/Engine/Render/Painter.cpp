@@ -33,6 +33,8 @@ void Pass(const TexturePtr& source, const TexturePtr& target, const MaterialPtr&
 /// picture, as a fade over a backdrop or a character's blink.
 constexpr int LargestSmallUnderlay = 160 * 160;
 constexpr std::size_t MostSmallUnderlays = 8;
+/// Twice as many places as there are small underlays, for a few things that change apart at different paces.
+constexpr std::size_t MostSmallRegions = 2 * MostSmallUnderlays;
 
 bool IsLarge(PixelRect area)
 {
@@ -1131,9 +1133,10 @@ std::optional<DrawItem> GlyphsIntoCopy(const DrawItem& item, std::span<const Tak
 
 Painter::Painter(const DrawList& list, TexturePtr target, Color background, Kept* kept)
     : list(list), target(std::move(target)), background(background), underlays(kept ? &kept->underlays : nullptr),
-      copies(kept ? &kept->copies : nullptr), slices(kept ? &kept->slices : nullptr),
-      halves(kept ? &kept->halves : nullptr), fadings(kept ? &kept->fadings : nullptr),
-      composites(kept ? &kept->composites : nullptr), batches(kept ? kept->scratch.batches : own.batches),
+      smallRegions(kept ? &kept->smallRegions : nullptr), copies(kept ? &kept->copies : nullptr),
+      slices(kept ? &kept->slices : nullptr), halves(kept ? &kept->halves : nullptr),
+      fadings(kept ? &kept->fadings : nullptr), composites(kept ? &kept->composites : nullptr),
+      batches(kept ? kept->scratch.batches : own.batches),
       transformed(kept ? kept->scratch.transformed : own.transformed)
 {
     // A copy at its place serves the frames of one fade, and holds megabytes: once a list was painted without it, it
@@ -2184,6 +2187,8 @@ Painter::Underlay* Painter::SlotFor(PixelRect region, std::span<const std::size_
     }
     else
     {
+        if (!ChangesAgain(region))
+            return nullptr;
         // One that overlaps the region holds what it no longer shows, unless it holds the same items: a thing that
         // bounces, as a line's cursor, damages a few regions in turn over one still background, each kept apart.
         const auto holdsSame = [&](const Underlay& underlay) {
@@ -2201,6 +2206,24 @@ Painter::Underlay* Painter::SlotFor(PixelRect region, std::span<const std::size_
         slot = underlays->insert(underlays->end(), Underlay{});
     std::rotate(slot, std::next(slot), underlays->end());
     return &underlays->back();
+}
+
+bool Painter::ChangesAgain(PixelRect region)
+{
+    // A bouncing cursor's regions, each the union of where it was and where it is, overlap one another by most of
+    // their area; neighbouring letters share at most a column or two of their glyphs' margins.
+    const auto isMostlyAt = [&](const PixelRect& before) {
+        return 2 * before.Intersection(region).Area() >= region.Area();
+    };
+    SmallRegions& painted = *smallRegions;
+    const auto found = std::ranges::find_if(painted, isMostlyAt);
+    const bool isAgain = found != painted.end();
+    if (isAgain)
+        painted.erase(found);
+    else if (painted.size() == MostSmallRegions)
+        painted.erase(painted.begin());
+    painted.push_back(region);
+    return isAgain;
 }
 
 void Painter::SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const std::size_t> kept,

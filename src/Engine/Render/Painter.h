@@ -31,6 +31,10 @@ public:
     /// A few small ones, for the little things that change apart on one screen, and one large one, up to the whole
     /// picture, the least recently used first.
     using Underlays = std::vector<Underlay>;
+    /// The small regions last given an underlay or thought of for one, the least recently painted first. A small one
+    /// is kept only where something changes again, as a cursor bounces or a prompt pulses: each letter of a line being
+    /// typed is drawn once where it lands, and a copy kept of what lies behind it would never be drawn from.
+    using SmallRegions = std::vector<PixelRect>;
 
     /// Where a placed copy's texels are clear and where opaque, band by band of its rows from the bottom, read back
     /// once. Fading, the copy need not be drawn where it is clear, and where it is opaque it is blended at its alpha as
@@ -175,6 +179,7 @@ public:
     struct Kept
     {
         Underlays underlays;
+        SmallRegions smallRegions;
         ScaledCopies copies;
         SlicedCopies slices;
         HalfCopies halves;
@@ -265,6 +270,8 @@ private:
     /// The underlay to keep the region in, if any may: none for a large region over plain colours alone, which cost
     /// less drawn again than copied back.
     Underlay* SlotFor(PixelRect region, std::span<const std::size_t> kept);
+    /// Whether a small region lies mostly where one painted lately did; it is noted for the next.
+    bool ChangesAgain(PixelRect region);
     void SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const std::size_t> kept,
                       std::optional<std::vector<PixelRect>> drawnOver);
     /// Whether the items to draw from `next` on begin with a black cover and an opaque picture fading over all of it,
@@ -399,6 +406,7 @@ private:
     TexturePtr target;
     Color background;
     Underlays* underlays;
+    SmallRegions* smallRegions;
     ScaledCopies* copies;
     SlicedCopies* slices;
     HalfCopies* halves;

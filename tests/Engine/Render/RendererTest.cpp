@@ -842,11 +842,13 @@ TEST_F(RendererTest, AFadeOverAPlainColourDrawsTheColourAgainRatherThanKeepingIt
         return underlay.hashes == std::vector{colourHash};
     }));
 
-    // A small thing over the same colour still keeps it, copied back for less than a draw costs.
-    fade.labelAt = {60, 230};
-    keeping.Paint(fade.List(), target);
-    fade.labelAt = {61, 230};
-    keeping.Paint(fade.List(), target);
+    // A small thing over the same colour still keeps it, copied back for less than a draw costs, once it changes
+    // again where it changed.
+    for (const float x : {60.0f, 61.0f, 62.0f})
+    {
+        fade.labelAt = {x, 230};
+        keeping.Paint(fade.List(), target);
+    }
     plain.Paint(fade.List(), reference, {{0, 0, Fade::Size.width, Fade::Size.height}});
     EXPECT_TRUE(Graphics::ReadPixels(target) == Graphics::ReadPixels(reference));
     EXPECT_TRUE(std::ranges::any_of(keeping.kept.underlays, [&](const Painter::Underlay& underlay) {
@@ -1004,6 +1006,47 @@ TEST_F(RendererTest, AThingBouncingOverAStillPictureKeepsWhatLiesBehindEachOfIts
         };
         EXPECT_EQ(std::ranges::count_if(keeping.kept.underlays, holdsThePicture), 4) << "round " << round;
     }
+}
+
+TEST_F(RendererTest, LettersTypedOneBesideAnotherKeepNothingBehindThemButWhatChangesAgainDoes)
+{
+    const TexturePtr picture = Texture::FromBitmap(RandomPicture(37, 53, 1));
+    // Letters that share a column with the one before, as glyphs' margins do, the last one perhaps in another colour.
+    const auto list = [&](int letters, Color last) {
+        DrawList drawn(Fade::Size);
+        drawn.Add(DrawItem::Filling(Fade::Size, picture, Color::White(), BlendMode::Alpha));
+        for (int letter = 0; letter < letters; ++letter)
+        {
+            const Color colour = letter + 1 == letters ? last : Blue.WithAlpha(0.6f);
+            DrawItem item = DrawItem::Filling({11, 14}, nullptr, colour, BlendMode::Alpha);
+            item.toPixels = Fade::Moved({10.0f + 10.0f * static_cast<float>(letter), 40});
+            item.clip = {0, 0, Fade::Size.width, Fade::Size.height};
+            drawn.Add(std::move(item));
+        }
+        return drawn;
+    };
+    Painting keeping(true, true), plain(false, true);
+    const TexturePtr target = Texture::CreateTarget(Fade::Size.width, Fade::Size.height);
+    const TexturePtr reference = Texture::CreateTarget(Fade::Size.width, Fade::Size.height);
+    const auto paint = [&](const DrawList& drawn, const std::string& what) {
+        keeping.Paint(drawn, target);
+        plain.Paint(drawn, reference);
+        ASSERT_TRUE(Graphics::ReadPixels(target) == Graphics::ReadPixels(reference)) << what;
+    };
+    const std::uint64_t pictureHash = list(0, Blue).Items().front().hash;
+    const auto keptBehind = [&] {
+        return std::ranges::count_if(keeping.kept.underlays, [&](const Painter::Underlay& underlay) {
+            return !underlay.hashes.empty() && underlay.hashes.front() == pictureHash;
+        });
+    };
+    for (int letters = 0; letters <= 12; ++letters)
+        paint(list(letters, Blue.WithAlpha(0.6f)), fmt::format("{} letters", letters));
+    EXPECT_EQ(keptBehind(), 0);
+
+    // The last one pulsing where it is, as a cursor would.
+    for (const float alpha : {0.2f, 0.4f, 0.6f, 0.8f})
+        paint(list(12, Green.WithAlpha(alpha)), fmt::format("pulsing at {}", alpha));
+    EXPECT_EQ(keptBehind(), 1);
 }
 
 TEST_F(RendererTest, FadesAndBlinksOverAPictureLookAsIfDrawnAfresh)
@@ -1171,10 +1214,10 @@ TEST_F(RendererTest, APromptFadingToAndFroIsDrawnInOneDrawFromACopyOfItsGlyphsAn
         const Bitmap drawn = Graphics::CaptureScreen();
         const std::uint64_t drawnWith = Device::Current().Draws() - draws;
         EXPECT_EQ(LargestDifference(drawn, DrawnAfresh()), 0) << "frame " << frame;
-        // Drawn whole, then over the underlay kept, from the pages and pictures, then once drawn again in another
-        // colour, from the copy, in one draw.
-        EXPECT_EQ(fadings.copies.size(), frame < 3 ? 0u : 1u) << "frame " << frame;
-        if (frame > 3)
+        // Drawn whole, then where it changes again, keeping what lies behind, then over that underlay, from the pages
+        // and pictures, then once drawn again in another colour, from the copy, in one draw.
+        EXPECT_EQ(fadings.copies.size(), frame < 4 ? 0u : 1u) << "frame " << frame;
+        if (frame > 4)
             EXPECT_EQ(drawnWith, 1u) << "frame " << frame;
     }
 
