@@ -147,6 +147,39 @@ PixelRect Touched(Vec2 low, Vec2 high, PixelRect scissor)
     return {left, bottom, right - left, top - bottom};
 }
 
+/// The scissor in the device's coordinates, as the painter places vertices there, a pixel wider on every side, so that
+/// only what lies wholly beyond it, however a coordinate rounds, is left out.
+std::pair<Vec2, Vec2> ScissorOnDevice(PixelRect scissor, Vec2 toDevice, bool flipsTarget)
+{
+    Vec2 low = Vec2(scissor.x - 1, scissor.y - 1) * toDevice - 1.0f;
+    Vec2 high = Vec2(scissor.x + scissor.width + 1, scissor.y + scissor.height + 1) * toDevice - 1.0f;
+    if (flipsTarget)
+        std::tie(low.y, high.y) = std::pair(-high.y, -low.y);
+    return {low, high};
+}
+
+/// A text's glyphs, each two triangles, but those wholly beyond the scissor: they would draw nothing, and a line being
+/// typed is drawn within each new letter's pixels, where the renderer would shade, clip and set up every glyph of the
+/// line. Glyphs are left out whole, so that the renderer pairs the triangles that are left as it paired them.
+void AddGlyphsWithin(std::vector<Device::Vertex>& triangles, std::span<const Device::Vertex> transformed,
+                     std::span<const std::uint32_t> indices, std::pair<Vec2, Vec2> scissor)
+{
+    const auto [low, high] = scissor;
+    for (std::size_t first = 0; first + 6 <= indices.size(); first += 6)
+    {
+        const auto corners = indices.subspan(first, 6);
+        const auto allAre = [&](const auto& beyond) {
+            return std::ranges::all_of(corners,
+                                       [&](std::uint32_t index) { return beyond(transformed[index].position); });
+        };
+        if (allAre([&](Vec2 at) { return at.x < low.x; }) || allAre([&](Vec2 at) { return at.x > high.x; }) ||
+            allAre([&](Vec2 at) { return at.y < low.y; }) || allAre([&](Vec2 at) { return at.y > high.y; }))
+            continue;
+        for (const std::uint32_t index : corners)
+            triangles.push_back(transformed[index]);
+    }
+}
+
 bool IsWhole(float pixels)
 {
     return std::abs(pixels - std::round(pixels)) < 0.01f;
@@ -2275,6 +2308,9 @@ void Painter::Queue(const DrawItem& item, PixelRect region, Taken taken)
     const PixelRect touched = Touched(low, high, brush.scissor);
     Batch& batch = BatchFor(brush, touched);
     batch.touched = batch.touched.IsEmpty() ? touched : batch.touched.Union(touched);
+    if (item.texture && IsText(*item.texture) && mesh.indices.size() % 6 == 0)
+        return AddGlyphsWithin(batch.triangles, transformed, mesh.indices,
+                               ScissorOnDevice(brush.scissor, toDevice, flipsTarget));
     for (const std::uint32_t index : mesh.indices)
         batch.triangles.push_back(transformed[index]);
 }
@@ -2304,7 +2340,9 @@ void Painter::Flush()
 {
     for (Batch& batch : std::span(batches).first(queued))
     {
-        device.Draw(batch.brush, batch.triangles);
+        // A text whose glyphs all lie beyond the scissor leaves nothing to draw.
+        if (!batch.triangles.empty())
+            device.Draw(batch.brush, batch.triangles);
         batch.triangles.clear();
     }
     queued = 0;

@@ -1049,6 +1049,28 @@ TEST_F(RendererTest, LettersTypedOneBesideAnotherKeepNothingBehindThemButWhatCha
     EXPECT_EQ(keptBehind(), 1);
 }
 
+TEST_F(RendererTest, ALineTypedLetterByLetterLooksAsIfDrawnAfresh)
+{
+    Service<Screen>().SetSize({750, 1334});
+    const Ref<Patch> backdrop = AddPatch(canvas, Color::White(), {0, 0}, {750, 1334});
+    backdrop->texture = Texture::FromBitmap(RandomPicture(750, 1334, 1));
+    // Over two lines, with a shadow, each letter drawn within its own pixels and the glyphs beside it.
+    const auto line = SceneObject::Create("Line", canvas);
+    line->SetAnchoredPosition({0, 200});
+    line->SetSize({420, 120});
+    const auto text = line->AddComponent<Text>();
+    text->SetStyle({.size = 30, .wrap = true});
+    text->SetColor(Color(1, 0.9f, 0.8f));
+    line->AddComponent<Shadow>()->SetDistance({2, -2});
+    const std::string words = "Letters typed one by one, as a story tells its lines.";
+    for (std::size_t letters = 1; letters <= words.size(); ++letters)
+    {
+        text->SetText(words.substr(0, letters));
+        const Bitmap drawn = Graphics::CaptureScreen();
+        ASSERT_EQ(LargestDifference(drawn, DrawnAfresh()), 0) << letters << " letters";
+    }
+}
+
 TEST_F(RendererTest, FadesAndBlinksOverAPictureLookAsIfDrawnAfresh)
 {
     Service<Screen>().SetSize({750, 1334});
