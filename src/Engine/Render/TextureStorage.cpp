@@ -63,6 +63,51 @@ std::uint32_t RedAndBlueSwapped(std::uint32_t pixel)
     return (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
 }
 
+/// Premultiplies pixels in place, red and blue swapped too where asked, and gives their alphas ANDed together.
+template <bool SwapsRedAndBlue>
+std::uint32_t PremultiplyWords(std::span<std::uint8_t> rgba)
+{
+    const auto converted = [](std::uint32_t word) {
+        const std::uint32_t premultiplied = Premultiplied(word);
+        return SwapsRedAndBlue ? RedAndBlueSwapped(premultiplied) : premultiplied;
+    };
+    // Sixteen pixels at a time, which the compiler takes together; a run of opaque ones, as most of a backdrop, needs
+    // no multiplying.
+    constexpr std::size_t Pixels = 16, Bytes = Pixels * 4;
+    std::uint32_t alphas = OpaqueAlpha;
+    std::size_t at = 0;
+    for (; at + Bytes <= rgba.size(); at += Bytes)
+    {
+        std::array<std::uint32_t, Pixels> words;
+        std::memcpy(words.data(), &rgba[at], Bytes);
+        std::uint32_t alphasOfBlock = OpaqueAlpha;
+        for (const std::uint32_t word : words)
+            alphasOfBlock &= word;
+        if (alphasOfBlock >= OpaqueAlpha)
+        {
+            if constexpr (!SwapsRedAndBlue)
+                continue;
+            for (std::uint32_t& word : words)
+                word = RedAndBlueSwapped(word);
+        }
+        else
+        {
+            alphas &= alphasOfBlock;
+            for (std::uint32_t& word : words)
+                word = converted(word);
+        }
+        std::memcpy(&rgba[at], words.data(), Bytes);
+    }
+    for (; at + 4 <= rgba.size(); at += 4)
+    {
+        const std::uint32_t word = Word(&rgba[at]);
+        alphas &= word;
+        const std::uint32_t result = converted(word);
+        std::memcpy(&rgba[at], &result, sizeof result);
+    }
+    return alphas;
+}
+
 void CopyRgbRow(const std::uint8_t* from, std::uint8_t* to, int pixels)
 {
     for (int pixel = 0; pixel < pixels; ++pixel)
@@ -91,6 +136,7 @@ void TextureStorage::Unload()
         return;
     LetGo();
     data = std::vector<std::uint8_t>();
+    dataIsBgra = false;
     rows = {};
     stage = Stage::File;
 }
@@ -98,6 +144,7 @@ void TextureStorage::Unload()
 void TextureStorage::SetRawData(std::vector<std::uint8_t> bytes)
 {
     data = std::move(bytes);
+    dataIsBgra = false;
     rows = Whole();
     stage = Stage::Raw;
     ForgetWhatWasFound();
@@ -114,6 +161,10 @@ void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> pixe
     if (drawAgain)
         return Queue(flipped, pixels);
     Prepare();
+    // Its rows come in and are kept red first.
+    if (dataIsBgra)
+        SwapRedAndBlue(rows);
+    dataIsBgra = false;
     // A picture that is already whole stays whole; a clear one holds only the rows that its updates reach.
     if (!keepsData && (!data.empty() || IsOnDevice()))
     {
@@ -136,7 +187,7 @@ void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> pixe
         else
             std::copy_n(pixels.data() + row * rowBytes, rowBytes, target);
         if (format == TextureFormat::Rgba32)
-            Premultiply({target, rowBytes});
+            Premultiply({target, rowBytes}, false);
     }
     dirty = dirty.Union(flipped);
 }
@@ -230,7 +281,11 @@ void TextureStorage::Prepare()
 
     isOpaque = format == TextureFormat::Rgba32 || format == TextureFormat::Rgb24 || format == TextureFormat::Etc2Rgb;
     if (format == TextureFormat::Rgba32)
-        Premultiply(data);
+    {
+        // Blue first already where the device will take it so, which spares a pass over the pixels at the upload.
+        dataIsBgra = preparesBlueFirst && !isLikeWindow;
+        Premultiply(data, dataIsBgra);
+    }
     if (format == TextureFormat::Rgba32 && !isOpaque)
         FindShownTexels();
     for (std::size_t alpha = 3; format == TextureFormat::Rgb24 && alpha < data.size(); alpha += 4)
@@ -250,34 +305,9 @@ void TextureStorage::DecodeFile()
     SetRawData(std::move(bitmap->pixels));
 }
 
-void TextureStorage::Premultiply(std::span<std::uint8_t> rgba)
+void TextureStorage::Premultiply(std::span<std::uint8_t> rgba, bool swapsRedAndBlue)
 {
-    // Sixteen pixels at a time, which the compiler takes together; a run of opaque ones, as most of a backdrop, is left
-    // as it is.
-    constexpr std::size_t Pixels = 16, Bytes = Pixels * 4;
-    std::uint32_t alphas = OpaqueAlpha;
-    std::size_t at = 0;
-    for (; at + Bytes <= rgba.size(); at += Bytes)
-    {
-        std::array<std::uint32_t, Pixels> words;
-        std::memcpy(words.data(), &rgba[at], Bytes);
-        std::uint32_t alphasOfBlock = OpaqueAlpha;
-        for (const std::uint32_t word : words)
-            alphasOfBlock &= word;
-        if (alphasOfBlock >= OpaqueAlpha)
-            continue;
-        alphas &= alphasOfBlock;
-        for (std::uint32_t& word : words)
-            word = Premultiplied(word);
-        std::memcpy(&rgba[at], words.data(), Bytes);
-    }
-    for (; at + 4 <= rgba.size(); at += 4)
-    {
-        const std::uint32_t word = Word(&rgba[at]);
-        alphas &= word;
-        const std::uint32_t premultiplied = Premultiplied(word);
-        std::memcpy(&rgba[at], &premultiplied, sizeof premultiplied);
-    }
+    const std::uint32_t alphas = swapsRedAndBlue ? PremultiplyWords<true>(rgba) : PremultiplyWords<false>(rgba);
     isOpaque = isOpaque && alphas >= OpaqueAlpha;
 }
 
@@ -386,7 +416,7 @@ void TextureStorage::FindPlainMiddle()
                 area = area.Union(strip);
         }
     }
-    plainMiddle = PlainArea{area, colour};
+    plainMiddle = PlainArea{area, dataIsBgra ? RedAndBlueSwapped(colour) : colour};
 }
 
 std::optional<Color> TextureStorage::PlainColourOf(PixelRect texels)
@@ -533,7 +563,9 @@ void TextureStorage::UploadWhole(Device& device)
     // A texture updated in parts is sent only the rows that it holds; no glyph or picture reaches the others yet.
     const std::uint8_t* const pixels = keepsData || data.empty() ? nullptr : data.data();
     isBgra = HoldsFourChannels() && device.SupportsBgra();
-    if (isBgra && !isLikeWindow && pixels)
+    if (HoldsFourChannels() && !isLikeWindow)
+        preparesBlueFirst = isBgra;
+    if (pixels && dataIsBgra != (isBgra && !isLikeWindow))
         SwapRedAndBlue(Whole());
 
     // Sent whole, it can take the place of a texture of its size let go, whose memory the device need not clear again.
@@ -551,7 +583,10 @@ void TextureStorage::UploadWhole(Device& device)
         UploadRegion(rows, isBgra && !isLikeWindow);
 
     if (!keepsData)
+    {
         data = std::vector<std::uint8_t>();
+        dataIsBgra = false;
+    }
 }
 
 void TextureStorage::MakeOnDevice(const std::uint8_t* pixels)

@@ -70,6 +70,10 @@ public:
     /// Laid out as a window is, the top row first and blue first where the device can. A software renderer then fills
     /// it several times faster, and shows it by a plain copy.
     bool isLikeWindow = false;
+    /// Whether pictures are decoded with blue first, as the last device sent one holds them: so laid out, one needs
+    /// no pass of its own to swap them at its upload. A device that holds them otherwise has them swapped back.
+    static inline bool preparesBlueFirst = false;
+
     /// Tells what was last drawn into it, and is zero once the device that held it is gone.
     std::uint64_t ContentHash() const { return IsOnDevice() ? contentHash : 0; }
     void SetContentHash(std::uint64_t hash) { contentHash = hash; }
@@ -111,7 +115,7 @@ private:
     /// update has reached yet.
     void Queue(PixelRect flipped, std::span<const std::uint8_t> pixels);
     void UploadQueued();
-    void Premultiply(std::span<std::uint8_t> rgba);
+    void Premultiply(std::span<std::uint8_t> rgba, bool swapsRedAndBlue);
     void FindShownTexels();
     void FindOpaqueRuns();
     /// Once the picture changes, what was found in it no longer holds.
@@ -140,6 +144,8 @@ private:
     Stage stage = Stage::Empty;
     std::vector<std::uint8_t> file;
     std::vector<std::uint8_t> data;
+    /// The data's four channels have blue first, as prepared for the device; updates keep them red first.
+    bool dataIsBgra = false;
     bool isOpaque = false;
     /// Found once a picture is decoded, and kept while it is unloaded: it comes back from the same file.
     std::optional<PixelRect> shownTexels;

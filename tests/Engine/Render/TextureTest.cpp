@@ -160,9 +160,28 @@ int WronglyPremultiplied(int width, int height)
 
 TEST_F(TextureTest, EveryChannelIsPremultipliedByItsAlphaToTheNearestStep)
 {
-    // Every value at every alpha, and a few pixels that make no whole block of them.
-    EXPECT_EQ(WronglyPremultiplied(256, 256), 0);
-    EXPECT_EQ(WronglyPremultiplied(7, 3), 0);
+    // Prepared red first, it is swapped at the upload; blue first, as the device holds it, it is sent as it is.
+    for (const bool blueFirst : {false, true})
+    {
+        // Every value at every alpha, and a few pixels that make no whole block of them.
+        TextureStorage::preparesBlueFirst = blueFirst;
+        EXPECT_EQ(WronglyPremultiplied(256, 256), 0) << blueFirst;
+        TextureStorage::preparesBlueFirst = blueFirst;
+        EXPECT_EQ(WronglyPremultiplied(7, 3), 0) << blueFirst;
+
+        // Updated once prepared, before the upload; and its plain middle told red first.
+        TextureStorage::preparesBlueFirst = blueFirst;
+        const TexturePtr updated = Texture::FromBitmap(RedOverBlue());
+        updated->Decode();
+        const std::array<std::uint8_t, 4> green{0, 255, 0, 255};
+        updated->Update({0, 0, 1, 1}, green);
+        const Bitmap read = Graphics::ReadPixels(updated);
+        EXPECT_THAT(read.At(0, 0), IsAbout(Green)) << blueFirst;
+        EXPECT_THAT(read.At(0, 1), IsAbout(Blue)) << blueFirst;
+        TextureStorage::preparesBlueFirst = blueFirst;
+        const TexturePtr plain = Texture::FromBitmap(Bitmap(3, 3, Red));
+        EXPECT_THAT(plain->Storage().PlainColourOf({0, 0, 3, 3}), testing::Optional(IsAbout(Red))) << blueFirst;
+    }
 
     Bitmap translucent(4, 4, Green);
     EXPECT_TRUE(Texture::FromBitmap(translucent)->Storage().IsOpaque());
