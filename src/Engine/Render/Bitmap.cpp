@@ -52,17 +52,35 @@ PixelSize MeasureJpeg(Bytes file)
     return size;
 }
 
-bool DecodePng(Bytes file, Bitmap& bitmap)
+std::uint8_t* RowOf(Bitmap& bitmap, std::uint32_t row, RowOrder order)
 {
-    return spng_decode_image(OpenPng(file).get(), bitmap.pixels.data(), bitmap.pixels.size(), SPNG_FMT_RGBA8,
-                             SPNG_DECODE_TRNS) == 0;
+    const std::uint32_t stored = order == RowOrder::BottomFirst ? bitmap.height - 1 - row : row;
+    return bitmap.pixels.data() + static_cast<std::size_t>(stored) * bitmap.width * 4;
 }
 
-bool DecodeJpeg(Bytes file, Bitmap& bitmap)
+bool DecodePng(Bytes file, Bitmap& bitmap, RowOrder order)
+{
+    const PngContext context = OpenPng(file);
+    if (order == RowOrder::TopFirst)
+        return spng_decode_image(context.get(), bitmap.pixels.data(), bitmap.pixels.size(), SPNG_FMT_RGBA8,
+                                 SPNG_DECODE_TRNS) == 0;
+    // Row by row, each written where it stays; an interlaced picture's passes fill each row a part at a time.
+    if (spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0)
+        return false;
+    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * 4;
+    int status = 0;
+    spng_row_info row{};
+    while (status == 0 && (status = spng_get_row_info(context.get(), &row)) == 0)
+        status = spng_decode_row(context.get(), RowOf(bitmap, row.row_num, order), rowBytes);
+    return status == SPNG_EOI;
+}
+
+bool DecodeJpeg(Bytes file, Bitmap& bitmap, RowOrder order)
 {
     const JpegContext context(tjInitDecompress(), tjDestroy);
+    const int flags = TJFLAG_LIMITSCANS | (order == RowOrder::BottomFirst ? TJFLAG_BOTTOMUP : 0);
     const int status = tjDecompress2(context.get(), file.data(), file.size(), bitmap.pixels.data(), bitmap.width, 0,
-                                     bitmap.height, TJPF_RGBA, TJFLAG_LIMITSCANS);
+                                     bitmap.height, TJPF_RGBA, flags);
     return status == 0 || tjGetErrorCode(context.get()) == TJERR_WARNING;
 }
 
@@ -114,13 +132,13 @@ std::optional<PixelSize> Bitmap::Measure(Bytes file)
     return size;
 }
 
-std::optional<Bitmap> Bitmap::Decode(Bytes file)
+std::optional<Bitmap> Bitmap::Decode(Bytes file, RowOrder order)
 {
     const auto size = Measure(file);
     if (!size)
         return std::nullopt;
     Bitmap bitmap(size->width, size->height);
-    if (!(IsJpeg(file) ? DecodeJpeg(file, bitmap) : DecodePng(file, bitmap)))
+    if (!(IsJpeg(file) ? DecodeJpeg(file, bitmap, order) : DecodePng(file, bitmap, order)))
         return std::nullopt;
     return bitmap;
 }

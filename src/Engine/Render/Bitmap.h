@@ -39,6 +39,13 @@ inline std::span<const std::uint8_t> AsBytes(std::string_view file)
     return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
 }
 
+/// The order in which a picture's rows are laid out: a texture holds the bottom row first.
+enum class RowOrder
+{
+    TopFirst,
+    BottomFirst
+};
+
 /// A picture in memory: RGBA with straight alpha, the top row first.
 struct Bitmap
 {
@@ -51,8 +58,9 @@ struct Bitmap
     Bitmap() = default;
     Bitmap(int width, int height, Color fill = Color::Clear());
 
-    /// Reads a PNG or JPEG file; nothing when it is neither or is damaged.
-    static std::optional<Bitmap> Decode(std::span<const std::uint8_t> file);
+    /// Reads a PNG or JPEG file; nothing when it is neither or is damaged. Read bottom row first, its rows are laid
+    /// out as a texture holds them, which spares turning them over.
+    static std::optional<Bitmap> Decode(std::span<const std::uint8_t> file, RowOrder order = RowOrder::TopFirst);
     static std::optional<Bitmap> Decode(std::string_view file);
     /// The size from the file's header alone.
     static std::optional<PixelSize> Measure(std::span<const std::uint8_t> file);

@@ -295,13 +295,12 @@ void TextureStorage::Prepare()
 
 void TextureStorage::DecodeFile()
 {
-    std::optional<Bitmap> bitmap = Bitmap::Decode(file);
+    std::optional<Bitmap> bitmap = Bitmap::Decode(file, RowOrder::BottomFirst);
     if (!bitmap)
     {
         Log::Warning("a picture of {} x {} is damaged", size.width, size.height);
         bitmap.emplace(size.width, size.height);
     }
-    bitmap->FlipRows();
     SetRawData(std::move(bitmap->pixels));
 }
 

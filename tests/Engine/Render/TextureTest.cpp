@@ -3,6 +3,9 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextureStorage.h"
 
+#include <spng.h>
+#include <turbojpeg.h>
+
 namespace Engine
 {
 
@@ -29,6 +32,63 @@ TEST_F(TextureTest, PngSurvivesARoundTripAndDamagedFilesAreRefused)
     for (const std::string& damaged : {std::string(), file.substr(0, 40), std::string("\xFF\xD8\xFF junk")})
         EXPECT_FALSE(Bitmap::Decode(damaged));
     EXPECT_FALSE(Texture::FromFile("junk"));
+}
+
+std::string JpegOf(const Bitmap& bitmap)
+{
+    const std::unique_ptr<void, decltype(&tjDestroy)> context(tjInitCompress(), tjDestroy);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    tjCompress2(context.get(), bitmap.pixels.data(), bitmap.width, 0, bitmap.height, TJPF_RGBA, &bytes, &size,
+                TJSAMP_420, 90, 0);
+    std::string file(reinterpret_cast<const char*>(bytes), size);
+    tjFree(bytes);
+    return file;
+}
+
+std::string InterlacedPngOf(const Bitmap& bitmap)
+{
+    std::string file;
+    const auto append = [](spng_ctx*, void* out, void* bytes, std::size_t size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), size);
+        return 0;
+    };
+    const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> context(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    spng_set_png_stream(context.get(), append, &file);
+    spng_ihdr header{.width = static_cast<std::uint32_t>(bitmap.width),
+                     .height = static_cast<std::uint32_t>(bitmap.height),
+                     .bit_depth = 8,
+                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA,
+                     .interlace_method = SPNG_INTERLACE_ADAM7};
+    spng_set_ihdr(context.get(), &header);
+    const int error = spng_encode_image(context.get(), bitmap.pixels.data(), bitmap.pixels.size(), SPNG_FMT_PNG,
+                                        SPNG_ENCODE_FINALIZE);
+    EXPECT_EQ(error, 0) << spng_strerror(error);
+    return file;
+}
+
+TEST_F(TextureTest, APictureReadBottomRowFirstHoldsTheRowsOfOneReadTopFirstTurnedOver)
+{
+    // Rows and columns of their own colours, some translucent, of a size that no interlacing pass fills alone.
+    Bitmap picture(13, 11);
+    for (int y = 0; y < picture.height; ++y)
+    {
+        for (int x = 0; x < picture.width; ++x)
+            picture.Set(x, y, Color(x / 12.0f, y / 10.0f, (x + y) % 3 / 2.0f, y < 3 ? 0.5f : 1));
+    }
+    Bitmap opaque = picture;
+    for (std::size_t alpha = 3; alpha < opaque.pixels.size(); alpha += 4)
+        opaque.pixels[alpha] = 255;
+    const std::string png = picture.EncodePng(), interlaced = InterlacedPngOf(picture);
+    for (const std::string& file : {png, opaque.EncodePng(), interlaced, JpegOf(opaque)})
+    {
+        std::optional<Bitmap> topFirst = Bitmap::Decode(file);
+        ASSERT_TRUE(topFirst);
+        topFirst->FlipRows();
+        EXPECT_EQ(Bitmap::Decode(AsBytes(file), RowOrder::BottomFirst), topFirst) << file.size();
+    }
+    for (const std::string& file : {png, interlaced})
+        EXPECT_FALSE(Bitmap::Decode(AsBytes(file.substr(0, file.size() - 20)), RowOrder::BottomFirst));
 }
 
 TEST_F(TextureTest, ATextureFilledLaterShowsAtItsNewSizeAndUpright)
