@@ -108,6 +108,40 @@ std::uint32_t PremultiplyWords(std::span<std::uint8_t> rgba)
     return alphas;
 }
 
+/// Whether every pixel of a run is clear, its alphas ORed together word by word.
+bool AreClear(const std::uint8_t* pixels, int count)
+{
+    std::uint32_t alphas = 0;
+    for (int pixel = 0; pixel < count; ++pixel)
+        alphas |= Word(pixels + pixel * 4);
+    return alphas < 0x01000000u;
+}
+
+/// Clear runs are passed over eight pixels at a time.
+constexpr int PixelsTested = 8;
+
+/// The first column of a row whose pixel is not clear; the width where there is none.
+int FirstShown(const std::uint8_t* row, int width)
+{
+    int x = 0;
+    while (x + PixelsTested <= width && AreClear(row + x * 4, PixelsTested))
+        x += PixelsTested;
+    while (x < width && row[x * 4 + 3] == 0)
+        ++x;
+    return x;
+}
+
+/// One beyond the last column of a row from `from` on whose pixel is not clear; `from` where there is none.
+int EndOfShown(const std::uint8_t* row, int from, int width)
+{
+    int end = width;
+    while (end - PixelsTested >= from && AreClear(row + (end - PixelsTested) * 4, PixelsTested))
+        end -= PixelsTested;
+    while (end > from && row[(end - 1) * 4 + 3] == 0)
+        --end;
+    return end;
+}
+
 void CopyRgbRow(const std::uint8_t* from, std::uint8_t* to, int pixels)
 {
     for (int pixel = 0; pixel < pixels; ++pixel)
@@ -312,7 +346,6 @@ void TextureStorage::Premultiply(std::span<std::uint8_t> rgba, bool swapsRedAndB
 
 void TextureStorage::FindShownTexels()
 {
-    const auto isClear = [&](int x, int y) { return At(x, y)[3] == 0; };
     // Each band costs a draw of its own.
     constexpr int MostBands = 16, FewestRowsInBand = 16;
     const int rowsInBand = std::max(FewestRowsInBand, (size.height + MostBands - 1) / MostBands);
@@ -322,16 +355,13 @@ void TextureStorage::FindShownTexels()
     {
         if (y % rowsInBand == 0 && !band.IsEmpty())
             shownBands.push_back(std::exchange(band, {}));
-        int first = 0;
-        while (first < size.width && isClear(first, y))
-            ++first;
+        const std::uint8_t* row = At(0, y);
+        const int first = FirstShown(row, size.width);
         if (first == size.width)
             continue;
         // Only the columns beyond the band's rightmost found so far can widen it.
-        int last = size.width - 1;
-        while (last >= band.x + band.width && isClear(last, y))
-            --last;
-        band = band.Union({first, y, last + 1 - first, 1});
+        const int end = EndOfShown(row, std::max(band.x + band.width, first), size.width);
+        band = band.Union({first, y, end - first, 1});
     }
     if (!band.IsEmpty())
         shownBands.push_back(band);

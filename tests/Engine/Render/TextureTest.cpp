@@ -6,6 +6,8 @@
 #include <spng.h>
 #include <turbojpeg.h>
 
+#include <random>
+
 namespace Engine
 {
 
@@ -247,6 +249,57 @@ TEST_F(TextureTest, EveryChannelIsPremultipliedByItsAlphaToTheNearestStep)
     EXPECT_TRUE(Texture::FromBitmap(translucent)->Storage().IsOpaque());
     translucent.Set(3, 3, Green.WithAlpha(0.9f));
     EXPECT_FALSE(Texture::FromBitmap(translucent)->Storage().IsOpaque());
+}
+
+TEST_F(TextureTest, EachBandOfAPictureHoldsEveryTexelOfItsRowsThatIsNotClearAndReachesOneOnEachSide)
+{
+    // Rows shown in runs of any length and place, some of the faintest alpha, at widths on and off eight texels.
+    std::mt19937 random(7);
+    const auto below = [&](int end) { return std::uniform_int_distribution(0, end - 1)(random); };
+    for (const int width : {1, 5, 8, 9, 16, 23, 37, 64})
+    {
+        Bitmap picture(width, 70);
+        for (int y = 0; y < picture.height; ++y)
+        {
+            const int first = below(width), end = first + 1 + below(width - first);
+            for (int x = first; x < end && below(3) > 0; x += 1 + below(9))
+                picture.Set(x, y, Red.WithAlpha(below(2) ? 1 / 255.0f : 0.5f));
+        }
+        const TexturePtr texture = Texture::FromBitmap(picture);
+        texture->Storage().Prepare();
+        const std::span<const PixelRect> bands = texture->Storage().ShownBands();
+        // From the bottom row.
+        const auto isShown = [&](int x, int y) {
+            return picture.pixels[((picture.height - 1 - y) * width + x) * 4 + 3];
+        };
+        const auto showsAny = [&](PixelRect area) {
+            for (int y = area.y; y < area.y + area.height; ++y)
+            {
+                for (int x = area.x; x < area.x + area.width; ++x)
+                {
+                    if (isShown(x, y))
+                        return true;
+                }
+            }
+            return false;
+        };
+        for (int y = 0; y < picture.height; ++y)
+        {
+            for (int x = 0; x < width; ++x)
+            {
+                const bool inBand =
+                    std::ranges::any_of(bands, [&](PixelRect band) { return band.Contains({x, y, 1, 1}); });
+                EXPECT_TRUE(!isShown(x, y) || inBand) << width << " " << x << " " << y;
+            }
+        }
+        for (const PixelRect& band : bands)
+        {
+            const int right = band.x + band.width - 1, top = band.y + band.height - 1;
+            EXPECT_TRUE(showsAny({band.x, band.y, 1, band.height}) && showsAny({right, band.y, 1, band.height}) &&
+                        showsAny({band.x, band.y, band.width, 1}) && showsAny({band.x, top, band.width, 1}))
+                << width << " " << band.x << " " << band.y << " " << band.width << " " << band.height;
+        }
+    }
 }
 
 TEST_F(TextureTest, EachBlitUsesTheValuesThatItsMaterialHadThen)
