@@ -100,7 +100,7 @@ std::vector<PixelRect> DamageTracker::CompareRenewed(const DrawList& list, const
         changed[index] = true;
         const bool isLively = !isSlow || before.shapeHash != item.shapeHash || !isSlow(item);
         const auto damage = [&](PixelRect where) {
-            if (IsHidden(items, bounds, index + 1, where))
+            if (where.IsEmpty() || IsHidden(items, bounds, index + 1, where))
                 return;
             AddRegion(regions, where);
             if (isLively)

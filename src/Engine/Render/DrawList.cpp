@@ -73,6 +73,70 @@ const TextureStorage* WithKnownFigure(const DrawItem& item)
     return &item.texture->Storage();
 }
 
+/// Whether each triangle of the mesh, drawn as the item is, shows its texels moved by whole pixels, not scaled or
+/// turned.
+bool ShowsTexelsMoved(const DrawItem& item, const Mesh& mesh)
+{
+    const Mat4& m = item.toPixels;
+    if (m[0].w != 0 || m[1].w != 0 || m[2].w != 0 || mesh.indices.empty())
+        return false;
+    const auto shift = [&](std::uint32_t index) {
+        const Vertex& vertex = mesh.vertices[index];
+        return Project(m, vertex.position) - (vertex.uv + item.uvOffset) * item.texture->Size();
+    };
+    // A triangle whose corners all keep one whole shift shows its texels moved, not scaled or turned.
+    for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3)
+    {
+        const Vec2 whole = glm::round(shift(mesh.indices[corner]));
+        for (std::size_t next = corner; next < corner + 3; ++next)
+        {
+            if (glm::distance(shift(mesh.indices[next]), whole) >= 0.01f)
+                return false;
+        }
+    }
+    return true;
+}
+
+/// The pixels that the mesh's triangles from `first` on may draw on, for an item that shows them texel for texel from
+/// a texture with a clear border round what each takes: each one's within that border.
+PixelRect WithinBorders(const DrawItem& item, const Mesh& mesh, std::size_t first)
+{
+    const int border = item.texture->clearBorder;
+    PixelRect reach;
+    for (std::size_t corner = first - first % 3; corner + 2 < mesh.indices.size(); corner += 3)
+    {
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (std::size_t next = corner; next < corner + 3; ++next)
+        {
+            const Vec2 pixel = Project(item.toPixels, mesh.vertices[mesh.indices[next]].position);
+            std::tie(low, high) = std::pair(glm::min(low, pixel), glm::max(high, pixel));
+        }
+        const PixelRect inside = Between(glm::round(low) + float(border), glm::round(high) - float(border));
+        if (inside.width > 0 && inside.height > 0)
+            reach = reach.Union(inside);
+    }
+    return reach;
+}
+
+/// For an item drawn texel for texel from a texture with a clear border round what each triangle takes, as text is,
+/// that draws nothing from a clear texel, the pixels that its surface's triangles may draw on; none for any other.
+std::optional<PixelRect> BorderedInkOf(const DrawItem& item, const BakedGeometry::Surface& surface)
+{
+    if (!item.texture || item.texture->clearBorder <= 0 || item.material || !KeepsClear(item))
+        return std::nullopt;
+    using Ink = BakedGeometry::Surface::BorderedInk;
+    const Ink placed{item.toPixels, item.texture->Size(), item.texture->clearBorder};
+    std::optional<Ink>& known = surface.borderedInk;
+    if (!known || known->toPixels != placed.toPixels || known->textureSize != placed.textureSize ||
+        known->border != placed.border)
+    {
+        known = placed;
+        if (ShowsTexelsMoved(item, surface.mesh))
+            known->pixels = WithinBorders(item, surface.mesh, 0);
+    }
+    return known->pixels;
+}
+
 /// The texture coordinates that filtering carries a rectangle of texels to: a texel more on each side, and at the
 /// picture's edge, where clamping stretches the edge's texels, whatever coordinates the quad takes beyond it.
 Rect ReachOf(const DrawItem& item, PixelRect texels)
@@ -325,6 +389,8 @@ std::optional<std::vector<PixelRect>> DrawItem::PixelsOfFigure() const
 
 PixelRect DrawItem::Reach() const
 {
+    if (const std::optional<PixelRect> ink = BorderedInkOf(*this, *surface))
+        return ink->Intersection(bounds);
     const TextureStorage* storage = WithKnownFigure(*this);
     const auto pixels = storage ? PixelsWithin(ReachOf(*this, *storage->ShownTexels())) : std::nullopt;
     return pixels ? *pixels : bounds;
@@ -333,6 +399,10 @@ PixelRect DrawItem::Reach() const
 PixelRect DrawItem::ChangedSince(const BakedGeometry::Surface& before) const
 {
     const std::size_t first = FirstDifference(before.mesh, surface->mesh);
+    if (BorderedInkOf(*this, before) && BorderedInkOf(*this, *surface))
+        return WithinBorders(*this, before.mesh, first)
+            .Union(WithinBorders(*this, surface->mesh, first))
+            .Intersection(clip);
     Vec3 min(std::numeric_limits<float>::infinity()), max(-min);
     for (const Mesh* mesh : {&before.mesh, &surface->mesh})
     {
@@ -364,25 +434,7 @@ bool DrawList::IsCovered(PixelRect region) const
 
 bool DrawItem::IsPixelExact() const
 {
-    const Mat4& m = toPixels;
-    if (material || !texture || m[0].w != 0 || m[1].w != 0 || m[2].w != 0 || surface->mesh.indices.empty())
-        return false;
-    const Mesh& mesh = surface->mesh;
-    const auto shift = [&](std::uint32_t index) {
-        const Vertex& vertex = mesh.vertices[index];
-        return Project(toPixels, vertex.position) - (vertex.uv + uvOffset) * texture->Size();
-    };
-    // A triangle whose corners all keep one whole shift shows its texels moved, not scaled or turned.
-    for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3)
-    {
-        const Vec2 whole = glm::round(shift(mesh.indices[corner]));
-        for (std::size_t next = corner; next < corner + 3; ++next)
-        {
-            if (glm::distance(shift(mesh.indices[next]), whole) >= 0.01f)
-                return false;
-        }
-    }
-    return true;
+    return !material && texture && ShowsTexelsMoved(*this, surface->mesh);
 }
 
 DrawList::DrawList(const SceneSurvey& survey)

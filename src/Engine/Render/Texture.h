@@ -98,6 +98,9 @@ public:
     std::string name;
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
+    /// The texels along each edge of whatever a triangle drawn from it takes, which are clear, as round a glyph on its
+    /// page: drawn texel for texel, a triangle leaves the pixels of those texels as they are.
+    int clearBorder = 0;
 
 private:
     void Reset(PixelSize size);

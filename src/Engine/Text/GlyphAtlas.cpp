@@ -120,6 +120,7 @@ void GlyphAtlas::TurnPage()
     }
     const TexturePtr texture = Texture::Create(PageSide, PageSide, TextureFormat::Alpha8);
     texture->name = "Glyphs";
+    texture->clearBorder = Margin;
     const auto placed = std::make_shared<std::vector<Placed>>();
     texture->KeepOnlyOnDevice([page = std::weak_ptr(texture), placed] {
         if (const TexturePtr texture = page.lock())

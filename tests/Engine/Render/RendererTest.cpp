@@ -2784,6 +2784,50 @@ TEST_F(RendererTest, ATextWhoseWordsChangeIsDrawnAsIfTheScreenWereSurveyedAgain)
     }
 }
 
+TEST_F(RendererTest, TextDrawnTexelForTexelIsRedrawnWithinItsGlyphsClearBordersAndScaledTextWhole)
+{
+    // A backdrop drawn texel for texel, which drawn in part differs from drawn whole by no step.
+    Service<Screen>().SetSize({750, 1334});
+    Renderer& renderer = Service<Renderer>();
+    AddPatch(canvas, Color::White(), {0, 0}, {750, 1334})->texture = Texture::FromBitmap(RandomPicture(750, 1334, 1));
+    const auto object = SceneObject::Create("Prompt", canvas);
+    object->SetSize({700, 300});
+    const auto text = object->AddComponent<Text>();
+    text->SetStyle({.size = 40, .alignment = TextAnchor::MiddleCenter});
+    text->SetText("Tap to begin");
+    object->AddComponent<Shadow>()->SetColor(Color(0.1f, 0.1f, 0.3f, 0.7f));
+    renderer.DrawFrame();
+    const auto textBounds = [] {
+        PixelRect bounds;
+        for (const DrawItem& item : DrawList(SceneSurvey::OfScreen()).Items())
+            bounds = item.texture->Format() == TextureFormat::Alpha8 ? bounds.Union(item.bounds) : bounds;
+        return bounds;
+    };
+
+    // Fading, and a letter more, as a prompt fades and a line is typed: its quads' outermost pixels never change.
+    for (float scale : {1.0f, 1.5f})
+    {
+        object->SetLocalScale({scale, scale, 1});
+        renderer.DrawFrame();
+        const PixelRect bounds = textBounds();
+        const int within = (bounds.width - 2) * (bounds.height - 2);
+        text->SetColor(Color::White().WithAlpha(0.6f));
+        Step();
+        const int drawn = renderer.DrawFrame();
+        if (scale == 1)
+            EXPECT_LE(drawn, within);
+        else
+            EXPECT_GT(drawn, within);
+        EXPECT_EQ(LargestDifference(Graphics::ReadPixels(renderer.Picture()), DrawnAfresh(true)), 0) << scale;
+        text->SetText("Tap to begin!");
+        Step();
+        renderer.DrawFrame();
+        EXPECT_EQ(LargestDifference(Graphics::ReadPixels(renderer.Picture()), DrawnAfresh(true)), 0) << scale;
+        text->SetText("Tap to begin");
+        text->SetColor(Color::White());
+    }
+}
+
 TEST_F(RendererTest, ADrawableReshapedOntoAnotherPictureLetsGoOfTheOneThatItLeft)
 {
     const Ref<Patch> patch = AddPatch(canvas, Color::White(), {0, 0}, {750, 1400});
