@@ -59,6 +59,20 @@ void Component::RestLateFrameHookUntilRestructured()
         Runtime::Current().awaitingRestructure.push_back(this);
 }
 
+void Component::HoldLateFrameHookWhileStill(std::initializer_list<const SceneObject*> watched)
+{
+    if (isFinished)
+        return;
+    Runtime& runtime = Runtime::Current();
+    for (const SceneObject* object : watched)
+    {
+        if (object)
+            runtime.Watch(*object);
+    }
+    if (!std::exchange(isLateFrameHookHeld, true))
+        runtime.held.push_back(this);
+}
+
 void Component::WakeLateFrameHook()
 {
     hasLateFrameHook = true;

@@ -67,6 +67,10 @@ protected:
     /// (`Runtime::StructureRevision`): for one that follows its own handlers and the tree around it.
     void RestLateFrameHookUntilRestructured();
     void WakeLateFrameHook();
+    /// For a late hook that holds while nothing it depends on moves: the frames pass it over, keeping its place in
+    /// their order, until one of these objects or one above it is restyled, or the structure changes. A restyle marked
+    /// before its place in a frame's walk has it called in that walk.
+    void HoldLateFrameHookWhileStill(std::initializer_list<const SceneObject*> watched);
     virtual void OnDisabled() {}
     /// References into the tree being destroyed still work here.
     virtual void OnDestroyed() {}
@@ -104,6 +108,7 @@ private:
     bool isFrameListed = false;
     bool isLateFrameListed = false;
     bool isAwaitingRestructure = false;
+    bool isLateFrameHookHeld = false;
 };
 
 namespace Detail

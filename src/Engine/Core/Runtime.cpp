@@ -42,6 +42,8 @@ void Runtime::MarkChanged()
     ++structureRevision;
     restructuredAt = revision;
     restyled.clear();
+    watched.clear();
+    ReleaseHeld();
 }
 
 void Runtime::MarkRestyled(SceneObject& object)
@@ -49,6 +51,8 @@ void Runtime::MarkRestyled(SceneObject& object)
     // Beyond a few, finding what they changed costs more than starting over.
     constexpr std::size_t MostRestyled = 64;
     ++revision;
+    if (std::ranges::find(watched, &object) != watched.end())
+        ReleaseHeld();
     const auto isSame = [&](const Restyle& restyle) { return restyle.object.Get() == &object; };
     if (const auto found = std::ranges::find_if(restyled, isSame); found != restyled.end())
         found->revision = revision;
@@ -116,7 +120,8 @@ void Runtime::Tick(float seconds)
     scheduler.Resume(Wait::Kind::Frames);
     On(Phase::Animation).Raise();
     WakeThoseAwaitingRestructure();
-    RunHooks(lateFramed, &Component::OnLateFrame, &Component::hasLateFrameHook, &Component::isLateFrameListed);
+    RunHooks(lateFramed, &Component::OnLateFrame, &Component::hasLateFrameHook, &Component::isLateFrameListed,
+             &Component::isLateFrameHookHeld);
     scheduler.Resume(Wait::Kind::EndOfFrame);
 
     DestroyDoomed();
@@ -164,7 +169,7 @@ void Runtime::RunStartHooks()
 }
 
 void Runtime::RunHooks(std::vector<Component*>& hooked, void (Component::*hook)(), bool Component::* hasHook,
-                       bool Component::* isListed)
+                       bool Component::* isListed, bool Component::* isHeld)
 {
     // Most components have no frame hooks: a screen at rest calls only those that have. A hook woken by another
     // joins the end of the list while it is walked, so it is walked by index.
@@ -172,7 +177,7 @@ void Runtime::RunHooks(std::vector<Component*>& hooked, void (Component::*hook)(
     for (std::size_t index = 0; index < hooked.size(); ++index)
     {
         Component* component = hooked[index];
-        if (component->isRunning)
+        if (component->isRunning && !(isHeld && component->*isHeld))
             component->Call(hook);
         if (component->*hasHook && !component->isFinished)
             hooked[kept++] = component;
@@ -191,6 +196,21 @@ void Runtime::WakeThoseAwaitingRestructure()
         component->isAwaitingRestructure = false;
         component->WakeLateFrameHook();
     }
+}
+
+void Runtime::Watch(const SceneObject& object)
+{
+    for (const SceneObject* above = &object; above; above = above->parent)
+    {
+        if (std::ranges::find(watched, above) == watched.end())
+            watched.push_back(above);
+    }
+}
+
+void Runtime::ReleaseHeld()
+{
+    for (Component* component : std::exchange(held, {}))
+        component->isLateFrameHookHeld = false;
 }
 
 void Runtime::RunPosted()
@@ -225,6 +245,7 @@ void Runtime::EmptyGraveyard()
         std::erase_if(framed, isFinished);
         std::erase_if(lateFramed, isFinished);
         std::erase_if(awaitingRestructure, isFinished);
+        std::erase_if(held, isFinished);
         std::exchange(graveyard, {});
     }
 }

@@ -89,11 +89,14 @@ private:
     friend void DestroyImmediate(Ref<SceneObject> object);
 
     void RunStartHooks();
-    /// Drops those whose hook does nothing.
+    /// Drops those whose hook does nothing, and passes over those held.
     static void RunHooks(std::vector<Component*>& hooked, void (Component::*hook)(), bool Component::* hasHook,
-                         bool Component::* isListed);
+                         bool Component::* isListed, bool Component::* isHeld = nullptr);
     /// Before the late hooks, once the structure has changed since they last ran.
     void WakeThoseAwaitingRestructure();
+    /// Until the structure changes, a restyle of the object or one above it releases the held late hooks.
+    void Watch(const SceneObject& object);
+    void ReleaseHeld();
     void RunPosted();
     void DestroyAtFrameEnd(Ref<SceneObject> object) { doomed.push_back(std::move(object)); }
     void DestroyDoomed();
@@ -127,6 +130,11 @@ private:
         std::uint64_t revision;
     };
     std::vector<Restyle> restyled;
+    /// The late hooks passed over where they stand, so that a check that holds reads nothing in a resting frame, and
+    /// the objects whose restyles release them: compared, never followed, for the structure changes, which empties
+    /// the list, before one of them goes.
+    std::vector<Component*> held;
+    std::vector<const SceneObject*> watched;
 };
 
 }

@@ -83,16 +83,33 @@ void Canvas::OnParentChanged()
 
 void Canvas::OnLateFrame()
 {
-    if (IsStillFitted())
-        return;
     const Runtime& runtime = Runtime::Current();
+    if (IsStillFitted())
+    {
+        // What held until now holds from now: the next look needs only the changes made after this one.
+        (*fitted)->revision = runtime.Revision();
+        return HoldWhileStill();
+    }
     const std::uint64_t before = runtime.Revision();
     FitToScreen();
     // A fit that changed nothing holds until the tree, the screen, or the place of the canvas or its camera changes.
-    if (runtime.Revision() == before)
-        fitted = Fitted{before, ScreenRect(), CameraPixelsPerUnit()};
-    else
+    if (runtime.Revision() != before)
         fitted = std::nullopt;
+    else
+    {
+        fitted = Fitted{before, ScreenRect(), CameraPixelsPerUnit()};
+        HoldWhileStill();
+    }
+}
+
+void Canvas::HoldWhileStill()
+{
+    // The screen, and so a running camera without a target, changes size only with the structure. A camera that is
+    // not running takes a target unannounced.
+    if (camera && (!camera->IsActiveAndEnabled() || camera->TargetTexture()))
+        return;
+    const Ref<SceneObject> followed = camera ? camera->Owner() : nullptr;
+    HoldLateFrameHookWhileStill({Owner().Get(), followed.Get()});
 }
 
 bool Canvas::IsStillFitted() const

@@ -76,6 +76,7 @@ private:
     float CameraPixelsPerUnit() const;
     void FitToScreen();
     bool IsStillFitted() const;
+    void HoldWhileStill();
 
     int sortingOrder = 0;
     bool overridesSorting = false;

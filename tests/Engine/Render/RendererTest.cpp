@@ -165,8 +165,22 @@ TEST_F(RendererTest, ARootCanvasTakesBackItsPlaceInTheNextFrameWhateverMovedIt)
         {"its object scaled", [&] { object->SetLocalScale(Vec3(2)); }},
         {"its parent moved", [&] { holder->SetLocalPosition({30, 0, 0}); }},
         {"its camera moved", [&] { camera->Owner()->SetLocalPosition({100, 50, 0}); }},
+        {"its new parent moved",
+         [&] {
+             const Ref<SceneObject> outer = SceneObject::Create("Outer");
+             holder->SetParent(outer);
+             Step(2);
+             outer->SetLocalPosition({20, 0, 0});
+         }},
+        {"its camera took a target while off",
+         [&] {
+             camera->SetEnabled(false);
+             Step(2);
+             camera->SetTargetTexture(Texture::Create(32, 48));
+         }},
         {"its camera's view",
          [&] {
+             camera->SetEnabled(true);
              camera->SetTargetTexture(Texture::Create(64, 64));
              Step();
              camera->SetTargetViewHeight(32);
@@ -181,6 +195,38 @@ TEST_F(RendererTest, ARootCanvasTakesBackItsPlaceInTheNextFrameWhateverMovedIt)
         // Set anew, the scaler fits the canvas at once.
         root->SetScaler(root->Scaler());
         EXPECT_EQ(followed, placeOf()) << what;
+    }
+}
+
+TEST_F(RendererTest, ARootCanvasMovedByAnotherLateHookTakesBackItsPlaceWhenItsOwnComesNext)
+{
+    // Moves an object once, in the late hooks.
+    struct LateMover : Component
+    {
+        Ref<SceneObject> target;
+
+        void OnLateFrame() override
+        {
+            if (const Ref<SceneObject> moved = std::exchange(target, nullptr))
+                moved->SetAnchoredPosition({40, 0});
+        }
+    };
+    const auto addMover = [] { return SceneObject::Create("Mover")->AddComponent<LateMover>(); };
+    for (const bool isMoverFirst : {true, false})
+    {
+        const Ref<LateMover> first = isMoverFirst ? addMover() : nullptr;
+        const Ref<SceneObject> object = AddCanvas(0);
+        const Ref<LateMover> mover = first ? first : addMover();
+        Step(2);
+        const Vec3 fitted = object->WorldPosition();
+
+        mover->target = object;
+        Step();
+        EXPECT_EQ(object->WorldPosition() == fitted, isMoverFirst);
+        Step();
+        EXPECT_EQ(object->WorldPosition(), fitted) << isMoverFirst;
+        DestroyImmediate(object);
+        DestroyImmediate(mover->Owner());
     }
 }
 
