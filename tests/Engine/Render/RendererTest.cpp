@@ -2845,7 +2845,8 @@ TEST_F(RendererTest, TextDrawnTexelForTexelIsRedrawnWithinItsGlyphsClearBordersA
     renderer.DrawFrame();
     const auto textBounds = [] {
         PixelRect bounds;
-        for (const DrawItem& item : DrawList(SceneSurvey::OfScreen()).Items())
+        const DrawList list(SceneSurvey::OfScreen());
+        for (const DrawItem& item : list.Items())
             bounds = item.texture->Format() == TextureFormat::Alpha8 ? bounds.Union(item.bounds) : bounds;
         return bounds;
     };
