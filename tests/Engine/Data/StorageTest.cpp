@@ -8,7 +8,11 @@
 #include "Support/FullDisk.h"
 #include "Support/MakeZip.h"
 
+#include <zlib.h>
+
+#include <functional>
 #include <future>
+#include <random>
 
 using namespace Engine;
 
@@ -163,6 +167,75 @@ TEST_F(StorageTest, ArchivesMatchPathsVerbatimAndNoticeDamage)
     EXPECT_FALSE(ZipArchive::FromMemory(bytes.substr(0, bytes.size() / 2)));
     bytes[bytes.find("/a.png") + 8] ^= 1;
     EXPECT_FALSE(ZipArchive::FromMemory(bytes)->Read("/a.png"));
+}
+
+/// Longer than the pieces an entry is read in and not a whole number of them; compressible only in part.
+std::string LargeEntry()
+{
+    std::string bytes(700'003, 'a');
+    std::mt19937 random(3);
+    for (std::size_t index = 0; index < bytes.size(); index += 3)
+        bytes[index] = static_cast<char>(random());
+    return bytes;
+}
+
+/// Writes `value` over a field of the entry's local header, at `offset` from its start, and over the same field of
+/// its directory record.
+void SetEntryField(std::string& zip, const std::string& path, std::size_t offset, const std::string& value)
+{
+    constexpr std::size_t LocalHeader = 30, DirectoryRecord = 46;
+    for (std::size_t at = zip.find(path); at != std::string::npos; at = zip.find(path, at + 1))
+    {
+        if (at >= DirectoryRecord && zip.compare(at - DirectoryRecord, 4, "PK\1\2") == 0)
+            zip.replace(at - DirectoryRecord + offset + 2, value.size(), value);
+        else if (at >= LocalHeader && zip.compare(at - LocalHeader, 4, "PK\3\4") == 0)
+            zip.replace(at - LocalHeader + offset, value.size(), value);
+    }
+}
+
+TEST_F(StorageTest, StoredAndDeflatedEntriesReadWholeAndRefuseDamageALyingSizeAndEncryption)
+{
+    constexpr std::size_t Flags = 6, Method = 8, Crc = 14, Size = 22;
+    const std::string large = LargeEntry();
+    const auto crcOf = [](std::string_view bytes) {
+        return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    };
+    const std::uint32_t largeCrc = crcOf(large), shortCrc = crcOf(std::string_view(large).substr(0, large.size() - 1));
+    for (const ZipMethod method : {ZipMethod::Stored, ZipMethod::Deflated})
+    {
+        SCOPED_TRACE(method == ZipMethod::Stored ? "stored" : "deflated");
+        const std::string zip = MakeZip({{"large", large}, {"small", "bare"}, {"empty", ""}}, method);
+        EXPECT_EQ(ZipArchive::FromMemory(zip)->Read("large"), large);
+        EXPECT_EQ(ZipArchive::FromMemory(zip)->Read("small"), "bare");
+        EXPECT_EQ(ZipArchive::FromMemory(zip)->Read("empty"), "");
+
+        const std::size_t data = zip.find("large") + 5, end = zip.find("PK\3\4", data);
+        const std::vector<std::pair<std::string, std::function<void(std::string&)>>> damages = {
+            {"a byte in the first piece", [&](std::string& bytes) { bytes[data + 10] ^= 0x20; }},
+            {"a byte in the last piece", [&](std::string& bytes) { bytes[end - 20] ^= 0x20; }},
+            {"the checksum", [&](std::string& bytes) { SetEntryField(bytes, "large", Crc, Little(largeCrc ^ 1, 4)); }},
+            {"a size one short",
+             [&](std::string& bytes) { SetEntryField(bytes, "large", Size, Little(large.size() - 1, 4)); }},
+            {"a size one short with the checksum of what it covers",
+             [&](std::string& bytes) {
+                 SetEntryField(bytes, "large", Size, Little(large.size() - 1, 4));
+                 SetEntryField(bytes, "large", Crc, Little(shortCrc, 4));
+             }},
+            {"a size one over",
+             [&](std::string& bytes) { SetEntryField(bytes, "large", Size, Little(large.size() + 1, 4)); }},
+            {"encrypted", [&](std::string& bytes) { SetEntryField(bytes, "large", Flags, Little(1, 2)); }},
+            {"an unknown method", [&](std::string& bytes) { SetEntryField(bytes, "large", Method, Little(97, 2)); }},
+        };
+        for (const auto& [damage, apply] : damages)
+        {
+            std::string damaged = zip;
+            apply(damaged);
+            const auto archive = ZipArchive::FromMemory(damaged);
+            ASSERT_TRUE(archive) << damage;
+            EXPECT_FALSE(archive->Read("large")) << damage;
+            EXPECT_EQ(archive->Read("small"), "bare") << damage;
+        }
+    }
 }
 
 }
