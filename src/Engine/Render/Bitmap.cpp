@@ -3,6 +3,7 @@
 #include <spng.h>
 #include <turbojpeg.h>
 
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -58,29 +59,65 @@ std::uint8_t* RowOf(Bitmap& bitmap, std::uint32_t row, RowOrder order)
     return bitmap.pixels.data() + static_cast<std::size_t>(stored) * bitmap.width * 4;
 }
 
-bool DecodePng(Bytes file, Bitmap& bitmap, RowOrder order)
+static_assert(std::endian::native == std::endian::little, "a pixel's word holds its first channel lowest");
+
+/// Word by word, which the compiler takes several at a time.
+void SwapRedAndBlue(std::span<std::uint8_t> pixels)
+{
+    for (std::size_t at = 0; at + 4 <= pixels.size(); at += 4)
+    {
+        std::uint32_t word = 0;
+        std::memcpy(&word, &pixels[at], sizeof word);
+        word = (word & 0xFF00FF00u) | ((word >> 16) & 0xFFu) | ((word & 0xFFu) << 16);
+        std::memcpy(&pixels[at], &word, sizeof word);
+    }
+}
+
+bool DecodePng(Bytes file, Bitmap& bitmap, RowOrder order, ChannelOrder channels)
 {
     const PngContext context = OpenPng(file);
-    if (order == RowOrder::TopFirst)
-        return spng_decode_image(context.get(), bitmap.pixels.data(), bitmap.pixels.size(), SPNG_FMT_RGBA8,
-                                 SPNG_DECODE_TRNS) == 0;
-    // Row by row, each written where it stays; an interlaced picture's passes fill each row a part at a time.
-    if (spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0)
+    spng_ihdr header{};
+    if (spng_get_ihdr(context.get(), &header) != 0 ||
+        spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0)
         return false;
+    // Row by row, each written where it stays and its channels swapped while it is in the caches; an interlaced
+    // picture's passes fill each row a part at a time, so its channels are swapped once they are all in.
+    const bool swapsEachRow = channels == ChannelOrder::BlueFirst && header.interlace_method == SPNG_INTERLACE_NONE;
     const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * 4;
     int status = 0;
     spng_row_info row{};
     while (status == 0 && (status = spng_get_row_info(context.get(), &row)) == 0)
-        status = spng_decode_row(context.get(), RowOf(bitmap, row.row_num, order), rowBytes);
-    return status == SPNG_EOI;
+    {
+        std::uint8_t* const pixels = RowOf(bitmap, row.row_num, order);
+        status = spng_decode_row(context.get(), pixels, rowBytes);
+        if (swapsEachRow && (status == 0 || status == SPNG_EOI))
+            SwapRedAndBlue({pixels, rowBytes});
+    }
+    if (status != SPNG_EOI)
+        return false;
+    if (channels == ChannelOrder::BlueFirst && !swapsEachRow)
+        SwapRedAndBlue(bitmap.pixels);
+    return true;
 }
 
-bool DecodeJpeg(Bytes file, Bitmap& bitmap, RowOrder order)
+bool PngMayHoldAlpha(Bytes file)
+{
+    const PngContext context = OpenPng(file);
+    spng_ihdr header{};
+    if (spng_get_ihdr(context.get(), &header) != 0 || header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
+        header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA)
+        return true;
+    // Without a transparent colour; any other answer leaves it unknown.
+    spng_trns transparent{};
+    return spng_get_trns(context.get(), &transparent) != SPNG_ECHUNKAVAIL;
+}
+
+bool DecodeJpeg(Bytes file, Bitmap& bitmap, RowOrder order, ChannelOrder channels)
 {
     const JpegContext context(tjInitDecompress(), tjDestroy);
     const int flags = TJFLAG_LIMITSCANS | (order == RowOrder::BottomFirst ? TJFLAG_BOTTOMUP : 0);
     const int status = tjDecompress2(context.get(), file.data(), file.size(), bitmap.pixels.data(), bitmap.width, 0,
-                                     bitmap.height, TJPF_RGBA, flags);
+                                     bitmap.height, channels == ChannelOrder::BlueFirst ? TJPF_BGRA : TJPF_RGBA, flags);
     return status == 0 || tjGetErrorCode(context.get()) == TJERR_WARNING;
 }
 
@@ -132,15 +169,20 @@ std::optional<PixelSize> Bitmap::Measure(Bytes file)
     return size;
 }
 
-std::optional<Bitmap> Bitmap::Decode(Bytes file, RowOrder order)
+std::optional<Bitmap> Bitmap::Decode(Bytes file, RowOrder order, ChannelOrder channels)
 {
     const auto size = Measure(file);
     if (!size)
         return std::nullopt;
     Bitmap bitmap(size->width, size->height);
-    if (!(IsJpeg(file) ? DecodeJpeg(file, bitmap, order) : DecodePng(file, bitmap, order)))
+    if (!(IsJpeg(file) ? DecodeJpeg(file, bitmap, order, channels) : DecodePng(file, bitmap, order, channels)))
         return std::nullopt;
     return bitmap;
+}
+
+bool Bitmap::MayHoldAlpha(Bytes file)
+{
+    return !IsJpeg(file) && PngMayHoldAlpha(file);
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view file)

@@ -46,6 +46,13 @@ enum class RowOrder
     BottomFirst
 };
 
+/// The order of a pixel's colour channels: blue first is how a software renderer holds a texture.
+enum class ChannelOrder
+{
+    RedFirst,
+    BlueFirst
+};
+
 /// A picture in memory: RGBA with straight alpha, the top row first.
 struct Bitmap
 {
@@ -59,11 +66,16 @@ struct Bitmap
     Bitmap(int width, int height, Color fill = Color::Clear());
 
     /// Reads a PNG or JPEG file; nothing when it is neither or is damaged. Read bottom row first, its rows are laid
-    /// out as a texture holds them, which spares turning them over.
-    static std::optional<Bitmap> Decode(std::span<const std::uint8_t> file, RowOrder order = RowOrder::TopFirst);
+    /// out as a texture holds them, which spares turning them over; read blue first, its channels are too.
+    static std::optional<Bitmap> Decode(std::span<const std::uint8_t> file, RowOrder order = RowOrder::TopFirst,
+                                        ChannelOrder channels = ChannelOrder::RedFirst);
     static std::optional<Bitmap> Decode(std::string_view file);
     /// The size from the file's header alone.
     static std::optional<PixelSize> Measure(std::span<const std::uint8_t> file);
+    /// Whether a file's pixels may be other than opaque, from what precedes them: a JPEG's never are, nor those of a
+    /// PNG without an alpha channel or a transparent colour. Those of a file that is neither, or of a damaged PNG,
+    /// may.
+    static bool MayHoldAlpha(std::span<const std::uint8_t> file);
 
     /// The file's bytes. The alpha channel is left out when every pixel is opaque.
     std::string EncodePng() const;

@@ -179,6 +179,7 @@ void TextureStorage::SetRawData(std::vector<std::uint8_t> bytes)
 {
     data = std::move(bytes);
     dataIsBgra = false;
+    isDecodedOpaque = false;
     rows = Whole();
     stage = Stage::Raw;
     ForgetWhatWasFound();
@@ -314,7 +315,7 @@ void TextureStorage::Prepare()
     }
 
     isOpaque = format == TextureFormat::Rgba32 || format == TextureFormat::Rgb24 || format == TextureFormat::Etc2Rgb;
-    if (format == TextureFormat::Rgba32)
+    if (format == TextureFormat::Rgba32 && !isDecodedOpaque)
     {
         // Blue first already where the device will take it so, which spares a pass over the pixels at the upload.
         dataIsBgra = preparesBlueFirst && !isLikeWindow;
@@ -329,13 +330,21 @@ void TextureStorage::Prepare()
 
 void TextureStorage::DecodeFile()
 {
-    std::optional<Bitmap> bitmap = Bitmap::Decode(file, RowOrder::BottomFirst);
-    if (!bitmap)
+    // A picture without alpha is decoded in the order that the device takes: it needs no pass of its own before the
+    // upload.
+    const bool isOpaqueFile = !Bitmap::MayHoldAlpha(file);
+    const bool blueFirst = isOpaqueFile && preparesBlueFirst && !isLikeWindow;
+    std::optional<Bitmap> bitmap =
+        Bitmap::Decode(file, RowOrder::BottomFirst, blueFirst ? ChannelOrder::BlueFirst : ChannelOrder::RedFirst);
+    const bool isDecoded = bitmap.has_value();
+    if (!isDecoded)
     {
         Log::Warning("a picture of {} x {} is damaged", size.width, size.height);
         bitmap.emplace(size.width, size.height);
     }
     SetRawData(std::move(bitmap->pixels));
+    dataIsBgra = blueFirst && isDecoded;
+    isDecodedOpaque = isOpaqueFile && isDecoded;
 }
 
 void TextureStorage::Premultiply(std::span<std::uint8_t> rgba, bool swapsRedAndBlue)

@@ -146,6 +146,8 @@ private:
     std::vector<std::uint8_t> data;
     /// The data's four channels have blue first, as prepared for the device; updates keep them red first.
     bool dataIsBgra = false;
+    /// Decoded from a file without alpha: every texel is opaque, and its data needs no premultiplying.
+    bool isDecodedOpaque = false;
     bool isOpaque = false;
     /// Found once a picture is decoded, and kept while it is unloaded: it comes back from the same file.
     std::optional<PixelRect> shownTexels;

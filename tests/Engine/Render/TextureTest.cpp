@@ -48,8 +48,15 @@ std::string JpegOf(const Bitmap& bitmap)
     return file;
 }
 
-std::string InterlacedPngOf(const Bitmap& bitmap)
+/// A PNG file of the picture's colour channels, alpha too where the type has it, with an interlacing or a transparent
+/// colour where given.
+std::string PngOf(const Bitmap& bitmap, std::uint8_t colourType, std::uint8_t interlacing,
+                  std::optional<Color> transparent = std::nullopt)
 {
+    const std::size_t channels = colourType == SPNG_COLOR_TYPE_TRUECOLOR ? 3 : 4;
+    std::vector<std::uint8_t> rows;
+    for (std::size_t at = 0; at < bitmap.pixels.size(); at += 4)
+        rows.insert(rows.end(), &bitmap.pixels[at], &bitmap.pixels[at] + channels);
     std::string file;
     const auto append = [](spng_ctx*, void* out, void* bytes, std::size_t size) {
         static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), size);
@@ -60,37 +67,109 @@ std::string InterlacedPngOf(const Bitmap& bitmap)
     spng_ihdr header{.width = static_cast<std::uint32_t>(bitmap.width),
                      .height = static_cast<std::uint32_t>(bitmap.height),
                      .bit_depth = 8,
-                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA,
-                     .interlace_method = SPNG_INTERLACE_ADAM7};
+                     .color_type = colourType,
+                     .interlace_method = interlacing};
     spng_set_ihdr(context.get(), &header);
-    const int error = spng_encode_image(context.get(), bitmap.pixels.data(), bitmap.pixels.size(), SPNG_FMT_PNG,
-                                        SPNG_ENCODE_FINALIZE);
+    if (transparent)
+    {
+        const auto level = [](float channel) { return static_cast<std::uint16_t>(channel * 255 + 0.5f); };
+        spng_trns trns{.red = level(transparent->r), .green = level(transparent->g), .blue = level(transparent->b)};
+        spng_set_trns(context.get(), &trns);
+    }
+    const int error = spng_encode_image(context.get(), rows.data(), rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
     EXPECT_EQ(error, 0) << spng_strerror(error);
     return file;
 }
 
-TEST_F(TextureTest, APictureReadBottomRowFirstHoldsTheRowsOfOneReadTopFirstTurnedOver)
+/// Rows and columns of their own colours, the top three rows translucent unless it is opaque, of a size that no
+/// interlacing pass fills alone.
+Bitmap RowsAndColumns(bool isOpaque)
 {
-    // Rows and columns of their own colours, some translucent, of a size that no interlacing pass fills alone.
     Bitmap picture(13, 11);
     for (int y = 0; y < picture.height; ++y)
     {
         for (int x = 0; x < picture.width; ++x)
-            picture.Set(x, y, Color(x / 12.0f, y / 10.0f, (x + y) % 3 / 2.0f, y < 3 ? 0.5f : 1));
+            picture.Set(x, y, Color(x / 12.0f, y / 10.0f, (x + y) % 3 / 2.0f, y < 3 && !isOpaque ? 0.5f : 1));
     }
-    Bitmap opaque = picture;
-    for (std::size_t alpha = 3; alpha < opaque.pixels.size(); alpha += 4)
-        opaque.pixels[alpha] = 255;
-    const std::string png = picture.EncodePng(), interlaced = InterlacedPngOf(picture);
-    for (const std::string& file : {png, opaque.EncodePng(), interlaced, JpegOf(opaque)})
+    return picture;
+}
+
+Bitmap WithRedAndBlueSwapped(Bitmap bitmap)
+{
+    for (std::size_t at = 0; at < bitmap.pixels.size(); at += 4)
+        std::swap(bitmap.pixels[at], bitmap.pixels[at + 2]);
+    return bitmap;
+}
+
+TEST_F(TextureTest, APictureReadBottomRowOrBlueFirstHoldsTheTexelsOfOneReadTopAndRedFirst)
+{
+    const Bitmap picture = RowsAndColumns(false), opaque = RowsAndColumns(true);
+    const std::string png = picture.EncodePng();
+    const std::string interlaced = PngOf(picture, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, SPNG_INTERLACE_ADAM7);
+    const std::string interlacedOpaque = PngOf(opaque, SPNG_COLOR_TYPE_TRUECOLOR, SPNG_INTERLACE_ADAM7);
+    for (const std::string& file : {png, opaque.EncodePng(), interlaced, interlacedOpaque, JpegOf(opaque)})
     {
-        std::optional<Bitmap> topFirst = Bitmap::Decode(file);
-        ASSERT_TRUE(topFirst);
-        topFirst->FlipRows();
-        EXPECT_EQ(Bitmap::Decode(AsBytes(file), RowOrder::BottomFirst), topFirst) << file.size();
+        const std::optional<Bitmap> asRead = Bitmap::Decode(file);
+        ASSERT_TRUE(asRead);
+        for (const auto [order, channels] : {std::pair(RowOrder::BottomFirst, ChannelOrder::RedFirst),
+                                             {RowOrder::TopFirst, ChannelOrder::BlueFirst},
+                                             {RowOrder::BottomFirst, ChannelOrder::BlueFirst}})
+        {
+            Bitmap expected = channels == ChannelOrder::BlueFirst ? WithRedAndBlueSwapped(*asRead) : *asRead;
+            if (order == RowOrder::BottomFirst)
+                expected.FlipRows();
+            EXPECT_EQ(Bitmap::Decode(AsBytes(file), order, channels), expected)
+                << file.size() << " " << (order == RowOrder::BottomFirst) << (channels == ChannelOrder::BlueFirst);
+        }
     }
     for (const std::string& file : {png, interlaced})
-        EXPECT_FALSE(Bitmap::Decode(AsBytes(file.substr(0, file.size() - 20)), RowOrder::BottomFirst));
+    {
+        const std::string cut = file.substr(0, file.size() - 20);
+        EXPECT_FALSE(Bitmap::Decode(AsBytes(cut), RowOrder::BottomFirst));
+        EXPECT_FALSE(Bitmap::Decode(AsBytes(cut), RowOrder::BottomFirst, ChannelOrder::BlueFirst));
+    }
+}
+
+TEST_F(TextureTest, OnlyAFileWithoutAlphaOrATransparentColourIsKnownOpaqueAndItsTexelsAreThoseOfItsDecodedPicture)
+{
+    const Bitmap picture = RowsAndColumns(false), opaque = RowsAndColumns(true);
+    struct Case
+    {
+        std::string file;
+        bool mayHoldAlpha;
+    };
+    const Case cases[] = {
+        {picture.EncodePng(), true},
+        {PngOf(opaque, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, SPNG_INTERLACE_NONE), true},
+        {PngOf(opaque, SPNG_COLOR_TYPE_TRUECOLOR, SPNG_INTERLACE_NONE, opaque.At(4, 5)), true},
+        {opaque.EncodePng(), false},
+        {PngOf(opaque, SPNG_COLOR_TYPE_TRUECOLOR, SPNG_INTERLACE_ADAM7), false},
+        {JpegOf(opaque), false},
+        {JpegOf(Bitmap(24, 24, Red)), false},
+    };
+    for (const auto& [file, mayHoldAlpha] : cases)
+    {
+        EXPECT_EQ(Bitmap::MayHoldAlpha(AsBytes(file)), mayHoldAlpha) << file.size();
+        const std::optional<Bitmap> decoded = Bitmap::Decode(file);
+        ASSERT_TRUE(decoded);
+        EXPECT_TRUE(mayHoldAlpha || decoded->IsOpaque()) << file.size();
+        // Prepared red first, or blue first as the device holds it, the device holds the texels of the decoded
+        // picture, and the colour of its plain middle.
+        for (const bool blueFirst : {false, true})
+        {
+            TextureStorage::preparesBlueFirst = blueFirst;
+            const TexturePtr fromFile = Texture::FromFile(file);
+            EXPECT_EQ(fromFile->Storage().IsOpaque(), decoded->IsOpaque()) << file.size() << " " << blueFirst;
+            const std::optional<Color> plain = fromFile->Storage().PlainColourOf({6, 5, 1, 1});
+            TextureStorage::preparesBlueFirst = blueFirst;
+            const TexturePtr fromBitmap = Texture::FromBitmap(*decoded);
+            EXPECT_EQ(plain, fromBitmap->Storage().PlainColourOf({6, 5, 1, 1})) << file.size() << " " << blueFirst;
+            EXPECT_EQ(Graphics::ReadPixels(fromFile), Graphics::ReadPixels(fromBitmap))
+                << file.size() << " " << blueFirst;
+        }
+    }
+    for (const std::string& notOne : {std::string(), std::string("junk"), picture.EncodePng().substr(0, 20)})
+        EXPECT_TRUE(Bitmap::MayHoldAlpha(AsBytes(notOne))) << notOne.size();
 }
 
 TEST_F(TextureTest, ATextureFilledLaterShowsAtItsNewSizeAndUpright)
