@@ -302,6 +302,7 @@ void Device::UseProgram(unsigned program)
 
 void Device::Clear(PixelRect region, Color color)
 {
+    drawnInto ? ForgetPut(*drawnInto, region) : put.reset();
     SetScissor(region);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -314,6 +315,7 @@ void Device::Draw(const Brush& brush, std::span<const Vertex> triangles)
     if (!program.name)
         return;
     UseProgram(program.name);
+    drawnInto ? ForgetPut(*drawnInto, brush.scissor) : put.reset();
     if (brush.material)
         SetUniforms(program, *brush.material);
     BindTexture(0, brush.texture, brush.filters, brush.repeats);
@@ -366,6 +368,7 @@ void Device::Copy(Texture& from, PixelRect region, Texture& into, glm::ivec2 to)
     const PixelRect rows{region.x, firstRow(from, region.y, region.height), region.width, region.height};
     const glm::ivec2 corner{region.x + shift.x, firstRow(into, region.y + shift.y, region.height)};
     TextureStorage &source = from.Storage(), &target = into.Storage();
+    ForgetPut(target, {region.x + shift.x, region.y + shift.y, region.width, region.height});
     // Up to date first: a texture's layout on the device is known once it is there.
     const unsigned sourceName = UpToDate(source), targetName = UpToDate(target);
     if (copiesImages && source.IsHeldLike(target))
@@ -413,6 +416,8 @@ Bitmap Device::Read(Texture& texture)
 
 void Device::ReadLikeWindow(Texture& picture, PixelRect region, std::uint32_t* rows, int stride)
 {
+    if (ReadPut(picture, region, rows, stride))
+        return;
     SetTarget(picture);
     glPixelStorei(GL_PACK_ROW_LENGTH, stride);
     glReadPixels(region.x, picture.Height() - region.y - region.height, region.width, region.height, GL_BGRA_EXT,
@@ -420,6 +425,45 @@ void Device::ReadLikeWindow(Texture& picture, PixelRect region, std::uint32_t* r
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     // A read waits for the renderer as a finish does.
     commands = 0;
+}
+
+void Device::Put(Texture& picture, PixelRect region, std::vector<std::uint32_t> rows)
+{
+    TextureStorage& storage = picture.Storage();
+    const unsigned name = UpToDate(storage);
+    ForgetPut(storage, region);
+    // Sent to the renderer, which finishes what draws into the picture first, so that the picture stays what every
+    // later drawing, read-back and screenshot takes.
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (activeUnit < CachedUnits)
+        boundTextures[activeUnit] = name;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, picture.Height() - region.y - region.height, region.width,
+                    region.height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, rows.data());
+    storage.OnDrawnInto();
+    put = PutPixels{&storage, name, region, std::move(rows)};
+}
+
+void Device::ForgetPut(const TextureStorage& storage, PixelRect reached)
+{
+    if (put && put->storage == &storage && put->region.Overlaps(reached))
+        put.reset();
+}
+
+bool Device::ReadPut(Texture& picture, PixelRect region, std::uint32_t* rows, int stride) const
+{
+    const TextureStorage& storage = picture.Storage();
+    if (!put || put->storage != &storage || put->name != storage.Name() || !put->region.Contains(region))
+        return false;
+    // Both top row first.
+    const PixelRect& held = put->region;
+    const int skipped = held.y + held.height - region.y - region.height;
+    for (int row = 0; row < region.height; ++row)
+    {
+        const std::uint32_t* from =
+            put->rows.data() + static_cast<std::size_t>(skipped + row) * held.width + (region.x - held.x);
+        std::copy_n(from, region.width, rows + static_cast<std::ptrdiff_t>(row) * stride);
+    }
+    return true;
 }
 
 void Device::Present(Texture& picture, PixelRect region, PixelSize window)
@@ -563,6 +607,8 @@ void Device::ActivateUnit(int unit)
 
 void Device::Forget(unsigned texture)
 {
+    if (put && put->name == texture)
+        put.reset();
     std::ranges::replace(boundTextures, texture, 0u);
     if (attached && attached->texture == texture)
         attached.reset();

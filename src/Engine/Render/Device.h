@@ -78,6 +78,11 @@ public:
     Bitmap Read(Texture& texture);
     /// Copies a region of a picture that is laid out like a window, in that layout, to rows `stride` pixels apart.
     void ReadLikeWindow(Texture& picture, PixelRect region, std::uint32_t* rows, int stride);
+    /// Writes pixels laid out as `ReadLikeWindow` gives them into a region of a picture laid out like a window, and
+    /// keeps them until something is drawn there, so that reading the region back copies them rather than waiting
+    /// for the renderer. Only where the device holds four channels blue first (`CanPut`).
+    void Put(Texture& picture, PixelRect region, std::vector<std::uint32_t> rows);
+    bool CanPut() const { return supportsBgra; }
     /// Copies a picture that is laid out like a window into a region of the window, and blackens the rest.
     void Present(Texture& picture, PixelRect region, PixelSize window);
 
@@ -136,6 +141,19 @@ private:
         std::size_t Bytes() const { return static_cast<std::size_t>(size.width) * size.height * 4; }
     };
 
+    /// Pixels put into a region of a picture, as long as nothing has been drawn there since.
+    struct PutPixels
+    {
+        const TextureStorage* storage = nullptr;
+        unsigned name = 0;
+        PixelRect region;
+        std::vector<std::uint32_t> rows;
+    };
+
+    /// Lets go of the pixels put where a draw, clear or copy into the texture reaches.
+    void ForgetPut(const TextureStorage& storage, PixelRect reached);
+    /// Copies the region from the pixels put, where they hold all of it.
+    bool ReadPut(Texture& picture, PixelRect region, std::uint32_t* rows, int stride) const;
     /// Deletes the kept textures released before `frame`, and the oldest beyond the most bytes kept.
     void DeleteKept(std::uint64_t frame);
     /// Deletes every kept texture, where the device's context is the current one.
@@ -172,6 +190,7 @@ private:
     const void* context;
     Heap::Keeper keeper{[this] { DeleteAllKept(); }};
     const TextureStorage* drawnInto = nullptr;
+    std::optional<PutPixels> put;
     TexturePtr scratch;
     unsigned framebuffer = 0;
     /// For the texture that a copy reads.

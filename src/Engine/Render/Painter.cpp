@@ -1023,6 +1023,8 @@ public:
         return high.x < low.x ? PixelRect{} : PixelRect{low.x, low.y, high.x - low.x + 1, high.y - low.y + 1};
     }
 
+    TexelBlend::Pixels TakeTexels() && { return {{0, 0, width, height}, std::move(texels)}; }
+
 private:
     int width, height;
     std::vector<std::uint32_t> texels;
@@ -1120,8 +1122,9 @@ DrawItem FromCopiedQuads(const DrawItem& item, std::span<const CopiedQuad> quads
     return copied;
 }
 
-/// An item as drawn from the copy, its quads cut to their ink where they can be told apart.
-DrawItem FromCopy(const DrawItem& item, std::span<const glm::ivec2> moves, const TexturePtr& copy, const CopiedInk& ink)
+/// An item as drawn from the copy, its quads cut to their ink where they can be told apart, and given in `asQuads`.
+DrawItem FromCopy(const DrawItem& item, std::span<const glm::ivec2> moves, const TexturePtr& copy, const CopiedInk& ink,
+                  std::optional<std::vector<CopiedQuad>>& asQuads)
 {
     const bool isText = IsText(*item.texture);
     std::optional<std::vector<CopiedQuad>> quads = isText ? GlyphQuads(item, moves) : std::nullopt;
@@ -1135,7 +1138,30 @@ DrawItem FromCopy(const DrawItem& item, std::span<const glm::ivec2> moves, const
         if (const std::optional<CopiedQuad> cut = CutToInk(quad, ink))
             inked.push_back(*cut);
     }
+    asQuads = inked;
     return FromCopiedQuads(item, inked, copy);
+}
+
+/// The quads as blended on the processor; none where the renderer's rounding decides which pixels one covers.
+std::optional<std::vector<Painter::FadingCopy::Quad>> InMemory(std::span<const CopiedQuad> quads)
+{
+    std::vector<Painter::FadingCopy::Quad> blended;
+    for (const CopiedQuad& quad : quads)
+    {
+        const std::optional<PixelRect> covered = TexelBlend::Covered(quad.low, quad.high);
+        if (!covered)
+            return std::nullopt;
+        blended.push_back({*covered, glm::ivec2(quad.toTexel), quad.color});
+    }
+    return blended;
+}
+
+/// Drawn from a fading copy by the default shader, tinted and blended ONE over ONE_MINUS_SRC_ALPHA, as the processor
+/// blends.
+bool IsBlendedLikeInMemory(const DrawItem& item)
+{
+    return item.blend == BlendMode::Alpha && !item.material && !item.softCopy && item.mask == DrawItem::NoMask &&
+           item.uvOffset == Vec2(0);
 }
 
 /// The glyphs' texels as the page gives them, white and premultiplied, each once.
@@ -1204,6 +1230,8 @@ void Painter::Paint(PixelRect region)
     const std::vector<std::size_t>& drawn = toDraw.items;
     // Kept pixels start from the cover, drawn first, so that they hold nothing of what lay there before.
     const bool keeps = underlays && cover && !drawn.empty() && drawn.front() == *cover;
+    if (keeps && BlendInMemory(region, toDraw))
+        return;
     std::size_t next = keeps ? RestoreWhereDrawnOver(region, toDraw) : 0;
     if (!keeps)
         ForgetDrawnOver(region, nullptr);
@@ -1817,12 +1845,12 @@ const Painter::ScaledCopy& Painter::MakeBackedCopy(const DrawItem& backing, cons
     return copies->emplace_back(ScaledCopy{item.texture, key, pixels, whole});
 }
 
-const Painter::FadingCopy* Painter::FadingCopyFor(const ToDraw& toDraw, std::size_t first, PixelRect region)
+std::optional<std::uint64_t> Painter::FadingKey(const ToDraw& toDraw, std::size_t first, PixelRect region) const
 {
     const auto drawn = std::span(toDraw.items).subspan(first);
     // Drawn over an underlay, which restores what the copy's pictures are drawn over to be copied.
     if (!fadings || !takesShortcuts || first == 0 || drawn.empty() || drawn.size() > MostFadingItems)
-        return nullptr;
+        return std::nullopt;
     const auto mayFade = [&](std::size_t at) {
         return MayFade(list.Items()[toDraw.items[at]], toDraw.shown[at], region);
     };
@@ -1833,8 +1861,8 @@ const Painter::FadingCopy* Painter::FadingCopyFor(const ToDraw& toDraw, std::siz
     };
     // The textures first, which most regions, a moving cursor's or a typed letter's, differ by least.
     if (std::ranges::none_of(drawn, isOfAnother) || !std::ranges::all_of(indices, mayFade))
-        return nullptr;
-    Hasher shape, colours;
+        return std::nullopt;
+    Hasher shape;
     shape.Add(region);
     for (const std::size_t index : drawn)
     {
@@ -1845,16 +1873,72 @@ const Painter::FadingCopy* Painter::FadingCopyFor(const ToDraw& toDraw, std::siz
             .Add(item.surface->hash)
             .Add(item.toPixels)
             .Add(item.clip);
-        colours.Add(item.color);
     }
+    return shape.Value();
+}
+
+const Painter::FadingCopy* Painter::FadingCopyFor(const ToDraw& toDraw, std::size_t first, PixelRect region)
+{
+    const std::optional<std::uint64_t> found = FadingKey(toDraw, first, region);
+    if (!found)
+        return nullptr;
     // The rest of what makes an item fit, followed through its geometry, holds for all that the key holds.
-    const std::uint64_t key = shape.Value();
+    const std::uint64_t key = *found;
     if (const FadingCopy* copy = FindFadingCopy(key))
         return copy;
+    const auto drawn = std::span(toDraw.items).subspan(first);
+    Hasher colours;
+    for (const std::size_t index : drawn)
+        colours.Add(list.Items()[index].color);
     const auto fits = [&](std::size_t index) { return IsFadingPart(list.Items()[index]); };
     return WasDrawnInOtherColours(key, colours.Value()) && std::ranges::all_of(drawn, fits)
                ? MakeFadingCopy(drawn, key, region, toDraw.items)
                : nullptr;
+}
+
+bool Painter::BlendInMemory(PixelRect region, const ToDraw& toDraw)
+{
+    if (!fadings || fadings->copies.empty() || !device.CanPut() || !target->Storage().isLikeWindow || IsLarge(region))
+        return false;
+    Underlay* underlay = UnderlayHolding(region, toDraw.items);
+    if (!underlay || underlay->area != region || underlay->drawnOver)
+        return false;
+    const std::size_t held = underlay->hashes.size();
+    const std::optional<std::uint64_t> key = FadingKey(toDraw, held, region);
+    const FadingCopy* copy = key ? FindFadingCopy(*key) : nullptr;
+    // Where a new underlay would be kept over this one, the renderer draws.
+    const auto keepsAnother = [&] {
+        const std::size_t behind = Behind(region, toDraw.items);
+        return behind > held && behind < toDraw.items.size();
+    };
+    if (!copy || !copy->quads || keepsAnother())
+        return false;
+
+    ForgetDrawnOver(region, underlay);
+    TexelBlend::Pixels& under = underlay->inMemory;
+    if (under.rows.empty())
+    {
+        under = {region, std::vector<std::uint32_t>(static_cast<std::size_t>(region.Area()))};
+        device.ReadLikeWindow(*underlay->pixels, {0, 0, region.width, region.height}, under.rows.data(), region.width);
+    }
+    TexelBlend::Pixels pixels = under;
+    std::optional<TexelBlend::Tint> tint;
+    for (std::size_t part = 0; part < copy->quads->size(); ++part)
+    {
+        const PixelRect shown = copy->items[part].clip.Intersection(region);
+        const Color color = list.Items()[toDraw.items[held + part]].color;
+        for (const FadingCopy::Quad& quad : (*copy->quads)[part])
+        {
+            // As the renderer is given it.
+            const Color tinted = quad.color * color;
+            const Vec4 premultiplied = Vec4(tinted.r, tinted.g, tinted.b, 1) * tinted.a;
+            if (!tint || tint->Color() != premultiplied)
+                tint.emplace(premultiplied);
+            TexelBlend::Blend(pixels, quad.pixels.Intersection(shown), copy->texels, quad.toTexel, *tint);
+        }
+    }
+    device.Put(*target, region, std::move(pixels.rows));
+    return true;
 }
 
 bool Painter::WasDrawnInOtherColours(std::uint64_t key, std::uint64_t colours)
@@ -1967,17 +2051,26 @@ const Painter::FadingCopy* Painter::MakeFadingCopy(std::span<const std::size_t> 
         device.SetTarget(*target, !list.Masks().empty());
     }
     RestoreUnderlay(region, restored);
-    const CopiedInk ink(device, *pixels);
+    CopiedInk ink(device, *pixels);
     device.SetTarget(*target, !list.Masks().empty());
     pixels->Storage().SetContentHash(key);
 
     FadingCopy& copy = made.emplace_back(FadingCopy{.key = key, .pixels = pixels});
+    copy.quads.emplace();
     for (std::size_t part = 0; part < drawn.size(); ++part)
     {
         const DrawItem& item = list.Items()[drawn[part]];
-        copy.items.push_back(FromCopy(item, movesOf(part), pixels, ink));
+        std::optional<std::vector<CopiedQuad>> asQuads;
+        copy.items.push_back(FromCopy(item, movesOf(part), pixels, ink, asQuads));
         copy.sources.push_back(item.texture);
+        auto blended = asQuads && IsBlendedLikeInMemory(item) ? InMemory(*asQuads) : std::nullopt;
+        if (!blended)
+            copy.quads.reset();
+        else if (copy.quads)
+            copy.quads->push_back(std::move(*blended));
     }
+    if (copy.quads)
+        copy.texels = std::move(ink).TakeTexels();
     return &copy;
 }
 
@@ -2276,6 +2369,7 @@ void Painter::SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const
     underlay.area = region;
     underlay.painted = list.Generation();
     underlay.drawnOver = std::move(drawnOver);
+    underlay.inMemory = {};
     underlay.hashes.clear();
     for (const std::size_t index : kept)
         underlay.hashes.push_back(list.Items()[index].hash);

@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Device.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/TexelBlend.h"
 
 namespace Engine
 {
@@ -27,6 +28,8 @@ public:
         /// under a character that fades, it is copied back only there and where the items are to be drawn: the rest
         /// of the region neither is copied nor changes, nor need it be read back.
         std::optional<std::vector<PixelRect>> drawnOver;
+        /// Its pixels in memory, read back the first time that the region is blended over it on the processor.
+        TexelBlend::Pixels inMemory;
     };
     /// A few small ones, for the little things that change apart on one screen, and one large one, up to the whole
     /// picture, the least recently used first.
@@ -101,6 +104,20 @@ public:
         std::vector<DrawItem> items;
         /// What it was made from.
         std::vector<std::weak_ptr<Texture>> sources;
+
+        /// A quad of an item drawn from it texel for texel: the pixels that it covers, how far its texels lie from
+        /// them, and its vertices' colour.
+        struct Quad
+        {
+            PixelRect pixels;
+            glm::ivec2 toTexel;
+            Color color;
+        };
+        /// Its texels in memory, and each item's quads, where every item is drawn from it as upright quads whose
+        /// pixels the renderer's rounding does not decide: drawn again over the same underlay, the region is then
+        /// blended on the processor, to the renderer's very pixels, and put into the target (`BlendInMemory`).
+        TexelBlend::Pixels texels;
+        std::optional<std::vector<std::vector<Quad>>> quads;
     };
     /// A region of such items drawn, not yet copied.
     struct SeenFading
@@ -367,6 +384,14 @@ private:
     /// in other colours; null where any of them is not a glyph page's text drawn texel for texel or a small picture,
     /// blended in full sight of the region.
     const FadingCopy* FadingCopyFor(const ToDraw& toDraw, std::size_t first, PixelRect region);
+    /// Of the items to draw from `first` on, where they may be drawn from a fading copy.
+    std::optional<std::uint64_t> FadingKey(const ToDraw& toDraw, std::size_t first, PixelRect region) const;
+    /// Where the region is drawn over a small underlay that it fills, from a fading copy made already whose items are
+    /// all quads, and keeps no new underlay: blends them over the underlay's pixels on the processor and puts the
+    /// region into the target, which the window's read-back then takes from memory. No draw, no copy back and no
+    /// read-back go to the renderer, which for such a region costs more in its state, its code and its pass over the
+    /// tiles than the blend does.
+    bool BlendInMemory(PixelRect region, const ToDraw& toDraw);
     /// Whether the region of that key was drawn in an earlier list in other colours, noting how it is drawn in this
     /// one.
     bool WasDrawnInOtherColours(std::uint64_t key, std::uint64_t colours);

@@ -1,6 +1,8 @@
 #include "Engine/Render/Device.h"
 
+#include "Engine/Core/Random.h"
 #include "Engine/Render/RenderTest.h"
+#include "Engine/Render/TexelBlend.h"
 
 #include <malloc.h>
 
@@ -120,6 +122,69 @@ TEST_F(DeviceTest, AnOpaquePictureAtAnOpacityBlendsAsIfTintedAtThatAlpha)
 
     // Premultiplied: 0.25 red over half of blue, whose alpha goes from 0.5 to 0.625.
     EXPECT_THAT(Graphics::ReadPixels(target).At(4, 4), IsAbout(Color{0.4f, 0, 0.6f, 0.625f}));
+}
+
+TEST_F(DeviceTest, TexelsBlendedInMemoryAreThePixelsThatTheRendererBlends)
+{
+    // Every texel value against every value under it: a texel's alpha and channels along a row, what lies under it
+    // down the columns, white in some rows as a glyph's texels are, and under them opaque or translucent.
+    constexpr int Side = 256;
+    Bitmap texels(Side, Side), opaque(Side, Side), translucent(Side, Side);
+    for (int y = 0; y < Side; ++y)
+    {
+        for (int x = 0; x < Side; ++x)
+        {
+            const float along = static_cast<float>(x) / 255, down = static_cast<float>(y) / 255;
+            texels.Set(x, y, y % 4 == 0 ? Color(1, 1, 1, along) : Color(1, down, 1 - down, along));
+            opaque.Set(x, y, Color(down, 1 - down, static_cast<float>((37 * y) & 255) / 255, 1));
+            translucent.Set(x, y, Color(1, 0.5f, 0.25f, static_cast<float>((53 * y + 7) & 255) / 255));
+        }
+    }
+    Device& device = Device::Current();
+    const PixelRect whole{0, 0, Side, Side};
+    const auto onDevice = [&](const Bitmap& picture) {
+        const TexturePtr target = Texture::CreateTarget(Side, Side);
+        Cover(device, *target, *Texture::FromBitmap(picture));
+        return target;
+    };
+    const auto inMemory = [&](Texture& picture) {
+        TexelBlend::Pixels pixels{whole, std::vector<std::uint32_t>(Side * Side)};
+        device.ReadLikeWindow(picture, whole, pixels.rows.data(), Side);
+        return pixels;
+    };
+    const TexturePtr copy = onDevice(texels), target = Texture::CreateTarget(Side, Side);
+    copy->filter = TextureFilter::Point;
+    const TexelBlend::Pixels from = inMemory(*copy);
+    const std::array unders{onDevice(opaque), onDevice(translucent)};
+
+    std::vector<Color> tints{Color::White(), Color(1, 1, 1, 0.5f), Color(0.1f, 0.12f, 0.2f, 0.7f)};
+    for (int step = 0; step < 60; ++step)
+    {
+        tints.push_back(Color(1, 1, 1, Random::Value()));
+        tints.push_back(Color(Random::Value(), Random::Value(), Random::Value(), Random::Value()));
+    }
+    const auto corner = [](float x, float y, Vec4 tint) {
+        return Device::Vertex{{x, y}, {(x + 1) / 2, (y + 1) / 2}, tint};
+    };
+    for (std::size_t at = 0; at < tints.size(); ++at)
+    {
+        const Color& color = tints[at];
+        const Vec4 tint = Vec4(color.r, color.g, color.b, 1) * color.a;
+        Texture& under = *unders[at % 2];
+        device.Copy(under, whole, *target, {0, 0});
+        device.SetTarget(*target);
+        const std::array quad{corner(-1, -1, tint), corner(1, -1, tint), corner(1, 1, tint),
+                              corner(-1, -1, tint), corner(1, 1, tint),  corner(-1, 1, tint)};
+        device.Draw({.texture = copy.get(), .filters = false, .scissor = whole}, quad);
+
+        TexelBlend::Pixels blended = inMemory(under);
+        TexelBlend::Blend(blended, whole, from, {0, 0}, TexelBlend::Tint(tint));
+        const TexelBlend::Pixels drawn = inMemory(*target);
+        const auto differs = std::ranges::mismatch(blended.rows, drawn.rows);
+        EXPECT_EQ(differs.in1, blended.rows.end())
+            << "tint " << at << " at " << differs.in1 - blended.rows.begin() << ": " << std::hex << *differs.in1
+            << " blended, " << *differs.in2 << " drawn";
+    }
 }
 
 TEST_F(DeviceTest, AFrameOfManyPicturesInTwoTargetsLeavesNothingOfThemBehindOnceFinished)

@@ -76,6 +76,40 @@ protected:
         return picture;
     }
 
+    /// A prompt as a title shows it: a picture over the screen, a translucent band, and over it a group that fades,
+    /// for the pictures and the words beside them.
+    Ref<CanvasGroup> AddPromptBand()
+    {
+        Service<Screen>().SetSize({750, 1334});
+        AddPatch(canvas, Color::White(), {0, 0}, {750, 1334})->texture =
+            Texture::FromBitmap(RandomPicture(750, 1334, 1));
+        AddPatch(canvas, Color(0.2f, 0.1f, 0.3f, 0.6f), {0, -300}, {660, 96})->texture =
+            Texture::FromBitmap(RandomPicture(64, 16, 0.8f));
+        return SceneObject::Create("Group", canvas)->AddComponent<CanvasGroup>();
+    }
+
+    /// The prompt's words with their shadow, in the middle of its band.
+    static Ref<Text> AddPromptWords(const Ref<SceneObject>& group)
+    {
+        const auto prompt = SceneObject::Create("Text", group);
+        prompt->SetAnchoredPosition({0, -300});
+        prompt->SetSize({300, 60});
+        const auto text = prompt->AddComponent<Text>();
+        text->SetStyle({.size = 38, .alignment = TextAnchor::MiddleCenter});
+        text->SetColor(Color(1, 0.95f, 0.8f));
+        text->SetText("Tap AVAWAY");
+        prompt->AddComponent<Shadow>()->SetDistance({2, -2});
+        return text;
+    }
+
+    /// The screen drawn, and how many draws it took.
+    static std::pair<Bitmap, std::uint64_t> CaptureCountingDraws()
+    {
+        const std::uint64_t draws = Device::Current().Draws();
+        Bitmap drawn = Graphics::CaptureScreen();
+        return {std::move(drawn), Device::Current().Draws() - draws};
+    }
+
     /// By default with every item drawn, hidden or not, and without the painter's shortcuts.
     static Bitmap DrawnAfresh(bool takesShortcuts = false)
     {
@@ -1237,16 +1271,9 @@ TEST_F(RendererTest, PicturesAndTextFadingLookAsIfTintedAtTheirAlpha)
     }
 }
 
-TEST_F(RendererTest, APromptFadingToAndFroIsDrawnInOneDrawFromACopyOfItsGlyphsAndPicturesAsFromThem)
+/// A round of random colours, clear at its corners, as a sparkle beside a prompt.
+Bitmap RoundSparkle()
 {
-    Service<Screen>().SetSize({750, 1334});
-    const Ref<Patch> backdrop = AddPatch(canvas, Color::White(), {0, 0}, {750, 1334});
-    backdrop->texture = Texture::FromBitmap(RandomPicture(750, 1334, 1));
-    // A prompt as a title shows it: a translucent band, and over it in a group that fades, tinted pictures shrunk a
-    // little, at fractions of a pixel, either side of a text with its shadow.
-    const Ref<Patch> band = AddPatch(canvas, Color(0.2f, 0.1f, 0.3f, 0.6f), {0, -300}, {660, 96});
-    band->texture = Texture::FromBitmap(RandomPicture(64, 16, 0.8f));
-    const auto group = SceneObject::Create("Group", canvas)->AddComponent<CanvasGroup>();
     Bitmap round(64, 64);
     for (int y = 0; y < 64; ++y)
     {
@@ -1256,18 +1283,18 @@ TEST_F(RendererTest, APromptFadingToAndFroIsDrawnInOneDrawFromACopyOfItsGlyphsAn
             round.Set(x, y, Color(Random::Value(), Random::Value(), Random::Value(), reach));
         }
     }
-    const TexturePtr sparkle = Texture::FromBitmap(round);
+    return round;
+}
+
+TEST_F(RendererTest, APromptFadingToAndFroIsDrawnInOneDrawFromACopyOfItsGlyphsAndPicturesAsFromThem)
+{
+    // In the group, tinted pictures shrunk a little, at fractions of a pixel, either side of a text with its shadow.
+    const auto group = AddPromptBand();
+    const TexturePtr sparkle = Texture::FromBitmap(RoundSparkle());
     for (const Vec2 at : {Vec2(-138.3f, -300.6f), Vec2(-141.8f, -296.15f), Vec2(-136.1f, -303.3f),
                           Vec2(141.45f, -299.2f), Vec2(138, -302.7f), Vec2(139.6f, -297.35f)})
         AddPatch(group->Owner(), Color(1, 0.7f, 0.8f), at, {57.4f, 55.7f})->texture = sparkle;
-    const auto prompt = SceneObject::Create("Text", group->Owner());
-    prompt->SetAnchoredPosition({0, -300});
-    prompt->SetSize({300, 60});
-    const auto text = prompt->AddComponent<Text>();
-    text->SetStyle({.size = 38, .alignment = TextAnchor::MiddleCenter});
-    text->SetColor(Color(1, 0.95f, 0.8f));
-    text->SetText("Tap AVAWAY");
-    prompt->AddComponent<Shadow>()->SetDistance({2, -2});
+    AddPromptWords(group->Owner());
 
     // The very pixels, with the software renderer's fast path or without, as the drawing check runs: the copy is
     // sampled at the fractions of a texel that the page and the picture are.
@@ -1278,9 +1305,7 @@ TEST_F(RendererTest, APromptFadingToAndFroIsDrawnInOneDrawFromACopyOfItsGlyphsAn
     for (std::size_t frame = 0; frame < alphas.size(); ++frame)
     {
         group->SetAlpha(alphas[frame]);
-        const std::uint64_t draws = Device::Current().Draws();
-        const Bitmap drawn = Graphics::CaptureScreen();
-        const std::uint64_t drawnWith = Device::Current().Draws() - draws;
+        const auto [drawn, drawnWith] = CaptureCountingDraws();
         EXPECT_EQ(LargestDifference(drawn, DrawnAfresh()), 0) << "frame " << frame;
         // Drawn whole, then where it changes again, keeping what lies behind, then over that underlay, from the pages
         // and pictures, then once drawn again in another colour, from the copy, in one draw.
@@ -1317,6 +1342,62 @@ TEST_F(RendererTest, APromptFadingToAndFroIsDrawnInOneDrawFromACopyOfItsGlyphsAn
                 << "quad " << first / 4 << " of " << corners.size() / 4 << " at " << low.x << ", " << low.y;
         }
     }
+}
+
+TEST_F(RendererTest, AFadingPromptDrawnAgainOverItsUnderlayIsBlendedInMemoryToTheRenderersPixels)
+{
+    Renderer& renderer = Service<Renderer>();
+    // In the group, tinted pictures either side, one at whole pixels and one shrunk at fractions of a pixel, and a
+    // text with its shadow.
+    const auto group = AddPromptBand();
+    const TexturePtr sparkle = Texture::FromBitmap(RoundSparkle());
+    AddPatch(group->Owner(), Color(1, 0.7f, 0.8f), {-140, -300}, {56, 54})->texture = sparkle;
+    AddPatch(group->Owner(), Color(0.9f, 1, 0.6f), {140.25f, -299.4f}, {57, 55.5f})->texture = sparkle;
+    const Ref<Text> text = AddPromptWords(group->Owner());
+
+    // What the window reads back of each region, from the pixels put or the picture, is the picture's, opaque here.
+    const auto readBackMatches = [&](const Bitmap& drawn) {
+        for (const PixelRect& region : renderer.Redrawn())
+        {
+            std::vector<std::uint32_t> rows(static_cast<std::size_t>(region.Area()));
+            Device::Current().ReadLikeWindow(*renderer.Picture(), region, rows.data(), region.width);
+            for (int row = 0; row < region.height; ++row)
+            {
+                const int top = drawn.height - region.y - region.height + row;
+                for (int column = 0; column < region.width; ++column)
+                {
+                    const std::uint8_t* shown =
+                        &drawn.pixels[(static_cast<std::size_t>(top) * drawn.width + region.x + column) * 4];
+                    const std::uint32_t expected = std::uint32_t{shown[3]} << 24 | std::uint32_t{shown[0]} << 16 |
+                                                   std::uint32_t{shown[1]} << 8 | shown[2];
+                    if (rows[static_cast<std::size_t>(row) * region.width + column] != expected)
+                        return false;
+                }
+            }
+        }
+        return true;
+    };
+    std::vector<float> alphas{1, 0.8f, 0.37f, 0.02f, 0.6f};
+    for (int step = 1; step <= 40; ++step)
+        alphas.push_back(0.5f + 0.5f * std::cos(static_cast<float>(step) * 0.61f));
+    for (std::size_t frame = 0; frame < alphas.size(); ++frame)
+    {
+        group->SetAlpha(alphas[frame]);
+        const auto [drawn, drawnWith] = CaptureCountingDraws();
+        // The renderer's very pixels, with its fast path or without, as the drawing check runs.
+        EXPECT_EQ(LargestDifference(drawn, DrawnAfresh()), 0) << "frame " << frame;
+        EXPECT_TRUE(readBackMatches(drawn)) << "frame " << frame;
+        // Once copied, no draw: blended over the underlay in memory.
+        if (frame > 4)
+            EXPECT_EQ(drawnWith, 0u) << "frame " << frame;
+    }
+
+    // Another text is drawn by the renderer again, and the window reads it from the picture.
+    text->SetText("Tap AWAY");
+    const auto [retyped, retypedWith] = CaptureCountingDraws();
+    EXPECT_GT(retypedWith, 0u);
+    EXPECT_EQ(LargestDifference(retyped, DrawnAfresh()), 0);
+    EXPECT_TRUE(readBackMatches(retyped));
 }
 
 /// Darkens the texels of the rectangle "_Area" where "_Marked" is set, and draws green where "_Green" is. The clamps
