@@ -80,9 +80,12 @@ std::uint32_t PremultiplyWords(std::span<std::uint8_t> rgba)
     {
         std::array<std::uint32_t, Pixels> words;
         std::memcpy(words.data(), &rgba[at], Bytes);
-        std::uint32_t alphasOfBlock = OpaqueAlpha;
+        std::uint32_t alphasOfBlock = OpaqueAlpha, bitsOfBlock = 0;
         for (const std::uint32_t word : words)
+        {
             alphasOfBlock &= word;
+            bitsOfBlock |= word;
+        }
         if (alphasOfBlock >= OpaqueAlpha)
         {
             if constexpr (!SwapsRedAndBlue)
@@ -93,6 +96,9 @@ std::uint32_t PremultiplyWords(std::span<std::uint8_t> rgba)
         else
         {
             alphas &= alphasOfBlock;
+            // Clear texels of no colour, as most of a figure's margins, are premultiplied and swapped as they are.
+            if (bitsOfBlock == 0)
+                continue;
             for (std::uint32_t& word : words)
                 word = converted(word);
         }

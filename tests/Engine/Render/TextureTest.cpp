@@ -328,6 +328,28 @@ TEST_F(TextureTest, EveryChannelIsPremultipliedByItsAlphaToTheNearestStep)
     EXPECT_TRUE(Texture::FromBitmap(translucent)->Storage().IsOpaque());
     translucent.Set(3, 3, Green.WithAlpha(0.9f));
     EXPECT_FALSE(Texture::FromBitmap(translucent)->Storage().IsOpaque());
+
+    // A whole block of clear texels of no colour, as a figure's margins, stays clear and leaves the picture
+    // translucent, beside opaque ones or clear ones of a colour.
+    for (const auto [blueFirst, beside] : {std::pair(false, Green), {true, Green}, {true, Red.WithAlpha(0)}})
+    {
+        Bitmap margins(40, 2, Green);
+        for (int x = 0; x < 32; ++x)
+            margins.Set(x, 1, x < 16 ? Color::Clear() : beside);
+        TextureStorage::preparesBlueFirst = blueFirst;
+        const TexturePtr texture = Texture::FromBitmap(margins);
+        EXPECT_FALSE(texture->Storage().IsOpaque()) << blueFirst;
+        const Bitmap read = Graphics::ReadPixels(texture);
+        const Color besideSeen = beside.a == 0 ? Color::Clear() : beside;
+        for (const auto [x, y, expected] : {std::tuple(0, 1, Color::Clear()),
+                                            {15, 1, Color::Clear()},
+                                            {16, 1, besideSeen},
+                                            {31, 1, besideSeen},
+                                            {32, 1, Green},
+                                            {0, 0, Green},
+                                            {39, 0, Green}})
+            EXPECT_THAT(read.At(x, y), IsAbout(expected)) << blueFirst << " " << x << " " << y;
+    }
 }
 
 TEST_F(TextureTest, EachBandOfAPictureHoldsEveryTexelOfItsRowsThatIsNotClearAndReachesOneOnEachSide)
