@@ -41,6 +41,10 @@ bool IsLarge(PixelRect area)
     return area.Area() > LargestSmallUnderlay;
 }
 
+/// A text area is about a message window's; up to two are kept, for texts that change apart on one screen.
+constexpr int LargestTextArea = 750 * 320;
+constexpr std::size_t MostTextAreas = 2;
+
 /// A copy is made of a picture large enough to be worth it and small enough not to hold megabytes, such as a banner.
 constexpr int LargestScaledCopy = 400 * 400;
 constexpr std::size_t MostScaledCopies = 6;
@@ -1192,10 +1196,10 @@ std::optional<DrawItem> GlyphsIntoCopy(const DrawItem& item, std::span<const Tak
 
 Painter::Painter(const DrawList& list, TexturePtr target, Color background, Kept* kept)
     : list(list), target(std::move(target)), background(background), underlays(kept ? &kept->underlays : nullptr),
-      smallRegions(kept ? &kept->smallRegions : nullptr), copies(kept ? &kept->copies : nullptr),
-      slices(kept ? &kept->slices : nullptr), halves(kept ? &kept->halves : nullptr),
-      fadings(kept ? &kept->fadings : nullptr), composites(kept ? &kept->composites : nullptr),
-      batches(kept ? kept->scratch.batches : own.batches),
+      smallRegions(kept ? &kept->smallRegions : nullptr), textAreas(kept ? &kept->textAreas : nullptr),
+      copies(kept ? &kept->copies : nullptr), slices(kept ? &kept->slices : nullptr),
+      halves(kept ? &kept->halves : nullptr), fadings(kept ? &kept->fadings : nullptr),
+      composites(kept ? &kept->composites : nullptr), batches(kept ? kept->scratch.batches : own.batches),
       transformed(kept ? kept->scratch.transformed : own.transformed)
 {
     // A copy at its place serves the frames of one fade, and holds megabytes: once a list was painted without it, it
@@ -1232,12 +1236,19 @@ void Painter::Paint(PixelRect region)
     const bool keeps = underlays && cover && !drawn.empty() && drawn.front() == *cover;
     if (keeps && BlendInMemory(region, toDraw))
         return;
+    const std::size_t behind = keeps ? Behind(region, drawn) : 0;
+    if (const std::optional<PixelRect> area = keeps ? TextAreaFor(region, toDraw, behind) : std::nullopt)
+        return PaintTextArea(*area);
     std::size_t next = keeps ? RestoreWhereDrawnOver(region, toDraw) : 0;
     if (!keeps)
         ForgetDrawnOver(region, nullptr);
-    const std::size_t behind = keeps ? Behind(region, drawn) : 0;
     const auto kept = std::span(drawn).first(behind);
-    Underlay* slot = behind > next && behind < drawn.size() ? SlotFor(region, kept) : nullptr;
+    // A text area is kept even where an underlay of other items holds all that it would.
+    Underlay* slot = nullptr;
+    if (savesTextArea && behind >= next && behind < drawn.size())
+        slot = &TextAreaSlot(region);
+    else if (behind > next && behind < drawn.size())
+        slot = SlotFor(region, kept);
     // Its colours given apiece, each item drawn from the copy is one quad or the same triangles as before.
     const FadingCopy* fading = slot ? nullptr : FadingCopyFor(toDraw, next, region);
     if (fading)
@@ -1257,7 +1268,9 @@ void Painter::Paint(PixelRect region)
                 DrawOverBlack(drawn[next], region);
             continue;
         }
-        if (slot && next == behind)
+        if (slot && next == behind && savesTextArea)
+            SaveTextArea(*slot, region, kept);
+        else if (slot && next == behind)
             SaveUnderlay(*slot, region, kept, ReachedFrom(toDraw, behind, region));
         // What an underlay keeps is drawn whole: the items that hide some of it now may not be there next time.
         const auto area = [&](std::size_t at) { return at < behind ? region : toDraw.shown[at]; };
@@ -1900,10 +1913,9 @@ bool Painter::BlendInMemory(PixelRect region, const ToDraw& toDraw)
 {
     if (!fadings || fadings->copies.empty() || !device.CanPut() || !target->Storage().isLikeWindow || IsLarge(region))
         return false;
-    Underlay* underlay = UnderlayHolding(region, toDraw.items);
+    const auto [underlay, held] = UnderlayHolding(region, toDraw.items);
     if (!underlay || underlay->area != region || underlay->drawnOver)
         return false;
-    const std::size_t held = underlay->hashes.size();
     const std::optional<std::uint64_t> key = FadingKey(toDraw, held, region);
     const FadingCopy* copy = key ? FindFadingCopy(*key) : nullptr;
     // Where a new underlay would be kept over this one, the renderer draws.
@@ -2177,22 +2189,130 @@ PixelRect Painter::OpenPart(std::span<const Cover> covers, std::size_t from, std
                            [](const PixelRect& one, const PixelRect& other) { return one.Union(other); });
 }
 
+std::optional<PixelRect> Painter::TextAreaFor(PixelRect region, const ToDraw& toDraw, std::size_t behind) const
+{
+    if (!textAreas || savesTextArea || !takesShortcuts || IsLarge(region))
+        return std::nullopt;
+    const std::vector<DrawItem>& items = list.Items();
+    const std::vector<std::size_t>& drawn = toDraw.items;
+    const DrawItem* const typed = behind >= 2 && behind < drawn.size() ? &items[drawn[behind]] : nullptr;
+    if (!typed || !typed->texture || !IsText(*typed->texture))
+        return std::nullopt;
+    const auto holdsAll = [&](const Underlay& underlay) { return HeldBy(underlay, region, drawn) >= behind; };
+    if (std::ranges::any_of(*underlays, holdsAll) || std::ranges::any_of(*textAreas, holdsAll))
+        return std::nullopt;
+    const auto kept = std::span(drawn).first(behind).subspan(1);
+    const auto holder = std::ranges::find_if(kept | std::views::reverse,
+                                             [&](std::size_t index) { return items[index].bounds.Contains(region); });
+    if (holder == (kept | std::views::reverse).end())
+        return std::nullopt;
+    // Across the window, over the rows of the text so far: the letters still to come on them land there.
+    const PixelRect& text = typed->bounds;
+    const int bottom = std::min(text.y, region.y), top = std::max(text.y + text.height, region.y + region.height);
+    const PixelRect& window = items[*holder].bounds;
+    const PixelRect area =
+        window.Intersection({window.x, bottom, window.width, top - bottom}).Intersection(list.Whole());
+    if (area.Area() > LargestTextArea || !WouldHold(area, region, drawn, behind))
+        return std::nullopt;
+    return area;
+}
+
+bool Painter::WouldHold(PixelRect area, PixelRect region, std::span<const std::size_t> drawn, std::size_t behind) const
+{
+    const std::optional<std::size_t> cover = FindCover(area);
+    if (!cover)
+        return false;
+    const std::vector<Cover> covers = CoversIn(area, *cover);
+    const std::vector<std::size_t> over = FindToDraw(area, *cover, covers).items;
+    if (over.empty() || over.front() != *cover)
+        return false;
+    Underlay copy{.target = target, .area = area};
+    for (const std::size_t index : std::span(over).first(Behind(area, over)))
+    {
+        copy.hashes.push_back(list.Items()[index].hash);
+        copy.bounds.push_back(list.Items()[index].bounds);
+    }
+    return HeldBy(copy, region, drawn) >= behind;
+}
+
+void Painter::SaveTextArea(Underlay& underlay, PixelRect area, std::span<const std::size_t> kept)
+{
+    SaveUnderlay(underlay, area, kept, std::nullopt);
+    for (const std::size_t index : kept)
+        underlay.bounds.push_back(list.Items()[index].bounds);
+}
+
+void Painter::PaintTextArea(PixelRect area)
+{
+    savesTextArea = true;
+    Paint(area);
+    savesTextArea = false;
+}
+
+Painter::Underlay& Painter::TextAreaSlot(PixelRect area)
+{
+    auto slot = std::ranges::find(*textAreas, area, &Underlay::area);
+    if (slot == textAreas->end() && textAreas->size() == MostTextAreas)
+        slot = textAreas->begin();
+    if (slot == textAreas->end())
+        slot = textAreas->insert(textAreas->end(), Underlay{});
+    std::rotate(slot, std::next(slot), textAreas->end());
+    return textAreas->back();
+}
+
+std::size_t Painter::HeldBy(const Underlay& underlay, PixelRect region, std::span<const std::size_t> drawn) const
+{
+    const std::vector<std::uint64_t>& hashes = underlay.hashes;
+    if (hashes.empty() || drawn.empty() || !underlay.area.Contains(region) || underlay.target.lock() != target)
+        return 0;
+    const auto hashOf = [this](std::size_t index) { return list.Items()[index].hash; };
+    if (underlay.bounds.empty())
+    {
+        const bool holds =
+            hashes.size() <= drawn.size() && std::ranges::equal(hashes, drawn.first(hashes.size()), {}, {}, hashOf);
+        return holds ? hashes.size() : 0;
+    }
+    // Those that do not reach the region left nothing in it. The region's cover hides all before it, so what the copy
+    // holds there is what the items from its twin on leave.
+    const auto reaches = [&](std::size_t held) { return underlay.bounds[held].Overlaps(region); };
+    const auto heldFrom = [&](std::size_t twin) {
+        std::size_t matched = 0;
+        for (std::size_t held = twin; held < hashes.size(); ++held)
+        {
+            if (!reaches(held))
+                continue;
+            if (matched == drawn.size() || hashes[held] != hashOf(drawn[matched]))
+                return std::size_t{0};
+            ++matched;
+        }
+        return matched;
+    };
+    for (std::size_t twin = hashes.size(); twin-- > 0;)
+    {
+        if (reaches(twin) && hashes[twin] == hashOf(drawn.front()))
+        {
+            if (const std::size_t held = heldFrom(twin))
+                return held;
+        }
+    }
+    return 0;
+}
+
 std::size_t Painter::RestoreUnderlay(PixelRect region, std::span<const std::size_t> drawn)
 {
-    const Underlay* underlay = UnderlayHolding(region, drawn);
-    if (!underlay)
+    const Holding holding = UnderlayHolding(region, drawn);
+    if (!holding.underlay)
         return 0;
-    CopyBack(*underlay, std::span(&region, 1));
-    return underlay->hashes.size();
+    CopyBack(*holding.underlay, std::span(&region, 1));
+    return holding.held;
 }
 
 std::size_t Painter::RestoreWhereDrawnOver(PixelRect region, const ToDraw& toDraw)
 {
-    Underlay* underlay = UnderlayHolding(region, toDraw.items);
+    const auto [underlay, held] = UnderlayHolding(region, toDraw.items);
     ForgetDrawnOver(region, underlay);
     if (!underlay)
         return 0;
-    const std::size_t held = underlay->hashes.size();
     std::optional<std::vector<PixelRect>> reached = ReachedFrom(toDraw, held, region);
     if (reached && underlay->drawnOver)
     {
@@ -2207,7 +2327,7 @@ std::size_t Painter::RestoreWhereDrawnOver(PixelRect region, const ToDraw& toDra
         changedPixels = InRows(restored);
         underlay->drawnOver = InRows(drawnOver);
     }
-    else if (region != underlay->area)
+    else if (region != underlay->area || !underlay->bounds.empty())
         underlay->drawnOver.reset();
     else
         underlay->drawnOver = std::move(reached);
@@ -2215,27 +2335,30 @@ std::size_t Painter::RestoreWhereDrawnOver(PixelRect region, const ToDraw& toDra
     return held;
 }
 
-Painter::Underlay* Painter::UnderlayHolding(PixelRect region, std::span<const std::size_t> drawn)
+Painter::Holding Painter::UnderlayHolding(PixelRect region, std::span<const std::size_t> drawn)
 {
-    const auto hashOf = [this](std::size_t index) { return list.Items()[index].hash; };
-    const auto holds = [&](const Underlay& underlay) {
-        const std::vector<std::uint64_t>& hashes = underlay.hashes;
-        return !hashes.empty() && hashes.size() <= drawn.size() && underlay.target.lock() == target &&
-               underlay.area.Contains(region) && std::ranges::equal(hashes, drawn.first(hashes.size()), {}, {}, hashOf);
-    };
-    // The one that holds the most, where a small one and the large one both hold some.
+    // The one that holds the most, where a small one, the large one and one behind a text area hold some.
+    Underlays* foundIn = nullptr;
     auto found = underlays->end();
-    for (auto underlay = underlays->begin(); underlay != underlays->end(); ++underlay)
+    std::size_t most = 0;
+    for (Underlays* kind : {underlays, textAreas})
     {
-        if (holds(*underlay) && (found == underlays->end() || underlay->hashes.size() > found->hashes.size()))
-            found = underlay;
+        for (auto underlay = kind->begin(); underlay != kind->end(); ++underlay)
+        {
+            if (const std::size_t held = HeldBy(*underlay, region, drawn); held > most)
+            {
+                foundIn = kind;
+                found = underlay;
+                most = held;
+            }
+        }
     }
-    if (found == underlays->end())
-        return nullptr;
-    std::rotate(found, std::next(found), underlays->end());
-    Underlay& underlay = underlays->back();
+    if (!foundIn)
+        return {};
+    std::rotate(found, std::next(found), foundIn->end());
+    Underlay& underlay = foundIn->back();
     underlay.painted = list.Generation();
-    return &underlay;
+    return {&underlay, most};
 }
 
 void Painter::CopyBack(const Underlay& underlay, std::span<const PixelRect> pieces)
@@ -2371,6 +2494,7 @@ void Painter::SaveUnderlay(Underlay& underlay, PixelRect region, std::span<const
     underlay.drawnOver = std::move(drawnOver);
     underlay.inMemory = {};
     underlay.hashes.clear();
+    underlay.bounds.clear();
     for (const std::size_t index : kept)
         underlay.hashes.push_back(list.Items()[index].hash);
 }

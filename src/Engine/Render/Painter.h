@@ -30,6 +30,10 @@ public:
         std::optional<std::vector<PixelRect>> drawnOver;
         /// Its pixels in memory, read back the first time that the region is blended over it on the processor.
         TexelBlend::Pixels inMemory;
+        /// Of one kept behind a text area, for the letters typed over it: the bounds of each item that it holds. A
+        /// letter's region, smaller, starts from it where the items drawn there begin with those of them that reach it.
+        /// Empty for one kept for its own region, which holds what the items drawn there begin with.
+        std::vector<PixelRect> bounds;
     };
     /// A few small ones, for the little things that change apart on one screen, and one large one, up to the whole
     /// picture, the least recently used first.
@@ -197,6 +201,8 @@ public:
     {
         Underlays underlays;
         SmallRegions smallRegions;
+        /// Behind the text areas where lines were typed lately, the least recently used first.
+        Underlays textAreas;
         ScaledCopies copies;
         SlicedCopies slices;
         HalfCopies halves;
@@ -267,6 +273,20 @@ private:
     };
     /// From the item at `first` on.
     ToDraw FindToDraw(PixelRect region, std::size_t first, std::span<const Cover> covers) const;
+    /// Where a letter of a line is being typed over items that stay as they are, the first `behind` of those to draw,
+    /// as a backdrop and a message window, and nothing holds them yet: the rows of the text so far across the frontmost
+    /// of them that holds the region, other than the cover, to be painted whole once and kept behind the text; none
+    /// elsewhere.
+    std::optional<PixelRect> TextAreaFor(PixelRect region, const ToDraw& toDraw, std::size_t behind) const;
+    /// Whether a copy of what the items behind the text would leave over the area would hold those that the region's
+    /// items to draw begin with, up to `behind` of them.
+    bool WouldHold(PixelRect area, PixelRect region, std::span<const std::size_t> drawn, std::size_t behind) const;
+    void PaintTextArea(PixelRect area);
+    void SaveTextArea(Underlay& underlay, PixelRect area, std::span<const std::size_t> kept);
+    /// The underlay to keep a text area in: the least recently used where there are as many as may be.
+    Underlay& TextAreaSlot(PixelRect area);
+    /// How many of the items to draw the underlay holds over the region.
+    std::size_t HeldBy(const Underlay& underlay, PixelRect region, std::span<const std::size_t> drawn) const;
     /// Copies what an underlay holds of the region into the target, if one holds what the items to draw begin with,
     /// and gives how many of them it holds.
     std::size_t RestoreUnderlay(PixelRect region, std::span<const std::size_t> drawn);
@@ -274,9 +294,14 @@ private:
     /// reach. Whatever it restores, the underlays that the region overlaps but it no longer know where they were drawn
     /// over.
     std::size_t RestoreWhereDrawnOver(PixelRect region, const ToDraw& toDraw);
-    /// The underlay that holds the most of what the items to draw begin with, made the most recently used; null where
-    /// none holds any.
-    Underlay* UnderlayHolding(PixelRect region, std::span<const std::size_t> drawn);
+    struct Holding
+    {
+        Underlay* underlay = nullptr;
+        std::size_t held = 0;
+    };
+    /// The underlay that holds the most of what the items to draw begin with, made the most recently used, and how
+    /// many; none where none holds any.
+    Holding UnderlayHolding(PixelRect region, std::span<const std::size_t> drawn);
     void CopyBack(const Underlay& underlay, std::span<const PixelRect> pieces);
     /// Of a large region, where the items to draw from `first` on may change it, in rows; none for a small one.
     std::optional<std::vector<PixelRect>> ReachedFrom(const ToDraw& toDraw, std::size_t first, PixelRect region) const;
@@ -432,6 +457,9 @@ private:
     Color background;
     Underlays* underlays;
     SmallRegions* smallRegions;
+    Underlays* textAreas;
+    /// While a text area is painted whole, to be kept.
+    bool savesTextArea = false;
     ScaledCopies* copies;
     SlicedCopies* slices;
     HalfCopies* halves;

@@ -1151,6 +1151,81 @@ TEST_F(RendererTest, ALineTypedLetterByLetterLooksAsIfDrawnAfresh)
     }
 }
 
+TEST_F(RendererTest, LinesTypedOverAWindowStartEachLetterFromACopyOfWhatLiesBehindThem)
+{
+    Service<Screen>().SetSize({750, 1334});
+    const Ref<Patch> backdrop = AddPatch(canvas, Color::White(), {0, 0}, {750, 1334});
+    backdrop->texture = Texture::FromBitmap(RandomPicture(750, 1334, 1));
+    // A translucent body behind the window's left half, and the window in front of it.
+    const Ref<Patch> body = AddPatch(canvas, Color::White(), {-250, -200}, {300, 900});
+    body->texture = Texture::FromBitmap(RandomPicture(300, 900, 0.6f));
+    const Ref<Patch> window = AddPatch(canvas, Blue.WithAlpha(0.7f), {0, -450}, {700, 280});
+    const auto line = SceneObject::Create("Line", canvas);
+    line->SetAnchoredPosition({0, -450});
+    line->SetSize({600, 200});
+    const auto text = line->AddComponent<Text>();
+    text->SetStyle({.size = 30, .wrap = true});
+    text->SetColor(Color(1, 0.9f, 0.8f));
+    line->AddComponent<Shadow>()->SetDistance({2, -2});
+    const auto matches = [&](const std::string& what) {
+        ASSERT_EQ(LargestDifference(Graphics::CaptureScreen(), DrawnAfresh()), 0) << what;
+    };
+    matches("the window");
+
+    const Renderer& renderer = Service<Renderer>();
+    struct Typed
+    {
+        /// Letters whose frame painted rows of the window whole, to be kept.
+        int widened = 0;
+        /// Letters that started from a copy kept behind the text.
+        int restored = 0;
+    };
+    // Mid-line the body and then the backdrop may change: the copy then no longer holds what lies behind the text, and
+    // is made again.
+    const auto type = [&](const std::string& words, std::size_t bodyChangesAt, std::size_t backdropChangesAt) {
+        Typed typed;
+        std::uint64_t used = 0;
+        for (std::size_t letters = 1; letters <= words.size(); ++letters)
+        {
+            for (const auto& [changed, at, size, alpha] :
+                 {std::tuple(body, bodyChangesAt, PixelSize{300, 900}, 0.6f),
+                  std::tuple(backdrop, backdropChangesAt, PixelSize{750, 1334}, 1.0f)})
+            {
+                if (letters != at)
+                    continue;
+                changed->texture = Texture::FromBitmap(RandomPicture(size.width, size.height, alpha));
+                changed->Invalidate();
+                matches(fmt::format("changed before letter {}", letters));
+            }
+            text->SetText(words.substr(0, letters));
+            matches(fmt::format("{} letters", letters));
+            const bool widened = std::ranges::any_of(renderer.Redrawn(), [](PixelRect r) { return r.Area() > 10000; });
+            const std::vector<Painter::Underlay>& copies = renderer.Kept().textAreas;
+            const std::uint64_t lastUsed =
+                copies.empty() ? 0 : std::ranges::max(copies, {}, &Painter::Underlay::painted).painted;
+            typed.widened += widened ? 1 : 0;
+            typed.restored += !widened && std::exchange(used, lastUsed) != lastUsed ? 1 : 0;
+        }
+        return typed;
+    };
+
+    // The first letter of each row, the first after a change and one taller than those before it paint the rows so
+    // far; all others start from a copy, over the body or beside it.
+    const std::string words = "Letters typed one by one over a window, as a story tells its lines to the end.";
+    const Typed first = type(words, 25, 50);
+    EXPECT_LE(first.widened, 6);
+    EXPECT_GE(first.restored, 55);
+
+    // The window itself changes and the line is cleared away: the next line's letters start from a copy made again.
+    window->SetColor(Green.WithAlpha(0.7f));
+    matches("the new window");
+    text->SetText("");
+    matches("the line cleared");
+    const Typed second = type("Lines typed once more.", 0, 0);
+    EXPECT_LE(second.widened, 4);
+    EXPECT_GE(second.restored, 15);
+}
+
 TEST_F(RendererTest, FadesAndBlinksOverAPictureLookAsIfDrawnAfresh)
 {
     Service<Screen>().SetSize({750, 1334});
