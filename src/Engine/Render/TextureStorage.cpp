@@ -395,24 +395,45 @@ void TextureStorage::FindOpaqueRuns()
     for (int bottom = shown.y; bottom < shown.y + shown.height; bottom += RowsInBand)
     {
         const int top = std::min(bottom + RowsInBand, shown.y + shown.height);
+        const int first = std::max(bottom - 1, 0), end = std::min(top + 1, size.height);
+        const auto [left, right] = ColumnsShownInAll(first, end);
+        if (left >= right)
+            continue;
         // Each column's texels taken together: the alpha of every one is full only where each one's is.
-        std::ranges::fill(alphas, OpaqueAlpha);
-        for (int y = std::max(bottom - 1, 0); y < std::min(top + 1, size.height); ++y)
+        const std::span within(alphas.data(), static_cast<std::size_t>(right - left));
+        std::ranges::fill(within, OpaqueAlpha);
+        for (int y = first; y < end; ++y)
         {
-            const std::uint8_t* row = At(shown.x, y);
-            for (std::size_t x = 0; x < alphas.size(); ++x)
-                alphas[x] &= Word(row + x * 4);
+            const std::uint8_t* row = At(left, y);
+            for (std::size_t x = 0; x < within.size(); ++x)
+                within[x] &= Word(row + x * 4);
         }
         int best = 0, bestEnd = 0;
-        for (int x = 0, run = 0; x < shown.width; ++x)
+        for (int x = 0, run = 0; x < right - left; ++x)
         {
-            run = alphas[static_cast<std::size_t>(x)] >= OpaqueAlpha ? run + 1 : 0;
+            run = within[static_cast<std::size_t>(x)] >= OpaqueAlpha ? run + 1 : 0;
             if (run > best)
                 std::tie(best, bestEnd) = std::pair(run, x + 1);
         }
         if (best > 0)
-            opaqueRuns.push_back({shown.x + bestEnd - best, bottom, best, top - bottom});
+            opaqueRuns.push_back({left + bestEnd - best, bottom, best, top - bottom});
     }
+}
+
+std::pair<int, int> TextureStorage::ColumnsShownInAll(int first, int end) const
+{
+    // A column beyond a shown band is clear in each of its rows, and a row between bands shows nothing.
+    int left = 0, right = size.width, covered = first;
+    for (const PixelRect& band : shownBands)
+    {
+        if (band.y + band.height <= first || band.y >= end)
+            continue;
+        if (band.y > covered)
+            return {};
+        std::tie(left, right) = std::pair(std::max(left, band.x), std::min(right, band.x + band.width));
+        covered = band.y + band.height;
+    }
+    return covered >= end ? std::pair(left, right) : std::pair(0, 0);
 }
 
 void TextureStorage::FindPlainMiddle()

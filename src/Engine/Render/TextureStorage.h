@@ -118,6 +118,9 @@ private:
     void Premultiply(std::span<std::uint8_t> rgba, bool swapsRedAndBlue);
     void FindShownTexels();
     void FindOpaqueRuns();
+    /// The columns, from the shown bands, beyond which some row from `first` to before `end` shows nothing; none
+    /// where one of those rows shows nothing at all.
+    std::pair<int, int> ColumnsShownInAll(int first, int end) const;
     /// Once the picture changes, what was found in it no longer holds.
     void ForgetWhatWasFound();
     std::optional<PixelRect> FindDifference(const Difference::Asked& asked);

@@ -403,6 +403,87 @@ TEST_F(TextureTest, EachBandOfAPictureHoldsEveryTexelOfItsRowsThatIsNotClearAndR
     }
 }
 
+/// For each band of sixteen rows from the bottom of the shown texels, the widest run of columns, the leftmost of the
+/// widest, whose texels are opaque in its rows and the row on either side, found texel by texel.
+std::vector<PixelRect> WidestOpaqueRuns(const Bitmap& picture, PixelRect shown)
+{
+    // From the bottom row.
+    const auto isOpaque = [&](int x, int y) {
+        return picture.pixels[((picture.height - 1 - y) * picture.width + x) * 4 + 3] == 255;
+    };
+    std::vector<PixelRect> runs;
+    for (int bottom = shown.y; bottom < shown.y + shown.height; bottom += 16)
+    {
+        const int top = std::min(bottom + 16, shown.y + shown.height);
+        int best = 0, bestLeft = 0;
+        for (int x = 0, run = 0; x < picture.width; ++x)
+        {
+            bool all = true;
+            for (int y = std::max(bottom - 1, 0); y < std::min(top + 1, picture.height); ++y)
+                all = all && isOpaque(x, y);
+            run = all ? run + 1 : 0;
+            if (run > best)
+                std::tie(best, bestLeft) = std::pair(run, x + 1 - run);
+        }
+        if (best > 0)
+            runs.push_back({bestLeft, bottom, best, top - bottom});
+    }
+    return runs;
+}
+
+TEST_F(TextureTest, EachBandsWidestOpaqueRunIsTheOneFoundTexelByTexel)
+{
+    // Where a band of rows and the rows beside it start or end where the picture's shown bands do, a shown band that
+    // only touches them narrows nothing: narrower rows just above, or just below.
+    std::vector<Bitmap> figures;
+    for (const auto [clear, narrowBelow] : {std::pair(15, false), {1, true}})
+    {
+        Bitmap figure(24, 80);
+        for (int y = clear; y < 64; ++y)
+        {
+            const bool isNarrow = narrowBelow ? y < 16 : y >= 48;
+            for (int x = isNarrow ? 8 : 2; x < (isNarrow ? 14 : 22); ++x)
+                figure.Set(x, figure.height - 1 - y, Red);
+        }
+        figures.push_back(std::move(figure));
+    }
+    // Figures of rows opaque in a run of any place and length, translucent and clear about it, with rows and bands
+    // of rows that show nothing, down to the picture's edges.
+    std::mt19937 random(11);
+    const auto below = [&](int end) { return std::uniform_int_distribution(0, end - 1)(random); };
+    while (figures.size() < 200)
+    {
+        Bitmap figure(8 + below(60), 20 + below(200));
+        // Each few rows of a width of their own about the waist, give or take a texel.
+        const int waist = below(figure.width), clearBelow = below(40);
+        std::vector<int> widths(figure.height / 7 + 1);
+        std::ranges::generate(widths, [&] { return below(figure.width); });
+        for (int y = 0; y < figure.height - clearBelow; ++y)
+        {
+            if (below(40) == 0 || (y / 30) % 4 == 3)
+                continue;
+            const int width = widths[y / 7] + below(2);
+            const int first = std::max(0, waist - width), end = std::min(figure.width, waist + 1 + width);
+            for (int x = first; x < end; ++x)
+                figure.Set(x, y, Red.WithAlpha(below(80) == 0 ? 0.5f : 1));
+            if (first > 0 && below(2))
+                figure.Set(first - 1, y, Red.WithAlpha(0.25f));
+        }
+        figures.push_back(std::move(figure));
+    }
+    for (std::size_t index = 0; index < figures.size(); ++index)
+    {
+        const TexturePtr texture = Texture::FromBitmap(figures[index]);
+        TextureStorage& storage = texture->Storage();
+        storage.Prepare();
+        if (storage.IsOpaque())
+            continue;
+        ASSERT_TRUE(storage.ShownTexels()) << index;
+        const std::vector<PixelRect> expected = WidestOpaqueRuns(figures[index], *storage.ShownTexels());
+        EXPECT_TRUE(std::ranges::equal(storage.OpaqueRuns(), expected)) << index;
+    }
+}
+
 TEST_F(TextureTest, EachBlitUsesTheValuesThatItsMaterialHadThen)
 {
     const TexturePtr first = Texture::Create(2, 2), second = Texture::Create(2, 2);
