@@ -339,6 +339,17 @@ std::vector<PixelRect> OpaqueOfCopy(const DrawItem& item, const DrawItem& copied
     return PixelsCentredInEach(item, uvs);
 }
 
+/// The pieces of the region in which an item's figure shows. The same triangles, cut by the scissor: each pixel takes
+/// the coordinates that it would have taken.
+std::vector<PixelRect> PiecesShown(const DrawItem& item, PixelRect region)
+{
+    const std::optional<std::vector<PixelRect>> shown = item.PixelsShown();
+    // A figure that fills what the region shows of the item leaves nothing out: it keeps the region's scissor, to be
+    // drawn together with the items beside it.
+    const bool cutsNothing = shown && shown->size() == 1 && shown->front().Contains(item.bounds.Intersection(region));
+    return shown && !cutsNothing ? *shown : std::vector{region};
+}
+
 /// The alpha at which a plain part drawn from a copy fades, white at that alpha, blended and unmasked; none where it
 /// does not fade so.
 std::optional<float> FadeOf(const DrawItem& plain)
@@ -1348,7 +1359,7 @@ void Painter::Draw(std::size_t index, PixelRect region)
     if (IsStaleEffect(item))
         MakeSoftCopy(item);
     if (copied)
-        return DrawCopied(*copied, region);
+        return DrawFadingCopy(index, item, *copied, region);
     if (halved)
         return Queue(*halved, region);
     // With the shortcuts or without: drawn from its copy, each pixel is the one drawn from its slices.
@@ -1357,23 +1368,21 @@ void Painter::Draw(std::size_t index, PixelRect region)
     std::optional<Confined> confined = ConfinedOf(item);
     if (confined && confined->isCopied)
         confined->composite = CompositeFor(index, confined->elsewhere, region, false);
+    const bool isFadingPicture = !confined && IsFadingPicture(item, region);
+    // As a wreath over the corner of a bough fading with it: where that one lies, it is tinted.
+    const PixelRect hole = isFadingPicture ? FadingBehind(index, item) : PixelRect{};
     const std::optional<Composite> composite =
-        !confined && IsFadingPicture(item, region) ? CompositeFor(index, item, region, true) : std::nullopt;
+        isFadingPicture ? CompositeFor(index, item, region, true, hole) : std::nullopt;
     // Its plain part drawn from a copy may differ from the item drawn whole by a few steps of a channel: it is drawn so
     // with or without the shortcuts, and drawing afresh compares like with like. From a composite, a pixel where the
     // figure is clear may be a step off too, blended with itself: it is drawn only where the figure shows, either way.
     if (!takesShortcuts && !(confined && confined->composite) && !composite)
         return confined && confined->isCopied ? DrawConfined(item, *confined, std::span(&region, 1), region)
                                               : Queue(item, region);
-    // After the mask, which is made for the whole region. The same triangles, cut by the scissor: each pixel takes the
-    // coordinates that it would have taken.
-    const std::optional<std::vector<PixelRect>> shown = item.PixelsShown();
-    // A figure that fills what the region shows of the item leaves nothing out: it keeps the region's scissor, to be
-    // drawn together with the items beside it.
-    const bool cutsNothing = shown && shown->size() == 1 && shown->front().Contains(item.bounds.Intersection(region));
-    const std::vector<PixelRect> pieces = shown && !cutsNothing ? *shown : std::vector{region};
+    // After the mask, which is made for the whole region.
+    const std::vector<PixelRect> pieces = PiecesShown(item, region);
     if (composite)
-        return DrawFromComposite(*composite, item, pieces, region);
+        return DrawAroundHole(*composite, item, pieces, hole, region);
     std::vector<PixelRect> within;
     for (const PixelRect& piece : pieces)
     {
@@ -1384,6 +1393,20 @@ void Painter::Draw(std::size_t index, PixelRect region)
         return DrawConfined(item, *confined, within, region);
     for (const PixelRect& part : within)
         Queue(item, part);
+}
+
+void Painter::DrawFadingCopy(std::size_t index, const DrawItem& picture, const Copied& copied, PixelRect region)
+{
+    // The copy fades as the picture would, a picture at its own size tinted white at one alpha.
+    const DrawItem& item = copied.item;
+    if (!IsFadingPicture(item, region))
+        return DrawCopied(copied, region);
+    const PixelRect hole = FadingBehind(index, item);
+    // Only where the picture's figure shows, which the copy's own texels do not say: blended with itself, a pixel that
+    // it leaves clear may be a step off, and the region redrawn may leave it out in the next frame.
+    if (const std::optional<Composite> composite = CompositeFor(index, item, region, true, hole))
+        return DrawAroundHole(*composite, item, PiecesShown(picture, region), hole, region);
+    DrawCopied(copied, region);
 }
 
 std::optional<Painter::Confined> Painter::ConfinedOf(const DrawItem& item)
@@ -1508,10 +1531,10 @@ const Painter::CopiedFigure* Painter::FigureOfCopy(const TexturePtr& pixels)
 }
 
 std::optional<Painter::Composite> Painter::CompositeFor(std::size_t index, const DrawItem& plain, PixelRect region,
-                                                        bool asTinted)
+                                                        bool asTinted, PixelRect hole)
 {
     const PixelRect area = plain.bounds.Intersection(region);
-    if (!composites || !FadeOf(plain) || area.IsEmpty())
+    if (!composites || !FadeOf(plain) || area.IsEmpty() || hole.Contains(area))
         return std::nullopt;
     // Decided by the list alone, whatever the region and whatever was drawn before, so that drawing afresh draws it
     // alike.
@@ -1521,12 +1544,17 @@ std::optional<Painter::Composite> Painter::CompositeFor(std::size_t index, const
         .Add(plain.toPixels)
         .Add(plain.surface->hash)
         .Add(static_cast<int>(plain.texture->filter))
-        .Add(background);
+        .Add(background)
+        .Add(hole);
     for (const DrawItem& behind : std::span(list.Items()).first(index))
     {
         if (!behind.bounds.Overlaps(plain.bounds))
             continue;
-        if (!IsAtFullAlpha(behind))
+        // What fades within the hole leaves the pixels that the composite serves as they are.
+        const bool isFullAlpha = IsAtFullAlpha(behind);
+        if (!isFullAlpha && hole.Contains(behind.bounds.Intersection(plain.bounds)))
+            continue;
+        if (!isFullAlpha)
             return std::nullopt;
         hasher.Add(behind.hash);
     }
@@ -1551,6 +1579,32 @@ std::optional<Painter::Composite> Painter::CompositeFor(std::size_t index, const
         composites->erase(found);
     MakeRoomFor(made, *composites);
     return composites->emplace_back(std::move(made));
+}
+
+PixelRect Painter::FadingBehind(std::size_t index, const DrawItem& item) const
+{
+    PixelRect under;
+    for (const DrawItem& behind : std::span(list.Items()).first(index))
+    {
+        if (behind.bounds.Overlaps(item.bounds) && !IsAtFullAlpha(behind))
+            under = under.Union(behind.bounds.Intersection(item.bounds));
+    }
+    return under;
+}
+
+void Painter::DrawAroundHole(const Composite& composite, const DrawItem& item, std::span<const PixelRect> pieces,
+                             PixelRect hole, PixelRect region)
+{
+    if (hole.IsEmpty())
+        return DrawFromComposite(composite, item, pieces, region);
+    std::vector<PixelRect> outside;
+    for (const PixelRect& piece : pieces)
+    {
+        AddOutside(piece, hole, outside);
+        if (const PixelRect inside = piece.Intersection(hole).Intersection(region); !inside.IsEmpty())
+            Queue(item, inside);
+    }
+    DrawFromComposite(composite, item, outside, region);
 }
 
 Painter::Composite Painter::MakeComposite(const DrawItem& plain, PixelRect area, std::uint64_t key, bool asTinted)

@@ -360,7 +360,14 @@ private:
     /// behind it fades too, as a backdrop fading in with it, which would change the composite with each frame. A large
     /// one is kept for the next frame. Drawn `asTinted`, a picture is filtered by the same path as when it is tinted at
     /// its fade, which a software renderer's fast path for untinted pictures filters a few steps apart.
-    std::optional<Composite> CompositeFor(std::size_t index, const DrawItem& plain, PixelRect region, bool asTinted);
+    /// Something fading in the `hole` may lie behind it: the composite then serves only the pixels outside the hole.
+    std::optional<Composite> CompositeFor(std::size_t index, const DrawItem& plain, PixelRect region, bool asTinted,
+                                          PixelRect hole = {});
+    /// Where the items behind the one at `index` that fade too lie under it: the box round all of them.
+    PixelRect FadingBehind(std::size_t index, const DrawItem& item) const;
+    /// The item's pixels in the pieces, from its composite outside the hole and tinted within it.
+    void DrawAroundHole(const Composite& composite, const DrawItem& item, std::span<const PixelRect> pieces,
+                        PixelRect hole, PixelRect region);
     Composite MakeComposite(const DrawItem& plain, PixelRect area, std::uint64_t key, bool asTinted);
     /// The pixels of `plain` in the pieces, blended from its composite at the fade's alpha.
     void DrawFromComposite(const Composite& composite, const DrawItem& plain, std::span<const PixelRect> pieces,
@@ -382,6 +389,9 @@ private:
     /// The item as drawn from a copy of its picture at the size shown, made now if need be; none when it is not a
     /// scaled picture that can be.
     std::optional<Copied> FromScaledCopy(const DrawItem& item);
+    /// The picture at `index` drawn from its copy; fading at a plain alpha, from a composite of the copy where one
+    /// serves.
+    void DrawFadingCopy(std::size_t index, const DrawItem& picture, const Copied& copied, PixelRect region);
     /// The same for a large scaled picture shaded by a material that samples it only at its own coordinates, as the
     /// plain part of a fading character's body: the copy keeps the picture's place within a pixel, so that each pixel
     /// takes about what filtering the picture gives it, at a channel's precision.

@@ -2134,18 +2134,21 @@ TEST_F(RendererTest, TranslucentPicturesFadingInAGroupAreBlendedFromCompositesOf
         Vec2 position, size;
         PixelRect figure;
     };
-    // Three apart, as a loading screen's, enlarged off the pixel grid, texel for texel and shrunk; and one over the
-    // first, behind which that one fades.
+    // Three apart, as a loading screen's, enlarged off the pixel grid, texel for texel and shrunk; one over the first,
+    // behind which that one fades; and one shrunk to half, drawn from a copy at its size, over the corner of the third,
+    // as a wreath over a bough: tinted where that one lies and blended from a composite of its copy elsewhere.
     const Placed placed[] = {{{-180.3f, 300.6f}, {360, 500}, {10, 6, 100, 150}},
                              {{200, 300}, {240, 400}, {0, 0, 240, 400}},
                              {{0, -400.25f}, {700, 300}, {30, 20, 700, 380}},
-                             {{-150, 350}, {200, 200}, {8, 8, 48, 48}}};
+                             {{-150, 350}, {200, 200}, {8, 8, 48, 48}},
+                             {{250, -230.5f}, {240, 240}, {20, 20, 440, 440}}};
     for (const Placed& each : placed)
     {
         const Ref<Patch> picture = AddPatch(group->Owner(), Color::White(), each.position, each.size);
         const PixelRect figure = each.figure;
-        picture->texture =
-            Texture::FromBitmap(FigureInMargins(figure.x * 2 + figure.width, figure.y * 2 + figure.height, figure));
+        // From a file, as content is, so that a copy may be made of it at the size shown.
+        picture->texture = Texture::FromFile(
+            FigureInMargins(figure.x * 2 + figure.width, figure.y * 2 + figure.height, figure).EncodePng());
     }
     const Renderer& renderer = Service<Renderer>();
     const auto composites = [&] {
@@ -2174,8 +2177,9 @@ TEST_F(RendererTest, TranslucentPicturesFadingInAGroupAreBlendedFromCompositesOf
         group->SetAlpha(alphas[at]);
         const Bitmap drawn = Graphics::CaptureScreen();
         EXPECT_TRUE(drawn == DrawnAfresh()) << alphas[at];
-        // One for each of the three apart serves the whole fade.
-        EXPECT_EQ(composites().size(), 3u) << alphas[at];
+        // One for each of the three apart and one for the corner serve the whole fade.
+        EXPECT_EQ(composites().size(), 4u) << alphas[at];
+        EXPECT_TRUE(std::ranges::any_of(renderer.Kept().copies, [](const auto& copy) { return !copy.isPlaced; }));
         EXPECT_EQ(composites(), first.empty() ? first = composites() : first) << alphas[at];
         EXPECT_LE(LargestDifference(drawn, tinted[at]), 2) << alphas[at];
     }
