@@ -39,10 +39,12 @@ void LoadingDisplayController::OnCreated()
 {
     ShowTipPanel(false);
     Close({}, false);
+    Service<Input>().pressed.Add(this, [this] { WakeFrameHook(); });
 }
 
 void LoadingDisplayController::OnFrame()
 {
+    RestFrameHook();
     if (loadingCanvasGroup->Alpha() >= 1 && Service<Input>().WasPointerPressed())
         ShowLoadingTips();
 }

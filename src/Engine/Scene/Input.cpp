@@ -27,7 +27,10 @@ void Input::Deliver(const PointerInput& event)
 {
     position = event.position;
     if (event.kind == PointerInput::Kind::Down)
+    {
         isHeld = wasPressed = true;
+        pressed.Raise();
+    }
     else if (event.kind == PointerInput::Kind::Up)
         wasReleased = std::exchange(isHeld, false);
     pointer.Raise(event);

@@ -71,6 +71,8 @@ public:
     bool multiTouchEnabled = true;
 
     Event<const PointerInput&> pointer;
+    /// The pointer went down, before `pointer` says so: a frame hook that only answers a press rests until then.
+    Event<> pressed;
     Event<Key> key;
     Event<const TextInput&> text;
 

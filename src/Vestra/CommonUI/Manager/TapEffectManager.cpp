@@ -24,10 +24,12 @@ void TapEffectManager::OnStart()
 {
     if (camera)
         camera->SetEnabled(particleCount > 0);
+    Service<Input>().pressed.Add(this, [this] { WakeFrameHook(); });
 }
 
 void TapEffectManager::OnFrame()
 {
+    RestFrameHook();
     const Input& input = Service<Input>();
     if (isAvailableTapEffect && input.WasPointerPressed())
         AddEffect(input.PointerPosition());
