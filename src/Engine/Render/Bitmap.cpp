@@ -116,17 +116,37 @@ bool DecodeJpeg(Bytes file, Bitmap& bitmap, RowOrder order, ChannelOrder channel
 {
     const JpegContext context(tjInitDecompress(), tjDestroy);
     const int flags = TJFLAG_LIMITSCANS | (order == RowOrder::BottomFirst ? TJFLAG_BOTTOMUP : 0);
-    const int status = tjDecompress2(context.get(), file.data(), file.size(), bitmap.pixels.data(), bitmap.width, 0,
-                                     bitmap.height, channels == ChannelOrder::BlueFirst ? TJPF_BGRA : TJPF_RGBA, flags);
-    return status == 0 || tjGetErrorCode(context.get()) == TJERR_WARNING;
+    const auto decompress = [&] {
+        return tjDecompress2(context.get(), file.data(), file.size(), bitmap.pixels.data(), bitmap.width, 0,
+                             bitmap.height, channels == ChannelOrder::BlueFirst ? TJPF_BGRA : TJPF_RGBA, flags);
+    };
+    if (decompress() == 0)
+        return true;
+    if (tjGetErrorCode(context.get()) != TJERR_WARNING)
+        return false;
+    // A damaged file that is still shown may have stopped short of some rows: decoded again over zeros, those are
+    // clear rather than whatever the memory held.
+    std::ranges::fill(bitmap.pixels, 0);
+    decompress();
+    return true;
 }
 
-std::vector<std::uint8_t> WithoutAlpha(const std::vector<std::uint8_t>& rgba)
+std::vector<std::uint8_t> WithoutAlpha(std::span<const std::uint8_t> rgba)
 {
     std::vector<std::uint8_t> rgb(rgba.size() / 4 * 3);
     for (std::size_t pixel = 0; pixel < rgba.size() / 4; ++pixel)
         std::memcpy(&rgb[pixel * 3], &rgba[pixel * 4], 3);
     return rgb;
+}
+
+/// Its bytes are to be written whole by whoever made it.
+Bitmap Unwritten(PixelSize size)
+{
+    Bitmap bitmap;
+    bitmap.width = size.width;
+    bitmap.height = size.height;
+    bitmap.pixels.resize(static_cast<std::size_t>(size.width) * size.height * 4);
+    return bitmap;
 }
 
 }
@@ -148,7 +168,7 @@ PixelRect PixelRect::Union(const PixelRect& other) const
 }
 
 Bitmap::Bitmap(int width, int height, Color fill)
-    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height * 4)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height * 4, 0)
 {
     if (fill == Color::Clear())
         return;
@@ -174,7 +194,8 @@ std::optional<Bitmap> Bitmap::Decode(Bytes file, RowOrder order, ChannelOrder ch
     const auto size = Measure(file);
     if (!size)
         return std::nullopt;
-    Bitmap bitmap(size->width, size->height);
+    // A PNG decoded to its end, or a JPEG, writes every pixel; a file that fails is not shown.
+    Bitmap bitmap = Unwritten(*size);
     if (!(IsJpeg(file) ? DecodeJpeg(file, bitmap, order, channels) : DecodePng(file, bitmap, order, channels)))
         return std::nullopt;
     return bitmap;
@@ -193,7 +214,8 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file)
 std::string Bitmap::EncodePng() const
 {
     const bool isOpaque = IsOpaque();
-    const std::vector<std::uint8_t> rows = isOpaque ? WithoutAlpha(pixels) : pixels;
+    const std::vector<std::uint8_t> rows =
+        isOpaque ? WithoutAlpha(pixels) : std::vector<std::uint8_t>(pixels.begin(), pixels.end());
     spng_ihdr header{.width = static_cast<std::uint32_t>(width),
                      .height = static_cast<std::uint32_t>(height),
                      .bit_depth = 8,

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Engine
@@ -53,6 +54,35 @@ enum class ChannelOrder
     BlueFirst
 };
 
+/// Leaves an element that it makes without a value as it is, for bytes that are written whole before they are read,
+/// as a decoded picture's: zeroing megabytes first costs a pass over memory that has left the caches.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T>
+{
+    UninitialisedAllocator() = default;
+
+    template <class U>
+    explicit UninitialisedAllocator(const UninitialisedAllocator<U>& /*other*/) noexcept
+    {
+    }
+
+    template <class U>
+    void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void*>(at)) U;
+    }
+
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments)
+    {
+        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
+/// A picture's or a texture's bytes. Grown without a value, they hold whatever the memory held: give one where it
+/// matters.
+using PixelBytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+
 /// A picture in memory: RGBA with straight alpha, the top row first.
 struct Bitmap
 {
@@ -60,7 +90,7 @@ struct Bitmap
     static constexpr int MaxSide = 8192;
 
     int width = 0, height = 0;
-    std::vector<std::uint8_t> pixels;
+    PixelBytes pixels;
 
     Bitmap() = default;
     Bitmap(int width, int height, Color fill = Color::Clear());

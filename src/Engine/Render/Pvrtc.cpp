@@ -108,7 +108,7 @@ std::optional<std::size_t> DataSize(int width, int height)
     return static_cast<std::size_t>(BlocksAlong(width)) * BlocksAlong(height) * BlockBytes;
 }
 
-std::vector<std::uint8_t> Decode(int width, int height, std::span<const std::uint8_t> data)
+PixelBytes Decode(int width, int height, std::span<const std::uint8_t> data)
 {
     const Blocks blocks(width, height, data);
     Bitmap bitmap(width, height);

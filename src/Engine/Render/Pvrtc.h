@@ -10,6 +10,6 @@ namespace Engine::Pvrtc
 std::optional<std::size_t> DataSize(int width, int height);
 
 /// RGBA pixels with straight alpha, in the data's own row order.
-std::vector<std::uint8_t> Decode(int width, int height, std::span<const std::uint8_t> data);
+PixelBytes Decode(int width, int height, std::span<const std::uint8_t> data);
 
 }

@@ -175,13 +175,13 @@ void TextureStorage::Unload()
     if (!CanUnload())
         return;
     LetGo();
-    data = std::vector<std::uint8_t>();
+    data = PixelBytes();
     dataIsBgra = false;
     rows = {};
     stage = Stage::File;
 }
 
-void TextureStorage::SetRawData(std::vector<std::uint8_t> bytes)
+void TextureStorage::SetRawData(PixelBytes bytes)
 {
     data = std::move(bytes);
     dataIsBgra = false;
@@ -209,7 +209,7 @@ void TextureStorage::Update(PixelRect region, std::span<const std::uint8_t> pixe
     // A picture that is already whole stays whole; a clear one holds only the rows that its updates reach.
     if (!keepsData && (!data.empty() || IsOnDevice()))
     {
-        data.resize(static_cast<std::size_t>(size.width) * size.height * BytesPerPixel());
+        data.resize(static_cast<std::size_t>(size.width) * size.height * BytesPerPixel(), 0);
         rows = Whole();
     }
     stage = Stage::Ready;
@@ -288,7 +288,7 @@ void TextureStorage::HoldRows(PixelRect region)
     else
     {
         data.insert(data.begin(), rowBytes * (rows.y - held.y), 0);
-        data.resize(rowBytes * held.height);
+        data.resize(rowBytes * held.height, 0);
         dirty = dirty.Union({0, held.y, size.width, rows.y - held.y});
         dirty = dirty.Union({0, rows.y + rows.height, size.width, held.y + held.height - rows.y - rows.height});
     }
@@ -622,7 +622,7 @@ void TextureStorage::UploadWhole(Device& device)
     const bool isClear = data.empty() && !drawAgain;
     if (isClear && (!device.ClearsNewTextures() || CompressedFormat(format)))
     {
-        data.resize(static_cast<std::size_t>(size.width) * size.height * BytesPerPixel());
+        data.resize(static_cast<std::size_t>(size.width) * size.height * BytesPerPixel(), 0);
         rows = Whole();
     }
     // A texture updated in parts is sent only the rows that it holds; no glyph or picture reaches the others yet.
@@ -649,7 +649,7 @@ void TextureStorage::UploadWhole(Device& device)
 
     if (!keepsData)
     {
-        data = std::vector<std::uint8_t>();
+        data = PixelBytes();
         dataIsBgra = false;
     }
 }

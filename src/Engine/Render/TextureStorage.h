@@ -19,7 +19,7 @@ public:
 
     void SetFile(std::span<const std::uint8_t> bytes);
     /// The bottom row first, with straight alpha.
-    void SetRawData(std::vector<std::uint8_t> bytes);
+    void SetRawData(PixelBytes bytes);
     void Update(PixelRect region, std::span<const std::uint8_t> pixels);
     /// See `Texture::KeepOnlyOnDevice`.
     void KeepOnlyOnDevice(std::function<void()> draw);
@@ -146,7 +146,7 @@ private:
     TextureFormat format;
     Stage stage = Stage::Empty;
     std::vector<std::uint8_t> file;
-    std::vector<std::uint8_t> data;
+    PixelBytes data;
     /// The data's four channels have blue first, as prepared for the device; updates keep them red first.
     bool dataIsBgra = false;
     /// Decoded from a file without alpha: every texel is opaque, and its data needs no premultiplying.

@@ -6,6 +6,9 @@
 #include <spng.h>
 #include <turbojpeg.h>
 
+#include <array>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 
 namespace Engine
@@ -170,6 +173,52 @@ TEST_F(TextureTest, OnlyAFileWithoutAlphaOrATransparentColourIsKnownOpaqueAndIts
     }
     for (const std::string& notOne : {std::string(), std::string("junk"), picture.EncodePng().substr(0, 20)})
         EXPECT_TRUE(Bitmap::MayHoldAlpha(AsBytes(notOne))) << notOne.size();
+}
+
+/// Leaves blocks of that size filled with the byte and free, for the next ones of that size to take.
+void LeaveFreed(std::size_t bytes, std::uint8_t fill)
+{
+    constexpr int Blocks = 8;
+    std::array<std::uint8_t* volatile, Blocks> blocks{};
+    for (auto& block : blocks)
+    {
+        block = static_cast<std::uint8_t*>(std::malloc(bytes));
+        std::memset(block, fill, bytes);
+    }
+    for (auto& block : blocks)
+        std::free(block);
+}
+
+TEST_F(TextureTest, ADecodedPictureIsWrittenWholeWhateverTheMemoryItTakesHeld)
+{
+    const Bitmap picture = RowsAndColumns(false), opaque = RowsAndColumns(true);
+    const std::string jpeg = JpegOf(opaque);
+    const std::string files[] = {
+        picture.EncodePng(),
+        opaque.EncodePng(),
+        PngOf(picture, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, SPNG_INTERLACE_ADAM7),
+        PngOf(opaque, SPNG_COLOR_TYPE_TRUECOLOR, SPNG_INTERLACE_ADAM7),
+        PngOf(opaque, SPNG_COLOR_TYPE_TRUECOLOR, SPNG_INTERLACE_NONE, opaque.At(4, 5)),
+        jpeg,
+        // Cut short, it is still shown, its missing part filled in by the decoder.
+        jpeg.substr(0, jpeg.size() - 16),
+    };
+    const std::size_t bytes = static_cast<std::size_t>(picture.width) * picture.height * 4;
+    for (const std::string& file : files)
+    {
+        for (const RowOrder order : {RowOrder::TopFirst, RowOrder::BottomFirst})
+        {
+            for (const ChannelOrder channels : {ChannelOrder::RedFirst, ChannelOrder::BlueFirst})
+            {
+                LeaveFreed(bytes, 0);
+                const std::optional<Bitmap> overZeros = Bitmap::Decode(AsBytes(file), order, channels);
+                LeaveFreed(bytes, 0xFF);
+                const std::optional<Bitmap> overOnes = Bitmap::Decode(AsBytes(file), order, channels);
+                ASSERT_TRUE(overZeros && overOnes) << file.size();
+                EXPECT_EQ(*overZeros, *overOnes) << file.size() << " " << int(order) << " " << int(channels);
+            }
+        }
+    }
 }
 
 TEST_F(TextureTest, ATextureFilledLaterShowsAtItsNewSizeAndUpright)
