@@ -41,6 +41,11 @@ bool IsLarge(PixelRect area)
     return area.Area() > LargestSmallUnderlay;
 }
 
+/// Enough for a cursor's places over a few seconds and a couple of faces' blinks.
+constexpr std::size_t MostRepeats = 64;
+constexpr std::size_t MostRepeatBytes = 1 << 20;
+constexpr std::size_t MostRepeatsSeen = 64;
+
 /// A text area is about a message window's; up to two are kept, for texts that change apart on one screen.
 constexpr int LargestTextArea = 750 * 320;
 constexpr std::size_t MostTextAreas = 2;
@@ -1210,7 +1215,8 @@ Painter::Painter(const DrawList& list, TexturePtr target, Color background, Kept
       smallRegions(kept ? &kept->smallRegions : nullptr), textAreas(kept ? &kept->textAreas : nullptr),
       copies(kept ? &kept->copies : nullptr), slices(kept ? &kept->slices : nullptr),
       halves(kept ? &kept->halves : nullptr), fadings(kept ? &kept->fadings : nullptr),
-      composites(kept ? &kept->composites : nullptr), batches(kept ? kept->scratch.batches : own.batches),
+      composites(kept ? &kept->composites : nullptr), repeats(kept ? &kept->repeats : nullptr),
+      batches(kept ? kept->scratch.batches : own.batches),
       transformed(kept ? kept->scratch.transformed : own.transformed)
 {
     // A copy at its place serves the frames of one fade, and holds megabytes: once a list was painted without it, it
@@ -1237,11 +1243,14 @@ void Painter::Paint(PixelRect region)
     device.SetTarget(*target, !list.Masks().empty());
     const auto cover = takesShortcuts ? FindCover(region) : std::nullopt;
     const std::vector<Cover> covers = takesShortcuts ? CoversIn(region, cover.value_or(0)) : std::vector<Cover>();
+    const ToDraw toDraw = FindToDraw(region, cover.value_or(0), covers);
+    const std::optional<std::uint64_t> repeat = RepeatKey(region, toDraw);
+    if (repeat && PutAgain(region, *repeat))
+        return;
     // Opaque items side by side may hide it all as well.
     if (!cover && !OpenPart(covers, 0, 0, region).IsEmpty())
         device.Clear(region, background);
 
-    const ToDraw toDraw = FindToDraw(region, cover.value_or(0), covers);
     const std::vector<std::size_t>& drawn = toDraw.items;
     // Kept pixels start from the cover, drawn first, so that they hold nothing of what lay there before.
     const bool keeps = underlays && cover && !drawn.empty() && drawn.front() == *cover;
@@ -1295,6 +1304,8 @@ void Painter::Paint(PixelRect region)
     UseMask(DrawItem::NoMask, region);
     Flush();
     LetGoOfLargeScratch();
+    if (repeat)
+        KeepIfRepeated(region, *repeat);
 }
 
 void Painter::LetGoOfLargeScratch()
@@ -2005,6 +2016,64 @@ bool Painter::BlendInMemory(PixelRect region, const ToDraw& toDraw)
     }
     device.Put(*target, region, std::move(pixels.rows));
     return true;
+}
+
+std::optional<std::uint64_t> Painter::RepeatKey(PixelRect region, const ToDraw& toDraw) const
+{
+    if (!repeats || !takesShortcuts || !device.CanPut() || !target->Storage().isLikeWindow || IsLarge(region))
+        return std::nullopt;
+    // An item's hash tells all that it draws, as it tells the damage what changed.
+    Hasher key;
+    key.Add(region).Add(background);
+    for (std::size_t at = 0; at < toDraw.items.size(); ++at)
+        key.Add(list.Items()[toDraw.items[at]].hash).Add(toDraw.shown[at]);
+    return key.Value();
+}
+
+bool Painter::PutAgain(PixelRect region, std::uint64_t key)
+{
+    std::vector<Repeat>& read = repeats->read;
+    const auto found = std::ranges::find_if(read, [&](const Repeat& repeat) {
+        return repeat.key == key && repeat.area == region && repeat.target.lock() == target;
+    });
+    if (found == read.end())
+        return false;
+    std::rotate(found, std::next(found), read.end());
+    ForgetDrawnOver(region, nullptr);
+    device.Put(*target, region, read.back().rows);
+    return true;
+}
+
+void Painter::KeepIfRepeated(PixelRect region, std::uint64_t key)
+{
+    std::vector<std::uint64_t>& seen = repeats->seen;
+    const auto found = std::ranges::find(seen, key);
+    // Where an underlay is kept for the region, something there changes again and again.
+    const auto isKept = [&](const Underlay& underlay) {
+        return underlay.area == region && underlay.target.lock() == target;
+    };
+    if (found != seen.end())
+        seen.erase(found);
+    else if (!underlays || std::ranges::none_of(*underlays, isKept))
+    {
+        if (seen.size() >= MostRepeatsSeen)
+            seen.erase(seen.begin());
+        seen.push_back(key);
+        return;
+    }
+    std::vector<Repeat>& read = repeats->read;
+    std::erase_if(read, [](const Repeat& repeat) { return repeat.target.expired(); });
+    const auto bytes = [](PixelRect area) { return std::size_t(area.Area()) * sizeof(std::uint32_t); };
+    std::size_t held = bytes(region);
+    for (const Repeat& repeat : read)
+        held += bytes(repeat.area);
+    for (auto oldest = read.begin(); oldest != read.end() && (read.size() >= MostRepeats || held > MostRepeatBytes);)
+    {
+        held -= bytes(oldest->area);
+        oldest = read.erase(oldest);
+    }
+    Repeat& repeat = read.emplace_back(Repeat{target, key, region, std::vector<std::uint32_t>(region.Area())});
+    device.ReadLikeWindow(*target, region, repeat.rows.data(), region.width);
 }
 
 bool Painter::WasDrawnInOtherColours(std::uint64_t key, std::uint64_t colours)

@@ -196,6 +196,26 @@ public:
         std::vector<Seen> seen;
     };
 
+    /// A small region as the renderer last drew it, read back: drawn again from the very same items, as a cursor that
+    /// bounces at whole pixels or the frames of a blink come round again, its pixels are put back from memory, with no
+    /// draw, rasterising or read-back.
+    struct Repeat
+    {
+        std::weak_ptr<Texture> target;
+        /// Of the region, the background and each item drawn there with where it shows.
+        std::uint64_t key = 0;
+        PixelRect area;
+        std::vector<std::uint32_t> rows;
+    };
+    /// The regions read back, the least recently put first, and the keys of those drawn once, the least recently drawn
+    /// first: a region is read back where an underlay is kept for it or once drawn again as it was, so that the letters
+    /// of a line being typed never are.
+    struct Repeats
+    {
+        std::vector<Repeat> read;
+        std::vector<std::uint64_t> seen;
+    };
+
     /// What painting keeps from one frame to the next.
     struct Kept
     {
@@ -208,6 +228,7 @@ public:
         HalfCopies halves;
         FadingCopies fadings;
         Composites composites;
+        Repeats repeats;
         Scratch scratch;
         /// Of the list last painted.
         std::uint64_t generation = 0;
@@ -427,6 +448,14 @@ private:
     /// read-back go to the renderer, which for such a region costs more in its state, its code and its pass over the
     /// tiles than the blend does.
     bool BlendInMemory(PixelRect region, const ToDraw& toDraw);
+    /// Of a small region drawn into a picture laid out like a window, from which its pixels may be put again; none for
+    /// any other.
+    std::optional<std::uint64_t> RepeatKey(PixelRect region, const ToDraw& toDraw) const;
+    /// Puts the region's pixels as read back when it was drawn from the same items, if they were.
+    bool PutAgain(PixelRect region, std::uint64_t key);
+    /// Reads the region back, as just drawn, where an underlay is kept for it or it was drawn as it is once before;
+    /// else notes that it was.
+    void KeepIfRepeated(PixelRect region, std::uint64_t key);
     /// Whether the region of that key was drawn in an earlier list in other colours, noting how it is drawn in this
     /// one.
     bool WasDrawnInOtherColours(std::uint64_t key, std::uint64_t colours);
@@ -475,6 +504,7 @@ private:
     HalfCopies* halves;
     FadingCopies* fadings;
     Composites* composites;
+    Repeats* repeats;
     /// The region being painted.
     PixelRect painting;
     /// Where an underlay was restored in part; else empty, for the whole region.

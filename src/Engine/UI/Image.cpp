@@ -205,6 +205,7 @@ void Image::BuildGeometry(Geometry& geometry)
     if (area.IsEmpty() || (!shown && blankWithoutSprite))
         return;
 
+    geometry.snapsToPixels = snapsToPixels;
     const Rect uv = shown ? shown->uv : Mesh::WholeTexture;
     if (type == Type::Filled && fillMethod == FillMethod::Radial)
         AddSector(geometry.With(shown ? shown->texture : nullptr), area, uv, fillAmount);

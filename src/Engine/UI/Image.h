@@ -47,6 +47,9 @@ public:
     void SetPreserveAspect(bool value) { Change(preserveAspect, value); }
     /// For an image whose sprite comes later: it shows nothing until then.
     void SetBlankWithoutSprite(bool value) { Change(blankWithoutSprite, value); }
+    /// Drawn at whole pixels wherever it is placed, as glyphs are: a picture that keeps moving by fractions of a pixel
+    /// then shows a few places over and over, each drawn once.
+    void SetSnapsToPixels(bool value) { Change(snapsToPixels, value); }
     void SetNativeSize();
 
     std::optional<Extent> Measure(Axis axis) const override;
@@ -72,6 +75,7 @@ private:
     float fillAmount = 1;
     bool preserveAspect = false;
     bool blankWithoutSprite = false;
+    bool snapsToPixels = false;
 };
 
 }

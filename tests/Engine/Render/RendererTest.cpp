@@ -23,6 +23,8 @@
 #include "Engine/UI/Shadow.h"
 #include "Engine/UI/Text.h"
 
+#include <numbers>
+
 namespace Engine
 {
 
@@ -108,6 +110,32 @@ protected:
         const std::uint64_t draws = Device::Current().Draws();
         Bitmap drawn = Graphics::CaptureScreen();
         return {std::move(drawn), Device::Current().Draws() - draws};
+    }
+
+    /// Whether what the window reads back of each region redrawn, from the pixels put or the picture, is the
+    /// picture's, opaque here.
+    static bool ReadBackMatches(const Bitmap& drawn)
+    {
+        Renderer& renderer = Service<Renderer>();
+        for (const PixelRect& region : renderer.Redrawn())
+        {
+            std::vector<std::uint32_t> rows(static_cast<std::size_t>(region.Area()));
+            Device::Current().ReadLikeWindow(*renderer.Picture(), region, rows.data(), region.width);
+            for (int row = 0; row < region.height; ++row)
+            {
+                const int top = drawn.height - region.y - region.height + row;
+                for (int column = 0; column < region.width; ++column)
+                {
+                    const std::uint8_t* shown =
+                        &drawn.pixels[(static_cast<std::size_t>(top) * drawn.width + region.x + column) * 4];
+                    const std::uint32_t expected = std::uint32_t{shown[3]} << 24 | std::uint32_t{shown[0]} << 16 |
+                                                   std::uint32_t{shown[1]} << 8 | shown[2];
+                    if (rows[static_cast<std::size_t>(row) * region.width + column] != expected)
+                        return false;
+                }
+            }
+        }
+        return true;
     }
 
     /// By default with every item drawn, hidden or not, and without the painter's shortcuts.
@@ -1347,14 +1375,15 @@ TEST_F(RendererTest, PicturesAndTextFadingLookAsIfTintedAtTheirAlpha)
 }
 
 /// A round of random colours, clear at its corners, as a sparkle beside a prompt.
-Bitmap RoundSparkle()
+Bitmap RoundSparkle(int side = 64)
 {
-    Bitmap round(64, 64);
-    for (int y = 0; y < 64; ++y)
+    Bitmap round(side, side);
+    const float middle = static_cast<float>(side - 1) / 2, radius = static_cast<float>(side) * 0.375f;
+    for (int y = 0; y < side; ++y)
     {
-        for (int x = 0; x < 64; ++x)
+        for (int x = 0; x < side; ++x)
         {
-            const float reach = std::max(0.0f, 1 - glm::distance(Vec2(x, y), Vec2(31.5f)) / 24);
+            const float reach = std::max(0.0f, 1 - glm::distance(Vec2(x, y), Vec2(middle)) / radius);
             round.Set(x, y, Color(Random::Value(), Random::Value(), Random::Value(), reach));
         }
     }
@@ -1421,7 +1450,6 @@ TEST_F(RendererTest, APromptFadingToAndFroIsDrawnInOneDrawFromACopyOfItsGlyphsAn
 
 TEST_F(RendererTest, AFadingPromptDrawnAgainOverItsUnderlayIsBlendedInMemoryToTheRenderersPixels)
 {
-    Renderer& renderer = Service<Renderer>();
     // In the group, tinted pictures either side, one at whole pixels and one shrunk at fractions of a pixel, and a
     // text with its shadow.
     const auto group = AddPromptBand();
@@ -1430,28 +1458,6 @@ TEST_F(RendererTest, AFadingPromptDrawnAgainOverItsUnderlayIsBlendedInMemoryToTh
     AddPatch(group->Owner(), Color(0.9f, 1, 0.6f), {140.25f, -299.4f}, {57, 55.5f})->texture = sparkle;
     const Ref<Text> text = AddPromptWords(group->Owner());
 
-    // What the window reads back of each region, from the pixels put or the picture, is the picture's, opaque here.
-    const auto readBackMatches = [&](const Bitmap& drawn) {
-        for (const PixelRect& region : renderer.Redrawn())
-        {
-            std::vector<std::uint32_t> rows(static_cast<std::size_t>(region.Area()));
-            Device::Current().ReadLikeWindow(*renderer.Picture(), region, rows.data(), region.width);
-            for (int row = 0; row < region.height; ++row)
-            {
-                const int top = drawn.height - region.y - region.height + row;
-                for (int column = 0; column < region.width; ++column)
-                {
-                    const std::uint8_t* shown =
-                        &drawn.pixels[(static_cast<std::size_t>(top) * drawn.width + region.x + column) * 4];
-                    const std::uint32_t expected = std::uint32_t{shown[3]} << 24 | std::uint32_t{shown[0]} << 16 |
-                                                   std::uint32_t{shown[1]} << 8 | shown[2];
-                    if (rows[static_cast<std::size_t>(row) * region.width + column] != expected)
-                        return false;
-                }
-            }
-        }
-        return true;
-    };
     std::vector<float> alphas{1, 0.8f, 0.37f, 0.02f, 0.6f};
     for (int step = 1; step <= 40; ++step)
         alphas.push_back(0.5f + 0.5f * std::cos(static_cast<float>(step) * 0.61f));
@@ -1461,7 +1467,7 @@ TEST_F(RendererTest, AFadingPromptDrawnAgainOverItsUnderlayIsBlendedInMemoryToTh
         const auto [drawn, drawnWith] = CaptureCountingDraws();
         // The renderer's very pixels, with its fast path or without, as the drawing check runs.
         EXPECT_EQ(LargestDifference(drawn, DrawnAfresh()), 0) << "frame " << frame;
-        EXPECT_TRUE(readBackMatches(drawn)) << "frame " << frame;
+        EXPECT_TRUE(ReadBackMatches(drawn)) << "frame " << frame;
         // Once copied, no draw: blended over the underlay in memory.
         if (frame > 4)
             EXPECT_EQ(drawnWith, 0u) << "frame " << frame;
@@ -1472,7 +1478,50 @@ TEST_F(RendererTest, AFadingPromptDrawnAgainOverItsUnderlayIsBlendedInMemoryToTh
     const auto [retyped, retypedWith] = CaptureCountingDraws();
     EXPECT_GT(retypedWith, 0u);
     EXPECT_EQ(LargestDifference(retyped, DrawnAfresh()), 0);
-    EXPECT_TRUE(readBackMatches(retyped));
+    EXPECT_TRUE(ReadBackMatches(retyped));
+}
+
+TEST_F(RendererTest, APictureBouncingAtWholePixelsIsPutAgainAsTheRendererDrewItOverTheSameItems)
+{
+    Service<Screen>().SetSize({750, 1334});
+    AddPatch(canvas, Color::White(), {0, 0}, {750, 1334})->texture = Texture::FromBitmap(RandomPicture(750, 1334, 1));
+    const Ref<Patch> band = AddPatch(canvas, Color(0.2f, 0.1f, 0.3f, 0.6f), {0, -300}, {660, 96});
+    band->texture = Texture::FromBitmap(RandomPicture(64, 16, 0.8f));
+    const Ref<Image> mark = SceneObject::Create("Mark", canvas)->AddComponent<Image>();
+    mark->SetSprite(Sprite::Create(Texture::FromBitmap(RoundSparkle(30))));
+    mark->Owner()->SetSize({30, 30});
+    // Tinted, as a drawing afresh tints every picture: untinted, the renderer's fast path filters it a step apart.
+    mark->SetColor(Color(1, 0.9f, 0.95f));
+    mark->SetSnapsToPixels(true);
+    // Bouncing as a page's cursor does, by fractions of a pixel, over five whole places, eight frames a turn.
+    const Vec2 origin(200.3f, -296.6f);
+    const auto placeAt = [&](int frame) {
+        const float turn = static_cast<float>(frame) * std::numbers::pi_v<float> / 4;
+        mark->Owner()->SetAnchoredPosition(origin + Vec2(0, 3.5f * (std::cos(turn) - 1)));
+    };
+    // Each of its regions drawn once, then once more and read back, is put from the third turn on; so again once what
+    // lies behind has changed, and the pixels put before no longer serve.
+    constexpr int Changed = 35;
+    const auto isPut = [](int frame) { return (frame > 17 && frame < Changed) || frame > Changed + 16; };
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        if (frame == Changed)
+            band->SetColor(Color(0.3f, 0.1f, 0.2f, 0.7f));
+        placeAt(frame);
+        const auto [drawn, drawnWith] = CaptureCountingDraws();
+        EXPECT_EQ(LargestDifference(drawn, DrawnAfresh()), 0) << "frame " << frame;
+        EXPECT_TRUE(ReadBackMatches(drawn)) << "frame " << frame;
+        if (isPut(frame))
+            EXPECT_EQ(drawnWith, 0u) << "frame " << frame;
+    }
+
+    // At whole pixels: as the picture drawn unsnapped where its place rounds to.
+    mark->SetSnapsToPixels(false);
+    mark->Owner()->SetAnchoredPosition(glm::round(origin));
+    const Bitmap unsnapped = DrawnAfresh();
+    mark->SetSnapsToPixels(true);
+    mark->Owner()->SetAnchoredPosition(origin);
+    EXPECT_EQ(LargestDifference(DrawnAfresh(), unsnapped), 0);
 }
 
 /// Darkens the texels of the rectangle "_Area" where "_Marked" is set, and draws green where "_Green" is. The clamps
