@@ -57,7 +57,10 @@ Node WindowLayout(Driver::NovelWindow& window)
 
 Node PagePrompt(NovelUiController& ui)
 {
-    const Node mark = Picture("reader_prompt").Size(30).Name("PagePrompt").Hidden();
+    // It bounces by fractions of a pixel: at whole pixels its few places repeat, and are put again as drawn.
+    const Node mark = Picture("reader_prompt").Size(30).Name("PagePrompt").Hidden().With<Image>([](Image& image) {
+        image.SetSnapsToPixels(true);
+    });
     mark.With<Driver::NovelPagePrompt>([&](Driver::NovelPagePrompt& prompt) {
         prompt.action = Driver::NovelPagePrompt::PromptAction::Bounce;
         prompt.width = 3.5f;
