@@ -859,6 +859,9 @@ constexpr std::size_t MostFadingCopies = 4;
 constexpr std::size_t MostFadingSeen = 16;
 /// A text and its shadow, and a picture either side, or a few more.
 constexpr std::size_t MostFadingItems = 8;
+
+/// Overlays are of a carousel's arrows and the like, one for each region that slides.
+constexpr std::size_t MostOverlays = 2;
 /// What the items sample lies side by side in rows of up to this many texels, and takes up to this many in all.
 constexpr int FadingCopyWidth = 512;
 constexpr int LargestFadingCopy = 256 * 256;
@@ -1216,7 +1219,7 @@ Painter::Painter(const DrawList& list, TexturePtr target, Color background, Kept
       copies(kept ? &kept->copies : nullptr), slices(kept ? &kept->slices : nullptr),
       halves(kept ? &kept->halves : nullptr), fadings(kept ? &kept->fadings : nullptr),
       composites(kept ? &kept->composites : nullptr), repeats(kept ? &kept->repeats : nullptr),
-      batches(kept ? kept->scratch.batches : own.batches),
+      overlays(kept ? &kept->overlays : nullptr), batches(kept ? kept->scratch.batches : own.batches),
       transformed(kept ? kept->scratch.transformed : own.transformed)
 {
     // A copy at its place serves the frames of one fade, and holds megabytes: once a list was painted without it, it
@@ -1255,6 +1258,8 @@ void Painter::Paint(PixelRect region)
     // Kept pixels start from the cover, drawn first, so that they hold nothing of what lay there before.
     const bool keeps = underlays && cover && !drawn.empty() && drawn.front() == *cover;
     if (keeps && BlendInMemory(region, toDraw))
+        return;
+    if (cover && ComposeInMemory(region, toDraw))
         return;
     const std::size_t behind = keeps ? Behind(region, drawn) : 0;
     if (const std::optional<PixelRect> area = keeps ? TextAreaFor(region, toDraw, behind) : std::nullopt)
@@ -2076,6 +2081,140 @@ void Painter::KeepIfRepeated(PixelRect region, std::uint64_t key)
     device.ReadLikeWindow(*target, region, repeat.rows.data(), region.width);
 }
 
+bool Painter::ComposeInMemory(PixelRect region, const ToDraw& toDraw)
+{
+    if (!composesInMemory || !takesShortcuts || !copies || !halves || !overlays || !device.CanPut() ||
+        !target->Storage().isLikeWindow)
+        return false;
+    const std::vector<std::size_t>& drawn = toDraw.items;
+    const std::vector<DrawItem>& items = list.Items();
+    // The copies, as `DrawBacked` draws each pair, each wholly opaque where it is shown.
+    struct Part
+    {
+        TexturePtr copy;
+        PixelRect pixels;
+        glm::ivec2 toTexel;
+    };
+    std::vector<Part> parts;
+    std::vector<PixelRect> open{region};
+    // The cover may show only in a seam between two boxes that fall on fractions of a pixel, which the copies hide.
+    const bool isBehind = drawn.size() > 1 && toDraw.shown[0] != toDraw.shown[1] && !IsStaleEffect(items[drawn[0]]);
+    std::size_t next = isBehind ? 1 : 0;
+    for (; next + 1 < drawn.size() && toDraw.shown[next] == toDraw.shown[next + 1]; next += 2)
+    {
+        const std::optional<Copied> copied = FromBackedCopy(items[drawn[next]], items[drawn[next + 1]]);
+        if (!copied)
+            break;
+        const glm::ivec2 corner = copied->item.toPixels[3];
+        const PixelRect whole{corner.x, corner.y, copied->item.texture->Width(), copied->item.texture->Height()};
+        const PixelRect pixels = CopiedPixels(*copied, toDraw.shown[next]);
+        // Rows of it that are not opaque would be blended by the renderer.
+        if (pixels != whole.Intersection(copied->item.clip.Intersection(toDraw.shown[next])))
+            return false;
+        parts.push_back({copied->item.texture, pixels, -corner});
+        std::vector<PixelRect> left;
+        for (const PixelRect& piece : open)
+            AddOutside(piece, pixels, left);
+        open = std::move(left);
+    }
+    if (parts.empty() || !open.empty())
+        return false;
+
+    // The pictures over them, as `Draw` draws each from its half copy, each reaching pixels that no other does.
+    std::vector<DrawItem> pictures;
+    std::vector<PixelRect> reached;
+    for (; next < drawn.size(); ++next)
+    {
+        const DrawItem& item = items[drawn[next]];
+        if (toDraw.shown[next] != region || item.mask != DrawItem::NoMask || item.material || IsStaleEffect(item) ||
+            FromScaledCopy(item))
+            return false;
+        std::optional<DrawItem> halved = FromHalfCopy(item);
+        const PixelRect reach = item.bounds.Intersection(region);
+        const auto overlaps = [&](const PixelRect& other) { return other.Overlaps(reach); };
+        if (!halved || halved->blend != BlendMode::Alpha || std::ranges::any_of(reached, overlaps))
+            return false;
+        pictures.push_back(std::move(*halved));
+        reached.push_back(reach);
+    }
+
+    // Found once all are made: making one may move or let go of another.
+    std::vector<ScaledCopy*> made;
+    for (const Part& part : parts)
+    {
+        const auto found = std::ranges::find(*copies, part.copy, &ScaledCopy::pixels);
+        if (found == copies->end())
+            return false;
+        made.push_back(&*found);
+    }
+    const Overlay& overlay = OverlayFor(region, pictures);
+    TexelBlend::Pixels pixels{region, std::vector<std::uint32_t>(static_cast<std::size_t>(region.Area()))};
+    for (std::size_t at = 0; at < parts.size(); ++at)
+        TexelBlend::Copy(pixels, parts[at].pixels, PixelsOf(*made[at]), parts[at].toTexel);
+    for (const TexelBlend::Pixels& picture : overlay.pictures)
+        TexelBlend::Over(pixels, picture);
+    ForgetDrawnOver(region, nullptr);
+    device.Put(*target, region, std::move(pixels.rows));
+    device.SetTarget(*target, !list.Masks().empty());
+    return true;
+}
+
+const TexelBlend::Pixels& Painter::PixelsOf(ScaledCopy& copy)
+{
+    TexelBlend::Pixels& texels = copy.inMemory;
+    if (texels.rows.empty())
+    {
+        const Texture& pixels = *copy.pixels;
+        texels = {{0, 0, pixels.Width(), pixels.Height()},
+                  std::vector<std::uint32_t>(static_cast<std::size_t>(pixels.Width()) * pixels.Height())};
+        device.ReadLikeWindow(*copy.pixels, texels.area, texels.rows.data(), pixels.Width());
+    }
+    return texels;
+}
+
+const Painter::Overlay& Painter::OverlayFor(PixelRect region, std::span<const DrawItem> pictures)
+{
+    Hasher hasher;
+    hasher.Add(region);
+    for (const DrawItem& picture : pictures)
+    {
+        hasher.Add(reinterpret_cast<std::uintptr_t>(picture.texture.get()))
+            .Add(picture.texture->Storage().ContentHash())
+            .Add(picture.hash)
+            .Add(picture.toPixels)
+            .Add(picture.clip);
+    }
+    const std::uint64_t key = hasher.Value();
+    const auto holds = [&](const Overlay& overlay) { return overlay.key == key && overlay.target.lock() == target; };
+    std::erase_if(*overlays, [](const Overlay& overlay) { return overlay.target.expired(); });
+    if (const auto found = std::ranges::find_if(*overlays, holds); found != overlays->end())
+    {
+        std::rotate(found, std::next(found), overlays->end());
+        return overlays->back();
+    }
+    if (overlays->size() >= MostOverlays)
+        overlays->erase(overlays->begin());
+
+    // Drawn over clear as the region draws them, in the same batches and within the same scissor; the copies then
+    // put over all of it.
+    Flush();
+    UseMask(DrawItem::NoMask, region);
+    device.Clear(region, Color::Clear());
+    for (const DrawItem& picture : pictures)
+        Queue(picture, region);
+    Flush();
+    Overlay& overlay = overlays->emplace_back(Overlay{target, key, {}});
+    for (const DrawItem& picture : pictures)
+    {
+        const PixelRect reach = picture.bounds.Intersection(region);
+        TexelBlend::Pixels& shaded = overlay.pictures.emplace_back(
+            TexelBlend::Pixels{reach, std::vector<std::uint32_t>(static_cast<std::size_t>(reach.Area()))});
+        device.ReadLikeWindow(*target, reach, shaded.rows.data(), reach.width);
+    }
+    device.SetTarget(*target, !list.Masks().empty());
+    return overlay;
+}
+
 bool Painter::WasDrawnInOtherColours(std::uint64_t key, std::uint64_t colours)
 {
     std::vector<SeenFading>& seen = fadings->seen;
@@ -2209,14 +2348,19 @@ const Painter::FadingCopy* Painter::MakeFadingCopy(std::span<const std::size_t> 
     return &copy;
 }
 
+PixelRect Painter::CopiedPixels(const Copied& copied, PixelRect region)
+{
+    const DrawItem& item = copied.item;
+    const bool copies = item.mask == DrawItem::NoMask && !item.Tints() &&
+                        (item.blend == BlendMode::Alpha || item.blend == BlendMode::Replace);
+    return copies ? copied.opaqueRows.Intersection(item.clip.Intersection(region)) : PixelRect{};
+}
+
 void Painter::DrawCopied(const Copied& copied, PixelRect region)
 {
     const DrawItem& item = copied.item;
-    const PixelRect shown = item.clip.Intersection(region);
-    const PixelRect opaque = copied.opaqueRows.Intersection(shown);
-    const bool copies = item.mask == DrawItem::NoMask && !item.Tints() &&
-                        (item.blend == BlendMode::Alpha || item.blend == BlendMode::Replace);
-    if (opaque.IsEmpty() || !copies)
+    const PixelRect opaque = CopiedPixels(copied, region);
+    if (opaque.IsEmpty())
         return Queue(item, region);
 
     Flush();

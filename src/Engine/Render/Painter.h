@@ -80,6 +80,8 @@ public:
         std::shared_ptr<const CopiedFigure> figure;
         /// The generation of the list last drawn from it.
         std::uint64_t drawnIn = 0;
+        /// Its pixels in memory, read back the first time that a region is composed from it on the processor.
+        TexelBlend::Pixels inMemory;
     };
     /// The least recently used first.
     using ScaledCopies = std::vector<ScaledCopy>;
@@ -215,6 +217,20 @@ public:
         std::vector<Repeat> read;
         std::vector<std::uint64_t> seen;
     };
+    /// What the pictures drawn over the copies of a region, as a carousel's arrows over its banners, leave over clear,
+    /// each as the renderer shades it: drawn alone in that very region, since on its fast path the renderer filters a
+    /// picture to other pixels within another. While they stay as they are, the region is composed on the processor
+    /// from the copies' pixels and these, blended over them as the renderer blends (`ComposeInMemory`).
+    struct Overlay
+    {
+        std::weak_ptr<Texture> target;
+        /// Of the region and of the pictures.
+        std::uint64_t key = 0;
+        /// Each picture's, within the region, in the order drawn.
+        std::vector<TexelBlend::Pixels> pictures;
+    };
+    /// The least recently used first.
+    using Overlays = std::vector<Overlay>;
 
     /// What painting keeps from one frame to the next.
     struct Kept
@@ -229,6 +245,7 @@ public:
         FadingCopies fadings;
         Composites composites;
         Repeats repeats;
+        Overlays overlays;
         Scratch scratch;
         /// Of the list last painted.
         std::uint64_t generation = 0;
@@ -257,6 +274,9 @@ public:
     /// tint, without the shortcuts that look the same; but for an opaque picture at a plain alpha, for the plain part
     /// of a confined item drawn from a copy at its place, and for a sliced picture drawn from its copy.
     bool takesShortcuts = true;
+    /// Off, the renderer draws the regions that the processor would compose from copies (`ComposeInMemory`), as it
+    /// gives them: the two compared.
+    bool composesInMemory = true;
     /// Where known, for each item of the list, whether it changed since the last painting (`DamageTracker::Changed`):
     /// what an underlay keeps is then what lies behind the first that did. Otherwise it keeps what lies across the
     /// whole region.
@@ -456,6 +476,16 @@ private:
     /// Reads the region back, as just drawn, where an underlay is kept for it or it was drawn as it is once before;
     /// else notes that it was.
     void KeepIfRepeated(PixelRect region, std::uint64_t key);
+    /// Where the items to draw are opaque copies that hide the whole region, drawn pixel for pixel, as a carousel's
+    /// banners with their backings, then pictures at about half their size over them that each reach pixels of their
+    /// own (`Overlay`): copies the copies' pixels and blends the pictures' over them on the processor, and puts the
+    /// region into the target, which the window's read-back then takes from memory. No copy, draw, rasterising or
+    /// read-back of the region goes to the renderer but once for the pictures.
+    bool ComposeInMemory(PixelRect region, const ToDraw& toDraw);
+    /// The copy's pixels, read back now if need be.
+    const TexelBlend::Pixels& PixelsOf(ScaledCopy& copy);
+    /// The overlay of those pictures in the region, drawn now if need be.
+    const Overlay& OverlayFor(PixelRect region, std::span<const DrawItem> pictures);
     /// Whether the region of that key was drawn in an earlier list in other colours, noting how it is drawn in this
     /// one.
     bool WasDrawnInOtherColours(std::uint64_t key, std::uint64_t colours);
@@ -466,6 +496,8 @@ private:
                                      std::span<const std::size_t> restored);
     /// Copies the opaque rows pixel for pixel where nothing tints or masks them, and blends the rest.
     void DrawCopied(const Copied& copied, PixelRect region);
+    /// The pixels of the region that the copy's opaque rows are copied into pixel for pixel; empty where none are.
+    static PixelRect CopiedPixels(const Copied& copied, PixelRect region);
     /// How a queued item's texels are taken.
     enum class Taken
     {
@@ -505,6 +537,7 @@ private:
     FadingCopies* fadings;
     Composites* composites;
     Repeats* repeats;
+    Overlays* overlays;
     /// The region being painted.
     PixelRect painting;
     /// Where an underlay was restored in part; else empty, for the whole region.

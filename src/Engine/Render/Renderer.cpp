@@ -53,6 +53,7 @@ int Renderer::DrawFrame()
     {
         Painter painter(list, picture, Color::Black(), &kept);
         painter.takesShortcuts = takesShortcuts;
+        painter.composesInMemory = composesInMemory;
         painter.changed = &damage.Changed();
         painter.Paint(region);
         // Where an underlay was restored in part, the rest of the region holds what it held.

@@ -36,6 +36,8 @@ public:
     /// Off for checking the painting: every item on the screen is then drawn, hidden or not, without the shortcuts that
     /// look the same (`Painter::takesShortcuts`).
     bool takesShortcuts = true;
+    /// Off, the renderer draws what the processor would compose (`Painter::composesInMemory`): the two compared.
+    bool composesInMemory = true;
 
 private:
     struct Deferred

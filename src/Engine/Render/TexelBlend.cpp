@@ -96,10 +96,21 @@ Tint::Tint(Vec4 color) : color(color)
     }
 }
 
+namespace
+{
+
+/// Of `pixels`, those within `into` whose texels lie within `from`.
+PixelRect Within(PixelRect pixels, const Pixels& into, const Pixels& from, glm::ivec2 toTexel)
+{
+    return pixels.Intersection(into.area).Intersection(
+        {from.area.x - toTexel.x, from.area.y - toTexel.y, from.area.width, from.area.height});
+}
+
+}
+
 void Blend(Pixels& into, PixelRect pixels, const Pixels& from, glm::ivec2 toTexel, const Tint& tint)
 {
-    pixels = pixels.Intersection(into.area).Intersection(
-        {from.area.x - toTexel.x, from.area.y - toTexel.y, from.area.width, from.area.height});
+    pixels = Within(pixels, into, from, toTexel);
     for (int y = pixels.y; y < pixels.y + pixels.height; ++y)
     {
         const std::uint32_t* texels = &from.At(pixels.x + toTexel.x, y + toTexel.y);
@@ -109,6 +120,29 @@ void Blend(Pixels& into, PixelRect pixels, const Pixels& from, glm::ivec2 toTexe
             // A clear texel leaves the pixel as it is.
             if (texels[x] != 0)
                 row[x] = Blended(row[x], tint.Of(texels[x]));
+        }
+    }
+}
+
+void Copy(Pixels& into, PixelRect pixels, const Pixels& from, glm::ivec2 toTexel)
+{
+    pixels = Within(pixels, into, from, toTexel);
+    for (int y = pixels.y; y < pixels.y + pixels.height; ++y)
+        std::memcpy(&into.At(pixels.x, y), &from.At(pixels.x + toTexel.x, y + toTexel.y),
+                    static_cast<std::size_t>(pixels.width) * sizeof(std::uint32_t));
+}
+
+void Over(Pixels& into, const Pixels& from)
+{
+    const PixelRect pixels = Within(from.area, into, from, {0, 0});
+    for (int y = pixels.y; y < pixels.y + pixels.height; ++y)
+    {
+        const std::uint32_t* shaded = &from.At(pixels.x, y);
+        std::uint32_t* row = &into.At(pixels.x, y);
+        for (int x = 0; x < pixels.width; ++x)
+        {
+            if (shaded[x] != 0)
+                row[x] = Blended(row[x], shaded[x]);
         }
     }
 }

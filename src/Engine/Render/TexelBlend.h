@@ -56,4 +56,11 @@ private:
 /// ONE_MINUS_SRC_ALPHA.
 void Blend(Pixels& into, PixelRect pixels, const Pixels& from, glm::ivec2 toTexel, const Tint& tint);
 
+/// Copies into `into`'s pixels within `pixels` the texels of `from` that lie `toTexel` from each, as they are.
+void Copy(Pixels& into, PixelRect pixels, const Pixels& from, glm::ivec2 toTexel);
+
+/// Blends over `into`'s pixels the pixels of `from` where they lie, each as the renderer shaded it and drew it over
+/// clear, ONE over ONE_MINUS_SRC_ALPHA.
+void Over(Pixels& into, const Pixels& from);
+
 }

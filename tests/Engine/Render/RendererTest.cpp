@@ -2820,6 +2820,87 @@ TEST_F(RendererTest, EachOfAScreenOfIconsAtHalfTheirSizeKeepsItsCopyWhileTheyMov
     }
 }
 
+/// A carousel's arrow: a translucent diamond of many colours, clear round it.
+Bitmap Arrow()
+{
+    Bitmap arrow(104, 144);
+    for (int y = 0; y < arrow.height; ++y)
+    {
+        for (int x = 0; x < arrow.width; ++x)
+        {
+            const float across = std::abs(static_cast<float>(x) - 51.5f) / 52,
+                        up = std::abs(static_cast<float>(y) - 71.5f) / 72;
+            const float alpha = across + up <= 1 ? 0.2f + 0.8f * Random::Value() : 0;
+            arrow.Set(x, y, Color(Random::Value(), Random::Value(), Random::Value(), alpha));
+        }
+    }
+    return arrow;
+}
+
+TEST_F(RendererTest, ACarouselSlidingUnderItsArrowsIsComposedInMemoryToTheRenderersPixels)
+{
+    Service<Screen>().SetSize({750, 1334});
+    AddPatch(canvas, Blue, {0, 0}, {750, 1334});
+    // Two banners over their boxes, side by side in a view that clips them, and an arrow at about half its size
+    // across either edge of the view, at fractions of a pixel.
+    const Ref<Patch> view = AddPatch(canvas, Color::Clear(), {0, 0}, {440, 132});
+    view->Owner()->AddComponent<RectMask>();
+    std::vector<Ref<Patch>> banners;
+    for (const float blue : {0.5f, 0.9f})
+    {
+        banners.push_back(AddPatch(view->Owner(), Color(0.1f, 0.1f, 0.2f), {0, 0}, {440, 132}));
+        banners.push_back(AddPatch(view->Owner(), Color::White(), {0, 0}, {440, 132}));
+        banners.back()->texture = Texture::FromFile(RoundedBanner(blue).EncodePng());
+    }
+    const Ref<Patch> left = AddPatch(canvas, Color::White(), {-219.6f, 0.3f}, {52, 72.6f});
+    left->texture = Texture::FromFile(Arrow().EncodePng());
+    const Ref<Patch> right = AddPatch(canvas, Color::White(), {220.3f, -0.2f}, {52, 72.6f});
+    right->texture = Texture::FromFile(Arrow().EncodePng());
+    const auto slideTo = [&](float x) {
+        for (std::size_t at = 0; at < banners.size(); ++at)
+            banners[at]->Owner()->SetAnchoredPosition({x + (at < 2 ? 0.0f : 440.0f), 0});
+    };
+
+    // Drawn by the renderer the same frames, region for region: on its fast path the renderer filters the arrows
+    // within the view's region to other pixels than drawn whole.
+    Renderer other;
+    other.composesInMemory = false;
+    const auto drawsAsTheRenderer = [&](const std::string& what, bool isComposed) {
+        const auto [drawn, drawnWith] = CaptureCountingDraws();
+        other.DrawFrame();
+        EXPECT_EQ(LargestDifference(drawn, Graphics::ReadPixels(other.Picture())), 0) << what;
+        EXPECT_TRUE(ReadBackMatches(drawn)) << what;
+        if (isComposed)
+            EXPECT_EQ(drawnWith, 0u) << what;
+    };
+    // The first frames draw the whole screen, make the copies as each banner comes into the view and draw the arrows
+    // over clear. Where a box's edge falls on pixel centres, its banner is drawn by the renderer. Between boxes at
+    // fractions of a pixel the backdrop shows in a seam, which the copies hide.
+    const std::pair<float, bool> slides[] = {{0.0f, false},   {-0.4f, false},   {-12.7f, false}, {-55.3f, true},
+                                             {-130.6f, true}, {-221.5f, false}, {-300.2f, true}, {-410.8f, true},
+                                             {-439.6f, true}, {-440.0f, true}};
+    for (const auto& [x, isComposed] : slides)
+    {
+        slideTo(x);
+        drawsAsTheRenderer(std::to_string(x), isComposed);
+    }
+    // An arrow moved, or changed, is drawn over clear again.
+    right->Owner()->SetAnchoredPosition({220.7f, 0.1f});
+    drawsAsTheRenderer("moved", false);
+    for (const float x : {-300.3f, -120.9f})
+    {
+        slideTo(x);
+        drawsAsTheRenderer("after moving " + std::to_string(x), x != -300.3f);
+    }
+    ASSERT_TRUE(left->texture->Load(Arrow().EncodePng()));
+    // Its region reaches out of the view, and the next frame draws it over clear.
+    for (const float x : {-60.1f, -20.4f, -5.2f})
+    {
+        slideTo(x);
+        drawsAsTheRenderer("after changing " + std::to_string(x), x == -5.2f);
+    }
+}
+
 TEST_F(RendererTest, OnlyAnUntintedPictureOfEvenSidesAtAboutHalfItsSizeIsDrawnFromAHalfCopy)
 {
     Service<Screen>().SetSize({750, 1334});
