@@ -443,6 +443,15 @@ void Device::Put(Texture& picture, PixelRect region, std::vector<std::uint32_t> 
     put = PutPixels{&storage, name, region, std::move(rows)};
 }
 
+std::vector<std::uint32_t> Device::TakePut(Texture& picture, PixelRect region)
+{
+    if (!put || put->storage != &picture.Storage() || put->region != region)
+        return {};
+    std::vector<std::uint32_t> rows = std::move(put->rows);
+    put.reset();
+    return rows;
+}
+
 void Device::ForgetPut(const TextureStorage& storage, PixelRect reached)
 {
     if (put && put->storage == &storage && put->region.Overlaps(reached))

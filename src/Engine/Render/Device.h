@@ -83,6 +83,9 @@ public:
     /// for the renderer. Only where the device holds four channels blue first (`CanPut`).
     void Put(Texture& picture, PixelRect region, std::vector<std::uint32_t> rows);
     bool CanPut() const { return supportsBgra; }
+    /// The rows last put into that very region of the picture, let go of, for a put there that covers them all to fill
+    /// again; none where the pixels put are other.
+    std::vector<std::uint32_t> TakePut(Texture& picture, PixelRect region);
     /// Copies a picture that is laid out like a window into a region of the window, and blackens the rest.
     void Present(Texture& picture, PixelRect region, PixelSize window);
 

@@ -2148,7 +2148,9 @@ bool Painter::ComposeInMemory(PixelRect region, const ToDraw& toDraw)
         made.push_back(&*found);
     }
     const Overlay& overlay = OverlayFor(region, pictures);
-    TexelBlend::Pixels pixels{region, std::vector<std::uint32_t>(static_cast<std::size_t>(region.Area()))};
+    // The copies write every pixel: the rows put last frame serve as they are, rather than cleared first.
+    TexelBlend::Pixels pixels{region, device.TakePut(*target, region)};
+    pixels.rows.resize(static_cast<std::size_t>(region.Area()));
     for (std::size_t at = 0; at < parts.size(); ++at)
         TexelBlend::Copy(pixels, parts[at].pixels, PixelsOf(*made[at]), parts[at].toTexel);
     for (const TexelBlend::Pixels& picture : overlay.pictures)
