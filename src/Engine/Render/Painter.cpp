@@ -1881,7 +1881,7 @@ bool Painter::DrawBacked(std::size_t backing, std::size_t picture, PixelRect reg
     return true;
 }
 
-std::optional<Painter::Copied> Painter::FromBackedCopy(const DrawItem& backing, const DrawItem& item)
+std::optional<Painter::Copied> Painter::FromBackedCopy(const DrawItem& backing, const DrawItem& item, bool makes)
 {
     const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
     if (!takesShortcuts || !copies || !IsBacking(backing, item, exact) || !IsScaledPicture(item, exact))
@@ -1893,6 +1893,8 @@ std::optional<Painter::Copied> Painter::FromBackedCopy(const DrawItem& backing, 
         hasher.Add(vertex.color);
     const std::uint64_t key = hasher.Value();
     const ScaledCopy* copy = FindCopy(item, key);
+    if (!copy && !makes)
+        return std::nullopt;
     return DrawnFrom(item, exact, copy ? *copy : MakeBackedCopy(backing, item, exact, plainKey, key));
 }
 
@@ -2102,7 +2104,7 @@ bool Painter::ComposeInMemory(PixelRect region, const ToDraw& toDraw)
     std::size_t next = isBehind ? 1 : 0;
     for (; next + 1 < drawn.size() && toDraw.shown[next] == toDraw.shown[next + 1]; next += 2)
     {
-        const std::optional<Copied> copied = FromBackedCopy(items[drawn[next]], items[drawn[next + 1]]);
+        const std::optional<Copied> copied = FromBackedCopy(items[drawn[next]], items[drawn[next + 1]], false);
         if (!copied)
             break;
         const glm::ivec2 corner = copied->item.toPixels[3];
@@ -2126,8 +2128,9 @@ bool Painter::ComposeInMemory(PixelRect region, const ToDraw& toDraw)
     for (; next < drawn.size(); ++next)
     {
         const DrawItem& item = items[drawn[next]];
+        const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
         if (toDraw.shown[next] != region || item.mask != DrawItem::NoMask || item.material || IsStaleEffect(item) ||
-            FromScaledCopy(item))
+            IsScaledPicture(item, exact) || !FindHalfCopy(*item.texture))
             return false;
         std::optional<DrawItem> halved = FromHalfCopy(item);
         const PixelRect reach = item.bounds.Intersection(region);

@@ -446,7 +446,8 @@ private:
     /// Draws an opaque box and the scaled picture in front of it, if they are one's backing, as one opaque copy of
     /// both, pixel for pixel: what a carousel's banner and its backing come to.
     bool DrawBacked(std::size_t backing, std::size_t picture, PixelRect region);
-    std::optional<Copied> FromBackedCopy(const DrawItem& backing, const DrawItem& item);
+    /// None where the copy is not made yet and `makes` is off.
+    std::optional<Copied> FromBackedCopy(const DrawItem& backing, const DrawItem& item, bool makes = true);
     /// Drawn from the picture's plain copy, as the screen would draw both.
     const ScaledCopy& MakeBackedCopy(const DrawItem& backing, const DrawItem& item, Rect exact, std::uint64_t plainKey,
                                      std::uint64_t key);

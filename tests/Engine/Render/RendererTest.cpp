@@ -2873,10 +2873,10 @@ TEST_F(RendererTest, ACarouselSlidingUnderItsArrowsIsComposedInMemoryToTheRender
         if (isComposed)
             EXPECT_EQ(drawnWith, 0u) << what;
     };
-    // The first frames draw the whole screen, make the copies as each banner comes into the view and draw the arrows
-    // over clear. Where a box's edge falls on pixel centres, its banner is drawn by the renderer. Between boxes at
-    // fractions of a pixel the backdrop shows in a seam, which the copies hide.
-    const std::pair<float, bool> slides[] = {{0.0f, false},   {-0.4f, false},   {-12.7f, false}, {-55.3f, true},
+    // The first frames draw the whole screen and make the copies as each banner comes into the view, by the renderer;
+    // the next draws the arrows over clear. Where a box's edge falls on pixel centres, its banner is drawn by the
+    // renderer. Between boxes at fractions of a pixel the backdrop shows in a seam, which the copies hide.
+    const std::pair<float, bool> slides[] = {{0.0f, false},   {-0.4f, false},   {-12.7f, false}, {-55.3f, false},
                                              {-130.6f, true}, {-221.5f, false}, {-300.2f, true}, {-410.8f, true},
                                              {-439.6f, true}, {-440.0f, true}};
     for (const auto& [x, isComposed] : slides)
