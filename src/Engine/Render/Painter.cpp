@@ -380,7 +380,9 @@ bool IsFadingPicture(const DrawItem& item, PixelRect region)
 /// Lets the least recently used composites go, as many as keeping one more takes.
 void MakeRoomFor(const Painter::Composite& made, Painter::Composites& composites)
 {
-    const auto bytes = [](const Painter::Composite& composite) { return std::size_t(composite.area.Area()) * 4; };
+    const auto bytes = [](const Painter::Composite& composite) {
+        return std::size_t(composite.pixels->Width()) * composite.pixels->Height() * 4;
+    };
     std::size_t held = bytes(made);
     for (const Painter::Composite& composite : composites)
         held += bytes(composite);
@@ -1627,25 +1629,31 @@ Painter::Composite Painter::MakeComposite(const DrawItem& plain, PixelRect area,
 {
     // What lies behind it, drawn so far.
     Flush();
-    const TexturePtr pixels = Texture::CreateTarget(area.width, area.height);
+    // The size of the target decides where the renderer puts each vertex and how it steps through the picture, to a
+    // step of a channel: made for part of the item, it is the size of all of it that the target shows, as drawing
+    // afresh makes it, and only that part is copied and drawn.
+    const PixelRect whole = plain.bounds.Intersection({0, 0, target->Width(), target->Height()});
+    const glm::ivec2 corner{whole.x, whole.y};
+    const PixelRect part{area.x - whole.x, area.y - whole.y, area.width, area.height};
+    const TexturePtr pixels = Texture::CreateTarget(whole.width, whole.height);
     pixels->filter = TextureFilter::Point;
-    device.Copy(*target, area, *pixels, {0, 0});
-    const DrawList none({area.width, area.height});
+    device.Copy(*target, area, *pixels, {part.x, part.y});
+    const DrawList none({whole.width, whole.height});
     Painter over(none, pixels, Color::Clear());
     device.SetTarget(*pixels);
-    const PixelSize size{area.width, area.height};
-    over.Queue(AtFullStrength(plain, {area.x, area.y}, size), {0, 0, area.width, area.height},
+    over.Queue(AtFullStrength(plain, corner, {whole.width, whole.height}), part,
                asTinted ? Taken::Tinted : Taken::AsTheyAre);
     over.Flush();
     pixels->Storage().SetContentHash(key);
     device.SetTarget(*target, !list.Masks().empty());
-    return {.target = target, .key = key, .area = area, .pixels = pixels, .drawnIn = list.Generation()};
+    return {
+        .target = target, .key = key, .area = area, .corner = corner, .pixels = pixels, .drawnIn = list.Generation()};
 }
 
 void Painter::DrawFromComposite(const Composite& composite, const DrawItem& plain, std::span<const PixelRect> pieces,
                                 PixelRect region)
 {
-    const Vec2 corner(composite.area.x, composite.area.y), size = composite.pixels->Size();
+    const Vec2 corner(composite.corner), size = composite.pixels->Size();
     Mesh mesh;
     for (const PixelRect& piece : pieces)
     {

@@ -152,7 +152,10 @@ public:
         std::weak_ptr<Texture> target;
         /// Of the item at full strength, of the pixels that it holds and of the items behind them.
         std::uint64_t key = 0;
+        /// What it serves.
         PixelRect area;
+        /// Where its pixels begin on the target: they may reach past the area, where they hold nothing.
+        glm::ivec2 corner{};
         TexturePtr pixels;
         /// The generation of the list last drawn from it.
         std::uint64_t drawnIn = 0;

@@ -2238,6 +2238,36 @@ TEST_F(RendererTest, TranslucentPicturesFadingInAGroupAreBlendedFromCompositesOf
     EXPECT_TRUE(composites().empty());
 }
 
+TEST_F(RendererTest, AFadingPictureRedrawnInPartIsBlendedFromACompositeOfItsPartAsDrawnAfresh)
+{
+    Service<Screen>().SetSize({750, 1334});
+    AddPatch(canvas, Blue, {0, 0}, {750, 1400})->texture = Texture::FromBitmap(RandomPicture(75, 133, 1));
+    struct Case
+    {
+        Vec2 position, size, behind;
+    };
+    // Scaled off the pixel grid, with what changes behind it reaching across some of its rows or columns, so that
+    // only that part of it is redrawn: its composite is made of that part alone, where drawing afresh makes all of it.
+    const Case cases[] = {{{-90.3f, 210.6f}, {361.5f, 263.2f}, {0, 300}},
+                          {{40.7f, -120.2f}, {517.3f, 397.9f}, {0, -200}},
+                          {{-12.5f, 0.25f}, {281.9f, 430.1f}, {-160, 0}},
+                          {{3.3f, 400.8f}, {611.1f, 181.7f}, {200, 440}}};
+    for (const Case& each : cases)
+    {
+        const Ref<Patch> changing = AddPatch(canvas, Red, each.behind, {300, 300});
+        const Ref<Patch> picture = AddPatch(canvas, Color::White().WithAlpha(0.55f), each.position, each.size);
+        picture->texture = Texture::FromBitmap(FigureInMargins(96, 80, {4, 4, 88, 72}));
+        Graphics::CaptureScreen();
+        for (const Color colour : {Blue, Red.WithAlpha(0.5f), Color::White()})
+        {
+            changing->SetColor(colour);
+            EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh()) << each.size.x << " " << colour.r;
+        }
+        DestroyImmediate(picture->Owner());
+        DestroyImmediate(changing->Owner());
+    }
+}
+
 /// A figure whose opaque middle is parted in some rows by a clear gap, as a character's arm beside its body, and in
 /// others by a translucent streak, in clear margins and with translucent edges.
 Bitmap FigureWithParts()
