@@ -366,13 +366,14 @@ std::optional<float> FadeOf(const DrawItem& plain)
     return alpha;
 }
 
-/// A translucent picture fading at a plain alpha over much of the region, which a software renderer tints off its fast
+/// A translucent picture fading at a plain alpha over much of the target, which a software renderer tints off its fast
 /// path: drawn from a composite, it is blended as an opaque picture is. An opaque one is blended so already, and text
-/// and little pictures cost less tinted than a composite costs to make.
-bool IsFadingPicture(const DrawItem& item, PixelRect region)
+/// and little pictures cost less tinted than a composite costs to make. Decided by what the target shows of it, not by
+/// the region: tinted and from a composite differ by a step of a channel, and drawing afresh draws the whole target.
+bool IsFadingPicture(const DrawItem& item, PixelSize target)
 {
     if (!item.texture || item.color.a >= 1 || item.uvOffset != Vec2(0) || IsText(*item.texture) ||
-        !IsLarge(item.bounds.Intersection(region)))
+        !IsLarge(item.bounds.Intersection({0, 0, target.width, target.height})))
         return false;
     return FadeOf(item) && !item.texture->Storage().IsOpaque();
 }
@@ -391,6 +392,15 @@ void MakeRoomFor(const Painter::Composite& made, Painter::Composites& composites
         held -= bytes(composites.front());
         composites.erase(composites.begin());
     }
+}
+
+/// Whether a composite is kept past the painting: the batches queued from one that is not point at its pixels, and are
+/// drawn before it goes.
+bool IsKept(const Painter::Composites* composites, const Painter::Composite& composite)
+{
+    return composites && std::ranges::any_of(*composites, [&](const Painter::Composite& kept) {
+               return kept.pixels == composite.pixels;
+           });
 }
 
 /// Whether an item is drawn at its full alpha, as nothing fading is.
@@ -1386,7 +1396,7 @@ void Painter::Draw(std::size_t index, PixelRect region)
     std::optional<Confined> confined = ConfinedOf(item);
     if (confined && confined->isCopied)
         confined->composite = CompositeFor(index, confined->elsewhere, region, false);
-    const bool isFadingPicture = !confined && IsFadingPicture(item, region);
+    const bool isFadingPicture = !confined && IsFadingPicture(item, {target->Width(), target->Height()});
     // As a wreath over the corner of a bough fading with it: where that one lies, it is tinted.
     const PixelRect hole = isFadingPicture ? FadingBehind(index, item) : PixelRect{};
     const std::optional<Composite> composite =
@@ -1417,7 +1427,7 @@ void Painter::DrawFadingCopy(std::size_t index, const DrawItem& picture, const C
 {
     // The copy fades as the picture would, a picture at its own size tinted white at one alpha.
     const DrawItem& item = copied.item;
-    if (!IsFadingPicture(item, region))
+    if (!IsFadingPicture(item, {target->Width(), target->Height()}))
         return DrawCopied(copied, region);
     const PixelRect hole = FadingBehind(index, item);
     // Only where the picture's figure shows, which the copy's own texels do not say: blended with itself, a pixel that
@@ -1613,16 +1623,16 @@ PixelRect Painter::FadingBehind(std::size_t index, const DrawItem& item) const
 void Painter::DrawAroundHole(const Composite& composite, const DrawItem& item, std::span<const PixelRect> pieces,
                              PixelRect hole, PixelRect region)
 {
-    if (hole.IsEmpty())
-        return DrawFromComposite(composite, item, pieces, region);
     std::vector<PixelRect> outside;
-    for (const PixelRect& piece : pieces)
+    for (const PixelRect& piece : hole.IsEmpty() ? std::span<const PixelRect>() : pieces)
     {
         AddOutside(piece, hole, outside);
         if (const PixelRect inside = piece.Intersection(hole).Intersection(region); !inside.IsEmpty())
             Queue(item, inside);
     }
-    DrawFromComposite(composite, item, outside, region);
+    DrawFromComposite(composite, item, hole.IsEmpty() ? pieces : std::span<const PixelRect>(outside), region);
+    if (!IsKept(composites, composite))
+        Flush();
 }
 
 Painter::Composite Painter::MakeComposite(const DrawItem& plain, PixelRect area, std::uint64_t key, bool asTinted)

@@ -2268,6 +2268,23 @@ TEST_F(RendererTest, AFadingPictureRedrawnInPartIsBlendedFromACompositeOfItsPart
     }
 }
 
+TEST_F(RendererTest, AFadingPictureRedrawnInASmallRegionIsBlendedFromACompositeAsDrawnAfresh)
+{
+    Service<Screen>().SetSize({750, 1334});
+    AddPatch(canvas, Blue, {0, 0}, {750, 1400})->texture = Texture::FromBitmap(RandomPicture(75, 133, 1));
+    // Large on the screen, while what changes in front of it, as a sparkle over a prize, redraws a region of it too
+    // small for a composite of that region alone: drawing afresh blends all of it from a composite.
+    const Ref<Patch> picture = AddPatch(canvas, Color::White().WithAlpha(0.75f), {-95.3f, 2.6f}, {190.4f, 190.7f});
+    picture->texture = Texture::FromBitmap(FigureInMargins(96, 80, {4, 4, 88, 72}));
+    const Ref<Patch> sparkle = AddPatch(canvas, Red, {-10, 60}, {36, 13});
+    Graphics::CaptureScreen();
+    for (const Color colour : {Blue, Red.WithAlpha(0.5f), Color::White()})
+    {
+        sparkle->SetColor(colour);
+        EXPECT_TRUE(Graphics::CaptureScreen() == DrawnAfresh()) << colour.r;
+    }
+}
+
 /// A figure whose opaque middle is parted in some rows by a clear gap, as a character's arm beside its body, and in
 /// others by a translucent streak, in clear margins and with translucent edges.
 Bitmap FigureWithParts()
