@@ -1479,7 +1479,12 @@ void Painter::DrawConfined(const DrawItem& item, const Confined& confined, std::
     for (const PixelRect& piece : pieces)
         AddOutside(piece, confined.costly, plain);
     if (confined.composite)
-        return DrawFromComposite(*confined.composite, confined.elsewhere, plain, region);
+    {
+        DrawFromComposite(*confined.composite, confined.elsewhere, plain, region);
+        if (!IsKept(composites, *confined.composite))
+            Flush();
+        return;
+    }
     if (!confined.opaque.empty())
         return DrawPlainPart(confined, plain, region);
     for (const PixelRect& part : plain)
