@@ -2153,7 +2153,7 @@ bool Painter::ComposeInMemory(PixelRect region, const ToDraw& toDraw)
         const DrawItem& item = items[drawn[next]];
         const Rect exact = ProjectBounds(item.toPixels, item.surface->min, item.surface->max);
         if (toDraw.shown[next] != region || item.mask != DrawItem::NoMask || item.material || IsStaleEffect(item) ||
-            IsScaledPicture(item, exact) || !FindHalfCopy(*item.texture))
+            IsScaledPicture(item, exact) || !item.texture || !FindHalfCopy(*item.texture))
             return false;
         std::optional<DrawItem> halved = FromHalfCopy(item);
         const PixelRect reach = item.bounds.Intersection(region);
