@@ -156,6 +156,13 @@ PixelRect Touched(Vec2 low, Vec2 high, PixelRect scissor)
     return {left, bottom, right - left, top - bottom};
 }
 
+/// Whether a vertex between those pixels lies beyond the target, in the device's units as the vertices are placed.
+bool ReachesBeyond(Vec2 low, Vec2 high, Vec2 toDevice)
+{
+    const Vec2 from = low * toDevice - 1.0f, to = high * toDevice - 1.0f;
+    return !(from.x >= -1 && from.y >= -1 && to.x <= 1 && to.y <= 1);
+}
+
 /// The scissor in the device's coordinates, as the painter places vertices there, a pixel wider on every side, so that
 /// only what lies wholly beyond it, however a coordinate rounds, is left out.
 std::pair<Vec2, Vec2> ScissorOnDevice(PixelRect scissor, Vec2 toDevice, bool flipsTarget)
@@ -2819,7 +2826,7 @@ void Painter::Queue(const DrawItem& item, PixelRect region, Taken taken)
     if (mesh.indices.empty())
         return;
     const PixelRect touched = Touched(low, high, brush.scissor);
-    Batch& batch = BatchFor(brush, touched);
+    Batch& batch = BatchFor(brush, touched, ReachesBeyond(low, high, toDevice));
     batch.touched = batch.touched.IsEmpty() ? touched : batch.touched.Union(touched);
     if (item.texture && IsText(*item.texture) && mesh.indices.size() % 6 == 0)
         return AddGlyphsWithin(batch.triangles, transformed, mesh.indices,
@@ -2828,13 +2835,17 @@ void Painter::Queue(const DrawItem& item, PixelRect region, Taken taken)
         batch.triangles.push_back(transformed[index]);
 }
 
-Painter::Batch& Painter::BatchFor(const Device::Brush& brush, PixelRect touched)
+Painter::Batch& Painter::BatchFor(const Device::Brush& brush, PixelRect touched, bool reachesBeyond)
 {
-    for (std::size_t index = queued; index-- > 0;)
+    // Once one triangle of a draw reaches beyond the target, the software renderer draws all of them another way,
+    // where a quad may come out a step of a channel apart as the other triangles of the draw fall. Such an item is
+    // drawn alone, so that it and the items that would have joined it look the same whatever region is drawn.
+    for (std::size_t index = reachesBeyond ? 0 : queued; index-- > 0;)
     {
-        if (batches[index].brush == brush)
-            return batches[index];
-        if (batches[index].touched.Overlaps(touched))
+        Batch& earlier = batches[index];
+        if (earlier.brush == brush && !earlier.reachesBeyond)
+            return earlier;
+        if (earlier.touched.Overlaps(touched))
             break;
     }
     if (queued == MostBatches)
@@ -2846,6 +2857,7 @@ Painter::Batch& Painter::BatchFor(const Device::Brush& brush, PixelRect touched)
     // A painting cut short by a failure may have left triangles in it.
     batch.triangles.clear();
     batch.touched = {};
+    batch.reachesBeyond = reachesBeyond;
     return batch;
 }
 

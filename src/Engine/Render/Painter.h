@@ -170,6 +170,8 @@ public:
         std::vector<Device::Vertex> triangles;
         /// The pixels that they may touch.
         PixelRect touched;
+        /// Whether they are of one item that reaches beyond the target, which is drawn alone (`BatchFor`).
+        bool reachesBeyond = false;
     };
     /// The storage that a painting queues its triangles in. Kept from one painting to the next, a drawing at rest finds
     /// it grown already, where grown afresh it touches about twice the memory that it fills, and resting drawings pay
@@ -518,8 +520,9 @@ private:
     };
     void Queue(const DrawItem& item, PixelRect region, Taken taken = Taken::AsTheyAre);
     /// The batch that triangles of the brush touching those pixels join: the last one of that brush, unless a batch
-    /// queued after it touches some of them.
-    Batch& BatchFor(const Device::Brush& brush, PixelRect touched);
+    /// queued after it touches some of them; one of their own where they reach beyond the target, and never one whose
+    /// triangles do.
+    Batch& BatchFor(const Device::Brush& brush, PixelRect touched, bool reachesBeyond);
     void Flush();
     void LetGoOfLargeScratch();
     void UseMask(int next, PixelRect region);

@@ -1983,6 +1983,55 @@ TEST_F(RendererTest, ASlicedPictureInFrontOfAFadeIsDrawnFromACopyAtItsPlaceAsFro
     EXPECT_TRUE(slices.empty());
 }
 
+TEST_F(RendererTest, ACardReachingBeyondTheScreenIsDrawnApartSoThatTheCardsOfItsListLookAsDrawnAfresh)
+{
+    Service<Screen>().SetSize({750, 1334});
+    AddPatch(canvas, Blue, {0, 0}, {750, 1400})->texture = Texture::FromBitmap(RandomPicture(75, 133, 1));
+    // The sliced cards of a list come to rest off the pixel grid, as an event list does, each slice scaled.
+    const auto sprite = std::make_shared<Sprite>(Sprite{.texture = Texture::FromBitmap(RandomPicture(48, 48, 0.9f)),
+                                                        .unitsPerPixel = {1.5f, 1.5f},
+                                                        .border = {24, 24, 24, 24}});
+    const char* const perf = std::getenv("LP_PERF");
+    const bool fastPathIsOff = perf && std::string_view(perf).find("no_rast_linear") != std::string_view::npos;
+    const auto card = [](float bottom) { return Rect{70, bottom, 610, 261.1752f}; };
+    struct Case
+    {
+        const char* name;
+        /// In pixels from the bottom left of the screen; the first reaches beyond its top.
+        std::vector<Rect> cards;
+        /// Where something small in front of them changes, so that only round it they are drawn again.
+        Vec2 change;
+    };
+    std::vector<Rect> beyondTheBottom{card(1172.4624f)};
+    for (int index = 1; index < 6; ++index)
+        beyondTheBottom.push_back({49.95f + 55.3f * static_cast<float>(index), -51.15f, 50.1f, 80.9f});
+    // The change lies over the third card, then over the first, beside a row of small cards beyond the bottom.
+    const Case cases[] = {
+        {"four cards", {card(1172.4624f), card(901.2874f), card(630.1123f), card(294.5373f)}, {0, -30}},
+        {"three cards", {card(1172.4624f), card(901.2874f), card(630.1123f)}, {0, -30}},
+        {"beyond the top and the bottom", beyondTheBottom, {0, 583}}};
+    for (const Case& each : cases)
+    {
+        const Ref<SceneObject> list = SceneObject::Create("List", canvas);
+        for (const Rect& place : each.cards)
+        {
+            const Ref<Image> image = SceneObject::Create("Card", list)->AddComponent<Image>();
+            image->SetSprite(sprite);
+            image->SetType(Image::Type::Sliced);
+            image->Owner()->SetSize(place.Size());
+            image->Owner()->SetAnchoredPosition(place.Center() - Vec2(375, 667));
+        }
+        const Ref<Patch> changing = AddPatch(list, Red, each.change, {40, 10});
+        Graphics::CaptureScreen();
+        changing->SetColor(Green);
+        // On the software renderer's fast path, which steps through a scaled picture from the corner of each region
+        // drawn and takes an untinted one only, within a step of the same drawn with the same shortcuts.
+        EXPECT_LE(LargestDifference(Graphics::CaptureScreen(), DrawnAfresh(!fastPathIsOff)), fastPathIsOff ? 0 : 1)
+            << each.name;
+        DestroyImmediate(list);
+    }
+}
+
 /// A figure in clear margins whose middle is opaque, its edges translucent, and a translucent streak down its middle in
 /// some of its rows, as a character's hair against its body.
 Bitmap FigureWithOpaqueMiddle()
