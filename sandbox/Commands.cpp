@@ -14,7 +14,14 @@ namespace
 constexpr char Help[] = R"(clock [SECONDS | +SECONDS]        show, set or advance the time
 fail ACTION CODE [TIMES]          refuse the next batches that carry the action
 drop|stall|truncate WHAT [TIMES]  spoil the next requests for an action, or a part of a path
-release | clear                   end the stalls | forget all faults
+garbage|huge|trickle WHAT [TIMES] answer them with bytes that are no answer | 64 MB more | a byte each 15 s
+shape nulls|lists|fields|types|negative WHAT [TIMES]
+                                  answer them with valid JSON where each value is null | each object a list | every
+                                  other field is missing | numbers are text and text numbers | numbers are negative
+damage short|padded|empty|flipped WHAT [TIMES]
+                                  answer them whole by their length but damaged: half of the file | 4 KB of zeros
+                                  more | nothing | eight bytes inverted
+release | clear                   end the stalls and trickles | forget all faults
 maintenance on|off
 version [VERSION]                 the store's version; none clears it
 hash master|resource              announce new content
@@ -43,6 +50,18 @@ public:
     std::string Rest() { return Strings::Join({words.begin() + std::exchange(next, words.size()), words.end()}, " "); }
 
     int Times() { return Ended() ? 1 : static_cast<int>(Number(Take())); }
+
+    template <class Value>
+    const Value& Pick(const std::map<std::string, Value>& choices)
+    {
+        const std::string word = Take();
+        if (const auto choice = choices.find(word); choice != choices.end())
+            return choice->second;
+        std::vector<std::string> names;
+        for (const auto& [name, value] : choices)
+            names.push_back(name);
+        throw std::invalid_argument("Expected " + Strings::Join(names, " or "));
+    }
 
     bool Choose(std::string_view yes, std::string_view no)
     {
@@ -94,13 +113,24 @@ std::string Describe(const std::vector<LoggedRequest>& requests)
 
 void Change(Server& server, const std::string& command, Words& words)
 {
-    static const std::map<std::string, Fault> faults{
-        {"drop", Fault::Drop}, {"stall", Fault::Stall}, {"truncate", Fault::Truncate}};
+    static const std::map<std::string, Fault> faults{{"drop", Fault::Drop},         {"stall", Fault::Stall},
+                                                     {"truncate", Fault::Truncate}, {"garbage", Fault::Garbage},
+                                                     {"huge", Fault::Huge},         {"trickle", Fault::Trickle}};
+    static const std::map<std::string, std::map<std::string, Fault>> kinds{
+        {"shape",
+         {{"nulls", Fault::Nulls},
+          {"lists", Fault::Lists},
+          {"fields", Fault::Fields},
+          {"types", Fault::Types},
+          {"negative", Fault::Negative}}},
+        {"damage",
+         {{"short", Fault::Short}, {"padded", Fault::Padded}, {"empty", Fault::Empty}, {"flipped", Fault::Flipped}}}};
     Game& game = server.World();
-    if (faults.contains(command))
+    if (faults.contains(command) || kinds.contains(command))
     {
+        const Fault fault = faults.contains(command) ? faults.at(command) : words.Pick(kinds.at(command));
         const std::string target = words.Take();
-        server.Inject(faults.at(command), target, words.Times());
+        server.Inject(fault, target, words.Times());
     }
     else if (command == "fail")
     {

@@ -1,5 +1,6 @@
 #include "sandbox/Server.h"
 
+#include "sandbox/Faults.h"
 #include "sandbox/Handlers/Rankings.h"
 
 #include "Engine/Data/Crypto.h"
@@ -404,44 +405,65 @@ private:
     std::size_t total = 0;
 };
 
-/// Writes an answer's bytes as the connection takes them, up to `end`: a file's a piece at a time.
+/// The answer's own bytes, from memory or read from its file as they are sent.
+SpoiledAnswer::Reader ReaderOf(Reply& reply, const std::shared_ptr<const std::string>& body)
+{
+    if (!reply.file)
+        return [body](std::size_t offset, std::span<char> bytes) {
+            std::memcpy(bytes.data(), body->data() + offset, bytes.size());
+            return true;
+        };
+    // A file cut short since it was found ends the answer early, as a broken connection would.
+    return [file = reply.file, start = reply.offset](std::size_t offset, std::span<char> bytes) {
+        file->seekg(static_cast<std::streamoff>(start + offset));
+        return static_cast<bool>(file->read(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+    };
+}
+
+/// How many bytes may go now: 0 ends the answer. None sends them as fast as the connection takes them.
+using Pace = std::function<std::size_t()>;
+
+/// Writes an answer's bytes as the connection takes them, a piece at a time, until it breaks off.
 class AnswerWriter
 {
 public:
-    AnswerWriter(Reply reply, std::size_t end) : reply(std::move(reply)), end(end) {}
+    AnswerWriter(std::shared_ptr<const SpoiledAnswer> answer, Pace pace)
+        : answer(std::move(answer)), pace(std::move(pace))
+    {
+    }
 
     bool operator()(std::size_t offset, std::size_t length, httplib::DataSink& sink)
     {
-        if (offset >= end)
+        if (offset >= answer->End())
             return false;
-        length = std::min(length, end - offset);
-        if (!reply.file)
-            return sink.write(reply.body.data() + offset, length);
-        piece.resize(std::min(length, FilePieceBytes));
-        reply.file->seekg(static_cast<std::streamoff>(reply.offset + offset));
-        // A file cut short since it was found ends the answer early, as a broken connection would.
-        return reply.file->read(piece.data(), static_cast<std::streamsize>(piece.size())) &&
-               sink.write(piece.data(), piece.size());
+        const std::size_t allowed = pace ? pace() : FilePieceBytes;
+        if (allowed == 0)
+            return false;
+        piece.resize(std::min({length, answer->End() - offset, FilePieceBytes, allowed}));
+        return answer->Read(offset, piece) && sink.write(piece.data(), piece.size());
     }
 
 private:
-    Reply reply;
-    std::size_t end;
+    std::shared_ptr<const SpoiledAnswer> answer;
+    Pace pace;
     std::string piece;
 };
 
-void Send(httplib::Response& response, Reply reply, bool truncated)
+void Send(httplib::Response& response, Reply reply, std::optional<Fault> fault, Pace pace)
 {
     if (reply.status != 200)
         response.status = reply.status;
     if (!reply.range.empty())
         response.set_header("Content-Range", reply.range);
+    if (fault && IsShapeFault(*fault))
+        reply = {.status = reply.status, .body = Reshaped(reply.file ? "" : reply.body, *fault), .type = JsonType};
     const std::size_t size = reply.Size();
-    if (size == 0)
+    const auto body = std::make_shared<const std::string>(std::exchange(reply.body, {}));
+    auto answer = std::make_shared<const SpoiledAnswer>(size, ReaderOf(reply, body), fault, *body);
+    if (answer->Size() == 0)
         return;
-    // Unlike a plain body, a provider's is never compressed. A truncated answer breaks off halfway.
-    const std::string type = reply.type;
-    response.set_content_provider(size, type, AnswerWriter(std::move(reply), truncated ? size / 2 : size));
+    // Unlike a plain body, a provider's is never compressed.
+    response.set_content_provider(answer->Size(), reply.type, AnswerWriter(std::move(answer), std::move(pace)));
 }
 
 }
@@ -549,7 +571,7 @@ struct Server::Listener
         }
 
         std::string status;
-        Send(response, answer(status), fault == Fault::Truncate);
+        Send(response, answer(status), fault, fault == Fault::Trickle ? Trickle() : Pace());
         const std::scoped_lock lock(mutex);
         requests.Conclude(logged, status);
     }
@@ -574,17 +596,37 @@ struct Server::Listener
         return std::nullopt;
     }
 
-    /// False when the client has gone or the server stops.
-    bool WaitForRelease(int releasesBefore)
+    /// False when the client has gone or the server stops. `isOver` may end the wait sooner.
+    bool WaitForRelease(int releasesBefore, const std::function<bool()>& isOver = {})
     {
         std::unique_lock lock(mutex);
         const auto stall = stalls.emplace(OneShotServer::connection, releasesBefore).first;
         lock.unlock();
-        while (IsHeld(*stall, 2))
+        while (IsHeld(*stall, 2) && !(isOver && isOver()))
             continue;
         lock.lock();
         stalls.erase(stall);
         return releases != releasesBefore;
+    }
+
+    /// A byte each `TrickleSeconds` of the server's clock, held as a stall in between, until the stalls are released.
+    Pace Trickle()
+    {
+        struct State
+        {
+            int releasesBefore;
+            Time next;
+        };
+        auto state = std::make_shared<State>(releases, server.World().Now() + TrickleSeconds);
+        return [this, state] {
+            const auto isDue = [&] { return server.World().Now() >= state->next; };
+            if (state->releasesBefore != releases || WaitForRelease(state->releasesBefore, isDue))
+                return FilePieceBytes;
+            if (!isDue())
+                return std::size_t(0);
+            state->next += TrickleSeconds;
+            return std::size_t(1);
+        };
     }
 
     bool IsHeld(const std::pair<const socket_t, int>& stall, int waitMilliseconds) const

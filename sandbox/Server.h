@@ -12,6 +12,20 @@ enum class Fault
     Drop,     ///< The connection closes before the request has any effect.
     Stall,    ///< Nothing happens until `ReleaseStalls`, or until the client gives up.
     Truncate, ///< The request takes effect, but only half of the answer arrives.
+    // The rest take effect too, and their answers arrive spoiled (see sandbox/Faults.h).
+    Garbage,  ///< Bytes that are no answer, as many as the answer's.
+    Nulls,    ///< Valid JSON of the wrong shape: each value null,
+    Lists,    ///< each object a list of its values,
+    Fields,   ///< every other field missing,
+    Types,    ///< numbers as text and text as numbers,
+    Negative, ///< or each number negative.
+    Huge,     ///< 64 MB more, made as they are sent: in a JSON object, a list of zeros.
+    Trickle,  ///< A byte each 15 seconds of the server's clock; the rest at `ReleaseStalls`, nothing once the client
+              ///< goes.
+    Short,    ///< Whole by its length, but damaged as a file: its first half only,
+    Padded,   ///< followed by 4 KB of zeros,
+    Empty,    ///< empty,
+    Flipped,  ///< or with eight bytes spread over it inverted.
 };
 
 /// One action of a batch, or one fetched address.

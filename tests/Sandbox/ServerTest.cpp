@@ -337,6 +337,195 @@ TEST_F(SandboxServer, AStallLastsUntilItIsReleased)
     EXPECT_EQ(server.StalledCount(), 0);
 }
 
+/// The values within a document, depth first.
+std::vector<Json> Leaves(const Json& value)
+{
+    std::vector<Json> leaves;
+    const auto add = [&](const Json& inner) { std::ranges::move(Leaves(inner), std::back_inserter(leaves)); };
+    if (const JsonObject* object = value.if_object())
+        std::ranges::for_each(*object, [&](const auto& member) { add(member.value()); });
+    else if (const JsonArray* array = value.if_array())
+        std::ranges::for_each(*array, add);
+    else
+        leaves.push_back(value);
+    return leaves;
+}
+
+bool HasObjects(const Json& value)
+{
+    const JsonArray* array = value.if_array();
+    return value.is_object() || (array && std::ranges::any_of(*array, HasObjects));
+}
+
+TEST_F(SandboxServer, AnAnswerOfTheWrongShapeKeepsItsHeaderAndActionsButNotItsData)
+{
+    const auto cards = [&] { return ParseJson(Post("card/mst", {}, "master")->body).value(); };
+    const Json data = Row(cards()).List("response")[0]["data"].Object();
+    const std::vector<Json> leaves = Leaves(data);
+    ASSERT_GT(leaves.size(), 100);
+    const auto isPair = [&](const Json& spoiled, auto matches) {
+        const std::vector<Json> after = Leaves(spoiled);
+        return after.size() == leaves.size() &&
+               std::ranges::all_of(std::views::iota(std::size_t(0), leaves.size()),
+                                   [&](std::size_t index) { return matches(leaves[index], after[index]); });
+    };
+    const struct
+    {
+        const char* kind;
+        std::function<bool(const Json&)> isSpoiled;
+    } cases[] = {
+        {"nulls",
+         [&](const Json& spoiled) { return isPair(spoiled, [](auto&, auto& after) { return after.is_null(); }); }},
+        {"lists",
+         [&](const Json& spoiled) {
+             return !HasObjects(spoiled) && isPair(spoiled, [](auto& before, auto& after) { return before == after; });
+         }},
+        {"fields",
+         [&](const Json& spoiled) {
+             return spoiled.get_object().size() == data.get_object().size() / 2 &&
+                    Leaves(spoiled).size() < leaves.size();
+         }},
+        {"types",
+         [&](const Json& spoiled) {
+             return isPair(spoiled, [](const Json& before, const Json& after) {
+                 return before.is_string()   ? after == Json(std::ssize(before.get_string()))
+                        : before.is_number() ? after == Json(WriteJson(before))
+                                             : before.is_null() == after.is_null();
+             });
+         }},
+        {"negative",
+         [&](const Json& spoiled) {
+             return isPair(spoiled, [](const Json& before, const Json& after) {
+                 return before.is_number() ? after.to_number<double>() < 0 : before == after;
+             });
+         }},
+    };
+    for (const auto& [kind, isSpoiled] : cases)
+    {
+        RunCommand(server, fmt::format("shape {} card/mst", kind));
+        const Json answer = cards();
+        EXPECT_EQ(Row(answer)["header"].Text("status"), "200") << kind;
+        EXPECT_EQ(Row(answer).List("response")[0].Text("action"), "card/mst") << kind;
+        EXPECT_TRUE(isSpoiled(answer.at("response").at(0).at("data"))) << kind;
+    }
+    RunCommand(server, "shape nulls accesspoint");
+    EXPECT_EQ(Get("/accesspoint")->body,
+              R"({"body":{"dir":null,"api":null,"usr":null,"mst":null,"web":null,"res":null}})");
+    RunCommand(server, "shape lists .png");
+    EXPECT_EQ(Get("/avatar_thumbnails/H0000101.png")->body, "[]");
+}
+
+TEST_F(SandboxServer, ADamagedAnswerIsWholeByItsLengthButNotAsItWas)
+{
+    const Json manifest = ParseJson(Post("manifest/resource", {}, "master")->body).value();
+    const std::string package = Row(manifest)
+                                    .List("response")[0]["data"]
+                                    .Find("index", "code", "PackageTextureItem")
+                                    .List("partitions")
+                                    .at(0)
+                                    .Text("url")
+                                    .substr(server.Url().size());
+    const std::string whole = Get(package)->body;
+    const std::string document = Get("/accesspoint")->body;
+    const auto differences = [&](const std::string& damaged) {
+        return std::ranges::count_if(std::views::iota(std::size_t(0), whole.size()),
+                                     [&](std::size_t at) { return damaged[at] != whole[at]; });
+    };
+    const struct
+    {
+        const char* command;
+        std::function<bool(const std::string&)> isDamaged;
+    } cases[] = {
+        {"damage short", [&](auto& damaged) { return damaged == whole.substr(0, whole.size() / 2); }},
+        {"damage padded", [&](auto& damaged) { return damaged == whole + std::string(4096, '\0'); }},
+        {"damage empty", [&](auto& damaged) { return damaged.empty(); }},
+        {"damage flipped", [&](auto& damaged) { return damaged.size() == whole.size() && differences(damaged) == 8; }},
+        {"garbage",
+         [&](auto& damaged) { return damaged.size() == whole.size() && differences(damaged) > whole.size() / 2; }},
+    };
+    for (const auto& [command, isDamaged] : cases)
+    {
+        RunCommand(server, fmt::format("{} {}", command, package));
+        const auto answer = Get(package);
+        ASSERT_TRUE(answer) << command;
+        EXPECT_EQ(answer->status, 200) << command;
+        EXPECT_TRUE(isDamaged(answer->body)) << command;
+    }
+    RunCommand(server, "garbage accesspoint");
+    const auto garbage = Get("/accesspoint");
+    EXPECT_EQ(garbage->body.size(), document.size());
+    EXPECT_FALSE(ParseJson(garbage->body));
+}
+
+TEST_F(SandboxServer, AHugeAnswerIsMadeAsItIsSent)
+{
+    const std::string document = Get("/accesspoint")->body;
+    const auto fetch = [&](const std::string& path) {
+        std::size_t size = 0;
+        std::string first, last;
+        const auto answer = httplib::Client(server.Url()).Get(path, [&](const char* bytes, std::size_t length) {
+            first.append(bytes, std::min(length, 64 - std::min<std::size_t>(first.size(), 64)));
+            last.append(bytes, length);
+            last.erase(0, last.size() - std::min<std::size_t>(last.size(), 8));
+            size += length;
+            return true;
+        });
+        return std::tuple(answer ? answer->status : 0, size, first, last);
+    };
+    const double before = PeakMegabytes();
+    RunCommand(server, "huge accesspoint");
+    const auto [status, size, first, last] = fetch("/accesspoint");
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(size, document.size() + (64 << 20) + std::strlen(R"(,"filler":[0]})") - 1);
+    EXPECT_EQ(first, (document.substr(0, document.size() - 1) + R"(,"filler":[0,0,0,0,0,0,0)").substr(0, 64));
+    EXPECT_EQ(last, ",0,0,0]}");
+    EXPECT_LT(PeakMegabytes() - before, 32) << "megabytes more at the peak, for an answer of 64";
+
+    RunCommand(server, "huge .png");
+    const auto picture = fetch("/avatar_thumbnails/H0000101.png");
+    EXPECT_EQ(std::get<1>(picture), Get("/avatar_thumbnails/H0000101.png")->body.size() + (64 << 20));
+    EXPECT_EQ(std::get<3>(picture), "        ");
+}
+
+TEST(SandboxServerTrickle, ATrickleSendsAByteEachQuarterMinuteOfTheClockUntilReleasedOrLeft)
+{
+    Server server({.frozenAt = 1'775'016'000});
+    const std::string document = httplib::Client(server.Url()).Get("/accesspoint")->body;
+    const auto request = [&] {
+        RawConnection connection(server.Url());
+        connection.Send("GET /accesspoint HTTP/1.1\r\nHost: here\r\n\r\n");
+        return connection;
+    };
+    const auto untilStalled = [&](int count) {
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             server.StalledCount() != count && std::chrono::steady_clock::now() < deadline;)
+            std::this_thread::yield();
+        return server.StalledCount();
+    };
+    RunCommand(server, "trickle accesspoint 2");
+    const RawConnection connection = request();
+    std::string answer = connection.Answer(std::chrono::milliseconds(300));
+    const std::size_t headers = answer.find("\r\n\r\n") + 4;
+    ASSERT_EQ(answer.size(), headers) << answer;
+    EXPECT_NE(answer.find(fmt::format("Content-Length: {}", document.size())), std::string::npos);
+    EXPECT_EQ(untilStalled(1), 1);
+    for (const int seconds : {14, 1, 15})
+    {
+        server.World().AdvanceClock(seconds);
+        answer += connection.Answer(std::chrono::milliseconds(300));
+    }
+    EXPECT_EQ(answer.substr(headers), document.substr(0, 2));
+    server.ReleaseStalls();
+    answer += connection.Answer(std::chrono::milliseconds(300));
+    EXPECT_EQ(answer.substr(headers), document);
+
+    {
+        const RawConnection left = request();
+        EXPECT_EQ(untilStalled(1), 1);
+    }
+    EXPECT_EQ(untilStalled(0), 0);
+}
+
 TEST_F(SandboxServer, MaintenanceAndNewVersionsComeAsHeaders)
 {
     RunCommand(server, "version 9.0.0");
