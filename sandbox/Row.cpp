@@ -4,6 +4,8 @@
 #include "Engine/Data/Strings.h"
 #include "sandbox/Refusal.h"
 
+#include <cmath>
+
 namespace Sandbox
 {
 namespace
@@ -34,12 +36,24 @@ std::int64_t Row::Whole(std::string_view key) const
         return member.json->get_int64();
     if (member && member.json->is_uint64())
         RefuseOutOfRange(key);
+    if (member && member.json->is_double())
+        return WholeOf(member.json->get_double(), key);
     const std::string text = member.Text();
     if (const std::optional<std::int64_t> value = ParseLong(text))
         return *value;
     if (IsWholeNumber(text))
         RefuseOutOfRange(key);
     return 0;
+}
+
+/// A number written with a point or an exponent, or one beyond 64 bits, which the parser keeps as a double.
+std::int64_t Row::WholeOf(double value, std::string_view key)
+{
+    // Beyond the largest double below 2^63 the conversion is undefined.
+    constexpr double Bound = 9223372036854775808.0;
+    if (value != std::trunc(value) || value < -Bound || value >= Bound)
+        RefuseOutOfRange(key);
+    return static_cast<std::int64_t>(value);
 }
 
 void Row::RefuseOutOfRange(std::string_view key)

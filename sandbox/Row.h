@@ -23,8 +23,8 @@ public:
 
     Row operator[](std::string_view key) const;
     std::string Text(std::string_view key) const { return (*this)[key].Text(); }
-    /// Also reads digits in a string, which is how web pages send numbers. A number that `Number` cannot hold
-    /// refuses the batch, rather than wrap round into one that it can.
+    /// Also reads digits in a string, which is how web pages send numbers. A number that `Number` cannot hold, or one
+    /// with a fraction, refuses the batch, rather than wrap round into one that it can or read as 0.
     template <std::integral Number = std::int64_t>
     Number Int(std::string_view key) const
     {
@@ -45,6 +45,7 @@ public:
 
 private:
     std::int64_t Whole(std::string_view key) const;
+    static std::int64_t WholeOf(double value, std::string_view key);
     [[noreturn]] static void RefuseOutOfRange(std::string_view key);
 
     const Json* json = nullptr;

@@ -771,6 +771,9 @@ TEST_F(SandboxAvatar, AnOutfitSlotBeyondWhatTheClientCanNameIsRefusedRatherThanW
         {"avatar/favorite/save", {{"favorite_no", std::to_string(wrapsToOne)}}},
         {"avatar/favorite/save", {{"favorite_no", std::numeric_limits<std::uint64_t>::max()}}},
         {"avatar/favorite/save", {{"favorite_no", "99999999999999999999"}}},
+        {"avatar/favorite/save", {{"favorite_no", 1.5}}},
+        {"avatar/favorite/save", {{"favorite_no", 18446744073709551616.0}}},
+        {"avatar/favorite/save", {{"favorite_no", -1e300}}},
         {"avatar/favorite/savename", {{"favorite_no", wrapsToOne}, {"name", "海邊"}}},
         {"avatar/favorite/delete", {{"favorite_no_list", JsonArray{JsonObject{{"favorite_no", wrapsToOne}}}}}},
     };
@@ -779,6 +782,7 @@ TEST_F(SandboxAvatar, AnOutfitSlotBeyondWhatTheClientCanNameIsRefusedRatherThanW
         EXPECT_EQ(StatusOf(action, data), Status::BadParameter) << action << " " << WriteJson(data);
     EXPECT_EQ(WriteRecord(Me()), before);
     EXPECT_EQ(StatusOf("avatar/favorite/save", {{"favorite_no", "1"}}), "200");
+    EXPECT_EQ(StatusOf("avatar/favorite/save", {{"favorite_no", 2.0}}), "200");
 }
 
 }
