@@ -472,6 +472,7 @@ struct Server::Listener
 {
     Server& server;
     std::filesystem::path content;
+    std::filesystem::path database;
     OneShotServer http;
     std::thread thread;
     std::atomic<int> releases = 0;
@@ -704,19 +705,45 @@ struct Server::Listener
 
     Reply File(const std::string& path) const
     {
-        auto file = Files::Below(content, path);
-        std::error_code ignored;
-        if (file && std::filesystem::is_directory(*file, ignored))
-            *file /= "index.html";
+        const auto file = Servable(path);
         auto stream = file ? std::make_shared<std::ifstream>(*file, std::ios::binary) : nullptr;
+        std::error_code ignored;
         const auto size = stream && *stream ? std::filesystem::file_size(*file, ignored) : std::uintmax_t(-1);
         if (size == std::uintmax_t(-1))
             return {404, "Not found: " + path, "text/plain"};
         return {.type = TypeOf(*file), .file = std::move(stream), .size = static_cast<std::size_t>(size)};
     }
+
+    /// The file of a path, with its links followed, when it is a regular file that lies in the content folder and none
+    /// of the database's: closing a file of the database in this process would drop SQLite's locks on it.
+    std::optional<std::filesystem::path> Servable(const std::string& path) const
+    {
+        auto file = Files::Below(content, path);
+        std::error_code error;
+        if (file && std::filesystem::is_directory(*file, error))
+            *file /= "index.html";
+        const std::filesystem::path folder = std::filesystem::canonical(content, error);
+        const std::filesystem::path real = file && !error ? std::filesystem::canonical(*file, error) : "";
+        if (error || std::mismatch(folder.begin(), folder.end(), real.begin(), real.end()).first != folder.end())
+            return std::nullopt;
+        if (!std::filesystem::is_regular_file(real, error) || IsOfTheDatabase(real))
+            return std::nullopt;
+        return real;
+    }
+
+    bool IsOfTheDatabase(const std::filesystem::path& file) const
+    {
+        if (database.empty())
+            return false;
+        std::error_code absent;
+        return std::ranges::any_of(std::array{"", "-wal", "-shm", "-journal"}, [&](const char* suffix) {
+            return std::filesystem::equivalent(file, database.string() + suffix, absent);
+        });
+    }
 };
 
-Server::Server(Options options) : secret(options.secret), listener(std::make_unique<Listener>(*this, options.content))
+Server::Server(Options options)
+    : secret(options.secret), listener(std::make_unique<Listener>(*this, options.content, options.database))
 {
     url = fmt::format("http://{}:{}", Loopback, listener->http.Bind(options.port));
     game = std::make_unique<Game>(std::move(options), url);

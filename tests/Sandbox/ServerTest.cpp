@@ -10,6 +10,7 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <future>
@@ -239,6 +240,13 @@ TEST_F(SandboxServer, APartIsCutToTheEndAndOneBeyondItIsRefused)
     EXPECT_EQ(part("bytes=-3")->body, whole.substr(whole.size() - 3));
 }
 
+/// A content folder whose entries link to the packed content, so that a server can start on it.
+void LinkPackedContent(const std::filesystem::path& folder)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(PackedContent()))
+        std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+}
+
 /// This process's highest resident memory so far.
 double PeakMegabytes()
 {
@@ -253,8 +261,7 @@ TEST(SandboxServerFiles, AFileIsSentFromTheDiskAPieceAtATimeWholeOrInPart)
 {
     // The packed content beside a package far larger than the sample game's, sparse so that it takes no disk.
     const Engine::TemporaryFolder content;
-    for (const auto& entry : std::filesystem::directory_iterator(PackedContent()))
-        std::filesystem::create_symlink(entry.path(), content.Path() / entry.path().filename());
+    LinkPackedContent(content.Path());
     constexpr std::size_t Huge = 256 << 20;
     const std::string end = "the end";
     std::ofstream(content.Path() / "huge.cpk", std::ios::binary).seekp(Huge - end.size()) << end;
@@ -277,6 +284,43 @@ TEST(SandboxServerFiles, AFileIsSentFromTheDiskAPieceAtATimeWholeOrInPart)
     EXPECT_EQ(fetch({{"Range", "bytes=-7"}}), std::tuple(206, end.size(), end));
     EXPECT_EQ(std::get<0>(fetch({{"Range", "bytes=999999999999-"}})), 416);
     EXPECT_LT(PeakMegabytes() - before, 64) << "megabytes more at the peak, for a file of " << (Huge >> 20);
+}
+
+TEST(SandboxServerFiles, OnlyRegularFilesThatLieInTheFolderAreServedAndNoneOfTheDatabase)
+{
+    const Engine::TemporaryFolder content, outside;
+    LinkPackedContent(content.Path());
+    const auto write = [](const std::filesystem::path& file) { std::ofstream(file) << file.filename().string(); };
+    write(content.Path() / "inside.txt");
+    write(outside.Path() / "secret.txt");
+    const auto link = [&](const std::filesystem::path& target, const char* name) {
+        std::filesystem::create_symlink(target, content.Path() / name);
+    };
+    link(content.Path() / "inside.txt", "linked-inside.txt");
+    link(outside.Path() / "secret.txt", "planted.txt");
+    link(outside.Path(), "planted-folder");
+    ASSERT_EQ(::mkfifo((content.Path() / "pipe").c_str(), 0600), 0);
+
+    Server server({.content = content.Path(), .database = content.Path() / "players.db"});
+    ASSERT_TRUE(std::filesystem::exists(content.Path() / "players.db-wal"));
+    std::filesystem::create_hard_link(content.Path() / "players.db", content.Path() / "copy.db");
+    link(content.Path() / "players.db-wal", "linked.db-wal");
+
+    const struct
+    {
+        const char* path;
+        int status;
+    } cases[] = {{"/inside.txt", 200},     {"/linked-inside.txt", 200},
+                 {"/planted.txt", 404},    {"/planted-folder/secret.txt", 404},
+                 {"/pipe", 404},           {"/players.db", 404},
+                 {"/players.db-wal", 404}, {"/players.db-shm", 404},
+                 {"/copy.db", 404},        {"/linked.db-wal", 404}};
+    for (const auto& [path, status] : cases)
+    {
+        const auto answer = httplib::Client(server.Url()).Get(path);
+        ASSERT_TRUE(answer) << path;
+        EXPECT_EQ(answer->status, status) << path;
+    }
 }
 
 TEST_F(SandboxServer, SlowClientsAreCutOffWithoutHoldingUpOthers)
