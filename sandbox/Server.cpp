@@ -2,6 +2,7 @@
 
 #include "sandbox/Faults.h"
 #include "sandbox/Handlers/Rankings.h"
+#include "sandbox/RequestLog.h"
 
 #include "Engine/Data/Crypto.h"
 #include "Engine/Data/Files.h"
@@ -12,7 +13,6 @@
 #include <malloc.h>
 #include <poll.h>
 
-#include <deque>
 #include <fstream>
 #include <ranges>
 #include <thread>
@@ -325,85 +325,6 @@ JsonObject Masked(JsonObject data)
             member.value() = "***";
     return data;
 }
-
-/// The latest requests, as many as fit in a count and a size. Its user guards it.
-class RequestLog
-{
-public:
-    using Entries = std::vector<std::shared_ptr<LoggedRequest>>;
-
-    Entries Add(std::vector<LoggedRequest> entries)
-    {
-        Entries added;
-        for (LoggedRequest& entry : entries)
-        {
-            const std::size_t bytes = SizeOf(entry);
-            kept.push_back({added.emplace_back(std::make_shared<LoggedRequest>(std::move(entry))), bytes});
-            total += bytes;
-        }
-        while (kept.size() > Server::MostLoggedRequests || total > Server::MostLoggedBytes)
-        {
-            total -= kept.front().bytes;
-            kept.pop_front();
-        }
-        return added;
-    }
-
-    /// Keeps the data only of what was answered.
-    void Conclude(const Entries& entries, const std::string& status)
-    {
-        for (const auto& entry : entries)
-        {
-            entry->status = status;
-            if (status == "200")
-                continue;
-            entry->data.clear();
-            const auto found = std::ranges::find(kept.rbegin(), kept.rend(), entry, &Kept::request);
-            if (found == kept.rend())
-                continue; // It is forgotten already.
-            total -= found->bytes;
-            found->bytes = SizeOf(*entry);
-            total += found->bytes;
-        }
-    }
-
-    /// Latest first, until `visit` is done.
-    void Search(const std::function<bool(const LoggedRequest&)>& visit) const
-    {
-        for (auto entry = kept.rbegin(); entry != kept.rend() && !visit(*entry->request); ++entry)
-            continue;
-    }
-
-    std::vector<LoggedRequest> Copies() const
-    {
-        std::vector<LoggedRequest> copies;
-        for (const Kept& entry : kept)
-            copies.push_back(*entry.request);
-        return copies;
-    }
-
-    void Clear()
-    {
-        kept.clear();
-        total = 0;
-    }
-
-private:
-    struct Kept
-    {
-        std::shared_ptr<LoggedRequest> request;
-        std::size_t bytes;
-    };
-
-    static std::size_t SizeOf(const LoggedRequest& entry)
-    {
-        return sizeof entry + entry.path.size() + entry.action.size() + entry.identity.size() + entry.scene.size() +
-               (entry.data.empty() ? 0 : WriteJson(entry.data).size());
-    }
-
-    std::deque<Kept> kept;
-    std::size_t total = 0;
-};
 
 /// The answer's own bytes, from memory or read from its file as they are sent.
 SpoiledAnswer::Reader ReaderOf(Reply& reply, const std::shared_ptr<const std::string>& body)
@@ -830,12 +751,7 @@ std::vector<LoggedRequest> Server::Requests() const
 JsonObject Server::Last(std::string_view action) const
 {
     const std::scoped_lock lock(listener->mutex);
-    std::optional<JsonObject> data;
-    listener->requests.Search([&](const LoggedRequest& request) {
-        if (request.action == action)
-            data = request.data;
-        return data.has_value();
-    });
+    std::optional<JsonObject> data = listener->requests.LastData(action);
     if (!data)
         throw std::runtime_error(fmt::format("The client never sent {}", action));
     return std::move(*data);
@@ -844,12 +760,7 @@ JsonObject Server::Last(std::string_view action) const
 int Server::Count(std::string_view action) const
 {
     const std::scoped_lock lock(listener->mutex);
-    int count = 0;
-    listener->requests.Search([&](const LoggedRequest& request) {
-        count += request.action == action ? 1 : 0;
-        return false;
-    });
-    return count;
+    return listener->requests.Count(action);
 }
 
 std::string Server::LastIdentity() const

@@ -43,8 +43,8 @@ struct LoggedRequest
 class Server
 {
 public:
-    /// The log keeps the latest requests, as many as fit in these. A long journey sends a few thousand, of about half
-    /// a kilobyte each; a saved outfit takes up to one megabyte.
+    /// The log keeps the latest requests, as many as fit in these, counting all the memory that they take. A long
+    /// journey sends a few thousand, of about half a kilobyte each; a saved outfit takes up to one megabyte.
     static constexpr std::size_t MostLoggedRequests = 10'000;
     static constexpr std::size_t MostLoggedBytes = 16 << 20;
     /// Connections being served or waiting for a thread; a new one beyond them is closed at once.

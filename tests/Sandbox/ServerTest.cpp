@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/stat.h>
 
@@ -77,6 +78,35 @@ public:
 private:
     int peer;
 };
+
+double StatusMegabytes(std::string_view key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(key))
+            return std::stod(line.substr(key.size())) / 1024;
+    throw std::runtime_error(fmt::format("No {} in the process status", key));
+}
+
+/// This process's highest resident memory so far.
+double PeakMegabytes()
+{
+    return StatusMegabytes("VmHWM:");
+}
+
+/// The resident memory once the allocator has given back what its threads freed. The address sanitizer's allocator
+/// cannot be trimmed.
+double HeldMegabytes()
+{
+#if defined(__has_feature)
+#if !__has_feature(address_sanitizer)
+    ::malloc_trim(0);
+#endif
+#elif !defined(__SANITIZE_ADDRESS__)
+    ::malloc_trim(0);
+#endif
+    return StatusMegabytes("VmRSS:");
+}
 
 class SandboxServer : public testing::Test
 {
@@ -204,10 +234,17 @@ TEST_F(SandboxServer, TheLogKeepsTheLatestRequestsWithinItsBoundsAndNoDataOfARef
     EXPECT_LT(server.Count("user/status"), 16);
     EXPECT_EQ(server.Count("no/such"), 0);
 
-    const JsonArray batch(Game::MostActions, JsonObject{{"action", "user/badge"}, {"data", JsonObject()}});
+    // Data of many small values takes far more memory than its text.
+    server.ClearRequests();
+    const double before = HeldMegabytes();
+    const JsonObject tree{{"tree", JsonArray(400, JsonArray{0})}};
+    const JsonArray batch(Game::MostActions, JsonObject{{"action", "user/badge"}, {"data", tree}});
     for (std::size_t count = 0; count <= Server::MostLoggedRequests; count += batch.size())
         PostBatch(batch);
-    EXPECT_EQ(server.Requests().size(), Server::MostLoggedRequests);
+    EXPECT_LT(HeldMegabytes() - before, 2 * (Server::MostLoggedBytes >> 20)) << "megabytes more";
+    const auto requests = server.Requests();
+    EXPECT_GT(requests.size(), Server::MostLoggedRequests / 2);
+    EXPECT_EQ(requests.back().data, tree);
 }
 
 TEST_F(SandboxServer, ServesThePackagesOfItsManifestAndNothingOutsideItsFolder)
@@ -245,16 +282,6 @@ void LinkPackedContent(const std::filesystem::path& folder)
 {
     for (const auto& entry : std::filesystem::directory_iterator(PackedContent()))
         std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-}
-
-/// This process's highest resident memory so far.
-double PeakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6)) / 1024;
-    throw std::runtime_error("No peak memory in the process status");
 }
 
 TEST(SandboxServerFiles, AFileIsSentFromTheDiskAPieceAtATimeWholeOrInPart)
