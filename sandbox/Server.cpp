@@ -2,6 +2,7 @@
 
 #include "sandbox/Faults.h"
 #include "sandbox/Handlers/Rankings.h"
+#include "sandbox/JsonSize.h"
 #include "sandbox/RequestLog.h"
 
 #include "Engine/Data/Crypto.h"
@@ -56,6 +57,9 @@ void ReturnFreedMemory()
 constexpr int EncryptedIdentity = 2;
 /// Twice the client's largest body: an outfit saved with its two pictures, which come to under 1 MB.
 constexpr std::size_t MostBodyBytes = 2 << 20;
+/// Far more than any batch of the client's holds, and few enough that parsing a body of the smallest values, a few
+/// bytes of text each, takes a few megabytes, where a body of the longest size could take over a hundred.
+constexpr std::size_t MostBodyValues = 20'000;
 constexpr int PartialContent = 206;
 constexpr int LengthRequired = 411;
 constexpr int PayloadTooLarge = 413;
@@ -455,6 +459,11 @@ struct Server::Listener
 
     void Post(Api api, const httplib::Request& request, httplib::Response& response)
     {
+        if (!BuildsAtMost(request.body, MostBodyValues))
+        {
+            response.status = PayloadTooLarge;
+            return;
+        }
         const Json envelope = ParseJson(request.body).value_or(Json());
         const std::string identity = IdentityOf(Row(envelope)["header"], server.secret);
         const std::string scene = request.get_header_value("X-QV-Scene");

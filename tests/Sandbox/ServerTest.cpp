@@ -180,6 +180,13 @@ TEST_F(SandboxServer, RefusesMoreActionsOrALongerBodyThanTheClientSendsAndAnswer
     EXPECT_EQ(tooLong->status, 413);
     EXPECT_EQ(StatusOf(tooLong), Status::TooLarge);
     EXPECT_EQ(server.Count("user/savename"), 0);
+
+    // Within the length, but a tree of hundreds of thousands of values, which would take a hundred megabytes to parse.
+    const auto tree = Post("user/status", {{"tree", JsonArray(400'000, JsonArray{0})}});
+    EXPECT_EQ(tree->status, 413);
+    EXPECT_EQ(StatusOf(tree), Status::TooLarge);
+    EXPECT_EQ(server.Count("user/status"), 0);
+    EXPECT_EQ(Post("user/status", {{"list", JsonArray(2'000, JsonObject{{"card_id", 1}})}})->status, 200);
 }
 
 TEST_F(SandboxServer, ABodyWhoseSizeIsKnownOnlyOnceItIsReadIsRefusedUnread)
