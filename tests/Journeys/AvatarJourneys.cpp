@@ -18,6 +18,7 @@
 #include "Vestra/CommonUI/ICommonUIManager.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
 #include "sandbox/Economy.h"
+#include "tools/playtest/View.h"
 
 using namespace App;
 using testing::Contains;
@@ -218,6 +219,18 @@ TEST_F(AvatarJourney, AResetBringsBackThePartnerTheSceneStartedWithInItsOutfit)
         EXPECT_EQ(cell->isCheckObject->IsActive(), cell->CharaCd() == "1") << cell->CharaCd();
     EXPECT_TRUE(PartnerShows("pav_coat_01"));
     EXPECT_FALSE(PartnerShows("pav_hair_2"));
+}
+
+TEST_F(AvatarJourney, TheSortButtonHoldsItsWholeLabel)
+{
+    // The shop's label names the filter after the order.
+    for (const char* scene : {"MyAvatarClothesScene", "MyAvatarShopScene"})
+    {
+        Enter(scene);
+        Press("mav_00");
+        ASSERT_TRUE(player.CanTap("ItemPanel/Sort")) << scene;
+        EXPECT_THAT(Playtest::View::OverflowingLabels(), testing::IsEmpty()) << scene;
+    }
 }
 
 TEST_F(AvatarJourney, AnItemTappedTwiceIsNoChange)

@@ -11,6 +11,7 @@
 #include "Engine/Render/Picking.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Screen.h"
+#include "Engine/Text/TextLayout.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Selectable.h"
@@ -163,6 +164,26 @@ std::vector<Control> Controls()
             control.path += fmt::format("[{}]", index);
     }
     return controls;
+}
+
+std::vector<std::string> OverflowingLabels()
+{
+    // Half a unit either way is rounding.
+    constexpr float Tolerance = 0.5f;
+    std::vector<std::string> overflowing;
+    for (const Control& control : Controls())
+    {
+        const Rect box = control.object->WorldBounds();
+        for (const Ref<Text>& text : control.object->GetComponentsInChildren<Text>(false))
+        {
+            const Rect area = text->Owner()->WorldBounds();
+            const bool isInside = area.x >= box.x - Tolerance && area.y >= box.y - Tolerance &&
+                                  area.Max().x <= box.Max().x + Tolerance && area.Max().y <= box.Max().y + Tolerance;
+            if (!text->PlainText().empty() && (!isInside || !text->LayOut().Fits()))
+                overflowing.push_back(control.path + ": " + text->PlainText());
+        }
+    }
+    return overflowing;
 }
 
 std::optional<Control> FindControl(std::string_view query)

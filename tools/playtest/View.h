@@ -38,6 +38,9 @@ std::optional<Control> FindControl(std::string_view query);
 /// Those on a page of a paged view that stand out across its edges, where they would lie on the next page.
 std::vector<Control> OffTheirPages();
 std::vector<std::string> Texts();
+/// The texts of controls that run past their control's edges, or past their own area even when shrunk, each after
+/// its control's path.
+std::vector<std::string> OverflowingLabels();
 /// Those shown on one of the theme's panels in a colour too near the panel's own to be read: under 3 to 1, the least
 /// that large text may have.
 std::vector<std::string> FaintTexts();

@@ -5,6 +5,7 @@
 #include "App/Common/UI/Modal/ListPickerModalController.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
+#include "Engine/UI/LayoutElement.h"
 
 namespace App::Avatar::DressUpLayout
 {
@@ -102,13 +103,23 @@ Node PanelButton(std::string_view key, std::string_view icon, Action onClick, Re
     return button.OnClick(std::move(onClick));
 }
 
-Node ItemPanel(AvatarSceneBaseController& c, Action onBack)
+/// As wide as its label, which names the order and, in the shop, the filter too; never narrower than a small button.
+Node SortButton(AvatarSceneBaseController& c)
 {
-    const Node back = IconButton("glyph_back").Name("ItemListBack").Into(c.itemPanelHeaderBackButton).OnClick(onBack);
     const Node sort = Button({}, {.kind = ButtonKind::Sub, .size = ButtonSize::Small, .icon = "glyph_sort"})
                           .Name("Sort")
                           .Into(c.sortButton)
                           .OnClick(Bind(&c, &AvatarSceneBaseController::OnClickSortButton));
+    const Ref<LayoutElement> size = sort.Get<LayoutElement>();
+    const float smallest = size->FixedSize(Axis::Horizontal).value_or(0);
+    size->SetFixedSize(Axis::Horizontal, std::nullopt);
+    return sort.MinWidth(smallest);
+}
+
+Node ItemPanel(AvatarSceneBaseController& c, Action onBack)
+{
+    const Node back = IconButton("glyph_back").Name("ItemListBack").Into(c.itemPanelHeaderBackButton).OnClick(onBack);
+    const Node sort = SortButton(c);
     const Node title = Heading({}, {.singleLine = true}).Grow().Into(c.itemPanelHeaderText);
     const Node cells = ScrollArea(Grid({.columns = 4, .spacing = Space::S}).Into(c.avatarListParent)).Grow();
     const Node pages = Row({.spacing = Space::M, .justify = Justify::Center},
