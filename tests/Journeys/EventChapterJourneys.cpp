@@ -3,11 +3,14 @@
 #include "App/Common/User/UserConfig.h"
 #include "App/Navigation/ScenarioEventStory.h"
 #include "App/ScenarioEventMission/ScenarioEventRouteSelectMissionController.h"
+#include "App/ScenarioEventStory/ScenarioEventChapterCells.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
 #include "sandbox/Handlers/Events.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Reading.h"
+#include "tools/playtest/Samples.h"
 #include "tools/playtest/View.h"
 
 namespace
@@ -204,6 +207,25 @@ TEST_F(Journey, EachKindsBranchShowsThePicturesOfItsEndings)
             player.UntilText("選好的結局之後也可以重新選擇。");
         }
     }
+}
+
+/// The padlocks that a row shows.
+long Padlocks(const SceneObject& row)
+{
+    const SpritePtr padlock = Sprite::Find("glyph_lock");
+    const auto images = row.GetComponentsInChildren<Image>(false);
+    return std::ranges::count_if(images, [&](const Ref<Image>& image) { return image->GetSprite() == padlock; });
+}
+
+TEST_F(Journey, ALockedPartnersChapterShowsOnePadlock)
+{
+    // Its rows from the first, read, to the last, which waits for the one before.
+    Playtest::AllSamples().at("EventPartnerChapterCells").Show(player);
+    const auto rows = player.FindShown<ScenarioEventStory::ScenarioEventPartnerChapterViewCell>();
+    ASSERT_TRUE(std::ranges::any_of(rows, [](const auto& row) { return !row->ChapterStatus()->IsEnabled(); }));
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        EXPECT_EQ(Padlocks(*rows[index]->Owner()), rows[index]->lockIcon->IsActiveInHierarchy() ? 1 : 0)
+            << "row " << index;
 }
 
 TEST_F(Journey, APartnersChapterThatAsksForPointsWaitsForThemAndLeadsToTheMiniGame)

@@ -48,13 +48,10 @@ Node Prompt(Ref<SwitchToggle>& toggle)
     return CommonUI::Switch(toggle, {Node(), Backed(Stack(), PanelKind::Selected)});
 }
 
+/// Swallows the touches of a locked row, which the grey and the row's own lock already show.
 Node LockGuard(Ref<SceneObject>& slot)
 {
-    return Backed(Stack(Glyph("glyph_lock", 32, Palette::Ink.WithAlpha(0.7f)).Anchor(Corner::TopLeft, {8, -8})),
-                  "shape_round")
-        .Tint(Color::Rgb(0xFDEEE0, 0.45f))
-        .Blocking()
-        .Into(slot);
+    return Node().Blocking().Into(slot);
 }
 
 Node NewMark(Ref<SceneObject>& slot)
