@@ -8,15 +8,18 @@
 #include "App/CommonUI/CollectEvent/CollectEventSelectCharaUseItemModalController.h"
 #include "App/CommonUI/CollectEvent/CollectEventUseItemModalController.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
+#include "App/CommonUI/Theme/Style.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Engine/UI/Node.h"
 #include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonButton.h"
 #include "Vestra/CommonUI/CommonText.h"
+#include "Vestra/CommonUI/Picker/CommonPicker.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
 #include "Vestra/User/UserConfig.h"
 #include "tools/playtest/EventBonuses.h"
+#include "tools/playtest/Samples.h"
 #include "tools/playtest/View.h"
 
 namespace
@@ -494,5 +497,30 @@ TEST_F(Journey, TheBackKeyOnAVoteConfirmationOnlyCloses)
     EXPECT_EQ(dialog.ChosenPosition(), 0);
     EXPECT_EQ(server.Saved().events.at(VoteEntryKey).votes.at("vote_3"), 70);
 }
+
+/// The vote's characters and the flower event's, whose grid draws its large cells 10 over one another.
+class GiveGrid : public Journey, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(GiveGrid, KeepsItsCellsFramesApart)
+{
+    Playtest::AllSamples().at(GetParam()).Show(player);
+    std::vector<Rect> frames;
+    for (const auto& cell : player.FindShown<CommonUI::CollectEvent::CollectEventSelectCharaButtonCell>())
+        frames.push_back(cell->picker->offObject->WorldBounds());
+    ASSERT_GE(frames.size(), 2U);
+    for (std::size_t one = 0; one < frames.size(); ++one)
+        for (std::size_t other = one + 1; other < frames.size(); ++other)
+        {
+            const Rect& a = frames[one];
+            const float gap = std::max({frames[other].x - a.Max().x, a.x - frames[other].Max().x,
+                                        frames[other].y - a.Max().y, a.y - frames[other].Max().y});
+            EXPECT_GE(gap, CommonUI::Theme::Space::S) << "cells " << one << " and " << other;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GiveGrid,
+                         testing::Values("CollectEventSelectCharaUseItem", "CollectEventContributeGive"));
 
 }

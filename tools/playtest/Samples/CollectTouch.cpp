@@ -17,6 +17,7 @@ namespace
 constexpr char PlainCd[] = "event_1";
 constexpr char TouchCd[] = "event_3";
 constexpr char VoteCd[] = "event_4";
+constexpr char ContributeCd[] = "event_5";
 
 /// The scenes that read the current event find it set. Refused, the event's notice stays, as on its home page.
 Routine Enter(std::string eventCd, void (*open)())
@@ -75,6 +76,28 @@ void OpenVoteDialog(Player& player)
     player.Settle();
 }
 
+/// The vote event's home, its character chosen and its first present taken.
+void OpenVoteHome(Player& player)
+{
+    ChooseVoteChara(player);
+    player.Tap("收下");
+    player.UntilControl("UseItem");
+    player.Settle();
+}
+
+/// The flower event's home, where a first visit leaves the character to chance and explains the event.
+void OpenContributeHome(Player& player)
+{
+    GiveItems(player, ContributeCd, 80);
+    player.LogIn();
+    Navigation::CollectEventMypage::ChangeScene(ContributeCd);
+    player.Until(Name::CollectEventMyPageScene);
+    player.UntilText("花束心意的玩法");
+    PastTheGuide(player);
+    player.UntilControl("UseItem");
+    player.Settle();
+}
+
 /// The touch event's game at its start, as the event list's banner and the event's home lead to it.
 void PlayTouchGame(Player& player)
 {
@@ -118,6 +141,15 @@ const SampleList samples{
          }),
     Shot("CollectEventFirstPresent", ChooseVoteChara),
     Shot("CollectEventSelectCharaUseItem", OpenVoteDialog),
+    Shot("CollectEventHomeVote", OpenVoteHome),
+    Shot("CollectEventHomeContribute", OpenContributeHome),
+    Shot("CollectEventContributeGive",
+         [](Player& player) {
+             OpenContributeHome(player);
+             player.Tap("UseItem");
+             player.UntilControl("Chara");
+             player.Settle();
+         }),
     Shot("CollectEventSelectCharaConfirm",
          [](Player& player) {
              OpenVoteDialog(player);

@@ -16,6 +16,10 @@ namespace
 
 using SelectChara = CollectEventSelectCharaUseItemModalController;
 
+/// A cell draws its frame this far inside itself, so that frames stay apart where the flower event's grid draws its
+/// cells 10 over one another.
+constexpr float CellFrameInset = 10;
+
 /// The minus step, the slider and the plus step.
 Node SliderRow(Ref<CommonButton>& minus, Ref<Engine::Slider>& slider, Ref<CommonButton>& plus)
 {
@@ -62,7 +66,8 @@ Node CellLayout(CollectEventSelectCharaButtonCell& c, float size)
                      Caption({}, {.align = TextAnchor::MiddleCenter, .singleLine = true}).Into(c.descriptionText),
                      Value({}, {.align = TextAnchor::MiddleCenter}).Into(c.countText)),
               on);
-    const Node cell = Tappable(face).Size(size * 0.7f, size).Name("Chara").Into(c.checkButton);
+    const Node cell =
+        Tappable(Stack(face.Fill(CellFrameInset))).Size(size * 0.7f, size).Name("Chara").Into(c.checkButton);
     cell.With<PickerContainerController>([&](PickerContainerController& picker) {
         on.Into(picker.onObject);
         off.Into(picker.offObject);
