@@ -1,12 +1,15 @@
 #include "App/CollectEvent/CollectEventMypageController.h"
 #include "App/Common/User/UserConfig.h"
 #include "App/Common/Utility/TimeLog.h"
+#include "App/CommonUI/Theme/Style.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Engine/Data/Preferences.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/CommonText.h"
 #include "Vestra/Story/Corvalis/Models/TicketProgression.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Reading.h"
+#include "tools/playtest/Samples.h"
 #include "tools/playtest/View.h"
 
 namespace
@@ -330,5 +333,24 @@ TEST_F(Journey, TheClockTakesThePageThroughTheTallyTheRankingAloneAndTheEnd)
     player.Tap("MessageBox/Close");
     player.Until("MyPageScene");
 }
+
+/// Homes of kinds that name no route: the vote's, the flower event's and the plain event of one route.
+class RoutelessHome : public Journey, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(RoutelessHome, OpensItsStatusWithTheCounts)
+{
+    Playtest::AllSamples().at(GetParam()).Show(player);
+    const auto home = player.Find<App::CollectEvent::CollectEventMypageController>();
+    const App::Rect panel = home->Owner()->FindDescendant("EventStatus")->WorldBounds();
+    const App::Rect counts = home->totalCountLabelText->Owner()->WorldBounds();
+    // No empty row above them, only the panel's padding; the engine's y points up.
+    EXPECT_LE(panel.Max().y - counts.Max().y, App::CommonUI::Theme::Space::S + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RoutelessHome,
+                         testing::Values("CollectEventHomeVote", "CollectEventHomeContribute",
+                                         "CollectEventMyPageScene"));
 
 }

@@ -117,6 +117,8 @@ public:
     Ref<CommonText> eventEndDateText;
 
     // The main page.
+    /// The route name's and the stage's row, closed when it shows neither.
+    Ref<SceneObject> routeRow;
     Ref<CommonText> routeNameText;
     Ref<SceneObject> stageObject;
     Ref<CommonText> stageText;

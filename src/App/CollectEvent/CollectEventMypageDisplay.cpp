@@ -151,6 +151,7 @@ void CollectEventMypageController::SetupUI(const EventRecord& event, const Route
     }
     if (status.touch_select_route_cd.empty())
         routeNameText->Owner()->SetActive(false);
+    routeRow->SetActive(routeNameText->Owner()->IsActive() || stageObject->IsActive());
 
     getItemButtonText->SetText(language->Format(LocalizeKey::ItemGetButton, event.collect_item_name));
     scheduleButton->Owner()->SetActive(isEventActive);

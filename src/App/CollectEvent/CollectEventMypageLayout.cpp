@@ -44,12 +44,14 @@ Node StatusPanel(CollectEventMypageController& c)
     const TextOptions muted{.size = TypeSize::Caption, .color = Palette::Muted, .singleLine = true};
     const Node fever = AtlasPicture(Atlas, "collect_icon_fever2_story").Size(60, 32).Hidden().Into(c.feverIcon);
     const Node stage = Tag({}, Palette::Sea).Into(c.stageText).Hidden().Into(c.stageObject);
-    return Backed(Column({.spacing = Space::XS, .padding = {Space::M, Space::S}},
-                         // The marks keep to the right, also when the event has no route to name.
-                         Row({.spacing = Space::S, .justify = Justify::End},
-                             Label({}, value).Into(c.routeNameText).Grow(), stage, fever),
+    // The stage keeps to the right, also when the event has no route to name.
+    const Node route =
+        Row({.spacing = Space::S, .justify = Justify::End}, Label({}, value).Into(c.routeNameText).Grow(), stage)
+            .Into(c.routeRow);
+    // The story's fever mark stays with the counts, which every kind shows.
+    return Backed(Column({.spacing = Space::XS, .padding = {Space::M, Space::S}}, route,
                          Row({.spacing = Space::S}, Label({}, muted).Into(c.totalCountLabelText),
-                             Label({}, value).Into(c.totalCountText), Spacer().Grow(),
+                             Label({}, value).Into(c.totalCountText), fever, Spacer().Grow(),
                              Label("COLLECT_EVENT_MYPAGE_RANK_LABEL", muted), Label({}, value).Into(c.rankText))),
                   PanelKind::Glass)
         .Name("EventStatus");
