@@ -4,6 +4,7 @@
 #include "App/Navigation/ScenarioEventStory.h"
 #include "App/ScenarioEventMission/ScenarioEventRouteSelectMissionController.h"
 #include "App/ScenarioEventStory/ScenarioEventChapterCells.h"
+#include "App/ScenarioEventStory/ScenarioEventStoryListController.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
@@ -216,6 +217,23 @@ long Padlocks(const SceneObject& row)
     const auto images = row.GetComponentsInChildren<Image>(false);
     return std::ranges::count_if(images, [&](const Ref<Image>& image) { return image->GetSprite() == padlock; });
 }
+
+/// The lists of a plain, a versus and a group event, which each show their love points in their own place.
+class LovePointsOverTheList : public Journey, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(LovePointsOverTheList, StandClearOfTheChapters)
+{
+    Playtest::AllSamples().at(GetParam()).Show(player);
+    const auto list = player.Find<ScenarioEventStory::ScenarioEventStoryListController>();
+    // The engine's y points up.
+    EXPECT_GE(list->loveParameterTransform->WorldBounds().y, list->mainPanelTransform->WorldBounds().Max().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LovePointsOverTheList,
+                         testing::Values("EventStoryListAtTheBranch", "EventVersusStoryList",
+                                         "EventGroupStoryListAtTheBranch"));
 
 TEST_F(Journey, ALockedPartnersChapterShowsOnePadlock)
 {

@@ -25,6 +25,8 @@ using Self = ScenarioEventStoryListController;
 using RouteType::Route;
 
 constexpr float HeroHeight = 470;
+/// A versus event's two love gauges, one above the other, stand this much taller than the others' one.
+constexpr float VersusGaugesExtra = 56;
 
 Node Backgrounds(Self& c)
 {
@@ -96,10 +98,10 @@ Node Hero(Self& c)
 
 Node Versus(Self& c)
 {
-    // One above the other, in the room that the words leave beside them.
-    return Column({.spacing = Space::S}, Column(Thumbnail(120).Into(c.versusThumbnailA)).Into(c.ThumbnailRootA),
-                  Column(Thumbnail(120).Into(c.versusThumbnailB)).Into(c.ThumbnailRootB))
-        .Anchor(Corner::TopRight, {-Metrics::ScreenMargin, -200});
+    // One above the other, in the room that the words leave beside them, above the chapters.
+    return Column({.spacing = Space::S}, Column(Thumbnail(112).Into(c.versusThumbnailA)).Into(c.ThumbnailRootA),
+                  Column(Thumbnail(112).Into(c.versusThumbnailB)).Into(c.ThumbnailRootB))
+        .Anchor(Corner::TopRight, {-Metrics::ScreenMargin, -176});
 }
 
 /// The chapters below the hero; its top edge moves with the love points.
@@ -131,6 +133,7 @@ Node RouteHeaderLayout(StoryScene::RouteViewCell& c)
 
 Node ScenarioEventStoryListLayout(Self& c)
 {
+    c.versusLovePointTopPosition = HeroHeight + VersusGaugesExtra;
     const Node figure = CharacterView().Size(0).Anchor(Corner::Top, {196, -440}).Into(c.characterViewController);
     const Node root = MainLayer().Add(
         Backgrounds(c), ScreenArea({.footer = false, .padding = 0}).Add(figure, Versus(c), Hero(c), Sheet(c)),

@@ -132,6 +132,8 @@ const SampleList samples{
     Shot("EventStoryListAtTheBranch", OpenList(2, 1, "", 120)),
     Shot("EventStoryListAtTheMission", OpenList(2, 4, "pm_event_1_7", 80)),
     Shot("EventVersusStoryListAtTheBranch", OpenList(2, 1, "", 150, {"event/event_3", "event_3"})),
+    // Both rivals' love gauges, with no choice over them.
+    Shot("EventVersusStoryList", OpenList(1, 3, "", 150, {"event/event_3", "event_3"})),
     Shot("EventGroupStoryListAtTheBranch", OpenList(2, 1, "", 150, {"event/event_4", "event_4"})),
     Shot("EventRookieBranchPicture", OpenBranchPicture({"rookie/event_5", "event_5", EventKind::RookieEvent})),
     Shot("EventArchiveBranchPicture", OpenBranchPicture({"archive/event_1", "event_1", EventKind::ArchiveEvent})),
