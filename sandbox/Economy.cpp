@@ -200,6 +200,14 @@ std::string DailyKey(const Call& call, std::string_view what)
     return fmt::format("{}/{}", what, DayOf(call.now));
 }
 
+std::int64_t& CountInPeriod(Player& player, const std::string& key)
+{
+    const std::string_view stem(key.data(), key.rfind('/') + 1);
+    std::erase_if(player.counts,
+                  [&](const auto& count) { return count.first.starts_with(stem) && count.first != key; });
+    return player.counts[key];
+}
+
 void AdvancePanels(Call& call, std::string_view what)
 {
     for (const Row board : call.masters.Table("panelmission").List("panelmission_mst_list"))

@@ -54,6 +54,9 @@ std::int64_t AvatarPoints(const Call& call);
 
 /// The key in `Player::counts` of something that starts afresh each day.
 std::string DailyKey(const Call& call, std::string_view what);
+/// The count under a key of `Player::counts` whose last part names a period, such as a `DailyKey`. The counts of other
+/// periods under the same key, which are over, are forgotten, so that the counts do not grow day by day.
+std::int64_t& CountInPeriod(Player& player, const std::string& key);
 /// Counts towards the challenge panels whose "counts" is this word.
 void AdvancePanels(Call& call, std::string_view what);
 

@@ -41,6 +41,9 @@ Game::Game(Options given, const std::string& baseUrl)
 
 JsonObject Game::Answer(Api api, const std::string& identity, const std::vector<Action>& actions)
 {
+    std::optional<PlayerLocks::Held> own;
+    if (api == Api::User)
+        own.emplace(playerLocks, identity);
     const std::scoped_lock lock(mutex);
     try
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/Call.h"
+#include "sandbox/PlayerLocks.h"
 
 #include <mutex>
 
@@ -39,7 +40,9 @@ struct Action
     JsonObject data;
 };
 
-/// The game behind the HTTP server: batches in, answers out. Any thread may call it.
+/// The game behind the HTTP server: batches in, answers out. Any thread may call it; one batch is handled at a time,
+/// and a player's batches wait their turn apart, so that many of one player's take the game in turn with everybody
+/// else's rather than all ahead of them.
 class Game
 {
 public:
@@ -99,7 +102,8 @@ private:
     Player Change(const std::string& identity, const std::function<void(Call&)>& change);
     Time CacheTime();
 
-    mutable std::recursive_mutex mutex;
+    PlayerLocks playerLocks;
+    mutable std::recursive_mutex mutex; // Taken after a player's lock, never before.
     Options options;
     Time clockOffset = 0;
     Time latestTime = 0;

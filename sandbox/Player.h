@@ -63,7 +63,7 @@ struct Social
     /// The players whom this one has blocked, and the followers who no longer follow.
     Codes blacklist;
     Codes lostFollowers;
-    std::vector<Message> messages; ///< Both ways, oldest first.
+    std::vector<Message> messages; ///< Both ways, oldest first; the latest `MostHistory`.
     /// When this player last liked each other player, and how often in all.
     std::map<std::string, Time> sentLikes;
     std::map<std::string, int> likesGiven;
@@ -231,8 +231,8 @@ struct EventEntry
     std::map<std::string, TouchProgress> touchRoutes;
     std::string homeCharaCd; ///< "999" for a random one, which `shownCharaCd` names.
     std::string shownCharaCd;
-    std::map<std::string, int> votes; ///< Items given to each vote character.
-    std::vector<CollectGain> gains;
+    std::map<std::string, int> votes;                  ///< Items given to each vote character.
+    std::vector<CollectGain> gains;                    ///< The oldest first; the latest `MostHistory`.
     std::map<std::string, EventStoryProgress> stories; ///< By route.
     bool missionCleared = false;
 };
@@ -292,7 +292,7 @@ struct Player
     std::string avatarCharaCd = "0";    ///< The partner the avatar's partner is; "0" before one is chosen.
     std::string avatarThumbnail;        ///< The saved avatar's pictures, as PNG files in Base64.
     std::string avatarThumbnailSmall;
-    std::vector<Present> presents;
+    std::vector<Present> presents; ///< All that wait in the box, and the latest `MostHistory` received of each type.
     std::map<std::string, Keepsake> letters;
     std::map<std::string, Keepsake> stills;
     std::map<std::string, Keepsake> specialStories;
@@ -308,7 +308,7 @@ struct Player
     Codes follows;                            ///< Search codes of the players whom this one follows.
     /// Whatever only needs counting, by a key such as "news/3" or "bought/SIC_KEY".
     std::map<std::string, std::int64_t> counts;
-    std::vector<ExchangeRecord> exchanges; ///< The oldest first.
+    std::vector<ExchangeRecord> exchanges; ///< The oldest first; the latest `MostHistory` of each exchange.
 
     static constexpr std::size_t HomePositions = 5;
 
@@ -332,6 +332,27 @@ template <class T>
 bool Has(const std::vector<T>& list, const std::type_identity_t<T>& value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+/// The most entries of one history that are kept, as many as the client shows of a collect event's item history and on
+/// a page of the present history; older ones are forgotten as new ones come.
+constexpr std::size_t MostHistory = 100;
+
+/// Forgets the oldest of the entries that `picks`, beyond the newest `most`, in a list kept oldest first.
+template <class T, class Picks>
+void KeepNewest(std::vector<T>& list, std::size_t most, Picks picks)
+{
+    std::size_t later = static_cast<std::size_t>(std::ranges::count_if(list, picks));
+    auto kept = list.begin();
+    for (auto entry = list.begin(); entry != list.end(); ++entry)
+    {
+        if (picks(*entry) && later-- > most)
+            continue;
+        if (kept != entry)
+            *kept = std::move(*entry);
+        ++kept;
+    }
+    list.erase(kept, list.end());
 }
 
 /// False when it was there already.

@@ -40,7 +40,7 @@ JsonObject Reward(Call& call)
     Player& player = call.player;
     const Row advert = call.masters.Table("advert").Find("adverts", "adnetwork_cd", call.data.Text("adnetwork_cd"));
     Require(bool(advert), "3201", "找不到這則廣告。");
-    Require(++player.counts[WatchedKey(call, advert)] <= advert.Int("limit_count"), "3203",
+    Require(++CountInPeriod(player, WatchedKey(call, advert)) <= advert.Int("limit_count"), "3203",
             "今天的觀看次數已經用完了。");
 
     player.freeTickets.value += static_cast<int>(advert.Int("add_tickets"));

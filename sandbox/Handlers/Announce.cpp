@@ -40,9 +40,15 @@ JsonObject Announcement(Call& call)
     return {};
 }
 
+/// Only a panel of the catalogue is marked, so that made-up ones leave nothing behind.
 JsonObject SavePanel(Call& call)
 {
-    call.player.counts[ReadKey(call.data.Text("announce_cd"), call.data.Text("announce_panel_cd"))] = 1;
+    const std::string announceCd = call.data.Text("announce_cd");
+    const std::string panelCd = call.data.Text("announce_panel_cd");
+    if (call.masters.Table("announce")
+            .Find("announcements", "announce_cd", announceCd)
+            .Find("panels", "announce_panel_cd", panelCd))
+        call.player.counts[ReadKey(announceCd, panelCd)] = 1;
     return {};
 }
 

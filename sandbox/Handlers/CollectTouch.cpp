@@ -273,6 +273,7 @@ void RecordCollectGain(Call& call, EventEntry& entry, const std::string& occasio
         return;
     entry.gains.push_back(
         {.text = GainText(occasion), .at = call.now, .count = items, .from = entry.points, .to = entry.points + items});
+    KeepNewest(entry.gains, MostHistory, [](const CollectGain&) { return true; });
     entry.points += items;
 }
 

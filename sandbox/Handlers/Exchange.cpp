@@ -21,6 +21,12 @@ bool HasEnded(const Call& call, Row line)
     return line.Int("ended_at") != 0 && call.now > line.Int("ended_at");
 }
 
+bool IsAllTime(Row line)
+{
+    const std::string type = line.Text("limit_type");
+    return type != "monthly" && type != "weekly" && type != "daily";
+}
+
 /// The key that counts a line's exchanges in its limit's period: a month, a week from Monday, a day, or all time.
 std::string PeriodKey(const Call& call, Row line)
 {
@@ -91,7 +97,8 @@ JsonObject Exec(Call& call)
     const std::string couponCd = exchange.Text("coupon_item_cd");
     const std::int64_t before = CountOf(call.player, couponCd);
     PayItem(call, couponCd, line.Int("coupon_count") * count);
-    call.player.counts[PeriodKey(call, line)] += count;
+    const std::string periodKey = PeriodKey(call, line);
+    (IsAllTime(line) ? call.player.counts[periodKey] : CountInPeriod(call.player, periodKey)) += count;
     // Presents go to the box; letters, stills and stories straight to the collection.
     for (std::int64_t time = 0; time < count; ++time)
         if (!line.Text("present_item_cd").empty())
@@ -105,6 +112,8 @@ JsonObject Exec(Call& call)
                                      .count = static_cast<int>(count),
                                      .from = before,
                                      .to = after});
+    KeepNewest(call.player.exchanges, MostHistory,
+               [&](const ExchangeRecord& record) { return record.exchangeCd == exchange.Text("exchange_cd"); });
     return {{"coupon_count_from", before}, {"coupon_count_to", after}};
 }
 

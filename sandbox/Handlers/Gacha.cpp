@@ -182,7 +182,7 @@ std::string Pay(Call& call, Row gacha, const std::string& priceType, int draws)
     else if (priceType == "discount")
     {
         Require(draws == 1 && DiscountsLeft(call, gacha) > 0, "1502", "今天的優惠已經用完了。");
-        ++call.player.counts[DailyKey(call, Key(gacha, "discount"))];
+        ++CountInPeriod(call.player, DailyKey(call, Key(gacha, "discount")));
         Require(call.player.paidGems >= price.Int("discount"), "1412", "付費寶石不足。");
         call.player.paidGems -= price.Int("discount");
     }
@@ -191,7 +191,7 @@ std::string Pay(Call& call, Row gacha, const std::string& priceType, int draws)
     else if (priceType == "free")
     {
         Require(draws == 1 && HasFreeDraw(call, gacha), "1502", "今天的免費轉蛋已經用過了。");
-        ++call.player.counts[DailyKey(call, Key(gacha, "free"))];
+        ++CountInPeriod(call.player, DailyKey(call, Key(gacha, "free")));
     }
     else if (priceType == "medal")
         payTicket("gacha_limited_medal_001", CommonTicket);

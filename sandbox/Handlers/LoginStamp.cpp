@@ -31,7 +31,7 @@ JsonObject Stamp(Call& call)
 {
     const Row card = call.masters.Table("loginstamp").Find(CardList, "cd", call.data.Text("loginstamp_cd"));
     const std::vector<Row> panels = card.List("panels");
-    if (!panels.empty() && call.player.counts[DailyKey(call, StampsKey(card))]++ == 0)
+    if (!panels.empty() && CountInPeriod(call.player, DailyKey(call, StampsKey(card)))++ == 0)
         GrantBonus(call, panels[call.player.counts[StampsKey(card)]++ % panels.size()]);
     return {};
 }

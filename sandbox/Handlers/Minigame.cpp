@@ -225,7 +225,7 @@ JsonObject Exec(Call& call, const Game& game)
     stamina.Spend(plays * StaminaPerPlay, call.now);
 
     const Rental rental = RentalOf(call, call.data.Text("friend_search_code"));
-    call.player.counts[RentedKey(call, rental.neighbour->searchCode)] += 1;
+    CountInPeriod(call.player, RentedKey(call, rental.neighbour->searchCode)) += 1;
     const std::int64_t charm = DeckCharm(call, deck) + RentalCharm(call, rental);
     const auto gold = static_cast<std::int64_t>(static_cast<double>(GoldOf(charm) * plays) * fever.gold);
     const auto points = static_cast<std::int64_t>(static_cast<double>(PointsOfCharm(charm) * plays) * fever.points);

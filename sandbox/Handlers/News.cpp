@@ -43,9 +43,12 @@ JsonObject List(Call& call)
                         {"posts", JsonArray(posts.begin() + first, posts.begin() + std::min(total, first + limit))}}}};
 }
 
+/// Only a post of the catalogue is marked, so that made-up ones leave nothing behind.
 JsonObject Read(Call& call)
 {
-    call.player.counts[ReadKey(call.data.Int("id"))] = 1;
+    const std::int64_t id = call.data.Int("id");
+    if (std::ranges::any_of(call.masters.Table("catalog").List("news"), [&](Row post) { return post.Int("id") == id; }))
+        call.player.counts[ReadKey(id)] = 1;
     return {};
 }
 
@@ -62,7 +65,9 @@ JsonObject PrivateList(Call& call)
 
 JsonObject PrivateRead(Call& call)
 {
-    call.player.counts["private_news/" + call.data.Text("private_news_cd")] = 1;
+    const std::string code = call.data.Text("private_news_cd");
+    if (call.masters.Table("private_news").Find("posts", "private_news_cd", code))
+        call.player.counts["private_news/" + code] = 1;
     return {};
 }
 

@@ -2,6 +2,8 @@
 #include "sandbox/Economy.h"
 #include "sandbox/Handlers/Handlers.h"
 
+#include <set>
+
 namespace Sandbox
 {
 namespace
@@ -101,6 +103,22 @@ bool Waiting(const Call& call, const std::string& type)
     });
 }
 
+/// Keeps the latest `MostHistory` received presents of each type, the history's.
+void ForgetOldReceipts(Call& call)
+{
+    std::vector<const Present*> received;
+    for (const Present& present : call.player.presents)
+        if (present.receivedAt != 0)
+            received.push_back(&present);
+    std::ranges::stable_sort(received, std::greater(), &Present::receivedAt);
+    std::map<std::string, std::size_t> kept;
+    std::set<std::int64_t> forgotten;
+    for (const Present* present : received)
+        if (++kept[call.masters.Present(present->code).Text("type")] > MostHistory)
+            forgotten.insert(present->id);
+    std::erase_if(call.player.presents, [&](const Present& present) { return forgotten.contains(present.id); });
+}
+
 JsonObject Receive(Call& call)
 {
     JsonObject counts;
@@ -128,6 +146,7 @@ JsonObject Receive(Call& call)
         ++counts.emplace(KindOf(call.masters, master), 0).first->value().as_int64();
         ++received;
     }
+    ForgetOldReceipts(call);
     const bool isAllDone = errors.empty() && !Waiting(call, call.data.Text("present_type"));
     const int status = received == 0 ? DidNot : isAllDone ? Did : Remain;
     return {{"status", status},

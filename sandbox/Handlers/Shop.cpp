@@ -35,10 +35,21 @@ JsonObject UseItem(Call& call)
     return result;
 }
 
+bool IsDaily(Row offer)
+{
+    return offer.Text("constraint_type") == "daily";
+}
+
 std::string BoughtKey(const Call& call, Row offer)
 {
     const std::string key = "bought/" + offer.Text("shop_item_cd");
-    return offer.Text("constraint_type") == "daily" ? DailyKey(call, key) : key;
+    return IsDaily(offer) ? DailyKey(call, key) : key;
+}
+
+std::int64_t& BoughtCount(Call& call, Row offer)
+{
+    const std::string key = BoughtKey(call, offer);
+    return IsDaily(offer) ? CountInPeriod(call.player, key) : call.player.counts[key];
 }
 
 JsonObject Limits(Call& call)
@@ -65,7 +76,7 @@ void BuyItem(Call& call, Row offer, std::int64_t count, bool withGold)
     Require(offer && offer.Int("start") <= call.now, "1401", "目前沒有販售這項商品。");
     Require(offer.Int("end") == 0 || call.now <= offer.Int("end"), "1402", "販售期間已經結束。");
     Require(count >= 1 && count <= offer.Int("one_time_limit_count"), "1403", "超過單次可購買的數量。");
-    const std::int64_t bought = call.player.counts[BoughtKey(call, offer)] += count;
+    const std::int64_t bought = BoughtCount(call, offer) += count;
     Require(offer.Int("limit_count") == 0 || bought <= offer.Int("limit_count"), "1403", "已達購買上限。");
     PayFor(call, offer, count, withGold);
 
@@ -456,7 +467,7 @@ JsonObject ListCombinedsale(Call& call)
 
 void GrantSubscriberBonus(Call& call)
 {
-    if (Peek(call.player.counts, Subscribed) == 0 || call.player.counts[DailyKey(call, DailyCount)]++ > 0)
+    if (Peek(call.player.counts, Subscribed) == 0 || CountInPeriod(call.player, DailyKey(call, DailyCount))++ > 0)
         return;
     ++call.player.counts[DailyCount];
     call.player.counts[DailyUnseen] = 1;

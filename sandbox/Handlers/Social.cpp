@@ -135,6 +135,7 @@ JsonObject SendMessage(Call& call)
     Require(text.find("管理員") == std::string::npos, "0203", "留言裡有無法使用的詞。");
     const std::int64_t id = call.player.social.messages.empty() ? 1 : call.player.social.messages.back().id + 1;
     call.player.social.messages.push_back({id, neighbour->searchCode, text, call.now, true});
+    KeepNewest(call.player.social.messages, MostHistory, [](const Message&) { return true; });
     return {{"message_id", id}};
 }
 

@@ -4,9 +4,13 @@
 #include "Engine/Data/Record.h"
 #include "Support/EngineTest.h"
 #include "sandbox/Economy.h"
+#include "sandbox/Handlers/Events.h"
 #include "sandbox/Store.h"
 
 #include <sqlite3.h>
+
+#include <future>
+#include <thread>
 
 namespace Sandbox
 {
@@ -523,6 +527,125 @@ TEST_F(SandboxGame, ProfileTextsAreRefusedBeyondTheClientsOwnLimits)
     // Compared whole, so that a failure does not print megabytes.
     EXPECT_TRUE(Me().birthday == "1231");
     EXPECT_TRUE(Me().introduction == "早安\u00A0港口\n晚安");
+}
+
+TEST_F(SandboxGame, AHistoryKeepsItsLatestHundredEntriesOfEachKind)
+{
+    Do("friend/follow", {{"friend_list", JsonArray{JsonObject{{"friend_search_code", "H0000101"}}}}});
+    for (int batch = 0; batch < 8; ++batch)
+    {
+        std::vector<Action> messages;
+        for (int message = 0; message < 20; ++message)
+            messages.push_back(
+                {"friendmessage/send",
+                 {{"friend_search_code", "H0000101"}, {"message", std::to_string(batch * 20 + message)}}});
+        EXPECT_EQ(Row(game.Answer(Api::User, device, messages))["header"].Text("status"), "200");
+    }
+    const Json messages = Do("friendmessage/list", {{"message_key", 1}});
+    const auto listed = Row(messages).List("message_list");
+    ASSERT_EQ(listed.size(), MostHistory);
+    EXPECT_EQ(listed.front().Text("message_text"), "159");
+    EXPECT_EQ(listed.back().Text("message_text"), "60");
+
+    const std::string eventKey =
+        KeyOf(CollectEvent, game.Tables().Table("collect").Find("collect_mst_list", "event_cd", "event_2"));
+    game.Edit(device, [&](Call& call) {
+        for (int gain = 0; gain < 150; ++gain)
+            RecordCollectGain(call, call.player.events[eventKey], "login", 1);
+        for (int exchanged = 0; exchanged < 120; ++exchanged)
+            call.player.exchanges.push_back({.exchangeCd = "exchange_1", .at = call.now - 1000 + exchanged});
+        call.player.exchanges.push_back({.exchangeCd = "exchange_other"});
+        call.player.items["nml_exchange_coupon_001_001"] = 1;
+        for (int received = 0; received < 120; ++received)
+        {
+            SendPresent(call, "gems_50");
+            call.player.presents.back().receivedAt = call.now - 1000 + received;
+        }
+        SendPresent(call, "gold_500");
+        SendPresent(call, "gold_500");
+    });
+    const Json gains = Do("collect/item/history", {{"event_cd", "event_2"}});
+    const auto gained = Row(gains).List("history");
+    ASSERT_EQ(gained.size(), MostHistory);
+    EXPECT_EQ(gained.front().Int("total_count_after"), gained.back().Int("total_count_before") + 100);
+
+    Do("exchange/exec", {{"exchange_item_cd", "exchange_gems"}, {"exchange_count", 1}});
+    const Json exchanges = Do("exchange/history", {{"exchange_cd", "exchange_1"}});
+    const auto exchanged = Row(exchanges).List("exchange_history_list");
+    ASSERT_EQ(exchanged.size(), MostHistory);
+    EXPECT_EQ(exchanged.front().Text("exchange_item_cd"), "exchange_gems");
+    EXPECT_EQ(exchanged.back().Int("history_date"), Noon - 1000 + 21);
+    EXPECT_EQ(std::ranges::count(Me().exchanges, "exchange_other", &ExchangeRecord::exchangeCd), 1);
+
+    const Json box = Do("present/list");
+    const auto waiting = Row(box).List("present_list");
+    const std::int64_t newest = waiting.back().Int("user_present_id");
+    Do("present/receive",
+       {{"present_list", JsonArray{JsonObject{{"user_present_id", newest}}}}, {"present_type", "item"}});
+    const Json history = Do("present/history", {{"present_type", "item"}});
+    const auto received = Row(history).List("present_history_list");
+    EXPECT_EQ(received.size(), MostHistory);
+    EXPECT_EQ(std::ranges::count(Me().presents, 0, &Present::receivedAt), std::ssize(waiting) - 1)
+        << "What waits in the box stays.";
+}
+
+TEST_F(SandboxGame, CountsForgetTheDaysGoneAndReadMarksOnlyWhatTheCatalogueHas)
+{
+    const auto keysStarting = [&](std::string_view stem) {
+        return std::ranges::count_if(Me().counts, [&](const auto& count) { return count.first.starts_with(stem); });
+    };
+    game.Edit(device, [](Call& call) { call.player.items["nml_exchange_coupon_001_001"] = 10; });
+    for (int day = 0; day < 3; ++day)
+    {
+        Do("adnetwork/save", {{"adnetwork_cd", "advert_minigame"}});
+        Do("exchange/exec", {{"exchange_item_cd", "exchange_bread_daily"}, {"exchange_count", 1}});
+        game.AdvanceClock(Day);
+    }
+    EXPECT_EQ(keysStarting("advert/"), 1);
+    EXPECT_EQ(keysStarting("exchange/exchange_bread_daily/"), 1);
+
+    const auto before = Me().counts;
+    Do("news/read", {{"id", 987654}});
+    Do("privatenews/read", {{"private_news_cd", "made_up"}});
+    Do("chara/announce/save", {{"announce_cd", "made_up"}, {"announce_panel_cd", "made_up"}});
+    EXPECT_EQ(Me().counts, before);
+}
+
+TEST_F(SandboxGame, APlayersWaitingBatchesTakeTheGameInTurnWithAnotherPlayersRatherThanAllAheadOfIt)
+{
+    const std::string other = "DEVICE-B";
+    Do("user/status");
+    game.Answer(Api::User, other, {{"user/status", {}}});
+
+    // The game is held while eight batches of one player and then one of another come.
+    std::promise<void> held, released;
+    std::thread holder([&] {
+        game.Edit(device, [&](Call&) {
+            held.set_value();
+            released.get_future().wait();
+        });
+    });
+    held.get_future().wait();
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> batches;
+    for (int batch = 0; batch < 8; ++batch)
+        batches.emplace_back([&] {
+            game.Answer(Api::User, device, {{"user/status", {}}});
+            ++answered;
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int answeredBefore = -1;
+    std::thread another([&] {
+        game.Answer(Api::User, other, {{"user/status", {}}});
+        answeredBefore = answered;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    released.set_value();
+    for (std::thread& thread : batches)
+        thread.join();
+    another.join();
+    holder.join();
+    EXPECT_LE(answeredBefore, 2);
 }
 
 TEST_F(SandboxGame, OnlyAnIdentityOfTheClientsFormNamesADevice)
