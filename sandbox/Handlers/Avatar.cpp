@@ -241,6 +241,7 @@ JsonObject SaveFavoriteName(Call& call)
     const std::string name = call.data.Text("name");
     Require(!name.empty(), "0201", "請輸入名稱。");
     Require(Engine::Unicode::ToUtf32(name).size() <= MostNameLength, "0202", "名稱最多十個字。");
+    Require(IsPlainText(name), "0203", "名稱裡有無法使用的字。");
     SlotOf(call.player, call.data.Int<int>("favorite_no")).name = name;
     return {};
 }

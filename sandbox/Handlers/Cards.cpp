@@ -152,6 +152,7 @@ JsonObject SaveDeckName(Call& call)
     const std::string name = call.data.Text("name");
     Require(!name.empty(), "0201", "請輸入牌組名稱。");
     Require(Unicode::Utf16Length(name) <= LongestDeckName, "0202", "牌組名稱太長了。");
+    Require(IsPlainText(name), "0203", "牌組名稱裡有無法使用的字。");
     Require(name.find("管理員") == std::string::npos, "0203", "這個名稱無法使用。");
     DeckNumbered(call, call.data.Int("deck_no")).name = name;
     return {};

@@ -58,6 +58,11 @@ inline Handlers AllHandlers()
     return all;
 }
 
+/// Whether a name or an introduction that a player gives holds only what is shown as it stands: no NUL or other control
+/// character (but line breaks where `lineBreaks` allows them), and none of the marks that turn or embed the direction
+/// of the text after them, by which a name could pass for another.
+bool IsPlainText(std::string_view text, bool lineBreaks = false);
+
 /// The personal sets that the home page offers for real money.
 JsonArray HomeSetOffers(const Call& call);
 /// The sets promoted right after a draw.

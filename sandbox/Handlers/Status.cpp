@@ -168,6 +168,7 @@ JsonObject SaveIntroduction(Call& call)
     const std::string introduction = call.data.Text("introduction");
     Require(!Strings::IsBlank(introduction), "0201", "請輸入自我介紹。");
     Require(FitsItsField(introduction), "0202", "自我介紹太長了。");
+    Require(IsPlainText(introduction, true), "0203", "自我介紹裡有無法使用的字。");
     Require(introduction.find("管理員") == std::string::npos, "0203", "自我介紹裡有無法使用的詞。");
     call.player.introduction = introduction;
     return {};

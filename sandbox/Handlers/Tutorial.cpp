@@ -12,6 +12,17 @@ namespace
 
 constexpr int LongestName = 6;
 
+bool IsControl(char32_t letter)
+{
+    return letter < U' ' || (letter >= 0x7F && letter < 0xA0);
+}
+
+/// The embeddings, overrides and isolates of the bidirectional algorithm, and their ends.
+bool TurnsDirection(char32_t letter)
+{
+    return (letter >= 0x202A && letter <= 0x202E) || (letter >= 0x2066 && letter <= 0x2069);
+}
+
 JsonObject GameStart(Call& call)
 {
     const Time lastStart = std::exchange(call.player.lastStart, call.now);
@@ -38,8 +49,9 @@ JsonObject SaveName(Call& call)
     Require(!Strings::IsBlank(name), "0201", "請輸入名字。");
     Require(Unicode::Utf16Length(name) <= LongestName, "0202", "名字太長了。");
     // The client refuses any character outside the basic plane, as most emoji are.
-    Require(std::ranges::all_of(Unicode::ToUtf32(name), [](char32_t letter) { return letter <= 0xFFFF; }), "0203",
-            "名字裡有無法使用的字。");
+    Require(std::ranges::all_of(Unicode::ToUtf32(name), [](char32_t letter) { return letter <= 0xFFFF; }) &&
+                IsPlainText(name),
+            "0203", "名字裡有無法使用的字。");
     Require(name.find("管理員") == std::string::npos, "0203", "這個名字無法使用。");
     call.player.nickname = name;
     return {};
@@ -74,6 +86,13 @@ JsonObject SaveFirstUse(Call& call)
     return {{"present_list", presents}};
 }
 
+}
+
+bool IsPlainText(std::string_view text, bool lineBreaks)
+{
+    return std::ranges::none_of(Unicode::ToUtf32(text), [&](char32_t letter) {
+        return (IsControl(letter) && !(lineBreaks && letter == U'\n')) || TurnsDirection(letter);
+    });
 }
 
 Handlers TutorialHandlers()

@@ -502,6 +502,7 @@ TEST_F(SandboxGame, ProfileTextsAreRefusedBeyondTheClientsOwnLimits)
         const char* key;
         std::string text;
         const char* status;
+        JsonObject also = {};
     } cases[] = {
         {"user/saveintroduction", "introduction", repeated("海", 40), "200"},
         {"user/saveintroduction", "introduction", "早安\u00A0港口\n晚安", "200"},
@@ -521,9 +522,29 @@ TEST_F(SandboxGame, ProfileTextsAreRefusedBeyondTheClientsOwnLimits)
         {"user/savename", "name", "阿海", "200"},
         {"user/savename", "name", "\u3000 ", "0201"},
         {"user/savename", "name", "阿海\U0001F30A", "0203"},
+        // Nothing that is not shown as it stands, nor what turns the direction of the text after it.
+        {"user/savename", "name", std::string("阿\0海", 7), "0203"},
+        {"user/savename", "name", "阿\t海", "0203"},
+        {"user/savename", "name", "阿\n海", "0203"},
+        {"user/savename", "name", "阿\u0085海", "0203"},
+        {"user/savename", "name", "\u202E海阿", "0203"},
+        {"user/savename", "name", "\u202D海阿", "0203"},
+        {"user/savename", "name", "阿\u2067海", "0203"},
+        {"user/saveintroduction", "introduction", std::string("早安\0港口", 13), "0203"},
+        {"user/saveintroduction", "introduction", "早安\x1B[2J", "0203"},
+        {"user/saveintroduction", "introduction", "早安\r\n港口", "0203"},
+        {"user/saveintroduction", "introduction", "早安\u202E口港", "0203"},
+        {"user/saveintroduction", "introduction", "早安\u202A港口\u202C", "0203"},
+        {"deck/savename", "name", "\u202E組牌", "0203", {{"deck_no", 1}}},
+        {"avatar/favorite/savename", "name", "海邊\u0007", "0203", {{"favorite_no", 1}}},
     };
-    for (const auto& [action, key, text, status] : cases)
-        EXPECT_EQ(StatusOf(action, {{key, text}}), status) << action << " " << text.substr(0, 20);
+    for (const auto& [action, key, text, status, also] : cases)
+    {
+        JsonObject data = also;
+        data[key] = text;
+        EXPECT_EQ(StatusOf(action, data), status) << action << " " << text.substr(0, 20);
+    }
+    EXPECT_EQ(Me().nickname, "阿海");
     // Compared whole, so that a failure does not print megabytes.
     EXPECT_TRUE(Me().birthday == "1231");
     EXPECT_TRUE(Me().introduction == "早安\u00A0港口\n晚安");
