@@ -1,3 +1,4 @@
+#include "App/Avatar/AvatarCaptureController.h"
 #include "App/Avatar/AvatarDataManager.h"
 #include "App/Avatar/AvatarSellSceneController.h"
 #include "App/Avatar/AvatarTopSceneController.h"
@@ -11,6 +12,7 @@
 #include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Paths.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Journeys/Journey.h"
@@ -19,6 +21,8 @@
 #include "Vestra/Sounds/MiddlewareManager.h"
 #include "sandbox/Economy.h"
 #include "tools/playtest/View.h"
+
+#include <set>
 
 using namespace App;
 using testing::Contains;
@@ -219,6 +223,27 @@ TEST_F(AvatarJourney, AResetBringsBackThePartnerTheSceneStartedWithInItsOutfit)
         EXPECT_EQ(cell->isCheckObject->IsActive(), cell->CharaCd() == "1") << cell->CharaCd();
     EXPECT_TRUE(PartnerShows("pav_coat_01"));
     EXPECT_FALSE(PartnerShows("pav_hair_2"));
+}
+
+TEST_F(AvatarJourney, EachCategoryShowsAnIconOfItsOwn)
+{
+    for (const char* scene : {"MyAvatarClothesScene", "PartnerAvatarClothesScene", "RoomAvatarClothesScene"})
+    {
+        Enter(scene);
+        std::set<const Sprite*> icons;
+        int categories = 0;
+        for (const auto& item : player.FindShown<Avatar::AvatarCategoryButtonItem>())
+        {
+            if (item->category == Api::AvatarMst::Category::None)
+                continue;
+            ++categories;
+            const Ref<Image> icon = item->iconImage.As<Image>();
+            ASSERT_TRUE(icon && icon->GetSprite()) << scene;
+            icons.insert(icon->GetSprite().get());
+        }
+        EXPECT_GT(categories, 1) << scene;
+        EXPECT_EQ(static_cast<int>(icons.size()), categories) << scene;
+    }
 }
 
 TEST_F(AvatarJourney, TheSortButtonHoldsItsWholeLabel)

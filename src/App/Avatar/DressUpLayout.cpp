@@ -30,13 +30,35 @@ std::string CategoryKey(Category category)
     return AvatarConst::GetCategoryCsvKey(category);
 }
 
-/// The icon of the avatar that a category dresses; the button greys it when there is nothing in it.
+struct CategoryLook
+{
+    Category category;
+    std::string_view icon;
+};
+
+/// The player's and the partner's categories of one kind share an icon.
+constexpr std::array CategoryLooks{
+    CategoryLook{Category::mav_00, "icon_wear_all"},       CategoryLook{Category::pav_00, "icon_wear_all"},
+    CategoryLook{Category::mav_01, "icon_wear_body"},      CategoryLook{Category::pav_01, "icon_wear_body"},
+    CategoryLook{Category::mav_02, "icon_wear_hair"},      CategoryLook{Category::pav_02, "icon_wear_hair"},
+    CategoryLook{Category::mav_03, "icon_wear_hat"},       CategoryLook{Category::pav_03, "icon_wear_hat"},
+    CategoryLook{Category::mav_04, "icon_wear_hairpin"},   CategoryLook{Category::mav_05, "icon_wear_dress"},
+    CategoryLook{Category::mav_06, "icon_wear_top"},       CategoryLook{Category::pav_04, "icon_wear_top"},
+    CategoryLook{Category::mav_07, "icon_wear_bottom"},    CategoryLook{Category::pav_05, "icon_wear_bottom"},
+    CategoryLook{Category::mav_08, "icon_wear_shoes"},     CategoryLook{Category::pav_06, "icon_wear_shoes"},
+    CategoryLook{Category::mav_09, "icon_wear_coat"},      CategoryLook{Category::pav_07, "icon_wear_coat"},
+    CategoryLook{Category::mav_10, "icon_wear_accessory"}, CategoryLook{Category::pav_08, "icon_wear_accessory"},
+    CategoryLook{Category::pav_09, "icon_wear_outfit"},    CategoryLook{Category::rav_01, "icon_room_background"},
+    CategoryLook{Category::rav_02, "icon_room_furniture"}, CategoryLook{Category::rav_03, "icon_room_ornament"},
+    CategoryLook{Category::rav_04, "icon_room_plant"},     CategoryLook{Category::rav_05, "icon_room_wall"},
+    CategoryLook{Category::rav_06, "icon_room_rug"},       CategoryLook{Category::rav_07, "icon_room_season"},
+};
+
+/// The icon of what a category holds; the button greys it when there is nothing in it.
 std::string_view CategoryIcon(Category category)
 {
-    const std::string name = Api::AvatarMst::CategoryName(category);
-    if (name.starts_with("rav"))
-        return "icon_room";
-    return name.starts_with("pav") ? "icon_partner" : "icon_avatar";
+    const auto look = std::ranges::find(CategoryLooks, category, &CategoryLook::category);
+    return look == CategoryLooks.end() ? "icon_avatar" : look->icon;
 }
 
 Node ButtonFace(std::string_view key, const Node& icon)
