@@ -73,8 +73,12 @@ JsonObject FirstUses(Call& call)
 JsonObject SaveFirstUse(Call& call)
 {
     const std::string key = call.data.Text("key_name");
-    const Row gift = call.masters.Table("first_use").Find("gifts", "key", key);
+    const Row table = call.masters.Table("first_use");
+    const Row gift = table.Find("gifts", "key", key);
     JsonArray presents;
+    // Only a key of the client's own list is kept, so that made-up ones leave nothing behind.
+    if (std::ranges::none_of(table.List("keys"), [&](Row known) { return known.Text() == key; }))
+        return {{"present_list", presents}};
     if (AddOnce(call.player.firstUses, key) && gift)
     {
         const std::string itemCd = gift.Text("item_cd");

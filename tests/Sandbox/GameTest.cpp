@@ -610,7 +610,7 @@ TEST_F(SandboxGame, AHistoryKeepsItsLatestHundredEntriesOfEachKind)
         << "What waits in the box stays.";
 }
 
-TEST_F(SandboxGame, CountsForgetTheDaysGoneAndReadMarksOnlyWhatTheCatalogueHas)
+TEST_F(SandboxGame, CountsForgetTheDaysGoneAndMarksAreKeptOnlyOfWhatTheCatalogueHas)
 {
     const auto keysStarting = [&](std::string_view stem) {
         return std::ranges::count_if(Me().counts, [&](const auto& count) { return count.first.starts_with(stem); });
@@ -625,11 +625,16 @@ TEST_F(SandboxGame, CountsForgetTheDaysGoneAndReadMarksOnlyWhatTheCatalogueHas)
     EXPECT_EQ(keysStarting("advert/"), 1);
     EXPECT_EQ(keysStarting("exchange/exchange_bread_daily/"), 1);
 
-    const auto before = Me().counts;
+    game.Edit(device, [](Call& call) { call.player.firstUses.clear(); });
+    const Player before = Me();
     Do("news/read", {{"id", 987654}});
     Do("privatenews/read", {{"private_news_cd", "made_up"}});
     Do("chara/announce/save", {{"announce_cd", "made_up"}, {"announce_panel_cd", "made_up"}});
-    EXPECT_EQ(Me().counts, before);
+    Do("tutorial/savefirstuse", {{"key_name", "madeUpFlg"}});
+    EXPECT_EQ(Me().counts, before.counts);
+    EXPECT_EQ(Me().firstUses, before.firstUses);
+    Do("tutorial/savefirstuse", {{"key_name", "likeListFlg"}});
+    EXPECT_TRUE(Has(Me().firstUses, "likeListFlg"));
 }
 
 TEST_F(SandboxGame, APlayersWaitingBatchesTakeTheGameInTurnWithAnotherPlayersRatherThanAllAheadOfIt)
