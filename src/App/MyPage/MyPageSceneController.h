@@ -175,7 +175,6 @@ public:
         static constexpr char Error05[] = "COMBINED_SALE_SHOP_ERROR_05";
         static constexpr char Error06[] = "COMBINED_SALE_SHOP_ERROR_06";
         static constexpr char Error07[] = "COMBINED_SALE_SHOP_ERROR_07";
-        static constexpr char Error10[] = "COMBINED_SALE_SHOP_ERROR_10";
         static constexpr char Error11[] = "COMBINED_SALE_SHOP_ERROR_11";
         static constexpr char Error13[] = "COMBINED_SALE_SHOP_ERROR_13";
         static constexpr char Error14[] = "COMBINED_SALE_SHOP_ERROR_14";
