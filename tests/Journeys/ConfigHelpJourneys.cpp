@@ -1,3 +1,4 @@
+#include "App/Common/Api/Response/Shop.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/ConfigHelp/ConfigHelpSceneController.h"
 #include "Journeys/Journey.h"
@@ -13,9 +14,9 @@ namespace
 
 TEST(ConfigHelp, ThePurchaseCodeIsFourTimesTheCashAndFour)
 {
-    EXPECT_EQ(ConfigHelp::PurchaseCode(0), 4);
-    EXPECT_EQ(ConfigHelp::PurchaseCode(25), 104);
-    EXPECT_EQ(ConfigHelp::PurchaseCode(0x40000000), 4) << "It wraps in 32 bits.";
+    EXPECT_EQ(Common::Api::PurchaseCode(0), 4);
+    EXPECT_EQ(Common::Api::PurchaseCode(25), 104);
+    EXPECT_EQ(Common::Api::PurchaseCode(0x40000000), 4) << "It wraps in 32 bits.";
 }
 
 TEST(ConfigHelp, ANameStaysOnePathSegment)

@@ -1,5 +1,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "Journeys/Journey.h"
+#include "Platform/Browser.h"
+#include "Platform/Desktop/DesktopSharing.h"
 #include "Platform/Desktop/DesktopStore.h"
 #include "Platform/Store.h"
 #include "tools/playtest/SetOffers.h"
@@ -47,6 +49,16 @@ TEST_F(PassShopJourney, ThePassIsBoughtAndItsDaysShowWhenTheShopOpensAgain)
     player.UntilText("通行證還有 30 天");
     EXPECT_FALSE(player.CanTap("Purchase"));
     EXPECT_TRUE(player.Sees("已購買"));
+}
+
+TEST_F(PassShopJourney, TheContactPageIsToldATotalTooLargeForItsFigureWrappedRoundAsTheSettingsPageTellsIt)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.counts["cash"] = 0x7FFFFFFF; });
+    player.Open(PassShop);
+    player.Tap("Contact");
+    const auto& browser = dynamic_cast<Platform::Desktop::DesktopSharing&>(Resolve<Platform::IBrowser>());
+    player.Until("the browser", [&] { return !browser.openedAddresses.empty(); });
+    EXPECT_THAT(browser.openedAddresses.back(), testing::EndsWith("/0/"));
 }
 
 TEST_F(PassShopJourney, APassBoughtBeforeTheClientWasKilledIsRelayedWhenTheShopOpens)

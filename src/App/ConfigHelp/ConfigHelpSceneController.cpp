@@ -40,23 +40,17 @@ void OpenInBrowser(const std::string& url)
 
 }
 
-std::int32_t PurchaseCode(int purchaseCash)
-{
-    // Worked out in 32 bits, as the pages expect, wrapping rather than overflowing.
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(purchaseCash) * 4u + 4u);
-}
-
 std::string SupportAddress(const std::string& contactUrl, const std::string& searchCode, const std::string& nickname,
                            int purchaseCash)
 {
-    return fmt::format("{}{}/{}/{}/", contactUrl, searchCode, PathSegment(nickname), PurchaseCode(purchaseCash));
+    return fmt::format("{}{}/{}/{}/", contactUrl, searchCode, PathSegment(nickname), Api::PurchaseCode(purchaseCash));
 }
 
 std::string AccountDeleteAddress(const std::string& siteUrl, const std::string& searchCode, const std::string& name,
                                  int purchaseCash)
 {
     return fmt::format("{}accountdelete/index.html?/{}/{}/{}", siteUrl, searchCode, PathSegment(name),
-                       PurchaseCode(purchaseCash));
+                       Api::PurchaseCode(purchaseCash));
 }
 
 Routine ConfigHelpSceneController::Initialize()

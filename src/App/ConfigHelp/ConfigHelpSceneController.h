@@ -13,8 +13,6 @@ namespace App::ConfigHelp
 
 class SettingSoundModalController;
 
-/// The number that the contact and account-deletion pages are given for the player's purchases.
-std::int32_t PurchaseCode(int purchaseCash);
 /// The address of the support page for this player.
 std::string SupportAddress(const std::string& contactUrl, const std::string& searchCode, const std::string& nickname,
                            int purchaseCash);

@@ -2,6 +2,7 @@
 
 #include "App/Common/Api/Request/ShopRequests.h"
 #include "App/Common/Api/Request/UserRequests.h"
+#include "App/Common/Api/Response/Shop.h"
 #include "App/Common/Manager/SystemSoundManager.h"
 #include "App/Common/UI/UI.h"
 #include "App/Navigation/MyPage.h"
@@ -25,10 +26,6 @@ using Purpose = Api::ShopListBillingProduct::PurchaseType;
 
 constexpr char ShopBgm[] = "1027";
 
-// Agreed with the contact page, so that the total does not show at a glance.
-constexpr int PurchaseMultiplier = 4;
-constexpr int PurchaseAddend = 4;
-
 }
 
 std::vector<BillingProductInfo> MonthlySpecialShopRootController::PassProducts(std::vector<BillingProductInfo> products)
@@ -43,8 +40,7 @@ std::string MonthlySpecialShopRootController::ContactAddress(const std::string& 
                                                              const std::string& playerName, int purchaseCash)
 {
     return fmt::format("{}{}/{}/{}/", contactUrl, Url::EscapeData(friendSearchCode),
-                       Url::EscapeData(playerName.empty() ? NoNameText : playerName),
-                       purchaseCash * PurchaseMultiplier + PurchaseAddend);
+                       Url::EscapeData(playerName.empty() ? NoNameText : playerName), Api::PurchaseCode(purchaseCash));
 }
 
 Routine MonthlySpecialShopRootController::Init()

@@ -94,6 +94,11 @@ BOOST_DESCRIBE_STRUCT(ShopListBillingProduct::BillingProductInfo, (),
 BOOST_DESCRIBE_STRUCT(ShopListBillingProduct, (), (message, billingproducts))
 BOOST_DESCRIBE_STRUCT(PurchaseInfo, (), (purchase_cash))
 
+std::int32_t PurchaseCode(int purchaseCash)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(purchaseCash) * 4u + 4u);
+}
+
 }
 
 RECORD_READER(App::Common::Api::ShopItem);

@@ -183,4 +183,8 @@ struct PurchaseInfo
     int purchase_cash = 0;
 };
 
+/// The number that the contact and account-deletion pages are given for the player's purchases: four times the total
+/// and four, worked out in 32 bits as the pages expect, wrapping round rather than overflowing.
+std::int32_t PurchaseCode(int purchaseCash);
+
 }
