@@ -39,7 +39,11 @@ std::string OwnCode()
 
 bool FriendSearchSceneController::IsWellFormedCode(std::string_view code)
 {
-    return !code.empty() && std::ranges::all_of(code, [](unsigned char c) { return std::isalnum(c) != 0; });
+    // Not the locale's letters, which may reach beyond ASCII: a code is made of these alone.
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return !code.empty() && std::ranges::all_of(code, isLetterOrDigit);
 }
 
 // Loading
