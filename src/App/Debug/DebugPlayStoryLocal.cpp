@@ -213,6 +213,17 @@ bool DebugPlayStoryModeLocalController::IsPlainName(std::string_view name)
     });
 }
 
+std::vector<std::string> DebugPlayStoryModeLocalController::PlayableNames(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (const std::string name = entry.path().stem().string();
+            entry.path().extension() == ".json" && IsPlainName(name))
+            names.push_back(name);
+    return names;
+}
+
 void DebugPlayStoryModeLocalController::OnEnabled()
 {
     fileNameField->SetEnabled(true);
@@ -225,13 +236,8 @@ void DebugPlayStoryModeLocalController::Reload()
     for (const Ref<SceneObject>& child : listParent->Children())
         if (child != buttonTemplate->Owner())
             Destroy(child);
-    std::error_code ignored;
-    const auto folder = DebugPlayStoryLocalController::BaseFolder() / ResourcesPath;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+    for (const std::string& name : PlayableNames(DebugPlayStoryLocalController::BaseFolder() / ResourcesPath))
     {
-        if (entry.path().extension() != ".json")
-            continue;
-        const std::string name = entry.path().stem().string();
         const Ref<CommonButton> button = Instantiate(buttonTemplate, listParent);
         button->Owner()->SetActive(true);
         button->SetText(name);

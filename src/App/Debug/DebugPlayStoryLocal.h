@@ -90,6 +90,9 @@ public:
     static std::string SceneCodeOf(std::string_view name, std::string_view number);
     /// Letters, digits, "_" and "-" only: a name never leaves the folder.
     static bool IsPlainName(std::string_view name);
+    /// The names of the recorded answers in the folder, in the order that it lists them: only those that can be
+    /// played, whose names are plain.
+    static std::vector<std::string> PlayableNames(const std::filesystem::path& folder);
 
     void Reload();
     void OnClickSelectFileButton(const std::string& name);

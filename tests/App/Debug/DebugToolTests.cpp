@@ -3,8 +3,11 @@
 #include "App/Debug/DebugPlayStoryLocal.h"
 #include "App/Debug/ModePanels.h"
 #include "App/Debug/SoundTestController.h"
+#include "Engine/Data/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace App::Debug;
 
@@ -29,6 +32,16 @@ TEST(DebugStoryPlay, OnlyAPlainNameIsJoinedToTheFolder)
         EXPECT_TRUE(DebugPlayStoryModeLocalController::IsPlainName(plain)) << plain;
     for (const char* unsafe : {"", "../x", "a/b", "..", "a.b", "/etc/passwd", "a b"})
         EXPECT_FALSE(DebugPlayStoryModeLocalController::IsPlainName(unsafe)) << unsafe;
+}
+
+TEST(DebugStoryPlay, OnlyTheRecordedAnswersThatCanBePlayedAreListed)
+{
+    const Engine::TemporaryFolder folder;
+    for (const char* file : {"1_a_1.json", "showcase-1.json", "a.b.json", "a b.json", "晴.json", "notes.txt"})
+        std::ofstream(folder.Path() / file) << "{}";
+    std::vector<std::string> listed = DebugPlayStoryModeLocalController::PlayableNames(folder.Path());
+    std::ranges::sort(listed);
+    EXPECT_EQ(listed, (std::vector<std::string>{"1_a_1", "showcase-1"}));
 }
 
 TEST(DebugStoryPlay, TheGmtTicketOfARecordedAnswerComesFirst)
