@@ -14,6 +14,8 @@ using Lines = std::vector<std::string_view>;
 /// One in so many is spoiled. A first run fetches dozens of files, and should get through now and then.
 constexpr unsigned ApiOdds = 12;
 constexpr unsigned FileOdds = 40;
+/// Of the faults that may befall a request, each spoiled answer counts as so many.
+constexpr unsigned SpoilingWeight = 2;
 /// Longer than the client waits for an answer.
 constexpr Sandbox::Time TimeOutSeconds = 65;
 
@@ -30,6 +32,42 @@ const Lines Refused{"not error recovery",
                     "OnPreBuySubscriptionRecoverableError",
                     "OnBuyPointRecoverableError",
                     "OnBuySubscriptionRecoverableError"};
+
+/// An answer that is no envelope gets the common notice.
+const Lines Unreadable{"API Call Error2: the answer from", "not error recovery", "想定外のエラー発生"};
+
+/// An answer spoiled on its way: the fault's command, its kinds to choose from, and the lines that it rightly causes.
+struct Spoiling
+{
+    std::string_view command;
+    std::vector<std::string_view> kinds;
+    Lines causes;
+};
+
+const Spoiling Garbage{"garbage", {}, Unreadable};
+/// A user answer reads as far as it goes, into values that may make no sense; see `NonsenseLines`.
+const Spoiling WrongShape{"shape", {"nulls", "lists", "fields", "types", "negative"}, {}};
+/// The request takes effect, so that the server may refuse its repeat.
+const std::vector<Spoiling> UserSpoilings{Garbage, WrongShape};
+const std::vector<Spoiling> MasterSpoilings{Garbage};
+
+/// What the client rightly logs when a user answer of the wrong shape has read into nonsense, by the beginning of the
+/// action.
+const std::pair<std::string_view, Lines> NonsenseLines[] = {
+    // A banner or notice whose action reads empty does nothing when tapped, and says so.
+    {"", {"There is no such action", "]のアクションの実行に失敗しました"}},
+    // The partner's code reads empty, and the texts of the reminders named by it are missing: the keys stand for them.
+    {"user/status",
+     {"Missing string key: LOCAL_NOTIFICATION_NO_LOGIN__1", "Missing string key: LOCAL_NOTIFICATION_NO_LOGIN__2",
+      "Missing string key: LOCAL_NOTIFICATION_NO_LOGIN__3"}},
+};
+
+std::string CommandOf(const Spoiling& spoiling, const std::string& target, std::mt19937& dice)
+{
+    if (spoiling.kinds.empty())
+        return fmt::format("{} {}", spoiling.command, target);
+    return fmt::format("{} {} {}", spoiling.command, spoiling.kinds[dice() % spoiling.kinds.size()], target);
+}
 
 /// The refusals that screens handle themselves, by the beginning of the action.
 const std::pair<std::string_view, std::vector<std::string_view>> HandledCodes[] = {
@@ -117,7 +155,9 @@ void Saboteur::OnRequest(const Sandbox::LoggedRequest& request)
     const auto holdFor = [&](Sandbox::Time seconds) {
         recoverAt = std::max(recoverAt.value_or(0), server.World().Now() + seconds);
     };
-    const unsigned kind = dice() % (isFile ? 12 : 20);
+    const bool isMaster = request.path.starts_with("/api/master/");
+    const std::vector<Spoiling>& spoilings = isMaster ? MasterSpoilings : UserSpoilings;
+    const unsigned kind = dice() % (isFile ? 12 : 20 + SpoilingWeight * spoilings.size());
     if (kind < 6)
     {
         Do("stall " + target, TimedOut);
@@ -136,10 +176,21 @@ void Saboteur::OnRequest(const Sandbox::LoggedRequest& request)
         Do(fmt::format("fail {} {}", target, RefusalOf(target, dice)), Refused);
     else if (kind == 18)
         Do(dice() % 2 == 0 ? "hash master" : "hash resource", {});
-    else
+    else if (kind == 19)
     {
         Do("maintenance on", {});
         holdFor(2);
+    }
+    else
+    {
+        const Spoiling& spoiling = spoilings[(kind - 20) / SpoilingWeight];
+        Do(CommandOf(spoiling, target, dice), spoiling.causes);
+        if (!isMaster)
+            excuses.insert(excuses.end(), Refused.begin(), Refused.end());
+        if (spoiling.command == WrongShape.command)
+            for (const auto& [prefix, lines] : NonsenseLines)
+                if (target.starts_with(prefix))
+                    excuses.insert(excuses.end(), lines.begin(), lines.end());
     }
 }
 
