@@ -127,6 +127,18 @@ TEST_F(AvatarJourney, ARefusedLoadEndsThePlayersDressUpBehindItsNotice)
     EXPECT_FALSE(player.CanTap("mav_03"));
 }
 
+/// A list that reads as nonsense, where the player wears no body, hung the room's loading for good.
+TEST_F(AvatarJourney, AnAvatarListOfTheWrongShapeEndsTheRoomsDressUpBehindTheNotice)
+{
+    server.Inject(Sandbox::Fault::Lists, "avatar/list");
+    player.AllowError("The avatar list has the player wear no body");
+    Enter("RoomAvatarClothesScene");
+    EXPECT_TRUE(player.CanTap("ForcedNotice/Center/Positive"));
+    EXPECT_TRUE(player.Sees("（錯誤代碼：-1）"));
+    EXPECT_EQ(player.Find<Avatar::RoomAvatarClothesSceneController>()->currentStatus,
+              Avatar::RoomAvatarClothesSceneController::Status::End);
+}
+
 TEST_F(AvatarJourney, ARefusedCharacterMasterEndsThePartnersDressUpBehindItsNotice)
 {
     server.World().Fail("chara/mst", "1002");
