@@ -60,6 +60,8 @@ const std::pair<std::string_view, Lines> NonsenseLines[] = {
     {"user/status",
      {"Missing string key: LOCAL_NOTIFICATION_NO_LOGIN__1", "Missing string key: LOCAL_NOTIFICATION_NO_LOGIN__2",
       "Missing string key: LOCAL_NOTIFICATION_NO_LOGIN__3"}},
+    // A dress-up scene shows the common notice.
+    {"avatar/list", {"The avatar list has the player wear no body"}},
 };
 
 std::string CommandOf(const Spoiling& spoiling, const std::string& target, std::mt19937& dice)
