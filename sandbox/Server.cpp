@@ -3,6 +3,7 @@
 #include "sandbox/Faults.h"
 #include "sandbox/Handlers/Rankings.h"
 #include "sandbox/JsonSize.h"
+#include "sandbox/RequestGatherer.h"
 #include "sandbox/RequestLog.h"
 
 #include "Engine/Data/Crypto.h"
@@ -27,13 +28,21 @@ constexpr char Loopback[] = "127.0.0.1";
 constexpr char UserPath[] = "/api/user/api/";
 constexpr char MasterPath[] = "/api/master/api/";
 constexpr char JsonType[] = "application/json";
-/// A connection holds its thread until its request is in, at most until its deadline, so that twenty slow ones leave
-/// the others enough. Each thread keeps memory of its own, which is why there are not more.
+/// A thread answers a request once it has arrived whole, so that slow or idle connections hold none. Each thread keeps
+/// memory of its own, which is why there are not more.
 constexpr int Threads = 32;
 /// From its connection, a whole request must arrive within this, however slowly it trickles in. The client's largest
 /// takes milliseconds on loopback.
 constexpr std::chrono::seconds RequestDeadline{5};
+/// After its answer, for the client to stop sending what the server left unread.
+constexpr std::chrono::seconds Linger{2};
 constexpr std::chrono::milliseconds WriteTimeout{5'000};
+/// The request line and headers: the client's come to a few hundred bytes in some ten lines.
+constexpr std::size_t MostHeadBytes = 8 << 10;
+constexpr std::size_t MostHeadLines = 64;
+/// What the requests still arriving or being answered may hold at once; beyond it, those that have waited longest
+/// make room.
+constexpr std::size_t MostHeldBytes = 64 << 20;
 /// Beyond this, the memory of a request and its answer goes back to the system once they are done.
 constexpr std::size_t LargeExchangeBytes = 256 << 10;
 
@@ -64,6 +73,7 @@ constexpr int PartialContent = 206;
 constexpr int LengthRequired = 411;
 constexpr int PayloadTooLarge = 413;
 constexpr int UnsupportedMediaType = 415;
+constexpr int HeadersTooLarge = 431;
 constexpr int RangeNotSatisfiable = 416;
 /// The store's requirement that the version notice names.
 constexpr char MinimumOsVersion[] = "8.0";
@@ -101,42 +111,35 @@ struct PendingFault
 
 using Clock = std::chrono::steady_clock;
 
-/// The socket of one request, which must arrive whole before a deadline, so that slow clients cannot hold every thread.
-class DeadlineStream final : public httplib::Stream
+/// A request that has arrived whole, read from memory, and its answer, written to its socket.
+class ArrivedStream final : public httplib::Stream
 {
 public:
-    DeadlineStream(socket_t peer, Clock::time_point deadline) : peer(peer), deadline(deadline) {}
-
-    bool is_readable() const override
+    ArrivedStream(socket_t peer, std::string request)
+        : peer(peer), request(std::move(request)), traffic(this->request.size())
     {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        return begin < end || (left.count() > 0 && Await(POLLIN, left));
     }
 
+    bool is_readable() const override { return next < request.size(); }
     bool is_writable() const override { return Await(POLLOUT, WriteTimeout); }
 
     ssize_t read(char* bytes, size_t size) override
     {
-        if (begin == end)
-        {
-            if (!is_readable())
-                return -1;
-            const ssize_t received = ::recv(peer, buffer.data(), buffer.size(), 0);
-            if (received <= 0)
-                return received;
-            begin = 0;
-            end = static_cast<std::size_t>(received);
-            traffic += end;
-        }
-        const std::size_t taken = std::min(size, end - begin);
-        std::memcpy(bytes, buffer.data() + begin, taken);
-        begin += taken;
+        const std::size_t taken = std::min(size, request.size() - next);
+        std::memcpy(bytes, request.data() + next, taken);
+        next += taken;
+        if (next == request.size()) // Its memory goes once the library has its own copy.
+            std::tie(request, next) = std::tuple(std::string(), 0);
         return static_cast<ssize_t>(taken);
     }
 
     ssize_t write(const char* bytes, size_t size) override
     {
-        const ssize_t sent = is_writable() ? ::send(peer, bytes, size, MSG_NOSIGNAL) : -1;
+        if (!is_writable())
+            return -1;
+        const ssize_t sent = ::send(peer, bytes, size, MSG_NOSIGNAL);
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return 0;
         traffic += std::max<ssize_t>(sent, 0);
         return sent;
     }
@@ -169,25 +172,20 @@ private:
     }
 
     socket_t peer;
-    Clock::time_point deadline;
-    std::array<char, 4096> buffer{};
-    std::size_t begin = 0, end = 0, traffic = 0;
+    std::string request;
+    std::size_t next = 0, traffic = 0;
 };
 
-/// Serves one request a connection and lets its handler reach the socket, which the faults need, and the byte ranges
-/// asked for, which it applies itself.
+/// Answers requests that have arrived whole, one a connection, and lets its handler reach the socket, which the faults
+/// need, and the byte ranges asked for, which it applies itself.
 class OneShotServer : public httplib::Server
 {
 public:
     static inline thread_local socket_t connection = INVALID_SOCKET;
     static inline thread_local httplib::Ranges ranges;
-    static inline thread_local Clock::time_point connectedAt;
-    /// Set while a connection beyond the bound passes through, to be closed unread.
-    static inline thread_local bool turningAway = false;
 
     int Bind(int port)
     {
-        set_tcp_nodelay(true);
         set_socket_options([](socket_t socket) {
             const int on = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
@@ -199,64 +197,29 @@ public:
         return bound;
     }
 
-private:
-    bool process_and_close_socket(socket_t socket) override
+    socket_t Listening() const { return svr_sock_; }
+
+    void Answer(ArrivedStream& stream)
     {
-        if (!turningAway)
-        {
-            connection = socket;
-            DeadlineStream stream(socket, connectedAt + RequestDeadline);
-            bool closed = false;
-            process_request(stream, true, closed,
-                            [](httplib::Request& request) { ranges = std::exchange(request.ranges, {}); });
-            // The allocator keeps what each thread frees for that thread, which over many threads would come to
-            // gigabytes.
-            if (stream.Traffic() > LargeExchangeBytes)
-                ReturnFreedMemory();
-        }
-        return ::close(socket) == 0;
+        connection = stream.socket();
+        bool closed = false;
+        process_request(stream, true, closed,
+                        [](httplib::Request& request) { ranges = std::exchange(request.ranges, {}); });
     }
 };
 
-/// Serves each connection on a thread of its pool, and closes at once those that come while too many are open.
-class ConnectionQueue final : public httplib::TaskQueue
-{
-public:
-    void enqueue(std::function<void()> serve) override
-    {
-        if (open >= Server::MostConnections)
-        {
-            // The library hands the socket over only inside the call.
-            OneShotServer::turningAway = true;
-            serve();
-            OneShotServer::turningAway = false;
-            return;
-        }
-        ++open;
-        pool.enqueue([this, serve = std::move(serve), connectedAt = Clock::now()] {
-            OneShotServer::connectedAt = connectedAt;
-            serve();
-            --open;
-        });
-    }
-
-    void shutdown() override { pool.shutdown(); }
-
-private:
-    std::atomic<int> open = 0;
-    httplib::ThreadPool pool{Threads};
-};
-
-/// The refusals of a body that the client never sends.
-struct BodyRefusal
+/// The refusals of a request that the client never sends.
+struct RequestRefusal
 {
     int status;
     const char* message;
+    const char* reason = ""; ///< Of a status that the server writes itself, where the library does not.
 };
 
-constexpr BodyRefusal BodyRefusals[] = {{PayloadTooLarge, "請求的內容太長。"},
-                                        {LengthRequired, "請求必須註明內容的長度。"},
-                                        {UnsupportedMediaType, "請求的內容不可壓縮。"}};
+constexpr RequestRefusal RequestRefusals[] = {{PayloadTooLarge, "請求的內容太長。"},
+                                              {LengthRequired, "請求必須註明內容的長度。"},
+                                              {UnsupportedMediaType, "請求的內容不可壓縮。"},
+                                              {HeadersTooLarge, "請求的標頭太長。", "Request Header Fields Too Large"}};
 
 /// The refusal of a body whose size shows only once it has been read: a chunked or compressed one, or a POST's
 /// without a length. The client sends none of them, and a few kilobytes of gzip grow into gigabytes.
@@ -399,7 +362,8 @@ struct Server::Listener
     std::filesystem::path content;
     std::filesystem::path database;
     OneShotServer http;
-    std::thread thread;
+    std::unique_ptr<RequestGatherer> gatherer;
+    httplib::ThreadPool pool{Threads};
     std::atomic<int> releases = 0;
     std::atomic<bool> stopping = false;
 
@@ -416,7 +380,6 @@ struct Server::Listener
 
     void Start()
     {
-        http.new_task_queue = [] { return std::make_unique<ConnectionQueue>().release(); };
         http.Get(".*", [this](const auto& request, auto& response) { Get(request, response); });
         http.Post(UserPath, [this](const auto& request, auto& response) { Post(Api::User, request, response); });
         http.Post(MasterPath, [this](const auto& request, auto& response) { Post(Api::Master, request, response); });
@@ -430,22 +393,61 @@ struct Server::Listener
             return httplib::Server::HandlerResponse::Handled;
         });
         http.set_error_handler(httplib::Server::HandlerWithResponse([this](const auto&, auto& response) {
-            const auto* refusal = std::ranges::find(BodyRefusals, response.status, &BodyRefusal::status);
-            if (refusal == std::end(BodyRefusals))
+            const auto* refusal = std::ranges::find(RequestRefusals, response.status, &RequestRefusal::status);
+            if (refusal == std::end(RequestRefusals))
                 return httplib::Server::HandlerResponse::Unhandled;
             response.set_content(WriteJson(server.World().Refused(Status::TooLarge, refusal->message)), JsonType);
             return httplib::Server::HandlerResponse::Handled;
         }));
-        thread = std::thread([this] { http.listen_after_bind(); });
-        while (!http.is_running())
-            std::this_thread::yield();
+        const RequestGatherer::Bounds bounds{.headBytes = MostHeadBytes,
+                                             .headLines = MostHeadLines,
+                                             .bodyBytes = MostBodyBytes,
+                                             .heldBytes = MostHeldBytes,
+                                             .connections = Server::MostConnections,
+                                             .deadline = RequestDeadline,
+                                             .linger = Linger};
+        gatherer = std::make_unique<RequestGatherer>(http.Listening(), bounds, [this](GatheredRequest request) {
+            pool.enqueue([this, request = std::move(request)] { Answer(request); });
+        });
     }
 
     void Stop()
     {
         stopping = true;
-        http.stop();
-        thread.join();
+        gatherer->Stop();
+        pool.shutdown();
+        ::close(http.Listening());
+    }
+
+    void Answer(const GatheredRequest& request)
+    {
+        ArrivedStream stream(request.socket, request.bytes);
+        if (request.refusal)
+            Refuse(stream, *request.refusal);
+        else
+            http.Answer(stream);
+        // The allocator keeps what each thread frees for that thread, which over many threads would come to
+        // gigabytes.
+        if (stream.Traffic() > LargeExchangeBytes)
+            ReturnFreedMemory();
+        gatherer->Close(request.socket);
+    }
+
+    /// Answers a request that is refused before the library reads it.
+    void Refuse(ArrivedStream& stream, int status)
+    {
+        const auto* refusal = std::ranges::find(RequestRefusals, status, &RequestRefusal::status);
+        const std::string body = WriteJson(server.World().Refused(Status::TooLarge, refusal->message));
+        const std::string answer =
+            fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                        status, refusal->reason, JsonType, body.size(), body);
+        for (std::size_t sent = 0; sent < answer.size();)
+        {
+            const ssize_t written = stream.write(answer.data() + sent, answer.size() - sent);
+            if (written < 0)
+                return;
+            sent += static_cast<std::size_t>(written);
+        }
     }
 
     void Get(const httplib::Request& request, httplib::Response& response)

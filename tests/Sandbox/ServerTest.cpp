@@ -359,8 +359,9 @@ TEST(SandboxServerFiles, OnlyRegularFilesThatLieInTheFolderAreServedAndNoneOfThe
 
 TEST_F(SandboxServer, SlowClientsAreCutOffWithoutHoldingUpOthers)
 {
+    // Many more than the server has threads.
     std::vector<RawConnection> slow;
-    for (int count = 0; count < 20; ++count)
+    for (int count = 0; count < 300; ++count)
         slow.emplace_back(server.Url()).Send("GET /accesspoint HTTP/1.1\r\n");
     const std::jthread trickle([&](const std::stop_token& stop) {
         while (!stop.stop_requested())
@@ -380,13 +381,50 @@ TEST_F(SandboxServer, SlowClientsAreCutOffWithoutHoldingUpOthers)
         EXPECT_TRUE(connection.IsClosedWithin(std::chrono::seconds(8)));
 }
 
-TEST_F(SandboxServer, AConnectionBeyondTheBoundIsClosedAtOnce)
+TEST_F(SandboxServer, AtTheBoundTheConnectionThatHasWaitedLongestMakesRoom)
 {
     std::vector<RawConnection> idle;
     for (int count = 0; count < Server::MostConnections; ++count)
         idle.emplace_back(server.Url());
-    EXPECT_TRUE(RawConnection(server.Url()).IsClosedWithin(std::chrono::seconds(1)));
+    const auto start = std::chrono::steady_clock::now();
+    const auto answer = Post("user/access");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_TRUE(idle.front().IsClosedWithin(std::chrono::milliseconds(500)));
     EXPECT_FALSE(idle.back().IsClosedWithin(std::chrono::milliseconds(100)));
+}
+
+TEST_F(SandboxServer, ARequestIsRefusedAsSoonAsItsHeadPassesABound)
+{
+    const std::string line = "GET /accesspoint HTTP/1.1\r\nHost: here\r\n";
+    std::string lines = line;
+    for (int count = 0; count < 100; ++count)
+        lines += fmt::format("X-Line-{}: 1\r\n", count);
+    const struct
+    {
+        const char* what;
+        std::string request;
+        std::string_view status;
+    } cases[] = {
+        {"within the bounds", line + "X-Header: 1\r\n\r\n", "200"},
+        {"too many lines", lines, "431"},
+        {"too long", line + "X-Long: " + std::string(20'000, 'a'), "431"},
+        {"a body far too long", fmt::format("POST /api/user/api/ HTTP/1.1\r\nContent-Length: {}\r\n\r\n{{", 3 << 20),
+         "413"},
+    };
+    for (const auto& [what, text, status] : cases)
+    {
+        // The rest never comes, and the answer may not wait for it.
+        const RawConnection connection(server.Url());
+        connection.Send(text);
+        const auto start = std::chrono::steady_clock::now();
+        const std::string answer = connection.Answer(std::chrono::seconds(2));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << what;
+        EXPECT_TRUE(answer.starts_with(fmt::format("HTTP/1.1 {} ", status))) << what << ": " << answer.substr(0, 40);
+        if (status != "200")
+            EXPECT_NE(answer.find(fmt::format(R"("status":"{}")", Status::TooLarge)), std::string::npos) << what;
+    }
 }
 
 TEST_F(SandboxServer, ADroppedRequestHasNoEffectButATruncatedOneHas)

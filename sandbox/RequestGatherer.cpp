@@ -1,0 +1,343 @@
+#include "sandbox/RequestGatherer.h"
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <stdexcept>
+
+namespace Sandbox
+{
+namespace
+{
+
+constexpr int HeadersTooLarge = 431;
+/// Read at a time; the client's requests but for a saved outfit come in one.
+constexpr std::size_t PieceBytes = 16 << 10;
+/// How long accepting waits when the process has no descriptor left, for a connection to close.
+constexpr std::chrono::milliseconds AcceptPause{50};
+
+bool IsNamed(std::string_view line, std::string_view name)
+{
+    return line.size() > name.size() && line[name.size()] == ':' &&
+           std::ranges::equal(line.substr(0, name.size()), name,
+                              [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+/// The length of the body that follows a head: 0 where it names none, or one that only the handler refuses, as a
+/// chunked one.
+std::size_t BodyLength(std::string_view head)
+{
+    std::optional<std::size_t> length;
+    head.remove_prefix(std::min(head.size(), head.find('\n') + 1)); // The request line.
+    for (std::size_t end; (end = head.find('\n')) != std::string_view::npos; head.remove_prefix(end + 1))
+    {
+        const std::string_view line = head.substr(0, end);
+        if (IsNamed(line, "transfer-encoding"))
+            return 0;
+        if (length || !IsNamed(line, "content-length"))
+            continue;
+        std::string_view value = line.substr(line.find(':') + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+            value.remove_prefix(1);
+        std::size_t parsed = 0;
+        if (std::from_chars(value.data(), value.data() + value.size(), parsed).ec == std::errc())
+            length = parsed;
+    }
+    return length.value_or(0);
+}
+
+void Check(bool done, const char* what)
+{
+    if (!done)
+        throw std::runtime_error(what);
+}
+
+}
+
+struct RequestGatherer::Connection
+{
+    Clock::time_point deadline;
+    bool closing = false;
+    std::string bytes;
+    std::size_t scanned = 0, lines = 0;
+    /// The head and the part of the body to be read; 0 while the head is arriving.
+    std::size_t wanted = 0;
+};
+
+RequestGatherer::RequestGatherer(int listening, Bounds bounds, Serve serve)
+    : listening(listening), bounds(bounds), serve(std::move(serve)), events(::epoll_create1(EPOLL_CLOEXEC)),
+      wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+{
+    Check(events >= 0 && wake >= 0, "The sandbox cannot wait for its connections");
+    ::fcntl(listening, F_SETFL, ::fcntl(listening, F_GETFL) | O_NONBLOCK);
+    for (const int socket : {listening, wake})
+    {
+        epoll_event interest{.events = EPOLLIN, .data = {.fd = socket}};
+        Check(::epoll_ctl(events, EPOLL_CTL_ADD, socket, &interest) == 0, "The sandbox cannot wait for connections");
+    }
+    thread = std::thread([this] { Run(); });
+}
+
+RequestGatherer::~RequestGatherer()
+{
+    Stop();
+    ::close(events);
+    ::close(wake);
+}
+
+void RequestGatherer::Stop()
+{
+    if (!thread.joinable())
+        return;
+    stopping = true;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(wake, &one, sizeof one);
+    thread.join();
+}
+
+void RequestGatherer::Close(int socket)
+{
+    ::shutdown(socket, SHUT_WR); // The client sees the answer end at once.
+    {
+        const std::scoped_lock lock(mutex);
+        if (!stopped)
+        {
+            closing.push_back(socket);
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const auto written = ::write(wake, &one, sizeof one);
+            return;
+        }
+    }
+    ::close(socket);
+    --open;
+}
+
+void RequestGatherer::Run()
+{
+    std::array<epoll_event, 64> ready{};
+    while (!stopping)
+    {
+        const int count = ::epoll_wait(events, ready.data(), static_cast<int>(ready.size()), WaitMilliseconds());
+        for (int index = 0; index < count; ++index)
+        {
+            const int socket = ready[index].data.fd;
+            if (socket == wake)
+                TakeClosing();
+            else if (socket == listening)
+                Accept();
+            else if (connections.contains(socket))
+                Receive(socket);
+        }
+        Expire();
+    }
+    std::vector<int> answered;
+    {
+        const std::scoped_lock lock(mutex);
+        stopped = true;
+        answered.swap(closing);
+    }
+    for (const int socket : answered)
+    {
+        ::close(socket);
+        --open;
+    }
+    while (!connections.empty())
+        Drop(connections.begin()->first);
+}
+
+int RequestGatherer::WaitMilliseconds() const
+{
+    std::optional<Clock::time_point> next = acceptPaused;
+    if (!deadlines.empty())
+        next = std::min(next.value_or(Clock::time_point::max()), deadlines.begin()->first);
+    if (!next)
+        return -1;
+    return static_cast<int>(
+        std::max<std::int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(*next - Clock::now()).count()));
+}
+
+void RequestGatherer::Accept()
+{
+    for (;;)
+    {
+        const int socket = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0)
+        {
+            if (errno != EMFILE && errno != ENFILE)
+                return;
+            if (Evict(-1))
+                continue;
+            // Out of descriptors with none to close: the queue waits in the kernel for a while.
+            ::epoll_ctl(events, EPOLL_CTL_DEL, listening, nullptr);
+            acceptPaused = Clock::now() + AcceptPause;
+            return;
+        }
+        if (open >= bounds.connections && !Evict(-1))
+        {
+            ::close(socket);
+            continue;
+        }
+        ++open;
+        const int on = 1;
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        Watch(socket, Clock::now() + bounds.deadline, false);
+    }
+}
+
+void RequestGatherer::Watch(int socket, Clock::time_point deadline, bool closing)
+{
+    connections.insert_or_assign(socket, Connection{.deadline = deadline, .closing = closing});
+    deadlines.emplace(deadline, socket);
+    epoll_event interest{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
+    ::epoll_ctl(events, EPOLL_CTL_ADD, socket, &interest);
+}
+
+void RequestGatherer::Receive(int socket)
+{
+    Connection& connection = connections.at(socket);
+    std::array<char, PieceBytes> piece{};
+    const std::size_t room = connection.wanted == 0 ? piece.size() : connection.wanted - connection.bytes.size();
+    const ssize_t received = ::recv(socket, piece.data(), std::min(room, piece.size()), 0);
+    if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return;
+    if (received <= 0) // Gone before its request was in, or after its answer.
+        return Drop(socket);
+    if (connection.closing)
+        return; // What an answered client still sends is of no use.
+    if (!Hold(socket, static_cast<std::size_t>(received)))
+        return;
+    connection.bytes.append(piece.data(), static_cast<std::size_t>(received));
+    if (connection.wanted == 0)
+        ReadHead(socket, connection);
+    else if (connection.bytes.size() >= connection.wanted)
+        HandOver(socket);
+}
+
+void RequestGatherer::ReadHead(int socket, Connection& connection)
+{
+    for (std::size_t end; (end = connection.bytes.find('\n', connection.scanned)) != std::string::npos;)
+    {
+        const std::string_view line(connection.bytes.data() + connection.scanned, end - connection.scanned);
+        connection.scanned = end + 1;
+        if (++connection.lines > bounds.headLines || connection.scanned > bounds.headBytes)
+            return HandOver(socket, HeadersTooLarge);
+        if (!line.empty() && line != "\r")
+            continue;
+        // A longer body than the bound is left unread, for the handler to refuse at once.
+        const std::size_t body = BodyLength(std::string_view(connection.bytes).substr(0, connection.scanned));
+        connection.wanted = connection.scanned + (body <= bounds.bodyBytes ? body : 0);
+        if (connection.bytes.size() >= connection.wanted)
+            HandOver(socket);
+        return;
+    }
+    if (connection.bytes.size() > bounds.headBytes)
+        HandOver(socket, HeadersTooLarge);
+}
+
+void RequestGatherer::HandOver(int socket, std::optional<int> refusal)
+{
+    auto node = connections.extract(socket);
+    deadlines.erase({node.mapped().deadline, socket});
+    ::epoll_ctl(events, EPOLL_CTL_DEL, socket, nullptr);
+    std::string bytes = std::move(node.mapped().bytes);
+    const std::size_t size = bytes.size();
+    if (refusal)
+    {
+        *held -= size;
+        bytes.clear();
+    }
+    const std::size_t shared = refusal ? 0 : size;
+    serve({.socket = socket,
+           .bytes = std::move(bytes),
+           .refusal = refusal,
+           .share = std::shared_ptr<void>(nullptr, [held = held, shared](void*) { *held -= shared; })});
+}
+
+bool RequestGatherer::Hold(int socket, std::size_t bytes)
+{
+    if (*held + bytes > bounds.heldBytes && !MakeRoom(socket, bytes))
+    {
+        Drop(socket);
+        return false;
+    }
+    *held += bytes;
+    return true;
+}
+
+/// Closes the connections that have waited longest for their requests, until these bytes fit.
+bool RequestGatherer::MakeRoom(int keep, std::size_t bytes)
+{
+    std::vector<int> oldest;
+    std::size_t freed = 0;
+    for (const auto& [deadline, socket] : deadlines)
+    {
+        if (*held + bytes <= bounds.heldBytes + freed)
+            break;
+        const std::size_t size = connections.at(socket).bytes.size();
+        if (socket == keep || size == 0)
+            continue;
+        oldest.push_back(socket);
+        freed += size;
+    }
+    for (const int socket : oldest)
+        Drop(socket);
+    return *held + bytes <= bounds.heldBytes;
+}
+
+/// Closes the connection that has waited longest, to make room for a new one.
+bool RequestGatherer::Evict(int keep)
+{
+    const auto oldest = std::ranges::find_if(deadlines, [&](const auto& entry) { return entry.second != keep; });
+    if (oldest == deadlines.end())
+        return false;
+    Drop(oldest->second);
+    return true;
+}
+
+void RequestGatherer::Drop(int socket)
+{
+    const auto connection = connections.find(socket);
+    deadlines.erase({connection->second.deadline, socket});
+    *held -= connection->second.bytes.size();
+    connections.erase(connection);
+    ::close(socket);
+    --open;
+}
+
+void RequestGatherer::TakeClosing()
+{
+    std::uint64_t count = 0;
+    [[maybe_unused]] const auto read = ::read(wake, &count, sizeof count);
+    std::vector<int> answered;
+    {
+        const std::scoped_lock lock(mutex);
+        answered.swap(closing);
+    }
+    for (const int socket : answered)
+        Watch(socket, Clock::now() + bounds.linger, true);
+}
+
+void RequestGatherer::Expire()
+{
+    const auto now = Clock::now();
+    while (!deadlines.empty() && deadlines.begin()->first <= now)
+        Drop(deadlines.begin()->second);
+    if (acceptPaused && *acceptPaused <= now)
+    {
+        acceptPaused.reset();
+        epoll_event interest{.events = EPOLLIN, .data = {.fd = listening}};
+        ::epoll_ctl(events, EPOLL_CTL_ADD, listening, &interest);
+    }
+}
+
+}

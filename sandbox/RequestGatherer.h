@@ -1,0 +1,94 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Sandbox
+{
+
+/// A request as it arrived: its head whole, and its body as far as the server reads it.
+struct GatheredRequest
+{
+    int socket = -1;
+    std::string bytes;
+    /// Set when the head passed its bounds, and the request is to be refused unread with this status.
+    std::optional<int> refusal;
+    /// Counts the bytes against the gatherer's bound until the request is done with.
+    std::shared_ptr<void> share;
+};
+
+/// Accepts connections and reads each one's request on a thread of its own, without a thread for each connection, so
+/// that slow or idle ones hold nothing but their socket and what they sent; a request is handed on once it is in.
+class RequestGatherer
+{
+public:
+    struct Bounds
+    {
+        std::size_t headBytes; ///< The request line and headers.
+        std::size_t headLines;
+        std::size_t bodyBytes;              ///< A longer body is left unread, for the handler to refuse.
+        std::size_t heldBytes;              ///< What all connections may hold at once.
+        int connections;                    ///< Open at once, arriving, served or closing.
+        std::chrono::milliseconds deadline; ///< For a request to arrive whole, however slowly it trickles in.
+        std::chrono::milliseconds linger;   ///< For a client to stop sending once it is answered.
+    };
+    using Serve = std::function<void(GatheredRequest)>;
+
+    /// Accepts on `listening`, a bound socket, until `Stop`; `serve` is called on the gatherer's thread.
+    RequestGatherer(int listening, Bounds bounds, Serve serve);
+    ~RequestGatherer();
+
+    void Stop();
+    /// Takes back an answered connection, to close once its client has stopped sending, since closing a socket with
+    /// bytes still unread resets it, and the client may lose the answer.
+    void Close(int socket);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Connection;
+
+    void Run();
+    void Accept();
+    void Receive(int socket);
+    void ReadHead(int socket, Connection& connection);
+    void HandOver(int socket, std::optional<int> refusal = std::nullopt);
+    bool Hold(int socket, std::size_t bytes);
+    bool MakeRoom(int keep, std::size_t bytes);
+    bool Evict(int keep);
+    void Watch(int socket, Clock::time_point deadline, bool closing);
+    void Drop(int socket);
+    void TakeClosing();
+    void Expire();
+    int WaitMilliseconds() const;
+
+    int listening;
+    Bounds bounds;
+    Serve serve;
+    int events = -1;
+    int wake = -1;
+    std::atomic<bool> stopping = false;
+    std::atomic<int> open = 0;
+    std::shared_ptr<std::atomic<std::size_t>> held = std::make_shared<std::atomic<std::size_t>>(0);
+    std::optional<Clock::time_point> acceptPaused;
+
+    // The gatherer's thread alone uses these.
+    std::map<int, Connection> connections;
+    std::set<std::pair<Clock::time_point, int>> deadlines;
+
+    std::mutex mutex; // Guards what follows.
+    std::vector<int> closing;
+    bool stopped = false;
+
+    std::thread thread;
+};
+
+}
