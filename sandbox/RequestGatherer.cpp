@@ -21,6 +21,7 @@ namespace
 {
 
 constexpr int HeadersTooLarge = 431;
+constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
 /// Read at a time; the client's requests but for a saved outfit come in one.
 constexpr std::size_t PieceBytes = 16 << 10;
 /// How long accepting waits when the process has no descriptor left, for a connection to close.
@@ -33,27 +34,29 @@ bool IsNamed(std::string_view line, std::string_view name)
                               [](char a, char b) { return std::tolower(a) == std::tolower(b); });
 }
 
-/// The length of the body that follows a head: 0 where it names none, or one that only the handler refuses, as a
-/// chunked one.
+/// Where the first header of this name lies in a head, from the start of its line to the end.
+std::optional<std::pair<std::size_t, std::size_t>> FindHeader(std::string_view head, std::string_view name)
+{
+    for (std::size_t start = head.find('\n') + 1, end = 0;
+         start > 0 && (end = head.find('\n', start)) != std::string_view::npos; start = end + 1)
+        if (IsNamed(head.substr(start, end - start), name))
+            return std::pair(start, end + 1 - start);
+    return std::nullopt;
+}
+
+/// The length of the body that follows a head: 0 where it names none, or names one that only the handler refuses, as
+/// a chunked one.
 std::size_t BodyLength(std::string_view head)
 {
-    std::optional<std::size_t> length;
-    head.remove_prefix(std::min(head.size(), head.find('\n') + 1)); // The request line.
-    for (std::size_t end; (end = head.find('\n')) != std::string_view::npos; head.remove_prefix(end + 1))
-    {
-        const std::string_view line = head.substr(0, end);
-        if (IsNamed(line, "transfer-encoding"))
-            return 0;
-        if (length || !IsNamed(line, "content-length"))
-            continue;
-        std::string_view value = line.substr(line.find(':') + 1);
-        while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
-            value.remove_prefix(1);
-        std::size_t parsed = 0;
-        if (std::from_chars(value.data(), value.data() + value.size(), parsed).ec == std::errc())
-            length = parsed;
-    }
-    return length.value_or(0);
+    const auto length = FindHeader(head, "content-length");
+    if (!length || FindHeader(head, "transfer-encoding"))
+        return 0;
+    std::string_view value = head.substr(length->first, length->second);
+    value.remove_prefix(value.find(':') + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+        value.remove_prefix(1);
+    std::size_t parsed = 0;
+    return std::from_chars(value.data(), value.data() + value.size(), parsed).ec == std::errc() ? parsed : 0;
 }
 
 void Check(bool done, const char* what)
@@ -233,11 +236,22 @@ void RequestGatherer::ReadHead(int socket, Connection& connection)
             return HandOver(socket, HeadersTooLarge);
         if (!line.empty() && line != "\r")
             continue;
+        const std::string_view head = std::string_view(connection.bytes).substr(0, connection.scanned);
         // A longer body than the bound is left unread, for the handler to refuse at once.
-        const std::size_t body = BodyLength(std::string_view(connection.bytes).substr(0, connection.scanned));
+        const std::size_t body = BodyLength(head);
         connection.wanted = connection.scanned + (body <= bounds.bodyBytes ? body : 0);
+        // A client that waits to be asked for its body is asked here, where it is read; the library would ask again.
+        const auto expectation = FindHeader(head, "expect");
+        if (expectation)
+        {
+            connection.bytes.erase(expectation->first, expectation->second);
+            connection.scanned -= expectation->second;
+            connection.wanted -= expectation->second;
+        }
         if (connection.bytes.size() >= connection.wanted)
-            HandOver(socket);
+            return HandOver(socket);
+        if (expectation)
+            ::send(socket, Continue.data(), Continue.size(), MSG_NOSIGNAL);
         return;
     }
     if (connection.bytes.size() > bounds.headBytes)

@@ -427,6 +427,20 @@ TEST_F(SandboxServer, ARequestIsRefusedAsSoonAsItsHeadPassesABound)
     }
 }
 
+TEST_F(SandboxServer, AClientThatWaitsToBeAskedForItsBodyIsAskedOnce)
+{
+    const std::string body = R"({"header": {"uuid": "ME"}, "requests": [{"action": "user/status", "data": {}}]})";
+    const RawConnection connection(server.Url());
+    connection.Send(fmt::format("POST /api/user/api/ HTTP/1.1\r\nExpect: 100-continue\r\nContent-Type: "
+                                "application/json\r\nContent-Length: {}\r\n\r\n",
+                                body.size()));
+    EXPECT_EQ(connection.Answer(std::chrono::milliseconds(500)), "HTTP/1.1 100 Continue\r\n\r\n");
+    connection.Send(body);
+    const std::string answer = connection.Answer(std::chrono::seconds(2));
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << answer.substr(0, 40);
+    EXPECT_EQ(server.Count("user/status"), 1);
+}
+
 TEST_F(SandboxServer, ADroppedRequestHasNoEffectButATruncatedOneHas)
 {
     server.Inject(Fault::Drop, "user/savename");
