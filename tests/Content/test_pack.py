@@ -134,6 +134,23 @@ def read_texts():
             yield source.name, text
 
 
+@functools.cache
+def strings():
+    with (PACK / "resources/stringsdata.csv").open(encoding="utf-8", newline="") as file:
+        return dict(csv.reader(file))
+
+
+def localized(key):
+    """A string as the player reads it, with the keys that it names in %...% put in."""
+    return re.sub(r"%(\w+)%", lambda name: localized(name[1]) if name[1] in strings() else name[0], strings()[key])
+
+
+# The one name of each thing, and the names that it had besides.
+ONE_NAME = {"服飾商店": ["服裝商店"], "禮物盒": ["禮物箱"]}
+# Keys that name one thing on different screens: the mini-game's points on its top and on its result.
+SAME_TEXTS = [("MINIGAME_POINT_COLLECT", "MINIGAME_POINT_NORMAL")]
+
+
 class PackTest(unittest.TestCase):
     def test_manifest_lists_every_package_with_true_sizes(self):
         self.assertEqual(len(manifest()), 50)
@@ -226,6 +243,21 @@ class PackTest(unittest.TestCase):
         tables = [load(SERVER / f"masters/{table}.json")["event_mst_list"] for table in ("event", "rookie")]
         codes = [event["event_cd"] for events in tables for event in events]
         self.assertEqual(sorted(codes), sorted(set(codes)))
+
+    def test_each_thing_goes_by_one_name(self):
+        for where, text in read_texts():
+            for name, others in ONE_NAME.items():
+                for other in others:
+                    self.assertNotIn(other, text, f"{where} calls {name} {other}")
+        for keys in SAME_TEXTS:
+            self.assertEqual(len({localized(key) for key in keys}), 1, keys)
+        # A room's reward is titled as the story that it gives.
+        chapters = load(SERVER / "stories/index.json")["chapters"]
+        titles = {chapter["chapter_cd"]: chapter["title"] for chapter in chapters}
+        for room in load(SERVER / "masters/commu.json")["chara_list"]:
+            for bonus in room["bonus_list"]:
+                if "special_story_cd" in bonus:
+                    self.assertEqual(bonus["title_text"], titles[bonus["special_story_cd"]], bonus["bonus_item_cd"])
 
     def test_the_player_is_addressed_as_妳(self):
         unused = list(NOT_TO_THE_PLAYER)
