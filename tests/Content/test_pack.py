@@ -259,6 +259,12 @@ class PackTest(unittest.TestCase):
                 if "special_story_cd" in bonus:
                     self.assertEqual(bonus["title_text"], titles[bonus["special_story_cd"]], bonus["bonus_item_cd"])
 
+    def test_a_draws_price_list_leaves_out_no_draw(self):
+        # An empty price hides its draw from the list, which goes on counting past it.
+        for gacha in load(SERVER / "masters/gacha.json")["gacha_list"]:
+            if gacha["ten_discount_flg"] == 1:
+                self.assertNotIn("", gacha["ten_discount_serial"], gacha["gacha_cd"])
+
     def test_the_player_is_addressed_as_妳(self):
         unused = list(NOT_TO_THE_PLAYER)
         for where, text in read_texts():
