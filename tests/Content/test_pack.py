@@ -134,6 +134,64 @@ def read_texts():
             yield source.name, text
 
 
+# Each kind of event: its master's list and the field that names its prologue.
+EVENT_TABLES = {
+    "event": ("event_mst_list", "event_prologue_ticket_cd"),
+    "rookie": ("event_mst_list", "event_prologue_ticket_cd"),
+    "archive": ("event_mst_list", "event_prologue_ticket_cd"),
+    "collect": ("collect_mst_list", "collect_prologue_ticket_cd"),
+    "party": ("party_mst_list", "prologue_ticket_cd"),
+}
+# The banner actions that open an event's home, by the kind of event.
+EVENT_HOMES = {
+    "scenarioevent_mypage": "event",
+    "rookieevent_mypage": "rookie",
+    "collectevent_mypage": "collect",
+    "partyevent_mypage": "party",
+}
+
+
+def events():
+    """Every event of every kind, as (kind, event)."""
+    for kind, (entries, _) in EVENT_TABLES.items():
+        for event in load(SERVER / f"masters/{kind}.json")[entries]:
+            yield kind, event
+
+
+def day(text):
+    """A master's date as days from today."""
+    return int(re.fullmatch(r"today([+-]\d+)?", text).group(1) or 0)
+
+
+def banner_event(banner):
+    """The (kind, event) whose home a banner of the event list opens, or None."""
+    action = banner["action_runner_info"]
+    kind = EVENT_HOMES.get(action["scene_name"])
+    # The archive's banner opens its top, which lists its events; the banner is its first's, by its title.
+    if action["scene_params"].get("name") == "ArchiveEventTopScene":
+        kind, key, value = "archive", "title", banner["title"]
+    else:
+        key, value = "event_cd", action["scene_params"].get("code")
+    found = [event for each, event in events() if each == kind and event[key] == value]
+    return (kind, found[0]) if found else None
+
+
+def event_men(kind, event):
+    """The characters that an event is about, and the leads among them: those of its first route, its home's first
+    or the party's host."""
+    if kind == "party":
+        return {event["chara_cd"]}, [event["chara_cd"]]
+    if kind == "collect":
+        lists = ("mypage_chara_list", "route_list", "vote_chara_list")
+        codes = [each["chara_cd"] for key in lists for each in event.get(key, [])]
+        return set(codes), codes[:1]
+    routes = {}
+    for chara in event["event_chara"]:
+        members = [each["chara_cd"] for each in chara.get("event_group_chara_cd_list", [])] or [chara["chara_cd"]]
+        routes.setdefault(chara["event_route_cd"], []).extend(members)
+    return {code for members in routes.values() for code in members}, next(iter(routes.values()))
+
+
 @functools.cache
 def strings():
     with (PACK / "resources/stringsdata.csv").open(encoding="utf-8", newline="") as file:
@@ -243,6 +301,30 @@ class PackTest(unittest.TestCase):
         tables = [load(SERVER / f"masters/{table}.json")["event_mst_list"] for table in ("event", "rookie")]
         codes = [event["event_cd"] for events in tables for event in events]
         self.assertEqual(sorted(codes), sorted(set(codes)))
+
+    def test_every_running_event_has_a_banner_that_shows_its_men(self):
+        with (ROOT / "content/game/banners.csv").open(encoding="utf-8", newline="") as file:
+            casts = {row["code"]: row["cast"].split() for row in csv.DictReader(file)}
+        listed = set()
+        for category in load(SERVER / "masters/banner.json")["event_top"]:
+            for banner in category["banner_list"]:
+                found = banner_event(banner)
+                if not found:
+                    continue
+                kind, event = found
+                listed.add((kind, event["event_cd"]))
+                men, leads = event_men(kind, event)
+                with self.subTest(banner["banner_cd"]):
+                    self.assertLessEqual(set(casts[banner["banner_cd"]]), men)
+                    self.assertLessEqual(set(leads[:3]), set(casts[banner["banner_cd"]]))
+        # The archive's events are listed on its top, which its banner opens.
+        running = {
+            (kind, event["event_cd"])
+            for kind, event in events()
+            if kind != "archive" and day(event["started_at"]) <= 0 <= day(event["ended_at"])
+        }
+        self.assertEqual(running - listed, set())
+        self.assertIn("archive", {kind for kind, _ in listed})
 
     def test_each_thing_goes_by_one_name(self):
         for where, text in read_texts():
