@@ -274,6 +274,16 @@ bool Game::DropMasterEntry(const std::string& table, std::string_view list, std:
     return true;
 }
 
+bool Game::SetMasterText(const std::string& table, std::string_view list, std::string_view field,
+                         std::string_view value, std::string_view key, std::string_view text)
+{
+    const std::scoped_lock lock(mutex);
+    if (!masters.SetText(table, list, field, value, key, text))
+        return false;
+    ++masterRenewals;
+    return true;
+}
+
 void Game::RenewResourceHash()
 {
     const std::scoped_lock lock(mutex);

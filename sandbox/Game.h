@@ -81,6 +81,10 @@ public:
     /// the clients that the masters have changed. False when there is no such entry.
     bool DropMasterEntry(const std::string& table, std::string_view list, std::string_view field,
                          std::string_view value);
+    /// Sets a text of that entry of a master table, and tells the clients that the masters have changed. False when
+    /// there is no such entry.
+    bool SetMasterText(const std::string& table, std::string_view list, std::string_view field, std::string_view value,
+                       std::string_view key, std::string_view text);
     void RenewResourceHash();
 
     const Masters& Tables() const { return masters; }

@@ -135,6 +135,16 @@ bool Masters::Drop(const std::string& table, std::string_view list, std::string_
     return true;
 }
 
+bool Masters::SetText(const std::string& table, std::string_view list, std::string_view field, std::string_view value,
+                      std::string_view key, std::string_view text)
+{
+    const auto [entries, entry] = FindEntry(table, list, field, value);
+    if (!entries)
+        return false;
+    entry->as_object()[key] = text;
+    return true;
+}
+
 std::optional<JsonObject> Masters::Answer(const std::string& action, Row data) const
 {
     if (action == "manifest/resource")

@@ -25,6 +25,9 @@ public:
     bool PutFirst(const std::string& table, std::string_view list, std::string_view field, std::string_view value);
     /// Removes that entry; false when there is none.
     bool Drop(const std::string& table, std::string_view list, std::string_view field, std::string_view value);
+    /// Sets a text of that entry; false when there is none.
+    bool SetText(const std::string& table, std::string_view list, std::string_view field, std::string_view value,
+                 std::string_view key, std::string_view text);
 
     Row Chara(std::string_view code) const { return Table("chara").Find("chara_mst_list", "chara_cd", code); }
     Row Item(std::string_view code) const { return Table("item").Find("item_mst_list", "item_cd", code); }

@@ -33,6 +33,72 @@
 以陽 sm：今天提早打烊！理由是……呃，烤爐要休息。
 以陽 shy：……騙妳的。是我一整天都在想這件事，根本沒辦法好好揉麵。
 
+== event_2_prologue kind=event chara=4 title=港灣搭檔祭 preview=港灣祭的信，要兩個人一起送。
+@bgm festival
+@title 港灣搭檔祭 序章
+@bg harbour_day
+@se horn
+渡輪的汽笛聲裡，碼頭邊搭起了一座小小的郵亭。
+曉帆 fsm：%NAME%！今年港灣祭的信，全部交給慢郵局來送！
+我：全部？
+曉帆 sm：祭典這幾天，大家會把說不出口的話寫成信，投進這個郵筒。
+曉帆 se：規矩只有一條：信要兩個人一起送。一個認路，一個念出收件人的名字。……所以，妳得找個搭檔。
+@bg harbour_dusk
+韓嶼 no：碼頭到對岸，我閉著眼睛都開得到。
+韓嶼 sm：信交給我的船。妳只要站在甲板上，替我念名字就好。
+@bg street_day
+景初 no：山丘上的老人家，很多人下不了坡。
+景初 sm：我出診時順路。……要是妳願意陪我走，坡道也會短一點。
+@bg garden_day
+子嵐 sm：每一封信，我都想配一朵花。
+子嵐 shy：花由我來挑，名字由妳來念。這樣的搭檔，不錯吧？
+@bg harbour_night blend
+郵筒裡的信，已經滿到快要掉出來了。\n這個港灣祭，要和誰一起把它們送到呢？
+
+== event_3_prologue kind=event chara=1 title=夏夜對決 preview=兩個人，一個答案。
+@bgm festival
+@title 夏夜對決 序章
+@bg beach_night
+@se waves
+夏夜的沙灘上，有人用漂流木排出了兩個大字：對決。
+曉帆 fsm：是鎮上的夏夜對決！每年一次，輸的人要請全鎮吃冰。
+我：要比什麼？
+曉帆 sm：比誰能讓裁判先點頭。今年……兩組人都點名要妳當裁判。
+@bg lighthouse_dusk
+@cast 予澄 韓嶼
+予澄 no：從燈塔走到港口，只要十分鐘。
+韓嶼 sm：從海上繞過去，只要五分鐘。
+予澄 se：……船要等潮水。
+韓嶼 fsm：燈塔要等天黑。%NAME%，妳說呢？
+@bg cafe_night
+@cast 夜舟 蘇沐
+夜舟 sm：咖啡館這邊也有一場。一首曲子的時間，看誰能讓她先笑出來。
+蘇沐 no：我只負責煮咖啡。……不過，輸給一架鋼琴，總覺得不太甘心。
+夜舟 no：那就請她來聽。聽完，再讓她決定。
+@bg beach_night blend
+@se firework
+遠方的花火，照亮了沙灘上的兩個字。\n兩個人，一個答案。這個夏夜，我要站在哪一邊呢？
+
+== event_4_prologue kind=event chara=4 title=小鎮三人行 preview=三個人的夏天，要從哪一組開始？
+@bgm daily
+@title 小鎮三人行 序章
+@bg post_day
+@se bell
+慢郵局的櫃檯上，放著兩封寫著我名字的邀請函。
+我：港灣三人組……山丘三人組？
+@bg harbour_day
+@cast 韓嶼 予澄 程野
+韓嶼 sm：夏天結束前，我們三個想把港口的舊燈標修好。
+程野 no：木頭我來削，船由他開。
+予澄 no：燈，由我來點。……只是，還少一個人替我們記下這件事。
+@bg garden_day
+@cast 景初 子嵐 夜舟
+子嵐 sm：山丘上的花園，要辦一場小小的音樂會。
+夜舟 sm：曲子我寫好了。缺的，是第一位聽眾。
+景初 no：我負責大家的身體。……還有，別讓他們兩個忘了吃飯。
+@bg street_dusk blend
+兩封邀請函，兩個三人組。\n這個夏天，我要先和哪一組出發呢？
+
 == collect_1_prologue kind=event chara=1 title=退潮拾貝 preview=退潮的沙灘上，藏著有星星的貝殼。
 @bgm daily
 @title 退潮拾貝 序章
@@ -93,6 +159,46 @@
 @bg street_night blend
 五個人，五盞燈。\n手裡的這一票，要投給誰呢？
 
+== collect_3_prologue kind=event chara=1 title=燈下私語 preview=燈下說的話，只有靠近才聽得見。
+@bgm tender
+@title 燈下私語 序章
+@bg street_night
+@se wind
+祭典前的夜裡，老街的燈籠在風裡輕輕搖晃。
+曉帆 sm：聽說啊，在燈籠底下說的悄悄話，會被燈記住喔。
+我：燈記住了，又會怎樣？
+曉帆 fsm：就會實現啊！……鎮上的傳說啦。
+@bg lighthouse_dusk
+@se wind
+予澄 no：……風太大了。妳剛才說什麼？
+我：我說，燈室的窗框上，好像又多了一枚貝殼。
+予澄 shy：站近一點。這裡的風，會把話吹走。
+@bg garden_day
+子嵐 sm：花也會說悄悄話喔。只是聲音太小，要靠得很近才聽得見。
+子嵐 shy：……要不要試試看？再近一點。
+@bg street_night blend
+燈籠的光，把兩個人的影子疊在一起。\n今晚，我想靠近誰說話呢？
+
+== collect_5_prologue kind=event chara=6 title=花束心意 preview=一束花，裝得下多少心意？
+@bgm tender
+@title 花束心意 序章
+@bg garden_dusk
+花店門口，擺著一整排還沒綁上緞帶的花束。
+子嵐 sm：祭典前，鎮上有個習慣：把花束送給想道謝的人。
+我：送給誰都可以嗎？
+子嵐 no：都可以。送得越多，心意就越重。……花店老闆可是會記帳的。
+子嵐 fsm：對了，我也在名單上喔。收花的人，不一定只有別人。
+@bg bookshop_day
+知言 sm：舊書店的櫃檯上，從來沒有擺過花。
+知言 shy：……如果是妳送的，我會把一朵夾進最喜歡的那本書裡。
+@bg street_day
+以陽 fsm：花束？那我回送一籃麵包！一束換一籃，很公平吧！
+@bg lighthouse_dusk
+予澄 no：燈室裡沒有花瓶。
+予澄 sm：……不過，我可以去找一個。
+@bg garden_dusk blend
+緞帶綁好了第一束花。\n這份心意，要先送到誰的手上呢？
+
 == party_1_prologue kind=event chara=9 title=咖啡館週年派對 preview=咖啡館「泊」開店五週年，今晚不打烊。
 @bgm festival
 @title 咖啡館週年派對 序章
@@ -142,6 +248,23 @@
 遠處試放的花火，在水面上碎成一片光。
 韓嶼 no：今年的末班船，還空著一個位子。
 韓嶼 sm：上船吧，%NAME%。風浪交給我。
+
+== archive_2_prologue kind=event chara=5 title=山丘二重奏 preview=山丘上的診所，夜裡傳來了琴聲。
+@bgm tender
+@title 山丘二重奏 序章
+@bg post_night
+@se paper
+回憶相簿的另一頁，是一張山丘上的照片。\n診所的燈還亮著，窗邊擺著一架舊鋼琴。
+@bg garden_dusk
+景初 no：那是去年夏天。診所的候診室，借給他練琴。
+我：病人不會覺得吵嗎？
+景初 sm：剛好相反。聽著琴聲，大家都忘了打針會痛。
+@cast 景初 夜舟
+夜舟 sm：醫生說，琴聲是最好的止痛藥。……我只是想找個安靜的地方。
+景初 se：安靜？每天彈到半夜的人是誰？
+夜舟 no：因為有人每天看診到半夜。總得有人陪。
+@bg garden_dusk blend
+醫生和鋼琴家，一條山丘上的小路。\n再走一次那個夏天，這一次，陪我走到最後的會是誰呢？
 
 == birthday_1_digest kind=event chara=1 title=生日的約定（試讀） preview=燈塔上，有一份給妳的生日禮物。
 @bgm tender

@@ -302,6 +302,19 @@ class PackTest(unittest.TestCase):
         codes = [event["event_cd"] for events in tables for event in events]
         self.assertEqual(sorted(codes), sorted(set(codes)))
 
+    def test_every_event_opens_with_a_prologue_of_its_own_told_by_one_of_its_men(self):
+        chapters = load(SERVER / "stories/index.json")["chapters"]
+        prologues = {ticket["ticket_cd"]: chapter for chapter in chapters for ticket in chapter["tickets"]}
+        opened = {}
+        for kind, event in events():
+            where = f"{kind} {event['event_cd']}"
+            ticket = event.get(EVENT_TABLES[kind][1], "")
+            with self.subTest(where):
+                self.assertEqual(prologues.get(ticket, {}).get("kind"), "event", ticket)
+                self.assertIn(prologues[ticket]["chara_cd"], event_men(kind, event)[0])
+                self.assertNotIn(ticket, opened)
+                opened[ticket] = where
+
     def test_every_running_event_has_a_banner_that_shows_its_men(self):
         with (ROOT / "content/game/banners.csv").open(encoding="utf-8", newline="") as file:
             casts = {row["code"]: row["cast"].split() for row in csv.DictReader(file)}

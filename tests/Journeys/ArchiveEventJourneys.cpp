@@ -119,6 +119,24 @@ TEST_F(Journey, AnArchiveEventIsEnteredWithAnAlbumAndItsPrologueReadBeforeItsHom
     player.Until("ScenarioEventMypageScene");
 }
 
+TEST_F(Journey, AnArchiveEventWithoutAPrologueIsEnteredWithAWordOfWelcome)
+{
+    ASSERT_TRUE(server.World().SetMasterText("archive", "event_mst_list", "event_cd", "event_1",
+                                             "event_prologue_ticket_cd", ""));
+    CloseTheArchive(server);
+    OpenDetail(player);
+    EXPECT_FALSE(player.CanTap("Prologue"));
+    player.Tap("Entry");
+    player.UntilControl("GoldCard/Use");
+    player.Tap("GoldCard/Use");
+    player.UntilText("要使用「金幣」參加嗎？");
+    player.Tap("Right/Positive");
+    player.UntilText("已經參加「去年的花火」。");
+    EXPECT_FALSE(player.Sees("要先看序章嗎？"));
+    player.Tap("Center/Positive");
+    player.Until("ScenarioEventMypageScene");
+}
+
 TEST_F(Journey, AnOpenArchiveEventsDetailLeadsStraightToItsHome)
 {
     OpenDetail(player);
@@ -273,19 +291,19 @@ TEST_F(Journey, ADuetIsEnteredWhileAnotherEventIsOpenAndItsTwoCharactersShareIts
     EXPECT_TRUE(player.Sees("景初與夜舟"));
     EXPECT_TRUE(player.Sees("景初的結局"));
     EXPECT_TRUE(player.Sees("夜舟的結局"));
-    EXPECT_FALSE(player.CanTap("Prologue"));
+    EXPECT_TRUE(player.CanTap("Prologue")) << "The duet's own prologue, before it is entered.";
 
     player.Tap("Entry");
     player.UntilControl("GoldCard/Use");
     player.Tap("GoldCard/Use");
     player.UntilText("正在重溫的回憶活動會就此結束。");
     player.Tap("Right/Positive");
-    // Without a prologue the entry ends with a word of welcome; the event open before has closed.
-    player.UntilText("已經參加「山丘二重奏」。");
+    // The entry offers the duet's prologue; the event open before has closed.
+    player.UntilText("已經參加「山丘二重奏」。\n要先看序章嗎？");
     EXPECT_EQ(server.Last("archive/user/entry")["event_cd"], "event_2");
     EXPECT_GT(server.Saved().events.at(Duet).enteredAt, 0);
     EXPECT_LT(server.Saved().events.at(Archive).enteredAt + 7 * Sandbox::Day, server.World().Now());
-    player.Tap("Center/Positive");
+    player.Tap("Left/Negative");
 
     // Two characters: the partner change comes first, with the event's guide.
     player.Until(Name::ScenarioEventChangePartnerScene);
@@ -350,8 +368,8 @@ TEST_F(Journey, ADuetsMissionNeedsNoGuideAndItsStoryWaitsForTheNextEntryAfterIts
     player.UntilControl("GoldCard/Use");
     player.Tap("GoldCard/Use");
     player.Tap("Right/Positive");
-    player.UntilText("已經參加「山丘二重奏」。");
-    player.Tap("Center/Positive");
+    player.UntilText("已經參加「山丘二重奏」。\n要先看序章嗎？");
+    player.Tap("Left/Negative");
     player.Until(Name::ScenarioEventChangePartnerScene);
     player.Settle();
     const Sandbox::EventEntry entry = server.Saved().events.at(Duet);
