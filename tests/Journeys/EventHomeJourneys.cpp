@@ -3,12 +3,15 @@
 #include "App/ScenarioEvent/ScenarioEventItemUseController.h"
 #include "App/ScenarioEvent/ScenarioEventMypageController.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/UI/Image.h"
 #include "Journeys/Journey.h"
+#include "Vestra/Story/Driver/Images/CharacterImage2D.h"
 #include "Vestra/Utilities/UnixTime.h"
 #include "sandbox/Handlers/Events.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Reading.h"
+#include "tools/playtest/Samples.h"
 #include "tools/playtest/View.h"
 
 namespace
@@ -333,4 +336,51 @@ TEST_F(Journey, ARookiePartnerChangeRefusedAsOverTellsThatTheEventHasEndedAndLea
     EXPECT_TRUE(player.Sees("目前不在活動期間內。\n即將返回活動首頁。"));
     player.Tap("MessageBox/Close");
     player.Until(Home);
+}
+
+namespace
+{
+
+/// The homes of the story, collect and party events, with the partners whom their samples show.
+class EventHomeFigure : public Journey, public testing::WithParamInterface<const char*>
+{
+};
+
+/// A partner's face from the eyes to the mouth, in the engine's units, whose y points up.
+Engine::Rect EyesToMouth(const Vestra::Story::Driver::CharacterImage2D& figure)
+{
+    const Engine::Rect face = figure.face->Owner()->WorldBounds();
+    return {face.x, face.y + face.height * 0.2f, face.width, face.height * 0.55f};
+}
+
+/// What stands over the partner: the controls and the panels of the page.
+std::vector<std::pair<std::string, Engine::Rect>> Covers(Playtest::Player& player)
+{
+    constexpr std::string_view Panels[] = {"EventStatus", "NextBonusLine", "BonusLines", "PartyStatus",
+                                           "NextBonusPanel"};
+    std::vector<std::pair<std::string, Engine::Rect>> covers;
+    for (const Playtest::Control& control : Playtest::View::Controls())
+        covers.emplace_back(control.path, control.object->WorldBounds());
+    for (const auto& image : player.FindShown<Engine::Image>())
+        if (std::ranges::find(Panels, image->Owner()->Name()) != std::end(Panels))
+            covers.emplace_back(image->Owner()->Name(), image->Owner()->WorldBounds());
+    return covers;
+}
+
+TEST_P(EventHomeFigure, ShowsThePartnersFaceAsTheHomePageDoes)
+{
+    Playtest::AllSamples().at(GetParam()).Show(player);
+    const auto figures = player.FindShown<Vestra::Story::Driver::CharacterImage2D>();
+    ASSERT_FALSE(figures.empty());
+    const auto covers = Covers(player);
+    for (const auto& figure : figures)
+        for (const auto& [name, cover] : covers)
+            EXPECT_FALSE(cover.Overlaps(EyesToMouth(*figure))) << name << " hides " << figure->Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, EventHomeFigure,
+                         testing::Values("ScenarioEventMypageScene", "EventVersusHome", "EventGroupHome",
+                                         "CollectEventMyPageScene", "CollectEventHomeVote", "CollectEventHomeTouch",
+                                         "PartyEventHome"));
+
 }

@@ -2,7 +2,6 @@
 #include "App/CollectEvent/CollectEventCollectItemTransitionPopupController.h"
 #include "App/CollectEvent/CollectEventMypageController.h"
 #include "App/Common/StoryPlayer/CommonStoryPlayerController.h"
-#include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/CommonUI/CollectEvent/CollectEventFeverScheduleModalController.h"
 #include "App/CommonUI/CollectEvent/CollectEventFirstPresentModalController.h"
 #include "App/CommonUI/CollectEvent/CollectEventGuideModalController.h"
@@ -23,8 +22,11 @@ namespace App::CollectEvent
 using namespace Theme;
 using CommonUI::EventTop::EventHomeBackgrounds;
 using CommonUI::EventTop::EventHomeEndBand;
+using CommonUI::EventTop::EventHomeFigure;
+using CommonUI::EventTop::EventHomePage;
 using CommonUI::EventTop::EventHomeSideButton;
 using CommonUI::EventTop::EventHomeSideButtonSize;
+using CommonUI::EventTop::EventHomeSideColumn;
 
 namespace
 {
@@ -75,7 +77,9 @@ Node BonusLines(CollectEventMypageController& c)
             BonusPicture(c.earlyOrRankingBonusImage, c.earlyOrRankingBonusButton, "EarlyOrRankingBonus"),
             Column({.spacing = Space::XS}, Label({}, {.size = 22, .bold = true}).Into(c.bonusTitleText), time).Grow())
             .Into(c.earlyRankingBonusObject);
-    return Backed(Column({.spacing = Space::S, .padding = Space::S}, next, early), PanelKind::Glass).Name("BonusLines");
+    // Side by side, so that the panels leave the partner's face in sight.
+    return Backed(Row({.spacing = Space::S, .padding = Space::S}, next.Grow(), early.Grow()), PanelKind::Glass)
+        .Name("BonusLines");
 }
 
 Node Speech(CollectEventMypageController& c)
@@ -145,7 +149,7 @@ Node ActionButtons(CollectEventMypageController& c)
                MenuButton("icon_ranking", "COLLECT_EVENT_MYPAGE_RANKING_BUTTON").Name("Ranking").Into(c.rankingButton));
 }
 
-Node SideButtons(CollectEventMypageController& c)
+Node LeftButtons(CollectEventMypageController& c)
 {
     const Node partner =
         Badged(
@@ -157,16 +161,22 @@ Node SideButtons(CollectEventMypageController& c)
             .Size(EventHomeSideButtonSize)
             .Name("ChangePartner")
             .Into(c.changePartnerButton);
-    return Row({.spacing = Space::XS}, partner,
-               EventHomeSideButton(c.scheduleButton, "icon_event", "COLLECT_EVENT_MYPAGE_SCHEDULE_BUTTON", "Schedule"),
-               EventHomeSideButton(c.lpButton, "icon_news", "COLLECT_EVENT_MYPAGE_LP_BUTTON", "VoteLp"),
-               EventHomeSideButton(c.listBonusListButton.emplace_back(), "icon_present",
-                                   "COLLECT_EVENT_MYPAGE_BONUS_LIST_BUTTON", "BonusList"),
-               EventHomeSideButton(c.prologueButton, "icon_movie", "COLLECT_EVENT_MYPAGE_PROLOGUE_BUTTON", "Prologue"),
-               EventHomeSideButton(c.exchangeShopButton, "icon_exchange", "COLLECT_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON",
-                                   "ExchangeShop"),
-               EventHomeSideButton(c.presentBoxButton, "icon_present", "COLLECT_EVENT_MYPAGE_PRESENT_BOX_BUTTON",
-                                   "PresentBox"));
+    return EventHomeSideColumn(
+        {partner,
+         EventHomeSideButton(c.scheduleButton, "icon_event", "COLLECT_EVENT_MYPAGE_SCHEDULE_BUTTON", "Schedule"),
+         EventHomeSideButton(c.lpButton, "icon_news", "COLLECT_EVENT_MYPAGE_LP_BUTTON", "VoteLp")});
+}
+
+Node RightButtons(CollectEventMypageController& c)
+{
+    return EventHomeSideColumn(
+        {EventHomeSideButton(c.listBonusListButton.emplace_back(), "icon_present",
+                             "COLLECT_EVENT_MYPAGE_BONUS_LIST_BUTTON", "BonusList"),
+         EventHomeSideButton(c.prologueButton, "icon_movie", "COLLECT_EVENT_MYPAGE_PROLOGUE_BUTTON", "Prologue"),
+         EventHomeSideButton(c.exchangeShopButton, "icon_exchange", "COLLECT_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON",
+                             "ExchangeShop"),
+         EventHomeSideButton(c.presentBoxButton, "icon_present", "COLLECT_EVENT_MYPAGE_PRESENT_BOX_BUTTON",
+                             "PresentBox")});
 }
 
 Node UiSwitch(CollectEventMypageController& c)
@@ -177,17 +187,17 @@ Node UiSwitch(CollectEventMypageController& c)
 
 Node MainLayout(CollectEventMypageController& c)
 {
-    const Node character = CharacterView().Size(0).Anchor(Corner::Top, {0, -520}).Into(c.characterViewController);
-    const Node top = Column({.spacing = Space::S}, StatusPanel(c), BonusLines(c)).Into(c.interfaceObjects);
-    const Node side = SideButtons(c).Into(c.interfaceObjects);
-    const Node bottom =
+    const Node middle =
         Column({.spacing = Space::S}, Speech(c), EventEnd(c),
-               Row({.justify = Justify::Center}, Banner::BannerListController::Make().Into(c.bannerListController)),
-               ActionButtons(c))
-            .Into(c.interfaceObjects);
-    const Node body = Column({.spacing = Space::S, .padding = {Space::M, Space::S}}, top,
-                             Row({.spacing = Space::XS}, UiSwitch(c), Spacer().Grow(), side), Spacer().Grow(), bottom);
-    return Stack(character, body);
+               Row({.justify = Justify::Center}, Banner::BannerListController::Make().Into(c.bannerListController)));
+    const Node page =
+        EventHomePage({.panels = Column({.spacing = Space::S}, StatusPanel(c), BonusLines(c)).Into(c.interfaceObjects),
+                       .uiSwitch = UiSwitch(c),
+                       .leftButtons = LeftButtons(c).Into(c.interfaceObjects),
+                       .rightButtons = RightButtons(c).Into(c.interfaceObjects),
+                       .middle = middle.Into(c.interfaceObjects),
+                       .buttons = ActionButtons(c).Into(c.interfaceObjects)});
+    return Stack(EventHomeFigure(c.characterViewController), page);
 }
 
 Node Heading(CollectEventMypageController& c)

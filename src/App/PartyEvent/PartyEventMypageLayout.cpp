@@ -1,6 +1,5 @@
 #include "App/Banner/BannerListController.h"
 #include "App/Common/StoryPlayer/CommonStoryPlayerController.h"
-#include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
 #include "App/CommonUI/EventTop/EventHomeLayout.h"
 #include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
@@ -23,7 +22,10 @@ namespace App::PartyEvent
 using namespace Theme;
 using CommonUI::EventTop::EventHomeBackgrounds;
 using CommonUI::EventTop::EventHomeEndBand;
+using CommonUI::EventTop::EventHomeFigure;
+using CommonUI::EventTop::EventHomePage;
 using CommonUI::EventTop::EventHomeSideButton;
+using CommonUI::EventTop::EventHomeSideColumn;
 
 namespace
 {
@@ -44,21 +46,28 @@ Node StatusPanel(PartyEventMypageController& c)
         return Label(key, {.size = TypeSize::Caption, .color = Palette::Muted, .singleLine = true});
     };
     const Node fever = Tag("PARTY_EVENT_MYPAGE_FEVER_MARK", Palette::Warning).Hidden().Into(c.feverIcon);
-    return Backed(Column({.spacing = Space::XS, .padding = {Space::M, Space::S}},
-                         PartyLevelGauge::Make().Into(c.partyLevelGauge),
-                         Row({.spacing = Space::S}, label("PARTY_EVENT_MYPAGE_POINT_LABEL"), value(c.partyPtValueText),
-                             fever, Spacer().Grow(), label("PARTY_EVENT_MYPAGE_RANK_LABEL"), value(c.rankText)),
-                         MyPage::StaminaGauge::Make().Into(c.staminaGauge).Into(c.notEntryHideObjects)),
-                  PanelKind::Glass)
+    // Beside the level, so that the panels leave the partner's face in sight.
+    const Node standing =
+        Column({.spacing = Space::XS, .justify = Justify::Center},
+               Row({.spacing = Space::S}, label("PARTY_EVENT_MYPAGE_POINT_LABEL"), value(c.partyPtValueText), fever),
+               Row({.spacing = Space::S}, label("PARTY_EVENT_MYPAGE_RANK_LABEL"), value(c.rankText)),
+               MyPage::StaminaGauge::Make().Into(c.staminaGauge).Into(c.notEntryHideObjects));
+    return Backed(
+               Row({.spacing = Space::S, .padding = {Space::S, Space::S, Space::M, Space::S}, .align = Align::Center},
+                   PartyLevelGauge::Make().Into(c.partyLevelGauge).Grow(), standing),
+               PanelKind::Glass)
         .Name("PartyStatus");
 }
 
 Node NextBonusPanel(PartyEventMypageController& c)
 {
-    const Node level =
-        Column({.spacing = Space::XS, .align = Align::Center},
-               Caption("PARTY_EVENT_MYPAGE_NEXT_LEVEL_BONUS", {.singleLine = true}),
-               Tappable(Thumbnail(88).Into(c.partyLevelBonusImage)).Name("LevelBonus").Into(c.partyLevelBonusButton));
+    // Its name rides on the level's bonus, which keeps the panel one thumbnail high.
+    const Node level = Tappable(Thumbnail(88).Into(c.partyLevelBonusImage))
+                           .Name("LevelBonus")
+                           .Into(c.partyLevelBonusButton)
+                           .Add(Tag("PARTY_EVENT_MYPAGE_NEXT_LEVEL_BONUS", Palette::Sea)
+                                    .Anchor(Corner::TopLeft, {-Space::S, 16})
+                                    .Overlay());
     const Node texts = Column({.spacing = Space::XS}, Paragraph({}, {.size = 22}).Into(c.nextBonusText),
                               Caption({}, {.color = Palette::Rose, .singleLine = true})
                                   .Into(c.nextBonusTimeText)
@@ -98,14 +107,19 @@ Node MainButtons(PartyEventMypageController& c)
             .Grow());
 }
 
-Node SideButtons(PartyEventMypageController& c)
+Node LeftButtons(PartyEventMypageController& c)
 {
-    return Row({.spacing = Space::XS},
-               EventHomeSideButton(c.feverScheduleButton, "icon_event", "PARTY_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON"),
-               EventHomeSideButton(c.useItemButton, "icon_item", "PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON"),
-               EventHomeSideButton(c.playPrologueButton, "icon_movie", "PARTY_EVENT_MYPAGE_PROLOGUE_BUTTON"),
-               EventHomeSideButton(c.exchangeShopButton, "icon_exchange", "PARTY_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON"),
-               EventHomeSideButton(c.presentBoxButton, "icon_present", "PARTY_EVENT_MYPAGE_PRESENT_BOX_BUTTON"));
+    return EventHomeSideColumn(
+        {EventHomeSideButton(c.feverScheduleButton, "icon_event", "PARTY_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON"),
+         EventHomeSideButton(c.useItemButton, "icon_item", "PARTY_EVENT_MYPAGE_USE_ITEM_BUTTON")});
+}
+
+Node RightButtons(PartyEventMypageController& c)
+{
+    return EventHomeSideColumn(
+        {EventHomeSideButton(c.playPrologueButton, "icon_movie", "PARTY_EVENT_MYPAGE_PROLOGUE_BUTTON"),
+         EventHomeSideButton(c.exchangeShopButton, "icon_exchange", "PARTY_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON"),
+         EventHomeSideButton(c.presentBoxButton, "icon_present", "PARTY_EVENT_MYPAGE_PRESENT_BOX_BUTTON")});
 }
 
 Node UiSwitch(PartyEventMypageController& c)
@@ -116,18 +130,21 @@ Node UiSwitch(PartyEventMypageController& c)
 
 Node JoinedFace(PartyEventMypageController& c)
 {
-    const Node character = CharacterView().Size(0).Anchor(Corner::Top, {0, -520}).Into(c.characterViewController);
-    const Node top = Column({.spacing = Space::S}, StatusPanel(c), EventEnd(c)).Into(c.offHideObjects);
-    // Hidden for a player who never joined, whatever the interface switch does.
-    const Node side = Column(SideButtons(c).Into(c.notEntryHideObjects)).Into(c.offHideObjects);
-    const Node bottom =
+    // The side buttons are hidden for a player who never joined, whatever the interface switch does.
+    const auto side = [&](const Node& buttons) {
+        return Column(buttons.Into(c.notEntryHideObjects)).Into(c.offHideObjects);
+    };
+    const Node middle =
         Column({.spacing = Space::S}, Speech(c),
-               Row({.justify = Justify::Center}, Banner::BannerListController::Make().Into(c.bannerListController)),
-               MainButtons(c))
-            .Into(c.offHideObjects);
-    const Node body = Column({.spacing = Space::S, .padding = {Space::M, Space::S}}, top,
-                             Row({.spacing = Space::XS}, UiSwitch(c), Spacer().Grow(), side), Spacer().Grow(), bottom);
-    return Stack(character, body);
+               Row({.justify = Justify::Center}, Banner::BannerListController::Make().Into(c.bannerListController)));
+    const Node page =
+        EventHomePage({.panels = Column({.spacing = Space::S}, StatusPanel(c), EventEnd(c)).Into(c.offHideObjects),
+                       .uiSwitch = UiSwitch(c),
+                       .leftButtons = side(LeftButtons(c)),
+                       .rightButtons = side(RightButtons(c)),
+                       .middle = middle.Into(c.offHideObjects),
+                       .buttons = MainButtons(c).Into(c.offHideObjects)});
+    return Stack(EventHomeFigure(c.characterViewController), page);
 }
 
 }

@@ -1,6 +1,5 @@
 #include "App/Banner/BannerListController.h"
 #include "App/Common/StoryPlayer/CommonStoryPlayerController.h"
-#include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
 #include "App/CommonUI/EventStoryProgress/ScenarioEventStoryProgress.h"
 #include "App/CommonUI/EventTop/EventHomeLayout.h"
@@ -22,8 +21,11 @@ namespace App::ScenarioEvent
 using namespace Theme;
 using CommonUI::EventTop::EventHomeBackgrounds;
 using CommonUI::EventTop::EventHomeEndBand;
+using CommonUI::EventTop::EventHomeFigure;
+using CommonUI::EventTop::EventHomePage;
 using CommonUI::EventTop::EventHomeSideButton;
 using CommonUI::EventTop::EventHomeSideButtonSize;
+using CommonUI::EventTop::EventHomeSideColumn;
 
 namespace
 {
@@ -37,11 +39,10 @@ Node EntryLayout(ScenarioEventMypageController& c)
 
 Node Characters(ScenarioEventMypageController& c)
 {
-    const Node single = CharacterView().Size(0).Anchor(Corner::Top, {0, -520}).Into(c.characterViewController);
-    const Node left =
-        CharacterView().Size(0).Anchor(Corner::Top, {-170, -520}).Into(c.versusLeftCharacterViewController);
-    const Node right =
-        CharacterView().Size(0).Anchor(Corner::Top, {170, -520}).Into(c.versusRightCharacterViewController);
+    constexpr float VersusApart = 170;
+    const Node single = EventHomeFigure(c.characterViewController);
+    const Node left = EventHomeFigure(c.versusLeftCharacterViewController, -VersusApart);
+    const Node right = EventHomeFigure(c.versusRightCharacterViewController, VersusApart);
     return Stack(Stack(single).Into(c.singleCharacterObject),
                  Stack(left, right).Hidden().Into(c.versusCharacterObject));
 }
@@ -92,13 +93,15 @@ Node Speech(ScenarioEventMypageController& c)
 
 Node EventOver(ScenarioEventMypageController& c)
 {
-    const Node over = EventHomeEndBand(c.eventOverText).Hidden().Into(c.eventOverPanel);
-    const Node bonus =
-        Row({.justify = Justify::Center}, SmallButton("SCENARIO_EVENT_MYPAGE_BONUS_LIST_BUTTON", ButtonKind::Sub)
-                                              .Name("BonusList")
-                                              .Into(c.bonusListButtons))
-            .Into(c.bonusListArea);
-    return Stack(over, bonus);
+    return EventHomeEndBand(c.eventOverText).Hidden().Into(c.eventOverPanel);
+}
+
+/// Shown while the event runs, beside the other side buttons.
+Node BonusListButton(ScenarioEventMypageController& c)
+{
+    return EventHomeSideButton(c.bonusListButtons.emplace_back(), "icon_present",
+                               "SCENARIO_EVENT_MYPAGE_BONUS_LIST_BUTTON", "BonusList")
+        .Into(c.bonusListArea);
 }
 
 Node StoryButtons(ScenarioEventMypageController& c)
@@ -123,19 +126,24 @@ Node StoryButtons(ScenarioEventMypageController& c)
                    .Grow());
 }
 
-Node SideColumn(ScenarioEventMypageController& c)
+Node LeftButtons(ScenarioEventMypageController& c)
+{
+    return EventHomeSideColumn(
+        {EventHomeSideButton(c.partnerChangeButton, "icon_partner", "SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON"),
+         EventHomeSideButton(c.storyProgressButton, "icon_story", "SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON"),
+         EventHomeSideButton(c.feverScheduleButton, "icon_event", "SCENARIO_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON"),
+         EventHomeSideButton(c.useItemButton, "icon_item", "SCENARIO_EVENT_MYPAGE_USE_ITEM_BUTTON")});
+}
+
+Node RightButtons(ScenarioEventMypageController& c)
 {
     const Node banner = Banner::BannerButton("EventBanner", EventHomeSideButtonSize, c.eventBannerButton,
                                              c.eventBannerImage, c.eventBannerAnimator);
-    return Row(
-        {.spacing = Space::XS},
-        EventHomeSideButton(c.partnerChangeButton, "icon_partner", "SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON"),
-        EventHomeSideButton(c.storyProgressButton, "icon_story", "SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON"),
-        EventHomeSideButton(c.feverScheduleButton, "icon_event", "SCENARIO_EVENT_MYPAGE_FEVER_SCHEDULE_BUTTON"),
-        EventHomeSideButton(c.useItemButton, "icon_item", "SCENARIO_EVENT_MYPAGE_USE_ITEM_BUTTON"),
-        EventHomeSideButton(c.prologueButton, "icon_movie", "SCENARIO_EVENT_MYPAGE_PROLOGUE_BUTTON"),
-        EventHomeSideButton(c.exchangeShopButton, "icon_exchange", "SCENARIO_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON"),
-        EventHomeSideButton(c.presentBoxButton, "icon_present", "SCENARIO_EVENT_MYPAGE_PRESENT_BOX_BUTTON"), banner);
+    return EventHomeSideColumn(
+        {BonusListButton(c),
+         EventHomeSideButton(c.prologueButton, "icon_movie", "SCENARIO_EVENT_MYPAGE_PROLOGUE_BUTTON"),
+         EventHomeSideButton(c.exchangeShopButton, "icon_exchange", "SCENARIO_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON"),
+         EventHomeSideButton(c.presentBoxButton, "icon_present", "SCENARIO_EVENT_MYPAGE_PRESENT_BOX_BUTTON"), banner});
 }
 
 Node UiSwitch(ScenarioEventMypageController& c)
@@ -146,17 +154,21 @@ Node UiSwitch(ScenarioEventMypageController& c)
 
 Node EventLayout(ScenarioEventMypageController& c)
 {
-    const Node top = Column({.spacing = Space::S}, StatusPanel(c), NextBonusLine(c)).Into(c.hideableUiList);
-    // Hidden for a player who never entered, whatever the interface switch does.
-    const Node side = Column(SideColumn(c).Into(c.notEntryHideObjects)).Into(c.hideableUiList);
-    const Node bottom =
+    // The side buttons are hidden for a player who never entered, whatever the interface switch does.
+    const auto side = [&](const Node& buttons) {
+        return Column(buttons.Into(c.notEntryHideObjects)).Into(c.hideableUiList);
+    };
+    const Node middle =
         Column({.spacing = Space::S}, Speech(c), EventOver(c),
-               Row({.justify = Justify::Center}, Banner::BannerListController::Make().Into(c.bannerListController)),
-               StoryButtons(c))
-            .Into(c.hideableUiList);
-    const Node body = Column({.spacing = Space::S, .padding = {Space::M, Space::S}}, top,
-                             Row({.spacing = Space::XS}, UiSwitch(c), Spacer().Grow(), side), Spacer().Grow(), bottom);
-    return Stack(Characters(c), body);
+               Row({.justify = Justify::Center}, Banner::BannerListController::Make().Into(c.bannerListController)));
+    const Node page =
+        EventHomePage({.panels = Column({.spacing = Space::S}, StatusPanel(c), NextBonusLine(c)).Into(c.hideableUiList),
+                       .uiSwitch = UiSwitch(c),
+                       .leftButtons = side(LeftButtons(c)),
+                       .rightButtons = side(RightButtons(c)),
+                       .middle = middle.Into(c.hideableUiList),
+                       .buttons = StoryButtons(c).Into(c.hideableUiList)});
+    return Stack(Characters(c), page);
 }
 
 Node Heading(ScenarioEventMypageController& c)

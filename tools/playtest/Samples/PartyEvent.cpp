@@ -40,6 +40,15 @@ const SampleList samples{
              player.UntilControl("Entry");
              player.Settle();
          }),
+    Shot("PartyEventHome",
+         [](Player& player) {
+             // The visit's present taken.
+             player.Open(SceneConst::Name::PartyEventMypageScene);
+             player.UntilText("來訪禮物");
+             player.Tap("Center/Positive");
+             player.UntilControl("Ranking");
+             player.Settle();
+         }),
     Shot("PartyEventEnded",
          [](Player& player) {
              // After the end, while the ranking still runs.

@@ -1,5 +1,6 @@
 #include "App/CommonUI/EventTop/EventHomeLayout.h"
 
+#include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/CommonUI/Theme/Theme.h"
 #include "Vestra/CommonUI/Effects/GaussianBlur.h"
 
@@ -43,6 +44,32 @@ Node EventHomeEndBand(std::string_view key)
 Node EventHomeEndBand(Ref<CommonText>& text)
 {
     return EndBand(Body({}, EndTextOptions()).Into(text));
+}
+
+/// How far the partner's figure stands below the top of the page under the heading.
+constexpr float FigureDepth = 544;
+
+Node EventHomeFigure(Ref<CharacterViewController>& view, float x)
+{
+    return CharacterView().Size(0).Anchor(Corner::Top, {x, -FigureDepth}).Into(view);
+}
+
+Node EventHomePage(const EventHomeParts& parts)
+{
+    const Node left = Column({.spacing = Space::XS}, parts.uiSwitch, parts.leftButtons);
+    // The line and the banners keep to the foot of the middle, whose top is left to the partner's face.
+    const Node middle = Column({.spacing = Space::S}, Spacer().Grow(), parts.middle).Grow().AlignSelf(Align::Stretch);
+    return Column({.spacing = Space::S, .padding = {Space::M, Space::S}}, parts.panels,
+                  Row({.spacing = Space::S, .align = Align::Start}, left, middle, parts.rightButtons).Grow(),
+                  parts.buttons);
+}
+
+Node EventHomeSideColumn(const std::vector<Node>& buttons)
+{
+    const Node column = Column({.spacing = Space::XS});
+    for (const Node& button : buttons)
+        column.Add(button);
+    return column;
 }
 
 Node EventHomeSideButton(Ref<CommonButton>& button, std::string_view icon, std::string_view key, std::string name)

@@ -7,10 +7,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vestra::CommonUI
 {
 class GaussianBlur;
+}
+
+namespace App::CommonUI
+{
+class CharacterViewController;
 }
 
 namespace App::CommonUI::EventTop
@@ -25,6 +31,30 @@ Node EventHomeEndBand(std::string_view key);
 Node EventHomeEndBand(Ref<CommonText>& text);
 
 inline constexpr float EventHomeSideButtonSize = 78;
+
+/// Where an event home stands its partner, across from the middle by `x` when two stand side by side: his face in the
+/// room that the panels leave above his line, as the home page shows it.
+Node EventHomeFigure(Ref<CharacterViewController>& view, float x = 0);
+
+/// The pieces of an event home's page over its partner.
+struct EventHomeParts
+{
+    /// Across the top.
+    Node panels;
+    /// At the top of the left column.
+    Node uiSwitch;
+    /// The side buttons, in columns at the edges, made by `EventHomeSideColumn`.
+    Node leftButtons;
+    Node rightButtons;
+    /// Between the columns, down to the main buttons: the line and the banners.
+    Node middle;
+    /// Across the foot.
+    Node buttons;
+};
+
+/// The page of an event home, which keeps the middle clear between the panels and the line for the partner's face.
+Node EventHomePage(const EventHomeParts& parts);
+Node EventHomeSideColumn(const std::vector<Node>& buttons);
 
 /// A side button of an event home page: an icon over a short label, with a badge. Named by its label's key unless
 /// given a name.
