@@ -9,6 +9,54 @@
 #include <mutex>
 #include <thread>
 
+void Trickle::Let(int bytes)
+{
+    const std::lock_guard lock(mutex);
+    allowed += bytes;
+    changed.notify_all();
+}
+
+void Trickle::Open()
+{
+    const std::lock_guard lock(mutex);
+    isOpen = true;
+    changed.notify_all();
+}
+
+int Trickle::Sent() const
+{
+    const std::lock_guard lock(mutex);
+    return sent;
+}
+
+bool Trickle::AwaitLeave()
+{
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return isOpen || allowed > sent; });
+    return !isOpen;
+}
+
+void Trickle::CountSent()
+{
+    const std::lock_guard lock(mutex);
+    ++sent;
+}
+
+namespace
+{
+
+/// A byte at a time while the trickle holds it, and then the rest.
+bool WriteTrickling(const std::string& body, Trickle& trickle, std::size_t offset, httplib::DataSink& sink)
+{
+    if (!trickle.AwaitLeave())
+        return sink.write(body.data() + offset, body.size() - offset);
+    const bool written = sink.write(body.data() + offset, 1);
+    trickle.CountSent();
+    return written;
+}
+
+}
+
 struct TestServer::State
 {
     void Respond(const httplib::Request& request, httplib::Response& response)
@@ -21,6 +69,25 @@ struct TestServer::State
         response.status = answer.status;
         for (const auto& [name, value] : answer.headers.fields)
             response.set_header(name, value);
+        if (answer.trickle)
+        {
+            trickles.push_back(answer.trickle);
+            return response.set_content_provider(answer.body.size(), "text/plain",
+                                                 [body = answer.body, trickle = answer.trickle](
+                                                     std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                                     return WriteTrickling(body, *trickle, offset, sink);
+                                                 });
+        }
+        if (answer.isChunked)
+            return response.set_chunked_content_provider(
+                "text/plain", [body = answer.body](std::size_t offset, httplib::DataSink& sink) {
+                    constexpr std::size_t Piece = 64 << 10;
+                    if (offset >= body.size())
+                        sink.done();
+                    else
+                        sink.write(body.data() + offset, std::min(Piece, body.size() - offset));
+                    return true;
+                });
         if (!answer.isCutShort)
             return response.set_content(answer.body, answer.headers.Find("Content-Type").value_or("text/plain"));
         response.set_content_provider(answer.body.size(), "text/plain",
@@ -36,6 +103,8 @@ struct TestServer::State
     std::mutex mutex;
     std::map<std::string, std::function<Answer(const Received&)>> handlers;
     std::vector<Received> log;
+    /// Opened as the server stops, so that none holds up its threads.
+    std::vector<std::shared_ptr<Trickle>> trickles;
 };
 
 TestServer::TestServer() : state(std::make_unique<State>())
@@ -51,6 +120,11 @@ TestServer::TestServer() : state(std::make_unique<State>())
 
 TestServer::~TestServer()
 {
+    {
+        const std::lock_guard lock(state->mutex);
+        for (const auto& trickle : state->trickles)
+            trickle->Open();
+    }
     state->server.stop();
     state->thread.join();
 }

@@ -2,9 +2,32 @@
 
 #include "Engine/Net/HttpHeaders.h"
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
+
+/// Lets an answer's body out a byte at a time, as the test says.
+class Trickle
+{
+public:
+    void Let(int bytes = 1);
+    /// Lets out the rest at once.
+    void Open();
+    /// Bytes written to the connection so far.
+    int Sent() const;
+    /// On the server's thread: waits for leave to write another byte, and counts it as written.
+    bool AwaitLeave();
+    void CountSent();
+
+private:
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    int allowed = 0;
+    int sent = 0;
+    bool isOpen = false;
+};
 
 /// A real HTTP server on a free loopback port, answering as a test tells it to.
 class TestServer
@@ -26,6 +49,10 @@ public:
         Engine::HttpHeaders headers;
         /// The connection ends half-way through the body.
         bool isCutShort = false;
+        /// The body comes in pieces, its length never announced.
+        bool isChunked = false;
+        /// The body, of the length announced, comes as this lets it out.
+        std::shared_ptr<Trickle> trickle;
     };
 
     TestServer();

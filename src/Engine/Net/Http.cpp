@@ -1,5 +1,6 @@
 #include "Engine/Net/Http.h"
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Container.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Data/FileWriter.h"
@@ -33,7 +34,7 @@ bool IsLoopback(std::string_view url)
 struct Http::Pool
 {
     CURLM* const multi = curl_multi_init();
-    int active = 0;
+    std::vector<WebRequest::Transfer*> active;
 
     ~Pool() { curl_multi_cleanup(multi); }
 };
@@ -48,7 +49,8 @@ public:
         if (ToFile())
             file.open(PartialPath(), std::ios::binary | std::ios::trunc);
         curl_multi_add_handle(pool->multi, easy);
-        ++pool->active;
+        pool->active.push_back(this);
+        paceSince = Time::Now();
     }
 
     ~Transfer()
@@ -63,7 +65,9 @@ public:
         if (std::exchange(finished, true))
             return;
         curl_multi_remove_handle(pool->multi, easy);
-        --pool->active;
+        std::erase(pool->active, this);
+        if (isTooLarge)
+            result = CURLE_FILESIZE_EXCEEDED;
 
         long code = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
@@ -88,10 +92,32 @@ public:
         Files::Save({.file = request.downloadTo, .from = PartialPath(), .then = placed});
     }
 
+    /// Ends the exchange as timed out once a whole window of frame time has passed with too few bytes moved.
+    void KeepPace()
+    {
+        const HttpRequest::Pace& least = request.leastPace;
+        const double now = Time::Now();
+        if (least.bytesPerSecond <= 0 || !Time::HasReached(paceSince + static_cast<double>(least.window.count())))
+            return;
+        const std::int64_t moved = SentBytes() + received;
+        if (moved - movedSince < least.bytesPerSecond * least.window.count())
+            return Finish(CURLE_OPERATION_TIMEDOUT);
+        paceSince = now;
+        movedSince = moved;
+    }
+
     void End(CURLcode result)
     {
+        outcome = result;
         networkError = result != CURLE_OK;
-        if (networkError)
+        if (result == CURLE_FILESIZE_EXCEEDED)
+        {
+            std::string().swap(text);
+            error = fmt::format("the answer is larger than {} bytes", request.answerLimit);
+        }
+        else if (result == CURLE_OPERATION_TIMEDOUT && request.leastPace.bytesPerSecond > 0)
+            error = fmt::format("slower than {} bytes a second", request.leastPace.bytesPerSecond);
+        else if (networkError)
             error = curl_easy_strerror(result);
         else if (status >= FirstErrorStatus)
             error = fmt::format("HTTP {}", status);
@@ -118,6 +144,7 @@ public:
     /// And what it brought is in place.
     bool done = false;
     bool networkError = false;
+    CURLcode outcome = CURLE_OK;
     int status = 0;
     std::int64_t received = 0;
     std::string error;
@@ -152,6 +179,8 @@ private:
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limit);
         }
+        if (request.answerLimit > 0)
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.answerLimit));
         if (request.body)
         {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
@@ -177,6 +206,12 @@ private:
     {
         Transfer& self = *static_cast<Transfer*>(context);
         self.received += static_cast<std::int64_t>(size);
+        // An answer without its length announced is refused here, as it passes the limit.
+        if (self.request.answerLimit > 0 && self.received > self.request.answerLimit)
+        {
+            self.isTooLarge = true;
+            return 0;
+        }
         if (self.ToFile())
             return self.file.write(data, static_cast<std::streamsize>(size)) ? size : 0;
         self.text.append(data, size);
@@ -198,6 +233,10 @@ private:
     CURL* const easy = curl_easy_init();
     curl_slist* headerList = nullptr;
     std::ofstream file;
+    bool isTooLarge = false;
+    /// Where the window of the least pace began, and the bytes moved by then.
+    double paceSince = 0;
+    std::int64_t movedSince = 0;
     /// Tells a late outcome of the writer that this is gone.
     const std::shared_ptr<bool> life = std::make_shared<bool>();
 };
@@ -227,6 +266,16 @@ bool WebRequest::IsDone() const
 bool WebRequest::IsNetworkError() const
 {
     return transfer->networkError;
+}
+
+bool WebRequest::IsTimedOut() const
+{
+    return transfer->outcome == CURLE_OPERATION_TIMEDOUT;
+}
+
+bool WebRequest::IsTooLarge() const
+{
+    return transfer->outcome == CURLE_FILESIZE_EXCEEDED;
 }
 
 bool WebRequest::IsHttpError() const
@@ -281,19 +330,20 @@ Http::Http()
     Runtime::Current().On(Phase::Input).Add(this, [this] {
         if (movesWithFrames)
             Pump();
+        KeepPace();
     });
 }
 
 int Http::ActiveTransfers() const
 {
-    return pool->active;
+    return static_cast<int>(pool->active.size());
 }
 
 void Http::Wait(std::chrono::milliseconds longest)
 {
-    const int before = pool->active;
+    const int before = ActiveTransfers();
     Pump();
-    if (before == 0 || pool->active != before)
+    if (before == 0 || ActiveTransfers() != before)
         return;
     curl_multi_poll(pool->multi, nullptr, 0, static_cast<int>(longest.count()), nullptr);
     Pump();
@@ -301,7 +351,7 @@ void Http::Wait(std::chrono::milliseconds longest)
 
 void Http::Pump()
 {
-    if (pool->active == 0)
+    if (pool->active.empty())
         return;
 
     // One round reads a socket only once, so a fast download gets more rounds while data keeps waiting.
@@ -321,6 +371,13 @@ void Http::Pump()
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->Finish(message->data.result);
     }
+}
+
+void Http::KeepPace()
+{
+    // Finishing takes a transfer off the list.
+    for (WebRequest::Transfer* transfer : std::vector(pool->active))
+        transfer->KeepPace();
 }
 
 }

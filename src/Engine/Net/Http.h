@@ -23,6 +23,15 @@ struct HttpRequest
     std::filesystem::path downloadTo;
     /// Fails as a network error after this long without data; zero waits for ever.
     std::chrono::seconds stallLimit{60};
+    /// Fails as timed out when fewer bytes than this moved in a whole window of frame time, counted from the start;
+    /// a trickle never stalls. Zero sets no floor.
+    struct Pace
+    {
+        std::int64_t bytesPerSecond = 0;
+        std::chrono::seconds window{30};
+    } leastPace;
+    /// Fails as too large once the answer passes this many bytes, before it takes more memory; zero bounds nothing.
+    std::int64_t answerLimit = 0;
 };
 
 /// One exchange, which starts when this is made and is aborted when it is destroyed.
@@ -42,6 +51,10 @@ public:
     bool IsDone() const;
     /// No complete answer came, or it could not be stored.
     bool IsNetworkError() const;
+    /// A network error: the exchange stalled or fell below its least pace.
+    bool IsTimedOut() const;
+    /// A network error: the answer passed its limit, and none of it is kept.
+    bool IsTooLarge() const;
     /// The server answered with a status of 400 or more.
     bool IsHttpError() const;
     bool IsSucceeded() const { return IsDone() && !IsNetworkError() && !IsHttpError(); }
@@ -83,6 +96,8 @@ private:
     struct Pool;
 
     void Pump();
+    /// Once a frame, moving or not: the least pace is kept in frame time alone.
+    void KeepPace();
 
     /// Shared with the exchanges, which may outlive the engine's services.
     std::shared_ptr<Pool> pool;

@@ -70,3 +70,49 @@ TEST_F(HttpTest, ADownloadAppearsOnlyWhenWhole)
     EXPECT_TRUE(unwritable.IsNetworkError());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target.Path()), {}), 1);
 }
+
+TEST_F(HttpTest, AnExchangeSlowerThanItsLeastPaceTimesOutHoweverItTrickles)
+{
+    const auto trickle = std::make_shared<Trickle>();
+    server.Serve("/slow", {.body = std::string(100, 'x'), .trickle = trickle});
+    const WebRequest slow(
+        {.url = server.Url("/slow"), .leastPace = {.bytesPerSecond = 2, .window = std::chrono::seconds(5)}});
+    const auto second = [&](int bytes) {
+        const int wanted = trickle->Sent() + bytes;
+        trickle->Let(bytes);
+        while (trickle->Sent() < wanted)
+            Resolve<Http>().Wait(std::chrono::milliseconds(1));
+        StepSeconds(1);
+    };
+
+    for (int i = 0; i < 5; ++i)
+        second(2);
+    EXPECT_FALSE(slow.IsDone());
+    for (int i = 0; i < 5; ++i)
+        second(1);
+    ASSERT_TRUE(slow.IsDone());
+    EXPECT_TRUE(slow.IsTimedOut() && slow.IsNetworkError());
+    EXPECT_THAT(slow.Error(), testing::HasSubstr("slower than 2 bytes a second"));
+}
+
+TEST_F(HttpTest, AnAnswerPastItsLimitIsRefusedWhetherItsLengthIsAnnouncedOrNot)
+{
+    const std::string large(3'000'000, 'x');
+    server.Serve("/announced", {.body = large});
+    server.Serve("/chunked", {.body = large, .isChunked = true});
+    server.Serve("/small", {.body = "whole"});
+    const WebRequest announced({.url = server.Url("/announced"), .answerLimit = 1'000'000});
+    const WebRequest chunked({.url = server.Url("/chunked"), .answerLimit = 1'000'000});
+    const WebRequest small({.url = server.Url("/small"), .answerLimit = 5});
+    FinishTransfers();
+
+    for (const WebRequest* refused : {&announced, &chunked})
+    {
+        EXPECT_TRUE(refused->IsTooLarge() && refused->IsNetworkError()) << refused->Url();
+        EXPECT_LE(refused->ReceivedBytes(), 1'000'000 + (256 << 10)) << refused->Url();
+        EXPECT_TRUE(refused->Text().empty());
+        EXPECT_EQ(refused->Error(), "the answer is larger than 1000000 bytes");
+    }
+    EXPECT_TRUE(small.IsSucceeded());
+    EXPECT_EQ(small.Text(), "whole");
+}
