@@ -79,6 +79,11 @@ Routine WWWClient::Exchange()
         Log::Error("通信がタイムアウトしました。 : {}", url);
         WWWErrorModal::InstallBindings().ShowTimeOut();
     }
+    else if (www->IsTooLarge())
+    {
+        Log::Error("API Call Error2: the answer from {} is larger than {} bytes", url, MostAnswerBytes);
+        Fail();
+    }
     else if (www->IsNetworkError())
         OnNetworkError();
     else if (www->Status() == Success)
@@ -95,7 +100,7 @@ Routine WWWClient::Exchange()
 
 HttpRequest WWWClient::MakeRequest() const
 {
-    HttpRequest request{.url = url, .stallLimit = {}};
+    HttpRequest request{.url = url, .stallLimit = {}, .answerLimit = MostAnswerBytes};
     auto& fields = request.headers.fields;
     if (type != RequestType::Get)
     {
@@ -111,12 +116,13 @@ HttpRequest WWWClient::MakeRequest() const
 Routine WWWClient::WatchForTimeOut()
 {
     double lastChange = Time::Now();
-    std::int64_t progress = 0;
+    std::int64_t sent = 0;
     while (!disposed && !www->IsDone())
     {
-        if (const std::int64_t moved = www->SentBytes() + www->ReceivedBytes(); moved != progress)
+        // Only the upload moves the time-out on, so that an answer that trickles in still times out.
+        if (www->SentBytes() != sent)
         {
-            progress = moved;
+            sent = www->SentBytes();
             lastChange = Time::Now();
         }
         else if (Time::HasReached(lastChange + TimeoutSec))

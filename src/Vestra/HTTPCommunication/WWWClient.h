@@ -14,8 +14,12 @@ class WWWClient : public Component
 {
 public:
     static constexpr int MaxRetryCount = 2;
-    /// Counted from the last progress in either direction.
+    /// Counted from the start and from each progress of the upload: by then the whole answer must have come, however
+    /// it trickles.
     static constexpr float TimeoutSec = 60;
+    /// The largest answer of the sample game, a batch of masters, holds 240 KB, and the reading of masters is measured
+    /// on lists repeated up to 5 MB: past this, an answer is refused as it arrives, before it takes more memory.
+    static constexpr std::int64_t MostAnswerBytes = 8 << 20;
     static constexpr const char* SceneHeaderName = "X-QV-Scene";
 
     enum class RequestType

@@ -153,6 +153,45 @@ TEST_F(RequestWWWTest, TimesOutAfterAMinuteWithoutProgress)
     released.set_value();
 }
 
+TEST_F(RequestWWWTest, AnAnswerThatTricklesTimesOutAsASilentOneDoes)
+{
+    ExpectError("タイムアウト");
+    const auto trickle = std::make_shared<Trickle>();
+    server.Serve("/user", {.body = std::string(100, ' '), .trickle = trickle});
+    frameWaits.Dispose();
+    RequestWWW::Create(Batch(false, {{"user/status"}}), Recorder())->Request();
+    while (server.Log().empty())
+        Resolve<Http>().Wait(std::chrono::milliseconds(1));
+
+    // A byte every 15 seconds.
+    for (int sent = 1; sent <= 4; ++sent)
+    {
+        StepSeconds(14.9f);
+        trickle->Let();
+        while (trickle->Sent() < sent)
+            Resolve<Http>().Wait(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(notices->isConnecting);
+    StepSeconds(1);
+    EXPECT_THAT(notices->shown, ElementsAre("-2"));
+    EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST_F(RequestWWWTest, AnAnswerTooLargeToReadGetsTheCommonNoticeAsItArrives)
+{
+    ExpectCommonErrorNotice();
+    // An envelope that would read well, but for its size.
+    const std::string huge =
+        R"({"header":{"status":"200"},"response":[])" + std::string(WWWClient::MostAnswerBytes, ' ') + "}";
+    for (const bool isChunked : {false, true})
+    {
+        server.Serve("/user", {.body = huge, .isChunked = isChunked});
+        Send();
+        EXPECT_THAT(std::exchange(notices->shown, {}), ElementsAre("-200"));
+        EXPECT_THAT(std::exchange(calls, {}), ElementsAre("error"));
+    }
+}
+
 TEST_F(RequestWWWTest, MaintenanceAndUpdatesSwallowTheAnswerUnlessTheCheckIsOff)
 {
     runtime->container.Emplace<IResponseInspector, Inspector>();
