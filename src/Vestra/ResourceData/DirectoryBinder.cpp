@@ -6,6 +6,7 @@
 #include "Engine/Net/Http.h"
 #include "Vestra/ResourceData/DiskLayout.h"
 #include "Vestra/ResourceData/DownloadHistoryManager.h"
+#include "Vestra/ResourceData/Installers.h"
 
 namespace Vestra::ResourceData
 {
@@ -30,7 +31,7 @@ Routine DirectoryBinder::LoadByte(std::string path, BytesCallback callback)
             co_return DoReadDataCallback(callback, *bytes);
     }
 
-    const WebRequest fetch({.url = partition.url + path});
+    const WebRequest fetch({.url = partition.url + path, .leastPace = LeastDownloadPace});
     co_await fetch;
     if (!fetch.IsSucceeded())
         co_return;

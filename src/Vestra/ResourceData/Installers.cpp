@@ -56,7 +56,7 @@ Routine ArchiveInstaller::Install(Partition partition, std::shared_ptr<DownloadS
     DownloadHistoryManager::Forget(partition);
     Files::Remove(path);
 
-    const WebRequest transfer({.url = partition.url, .downloadTo = path});
+    const WebRequest transfer({.url = partition.url, .downloadTo = path, .leastPace = LeastDownloadPace});
     for (bool wasBusy = true; wasBusy;)
     {
         status->MakeProgress(transfer.ReceivedBytes());

@@ -120,6 +120,19 @@ TEST_F(ResourceDataTest, AFailureStopsTheRunUnlessItIsExcused)
     EXPECT_FALSE(Files::Exists(ArchiveCache::DstPath(Find("B"))));
 }
 
+TEST_F(ResourceDataTest, ADownloadThatCrawlsFailsAsTimedOut)
+{
+    ExpectError("Download Error. slower than 1024 bytes a second");
+    Publish({{"A"}});
+    const auto trickle = std::make_shared<Trickle>();
+    server.Serve("/A/1", {.body = std::string(100'000, 'x'), .trickle = trickle});
+    trickle->Let(20'000);
+    frameWaits.Dispose();
+    EXPECT_EQ(Download({"A"}), DownloadResult::Error);
+    EXPECT_THAT(notices->shown, testing::AllOf(testing::Not(IsEmpty()), testing::Each("-3")));
+    EXPECT_FALSE(Files::Exists(ArchiveCache::DstPath(Find("A"))));
+}
+
 TEST_F(ResourceDataTest, AVersionThatComesBackIsFetchedAgain)
 {
     for (const int version : {1, 2, 1})
