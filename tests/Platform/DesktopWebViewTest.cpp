@@ -172,3 +172,32 @@ TEST_F(DesktopWebViewTest, AScriptThatNeverEndsIsStoppedAndThePageStaysUsable)
         EXPECT_THAT(Click("next"), testing::UnorderedElementsAre("alive", "loaded /next")) << loop;
     }
 }
+
+TEST_F(DesktopWebViewTest, AnAnswerThatReadsAsNoPageFailsToLoad)
+{
+    const std::string document =
+        "<!DOCTYPE html>\n<html><head><title>條款</title></head><body><p>第一條</p></body></html>";
+    const std::pair<std::string, std::string> unreadable[] = {
+        {"empty", ""},
+        {"blank", " \r\n\t"},
+        {"garbage", std::string("\x1f\x8b\x08\x00\xb2\xfe\xff\x13", 8)},
+        {"control characters", "<p>\x01\x02</p>"},
+        {"cut short", document.substr(0, document.size() / 2)},
+        {"huge", document + std::string(5 << 20, ' ')},
+    };
+    for (const auto& [name, body] : unreadable)
+    {
+        Serve("/page", body);
+        EXPECT_THAT(Open("/page"), ElementsAre("error")) << name;
+    }
+    server.Serve("/huge",
+                 {.body = std::string(5 << 20, ' '), .headers = {{{"Content-Type", "text/html"}}}, .isChunked = true});
+    EXPECT_THAT(Open("/huge"), ElementsAre("error")) << "without its length";
+
+    Serve("/page", document + "\n");
+    EXPECT_THAT(Open("/page"), ElementsAre("loaded /page"));
+    EXPECT_THAT(Lines(), ElementsAre("第一條"));
+    Serve("/film", std::string(5 << 20, 'x'), "video/ogg");
+    EXPECT_THAT(Open("/film"), ElementsAre());
+    EXPECT_THAT(Resolve<Desktop::DesktopSharing>().openedAddresses, ElementsAre(server.Url("/film")));
+}

@@ -69,6 +69,7 @@ struct TestServer::State
         response.status = answer.status;
         for (const auto& [name, value] : answer.headers.fields)
             response.set_header(name, value);
+        const std::string type = answer.headers.Find("Content-Type").value_or("text/plain");
         if (answer.trickle)
         {
             trickles.push_back(answer.trickle);
@@ -80,7 +81,7 @@ struct TestServer::State
         }
         if (answer.isChunked)
             return response.set_chunked_content_provider(
-                "text/plain", [body = answer.body](std::size_t offset, httplib::DataSink& sink) {
+                type, [body = answer.body](std::size_t offset, httplib::DataSink& sink) {
                     constexpr std::size_t Piece = 64 << 10;
                     if (offset >= body.size())
                         sink.done();
@@ -89,7 +90,7 @@ struct TestServer::State
                     return true;
                 });
         if (!answer.isCutShort)
-            return response.set_content(answer.body, answer.headers.Find("Content-Type").value_or("text/plain"));
+            return response.set_content(answer.body, type);
         response.set_content_provider(answer.body.size(), "text/plain",
                                       [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
                                           sink.write(body.data(), body.size() / 2);

@@ -1,5 +1,7 @@
 #include "Platform/Desktop/Web/WebViewController.h"
 
+#include "Engine/Data/Strings.h"
+#include "Engine/Data/Unicode.h"
 #include "Engine/Data/Url.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Canvas.h"
@@ -18,15 +20,56 @@ namespace
 /// Over the game, under the system's sheets.
 constexpr int CameraDepth = 50;
 
-/// None for a file that is no page.
-std::optional<std::string> HtmlOf(const WebRequest& request)
+/// The largest page of the game's site, a licence, holds 160 KB. One past this is refused as it arrives.
+constexpr std::int64_t MostPageBytes = 4 << 20;
+
+/// What an answer shows: a page, or why it reads as none. Neither for a file that is no page, which goes to the
+/// browser.
+struct Reading
+{
+    std::optional<std::string> html;
+    std::optional<std::string> error;
+};
+
+bool IsText(std::string_view text)
+{
+    const auto isControl = [](unsigned char c) {
+        return (c < ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7f;
+    };
+    return Unicode::IsValid(text) && std::ranges::none_of(text, isControl);
+}
+
+/// A document that opens its html element but never closes it has been cut short.
+bool IsCutShort(std::string_view html)
+{
+    constexpr std::size_t Ends = 512;
+    const std::string start = Strings::ToLower(html.substr(0, Ends));
+    const std::string end = Strings::ToLower(Strings::TrimEnd(html.substr(html.size() - std::min(html.size(), Ends))));
+    return Strings::Contains(start, "<html") && !end.ends_with("</html>");
+}
+
+Reading ReadPage(const WebRequest& request)
+{
+    const std::string& html = request.Text();
+    if (request.IsTooLarge())
+        return {.error = request.Error()};
+    if (Strings::Trim(html).empty())
+        return {.error = "the page is empty"};
+    if (!IsText(html))
+        return {.error = "the page is not text"};
+    if (IsCutShort(html))
+        return {.error = "the page is cut short"};
+    return {.html = html};
+}
+
+Reading Read(const WebRequest& request)
 {
     const std::string type = request.Headers().Get("Content-Type");
     if (type.empty() || type.starts_with("text/") || type.starts_with("application/xhtml"))
-        return request.Text();
+        return ReadPage(request);
     if (type.starts_with("image/"))
-        return fmt::format(R"(<img style="width: 100%" src="{}">)", EscapeHtml(request.FinalUrl()));
-    return std::nullopt;
+        return {.html = fmt::format(R"(<img style="width: 100%" src="{}">)", EscapeHtml(request.FinalUrl()))};
+    return {};
 }
 
 }
@@ -93,13 +136,16 @@ Routine WebViewController::Load(HistoryEntry entry, std::optional<int> placeInHi
         co_await NextFrame();
     else
     {
-        const WebRequest request({.url = entry.url, .headers = Headers()});
+        const WebRequest request({.url = entry.url, .headers = Headers(), .answerLimit = MostPageBytes});
         co_await NextFrame();
         co_await request;
-        if (request.IsSucceeded())
+        // A large file that is no page still goes to the browser.
+        if (request.IsSucceeded() || request.IsTooLarge())
         {
             entry.url = request.FinalUrl();
-            html = HtmlOf(request);
+            Reading read = Read(request);
+            html = std::move(read.html);
+            error = std::move(read.error);
         }
         else
             error = request.Error();
