@@ -8,6 +8,7 @@
 #include "Engine/Data/Strings.h"
 #include "Engine/Net/Http.h"
 #include "Vestra/HTTPCommunication/INetworkNotices.h"
+#include "Vestra/HTTPCommunication/WWWClient.h"
 #include "Vestra/HTTPCommunication/WWWClientConf.h"
 #include "Vestra/Native/AndroidVersion.h"
 #include "Vestra/Utilities/DictExtension.h"
@@ -78,7 +79,8 @@ void ApplyServer(const JsonObject& entry, EndpointSet conf)
 
 Routine AskAccessPoint(EndpointSet conf, Action onEnd)
 {
-    const WebRequest request({.url = CheckUrl(conf.accessPointCheckUrl, "gl")});
+    const WebRequest request(
+        {.url = CheckUrl(conf.accessPointCheckUrl, "gl"), .answerLimit = WWWClient::MostAnswerBytes});
     co_await request;
     const std::optional<JsonObject> answer = AnswerOf(request);
     if (answer && ApplyAccessPoint(GetAsDictionary(*answer, "body"), conf))
@@ -90,7 +92,8 @@ Routine AskAccessPoint(EndpointSet conf, Action onEnd)
 Routine AskServerList(EndpointSet conf, Action onEnd)
 {
     const WebRequest request({.url = CheckUrl(conf.serverListCheckUrl, "google"),
-                              .headers = {{{"Content-Type", "application/json; charset=UTF-8"}}}});
+                              .headers = {{{"Content-Type", "application/json; charset=UTF-8"}}},
+                              .answerLimit = WWWClient::MostAnswerBytes});
     co_await request;
     const std::optional<JsonObject> answer = AnswerOf(request);
     if (!answer)

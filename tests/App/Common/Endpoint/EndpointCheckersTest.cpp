@@ -58,11 +58,13 @@ TEST_F(EndpointCheckersTest, AFailedCheckShowsItsNoticeAndKeepsTheAddresses)
 {
     EXPECT_FALSE(CheckBoth());
     Conf().accessPointCheckUrl = server.Url("/point");
-    for (const char* body : {"<html>", "{}"})
+    const std::string huge = R"({"body":{"api":"a","usr":"u","mst":"m"}})" +
+                             std::string(Vestra::HTTPCommunication::WWWClient::MostAnswerBytes, ' ');
+    for (const std::string& body : {std::string("<html>"), std::string("{}"), huge})
     {
         server.Serve("/point", {.body = body});
-        EXPECT_FALSE(CheckBoth());
+        EXPECT_FALSE(CheckBoth()) << body.size();
     }
-    EXPECT_THAT(notices->shown, testing::ElementsAre("server list", "limit", "limit"));
+    EXPECT_THAT(notices->shown, testing::ElementsAre("server list", "limit", "limit", "limit"));
     EXPECT_EQ(Conf().userApiUrl, server.Url("/user"));
 }
