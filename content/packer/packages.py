@@ -11,10 +11,12 @@ from .paint.svg import ROSE, document
 from .raster import background, jpeg, png, pvr, thumbnail
 from .recipe import ContentError, recipe
 
-FACE_THUMBNAILS = ["story", "common", "avatar", "collection", "collect", "tutorial", "vote", "ranking",
-                   "scenario_ranking", "scenario_change_partner"]  # fmt: skip
-BUST_THUMBNAILS = ["l_co", "vote_large", "ranking_large", "chara_solo", "scenario_ranking_large",
-                   "scenario_change_partner_large"]  # fmt: skip
+FACE_THUMBNAILS = ["story", "common", "avatar", "tutorial", "ranking", "scenario_ranking"]
+BUST_THUMBNAILS = ["l_co", "ranking_large", "chara_solo", "scenario_ranking_large"]
+# The choices whose cells hold the picture alone (partner, vote, gift, collection) carry the name painted on it.
+NAMED_FACE_THUMBNAILS = ["collection", "collect", "vote", "scenario_change_partner"]
+NAMED_BUST_THUMBNAILS = ["vote_large", "scenario_change_partner_large"]
+RANDOM_CHARACTER = "999"
 RARITY_COLOURS = ["#8fb0c8", "#8fb0c8", "#6fa890", "#5c84c8", "#d9a048", "#d9688a"]
 EVENT, EVENT_TITLE = "event_1", "汐燈祭"
 
@@ -327,21 +329,22 @@ def _characters(world):
     prologue = {1000: "post_day", 1001: "lighthouse_dusk", 1009: "lighthouse_dusk"}
     endings = {number: png(compose.scenery(f"bg_{place}", 600, 600)) for number, place in prologue.items()}
     for code, each in world.cast.items():
-        face, bust, plate = (
-            png(compose.face_icon(each, 180)),
-            png(compose.bust(each, 240, 340)),
-            png(compose.name_plate(each)),
-        )
+        face, named_face = png(compose.face_icon(each, 180)), png(compose.face_icon(each, 180, named=True))
+        bust, named_bust = png(compose.bust(each, 240, 340)), png(compose.bust(each, 240, 340, named=True))
+        plate = png(compose.name_plate(each))
         files |= {f"{code}/thumbnail/{name}.png": face for name in FACE_THUMBNAILS}
+        files |= {f"{code}/thumbnail/{name}.png": named_face for name in NAMED_FACE_THUMBNAILS}
         files |= {f"{code}/thumbnail/{name}.png": bust for name in BUST_THUMBNAILS}
+        files |= {f"{code}/thumbnail/{name}.png": named_bust for name in NAMED_BUST_THUMBNAILS}
         files |= {
             f"{code}/{name}.png": plate
             for name in ("name", "letter_name", "commu_level_gauge_name", "upgrade_card_mark")
         }
         files[f"{code}/commu_list.png"] = png(compose.name_strip(each))
         files |= {f"/{code}/complete_ticket/{number}.png": picture for number, picture in endings.items()}
-    random_choice = _icon("gift", ROSE)
-    return files | {f"999/thumbnail/{name}.png": random_choice for name in FACE_THUMBNAILS}
+    random_choice = png(compose.random_choice(180))
+    names = FACE_THUMBNAILS + NAMED_FACE_THUMBNAILS
+    return files | {f"{RANDOM_CHARACTER}/thumbnail/{name}.png": random_choice for name in names}
 
 
 def _selection(world):

@@ -13,7 +13,12 @@ SIZE = 128
 
 def icon(kind, colour):
     halo = glow(0, 0, 64, 64, tint(colour, 0.55), 0.8)
-    return document(SIZE, SIZE, placed(halo + DRAWINGS[kind](colour) + sparkle(42, -42, 11), SIZE / 2, SIZE / 2))
+    return document(SIZE, SIZE, placed(halo + drawing(kind, colour) + sparkle(42, -42, 11), SIZE / 2, SIZE / 2))
+
+
+def drawing(kind, colour):
+    """The icon's drawing alone, around the origin, for a picture that sets it among other things."""
+    return DRAWINGS[kind](colour)
 
 
 def _gloss(colour):

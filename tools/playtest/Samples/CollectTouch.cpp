@@ -119,6 +119,14 @@ const SampleList samples{
     SceneSample(Name::CollectEventCollectItemHistoryScene,
                 EnterAfterRequest(PlainCd, [] { Navigation::CollectEventCollectItemHistory::ChangeScene(); })),
     Shot("CollectEventVoteCharaChoice", ToVoteCharaChoice),
+    // The vote's choice past its guide: each candidate, and the choice left to chance.
+    Shot("CollectEventVoteCharaList",
+         [](Player& player) {
+             ToVoteCharaChoice(player);
+             PastTheGuide(player);
+             player.UntilControl("Partner");
+             player.Settle();
+         }),
     Shot("CollectEventTouchGameBulkUse",
          [](Player& player) {
              PlayTouchGame(player);
