@@ -686,9 +686,18 @@ ARCHIVE_GUIDES = {
     "event_2": {
         "event_description": (
             "山丘二重奏的玩法",
-            [("duet_1", False, "兩個人走同一條路，選擇結局時才決定陪妳到最後的人。"), ("points", True, "")],
+            [
+                ("duet_1", "兩人同行", "book", "兩個人走同一條路，選擇結局時才決定陪妳到最後的人。"),
+                ("duet_2", "回憶獎勵", "medal", "累積活動點數，就能領取這段回憶的獎勵。"),
+            ],
         ),
-        "minigame": ("活動小遊戲", [("game_1", False, "選好卡組就能開始。"), ("points", True, "")]),
+        "minigame": (
+            "活動小遊戲",
+            [
+                ("game_1", "帶上卡組", "ticket", "選好卡組就能開始。"),
+                ("game_2", "點數加倍", "hourglass", "加倍時段裡，小遊戲得到的點數更多。"),
+            ],
+        ),
     },
 }
 
@@ -708,13 +717,23 @@ def _archive_events(world):
 
 
 def _story_guides(title):
-    """Each guide's title and pages: a picture's code, whether it is shared by all events, and its text."""
+    """Each guide's title and pages: a page's picture code, the caption and icon of its picture, and its text."""
     return {
-        "event_description": (f"{title}的玩法", [("festival_1", False, "讀活動故事、完成任務，就能收集燈籠。"), ("points", True, "")]),
-        "love_mission": ("好感度任務", [("mission_1", False, "好感度達到目標，下一章就會開放。")]),
+        "event_description": (
+            f"{title}的玩法",
+            [
+                ("festival_1", "閱讀活動故事", "book", "讀活動故事、完成任務，就能收集燈籠。"),
+                ("festival_2", "燈籠與排名", "lantern", "燈籠累積到指定的數量就能領取獎勵；活動結束時，還會依燈籠的數量排名。"),
+            ],
+        ),
+        "love_mission": ("好感度任務", [("mission_1", "好感度任務", "key", "好感度達到目標，下一章就會開放。")]),
         "minigame": (
             "活動小遊戲",
-            [("game_1", False, "選好卡組就能開始。"), ("game_2", False, "分數越高，燈籠越多。"), ("points", True, "")],
+            [
+                ("game_1", "帶上卡組", "ticket", "選好卡組就能開始。"),
+                ("game_2", "收集燈籠", "lantern", "分數越高，燈籠越多。"),
+                ("game_3", "活動技能", "gem", "帶有活動技能的卡片，能讓燈籠再多一些。"),
+            ],
         ),
     }
 
@@ -722,29 +741,39 @@ def _story_guides(title):
 PARTY_GUIDES = {
     "event_description": (
         "碼頭派對的玩法",
-        [("party_1", False, "和大家一起玩小遊戲，累積派對點數。"), ("party_2", False, "派對等級提升，就能拿到獎勵。")],
+        [
+            ("party_1", "一起玩", "coffee", "和大家一起玩小遊戲，累積派對點數。"),
+            ("party_2", "派對等級", "gift", "派對等級提升，就能拿到獎勵。"),
+        ],
     ),
-    "minigame": ("派對小遊戲", [("party_game_1", False, "派對體力用來玩派對小遊戲。"), ("points", True, "")]),
+    "minigame": (
+        "派對小遊戲",
+        [
+            ("party_game_1", "派對體力", "bottle", "派對體力用來玩派對小遊戲，會隨時間恢復。"),
+            ("party_game_2", "派對點數", "medal", "分數越高，得到的派對點數越多。"),
+        ],
+    ),
 }
 
 
-def _guides(pages, code=EVENT, common_folder="common/guide", place="street_night"):
+def _guides(pages, code=EVENT, place="street_night"):
+    """A guide's pages, each with a picture of its own in the event's folder."""
     guides = {
-        key: {"title": title, "images": [{"id": each, "common": common, "text": text} for each, common, text in pages_]}
+        key: {"title": title, "images": [{"id": each, "common": False, "text": words} for each, _, _, words in pages_]}
         for key, (title, pages_) in pages.items()
     }
     files = {f"{code}/common/guides/meta.json": json.dumps({"guides": guides}, ensure_ascii=False)}
     for title, pages_ in pages.values():
-        for each, common, _ in pages_:
-            path = f"{common_folder}/{each}.png" if common else f"{code}/common/guides/{each}.png"
+        for number, (each, caption, drawing, _) in enumerate(pages_, 1):
             # The dialog shows the page's text below its picture, so the picture does not repeat it.
-            files[path] = _banner(title, "玩法說明", place, (), 520, 300)
+            step = f"{title}　{number}／{len(pages_)}"
+            files[f"{code}/common/guides/{each}.png"] = png(compose.guide_page(caption, step, f"bg_{place}", drawing))
     return files
 
 
 # The collect events by code: title, kind, the place of their pictures, and their guides.
 COLLECT_EVENTS = {
-    "event_1": ("退潮拾貝", "touch", "beach_day"),
+    "event_1": ("退潮拾貝", "normal", "beach_day"),
     "event_2": ("退潮拾貝", "normal", "beach_day"),
     "event_3": ("燈下私語", "touch", "harbour_night"),
     "event_4": ("燈籠票選", "vote", "street_night"),
@@ -754,21 +783,47 @@ COLLECT_GUIDES = {
     "normal": {
         "change_partner": (
             "退潮拾貝的玩法",
-            [("collect_1", False, "讀故事、玩小遊戲，就能撿到星紋貝殼。"), ("collect_2", False, "交出貝殼，收集獎勵就會送到。"), ("collect_rule", True, "")],
+            [
+                ("collect_1", "撿拾貝殼", "shell", "讀故事、玩小遊戲，就能撿到星紋貝殼。"),
+                ("collect_2", "交出貝殼", "gift", "交出貝殼，收集獎勵就會送到。"),
+                ("collect_3", "加倍時段", "hourglass", "加倍時段裡，讀故事和玩小遊戲能撿到更多貝殼。"),
+            ],
         ),
     },
     "touch": {
-        "change_partner": ("選擇想見的人", [("touch_choice", False, "先選一位，陪他度過今晚。"), ("collect_rule", True, "")]),
-        "touch_game": ("互動的方式", [("touch_1", False, "用貝殼輕觸畫面，他會有反應。"), ("touch_2", False, "互動次數用完，就會進入下一幕。")]),
+        "change_partner": (
+            "選擇想見的人",
+            [
+                ("touch_choice", "選一個人", "lantern", "先選一位，陪他度過今晚。"),
+                ("touch_change", "換個人見", "letter", "想見別人的時候，隨時都能回來重新選擇。"),
+            ],
+        ),
+        "touch_game": (
+            "互動的方式",
+            [
+                ("touch_1", "輕觸畫面", "shell", "用貝殼輕觸畫面，他會有反應。"),
+                ("touch_2", "下一幕", "book", "互動次數用完，就會進入下一幕。"),
+            ],
+        ),
     },
     "vote": {
         "change_partner": (
             "燈籠票選的玩法",
-            [("vote_1", False, "選一位想支持的人，放在活動首頁。"), ("vote_2", False, "交出貝殼就是一票，票數每天公布。"), ("collect_rule", True, "")],
+            [
+                ("vote_1", "選擇應援", "lantern", "選一位想支持的人，放在活動首頁。"),
+                ("vote_2", "投下一票", "shell", "交出貝殼就是一票，票數每天公布。"),
+                ("vote_3", "票選承諾", "letter", "最終結果公布後，就能看到為得票最多的人準備的承諾。"),
+            ],
         ),
     },
     "contribute": {
-        "change_partner": ("花束心意的玩法", [("gift_1", False, "每次送花，都會隨機遇見一位。"), ("gift_2", False, "送出的花越多，獎勵越豐富。")]),
+        "change_partner": (
+            "花束心意的玩法",
+            [
+                ("gift_1", "送出花束", "bow", "每次送花，都會隨機遇見一位。"),
+                ("gift_2", "回禮", "gift", "送出的花越多，獎勵越豐富。"),
+            ],
+        ),
     },
 }
 VOTE_PICTURES = {"commitment/campaign": 5, "commitment/goods": 2, "interim": 6, "last": 3}
@@ -837,7 +892,7 @@ def _collect_event():
         files |= {f"{code}/common/collect_icon{state}.png": _icon("shell", colour) for state, colour in tokens.items()}
         files[f"{code}/common/collect_set_banner.png"] = _banner(title, "貝殼禮盒熱賣中", place, (), 600, 160)
         files[f"{code}/common/fever_appeal.png"] = _banner(title, "加倍時段進行中", place, (), 640, 200)
-        files |= _guides(COLLECT_GUIDES[kind], code, "common", place)
+        files |= _guides(COLLECT_GUIDES[kind], code, place)
         if kind == "vote":
             files |= _vote_pages(code, title, place)
     return files

@@ -298,6 +298,29 @@ def banner(title, subtitle, background, characters=(), width=640, height=200):
     )
 
 
+def guide_page(caption, step, background, drawing, width=520, height=300):
+    """A guide's page: what the page is about, drawn in a medallion, its caption, and where it stands in the guide."""
+    radius, middle = height * 0.3, height * 0.46
+    medallion = circle(0, 0, radius, IVORY, stroke="#f6dfa8", stroke_width=5) + placed(
+        icons.drawing(drawing, ROSE), 0, 0, radius / 68
+    )
+    room = width - height * 0.74
+    size = min(height * 0.18, (room - 30) / max(len(caption), 1))
+    step_size = min(size * 0.46, (room - 30) / len(step))
+    return _rounded(
+        width,
+        height,
+        backdrop(background, width, height, soft=True, focus=0.4),
+        rect(0, 0, width, height, horizontal((0, "#2a1c50", 0.15), (0.6, "#2a1c50", 0.5))),
+        _motes(width, height, WHITE, 8, caption),
+        placed(glow(0, 0, radius * 1.5, radius * 1.5, WHITE, 0.5) + medallion, height * 0.42, middle),
+        lettering(caption, width - room / 2, middle + size * 0.1, size),
+        ornament(width - room / 2, middle + size * 0.5, room * 0.34, "#f6dfa8"),
+        lettering(step, width - room / 2, middle + size * 0.5 + 46, step_size, family=SANS),
+        _frame(width, height, 6, "#f6dfa8"),
+    )
+
+
 def list_card(title, subtitle, background, characters=(), width=560, height=380):
     """A card of a paged list: the faces over the place, the title and its line on a band along the foot."""
     band = height * 0.32
