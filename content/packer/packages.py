@@ -33,7 +33,7 @@ def catalogue(world):
             {"/movie/thumbnail/opening.png": _banner("汐燈來信", "片頭影片", "harbour_dusk", (), 320, 180)}
         ),
         "TextureCollectevent": single(
-            _collect_event() | _collect_partner_lines(world) | _bonus_pictures(world, "collect") | _pickups(world)
+            _collect_event(world) | _collect_partner_lines(world) | _bonus_pictures(world, "collect") | _pickups(world)
         ),
         "TextureScenarioevent": Folder(_event(world, "event") | _bonus_pictures(world, "event")),
         "TextureGacha": Folder(_gacha(world)),
@@ -601,8 +601,8 @@ def _event(world, table):
     return files
 
 
-def _story_events(world, table):
-    return json.loads((world.root / "masters" / f"{table}.json").read_text(encoding="utf-8"))["event_mst_list"]
+def _story_events(world, table, key="event_mst_list"):
+    return json.loads((world.root / "masters" / f"{table}.json").read_text(encoding="utf-8"))[key]
 
 
 def _event_place(event):
@@ -826,12 +826,40 @@ COLLECT_GUIDES = {
         ),
     },
 }
+# The notice boards of the vote's pages, whose number of pictures the client knows: each notice is its kind, title,
+# lines and the icon drawn beside it. The interim board thanks for the votes, then lets each candidate speak.
+VOTE_NOTICES = {
+    "commitment/campaign": [
+        ("應援企劃 1", "燈塔點燈", ["第一名的他，將在汐燈祭", "當晚點亮燈塔。"], "lantern"),
+        ("應援企劃 2", "港邊看板", ["碼頭的大看板，會換上", "第一名的海報。"], "photo"),
+        ("應援企劃 3", "慢郵局的信", ["慢郵局替第一名寄出", "給每位投票者的謝卡。"], "letter"),
+        ("應援企劃 4", "燈籠遊行", ["遊行的第一盞燈籠，", "由第一名的他提著。"], "medal"),
+        ("應援企劃 5", "港邊特調", ["咖啡館推出以第一名", "為名的祭典特調。"], "coffee"),
+    ],
+    "commitment/goods": [
+        ("紀念周邊 1", "燈籠吊飾", ["印著第一名名字的", "小燈籠吊飾。"], "bow"),
+        ("紀念周邊 2", "風景明信片", ["十張小鎮風景，蓋上", "慢郵局的紀念郵戳。"], "ticket"),
+    ],
+    "interim": [("期中公布", "謝謝每一票", ["票數每天更新，", "最後的結果還沒決定。"], "shell")],
+    "last": [
+        ("最終結果", "燈亮了", ["謝謝每一票，", "燈籠照亮了整條街。"], "lantern"),
+        ("最終結果", "祭典之夜", ["票選承諾，將在祭典", "當晚一一實現。"], "gift"),
+        ("最終結果", "謝謝妳", ["每一盞為他點的燈，", "他都收到了。"], "letter"),
+    ],
+}
+VOTE_THANKS = {
+    "1": ["謝謝妳的燈。", "我會一直亮著。"],
+    "2": ["妳的一票，", "我夾進書裡收好了。"],
+    "3": ["明天的第一爐麵包，", "留給投票的妳。"],
+    "6": ["每一票都是一朵花，", "我會好好照顧。"],
+    "9": ["謝謝妳，", "下次的咖啡我請。"],
+}
 VOTE_PICTURES = {"commitment/campaign": 5, "commitment/goods": 2, "interim": 6, "last": 3}
 VOTE_PICTURE_PREFIX = {"commitment/campaign": "commitment_", "commitment/goods": "commitment_", "interim": "interim_", "last": "last_"}
 
 
-def _vote_pages(code, title, place):
-    captions = {"commitment/campaign": "應援企劃", "commitment/goods": "紀念周邊", "interim": "期中公布", "last": "最終結果"}
+def _vote_pages(world, event, title, place):
+    code = event["event_cd"]
     files = {
         f"{code}/scenes/lp/commitment_button.png": _banner("我們的約定", "票選承諾", place, (), 320, 120),
         f"{code}/scenes/lp/lastannouncet_button_on.png": _banner("最終結果", "已經公布", place, (), 320, 120),
@@ -840,10 +868,15 @@ def _vote_pages(code, title, place):
         f"{code}/scenes/lp/top_last.png": _banner(title, "結果出爐", "street_dusk", (), 640, 420),
         f"{code}/scenes/lp/commitment/title.png": png(compose.heading("票選承諾")),
     }
+    candidates = [world.cast[each["chara_cd"]] for each in event.get("vote_chara_list", [])]
+    thanks = [("期中公布", f"{each.name}的話", VOTE_THANKS[each.code], each) for each in candidates]
+    boards = VOTE_NOTICES | {"interim": VOTE_NOTICES["interim"] + thanks}
     for folder, count in VOTE_PICTURES.items():
-        for number in range(count):
-            name = f"{VOTE_PICTURE_PREFIX[folder]}{number}"
-            files[f"{code}/scenes/lp/{folder}/{name}.png"] = _banner(captions[folder], f"第 {number + 1} 則", place, (), 600, 300)
+        if len(boards[folder]) != count:
+            raise ContentError(f"{code}: the vote's {folder} board has {len(boards[folder])} notices, not {count}")
+        for number, (kind, heading, lines, subject) in enumerate(boards[folder]):
+            picture = compose.notice_card(kind, heading, lines, f"bg_{place}", subject)
+            files[f"{code}/scenes/lp/{folder}/{VOTE_PICTURE_PREFIX[folder]}{number}.png"] = png(picture)
     return files
 
 
@@ -884,8 +917,9 @@ def _pickups(world):
     return files
 
 
-def _collect_event():
+def _collect_event(world):
     tokens = {"": "#f2b0b8", "_active": "#f2b0b8", "_inactive": "#c8c4cc"}
+    events = {event["event_cd"]: event for event in _story_events(world, "collect", "collect_mst_list")}
     files = {}
     for code, (title, kind, place) in COLLECT_EVENTS.items():
         files |= _event_basics("collect_logo", "collect_top", "collect_mypage", code, title, place)
@@ -894,7 +928,7 @@ def _collect_event():
         files[f"{code}/common/fever_appeal.png"] = _banner(title, "加倍時段進行中", place, (), 640, 200)
         files |= _guides(COLLECT_GUIDES[kind], code, place)
         if kind == "vote":
-            files |= _vote_pages(code, title, place)
+            files |= _vote_pages(world, events[code], title, place)
     return files
 
 

@@ -157,7 +157,7 @@ const std::vector<SceneRoad>& Roads()
          Then(Taps({"FooterEvent"}), {ScrollDown, Tap("靠近一點說話"), Tap("UseItem")}), "觸摸一次用"},
         {Name::CollectEventVoteLpScene, Then(Taps({"FooterEvent"}), {ScrollDown, Tap("為他點一盞燈")}), "參加票選"},
         {Name::CollectEventVoteLpTotalScene,
-         Then(Taps({"FooterEvent"}), {ScrollDown, Tap("為他點一盞燈"), Tap("InterimAnnounce")}), "票選結果"},
+         Then(Taps({"FooterEvent"}), {ScrollDown, Tap("為他點一盞燈"), Tap("InterimAnnounce")}), "票選公告"},
         {Name::ArchiveEventTopScene,
          Then(Taps({"FooterEvent"}), {ScrollDown, ScrollDown, ScrollDown, Tap("再看一次那些夏天")}),
          "重溫那一夜的渡輪"},

@@ -321,6 +321,39 @@ def guide_page(caption, step, background, drawing, width=520, height=300):
     )
 
 
+def notice_card(heading, title, lines, background, subject, width=600, height=300):
+    """One item of a notice board: on the left its subject, a character or an icon's drawing; on the right a panel
+    with the kind of notice, its title and a few short lines."""
+    side, middle = height * 0.92, height / 2
+    if isinstance(subject, str):
+        radius = height * 0.3
+        medallion = circle(0, 0, radius, IVORY, stroke="#f6dfa8", stroke_width=5)
+        picture = placed(medallion + placed(icons.drawing(subject, ROSE), 0, 0, radius / 68), side / 2 + 8, middle)
+    else:
+        picture = subject.figure.portrait("sm", side / 2 + 8, height * 0.46, height / 420)
+    left, room = side + 8, width - side - 30
+    heading_size = min(22, room / max(len(heading), 1))
+    title_size = min(40, room / max(len(title), 1))
+    line_size = min(22, room / max(map(len, lines), default=1))
+    words = (
+        text(each, left + room / 2, 200 + index * (line_size + 12), line_size, INK, SANS, weight="normal")
+        for index, each in enumerate(lines)
+    )
+    return _rounded(
+        width,
+        height,
+        backdrop(background, width, height, soft=True, focus=0.4),
+        _motes(width, height, WHITE, 8, title),
+        picture,
+        rect(left - 6, 22, room + 12, height - 44, IVORY, rx=10, opacity=0.93),
+        text(heading, left + room / 2, 66, heading_size, ROSE, SANS, letter_spacing=2),
+        text(title, left + room / 2, 122, title_size, INK, letter_spacing=3),
+        ornament(left + room / 2, 146, room * 0.36),
+        *words,
+        _frame(width, height, 6, "#f6dfa8"),
+    )
+
+
 def list_card(title, subtitle, background, characters=(), width=560, height=380):
     """A card of a paged list: the faces over the place, the title and its line on a band along the foot."""
     band = height * 0.32
