@@ -16,6 +16,8 @@ DOCS = Path("/usr/share/doc")
 COMMON_LICENSES = Path("/usr/share/common-licenses")
 # Where the licence page lists the libraries.
 LIST_MARK = "<!-- libraries -->"
+# What a copyright file writes where a set of files names no holder.
+NO_HOLDER = {"none", "no-info-found", "unknown"}
 
 
 @dataclass(frozen=True)
@@ -201,22 +203,27 @@ def _library_body(library):
     for package in library.packages:
         if not (DOCS / package / "copyright").is_file():
             raise ContentError(f"{library.name}: the package {package} has no copyright file")
-    text = library.copyright_file.read_text(encoding="utf-8", errors="replace")
+    return library_body(library.name, library.copyright_file, library.packages)
+
+
+def library_body(name, copyright_file, packages):
+    """A library's page, from the copyright file of its packages."""
+    text = copyright_file.read_text(encoding="utf-8", errors="replace")
     copyrights, licences = _machine_readable(text) if text.startswith("Format:") else _free_form(text)
     if not copyrights or not licences:
-        raise ContentError(f"{library.name}: {library.copyright_file} gives no copyright lines or no licence text")
+        raise ContentError(f"{name}: {copyright_file} gives no copyright lines or no licence text")
     licences |= _common_licences(licences)
     blocks = [
-        f"<p>Debian 套件：{html.escape('、'.join(library.packages))}。以下取自其著作權檔案。</p>",
+        f"<p>Debian 套件：{html.escape('、'.join(packages))}。以下取自其著作權檔案。</p>",
         "<h2>著作權</h2>",
         "<ul>",
         *(f"<li>{html.escape(line)}</li>" for line in copyrights),
         "</ul>",
         "<h2>授權條款</h2>",
     ]
-    for name, paragraphs in licences.items():
-        blocks += [f"<h3>{html.escape(name)}</h3>"] if name else []
-        blocks += [f"<p>{html.escape(each)}</p>" for each in paragraphs]
+    for licence, paragraphs in licences.items():
+        blocks += [f"<h3>{html.escape(licence)}</h3>"] if licence else []
+        blocks += [each.html() for each in paragraphs]
     blocks.append('<a class="row" href="../index.html">回到開放原始碼清單</a>')
     return "\n".join(blocks)
 
@@ -227,7 +234,7 @@ def _machine_readable(text):
     for stanza in re.split(r"\n\s*\n", text):
         fields = _fields(stanza)
         for line in fields.get("Copyright", "").splitlines():
-            if line.strip():
+            if line.strip() and line.strip().lower() not in NO_HOLDER:
                 copyrights.setdefault(line.strip())
         if "License" in fields:
             name, _, body = fields["License"].partition("\n")
@@ -237,11 +244,12 @@ def _machine_readable(text):
 
 
 def _fields(stanza):
-    """A stanza's fields; a continuation line keeps its text after the leading space, "." being an empty line."""
+    """A stanza's fields; a continuation line keeps its text after the leading space, with any further indent, "."
+    being an empty line."""
     fields, name = {}, None
     for line in stanza.splitlines():
         if line[:1] in (" ", "\t") and name:
-            fields[name] += "\n" + ("" if line.strip() == "." else line.strip())
+            fields[name] += "\n" + ("" if line.strip() == "." else line[1:].rstrip())
         elif ":" in line:
             name, _, value = line.partition(":")
             fields[name] = value.strip()
@@ -254,15 +262,74 @@ def _free_form(text):
     return list(dict.fromkeys(each.strip() for each in notices)), {"": _paragraphs(text)}
 
 
+@dataclass(frozen=True)
+class Paragraph:
+    """A paragraph of a licence text: prose, which flows; a quotation, whose lines all start with ">"; or rows that
+    each start a line, as a mail's headers, a list's items or a signature do."""
+
+    kind: str
+    rows: tuple
+
+    @property
+    def words(self):
+        return " ".join(self.rows)
+
+    def html(self):
+        if self.kind == "rows":
+            return "<p>" + "<br>".join(html.escape(each) for each in self.rows) + "</p>"
+        if self.kind == "quote":
+            return f"<blockquote><p>{html.escape(self.words)}</p></blockquote>"
+        return f"<p>{html.escape(self.words)}</p>"
+
+
+# Lines this short, each of them, are rows rather than wrapped prose: a title block, a greeting, a signature.
+SHORT_LINE = 40
+# Lines that start a row of their own within a paragraph: a list's item, after a line that ends a clause, and a mail's
+# header.
+ITEM = re.compile(r"^\s*(?:[-*•]|\(?(?:\d+|[a-zA-Z]|[ivx]+)[.)])\s")
+CLAUSE_END = re.compile(r"[.:;,]$")
+HEADER = re.compile(r"^[A-Z][\w-]*: \S")
+
+
+def _paragraph(text):
+    lines = [line.rstrip() for line in text.strip("\n").splitlines()]
+    if all(line.lstrip().startswith(">") for line in lines):
+        return Paragraph("quote", (_flowed(re.sub(r"^\s*>\s?", "", line) for line in lines),))
+    if len(lines) > 1 and all(len(line.strip()) < SHORT_LINE for line in lines):
+        return Paragraph("rows", tuple(_flowed([line]) for line in lines))
+    rows = _rows(lines)
+    return Paragraph("rows", rows) if len(rows) > 1 else Paragraph("prose", rows)
+
+
+def _rows(lines):
+    """Prose wraps its lines; an item or a header starts a row, which its lines indented further continue, as does a
+    line back at the row's indent after them."""
+    rows, start, previous = [], 0, 0
+    for line in lines:
+        indent = len(line) - len(line.lstrip())
+        item = ITEM.match(line) and CLAUSE_END.search(rows[-1][-1] if rows else ".")
+        if not rows or item or HEADER.match(line) or (indent <= start < previous):
+            rows.append([])
+            start = indent
+        rows[-1].append(line)
+        previous = indent
+    return tuple(_flowed(each) for each in rows)
+
+
+def _flowed(lines):
+    return " ".join(" ".join(lines).split())
+
+
 def _paragraphs(text):
-    return [" ".join(each.split()) for each in re.split(r"\n\s*\n", text) if each.strip()]
+    return [_paragraph(each) for each in re.split(r"\n\s*\n", text) if each.strip()]
 
 
 def _common_licences(licences):
     """The system's copy of each common licence that the texts point to, by its file's name."""
     result = {}
     for paragraphs in licences.values():
-        for name in re.findall(r"/usr/share/common-licenses/([A-Za-z0-9+-]+(?:\.[0-9]+)*)", " ".join(paragraphs)):
+        words = " ".join(each.words for each in paragraphs)
+        for name in re.findall(r"/usr/share/common-licenses/([A-Za-z0-9+-]+(?:\.[0-9]+)*)", words):
             path = COMMON_LICENSES / name
             if path.is_file() and path.resolve().name not in result:
                 result[path.resolve().name] = _paragraphs(path.read_text(encoding="utf-8"))

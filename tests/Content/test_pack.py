@@ -18,7 +18,7 @@ CLIENT = Path(os.environ["CLIENT"])
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "content"))
-from packer.licenses import check_linked, linked_packages  # noqa: E402
+from packer.licenses import check_linked, library_body, linked_packages  # noqa: E402
 from packer.recipe import ContentError  # noqa: E402
 
 
@@ -439,6 +439,52 @@ class PackTest(unittest.TestCase):
             [
                 f"{CLIENT.name} is built from libglm-dev, which web/licenses.csv does not name",
                 "the game's text is drawn with fonts-noto-cjk, which web/licenses.csv does not name",
+            ],
+        )
+
+    def test_a_licence_page_keeps_a_texts_lines_and_leaves_out_a_holder_of_none(self):
+        copyright_file = """Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+
+Files: *
+Copyright: 2020, A. Holder
+License: Sample
+
+Files: pictures/*
+Copyright: none
+License: Sample
+
+License: Sample
+ Received: from mail.example.org ([192.0.2.52])
+         by lists.example.org
+ Message-ID: <abc@example.org>
+ .
+ Cheers,
+ A. Holder.
+ .
+ > The author agrees to grant the right to copy,
+ > with or without modification.
+ .
+ Redistribution is permitted provided that the following conditions
+ are met:
+   1. Keep this notice,
+      and this list.
+   2. Do not misrepresent
+ the origin of the work.
+"""
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "copyright"
+            path.write_text(copyright_file, encoding="utf-8")
+            body = library_body("Sample", path, ["libsample0"])
+        self.assertIn("<ul>\n<li>2020, A. Holder</li>\n</ul>", body)
+        paragraphs = re.findall(r"<(?:p|blockquote)>.*", body)[1:]
+        self.assertEqual(
+            paragraphs,
+            [
+                "<p>Received: from mail.example.org ([192.0.2.52]) by lists.example.org<br>Message-ID: &lt;abc@example.org&gt;</p>",
+                "<p>Cheers,<br>A. Holder.</p>",
+                "<blockquote><p>The author agrees to grant the right to copy, with or without modification.</p></blockquote>",
+                "<p>Redistribution is permitted provided that the following conditions are met:"
+                "<br>1. Keep this notice, and this list.<br>2. Do not misrepresent the origin of the work.</p>",
             ],
         )
 

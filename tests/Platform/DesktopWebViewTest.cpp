@@ -1,3 +1,4 @@
+#include "Engine/Data/Strings.h"
 #include "Engine/UI/Text.h"
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Desktop/DesktopSharing.h"
@@ -133,6 +134,18 @@ TEST_F(DesktopWebViewTest, WrapsChineseInsideItsMarginsWithoutLeadingPunctuation
 
     view->SetVisibility(false);
     EXPECT_THAT(Lines(), ElementsAre());
+}
+
+TEST_F(DesktopWebViewTest, BreaksAWordTooLongForItsLineAndKeepsShorterOnesWhole)
+{
+    const std::string address = "CAHp8n2nmGN+G09aA118KN86NeX9yw_VJAQNFZebm74k195zz+Q@mail.example.org";
+    Serve("/page", "<body style='margin: 0; font-size: 20px'>Message-ID: &lt;" + address + "&gt; Subject: licence</body>");
+    Open("/page");
+    // The view is some twenty letters wide: the address breaks where it must, the words around it where they may.
+    const std::vector<std::string> lines = Lines();
+    EXPECT_THAT(lines, testing::Each(testing::SizeIs(testing::Lt(address.size() / 2))));
+    EXPECT_EQ(Strings::Join(lines, ""), "Message-ID: <" + address + ">Subject: licence");
+    EXPECT_EQ(lines.back(), "Subject: licence");
 }
 
 TEST_F(DesktopWebViewTest, ADragScrollsThePageAndFollowsNoLink)

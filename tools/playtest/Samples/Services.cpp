@@ -23,6 +23,24 @@ void OpenTownPage()
     Navigation::BasicWebview::ChangeScene({.url = site + "index.html", .title = "汐燈鎮"});
 }
 
+/// A library's licence page, as the help menu's list leads to it, scrolled down by that many drags.
+std::function<void(Player&)> ShowLicence(std::string folder, std::string title, int drags)
+{
+    return [=](Player& player) {
+        player.LogIn();
+        const std::string& site = Resolve<Vestra::HTTPCommunication::WWWClientConf>().webviewSiteUrl;
+        Navigation::BasicWebview::ChangeScene({.url = site + "licenses/" + folder + "/index.html", .title = title});
+        player.Until(SceneConst::Name::BasicWebviewScene);
+        player.UntilText("授權條款");
+        for (int drag = 0; drag < drags; ++drag)
+        {
+            player.Drag({375, 1000}, {375, 560});
+            player.Settle();
+        }
+        player.Settle();
+    };
+}
+
 /// The settled home page, then those taps.
 std::function<void(Player&)> TapAtHome(std::vector<std::string> controls)
 {
@@ -46,6 +64,8 @@ const SampleList samples{
                  ->ShowSitePage("TERMS_OF_SERVICE_URL", "CONFIRM");
              player.Settle();
          }),
+    // A quoted mail among the licence texts, with an identifier longer than a line.
+    Shot("LicencePageMail", ShowLicence("ogg", "Ogg", 1)),
     Shot("NewsPopup", TapAtHome({"MYPAGE_BUTTON_NOTICE"})),
     Shot("NewsArticleDialog",
          [](Player& player) {

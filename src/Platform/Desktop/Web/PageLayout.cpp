@@ -175,12 +175,37 @@ private:
                     continue;
                 }
                 if (!word.empty())
-                    onWord(std::exchange(word, {}).c_str());
+                    AddWord(std::exchange(word, {}), onWord);
                 onSpace(std::string(1, letter).c_str());
             }
             if (!word.empty())
-                onWord(word.c_str());
+                AddWord(word, onWord);
         }
+    }
+
+    /// A word wider than half a line, as an address or a mail's identifier may be, would run past the edge, and no
+    /// rule of the page breaks it: it may break between any two of its letters.
+    void AddWord(const std::string& word, const std::function<void(const char*)>& onWord)
+    {
+        if (!IsLong(word))
+            return onWord(word.c_str());
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::LocalUTextPointer source(utext_openUTF8(nullptr, word.data(), std::ssize(word), &status));
+        if (!letters)
+            letters.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getTraditionalChinese(), status));
+        letters->setText(source.getAlias(), status);
+        for (int begin = 0, end = letters->next(); end != icu::BreakIterator::DONE; begin = end, end = letters->next())
+            onWord(word.substr(begin, end - begin).c_str());
+    }
+
+    bool IsLong(const std::string& word) const
+    {
+        // Measuring every word would cost; one of so few bytes fits half of any line.
+        constexpr std::size_t ShortWordBytes = 12;
+        if (word.size() < ShortWordBytes)
+            return false;
+        const TextStyle style{.size = DefaultFontSize * Zoom, .richText = false, .wrap = false};
+        return TextLayout::PreferredWidth(word, style) / Zoom > static_cast<float>(view.width) / 2;
     }
 
     void transform_text(std::string& text, litehtml::text_transform transform) override
@@ -295,6 +320,7 @@ private:
     std::optional<TextRun> run;
     std::vector<std::string> importedSheets;
     std::unique_ptr<icu::BreakIterator> lineBreaks;
+    std::unique_ptr<icu::BreakIterator> letters;
 };
 
 /// One area for a block; one a line for an element that flows with the text.
