@@ -377,7 +377,7 @@ def _stand_image(character):
     frames["no_bh"] = ("no", 0.6)
     atlas, boxes = compose.face_atlas(character, list(frames.values()))
     place = {
-        "spriteSourceSize": dict(zip("xywh", figure.FACE_BOX)),
+        "spriteSourceSize": dict(zip("xywh", character.figure.face_box)),
         "sourceSize": {"w": figure.WIDTH, "h": figure.HEIGHT},
     }
     index = {f"{stem}_{name}.png": {"frame": box, **place} for name, box in zip(frames, boxes)}

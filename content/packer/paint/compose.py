@@ -179,14 +179,14 @@ def story_body(character):
 
 def face_atlas(character, frames):
     """One cell for each (expression, lids), and where the face lies in each. Gutters keep filtering clean."""
-    left, top, width, height = figure.FACE_BOX
+    left, top, width, height = character.figure.face_box
     columns, gutter = 5, 2
     step_x, step_y = width + 2 * gutter, height + 2 * gutter
     cells, boxes = [], []
     for index, (expression, lids) in enumerate(frames):
         x, y = index % columns * step_x, index // columns * step_y
         drawing = placed(
-            character.figure.drawing(expression, lids), x + gutter + figure.WIDTH / 2 - left, y + gutter - top
+            character.figure.staged(expression, lids), x + gutter + figure.WIDTH / 2 - left, y + gutter - top
         )
         cells.append(clipped(rect(x, y, step_x, step_y, WHITE), drawing))
         boxes.append({"x": x + gutter, "y": y + gutter, "w": width, "h": height})

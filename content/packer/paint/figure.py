@@ -1,5 +1,7 @@
 """One standing figure, of which every character is a variation."""
 
+import math
+
 from . import clothes, face
 from .cat import cat
 from .hair import Hair
@@ -8,6 +10,9 @@ from .svg import WHITE, circle, group, masked, placed, rect, vertical
 WIDTH, HEIGHT = 832, 1536
 FACE_BOX = (288, 246, 256, 212)  # left, top, width and height of all that an expression changes
 FACE_CENTRE_Y = 300
+# The cat on the story's sheet: its scale, and how far down it sits, paws at the height of a counter or a sill.
+CAT_SCALE, CAT_DROP = 0.42, 880
+CAT_FACE = (-132, 280, 132, 450)  # left, top, right and bottom of all that an expression changes, in its own units
 
 
 class Figure:
@@ -34,7 +39,25 @@ class Figure:
     def sheet(self, expression="no", lids=1):
         """The figure on its sheet, fading out at the bottom edge."""
         fade = rect(0, 0, WIDTH, HEIGHT, vertical((0.93, WHITE), (1, WHITE, 0)))
-        return masked(fade, placed(self.drawing(expression, lids), WIDTH / 2))
+        return masked(fade, placed(self.staged(expression, lids), WIDTH / 2))
+
+    def staged(self, expression="no", lids=1):
+        """The figure as its sheet has it, around x = 0: a person fills it, the cat sits small at its foot."""
+        drawing = self.drawing(expression, lids)
+        return placed(drawing, 0, CAT_DROP, CAT_SCALE) if self.is_cat else drawing
+
+    @property
+    def face_box(self):
+        """Where on the sheet all that an expression changes lies: left, top, width and height."""
+        if not self.is_cat:
+            return FACE_BOX
+        left, top, right, bottom = CAT_FACE
+        return (
+            round(WIDTH / 2 + left * CAT_SCALE),
+            round(CAT_DROP + top * CAT_SCALE),
+            math.ceil((right - left) * CAT_SCALE),
+            math.ceil((bottom - top) * CAT_SCALE),
+        )
 
     def portrait(self, expression, x, y, scale, angle=0, lids=1):
         """The figure with the middle of its face at (x, y)."""

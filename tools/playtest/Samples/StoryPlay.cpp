@@ -29,6 +29,16 @@ void PlayCommuStory()
     Navigation::SimpleStoryPlayer::ChangeScene("1_commu_1", [] { Navigation::Story::ChangeScene(); });
 }
 
+/// The post office's cat on stage, in the rookie event's prologue.
+void ReadToTheCat(Player& player)
+{
+    player.LogIn();
+    Navigation::SimpleStoryPlayer::ChangeScene("rookie_1_prologue_1", [] { Navigation::Story::ChangeScene(); });
+    UntilReading(player);
+    ReadUntilText(player, "喵。");
+    player.Wait(2);
+}
+
 const SampleList samples{
     SceneSample(SceneConst::Name::SimpleStoryPlayerScene, PlayCommuStory,
                 [](Player& player) {
@@ -53,6 +63,7 @@ const SampleList samples{
              TicketProgression(StoryKind::Prologue, "prologue_1", "prologue_1_1", "5", 1).Save();
              OpenPrologue(player, Sandbox::Tutorial::Start);
          }),
+    Shot("StoryPlayCat", ReadToTheCat),
     Shot("StoryPlayMode",
          [](Player& player) {
              PlayCurrentTicket(player);
