@@ -201,8 +201,15 @@ def _atmosphere(light, window_x, lamps):
     return blurred(12, *shafts) + group(lamps)
 
 
-def cafe(light):
+# In the player's room, what stands on the floor moves aside, leaving the middle of it clear where the two figures
+# stand: the counter starts here, and the table moves this far left.
+ROOM_COUNTER_LEFT, ROOM_TABLE_SHIFT = 720, -130
+
+
+def cafe(light, room=False):
     dice = random.Random(7)
+    counter = ROOM_COUNTER_LEFT - 640 if room else 0
+    table = ROOM_TABLE_SHIFT if room else 0
     menu = rect(650, 170, 330, 190, "#33433f", stroke=WOOD, stroke_width=14) + text("泊", 730, 290, 84, "#f3ead6")
     menu += "".join(
         text(item, 810, 228 + i * 46, 28, "#e6dcc4", anchor="start") for i, item in enumerate(("海鹽拿鐵", "手沖咖啡", "檸檬塔"))
@@ -214,12 +221,12 @@ def cafe(light):
             menu,
             _cabinet(640, 430, 380, 790, 120, lambda *shelf: _crockery(*shelf, dice)),
             foliage(ROOM_LIGHT, 40, 180, 130, dice, dabs=140),
-            _counter(640, 880, 460, "#4f7a72"),
-            cup(740, 882, 1.2),
-            _vase(940, 882, dice),
-            _table(230, 1090, 220),
-            cup(160, 1100, 1.4),
-            cup(320, 1084, 1.25),
+            _counter(640 + counter, 880, 460, "#4f7a72"),
+            cup(740 + counter, 882, 1.2),
+            _vase(940 + counter, 882, dice),
+            _table(230 + table, 1090, 220),
+            cup(160 + table, 1100, 1.4),
+            cup(320 + table, 1084, 1.25),
             _atmosphere(light, 110, _pendant(320, 110, "#3f7a72") + _pendant(600, 200, "#c98a4a")),
         ]
     )
@@ -253,8 +260,9 @@ def bookshop(light):
     )
 
 
-def post(light):
+def post(light, room=False):
     dice = random.Random(9)
+    counter = ROOM_COUNTER_LEFT - 380 if room else 0
     board = rect(640, 130, 340, 110, "#3f7a66", rx=12, stroke=GOLD, stroke_width=5) + text(
         "慢郵局", 810, 208, 62, "#fbf0d6", letter_spacing=12
     )
@@ -275,11 +283,11 @@ def post(light):
             _vase(140, 780, dice),
             glow(140, 1222, 170, 30, "#2a1730", 0.6),
             parcels,
-            _counter(380, 960, 720, "#4f806c"),
-            envelope(520, 930, 1.0, -8),
-            envelope(600, 936, 0.9, 10, "#f6dcd8"),
-            _book_pile(840, 962, 2, dice),
-            cup(740, 962, 1.1),
+            _counter(380 + counter, 960, 720, "#4f806c"),
+            envelope(520 + counter, 930, 1.0, -8),
+            envelope(600 + counter, 936, 0.9, 10, "#f6dcd8"),
+            _book_pile(840 + counter, 962, 2, dice),
+            cup(740 + counter, 962, 1.1),
             _atmosphere(light, 80, _pendant(280, 80, "#c98a4a") + glow(800, 560, 320, 320, LAMP, 0.25)),
         ]
     )

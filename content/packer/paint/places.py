@@ -1,4 +1,4 @@
-"""Backgrounds by name: "bg_<place>_<light>"."""
+"""Backgrounds by name: "bg_<place>_<light>", and "room_<place>_<light>" for the rooms that the avatars stand in."""
 
 from . import indoors, outdoors
 from .outdoors import HEIGHT, LIGHTS, WIDTH, roughened
@@ -19,8 +19,10 @@ NAMES = [f"bg_{place}_{light}" for place, (_, lights) in PLACES.items() for ligh
 
 
 def background(name):
-    _, place, light = name.split("_")
-    scene = roughened(PLACES[place][0](LIGHTS[light]), amount=4, grain=0.04, blur=0.6)
+    """A story's background, or with "room" for "bg" the room of the player's avatar, where the floor is clear."""
+    kind, place, light = name.split("_")
+    painted = PLACES[place][0](LIGHTS[light], room=True) if kind == "room" else PLACES[place][0](LIGHTS[light])
+    scene = roughened(painted, amount=4, grain=0.04, blur=0.6)
     vignette = rect(-200, -200, WIDTH + 400, HEIGHT + 400, radial((0.55, "#2a1c50", 0), (1, "#2a1c50", 0.3)))
     return document(WIDTH + 2 * BLEED, HEIGHT + 2 * BLEED, placed(scene + _wash() + vignette, BLEED, BLEED))
 

@@ -220,8 +220,8 @@ def items():
     return player, room
 
 
-# Backgrounds of the room: code -> the place whose picture it is.
-BACKGROUNDS = {"rav_bg_01": "bg_post_day", "rav_bg_02": "bg_cafe_night"}
+# Backgrounds of the room: code -> the place whose picture it is, its floor cleared for the figures.
+BACKGROUNDS = {"rav_bg_01": "room_post_day", "rav_bg_02": "room_cafe_night"}
 
 
 # The town's other players, as the sandbox knows them: code -> (hair, its length, eyes, top, stripes).
