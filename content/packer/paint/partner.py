@@ -1,14 +1,13 @@
-"""The partners' figures in the wardrobe. Each man has the head, face and hair of his portrait, drawn small on the
-wardrobe's canvas, over a body of his own build; the clothes are the same for all of them and cut so that the
-broadest wears them as well as the slightest. He stands a little taller than the player's figure."""
+"""The figures in the wardrobe. Each man has the head, face and hair of his portrait, drawn small on the wardrobe's
+canvas, over a body of his own build; the clothes are the same for all of them and cut so that the broadest wears them
+as well as the slightest. He stands a little taller than the player's figure, who is drawn the same way."""
 
 from dataclasses import dataclass
 
 from ..recipe import ContentError
 from . import clothes, face
 from .hair import Hair
-from .svg import GOLD, circle, ellipse, group, line, path, rect, shade, shape, tint
-from .wardrobe import edge, gloss
+from .svg import GOLD, circle, edge, ellipse, gloss, group, line, path, rect, shade, shape, tint
 
 # Where a point of the portrait lands: its head is made rounder, as the wardrobe's figures have them.
 SCALE_X, SCALE_Y = 0.63, 0.474
@@ -17,12 +16,12 @@ FEATURES = (0.62, 0.54)
 UNDERSHIRT = "#f4efe8"
 
 
-def _small(body, breadth=1.0):
-    return group(body, transform=f"translate(150 {TOP}) scale({SCALE_X * breadth:.4f} {SCALE_Y}) translate(0 -110)")
+def _small(body, breadth=1.0, top=TOP):
+    return group(body, transform=f"translate(150 {top}) scale({SCALE_X * breadth:.4f} {SCALE_Y}) translate(0 -110)")
 
 
-def _at(x, y):
-    return 150 + x * SCALE_X, TOP + (y - 110) * SCALE_Y
+def _at(x, y, top=TOP):
+    return 150 + x * SCALE_X, top + (y - 110) * SCALE_Y
 
 
 @dataclass(frozen=True)
@@ -44,31 +43,31 @@ UPPER_ARM, WRIST = (65, 300), (69, 386)
 
 
 class Partner:
-    """One man's parts, by slot."""
+    """One figure's parts, by slot: a man's, or with the slots "m" the player's, whose hair is worn apart from her
+    figure and so casts no shadow on her face. `top` is the top of the head."""
 
-    def __init__(self, character):
-        look = self.look = character.look
-        if "avatar" not in look:
-            raise ContentError(f"character {character.code} has no figure for the wardrobe (look.avatar)")
+    def __init__(self, look, slots="p", top=TOP):
+        self.look, self.slots, self.top = look, slots, top
         self.build = BUILDS[look["avatar"]["build"]]
         self.mood = face.EXPRESSIONS[look["avatar"]["mood"]]
         # In the portrait's order, so that his hair falls as it does there.
         hair = Hair(look["hair"])
         self.back, self.tail = hair.back(), hair.tail()
-        self.shadow, self.front = hair.shadow(face.skin_shadow(look["skin"])), hair.front()
+        self.front = hair.front()
+        self.shadow = hair.shadow(face.skin_shadow(look["skin"])) if slots == "p" else ""
 
     def parts(self):
         return [
-            ("p_body", self.body()),
-            ("p_eyes_open", self.eyes(1)),
-            ("p_eyes_close", self.eyes(0)),
+            (f"{self.slots}_body", self.body()),
+            (f"{self.slots}_eyes_open", self.eyes(1)),
+            (f"{self.slots}_eyes_close", self.eyes(0)),
         ]
 
     def hair(self):
         brows = group(face.brows(self.look, self.mood), opacity=0.45)
         return [
-            ("p_hair_back", self._head(self.back)),
-            ("p_hair_front", self._head(self.front + brows) + self._tail()),
+            (f"{self.slots}_hair_back", self._head(self.back)),
+            (f"{self.slots}_hair_front", self._head(self.front + brows) + self._tail()),
         ]
 
     def body(self):
@@ -97,12 +96,12 @@ class Partner:
 
     def _feature(self, drawing, x, y, mirror=1, angle=0):
         """An eye or the mouth at its place on his head, which keeps more of its height than the head does."""
-        x, y = _at(x * self.build.breadth, y)
+        x, y = _at(x * self.build.breadth, y, self.top)
         scale = f"scale({FEATURES[0] * mirror} {FEATURES[1]})"
         return group(drawing, transform=f"translate({x:.1f} {y:.1f}) {scale} rotate({angle})")
 
     def _head(self, body):
-        return _small(body, self.build.breadth)
+        return _small(body, self.build.breadth, self.top)
 
     def _tail(self):
         """Long hair tied low, brought forward over his left shoulder."""
@@ -243,7 +242,9 @@ def items(characters):
         "pav_uniform_2": ([("p_top", uniform("#6f9470", False))], TORSO),
     }
     for each in characters:
-        partner = Partner(each)
+        if "avatar" not in each.look:
+            raise ContentError(f"character {each.code} has no figure for the wardrobe (look.avatar)")
+        partner = Partner(each.look)
         worn[f"pav_body_{each.code}"] = (partner.parts(), WHOLE)
         worn[f"pav_hair_{each.code}"] = (partner.hair(), HEAD)
     return worn

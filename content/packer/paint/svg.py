@@ -86,6 +86,16 @@ def brush(outline, colour, width, peak=0.5, **attributes):
     return polygon(left + right[::-1], colour, **attributes)
 
 
+def gloss(colour):
+    """A fill lit from above, as the wardrobe's clothes are."""
+    return vertical((0, tint(colour, 0.35)), (1, shade(colour, 0.1)))
+
+
+def edge(colour):
+    """The inked outline of a filled shape, darker than its fill."""
+    return {"stroke": shade(colour, 0.45), "stroke_width": 2.5}
+
+
 def text(content, x, y, size, fill, family=SERIF, anchor="middle", weight="bold", **attributes):
     style = {"font_family": family, "font_size": size, "font_weight": weight, "text_anchor": anchor}
     return _filled("text", fill, escape(content), x=x, y=y, **style, **attributes)

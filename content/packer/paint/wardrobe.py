@@ -2,70 +2,41 @@
 furniture. The player's slots begin with "m_", the partners' with "p_" (their figures are in partner.py); every part of
 an item is drawn on the whole canvas, so that parts of different items line up."""
 
-from .svg import GOLD, WHITE, circle, ellipse, group, line, path, polygon, rect, shade, tag, tint, vertical
+from .partner import Partner
+from .svg import GOLD, WHITE, circle, edge, ellipse, gloss, group, line, path, polygon, rect, shade, tag, tint, vertical
 
 WIDTH, HEIGHT = 300, 600
-SKIN, SKIN_SHADOW, INK = "#fbe3d2", "#f0c4ae", "#5a4050"
 
 
-def gloss(colour):
-    return vertical((0, tint(colour, 0.35)), (1, shade(colour, 0.1)))
+# The player's figure, which every part is drawn against, is drawn as the partners' are, a little shorter.
+PLAYER_TOP = 62
+HEROINE = {
+    "avatar": {"build": "slight", "mood": "sm"},
+    "skin": "#fde6d6",
+    "eye_height": 1.06,
+    "slant": -2,
+    "tilt": 0,
+}
+# Her hair, short or long, in the portraits' terms; its colour is the item's.
+HAIR_STYLES = {
+    False: {"sheen": "#ffe6d8", "seed": 21, "part": 22, "gap": 34, "sweep": 14, "fringe": 292, "sides": 468,
+            "back": 520, "flick": -10, "tufts": 0, "wave": 2},
+    True: {"sheen": "#e8dcff", "seed": 23, "part": -26, "gap": 38, "sweep": -10, "fringe": 300, "sides": 600,
+           "back": 860, "flick": -14, "tufts": 0, "wave": 5},
+}  # fmt: skip
 
 
-def edge(colour):
-    return {"stroke": shade(colour, 0.45), "stroke_width": 2.5}
+def _heroine(eyes, hair, long):
+    return HEROINE | {"eyes": eyes, "hair": HAIR_STYLES[long] | {"colour": hair}}
 
 
-# The figure, which every part is drawn against.
+def player_figure(eyes):
+    """Her body, face and eyes; the hair of the look only colours her brows and lashes."""
+    return Partner(_heroine(eyes, "#5a4038", False), "m", PLAYER_TOP).parts()
 
 
-def body():
-    shoulders = 52
-    limbs = (
-        rect(150 - shoulders - 20, 250, 24, 140, SKIN, rx=12, **edge(SKIN))
-        + rect(150 + shoulders - 4, 250, 24, 140, SKIN, rx=12, **edge(SKIN))
-        + rect(118, 400, 26, 165, SKIN, rx=12, **edge(SKIN))
-        + rect(156, 400, 26, 165, SKIN, rx=12, **edge(SKIN))
-    )
-    torso = path(f"M{150 - shoulders},250 Q150,230 {150 + shoulders},250 L{146 + shoulders},420 L{154 - shoulders},420Z",
-                 "#fdf6ee", **edge("#fdf6ee"))  # fmt: skip
-    head = rect(138, 200, 24, 40, SKIN) + circle(150, 140, 82, SKIN, **edge(SKIN))
-    ears = circle(70, 150, 14, SKIN, **edge(SKIN)) + circle(230, 150, 14, SKIN, **edge(SKIN))
-    cheeks = ellipse(104, 178, 16, 9, "#f6a7b4", opacity=0.55) + ellipse(196, 178, 16, 9, "#f6a7b4", opacity=0.55)
-    mouth = line("138,196 150,204 162,196", INK, 3)
-    return limbs + torso + ears + head + cheeks + mouth
-
-
-def eyes_open(colour):
-    def eye(x):
-        return (
-            ellipse(x, 154, 14, 19, INK)
-            + ellipse(x, 158, 10, 13, colour)
-            + circle(x - 4, 148, 5, WHITE)
-            + line(f"{x - 16},132 {x},127 {x + 16},132", INK, 3)
-        )
-
-    return eye(116) + eye(184)
-
-
-def eyes_close():
-    return line("100,158 116,164 132,158", INK, 4) + line("168,158 184,164 200,158", INK, 4)
-
-
-# Hair.
-
-
-def hair_back(colour, long):
-    fall = 320 if long else 210
-    return path(f"M60,150 Q60,40 150,42 Q240,40 240,150 L246,{fall} Q150,{fall + 30} 54,{fall}Z", gloss(colour),
-                **edge(colour))  # fmt: skip
-
-
-def hair_front(colour, parted):
-    fringe = "M66,140 Q70,52 150,50 Q232,52 234,140 Q210,96 " + ("170,92 Q150,120 128,92 Q96,104 66,140Z" if parted
-                                                               else "150,98 Q110,112 66,140Z")  # fmt: skip
-    sheen = path("M110,64 Q150,54 190,66", "none", stroke=tint(colour, 0.6), stroke_width=5)
-    return path(fringe, gloss(colour), **edge(colour)) + sheen
+def player_hair(colour, long):
+    return Partner(_heroine("#7a5a48", colour, long), "m", PLAYER_TOP).hair()
 
 
 # Clothes.
@@ -193,12 +164,9 @@ HEAD, TORSO, LEGS, FEET, WHOLE = (40, 0, 220, 220), (60, 210, 180, 220), (50, 38
 def items():
     """The player's clothes, and the room's things."""
     player = {
-        "mav_body_01": ([("m_body", body()), ("m_eyes_open", eyes_open("#7a5a48")), ("m_eyes_close", eyes_close())],
-                        WHOLE),
-        "mav_hair_01": ([("m_hair_back", hair_back("#6b4a3a", False)), ("m_hair_front", hair_front("#6b4a3a", False))],
-                        HEAD),
-        "mav_hair_02": ([("m_hair_back", hair_back("#3e3450", True)), ("m_hair_front", hair_front("#3e3450", True))],
-                        (30, 0, 240, 340)),
+        "mav_body_01": (player_figure("#7a5a48"), WHOLE),
+        "mav_hair_01": (player_hair("#6b4a3a", False), HEAD),
+        "mav_hair_02": (player_hair("#3e3450", True), (30, 0, 240, 340)),
         "mav_top_01": ([("m_top", top("#f3ede2"))], TORSO),
         "mav_top_02": ([("m_top", top("#8fb8e8", stripes=True))], TORSO),
         "mav_bottom_01": ([("m_bottom", skirt("#9a8fc8"))], LEGS),
@@ -238,6 +206,5 @@ NEIGHBOURS = {
 def neighbour_portrait(looks, size=160):
     """Head and shoulders of a saved avatar, as the players' lists show it."""
     hair, long, eyes, colour, stripes = looks
-    parts = [("m_hair_back", hair_back(hair, long)), ("m_body", body()), ("m_eyes_open", eyes_open(eyes)),
-             ("m_top", top(colour, stripes=stripes)), ("m_hair_front", hair_front(hair, long))]  # fmt: skip
-    return thumbnail(parts, (20, 20, 260, 260), size)
+    (back, front), (body_, eyes_open, _) = player_hair(hair, long), player_figure(eyes)
+    return thumbnail([back, body_, eyes_open, ("m_top", top(colour, stripes=stripes)), front], (20, 20, 260, 260), size)
