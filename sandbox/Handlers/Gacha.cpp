@@ -1,3 +1,4 @@
+#include "Engine/Data/Numbers.h"
 #include "sandbox/DerivedMasters.h"
 #include "sandbox/Economy.h"
 #include "sandbox/Handlers/Handlers.h"
@@ -39,6 +40,26 @@ bool HasFreeDraw(const Call& call, Row gacha)
     return gacha.Int("free_flg") == 1 && Peek(call.player.counts, DailyKey(call, Key(gacha, "free"))) == 0;
 }
 
+/// Which ten-draw of this gacha the player's next one is, counting from 1.
+std::int64_t NextTenDraw(const Call& call, Row gacha)
+{
+    return Peek(call.player.counts, Key(gacha, "tens")) + 1;
+}
+
+/// What the next ten-draw costs: the entry of the gacha's price list for it, whose last entry holds for every draw
+/// after it. A draw that the list leaves out, or gives no price, costs the gacha's own ten price.
+std::int64_t TenPrice(const Call& call, Row gacha)
+{
+    const std::int64_t ownPrice = gacha["price"].Int("ten");
+    const std::vector<Row> serial = gacha.List("ten_discount_serial");
+    const std::int64_t position = NextTenDraw(call, gacha) - gacha.Int("ten_discount_start");
+    if (gacha.Int("ten_discount_flg") != 1 || serial.empty() || position < 0)
+        return ownPrice;
+    const std::string entry = serial[std::min<std::size_t>(position, serial.size() - 1)].Text();
+    const std::optional<int> price = ParseInt(entry);
+    return price && *price >= 0 ? *price : ownPrice;
+}
+
 bool IsOpen(const Call& call, Row gacha)
 {
     const bool inPeriod = gacha.Int("start") <= call.now && (gacha.Int("end") == 0 || call.now <= gacha.Int("end"));
@@ -77,7 +98,9 @@ JsonObject ListEntry(const Call& call, Row gacha)
     entry["discount_flg"] = Flag(DiscountsLeft(call, gacha) > 0);
     entry["free_flg"] = Flag(HasFreeDraw(call, gacha));
     entry["exec_count"] = gacha["guaranteed"].Int("count") > 0 ? execs : -1;
-    entry["draw_count"] = Peek(call.player.counts, Key(gacha, "tens")) + 1;
+    entry["draw_count"] = NextTenDraw(call, gacha);
+    if (JsonObject* price = entry["price"].if_object())
+        (*price)["ten"] = TenPrice(call, gacha);
     JsonArray presents;
     for (const Row item : gacha["rarity_probability"]["normal"].List("item_probability_list"))
         presents.push_back(JsonObject{{"present_cd", item.Text("present_cd")},
@@ -178,7 +201,7 @@ std::string Pay(Call& call, Row gacha, const std::string& priceType, int draws)
         PayItem(call, common, draws);
     };
     if (priceType == "point")
-        PayGems(call, price.Int(draws == 1 ? "one" : "ten"));
+        PayGems(call, draws == 1 ? price.Int("one") : TenPrice(call, gacha));
     else if (priceType == "discount")
     {
         Require(draws == 1 && DiscountsLeft(call, gacha) > 0, "1502", "今天的優惠已經用完了。");
@@ -187,7 +210,7 @@ std::string Pay(Call& call, Row gacha, const std::string& priceType, int draws)
         call.player.paidGems -= price.Int("discount");
     }
     else if (priceType == "gold")
-        PayGold(call, price.Int(draws == 1 ? "one" : "ten"));
+        PayGold(call, draws == 1 ? price.Int("one") : TenPrice(call, gacha));
     else if (priceType == "free")
     {
         Require(draws == 1 && HasFreeDraw(call, gacha), "1502", "今天的免費轉蛋已經用過了。");
@@ -264,7 +287,7 @@ JsonObject Give(Call& call, const Drawn& drawn, JsonArray& synthesis, JsonArray&
 bool RunsLow(const Call& call, Row gacha)
 {
     return gacha.Text("category") == "card" && call.data.Text("price_type") == "point" &&
-           call.player.Gems() < gacha["price"].Int("ten");
+           call.player.Gems() < TenPrice(call, gacha);
 }
 
 JsonObject Exec(Call& call)

@@ -359,6 +359,9 @@ class PackTest(unittest.TestCase):
         for gacha in load(SERVER / "masters/gacha.json")["gacha_list"]:
             if gacha["ten_discount_flg"] == 1:
                 self.assertNotIn("", gacha["ten_discount_serial"], gacha["gacha_cd"])
+                # The list shows a price as it is written, and the server charges it as a whole number.
+                for price in filter(None, gacha["ten_discount_serial"]):
+                    self.assertRegex(price, r"^[0-9]+$", gacha["gacha_cd"])
 
     def test_the_player_is_addressed_as_妳(self):
         unused = list(NOT_TO_THE_PLAYER)

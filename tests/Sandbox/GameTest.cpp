@@ -248,6 +248,39 @@ TEST_F(SandboxGame, PurchasesAreCheckedAndPaid)
     EXPECT_EQ(buy("SIC_STORY_TICKET_GOLD", 1, 2), "200");
 }
 
+TEST_F(SandboxGame, EachTenDrawCostsWhatTheGachasPriceListGivesItAndTheListTellsItAhead)
+{
+    game.Edit(device, [](Call& call) {
+        call.player.freeGems = 5000;
+        call.player.paidGems = 0;
+    });
+    // The first card gacha lists 450 for its first three ten-draws and 500 from the fourth on; the avatar one no list.
+    const struct
+    {
+        const char* gachaCd;
+        std::int64_t charges[5];
+    } gachas[] = {{"gacha_1", {450, 450, 450, 500, 500}}, {"gacha_avatar", {300, 300, 300, 300, 300}}};
+    const auto draw = [&](const char* gachaCd) {
+        return StatusOf("gacha/exec", {{"gacha_cd", gachaCd}, {"draw_type", "ten"}, {"price_type", "point"}});
+    };
+    for (const auto& [gachaCd, charges] : gachas)
+        for (int n = 0; n < 5; ++n)
+        {
+            const Json list = Do("gacha/list");
+            const Row listed = Row(list).Find("gacha_list", "gacha_cd", gachaCd);
+            EXPECT_EQ(listed.Int("draw_count"), n + 1) << gachaCd;
+            EXPECT_EQ(listed["price"].Int("ten"), charges[n]) << gachaCd << " draw " << n + 1;
+            const std::int64_t gems = Me().Gems();
+            EXPECT_EQ(draw(gachaCd), "200") << gachaCd << " draw " << n + 1;
+            EXPECT_EQ(Me().Gems(), gems - charges[n]) << gachaCd << " draw " << n + 1;
+        }
+
+    // The price that the list gives is the one asked: enough for a discounted draw is too little now.
+    game.Edit(device, [](Call& call) { call.player.freeGems = 499; });
+    EXPECT_EQ(draw("gacha_1"), "1412");
+    EXPECT_EQ(Me().Gems(), 499);
+}
+
 /// Relays of store purchases as the client makes them, each paid with a token of the pre-buy.
 class SandboxStore : public SandboxGame
 {
