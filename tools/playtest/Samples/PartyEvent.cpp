@@ -29,6 +29,16 @@ Fever FeverOf(std::string type, int multiplier, std::int64_t start = 0, std::int
             .fever_ended_at = end};
 }
 
+/// The party's home, past the present of the visit.
+void OpenHome(Player& player)
+{
+    player.Open(SceneConst::Name::PartyEventMypageScene);
+    player.UntilText("來訪禮物");
+    player.Tap("Center/Positive");
+    player.UntilControl("Ranking");
+    player.Settle();
+}
+
 const SampleList samples{
     SceneSample(SceneConst::Name::PartyEventMypageScene, [] { Navigation::PartyEventMypage::ChangeScene(PartyCd); }),
     Shot("PartyEventEntry",
@@ -40,24 +50,12 @@ const SampleList samples{
              player.UntilControl("Entry");
              player.Settle();
          }),
-    Shot("PartyEventHome",
-         [](Player& player) {
-             // The visit's present taken.
-             player.Open(SceneConst::Name::PartyEventMypageScene);
-             player.UntilText("來訪禮物");
-             player.Tap("Center/Positive");
-             player.UntilControl("Ranking");
-             player.Settle();
-         }),
+    Shot("PartyEventHome", OpenHome),
     Shot("PartyEventEnded",
          [](Player& player) {
              // After the end, while the ranking still runs.
              player.server.World().AdvanceClock(15 * Sandbox::Day);
-             player.Open(SceneConst::Name::PartyEventMypageScene);
-             player.UntilText("來訪禮物");
-             player.Tap("Center/Positive");
-             player.UntilControl("Ranking");
-             player.Settle();
+             OpenHome(player);
          }),
     Shot("PartyEventFeverSchedule",
          [](Player& player) {
@@ -70,11 +68,7 @@ const SampleList samples{
          }),
     Shot("PartyEventItemUse",
          [](Player& player) {
-             player.Open(SceneConst::Name::PartyEventMypageScene);
-             player.UntilText("來訪禮物");
-             player.Tap("Center/Positive");
-             player.UntilControl("Minigame");
-             player.Settle();
+             OpenHome(player);
              player.Find<PartyEventMypageController>()->partyEventItemUseController->OpenItemUse();
              player.UntilText("使用派對道具");
              player.Settle();
