@@ -5,6 +5,7 @@
 #include "App/ScenarioEventMission/ScenarioEventRouteSelectMissionController.h"
 #include "App/ScenarioEventStory/ScenarioEventChapterCells.h"
 #include "App/ScenarioEventStory/ScenarioEventStoryListController.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
@@ -244,6 +245,11 @@ TEST_F(Journey, ALockedPartnersChapterShowsOnePadlock)
     for (std::size_t index = 0; index < rows.size(); ++index)
         EXPECT_EQ(Padlocks(*rows[index]->Owner()), rows[index]->lockIcon->IsActiveInHierarchy() ? 1 : 0)
             << "row " << index;
+    // Its guard still takes the touch, which the row would answer with the dialog of a chapter not yet open.
+    const Vec2 at = Camera::WorldToScreen(Vec3(rows.back()->Owner()->WorldBounds().Center(), 0));
+    player.Tap(Vec2(at.x, 1334 - at.y));
+    player.Settle();
+    EXPECT_THAT(Playtest::View::Dialogs(), testing::IsEmpty());
 }
 
 TEST_F(Journey, APartnersChapterThatAsksForPointsWaitsForThemAndLeadsToTheMiniGame)
