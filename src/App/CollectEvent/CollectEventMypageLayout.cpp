@@ -188,15 +188,15 @@ Node UiSwitch(CollectEventMypageController& c)
 Node MainLayout(CollectEventMypageController& c)
 {
     const Node middle =
-        Column({.spacing = Space::S}, Speech(c), EventEnd(c),
+        Column({.spacing = Space::S}, Speech(c),
                Row({.justify = Justify::Center}, Banner::BannerListController::Make().Into(c.bannerListController)));
-    const Node page =
-        EventHomePage({.panels = Column({.spacing = Space::S}, StatusPanel(c), BonusLines(c)).Into(c.interfaceObjects),
-                       .uiSwitch = UiSwitch(c),
-                       .leftButtons = LeftButtons(c).Into(c.interfaceObjects),
-                       .rightButtons = RightButtons(c).Into(c.interfaceObjects),
-                       .middle = middle.Into(c.interfaceObjects),
-                       .buttons = ActionButtons(c).Into(c.interfaceObjects)});
+    const Node page = EventHomePage(
+        {.panels = Column({.spacing = Space::S}, StatusPanel(c), BonusLines(c), EventEnd(c)).Into(c.interfaceObjects),
+         .uiSwitch = UiSwitch(c),
+         .leftButtons = LeftButtons(c).Into(c.interfaceObjects),
+         .rightButtons = RightButtons(c).Into(c.interfaceObjects),
+         .middle = middle.Into(c.interfaceObjects),
+         .buttons = ActionButtons(c).Into(c.interfaceObjects)});
     return Stack(EventHomeFigure(c.characterViewController), page);
 }
 

@@ -159,15 +159,15 @@ Node EventLayout(ScenarioEventMypageController& c)
         return Column(buttons.Into(c.notEntryHideObjects)).Into(c.hideableUiList);
     };
     const Node middle =
-        Column({.spacing = Space::S}, Speech(c), EventOver(c),
+        Column({.spacing = Space::S}, Speech(c),
                Row({.justify = Justify::Center}, Banner::BannerListController::Make().Into(c.bannerListController)));
-    const Node page =
-        EventHomePage({.panels = Column({.spacing = Space::S}, StatusPanel(c), NextBonusLine(c)).Into(c.hideableUiList),
-                       .uiSwitch = UiSwitch(c),
-                       .leftButtons = side(LeftButtons(c)),
-                       .rightButtons = side(RightButtons(c)),
-                       .middle = middle.Into(c.hideableUiList),
-                       .buttons = StoryButtons(c).Into(c.hideableUiList)});
+    const Node page = EventHomePage(
+        {.panels = Column({.spacing = Space::S}, StatusPanel(c), NextBonusLine(c), EventOver(c)).Into(c.hideableUiList),
+         .uiSwitch = UiSwitch(c),
+         .leftButtons = side(LeftButtons(c)),
+         .rightButtons = side(RightButtons(c)),
+         .middle = middle.Into(c.hideableUiList),
+         .buttons = StoryButtons(c).Into(c.hideableUiList)});
     return Stack(Characters(c), page);
 }
 

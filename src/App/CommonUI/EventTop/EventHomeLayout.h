@@ -39,7 +39,7 @@ Node EventHomeFigure(Ref<CharacterViewController>& view, float x = 0);
 /// The pieces of an event home's page over its partner.
 struct EventHomeParts
 {
-    /// Across the top.
+    /// Across the top, with the band that tells that the event is over.
     Node panels;
     /// At the top of the left column.
     Node uiSwitch;
