@@ -138,6 +138,8 @@ const SampleList samples{
              player.Drag({370, 666}, {130, 760});
              player.Settle();
          }),
+    // The player's items of every category, under their sort button.
+    Shot("AvatarDressUpItems", Tapped(MyAvatarClothesScene, {"mav_00"}, "ItemPanel/Sort")),
     Shot("AvatarClosetFilter", Tapped(AvatarClosetScene, {"AVATAR_CLOSET_TAB_MY/Filter"}, "ListPicker/Close")),
     Shot("AvatarClosetExpand", Tapped(AvatarClosetScene, {"Expand"}, "Right/Positive")),
     Shot("AvatarSellConfirm", Tapped(AvatarSellScene, {"AVATAR_CLOSET_TAB_MY/ClosetCell", "Sell"}, "Right/Positive")),
