@@ -71,10 +71,15 @@ struct RequestGatherer::Connection
 {
     Clock::time_point deadline;
     bool closing = false;
+    /// What has arrived of the request, or what is left to send of the answer.
     std::string bytes;
     std::size_t scanned = 0, lines = 0;
     /// The head and the part of the body to be read; 0 while the head is arriving.
     std::size_t wanted = 0;
+    /// Of the answer's bytes.
+    std::size_t sent = 0;
+    /// Whether the client has stopped sending while its answer is still going.
+    bool finished = false;
 };
 
 RequestGatherer::RequestGatherer(int listening, Bounds bounds, Serve serve)
@@ -108,21 +113,38 @@ void RequestGatherer::Stop()
     thread.join();
 }
 
-void RequestGatherer::Close(int socket)
+void RequestGatherer::Close(int socket, std::string unsent)
 {
-    ::shutdown(socket, SHUT_WR); // The client sees the answer end at once.
+    if (unsent.empty())
+        ::shutdown(socket, SHUT_WR); // The client sees the answer end at once.
     {
         const std::scoped_lock lock(mutex);
         if (!stopped)
         {
-            closing.push_back(socket);
+            closing.emplace_back(socket, std::move(unsent));
             const std::uint64_t one = 1;
             [[maybe_unused]] const auto written = ::write(wake, &one, sizeof one);
             return;
         }
     }
+    Release(unsent.size());
     ::close(socket);
     --open;
+}
+
+bool RequestGatherer::Reserve(std::size_t bytes)
+{
+    std::size_t before = *held;
+    do
+        if (before + bytes > bounds.heldBytes)
+            return false;
+    while (!held->compare_exchange_weak(before, before + bytes));
+    return true;
+}
+
+void RequestGatherer::Release(std::size_t bytes)
+{
+    *held -= bytes;
 }
 
 void RequestGatherer::Run()
@@ -134,23 +156,27 @@ void RequestGatherer::Run()
         for (int index = 0; index < count; ++index)
         {
             const int socket = ready[index].data.fd;
+            const std::uint32_t happened = ready[index].events;
             if (socket == wake)
                 TakeClosing();
             else if (socket == listening)
                 Accept();
-            else if (connections.contains(socket))
+            if (connections.contains(socket) && (happened & EPOLLOUT) != 0)
+                SendRest(socket);
+            if (connections.contains(socket) && (happened & ~EPOLLOUT) != 0)
                 Receive(socket);
         }
         Expire();
     }
-    std::vector<int> answered;
+    std::vector<std::pair<int, std::string>> answered;
     {
         const std::scoped_lock lock(mutex);
         stopped = true;
         answered.swap(closing);
     }
-    for (const int socket : answered)
+    for (const auto& [socket, unsent] : answered)
     {
+        Release(unsent.size());
         ::close(socket);
         --open;
     }
@@ -197,12 +223,46 @@ void RequestGatherer::Accept()
     }
 }
 
-void RequestGatherer::Watch(int socket, Clock::time_point deadline, bool closing)
+void RequestGatherer::Watch(int socket, Clock::time_point deadline, bool closing, std::string unsent)
 {
-    connections.insert_or_assign(socket, Connection{.deadline = deadline, .closing = closing});
+    const bool sending = !unsent.empty();
+    connections.insert_or_assign(socket,
+                                 Connection{.deadline = deadline, .closing = closing, .bytes = std::move(unsent)});
     deadlines.emplace(deadline, socket);
-    epoll_event interest{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
+    epoll_event interest{.events = EPOLLIN | EPOLLRDHUP | (sending ? EPOLLOUT : 0u), .data = {.fd = socket}};
     ::epoll_ctl(events, EPOLL_CTL_ADD, socket, &interest);
+}
+
+void RequestGatherer::Renew(int socket, Connection& connection, Clock::time_point deadline)
+{
+    deadlines.erase({connection.deadline, socket});
+    connection.deadline = deadline;
+    deadlines.emplace(deadline, socket);
+}
+
+void RequestGatherer::SendRest(int socket)
+{
+    Connection& connection = connections.at(socket);
+    if (connection.sent == connection.bytes.size())
+        return;
+    const ssize_t sent = ::send(socket, connection.bytes.data() + connection.sent,
+                                connection.bytes.size() - connection.sent, MSG_NOSIGNAL);
+    if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return;
+    if (sent < 0)
+        return Drop(socket);
+    connection.sent += static_cast<std::size_t>(sent);
+    if (connection.sent < connection.bytes.size())
+        return Renew(socket, connection, Clock::now() + bounds.stall);
+    Release(connection.bytes.size());
+    connection.bytes = {};
+    connection.sent = 0;
+    ::shutdown(socket, SHUT_WR);
+    if (connection.finished)
+        return Drop(socket);
+    Renew(socket, connection, Clock::now() + bounds.linger);
+    epoll_event interest{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
+    ::epoll_ctl(events, EPOLL_CTL_MOD, socket, &interest);
 }
 
 void RequestGatherer::Receive(int socket)
@@ -213,6 +273,14 @@ void RequestGatherer::Receive(int socket)
     const ssize_t received = ::recv(socket, piece.data(), std::min(room, piece.size()), 0);
     if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
         return;
+    if (received == 0 && connection.closing && !connection.bytes.empty() && !connection.finished)
+    {
+        // It has stopped sending, but may still read the rest of its answer.
+        connection.finished = true;
+        epoll_event interest{.events = EPOLLOUT, .data = {.fd = socket}};
+        ::epoll_ctl(events, EPOLL_CTL_MOD, socket, &interest);
+        return;
+    }
     if (received <= 0) // Gone before its request was in, or after its answer.
         return Drop(socket);
     if (connection.closing)
@@ -332,13 +400,13 @@ void RequestGatherer::TakeClosing()
 {
     std::uint64_t count = 0;
     [[maybe_unused]] const auto read = ::read(wake, &count, sizeof count);
-    std::vector<int> answered;
+    std::vector<std::pair<int, std::string>> answered;
     {
         const std::scoped_lock lock(mutex);
         answered.swap(closing);
     }
-    for (const int socket : answered)
-        Watch(socket, Clock::now() + bounds.linger, true);
+    for (auto& [socket, unsent] : answered)
+        Watch(socket, Clock::now() + (unsent.empty() ? bounds.linger : bounds.stall), true, std::move(unsent));
 }
 
 void RequestGatherer::Expire()

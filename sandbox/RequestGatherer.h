@@ -39,6 +39,7 @@ public:
         std::size_t heldBytes;              ///< What all connections may hold at once.
         int connections;                    ///< Open at once, arriving, served or closing.
         std::chrono::milliseconds deadline; ///< For a request to arrive whole, however slowly it trickles in.
+        std::chrono::milliseconds stall;    ///< For what is left of an answer to move on.
         std::chrono::milliseconds linger;   ///< For a client to stop sending once it is answered.
     };
     using Serve = std::function<void(GatheredRequest)>;
@@ -48,9 +49,13 @@ public:
     ~RequestGatherer();
 
     void Stop();
-    /// Takes back an answered connection, to close once its client has stopped sending, since closing a socket with
-    /// bytes still unread resets it, and the client may lose the answer.
-    void Close(int socket);
+    /// Takes back an answered connection, to send the rest of its answer as the client takes it, with its bytes
+    /// reserved, and to close once the client has stopped sending, since closing a socket with bytes still unread
+    /// resets it, and the client may lose the answer.
+    void Close(int socket, std::string unsent = {});
+    /// Counts bytes against the bound of what all connections hold; false when they do not fit. Any thread may call.
+    bool Reserve(std::size_t bytes);
+    void Release(std::size_t bytes);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -59,12 +64,14 @@ private:
     void Run();
     void Accept();
     void Receive(int socket);
+    void SendRest(int socket);
+    void Renew(int socket, Connection& connection, Clock::time_point deadline);
     void ReadHead(int socket, Connection& connection);
     void HandOver(int socket, std::optional<int> refusal = std::nullopt);
     bool Hold(int socket, std::size_t bytes);
     bool MakeRoom(int keep, std::size_t bytes);
     bool Evict(int keep);
-    void Watch(int socket, Clock::time_point deadline, bool closing);
+    void Watch(int socket, Clock::time_point deadline, bool closing, std::string unsent = {});
     void Drop(int socket);
     void TakeClosing();
     void Expire();
@@ -85,7 +92,7 @@ private:
     std::set<std::pair<Clock::time_point, int>> deadlines;
 
     std::mutex mutex; // Guards what follows.
-    std::vector<int> closing;
+    std::vector<std::pair<int, std::string>> closing;
     bool stopped = false;
 
     std::thread thread;

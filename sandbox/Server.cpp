@@ -28,8 +28,10 @@ constexpr char Loopback[] = "127.0.0.1";
 constexpr char UserPath[] = "/api/user/api/";
 constexpr char MasterPath[] = "/api/master/api/";
 constexpr char JsonType[] = "application/json";
-/// A thread answers a request once it has arrived whole, so that slow or idle connections hold none. Each thread keeps
-/// memory of its own, which is why there are not more.
+/// A thread answers a request once it has arrived whole, so that slow or idle connections hold none. Batches have
+/// threads apart from the rest, since a client that reads a file slowly holds its thread up to the write timeout at
+/// each piece. Each thread keeps memory of its own, which is why there are not more.
+constexpr int BatchThreads = 16;
 constexpr int Threads = 32;
 /// From its connection, a whole request must arrive within this, however slowly it trickles in. The client's largest
 /// takes milliseconds on loopback.
@@ -37,6 +39,9 @@ constexpr std::chrono::seconds RequestDeadline{5};
 /// After its answer, for the client to stop sending what the server left unread.
 constexpr std::chrono::seconds Linger{2};
 constexpr std::chrono::milliseconds WriteTimeout{5'000};
+/// What of an answer may wait in memory for a slow client, beyond what its socket holds: a batch of twenty master
+/// tables, the largest answer but a file's, comes to under half a megabyte.
+constexpr std::size_t MostUnsentBytes = 4 << 20;
 /// The request line and headers: the client's come to a few hundred bytes in some ten lines.
 constexpr std::size_t MostHeadBytes = 8 << 10;
 constexpr std::size_t MostHeadLines = 64;
@@ -111,17 +116,20 @@ struct PendingFault
 
 using Clock = std::chrono::steady_clock;
 
-/// A request that has arrived whole, read from memory, and its answer, written to its socket.
+/// A request that has arrived whole, read from memory, and its answer, written to its socket. What the socket does not
+/// take at once waits in memory, as far as the bounds allow, so that a client that reads slowly holds no thread.
 class ArrivedStream final : public httplib::Stream
 {
 public:
-    ArrivedStream(socket_t peer, std::string request)
-        : peer(peer), request(std::move(request)), traffic(this->request.size())
+    ArrivedStream(socket_t peer, std::string request, RequestGatherer& gatherer)
+        : peer(peer), request(std::move(request)), gatherer(gatherer), traffic(this->request.size())
     {
     }
 
+    ~ArrivedStream() override { gatherer.Release(unsent.size()); }
+
     bool is_readable() const override { return next < request.size(); }
-    bool is_writable() const override { return Await(POLLOUT, WriteTimeout); }
+    bool is_writable() const override { return unsent.size() < MostUnsentBytes || Await(POLLOUT, WriteTimeout); }
 
     ssize_t read(char* bytes, size_t size) override
     {
@@ -135,14 +143,25 @@ public:
 
     ssize_t write(const char* bytes, size_t size) override
     {
-        if (!is_writable())
+        std::size_t done = 0;
+        if (unsent.empty())
+        {
+            const ssize_t sent = ::send(peer, bytes, size, MSG_NOSIGNAL);
+            if (sent < 0 && !WouldBlock())
+                return -1;
+            done = static_cast<std::size_t>(std::max<ssize_t>(sent, 0));
+        }
+        if (done < size && Keep(bytes + done, size - done))
+            done = size;
+        // Beyond the bounds, the thread waits for the client, as far as the timeout.
+        if (done == 0 && !Drain())
             return -1;
-        const ssize_t sent = ::send(peer, bytes, size, MSG_NOSIGNAL);
-        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return 0;
-        traffic += std::max<ssize_t>(sent, 0);
-        return sent;
+        traffic += done;
+        return static_cast<ssize_t>(done);
     }
+
+    /// What the socket has yet to take, with its bytes still reserved.
+    std::string TakeUnsent() { return std::exchange(unsent, {}); }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(::getpeername, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(::getsockname, ip, port); }
@@ -171,8 +190,43 @@ private:
         port = ntohs(address.sin_port);
     }
 
+    static bool WouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK; }
+
+    bool Keep(const char* bytes, std::size_t size)
+    {
+        if (unsent.size() + size > MostUnsentBytes || !gatherer.Reserve(size))
+            return false;
+        unsent.append(bytes, size);
+        return true;
+    }
+
+    /// Waits until the socket has taken what waits in memory, or has room when nothing does.
+    bool Drain()
+    {
+        if (unsent.empty())
+            return Await(POLLOUT, WriteTimeout);
+        for (std::size_t sent = 0; sent < unsent.size();)
+        {
+            const ssize_t taken = Await(POLLOUT, WriteTimeout)
+                                      ? ::send(peer, unsent.data() + sent, unsent.size() - sent, MSG_NOSIGNAL)
+                                      : -1;
+            if (taken < 0 && !WouldBlock())
+            {
+                gatherer.Release(sent);
+                unsent.erase(0, sent);
+                return false;
+            }
+            sent += static_cast<std::size_t>(std::max<ssize_t>(taken, 0));
+        }
+        gatherer.Release(unsent.size());
+        unsent = {};
+        return true;
+    }
+
     socket_t peer;
     std::string request;
+    RequestGatherer& gatherer;
+    std::string unsent;
     std::size_t next = 0, traffic = 0;
 };
 
@@ -363,6 +417,7 @@ struct Server::Listener
     std::filesystem::path database;
     OneShotServer http;
     std::unique_ptr<RequestGatherer> gatherer;
+    httplib::ThreadPool batches{BatchThreads};
     httplib::ThreadPool pool{Threads};
     std::atomic<int> releases = 0;
     std::atomic<bool> stopping = false;
@@ -405,9 +460,11 @@ struct Server::Listener
                                              .heldBytes = MostHeldBytes,
                                              .connections = Server::MostConnections,
                                              .deadline = RequestDeadline,
+                                             .stall = WriteTimeout,
                                              .linger = Linger};
         gatherer = std::make_unique<RequestGatherer>(http.Listening(), bounds, [this](GatheredRequest request) {
-            pool.enqueue([this, request = std::move(request)] { Answer(request); });
+            const bool isBatch = request.bytes.starts_with("POST ");
+            (isBatch ? batches : pool).enqueue([this, request = std::move(request)] { Answer(request); });
         });
     }
 
@@ -415,13 +472,14 @@ struct Server::Listener
     {
         stopping = true;
         gatherer->Stop();
+        batches.shutdown();
         pool.shutdown();
         ::close(http.Listening());
     }
 
     void Answer(const GatheredRequest& request)
     {
-        ArrivedStream stream(request.socket, request.bytes);
+        ArrivedStream stream(request.socket, request.bytes, *gatherer);
         if (request.refusal)
             Refuse(stream, *request.refusal);
         else
@@ -430,7 +488,7 @@ struct Server::Listener
         // gigabytes.
         if (stream.Traffic() > LargeExchangeBytes)
             ReturnFreedMemory();
-        gatherer->Close(request.socket);
+        gatherer->Close(request.socket, stream.TakeUnsent());
     }
 
     /// Answers a request that is refused before the library reads it.

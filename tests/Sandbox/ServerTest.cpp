@@ -357,6 +357,41 @@ TEST(SandboxServerFiles, OnlyRegularFilesThatLieInTheFolderAreServedAndNoneOfThe
     }
 }
 
+TEST(SandboxServerFiles, ClientsThatReadTheirAnswersSlowlyHoldUpNoPlayer)
+{
+    const Engine::TemporaryFolder content;
+    LinkPackedContent(content.Path());
+    std::ofstream(content.Path() / "large.cpk", std::ios::binary).seekp((64 << 20) - 1) << 'x';
+    Server server({.content = content.Path()});
+    const auto batch = [](std::initializer_list<const char*> actions) {
+        JsonArray requests;
+        for (int copy = 0; copy < 4; ++copy)
+            for (const char* action : actions)
+                requests.push_back(JsonObject{{"action", action}, {"data", JsonObject()}});
+        return WriteJson(JsonObject{{"header", JsonObject{{"uuid", "ME"}}}, {"requests", requests}});
+    };
+    // Some hundreds of kilobytes, more than a socket holds for a client that does not read.
+    const std::string masters = batch({"voice/mst", "card/mst", "event/mst", "collect/mst", "avatar/mst"});
+
+    // More of each than the server has threads, and none reads a byte.
+    std::vector<RawConnection> readers;
+    for (int count = 0; count < 40; ++count)
+    {
+        readers.emplace_back(server.Url()).Send("GET /large.cpk HTTP/1.1\r\n\r\n");
+        readers.emplace_back(server.Url())
+            .Send(
+                fmt::format("POST /api/master/api/ HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", masters.size(), masters));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto answer =
+        httplib::Client(server.Url()).Post("/api/user/api/", batch({"user/access"}), "application/json");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
 TEST_F(SandboxServer, SlowClientsAreCutOffWithoutHoldingUpOthers)
 {
     // Many more than the server has threads.
