@@ -55,11 +55,11 @@ TEST_F(FaultyAnswer, AHugeDrawIsRefusedAsItArrivesWithTheCommonNotice)
     BackToTheTitleFrom("-200");
 }
 
-TEST_F(NewPlayerJourney, ATermsPageThatReadsAsNoPageFailsToLoadAndIsLoadedAgain)
+TEST_F(NewPlayerJourney, ASpoiledTermsPageFailsToLoadAndIsLoadedAgain)
 {
     player.AllowError("CallOnError");
     const std::string error = LanguageManager::Instance().LocalizeText("TERMS_OF_SERVICE_LOAD_ERROR");
-    for (const Fault fault : {Fault::Empty, Fault::Garbage, Fault::Short, Fault::Huge})
+    for (const Fault fault : {Fault::Empty, Fault::Garbage, Fault::Short, Fault::Huge, Fault::Trickle})
     {
         server.Inject(fault, "terms_of_service");
         if (fault == Fault::Empty)

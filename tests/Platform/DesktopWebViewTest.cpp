@@ -214,3 +214,13 @@ TEST_F(DesktopWebViewTest, AnAnswerThatReadsAsNoPageFailsToLoad)
     EXPECT_THAT(Open("/film"), ElementsAre());
     EXPECT_THAT(Resolve<Desktop::DesktopSharing>().openedAddresses, ElementsAre(server.Url("/film")));
 }
+
+TEST_F(DesktopWebViewTest, APageThatCrawlsFailsToLoad)
+{
+    const auto trickle = std::make_shared<Trickle>();
+    server.Serve("/page", {.body = "<p>慢</p>", .headers = {{{"Content-Type", "text/html"}}}, .trickle = trickle});
+    view->LoadURL(server.Url("/page"));
+    trickle->Let();
+    StepSeconds(31);
+    EXPECT_THAT(std::exchange(listener.heard, {}), ElementsAre("error"));
+}

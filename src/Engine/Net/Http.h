@@ -34,6 +34,9 @@ struct HttpRequest
     std::int64_t answerLimit = 0;
 };
 
+/// A download may take long, but one that moves less than a kilobyte a second for half a minute has stalled.
+inline constexpr HttpRequest::Pace LeastDownloadPace{.bytesPerSecond = 1 << 10, .window = std::chrono::seconds(30)};
+
 /// One exchange, which starts when this is made and is aborted when it is destroyed.
 class WebRequest
 {

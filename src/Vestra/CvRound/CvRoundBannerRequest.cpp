@@ -115,7 +115,7 @@ Routine CvRoundBannerRequest::DownloadRoundBannerImage(std::string url, Ref<RawI
 
     if (!memoryCache.contains(url))
     {
-        const WebRequest request({.url = url});
+        const WebRequest request({.url = url, .leastPace = LeastDownloadPace});
         co_await request;
         const TexturePtr texture = request.IsSucceeded() ? Texture::FromFile(request.Text()) : nullptr;
         if (!texture)

@@ -6,7 +6,6 @@
 #include "Engine/Net/Http.h"
 #include "Vestra/ResourceData/DiskLayout.h"
 #include "Vestra/ResourceData/DownloadHistoryManager.h"
-#include "Vestra/ResourceData/Installers.h"
 
 namespace Vestra::ResourceData
 {

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "Engine/Core/Routine.h"
-#include "Engine/Net/Http.h"
 #include "Vestra/ResourceData/DownloadStatus.h"
 #include "Vestra/ResourceData/Manifest.h"
 
 namespace Vestra::ResourceData
 {
-
-/// A download may take long, but one that moves less than a kilobyte a second for half a minute has stalled.
-inline constexpr HttpRequest::Pace LeastDownloadPace{.bytesPerSecond = 1 << 10, .window = std::chrono::seconds(30)};
 
 class BaseInstaller
 {

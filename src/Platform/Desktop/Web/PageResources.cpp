@@ -12,7 +12,8 @@ std::optional<std::string_view> PageResources::Text(const std::string& url)
     if (!Url::IsWeb(url))
         return "";
     const WebRequest& request =
-        entries.try_emplace(url, HttpRequest{.url = url, .headers = headers}).first->second.request;
+        entries.try_emplace(url, HttpRequest{.url = url, .headers = headers, .leastPace = LeastDownloadPace})
+            .first->second.request;
     if (!request.IsDone())
         return std::nullopt;
     return request.IsSucceeded() ? std::string_view(request.Text()) : "";

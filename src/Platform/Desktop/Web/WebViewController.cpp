@@ -136,7 +136,8 @@ Routine WebViewController::Load(HistoryEntry entry, std::optional<int> placeInHi
         co_await NextFrame();
     else
     {
-        const WebRequest request({.url = entry.url, .headers = Headers(), .answerLimit = MostPageBytes});
+        const WebRequest request(
+            {.url = entry.url, .headers = Headers(), .leastPace = LeastDownloadPace, .answerLimit = MostPageBytes});
         co_await NextFrame();
         co_await request;
         // A large file that is no page still goes to the browser.
