@@ -102,7 +102,7 @@ def face_icon(character, size, expression="sm", named=False):
     crop a picture to fill itself, so the name keeps clear of the edges."""
     # A named face sits higher, so that the band leaves his chin in view.
     portrait = character.figure.portrait(expression, size / 2, size * (0.42 if named else 0.52), size / 470)
-    label = _name_band(character.name, size, size * 0.68, character.colour) if named else ""
+    label = _name_band(character.name, size, size * 0.66, character.colour) if named else ""
     return document(size, size, _pastel(size, size, character.colour) + portrait + label)
 
 
@@ -118,14 +118,14 @@ def random_choice(size, colour=ROSE):
     present = placed(halo + icons.drawing("gift", colour), size / 2, size * 0.38, size / 180)
     question = lettering("?", size * 0.5, size * 0.45, size * 0.18, WHITE, shade(colour, 0.4))
     sparkles = sparkle(size * 0.2, size * 0.16, size * 0.06) + sparkle(size * 0.8, size * 0.24, size * 0.05)
-    label = _name_band("隨機", size, size * 0.68, colour)
+    label = _name_band("隨機", size, size * 0.66, colour)
     return document(size, size, _pastel(size, size, colour) + present + question + sparkles + label)
 
 
 def _name_band(words, width, top, colour):
     """A pale band with the words large in the character's colour, legible where a cell is shown small."""
-    tall = width * 0.21
-    size = min(tall * 0.74, (width - 24) / max(len(words), 1))
+    tall = width * 0.24
+    size = min(tall * 0.76, (width - 24) / max(len(words), 1))
     band = rect(0, top, width, tall, vertical((0, IVORY, 0.84), (1, IVORY, 0.94)))
     edge = rect(0, top, width, 2, tint(colour, 0.3), opacity=0.8)
     words = text(words, width / 2, top + tall / 2 + size * 0.36, size, shade(colour, 0.35), letter_spacing=2)
