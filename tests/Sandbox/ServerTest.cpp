@@ -430,6 +430,19 @@ TEST_F(SandboxServer, AtTheBoundTheConnectionThatHasWaitedLongestMakesRoom)
     EXPECT_FALSE(idle.back().IsClosedWithin(std::chrono::milliseconds(100)));
 }
 
+TEST_F(SandboxServer, WhatRequestsStillArrivingHoldIsBoundedAndThoseThatWaitedLongestMakeRoom)
+{
+    // Forty bodies, each all but whole, come to more than the server holds of them.
+    const std::string body(1'900'000, 'a');
+    std::vector<RawConnection> arriving;
+    for (int count = 0; count < 40; ++count)
+        arriving.emplace_back(server.Url())
+            .Send("POST /api/user/api/ HTTP/1.1\r\nContent-Length: 2000000\r\n\r\n" + body);
+    EXPECT_TRUE(arriving.front().IsClosedWithin(std::chrono::seconds(1)));
+    EXPECT_FALSE(arriving.back().IsClosedWithin(std::chrono::milliseconds(100)));
+    EXPECT_EQ(Post("user/access")->status, 200);
+}
+
 TEST_F(SandboxServer, ARequestIsRefusedAsSoonAsItsHeadPassesABound)
 {
     const std::string line = "GET /accesspoint HTTP/1.1\r\nHost: here\r\n";
