@@ -114,8 +114,6 @@ struct PendingFault
     int times;
 };
 
-using Clock = std::chrono::steady_clock;
-
 /// A request that has arrived whole, read from memory, and its answer, written to its socket. What the socket does not
 /// take at once waits in memory, as far as the bounds allow, so that a client that reads slowly holds no thread.
 class ArrivedStream final : public httplib::Stream

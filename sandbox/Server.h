@@ -47,7 +47,8 @@ public:
     /// journey sends a few thousand, of about half a kilobyte each; a saved outfit takes up to one megabyte.
     static constexpr std::size_t MostLoggedRequests = 10'000;
     static constexpr std::size_t MostLoggedBytes = 16 << 20;
-    /// Connections open at once. Beyond them, the one that has waited longest for its request to arrive makes room.
+    /// Connections open at once. Beyond them, the one nearest its deadline makes room: the one that has waited
+    /// longest for its request to arrive, or for its client to take the end of its answer.
     static constexpr int MostConnections = 400;
 
     /// Throws when the content cannot be read or the port is taken.
