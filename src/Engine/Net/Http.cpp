@@ -50,7 +50,7 @@ public:
             file.open(PartialPath(), std::ios::binary | std::ios::trunc);
         curl_multi_add_handle(pool->multi, easy);
         pool->active.push_back(this);
-        paceSince = Time::Now();
+        startedAt = paceSince = Time::Now();
     }
 
     ~Transfer()
@@ -92,18 +92,28 @@ public:
         Files::Save({.file = request.downloadTo, .from = PartialPath(), .then = placed});
     }
 
-    /// Ends the exchange as timed out once a whole window of frame time has passed with too few bytes moved.
-    void KeepPace()
+    /// Ends the exchange as timed out past its time limit, or once a whole window of frame time has passed with too
+    /// few bytes moved.
+    void CheckTime()
     {
-        const HttpRequest::Pace& least = request.leastPace;
         const double now = Time::Now();
+        if (const auto limit = request.timeLimit.count(); limit > 0 && Time::HasReached(startedAt + limit))
+            return TimeOut(fmt::format("no whole answer within {} seconds", limit));
+
+        const HttpRequest::Pace& least = request.leastPace;
         if (least.bytesPerSecond <= 0 || !Time::HasReached(paceSince + static_cast<double>(least.window.count())))
             return;
         const std::int64_t moved = SentBytes() + received;
         if (moved - movedSince < least.bytesPerSecond * least.window.count())
-            return Finish(CURLE_OPERATION_TIMEDOUT);
+            return TimeOut(fmt::format("slower than {} bytes a second", least.bytesPerSecond));
         paceSince = now;
         movedSince = moved;
+    }
+
+    void TimeOut(std::string why)
+    {
+        whyTimedOut = std::move(why);
+        Finish(CURLE_OPERATION_TIMEDOUT);
     }
 
     void End(CURLcode result)
@@ -115,8 +125,8 @@ public:
             std::string().swap(text);
             error = fmt::format("the answer is larger than {} bytes", request.answerLimit);
         }
-        else if (result == CURLE_OPERATION_TIMEDOUT && request.leastPace.bytesPerSecond > 0)
-            error = fmt::format("slower than {} bytes a second", request.leastPace.bytesPerSecond);
+        else if (!whyTimedOut.empty())
+            error = whyTimedOut;
         else if (networkError)
             error = curl_easy_strerror(result);
         else if (status >= FirstErrorStatus)
@@ -234,6 +244,8 @@ private:
     curl_slist* headerList = nullptr;
     std::ofstream file;
     bool isTooLarge = false;
+    std::string whyTimedOut;
+    double startedAt = 0;
     /// Where the window of the least pace began, and the bytes moved by then.
     double paceSince = 0;
     std::int64_t movedSince = 0;
@@ -330,7 +342,7 @@ Http::Http()
     Runtime::Current().On(Phase::Input).Add(this, [this] {
         if (movesWithFrames)
             Pump();
-        KeepPace();
+        CheckTime();
     });
 }
 
@@ -373,11 +385,11 @@ void Http::Pump()
     }
 }
 
-void Http::KeepPace()
+void Http::CheckTime()
 {
     // Finishing takes a transfer off the list.
     for (WebRequest::Transfer* transfer : std::vector(pool->active))
-        transfer->KeepPace();
+        transfer->CheckTime();
 }
 
 }

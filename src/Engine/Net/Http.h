@@ -23,6 +23,9 @@ struct HttpRequest
     std::filesystem::path downloadTo;
     /// Fails as a network error after this long without data; zero waits for ever.
     std::chrono::seconds stallLimit{60};
+    /// Fails as timed out when no whole answer has come this long after the start, in frame time, however it
+    /// trickles; zero bounds nothing.
+    std::chrono::seconds timeLimit{};
     /// Fails as timed out when fewer bytes than this moved in a whole window of frame time, counted from the start;
     /// a trickle never stalls. Zero sets no floor.
     struct Pace
@@ -54,7 +57,7 @@ public:
     bool IsDone() const;
     /// No complete answer came, or it could not be stored.
     bool IsNetworkError() const;
-    /// A network error: the exchange stalled or fell below its least pace.
+    /// A network error: the exchange stalled, ran past its time limit or fell below its least pace.
     bool IsTimedOut() const;
     /// A network error: the answer passed its limit, and none of it is kept.
     bool IsTooLarge() const;
@@ -99,8 +102,8 @@ private:
     struct Pool;
 
     void Pump();
-    /// Once a frame, moving or not: the least pace is kept in frame time alone.
-    void KeepPace();
+    /// Once a frame, moving or not: the time limit and the least pace are kept in frame time alone.
+    void CheckTime();
 
     /// Shared with the exchanges, which may outlive the engine's services.
     std::shared_ptr<Pool> pool;

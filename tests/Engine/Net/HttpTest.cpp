@@ -71,28 +71,36 @@ TEST_F(HttpTest, ADownloadAppearsOnlyWhenWhole)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target.Path()), {}), 1);
 }
 
-TEST_F(HttpTest, AnExchangeSlowerThanItsLeastPaceTimesOutHoweverItTrickles)
+TEST_F(HttpTest, AnExchangeSlowerThanItsLeastPaceOrPastItsTimeLimitTimesOutHoweverItTrickles)
 {
-    const auto trickle = std::make_shared<Trickle>();
-    server.Serve("/slow", {.body = std::string(100, 'x'), .trickle = trickle});
+    const auto slowly = std::make_shared<Trickle>(), briskly = std::make_shared<Trickle>();
+    server.Serve("/slow", {.body = std::string(100, 'x'), .trickle = slowly});
+    server.Serve("/late", {.body = std::string(100, 'x'), .trickle = briskly});
     const WebRequest slow(
         {.url = server.Url("/slow"), .leastPace = {.bytesPerSecond = 2, .window = std::chrono::seconds(5)}});
-    const auto second = [&](int bytes) {
-        const int wanted = trickle->Sent() + bytes;
-        trickle->Let(bytes);
-        while (trickle->Sent() < wanted)
+    const WebRequest late({.url = server.Url("/late"), .timeLimit = std::chrono::seconds(8)});
+    const auto second = [&](int slowBytes) {
+        const int slowWanted = slowly->Sent() + slowBytes, briskWanted = briskly->Sent() + 10;
+        slowly->Let(slowBytes);
+        briskly->Let(10);
+        while (slowly->Sent() < slowWanted || (!late.IsDone() && briskly->Sent() < briskWanted))
             Resolve<Http>().Wait(std::chrono::milliseconds(1));
         StepSeconds(1);
     };
 
     for (int i = 0; i < 5; ++i)
         second(2);
-    EXPECT_FALSE(slow.IsDone());
+    EXPECT_FALSE(slow.IsDone() || late.IsDone());
     for (int i = 0; i < 5; ++i)
         second(1);
-    ASSERT_TRUE(slow.IsDone());
-    EXPECT_TRUE(slow.IsTimedOut() && slow.IsNetworkError());
-    EXPECT_THAT(slow.Error(), testing::HasSubstr("slower than 2 bytes a second"));
+    for (const WebRequest* timedOut : {&slow, &late})
+    {
+        ASSERT_TRUE(timedOut->IsDone()) << timedOut->Url();
+        EXPECT_TRUE(timedOut->IsTimedOut() && timedOut->IsNetworkError()) << timedOut->Url();
+    }
+    EXPECT_EQ(slow.Error(), "slower than 2 bytes a second");
+    EXPECT_EQ(late.Error(), "no whole answer within 8 seconds");
+    EXPECT_EQ(late.ReceivedBytes(), 80);
 }
 
 TEST_F(HttpTest, AnAnswerPastItsLimitIsRefusedWhetherItsLengthIsAnnouncedOrNot)

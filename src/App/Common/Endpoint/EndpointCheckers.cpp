@@ -29,6 +29,15 @@ std::string CheckUrl(const std::string& base, std::string_view platform)
     return fmt::format("{}?pf={}&ver={}&time={}", base, platform, GetAppVersion(), now.ToString());
 }
 
+/// Bounded in time and size as an API request is, however its answer trickles.
+HttpRequest CheckRequest(std::string url, HttpHeaders headers = {})
+{
+    return {.url = std::move(url),
+            .headers = std::move(headers),
+            .timeLimit = std::chrono::seconds(static_cast<int>(WWWClient::TimeoutSec)),
+            .answerLimit = WWWClient::MostAnswerBytes};
+}
+
 /// None when the request failed or its answer is no JSON object, such as a hotspot's sign-in page.
 std::optional<JsonObject> AnswerOf(const WebRequest& request)
 {
@@ -79,8 +88,7 @@ void ApplyServer(const JsonObject& entry, EndpointSet conf)
 
 Routine AskAccessPoint(EndpointSet conf, Action onEnd)
 {
-    const WebRequest request(
-        {.url = CheckUrl(conf.accessPointCheckUrl, "gl"), .answerLimit = WWWClient::MostAnswerBytes});
+    const WebRequest request(CheckRequest(CheckUrl(conf.accessPointCheckUrl, "gl")));
     co_await request;
     const std::optional<JsonObject> answer = AnswerOf(request);
     if (answer && ApplyAccessPoint(GetAsDictionary(*answer, "body"), conf))
@@ -91,9 +99,8 @@ Routine AskAccessPoint(EndpointSet conf, Action onEnd)
 
 Routine AskServerList(EndpointSet conf, Action onEnd)
 {
-    const WebRequest request({.url = CheckUrl(conf.serverListCheckUrl, "google"),
-                              .headers = {{{"Content-Type", "application/json; charset=UTF-8"}}},
-                              .answerLimit = WWWClient::MostAnswerBytes});
+    const WebRequest request(CheckRequest(CheckUrl(conf.serverListCheckUrl, "google"),
+                                          {{{"Content-Type", "application/json; charset=UTF-8"}}}));
     co_await request;
     const std::optional<JsonObject> answer = AnswerOf(request);
     if (!answer)

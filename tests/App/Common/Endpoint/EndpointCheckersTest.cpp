@@ -68,3 +68,21 @@ TEST_F(EndpointCheckersTest, AFailedCheckShowsItsNoticeAndKeepsTheAddresses)
     EXPECT_THAT(notices->shown, testing::ElementsAre("server list", "limit", "limit", "limit"));
     EXPECT_EQ(Conf().userApiUrl, server.Url("/user"));
 }
+
+TEST_F(EndpointCheckersTest, AnAnswerThatTricklesFailsTheCheckAfterAMinute)
+{
+    const auto trickle = std::make_shared<Trickle>();
+    const std::string answer = R"({"body":{"api":"a","usr":"u","mst":"m"}})" + std::string(200, ' ');
+    server.Serve("/point", {.body = answer, .trickle = trickle});
+    Conf().accessPointCheckUrl = server.Url("/point");
+    frameWaits.Dispose();
+    bool ended = false;
+    AccessPointChecker::Check(*SceneObject::Create("Title")->AddComponent<Component>(), [&] { ended = true; });
+    for (int second = 0; second <= 60; ++second)
+    {
+        trickle->Let();
+        StepSeconds(1);
+    }
+    EXPECT_FALSE(ended);
+    EXPECT_THAT(notices->shown, testing::ElementsAre("limit"));
+}
