@@ -139,7 +139,8 @@ TEST_F(DesktopWebViewTest, WrapsChineseInsideItsMarginsWithoutLeadingPunctuation
 TEST_F(DesktopWebViewTest, BreaksAWordTooLongForItsLineAndKeepsShorterOnesWhole)
 {
     const std::string address = "CAHp8n2nmGN+G09aA118KN86NeX9yw_VJAQNFZebm74k195zz+Q@mail.example.org";
-    Serve("/page", "<body style='margin: 0; font-size: 20px'>Message-ID: &lt;" + address + "&gt; Subject: licence</body>");
+    Serve("/page",
+          "<body style='margin: 0; font-size: 20px'>Message-ID: &lt;" + address + "&gt; Subject: licence</body>");
     Open("/page");
     // The view is some twenty letters wide: the address breaks where it must, the words around it where they may.
     const std::vector<std::string> lines = Lines();
