@@ -23,6 +23,7 @@
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/MyPage/InitInsertWindowController.h"
 #include "App/MyPage/MyPageRules.h"
+#include "App/Shop/StorePurchase/StorePurchaseVariants.h"
 
 namespace App::CommonScene
 {
@@ -175,6 +176,7 @@ public:
         static constexpr char Error05[] = "COMBINED_SALE_SHOP_ERROR_05";
         static constexpr char Error06[] = "COMBINED_SALE_SHOP_ERROR_06";
         static constexpr char Error07[] = "COMBINED_SALE_SHOP_ERROR_07";
+        static constexpr const char* Error10 = Shop::StorePurchase::RestoreFailedMessage;
         static constexpr char Error11[] = "COMBINED_SALE_SHOP_ERROR_11";
         static constexpr char Error13[] = "COMBINED_SALE_SHOP_ERROR_13";
         static constexpr char Error14[] = "COMBINED_SALE_SHOP_ERROR_14";

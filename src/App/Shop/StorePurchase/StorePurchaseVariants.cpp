@@ -80,7 +80,7 @@ StorePurchaseVariant SetOffer(StorePurchaseScreen screen, LeaveTo leave, AfterGr
 }
 
 /// The home page and the present box also tell a failed restore.
-const StoreBox RestoreFailed{"COMBINED_SALE_SHOP_ERROR_10", "COMBINED_SALE_SHOP_ERROR_ITEM_PURCHASE_TITLE"};
+const StoreBox RestoreFailed{RestoreFailedMessage, "COMBINED_SALE_SHOP_ERROR_ITEM_PURCHASE_TITLE"};
 
 StorePurchaseVariant MyPageSetOffer()
 {

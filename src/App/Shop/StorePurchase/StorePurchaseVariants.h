@@ -70,6 +70,9 @@ struct StoreBox
     std::string title;
 };
 
+/// The message of a failed restore, which the home page and the present box tell.
+inline constexpr char RestoreFailedMessage[] = "COMBINED_SALE_SHOP_ERROR_10";
+
 /// The boxes of a screen's flow. Screens built on the gem shop's messages take `GemShopMessages`; the pass and the
 /// subscription have messages of their own, and share the gem shop's texts for a tap that comes too early or late.
 struct StoreMessages
