@@ -14,6 +14,7 @@
 #include "App/Navigation/GachaResult.h"
 #include "App/Title/TitleScene.h"
 #include "Engine/Data/Files.h"
+#include "Engine/Data/ZipArchive.h"
 #include "Engine/Scene/Paths.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/InputField.h"
@@ -21,6 +22,8 @@
 #include "Journeys/Journey.h"
 #include "Platform/Desktop/DesktopSharing.h"
 #include "Platform/Desktop/Recorder.h"
+#include "Vestra/ResourceData/DiskLayout.h"
+#include "Vestra/ResourceData/ManifestManager.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
 #include "Vestra/User/PreferenceAccess.h"
 #include "Vestra/User/UserConfig.h"
@@ -221,6 +224,56 @@ TEST_F(FirstRun, AFailedRegistrationEndsAtTheTitle)
     player.Wait(2);
     UntilTitle(player);
     EXPECT_THAT(View::Dialogs(), IsEmpty());
+}
+
+std::filesystem::path BannerPackageFile()
+{
+    const auto banner = Resolve<Vestra::ResourceData::ManifestManager>().GetManifest("PackageTextureBanner");
+    return Vestra::ResourceData::ArchiveCache::DstPath(banner->partitions.at(0));
+}
+
+TEST_F(FirstRun, APackageCutShortOnDiskIsFetchedAgainAtTheNextStart)
+{
+    UntilDownloaded(player);
+    const std::filesystem::path file = BannerPackageFile();
+    const std::string whole = Files::Read(file).value();
+    Files::Write(file, whole.substr(0, whole.size() - 1));
+    player.Restart();
+    server.ClearRequests();
+
+    UntilDownloadConfirm(player);
+    EXPECT_TRUE(player.Sees(fmt::format("{:.1f}", static_cast<double>(whole.size()) / (1 << 20))));
+    player.Tap("Right/Positive");
+    player.UntilControl("Next");
+    EXPECT_THAT(FetchedArchives(), ElementsAre(HasSubstr("PackageTextureBanner")));
+    EXPECT_EQ(Files::Read(file), whole);
+}
+
+TEST_F(Journey, APackageWithAFlippedBitOnDiskIsFetchedAgainByWayOfTheTitle)
+{
+    player.AllowError("is damaged");
+    player.LogIn();
+    const std::filesystem::path file = BannerPackageFile();
+    const std::string whole = Files::Read(file).value();
+    // Every picture in it, its size unchanged.
+    std::string spoilt = whole;
+    const ZipArchive archive = ZipArchive::Open(file).value();
+    for (const std::string& path : archive.Paths())
+    {
+        const std::string entry = archive.Read(path).value();
+        spoilt[spoilt.find(entry) + entry.size() / 2] ^= 1;
+    }
+    Files::Write(file, spoilt);
+    player.Restart();
+
+    UntilTitle(player);
+    player.Tap("Start");
+    player.UntilText("-3");
+    player.Tap("Center/Positive");
+    UntilDownloaded(player);
+    player.Tap("Next");
+    player.Until(Name::MyPageScene);
+    EXPECT_EQ(Files::Read(file), whole);
 }
 
 TEST_F(FirstRun, ABrokenDownloadGoesOnWhereItStopped)

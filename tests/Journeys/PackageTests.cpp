@@ -136,9 +136,13 @@ TEST_F(PackageJourney, TheWholeBundleLoaderAlwaysAnswers)
 
 TEST_F(PackageJourney, ADamagedEffectsPackageLeavesTheBuiltInEffects)
 {
-    Files::Write(ArchiveCache::DstPath(ManifestOf(Package::SEBuildin)->partitions.front()), "damaged");
+    player.AllowError("is damaged");
+    const std::filesystem::path file = ArchiveCache::DstPath(ManifestOf(Package::SEBuildin)->partitions.front());
+    Files::Write(file, "damaged");
     Reload(Package::SEBuildin);
     EXPECT_TRUE(IsRegistered("BUILDIN_SE"));
+    EXPECT_TRUE(player.Sees("-3")) << "to be fetched again, from the title";
+    EXPECT_FALSE(Files::Exists(file));
 }
 
 TEST_F(PackageJourney, ClearingTheDataReturnsToTheBuiltInSoundsForGood)

@@ -195,8 +195,23 @@ std::vector<std::string> ZipArchive::Paths() const
 std::optional<std::string> ZipArchive::Read(std::string_view path) const
 {
     const zip_int64_t index = Locate(archive.get(), path);
+    return index < 0 ? std::nullopt : ReadIndex(index);
+}
+
+bool ZipArchive::IsWhole() const
+{
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index)
+    {
+        if (!ReadIndex(index))
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> ZipArchive::ReadIndex(std::int64_t index) const
+{
     zip_stat_t status;
-    if (index < 0 || zip_stat_index(archive.get(), index, 0, &status) != 0 || status.size > LargestFile)
+    if (zip_stat_index(archive.get(), index, 0, &status) != 0 || status.size > LargestFile)
         return std::nullopt;
     if (!ReadsRaw(status))
         return ReadThroughLibrary(archive.get(), index, status.size);

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Namespaces.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,9 +29,13 @@ public:
 
     /// Empty when there is no such file or it is damaged.
     std::optional<std::string> Read(std::string_view path) const;
+    /// Whether every file reads in full and matches its checksum. Reads them all.
+    bool IsWhole() const;
 
 private:
     explicit ZipArchive(std::shared_ptr<zip> archive) : archive(std::move(archive)) {}
+
+    std::optional<std::string> ReadIndex(std::int64_t index) const;
 
     std::shared_ptr<zip> archive;
 };

@@ -1,18 +1,31 @@
 #include "Vestra/ResourceData/ArchiveBinder.h"
 
 #include "Engine/Core/Log.h"
+#include "Vestra/HTTPCommunication/WWWErrorModal.h"
+#include "Vestra/ResourceData/ArchiveChecks.h"
 #include "Vestra/ResourceData/DiskLayout.h"
+#include "Vestra/ResourceData/DownloadHistoryManager.h"
 
 namespace Vestra::ResourceData
 {
+
+ArchiveBinder::ArchiveBinder(DecryptTypes decryptType) : BaseBinder(decryptType)
+{
+    archives.onDamaged = [this](const std::filesystem::path& file) { OnDamaged(file); };
+}
 
 Routine ArchiveBinder::Bind(Partition partition)
 {
     if (bindList.contains({partition.code, partition.number}))
         co_return;
     const std::filesystem::path file = ArchiveCache::DstPath(partition);
+    const bool isInstalled = DownloadHistoryManager::Exists(partition);
+    if (isInstalled && !ArchiveChecks::HasItsSize(partition))
+        co_return Discard(partition, "it is not of its size");
     if (archives.Mount(file))
-        bindList.emplace(partition.code, partition.number);
+        bindList.emplace(std::pair(partition.code, partition.number), partition);
+    else if (isInstalled)
+        Discard(partition, "it is no archive");
     else
         Log::Warning("{}:{}:{}:{}", partition.code, partition.number, partition.url, file.string());
 }
@@ -24,6 +37,23 @@ Routine ArchiveBinder::LoadByte(std::string path, BytesCallback callback)
         co_await NextFrame();
     if (const auto bytes = Read(path))
         DoReadDataCallback(callback, *bytes);
+}
+
+void ArchiveBinder::OnDamaged(const std::filesystem::path& file)
+{
+    const auto found = std::ranges::find_if(
+        bindList, [&](const auto& bound) { return ArchiveCache::DstPath(bound.second) == file; });
+    if (found != bindList.end() && !discarded.contains(file))
+        Discard(found->second, "a file in it does not match its checksum");
+}
+
+void ArchiveBinder::Discard(const Partition& partition, std::string_view damage)
+{
+    Log::Error("Download Error. The installed partition {}:{} is damaged, as {} : {}", partition.code, partition.number,
+               damage, partition.url);
+    discarded.insert(ArchiveCache::DstPath(partition));
+    ArchiveChecks::Discard(partition);
+    HTTPCommunication::WWWErrorModal::InstallBindings().ShowResourceDownload();
 }
 
 bool ArchiveBinder::Exists(const std::string& path) const

@@ -12,7 +12,10 @@ namespace Vestra::ResourceData
 class ArchiveBinder : public BaseBinder
 {
 public:
-    using BaseBinder::BaseBinder;
+    explicit ArchiveBinder(DecryptTypes decryptType);
+    // The archives tell this binder of damage.
+    ArchiveBinder(const ArchiveBinder&) = delete;
+    ArchiveBinder& operator=(const ArchiveBinder&) = delete;
 
     Routine Bind(Partition partition) override;
     int GetBindNum() const override { return static_cast<int>(bindList.size()); }
@@ -22,11 +25,16 @@ public:
     const ArchiveFileSystem* MiddlewareFsBinder() const override { return &archives; }
 
 private:
+    void OnDamaged(const std::filesystem::path& file);
+    /// An installed partition found damaged is deleted, and counts as a failed download, whose notice leads to the
+    /// download that fetches it again.
+    void Discard(const Partition& partition, std::string_view damage);
     /// Null when the file cannot be read.
     std::shared_ptr<const std::string> Read(const std::string& path) const;
 
     ArchiveFileSystem archives;
-    std::set<std::pair<std::string, int>> bindList;
+    std::map<std::pair<std::string, int>, Partition> bindList;
+    std::set<std::filesystem::path> discarded;
     mutable std::map<std::string, std::shared_ptr<const std::string>> fileCache;
 };
 

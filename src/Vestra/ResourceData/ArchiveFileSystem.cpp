@@ -7,20 +7,25 @@ bool ArchiveFileSystem::Mount(const std::filesystem::path& file)
 {
     std::optional<ZipArchive> archive = ZipArchive::Open(file);
     if (archive)
-        archives.insert(archives.begin(), std::move(*archive));
+        archives.insert(archives.begin(), {std::move(*archive), file});
     return archive.has_value();
 }
 
 std::optional<std::string> ArchiveFileSystem::Read(std::string_view path) const
 {
-    const ZipArchive* archive = Find(path);
-    return archive ? archive->Read(path) : std::nullopt;
+    const Mounted* mounted = Find(path);
+    if (!mounted)
+        return std::nullopt;
+    std::optional<std::string> bytes = mounted->archive.Read(path);
+    if (!bytes && onDamaged)
+        onDamaged(mounted->file);
+    return bytes;
 }
 
-const ZipArchive* ArchiveFileSystem::Find(std::string_view path) const
+const ArchiveFileSystem::Mounted* ArchiveFileSystem::Find(std::string_view path) const
 {
     const auto found =
-        std::ranges::find_if(archives, [&](const ZipArchive& archive) { return archive.Contains(path); });
+        std::ranges::find_if(archives, [&](const Mounted& mounted) { return mounted.archive.Contains(path); });
     return found == archives.end() ? nullptr : &*found;
 }
 

@@ -2,6 +2,8 @@
 
 #include "Engine/Data/ZipArchive.h"
 
+#include <functional>
+
 namespace Vestra::ResourceData
 {
 
@@ -17,10 +19,19 @@ public:
     /// None when there is no such file or it is damaged.
     std::optional<std::string> Read(std::string_view path) const;
 
-private:
-    const ZipArchive* Find(std::string_view path) const;
+    /// Told of the archive file, whenever a file that it lists does not read in full with its checksum.
+    std::function<void(const std::filesystem::path& file)> onDamaged;
 
-    std::vector<ZipArchive> archives;
+private:
+    struct Mounted
+    {
+        ZipArchive archive;
+        std::filesystem::path file;
+    };
+
+    const Mounted* Find(std::string_view path) const;
+
+    std::vector<Mounted> archives;
 };
 
 }

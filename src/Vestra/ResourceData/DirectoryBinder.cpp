@@ -4,6 +4,7 @@
 #include "Engine/Data/FileWriter.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Net/Http.h"
+#include "Vestra/ResourceData/ArchiveChecks.h"
 #include "Vestra/ResourceData/DiskLayout.h"
 #include "Vestra/ResourceData/DownloadHistoryManager.h"
 
@@ -26,14 +27,20 @@ Routine DirectoryBinder::LoadByte(std::string path, BytesCallback callback)
     const std::filesystem::path file = DirectoryCache::FilePath(partition, path);
     if (DownloadHistoryManager::Exists(key, partition.version, file))
     {
-        if (const auto bytes = Files::Read(file))
+        const auto bytes = Files::Read(file);
+        if (bytes && IsWholeFile(*bytes))
             co_return DoReadDataCallback(callback, *bytes);
+        Log::Warning("{} of {} is damaged, and is fetched again", path, partition.code);
+        DownloadHistoryManager::Forget(key);
     }
 
     const WebRequest fetch({.url = partition.url + path, .leastPace = LeastDownloadPace});
     co_await fetch;
+    // One that was spoilt on the way is not kept for good, and is fetched again when it is next read.
     if (!fetch.IsSucceeded())
         co_return;
+    if (!IsWholeFile(fetch.Text()))
+        co_return Log::Warning("{} of {} arrived damaged", path, partition.code);
     const auto saved = std::make_shared<std::optional<bool>>();
     Files::Save(
         {.file = file, .bytes = Files::Bytes(fetch.Text()), .then = [saved](bool written) { *saved = written; }});

@@ -46,4 +46,10 @@ void Forget(const Partition& partition)
     Prefs::Flush();
 }
 
+void Forget(const std::string& key)
+{
+    Prefs::DeleteKey(GetKeyName(key));
+    Prefs::Flush();
+}
+
 }

@@ -16,5 +16,6 @@ bool Exists(const std::string& key, const std::string& version, const std::files
 bool Exists(const Partition& partition);
 /// All versions of an archive partition share one file, so their entries must go before it is replaced.
 void Forget(const Partition& partition);
+void Forget(const std::string& key);
 
 }

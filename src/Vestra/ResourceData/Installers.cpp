@@ -5,6 +5,7 @@
 #include "Engine/Data/Strings.h"
 #include "Engine/Net/Http.h"
 #include "Vestra/HTTPCommunication/WWWErrorModal.h"
+#include "Vestra/ResourceData/ArchiveChecks.h"
 #include "Vestra/ResourceData/DiskLayout.h"
 #include "Vestra/ResourceData/DownloadHistoryManager.h"
 
@@ -22,9 +23,21 @@ bool IsExcused(const std::string& url)
     return Strings::Contains(url, "rookieevent") || Strings::Contains(url, "prefab/avatar");
 }
 
+/// Why the partition did not arrive whole; nothing when it did.
+std::optional<std::string> FindFailure(const WebRequest& transfer, const Partition& partition)
+{
+    if (!transfer.IsSucceeded())
+        return transfer.Error();
+    std::optional<std::string> damage = ArchiveChecks::FindDamage(partition);
+    if (damage)
+        ArchiveChecks::Discard(partition);
+    return damage;
+}
+
 void Conclude(const WebRequest& transfer, const Partition& partition, DownloadStatus& status)
 {
-    if (transfer.IsSucceeded())
+    const std::optional<std::string> failure = FindFailure(transfer, partition);
+    if (!failure)
     {
         DownloadHistoryManager::Save(ArchiveCache::CacheKey(partition), partition.version);
         status.Commit(transfer.ReceivedBytes());
@@ -37,7 +50,7 @@ void Conclude(const WebRequest& transfer, const Partition& partition, DownloadSt
     }
     else
     {
-        Log::Error("Download Error. {} : {}", transfer.Error(), partition.url);
+        Log::Error("Download Error. {} : {}", *failure, partition.url);
         status.SetError();
         HTTPCommunication::WWWErrorModal::InstallBindings().ShowResourceDownload();
     }
@@ -47,7 +60,7 @@ void Conclude(const WebRequest& transfer, const Partition& partition, DownloadSt
 
 Routine ArchiveInstaller::Install(Partition partition, std::shared_ptr<DownloadStatus> status) const
 {
-    if (DownloadHistoryManager::Exists(partition))
+    if (ExistsCache(partition))
         co_return;
 
     const std::filesystem::path path = ArchiveCache::DstPath(partition);
@@ -68,7 +81,7 @@ Routine ArchiveInstaller::Install(Partition partition, std::shared_ptr<DownloadS
 
 bool ArchiveInstaller::ExistsCache(const Partition& partition) const
 {
-    return DownloadHistoryManager::Exists(partition);
+    return ArchiveChecks::IsInstalledWhole(partition);
 }
 
 Routine DirectoryInstaller::Install(Partition, std::shared_ptr<DownloadStatus>) const

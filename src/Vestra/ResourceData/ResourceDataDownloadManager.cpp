@@ -6,8 +6,8 @@
 #include "Engine/Data/Files.h"
 #include "Vestra/HTTPCommunication/RequestWWW.h"
 #include "Vestra/HTTPCommunication/WWWErrorModal.h"
+#include "Vestra/ResourceData/ArchiveChecks.h"
 #include "Vestra/ResourceData/DiskLayout.h"
-#include "Vestra/ResourceData/DownloadHistoryManager.h"
 #include "Vestra/ResourceData/Installers.h"
 #include "Vestra/ResourceData/ManifestManager.h"
 
@@ -51,7 +51,7 @@ Routine ResourceDataDownloadManager::UpdateManifestData(std::optional<std::int64
 std::vector<Partition> ResourceDataDownloadManager::GetPartitionsToDownload(std::string_view code) const
 {
     std::vector<Partition> partitions = manifestManager->GetValidParitions(code);
-    std::erase_if(partitions, [](const Partition& partition) { return DownloadHistoryManager::Exists(partition); });
+    std::erase_if(partitions, [](const Partition& partition) { return ArchiveChecks::IsInstalledWhole(partition); });
     return partitions;
 }
 

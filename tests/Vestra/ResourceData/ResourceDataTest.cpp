@@ -1,5 +1,6 @@
 #include "Engine/Data/Crypto.h"
 #include "Engine/Data/Files.h"
+#include "Engine/Render/Bitmap.h"
 #include "Support/ResourceTest.h"
 #include "Vestra/ResourceData/DiskLayout.h"
 #include "Vestra/ResourceData/ManifestManager.h"
@@ -133,6 +134,111 @@ TEST_F(ResourceDataTest, ADownloadThatCrawlsFailsAsTimedOut)
     EXPECT_FALSE(Files::Exists(ArchiveCache::DstPath(Find("A"))));
 }
 
+TEST_F(ResourceDataTest, APartitionSpoiltOnTheWayIsAFailedDownloadAndIsFetchedAgain)
+{
+    ExpectError("Download Error.");
+    const std::map<std::string, std::string> files{{"/a", "the first file"}, {"/b", "the second file"}};
+    Publish({{"A", 1, files}, {"prefab/avatar", 1, files}});
+    const std::string whole = MakeZip(files);
+    std::string flipped = whole;
+    flipped[flipped.find("second")] ^= 1;
+    const std::pair<std::string_view, std::string> spoilt[] = {
+        {"cut short", whole.substr(0, whole.size() - 1)},
+        {"padded", whole + "padding"},
+        {"empty", ""},
+        {"with a flipped bit", flipped},
+    };
+    for (const auto& [name, body] : spoilt)
+    {
+        notices->shown.clear();
+        server.Serve("/A/1", {.body = body});
+        server.Serve("/prefab/avatar/1", {.body = body});
+        EXPECT_EQ(Download({"A"}), DownloadResult::Error) << name;
+        EXPECT_THAT(notices->shown, testing::Contains("-3")) << name;
+        EXPECT_FALSE(Files::Exists(ArchiveCache::DstPath(Find("A")))) << name;
+        EXPECT_EQ(Download({"prefab/avatar"}), DownloadResult::Complete)
+            << name << ": excused, as a failed transfer is";
+        EXPECT_FALSE(Manager().ExistsPartition("prefab/avatar", 1)) << name;
+    }
+
+    server.Serve("/A/1", {.body = whole});
+    EXPECT_EQ(Download({"A"}), DownloadResult::Complete);
+    TestPackage a("A");
+    Load({&a});
+    EXPECT_EQ(Read(a, "/b"), "the second file");
+}
+
+TEST_F(ResourceDataTest, AnInstalledPartitionThatTurnsOutDamagedIsFetchedAgain)
+{
+    ExpectError("is damaged");
+    const std::map<std::string, std::string> files{{"/a", "a file"}};
+    Publish({{"Cut", 1, files}, {"Flipped", 1, files}, {"Replaced", 1, files}});
+    Download({"Cut", "Flipped", "Replaced"});
+    const auto spoil = [&](const char* code, const std::function<void(std::string&)>& change) {
+        const std::filesystem::path file = ArchiveCache::DstPath(Find(code));
+        std::string bytes = Files::Read(file).value();
+        change(bytes);
+        Files::Write(file, bytes);
+    };
+    spoil("Cut", [](std::string& bytes) { bytes.pop_back(); });
+    spoil("Flipped", [](std::string& bytes) { bytes[bytes.find("a file")] ^= 1; });
+    spoil("Replaced", [](std::string& bytes) { bytes.assign(bytes.size(), 'x'); });
+    Restart();
+    Connect();
+    RunToEnd(Downloads().UpdateManifestData());
+
+    // A size other than the manifest's shows at once, and the download fetches the partition again unasked.
+    Downloads().SetupDownloadPackageList({"Cut", "Flipped", "Replaced"});
+    EXPECT_EQ(Downloads().DownloadPackageSize(), std::ssize(MakeZip(files)));
+    EXPECT_THAT(notices->shown, IsEmpty());
+    // What only opening or reading shows is a failed download, whose notice leads to the download.
+    TestPackage flipped("Flipped"), replaced("Replaced");
+    Load({&flipped, &replaced});
+    EXPECT_EQ(Read(flipped, "/a"), std::nullopt);
+    EXPECT_EQ(Read(flipped, "/a"), std::nullopt);
+    EXPECT_THAT(notices->shown, ElementsAre("-3", "-3"));
+    EXPECT_FALSE(Manager().ExistsPartition("Flipped", 1));
+    EXPECT_FALSE(Manager().ExistsPartition("Replaced", 1));
+
+    EXPECT_EQ(Download({"Cut", "Flipped", "Replaced"}), DownloadResult::Complete);
+    EXPECT_THAT(Fetched(), ElementsAre("/Replaced/1", "/Flipped/1", "/Cut/1", "/Replaced/1", "/Flipped/1", "/Cut/1"));
+    RunToEnd(Manager().ClearData());
+    RunToEnd(Downloads().UpdateManifestData());
+    TestPackage again("Flipped");
+    Load({&again});
+    EXPECT_EQ(Read(again, "/a"), "a file");
+}
+
+TEST_F(ResourceDataTest, AFolderFileSpoiltOnTheWayOrOnDiskIsFetchedAgain)
+{
+    const std::string picture = Bitmap(3, 1).EncodePng();
+    std::string flipped = picture;
+    flipped[flipped.find("IDAT") + 6] ^= 1;
+    Publish({{.code = "D", .files = {{"/a.png", picture}}, .isFolder = true}});
+    TestPackage package("D");
+    Load({&package});
+    const auto width = [&] {
+        TexturePtr texture;
+        RunToEnd(package.LoadTexture(texture, "/a.png"));
+        return texture->Width();
+    };
+    for (const std::string& spoilt : {std::string(), picture.substr(0, picture.size() - 1), picture + "x", flipped})
+    {
+        server.Serve("/D/1/a.png", {.body = spoilt});
+        EXPECT_EQ(width(), 1) << spoilt.size();
+    }
+    server.Serve("/D/1/a.png", {.body = picture});
+    EXPECT_EQ(width(), 3);
+    EXPECT_EQ(width(), 3);
+    EXPECT_EQ(std::ranges::count(Fetched(), "/D/1/a.png"), 5);
+
+    const std::filesystem::path file = DirectoryCache::FilePath(Find("D"), "/a.png");
+    Files::Write(file, flipped);
+    EXPECT_EQ(width(), 3);
+    EXPECT_EQ(std::ranges::count(Fetched(), "/D/1/a.png"), 6);
+    EXPECT_EQ(Files::Read(file), picture);
+}
+
 TEST_F(ResourceDataTest, AVersionThatComesBackIsFetchedAgain)
 {
     for (const int version : {1, 2, 1})
@@ -147,12 +253,15 @@ TEST_F(ResourceDataTest, ReadsMountedPartitionsUntilThePackageIsUnloaded)
     Publish(
         {{"A", 1, {{"/a", "old"}, {"a", "no slash"}, {"list", "[1]"}}}, {"A", 2, {{"/a", "new"}}}, {"A", 3}, {"B"}});
     Download({"A", "B"});
+    ExpectError("is damaged");
     Files::Write(ArchiveCache::DstPath(Find("A", 3)), "damaged");
     TestPackage a("A"), again("A"), unknown("X"), b("B");
     Load({&a, &unknown, &b});
     Load({&again});
 
     EXPECT_EQ(a.binder->GetBindNum(), 2);
+    EXPECT_THAT(notices->shown, ElementsAre("-3"));
+    EXPECT_FALSE(Files::Exists(ArchiveCache::DstPath(Find("A", 3))));
     EXPECT_EQ(again.binder, a.binder);
     EXPECT_EQ(a.afterLoads + again.afterLoads, 1);
     EXPECT_FALSE(b.binder);
