@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Vestra::ResourceData
@@ -42,7 +43,8 @@ struct Manifest
     bool isArchiveFileSystem = false;
     std::vector<Partition> partitions;
 
-    static Manifest Read(const JsonObject& entry, std::int64_t timestamp);
+    /// None when a value is missing or of another kind, or a size is negative.
+    static std::optional<Manifest> Read(const JsonObject& entry, std::int64_t timestamp);
 
     std::vector<Partition> GetValidParitions() const;
     std::vector<Partition> GetExpiredPartitions() const;

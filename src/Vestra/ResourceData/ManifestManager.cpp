@@ -12,17 +12,25 @@ ManifestManager& ManifestManager::InstallBindings()
     return Install<ManifestManager>("ManifestManager");
 }
 
-void ManifestManager::UpdateManifestData(const JsonObject& response, std::int64_t timestamp)
+bool ManifestManager::UpdateManifestData(const JsonObject& response, std::int64_t timestamp)
 {
     manifests.clear();
-    for (const JsonObject& entry : Utilities::DictExtension::GetAsArray<JsonObject>(response, "index"))
+    const auto index = Utilities::DictExtension::GetAsArrayOption<JsonObject>(response, "index");
+    if (!index)
+        return false;
+    std::vector<ManifestPtr> read;
+    for (const JsonObject& entry : *index)
     {
-        Manifest manifest = Manifest::Read(entry, timestamp);
-        if (GetManifest(manifest.code))
-            Log::Warning("The manifest lists {} twice", manifest.code);
+        std::optional<Manifest> manifest = Manifest::Read(entry, timestamp);
+        if (!manifest)
+            return false;
+        if (std::ranges::find(read, manifest->code, &Manifest::code) != read.end())
+            Log::Warning("The manifest lists {} twice", manifest->code);
         else
-            manifests.push_back(std::make_shared<const Manifest>(std::move(manifest)));
+            read.push_back(std::make_shared<const Manifest>(std::move(*manifest)));
     }
+    manifests = std::move(read);
+    return true;
 }
 
 ManifestPtr ManifestManager::GetManifest(std::string_view code) const

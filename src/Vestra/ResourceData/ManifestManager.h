@@ -12,8 +12,9 @@ class ManifestManager : public Component
 public:
     static ManifestManager& InstallBindings();
 
-    /// Replaces the table. Of two entries with one code, the first counts.
-    void UpdateManifestData(const JsonObject& response, std::int64_t timestamp);
+    /// Replaces the table. Of two entries with one code, the first counts. False, with the table empty, when the
+    /// document does not read as a manifest.
+    bool UpdateManifestData(const JsonObject& response, std::int64_t timestamp);
     void ClearManifestData() { manifests.clear(); }
 
     const std::vector<ManifestPtr>& GetManifests() const { return manifests; }

@@ -44,8 +44,13 @@ Routine ResourceDataDownloadManager::UpdateManifestData(std::optional<std::int64
     co_await Until([&] { return manifest->has_value() && (!access || access->has_value()); });
 
     const SharedJson document = manifest->value().GetData(MasterApiAction);
-    manifestManager->UpdateManifestData(document && document->is_object() ? document->get_object() : JsonObject{},
-                                        access ? access->value().Timestamp() : *timestamp);
+    const std::int64_t now = access ? access->value().Timestamp() : *timestamp;
+    if (document && document->is_object() && manifestManager->UpdateManifestData(document->get_object(), now))
+        co_return;
+    // As after a failed request, the notice leads back to the title, from where the download starts again.
+    Log::Error("API Call Error2: the answer from the master API holds a manifest that does not read");
+    WWWErrorModal::InstallBindings().ShowResourceDownload();
+    co_await Until([] { return false; });
 }
 
 std::vector<Partition> ResourceDataDownloadManager::GetPartitionsToDownload(std::string_view code) const

@@ -209,6 +209,25 @@ TEST_F(ResourceDataTest, AnInstalledPartitionThatTurnsOutDamagedIsFetchedAgain)
     EXPECT_EQ(Read(again, "/a"), "a file");
 }
 
+TEST_F(ResourceDataTest, AManifestThatDoesNotReadIsAFailedDownloadRatherThanNothingToDownload)
+{
+    ExpectError("a manifest that does not read");
+    const Json wrong[] = {JsonArray{}, nullptr, JsonObject{{"index", JsonArray{JsonObject{{"code", "A"}}}}}};
+    for (const Json& manifest : wrong)
+    {
+        notices->shown.clear();
+        results["manifest/resource"] = manifest;
+        const RoutineHandle download = runtime->StartRoutine(Downloads().DownloadPackage({}));
+        StepSeconds(5);
+        EXPECT_TRUE(download.IsRunning()) << manifest;
+        EXPECT_THAT(notices->shown, ElementsAre("-3")) << manifest;
+        EXPECT_THAT(Resolve<ManifestManager>().GetManifests(), IsEmpty());
+        download.Stop();
+    }
+    Publish({{"A"}});
+    EXPECT_EQ(Download({"A"}), DownloadResult::Complete);
+}
+
 TEST_F(ResourceDataTest, AFolderFileSpoiltOnTheWayOrOnDiskIsFetchedAgain)
 {
     const std::string picture = Bitmap(3, 1).EncodePng();
