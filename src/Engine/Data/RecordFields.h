@@ -13,6 +13,7 @@
 // of these. A key that is a C++ keyword is spelled with a trailing underscore.
 
 #include "Engine/Data/Record.h"
+#include "Engine/Data/RecordFaults.h"
 
 #include <boost/describe.hpp>
 
@@ -53,11 +54,20 @@ bool Read(const Json& json, T& target);
 template <class T>
 Json Write(const T& source);
 
+/// A null where the field may be left out counts as left out.
 template <class T>
 void ReadField(const JsonObject& object, std::string_view key, T& field)
 {
-    if (const Json* json = object.if_contains(key))
-        Read(*json, field);
+    const Json* json = object.if_contains(key);
+    if (json && !Read(*json, field) && !((Is<T, std::optional> || Is<T, Nested>) && json->is_null()))
+        RecordFaults::Note();
+}
+
+template <class T>
+void ReadElement(const Json& json, T& target)
+{
+    if (!Read(json, target))
+        RecordFaults::Note();
 }
 
 template <class T, template <class...> class List, class... Base, class... Field>
@@ -140,7 +150,7 @@ bool Read(const Json& json, T& target)
             return false;
         target = T(json.get_array().size());
         for (std::size_t i = 0; i < target.size(); ++i)
-            Read(json.get_array()[i], target[i]);
+            ReadElement(json.get_array()[i], target[i]);
     }
     else if constexpr (Is<T, std::map>)
     {
@@ -148,7 +158,7 @@ bool Read(const Json& json, T& target)
             return false;
         target.clear();
         for (const auto& member : json.get_object())
-            Read(member.value(), target[std::string(member.key())]);
+            ReadElement(member.value(), target[std::string(member.key())]);
     }
     else
     {
@@ -219,7 +229,7 @@ template <class T>
 T Engine::ReadRecord(const Json& json)
 {
     T record{};
-    RecordFields::Read(json, record);
+    RecordFields::ReadElement(json, record);
     return record;
 }
 

@@ -1,7 +1,9 @@
 #include "Vestra/HTTPCommunication/RequestCore.h"
 
+#include "Engine/Core/Container.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/Crypto.h"
+#include "Vestra/HTTPCommunication/ResponseCacheManager.h"
 #include "Vestra/HTTPCommunication/WWWClient.h"
 #include "Vestra/Utilities/Crypt.h"
 
@@ -46,6 +48,11 @@ void Request(const RequestData& batch, std::function<void(ResponseBody)> onSucce
         client->Dispose();
         onFail(failed);
     };
+    // A master that does not read must not be kept for hours as though it had.
+    if (batch.isMasterApi)
+        client->findUnreadable = [](const ResponseBody& answer) {
+            return Service<ResponseCacheManager>().FindUnreadable(answer);
+        };
     Log::Info("Request : {}", Describe(batch.requestParams));
     client->SetJson(MakeEnvelope(conf, batch.requestParams));
     client->Request();

@@ -93,6 +93,16 @@ void ResponseCacheManager::Save(const Response& response, const std::vector<Requ
     });
 }
 
+std::optional<std::string> ResponseCacheManager::FindUnreadable(const ResponseBody& answer) const
+{
+    if (!readsAsRecords)
+        return std::nullopt;
+    const auto found = std::ranges::find_if(answer.response, [&](const ResponseJson& result) {
+        return result.data && !readsAsRecords(result.action, *result.data);
+    });
+    return found == answer.response.end() ? std::nullopt : std::optional(found->action);
+}
+
 void ResponseCacheManager::DeleteCacheAll()
 {
     Prefs::DeleteKey(MetaKey);

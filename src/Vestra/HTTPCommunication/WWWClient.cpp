@@ -154,6 +154,11 @@ void WWWClient::OnSuccess()
         Log::Error("API Call Error2: the answer from {} is not an envelope", url);
         return Fail();
     }
+    if (const auto unreadable = findUnreadable ? findUnreadable(*answer) : std::nullopt)
+    {
+        Log::Error("API Call Error2: the answer from {} holds a result of {} that does not read", url, *unreadable);
+        return Fail();
+    }
     if (!PassesResourceHashCheck(*answer))
         return Dispose();
     onDoneJson(std::move(*answer));

@@ -45,6 +45,9 @@ public:
     std::function<void(ResponseBody)> onDoneJson;
     /// Without one, the common error notice is shown.
     std::function<void(const WebRequest&)> onFail;
+    /// Names the result of a parsed answer that its caller cannot read; such an answer fails as one that does not
+    /// parse.
+    std::function<std::optional<std::string>(const ResponseBody&)> findUnreadable;
 
 private:
     Routine Exchange();

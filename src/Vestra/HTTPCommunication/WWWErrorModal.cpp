@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Container.h"
 #include "Vestra/HTTPCommunication/INetworkNotices.h"
+#include "Vestra/HTTPCommunication/Response.h"
 #include "Vestra/HTTPCommunication/WWWRecoverableError.h"
 
 namespace Vestra::HTTPCommunication
@@ -16,8 +17,9 @@ std::string WWWErrorModal::GetErrorCode(const WebRequest* failed)
 {
     if (!failed)
         return UnknownError;
+    // An answer that says it succeeded failed as one that does not read.
     const std::string status = WWWRecoverableError::FromAnswer(failed->Text()).status;
-    return status.empty() ? GetErrorCodeByHttpStatus(*failed) : status;
+    return status.empty() || status == Response::ApiSuccessCode ? GetErrorCodeByHttpStatus(*failed) : status;
 }
 
 std::string WWWErrorModal::GetErrorCodeByHttpStatus(const WebRequest& failed)

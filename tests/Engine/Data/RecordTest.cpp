@@ -61,18 +61,36 @@ TEST(Record, EachHookRunsOnceInnermostFirst)
     EXPECT_EQ(tree.hooksSeen, 2);
 }
 
-TEST(Record, ValuesThatDoNotFitKeepTheStartValue)
+TEST(Record, ValuesThatDoNotFitKeepTheStartValueAndAreCountedAsFaults)
 {
-    for (const char* text : {R"({"unknown":1})", R"({"size":null,"top":null,"note":null,"leaves":null})",
-                             R"({"size":"1","age":1.5,"alive":1,"friend":2,"top":[],"leaves":{}})",
-                             R"({"size":2147483648,"age":9223372036854775808,"height":1e300})"})
+    // A null may stand for an optional or nested record that is left out.
+    const std::pair<const char*, int> cases[] = {
+        {R"({"unknown":1})", 0},
+        {R"({"size":null,"top":null,"note":null,"leaves":null})", 2},
+        {R"({"size":"1","age":1.5,"alive":1,"friend":2,"top":[],"leaves":{}})", 6},
+        {R"({"size":2147483648,"age":9223372036854775808,"height":1e300})", 3},
+    };
+    for (const auto& [text, faults] : cases)
     {
+        const RecordFaults counted;
         const Tree tree = ParseRecord<Tree>(text).value();
         EXPECT_EQ(WriteRecord(tree), WriteRecord(Tree{})) << text;
         EXPECT_FALSE(tree.top);
         EXPECT_EQ(tree.top.size, 7);
+        EXPECT_EQ(counted.Count(), faults) << text;
     }
     EXPECT_TRUE(ParseRecord<Tree>(R"({"top":{}})")->top);
+
+    const RecordFaults outer;
+    {
+        const RecordFaults inner;
+        const Tree tree = ParseRecord<Tree>(R"({"leaves":[{"size":"x"},1,{"size":4}],"rings":{"a":"b","c":5}})").value();
+        EXPECT_EQ(tree.leaves.at(2).size, 4);
+        EXPECT_EQ(tree.rings.at("c"), 5);
+        EXPECT_EQ(inner.Count(), 3);
+    }
+    std::ignore = ReadRecord<Tree>(JsonArray{});
+    EXPECT_EQ(outer.Count(), 1) << "only the innermost counts";
 }
 
 TEST(Json, RefusesBrokenAndBottomlessTexts)

@@ -1,5 +1,6 @@
 #include "App/Common/Api/ApiRequestManager.h"
 
+#include "App/Common/Api/MasterReading.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Vestra/HTTPCommunication/RequestWWW.h"
@@ -118,8 +119,9 @@ struct ApiRequestManager::Exchange
 
 ApiRequestManager& ApiRequestManager::InstallBindings()
 {
-    Service<Vestra::HTTPCommunication::ResponseCacheManager>().notCacheMasterActions.emplace(
-        GetApiInfo(MasterApi::StoryTicket).actionName);
+    auto& masterCache = Service<Vestra::HTTPCommunication::ResponseCacheManager>();
+    masterCache.notCacheMasterActions.emplace(GetApiInfo(MasterApi::StoryTicket).actionName);
+    masterCache.readsAsRecords = &ReadsAsItsRecord;
     return Install<ApiRequestManager>("ApiRequestManager");
 }
 

@@ -1,4 +1,5 @@
 #include "App/Common/Api/AbstractApiRequestBase.h"
+#include "App/Common/Api/Response/Card.h"
 #include "App/Common/Api/Response/UserStatus.h"
 #include "Engine/Core/SceneObject.h"
 #include "Support/NetworkTest.h"
@@ -162,12 +163,51 @@ TEST_F(ApiRequestManagerTest, TheCatalogueKnowsPathsKeysAndListShapes)
     EXPECT_EQ(UserApiOf<MinigameHistory>, UserApi::EventMinigameHistory);
     EXPECT_EQ(static_cast<int>(UserApi::OauthAppleLogout), 231);
 
-    results = {{"card/mst", *ParseJson("[{}, 1, {}]")},
-               {"present/mst", *ParseJson(R"({"a": {}, "b": 1})")},
-               {"event/minigame/mst", *ParseJson(R"({"event_list": [{}, {}, {}]})")}};
-    Send({.master = {MasterApi::Card, MasterApi::Present, MasterApi::EventMinigame, MasterApi::Event}});
-    const auto count = [&](MasterApi action) { return api.FindList(api.MasterResponse(), GetApiInfo(action)).size(); };
+    // Shapes that the keys describe, though no master is read so: the broker would refuse the first two.
+    const auto result = [](const char* action, const char* data) {
+        return Vestra::HTTPCommunication::ResponseJson{action, std::make_shared<const Json>(*ParseJson(data))};
+    };
+    const std::optional<ApiRequestManager::Response> answer(
+        std::in_place,
+        Vestra::HTTPCommunication::ResponseBody{
+            .header = {{"status", "200"}},
+            .response = {result("card/mst", "[{}, 1, {}]"), result("present/mst", R"({"a": {}, "b": 1})"),
+                         result("event/minigame/mst", R"({"event_list": [{}, {}, {}]})")}},
+        true);
+    const auto count = [&](MasterApi action) { return ApiRequestManager::FindList(answer, GetApiInfo(action)).size(); };
     EXPECT_THAT((std::vector{count(MasterApi::Card), count(MasterApi::Present), count(MasterApi::EventMinigame),
                              count(MasterApi::Event)}),
                 ElementsAre(2, 1, 3, 0));
+}
+
+TEST_F(ApiRequestManagerTest, AMasterThatDoesNotReadIsNeitherUsedNorKept)
+{
+    ExpectCommonErrorNotice();
+    Send({.user = {UserApi::UserStatus}});
+    const RequestPlan cards{.master = {MasterApi::Card}};
+    const Json wrong[] = {
+        JsonArray{},
+        JsonObject{{"card_mst_list", nullptr}},
+        JsonObject{{"card_mst_list", JsonArray{JsonObject{{"card_cd", nullptr}, {"rarity", nullptr}}}}},
+        JsonObject{{"card_mst_list", JsonArray{JsonObject{{"card_cd", "1"}, {"rarity", "5"}}}}},
+        JsonObject{{"card_mst_list", JsonArray{nullptr}}},
+    };
+    for (const Json& card : wrong)
+    {
+        notices->shown.clear();
+        results["card/mst"] = card;
+        for (int time = 0; time < 2; ++time)
+        {
+            EXPECT_THAT(Send(cards), ElementsAre("card/mst")) << card;
+            EXPECT_THAT(calls, ElementsAre("error")) << card;
+        }
+        EXPECT_THAT(notices->shown, ElementsAre("-200", "-200")) << card;
+    }
+
+    results["card/mst"] = JsonObject{{"card_mst_list", JsonArray{JsonObject{{"card_cd", "1"}, {"rarity", 5}}}},
+                                     {"card_synthesis_param_list", nullptr}};
+    EXPECT_THAT(Send(cards), ElementsAre("card/mst"));
+    EXPECT_THAT(Send(cards), IsEmpty());
+    EXPECT_THAT(calls, ElementsAre("succeeded"));
+    EXPECT_EQ(api.Get<CardMst>().card_mst_list.at(0).rarity, 5);
 }

@@ -1,4 +1,5 @@
 #include "App/Common/Api/ApiCatalogue.h"
+#include "App/Common/Api/MasterReading.h"
 #include "App/Common/Api/Response/Commu.h"
 #include "App/Common/Api/Response/Present.h"
 #include "App/Common/Api/Response/StoryList.h"
@@ -24,12 +25,18 @@ protected:
     Sandbox::Masters masters{Sandbox::PackedContent(), "http://here", 1'800'000'000};
 };
 
-TEST_F(SandboxMasters, AnswerEveryMasterActionOfTheCatalogue)
+TEST_F(SandboxMasters, AnswerEveryMasterActionOfTheCatalogueInTheShapeOfItsRecord)
 {
     for (int value = 0; value <= static_cast<int>(MasterApi::Title); ++value)
         if (const auto action = static_cast<MasterApi>(value);
             action != MasterApi::Sound && action != MasterApi::Dictionary)
-            EXPECT_TRUE(Fetch(GetApiInfo(action).actionName)) << GetApiInfo(action).actionName;
+        {
+            const std::string_view name = GetApiInfo(action).actionName;
+            const std::optional<JsonObject> answer = Fetch(name);
+            ASSERT_TRUE(answer) << name;
+            EXPECT_TRUE(ReadsAsItsRecord(name, *answer)) << name;
+            EXPECT_FALSE(ReadsAsItsRecord(name, JsonArray{})) << name << " has no record to read it";
+        }
 }
 
 TEST_F(SandboxMasters, NameOnlyThingsThatExist)
