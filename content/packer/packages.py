@@ -100,7 +100,6 @@ def catalogue(world):
         "CommonData": single({"/movie/mv_harbour.usm": _harbour_movie(world)}),
         "TexturePartyevent": single(
             _party_event(world)
-            | _guides(PARTY_GUIDES)
             | _party_fever_banners(world)
             | _bonus_pictures(world, "party")
             | _pickups(world)
@@ -583,6 +582,7 @@ def _party_event(world):
     for event in _party_events(world):
         place = event.get("mypage_chara", {}).get("bg_cd", "bg_cafe_night").removeprefix("bg_")
         files |= _event_basics("event_logo", "event_top", "event_bg", event["event_cd"], event["title"], place)
+        files |= _guides(_party_guides(event["title"]), event["event_cd"], place)
     return files
 
 
@@ -738,22 +738,24 @@ def _story_guides(title):
     }
 
 
-PARTY_GUIDES = {
-    "event_description": (
-        "碼頭派對的玩法",
-        [
-            ("party_1", "一起玩", "coffee", "和大家一起玩小遊戲，累積派對點數。"),
-            ("party_2", "派對等級", "gift", "派對等級提升，就能拿到獎勵。"),
-        ],
-    ),
-    "minigame": (
-        "派對小遊戲",
-        [
-            ("party_game_1", "派對體力", "bottle", "派對體力用來玩派對小遊戲，會隨時間恢復。"),
-            ("party_game_2", "派對點數", "medal", "分數越高，得到的派對點數越多。"),
-        ],
-    ),
-}
+def _party_guides(title):
+    """A party's guides, the first named for the party."""
+    return {
+        "event_description": (
+            f"{title}的玩法",
+            [
+                ("party_1", "一起玩", "coffee", "和大家一起玩小遊戲，累積派對點數。"),
+                ("party_2", "派對等級", "gift", "派對等級提升，就能拿到獎勵。"),
+            ],
+        ),
+        "minigame": (
+            "派對小遊戲",
+            [
+                ("party_game_1", "派對體力", "bottle", "派對體力用來玩派對小遊戲，會隨時間恢復。"),
+                ("party_game_2", "派對點數", "medal", "分數越高，得到的派對點數越多。"),
+            ],
+        ),
+    }
 
 
 def _guides(pages, code=EVENT, place="street_night"):

@@ -203,6 +203,14 @@ def localized(key):
     return re.sub(r"%(\w+)%", lambda name: localized(name[1]) if name[1] in strings() else name[0], strings()[key])
 
 
+# The package that holds the guides of each kind of event.
+GUIDE_PACKAGES = {
+    "event": "TextureScenarioevent",
+    "rookie": "TextureRookieevent",
+    "archive": "TextureArchiveevent",
+    "collect": "TextureCollectevent",
+    "party": "TexturePartyevent",
+}
 # The one name of each thing, and the names that it had besides.
 ONE_NAME = {"服飾商店": ["服裝商店"], "禮物盒": ["禮物箱"]}
 # Keys that name one thing on different screens: the mini-game's points on its top and on its result.
@@ -353,6 +361,12 @@ class PackTest(unittest.TestCase):
             for bonus in room["bonus_list"]:
                 if "special_story_cd" in bonus:
                     self.assertEqual(bonus["title_text"], titles[bonus["special_story_cd"]], bonus["bonus_item_cd"])
+        # A guide that is titled for the way to play an event names that event.
+        for kind, event in events():
+            guides = json.loads(read(GUIDE_PACKAGES[kind], f"{event['event_cd']}/common/guides/meta.json"))["guides"]
+            for guide in guides.values():
+                if guide["title"].endswith("的玩法"):
+                    self.assertEqual(guide["title"], f"{event['title']}的玩法", f"{kind} {event['event_cd']}")
 
     def test_a_draws_price_list_leaves_out_no_draw(self):
         # An empty price hides its draw from the list, which goes on counting past it.

@@ -36,7 +36,7 @@ TEST_F(Journey, APartyEventsGuideComesFromItsOwnPackage)
     const auto closed = std::make_shared<bool>(false);
     const auto dialog = Playtest::OpenPartyEventGuide(player, Guide::Minigame, closed);
     EXPECT_EQ(dialog->MaxPageNum(), 2);
-    player.UntilText("碼頭派對的玩法");
+    player.UntilText("咖啡館週年派對的玩法");
     player.UntilText("派對體力");
     player.Tap("下一步");
     player.Settle();

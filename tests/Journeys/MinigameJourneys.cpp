@@ -147,7 +147,7 @@ TEST_F(MinigameJourney, APartyEventsTopExplainsItselfOnceWithThePartysGuideAndIt
     Playtest::EventBonuses::Await(player, App::Resolve<App::Common::Events::PartyEventManager>().Request("event_1"));
     App::Navigation::Minigame::ChangeScene({.minigameType = App::Api::MinigameType::PartyEvent});
     player.Until(Name::MinigameTopScene);
-    player.UntilText("碼頭派對的玩法");
+    player.UntilText("咖啡館週年派對的玩法");
     player.Tap("下一步");
     player.Tap("關閉");
     player.UntilControl("OnePlay");
