@@ -664,12 +664,13 @@ def _route_choices(world, event, place):
 
 
 def _partner_pictures(world, event, place):
-    """The partner change's picture of each route, which a group event's page shows behind its members."""
+    """The partner change's picture of each route, which a group event's page shows behind its members. It bears no
+    words, since the page's panel over its foot names the route."""
     return {
         f"{event['event_cd']}/scenes/changepartner/{route['event_route_cd']}.jpg": jpeg(
             compose.poster(
-                route["route_name"],
-                [event["title"]],
+                "",
+                [],
                 f"bg_{place}",
                 world.characters(" ".join(_route_cast(event, route["event_route_cd"])[:3])),
                 750,
