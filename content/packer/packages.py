@@ -502,7 +502,7 @@ def _panels(world):
     states = {"": "#fdf0dc", "_on": "#ffe08a", "_off": "#c8c4cc"}
     boards = {
         "panel_1": ("letter", _banner("新任郵務員的第一週", "完成任務，收下獎勵", "post_day", world.characters("9"))),
-        "panel_2": ("lantern", _banner("燈籠祭的準備", "完成任務，點亮燈籠", "harbour_dusk", world.characters("1 4"))),
+        "panel_2": ("lantern", _banner("汐燈祭的準備", "完成任務，點亮燈籠", "harbour_dusk", world.characters("1 4"))),
     }
     files = {}
     for code, (icon, picture) in boards.items():
@@ -723,8 +723,8 @@ def _story_guides(title):
         "event_description": (
             f"{title}的玩法",
             [
-                ("festival_1", "閱讀活動故事", "book", "讀活動故事、完成任務，就能收集燈籠。"),
-                ("festival_2", "燈籠與排名", "lantern", "燈籠累積到指定的數量就能領取獎勵；活動結束時，還會依燈籠的數量排名。"),
+                ("festival_1", "閱讀活動故事", "book", "讀活動故事、完成任務，就能累積活動點數。"),
+                ("festival_2", "點數與排名", "lantern", "活動點數累積到指定的數量就能領取獎勵；活動結束時，還會依活動點數排名。"),
             ],
         ),
         "love_mission": ("好感度任務", [("mission_1", "好感度任務", "key", "好感度達到目標，下一章就會開放。")]),
@@ -732,8 +732,8 @@ def _story_guides(title):
             "活動小遊戲",
             [
                 ("game_1", "帶上卡組", "ticket", "選好卡組就能開始。"),
-                ("game_2", "收集燈籠", "lantern", "分數越高，燈籠越多。"),
-                ("game_3", "活動技能", "gem", "帶有活動技能的卡片，能讓燈籠再多一些。"),
+                ("game_2", "累積點數", "lantern", "分數越高，得到的活動點數越多。"),
+                ("game_3", "活動技能", "gem", "帶有活動技能的卡片，能讓活動點數再多一些。"),
             ],
         ),
     }

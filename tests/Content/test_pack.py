@@ -128,6 +128,12 @@ def read_texts():
             for scene in load(SERVER / f"stories/{ticket['ticket_cd']}.json")["scenes"]:
                 if scene.get("name_window_text") != "%NAME%":
                     yield ticket["ticket_cd"], scene.get("story_text", "")
+    # The events' guides.
+    for kind, event in events():
+        meta = read(GUIDE_PACKAGES[kind], f"{event['event_cd']}/common/guides/meta.json")
+        for guide in json.loads(meta)["guides"].values():
+            for text in (guide["title"], *(page["text"] for page in guide["images"])):
+                yield f"{kind} {event['event_cd']} guide", text
     # The server's own notices and the neighbours' messages that it makes up.
     for source in sorted(path for path in (ROOT / "sandbox").rglob("*") if path.suffix in (".cpp", ".h")):
         for text in re.findall(r'"((?:[^"\\\n]|\\.)*)"', source.read_text(encoding="utf-8")):
@@ -212,7 +218,7 @@ GUIDE_PACKAGES = {
     "party": "TexturePartyevent",
 }
 # The one name of each thing, and the names that it had besides.
-ONE_NAME = {"服飾商店": ["服裝商店"], "禮物盒": ["禮物箱"]}
+ONE_NAME = {"服飾商店": ["服裝商店"], "禮物盒": ["禮物箱"], "汐燈祭": ["燈籠祭"]}
 # Keys that name one thing on different screens: the mini-game's points on its top and on its result.
 SAME_TEXTS = [("MINIGAME_POINT_COLLECT", "MINIGAME_POINT_NORMAL")]
 

@@ -54,7 +54,7 @@ TEST_F(PanelChallengeJourney, AClearedPanelSendsItsPresentToTheBox)
 TEST_F(PanelChallengeJourney, APanelStillToDoTellsItsProgressAndLeadsToWhereItIsDone)
 {
     OpenBoard("panel_2");
-    EXPECT_TRUE(player.Sees("燈籠祭的準備")) << "the event board that was asked for";
+    EXPECT_TRUE(player.Sees("汐燈祭的準備")) << "the event board that was asked for";
     player.Tap("Panel[1]");
     player.UntilText("挑戰內容");
     EXPECT_TRUE(player.Sees("0/2"));

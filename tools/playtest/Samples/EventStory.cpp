@@ -45,7 +45,7 @@ std::shared_ptr<Story> MakeStory(const char* type)
     {
         ScenarioEventUserChapterStatus::Chapter chapter;
         chapter.story_num = number;
-        chapter.title = "燈籠祭的前夜 " + std::to_string(number);
+        chapter.title = "汐燈祭的前夜 " + std::to_string(number);
         chapter.get_situation = "和他一起準備燈籠。";
         chapter.require_point = number * 100;
         if (number == 2)
