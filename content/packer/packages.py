@@ -612,14 +612,15 @@ def _event_place(event):
 
 
 def _route_cast(event, route_cd, route_type=None):
-    """The characters of a route, or of one side of it in a versus event; a group's members."""
+    """The characters of a route, or of one side of it in a versus event; a group's members, whom every ending of
+    their route is about."""
     codes = []
     for chara in event["event_chara"]:
         if chara["event_route_cd"] != route_cd:
             continue
-        if route_type and chara.get("select_route", {}).get("route_type") not in (None, route_type):
-            continue
         members = [each["chara_cd"] for each in chara.get("event_group_chara_cd_list", [])]
+        if route_type and not members and chara.get("select_route", {}).get("route_type") not in (None, route_type):
+            continue
         codes += [each for each in members or [chara["chara_cd"]] if each not in codes]
     return codes
 

@@ -276,11 +276,15 @@ def card_back(colour, width=384, height=500):
 
 
 def banner(title, subtitle, background, characters=(), width=640, height=200):
+    # The faces keep to the right of the words, at most 55 hundredths of the width; more of them stand closer and
+    # smaller, since three at full size left a taller picture no room for its title.
+    step = min(0.62, (width * 0.55 / height - 0.3) / max(len(characters), 1))
+    scale = min(1, step / 0.5)
     faces = [
-        each.figure.portrait("sm", width - height * (0.5 + 0.62 * index), height * 0.46, height / 470)
+        each.figure.portrait("sm", width - height * (0.5 * scale + step * index), height * 0.46, scale * height / 470)
         for index, each in enumerate(characters)
     ]
-    room = width - height * (0.3 + 0.62 * len(characters)) if characters else width
+    room = width - height * (0.3 + step * len(characters)) if characters else width
     size = min(height * 0.27, (room - 50) / max(len(title), 1))
     return _rounded(
         width,
