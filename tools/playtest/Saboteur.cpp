@@ -44,25 +44,44 @@ struct Spoiling
     Lines causes;
 };
 
+const std::vector<std::string_view> Shapes{"nulls", "lists", "fields", "types", "negative"};
 const Spoiling Garbage{"garbage", {}, Unreadable};
+const Spoiling HugeAnswer{"huge", {}, Unreadable};
+const Spoiling Trickle{"trickle", {}, TimedOut};
 /// A user answer reads as far as it goes, into values that may make no sense; see `NonsenseLines`.
-const Spoiling WrongShape{"shape", {"nulls", "lists", "fields", "types", "negative"}, {}};
-/// The request takes effect, so that the server may refuse its repeat.
-const std::vector<Spoiling> UserSpoilings{Garbage, WrongShape};
-const std::vector<Spoiling> MasterSpoilings{Garbage};
+const Spoiling WrongShape{"shape", Shapes, {}};
+const std::vector<Spoiling> UserSpoilings{Garbage, WrongShape, HugeAnswer, Trickle};
+const std::vector<Spoiling> MasterSpoilings{Garbage, HugeAnswer, Trickle};
+/// A download that crawls fails as timed out.
+const std::vector<Spoiling> FileSpoilings{{"trickle", {}, LostFile}};
 
 /// What the client rightly logs when a user answer of the wrong shape has read into nonsense, by the beginning of the
 /// action.
 const std::pair<std::string_view, Lines> NonsenseLines[] = {
     // A banner or notice whose action reads empty does nothing when tapped, and says so.
     {"", {"There is no such action", "]のアクションの実行に失敗しました"}},
-    // The partner's code reads empty, and the texts of the reminders named by it are missing: the keys stand for them.
-    {"user/status",
+    // The partner's code, which the status of many answers tells, reads empty, and the texts of the reminders named by
+    // it are missing: the keys stand for them.
+    {"",
      {"Missing string key: LOCAL_NOTIFICATION_NO_LOGIN__1", "Missing string key: LOCAL_NOTIFICATION_NO_LOGIN__2",
       "Missing string key: LOCAL_NOTIFICATION_NO_LOGIN__3"}},
     // A dress-up scene shows the common notice.
     {"avatar/list", {"The avatar list has the player wear no body"}},
 };
+
+/// A user's request has taken effect, so that the server may refuse its repeat.
+Lines CausesOf(const Spoiling& spoiling, std::string_view target, bool isUsers)
+{
+    Lines causes = spoiling.causes;
+    if (!isUsers)
+        return causes;
+    causes.insert(causes.end(), Refused.begin(), Refused.end());
+    if (spoiling.command == WrongShape.command)
+        for (const auto& [prefix, lines] : NonsenseLines)
+            if (target.starts_with(prefix))
+                causes.insert(causes.end(), lines.begin(), lines.end());
+    return causes;
+}
 
 std::string CommandOf(const Spoiling& spoiling, const std::string& target, std::mt19937& dice)
 {
@@ -158,8 +177,10 @@ void Saboteur::OnRequest(const Sandbox::LoggedRequest& request)
         recoverAt = std::max(recoverAt.value_or(0), server.World().Now() + seconds);
     };
     const bool isMaster = request.path.starts_with("/api/master/");
-    const std::vector<Spoiling>& spoilings = isMaster ? MasterSpoilings : UserSpoilings;
-    const unsigned kind = dice() % (isFile ? 12 : 20 + SpoilingWeight * spoilings.size());
+    const std::vector<Spoiling>& spoilings = isFile ? FileSpoilings : isMaster ? MasterSpoilings : UserSpoilings;
+    // The kinds beyond these spoil the answer.
+    const unsigned plainKinds = isFile ? 12 : 20;
+    const unsigned kind = dice() % (plainKinds + SpoilingWeight * spoilings.size());
     if (kind < 6)
     {
         Do("stall " + target, TimedOut);
@@ -174,25 +195,19 @@ void Saboteur::OnRequest(const Sandbox::LoggedRequest& request)
         if (!isFile)
             excuses.insert(excuses.end(), Refused.begin(), Refused.end());
     }
+    else if (kind >= plainKinds)
+    {
+        const Spoiling& spoiling = spoilings[(kind - plainKinds) / SpoilingWeight];
+        Do(CommandOf(spoiling, target, dice), CausesOf(spoiling, target, !isFile && !isMaster));
+    }
     else if (kind < 18)
         Do(fmt::format("fail {} {}", target, RefusalOf(target, dice)), Refused);
     else if (kind == 18)
         Do(dice() % 2 == 0 ? "hash master" : "hash resource", {});
-    else if (kind == 19)
+    else
     {
         Do("maintenance on", {});
         holdFor(2);
-    }
-    else
-    {
-        const Spoiling& spoiling = spoilings[(kind - 20) / SpoilingWeight];
-        Do(CommandOf(spoiling, target, dice), spoiling.causes);
-        if (!isMaster)
-            excuses.insert(excuses.end(), Refused.begin(), Refused.end());
-        if (spoiling.command == WrongShape.command)
-            for (const auto& [prefix, lines] : NonsenseLines)
-                if (target.starts_with(prefix))
-                    excuses.insert(excuses.end(), lines.begin(), lines.end());
     }
 }
 
