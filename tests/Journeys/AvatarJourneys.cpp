@@ -127,16 +127,19 @@ TEST_F(AvatarJourney, ARefusedLoadEndsThePlayersDressUpBehindItsNotice)
     EXPECT_FALSE(player.CanTap("mav_03"));
 }
 
-/// A list that reads as nonsense, where the player wears no body, hung the room's loading for good.
-TEST_F(AvatarJourney, AnAvatarListOfTheWrongShapeEndsTheRoomsDressUpBehindTheNotice)
+/// A list that reads as nonsense, where the player wears no body, hung the room's and the top's loading for good.
+TEST_F(AvatarJourney, AnAvatarListOfTheWrongShapeEndsTheScenesStartBehindTheNotice)
 {
-    server.Inject(Sandbox::Fault::Lists, "avatar/list");
     player.AllowError("The avatar list has the player wear no body");
-    Enter("RoomAvatarClothesScene");
-    EXPECT_TRUE(player.CanTap("ForcedNotice/Center/Positive"));
-    EXPECT_TRUE(player.Sees("（錯誤代碼：-1）"));
-    EXPECT_EQ(player.Find<Avatar::RoomAvatarClothesSceneController>()->currentStatus,
-              Avatar::RoomAvatarClothesSceneController::Status::End);
+    for (const char* scene :
+         {"RoomAvatarClothesScene", "AvatarTopScene", "MyAvatarClothesScene", "AvatarFavoriteScene"})
+    {
+        player.Restart();
+        server.Inject(Sandbox::Fault::Negative, "avatar/list");
+        Enter(scene);
+        EXPECT_TRUE(player.CanTap("ForcedNotice/Center/Positive")) << scene;
+        EXPECT_TRUE(player.Sees("（錯誤代碼：-1）")) << scene;
+    }
 }
 
 TEST_F(AvatarJourney, ARefusedCharacterMasterEndsThePartnersDressUpBehindItsNotice)

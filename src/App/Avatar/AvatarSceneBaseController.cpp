@@ -13,6 +13,7 @@
 #include "App/Navigation/Avatar.h"
 #include "Engine/Render/RenderLayers.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Vestra/HTTPCommunication/WWWErrorModal.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
 
@@ -67,13 +68,20 @@ void AvatarSceneBaseController::Init(ThumbnailAction action, bool isShop, bool i
         avatarCaptureController->SetCamera(captureCamera);
 }
 
-void AvatarSceneBaseController::SetAvatarData()
+bool AvatarSceneBaseController::SetAvatarData()
 {
     const auto status = apiRequestManager->Get<Api::UserStatus>();
     avatarDataManager->SetUserStatus(status);
     avatarDataManager->userAvatarCharaCd = status.avatar_chara_cd;
     avatarDataManager->SetAvatarMst(apiRequestManager->Get<Api::AvatarMst>());
     avatarDataManager->SetAvatarList(apiRequestManager->Get<Api::AvatarList>());
+    // The player always wears a body, which placing and saving the outfit need: a list without one does not read.
+    if (std::ranges::any_of(avatarDataManager->GetEquipMyAvatar(),
+                            [](const auto& item) { return item->IsCategory(Api::AvatarMst::Category::mav_01); }))
+        return true;
+    Log::Error("The avatar list has the player wear no body");
+    Vestra::HTTPCommunication::WWWErrorModal::InstallBindings().Show(nullptr);
+    return false;
 }
 
 // Loading

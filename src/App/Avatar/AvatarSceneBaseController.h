@@ -59,7 +59,8 @@ public:
     // Set-up and data
     void Init(ThumbnailAction thumbnailButtonAction, bool isAvatarShop, bool isAvatarFavorite);
     /// From the results last received: the user status, the avatar masters and the avatar list.
-    void SetAvatarData();
+    /// False, behind the common notice, when the avatar list does not read.
+    [[nodiscard]] bool SetAvatarData();
     std::string SceneType;
 
     // Loading: "mav" the player, "pav" the partner, anything else the whole room.

@@ -118,12 +118,11 @@ Routine AvatarTopSceneController::Initialize()
     else
         co_await listRequest.Request();
     co_await goldIcon;
-    if (!listRequest.IsSucceeded())
+    if (!listRequest.IsSucceeded() || !SetAvatarData())
     {
         currentStatus = Status::End;
         co_return;
     }
-    SetAvatarData();
     userEventStatus = apiRequestManager->Get<Api::UserEventStatus>();
     // The share button reads it.
     Container::Current().Bind<Api::SnsMst>(std::make_shared<Api::SnsMst>(apiRequestManager->Get<Api::SnsMst>()), this);

@@ -9,7 +9,6 @@
 #include "App/Common/Voice/HardCodeVoice.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "Vestra/AppManager/VestraAppManager.h"
-#include "Vestra/HTTPCommunication/WWWErrorModal.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 
 namespace App::Avatar
@@ -30,16 +29,7 @@ Routine DressUpSceneController::LoadDressUpData(ThumbnailAction thumbnailAction,
     co_await request.Request();
     if (!request.IsSucceeded())
         co_return;
-    SetAvatarData();
-    // The player always wears a body, which placing and saving the outfit need: a list without one does not read.
-    if (std::ranges::none_of(avatarDataManager->GetEquipMyAvatar(),
-                             [](const auto& item) { return item->IsCategory(Api::AvatarMst::Category::mav_01); }))
-    {
-        Log::Error("The avatar list has the player wear no body");
-        Vestra::HTTPCommunication::WWWErrorModal::InstallBindings().Show(nullptr);
-        co_return;
-    }
-    isDataLoaded = true;
+    isDataLoaded = SetAvatarData();
 }
 
 void DressUpSceneController::SetUpChrome(std::string_view titleKey, Action backAction, Action helpAction)

@@ -34,7 +34,8 @@ Routine AvatarMissionAvatarViewController::UpdateUserData()
 {
     Api::MyAvatarListRequest request;
     co_await request.Request();
-    SetAvatarData();
+    if (!request.IsSucceeded() || !SetAvatarData())
+        co_return; // The error notice takes over.
 }
 
 Routine AvatarMissionAvatarViewController::LoadMyAvatarView()

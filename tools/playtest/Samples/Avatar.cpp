@@ -41,7 +41,8 @@ Ref<AvatarSceneBaseController> ShowRoom(Player& player)
         }));
     base->SceneType = Api::AvatarMst::Type::RoomAvatar;
     base->Init({}, false, false);
-    base->SetAvatarData();
+    if (!base->SetAvatarData())
+        throw std::runtime_error("The player's avatar list does not read");
     Await(player, base->LoadAvatar());
     player.Settle();
     return base;

@@ -113,7 +113,8 @@ Routine AvatarFavoriteSceneController::Init()
                 apiRequestManager->Get<Api::ItemMst>().GetImageFilename(
                     purchaseShopCoordinate->itemOfShopItem.item_cd));
     }
-    SetAvatarData();
+    if (!SetAvatarData())
+        co_return;
     co_await RestoreAvatarRoomThumbnail();
     co_await LoadAvatar();
 

@@ -103,13 +103,12 @@ Routine MyAvatarShopSceneController::Initialize()
     Api::MyAvatarShopRequest request;
     co_await request.Request();
     co_await resources;
-    if (!request.IsSucceeded())
+    if (!request.IsSucceeded() || !SetAvatarData())
     {
         currentStatus = Status::End;
         co_return; // The error notice takes over.
     }
 
-    SetAvatarData();
     const Api::UserStatus& status = *avatarDataManager->userStatus;
     totalGemDisplay->Init(status.point, PointType::Total, Bind(this, &Self::OnClickPurchaseButton));
     goldDisplay->Init(status.gold, PointType::Gold);
@@ -280,12 +279,11 @@ Routine MyAvatarShopSceneController::ReloadScene()
     SwitchDispCategoryPanel(true);
     Api::MyAvatarShopRequest request;
     co_await request.Request();
-    if (!request.IsSucceeded())
+    if (!request.IsSucceeded() || !SetAvatarData())
     {
         currentStatus = Status::End;
         co_return;
     }
-    SetAvatarData();
     FindCloset();
     co_await CreateClosetData();
     const Api::UserStatus& status = *avatarDataManager->userStatus;
