@@ -21,6 +21,7 @@ constexpr Sandbox::Time TimeOutSeconds = 65;
 
 const Lines LostAnswer{"API Call Error3"};
 const Lines LostFile{"API Call Error3", "Download Error", "CallOnError"};
+const Lines DamagedFile{"Download Error", "CallOnError"};
 const Lines TimedOut{"通信がタイムアウトしました"};
 // A purchase that the server refuses in a way the shop handles logs that too, before the store's sheet or after.
 const Lines Refused{"not error recovery",
@@ -51,9 +52,16 @@ const Spoiling Trickle{"trickle", {}, TimedOut};
 /// A user answer reads as far as it goes, into values that may make no sense; see `NonsenseLines`.
 const Spoiling WrongShape{"shape", Shapes, {}};
 const std::vector<Spoiling> UserSpoilings{Garbage, WrongShape, HugeAnswer, Trickle};
-const std::vector<Spoiling> MasterSpoilings{Garbage, HugeAnswer, Trickle};
-/// A download that crawls fails as timed out.
-const std::vector<Spoiling> FileSpoilings{{"trickle", {}, LostFile}};
+/// A master whose values a field cannot take gets the common notice, and is asked for again. One that lacks fields, or
+/// has numbers out of range, reads as the records' conventions have it, into lookups that find nothing.
+const std::vector<Spoiling> MasterSpoilings{
+    Garbage, {"shape", {"nulls", "lists", "types"}, Unreadable}, HugeAnswer, Trickle};
+/// A download that crawls fails as timed out, and one that does not check out as failed. A web page that is none
+/// fails to load.
+const std::vector<Spoiling> FileSpoilings{{"garbage", {}, DamagedFile},
+                                          {"damage", {"short", "padded", "empty", "flipped"}, DamagedFile},
+                                          {"huge", {}, DamagedFile},
+                                          {"trickle", {}, LostFile}};
 
 /// What the client rightly logs when a user answer of the wrong shape has read into nonsense, by the beginning of the
 /// action.
