@@ -1,5 +1,6 @@
 #include "Vestra/HTTPCommunication/ResponseCacheManager.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Math.h"
 #include "Vestra/User/UserConfig.h"
 #include "Vestra/Utilities/CustomPlayerPrefs.h"
@@ -55,7 +56,7 @@ ResponseBody ResponseCacheManager::GetData(const RequestData& batch)
             continue;
         if (Utilities::DictExtension::GetAsStringOption(versions, VersionKey(action)) != hash)
             continue;
-        if (SharedJson data = Read(ActionCacheKeyGen(action)))
+        if (SharedJson data = Read(action))
             body.response.push_back({action.actionName, std::move(data)});
     }
     return body;
@@ -113,13 +114,20 @@ std::string ResponseCacheManager::ActionCacheKeyGen(const RequestParam& action)
     return "action_cache_" + Utilities::Hash::MakeSHA1(action.actionName + WriteJson(action.apiParameters));
 }
 
-SharedJson ResponseCacheManager::Read(const std::string& key)
+SharedJson ResponseCacheManager::Read(const RequestParam& action)
 {
+    const std::string key = ActionCacheKeyGen(action);
     if (SharedJson held = memoryCache.Get(key))
         return held;
     std::optional<Json> stored = ParseJson(Prefs::GetMasterAPICache(key));
     if (!stored)
         return nullptr;
+    // One kept before its records were checked, or spoilt on the disk, is asked for again.
+    if (readsAsRecords && !readsAsRecords(action.actionName, *stored))
+    {
+        Log::Warning("The kept master {} does not read, and is asked for again", action.actionName);
+        return nullptr;
+    }
     auto data = std::make_shared<const Json>(std::move(*stored));
     memoryCache.Put(key, data);
     return data;

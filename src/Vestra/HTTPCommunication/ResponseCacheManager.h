@@ -34,7 +34,7 @@ public:
     std::optional<std::string> FindUnreadable(const ResponseBody& answer) const;
 
 private:
-    SharedJson Read(const std::string& key);
+    SharedJson Read(const RequestParam& action);
 
     /// Masters run to megabytes, and a scene reads only a few of them; those let go are parsed from the disk's cache
     /// again when asked for.

@@ -240,6 +240,25 @@ TEST_F(RequestWWWTest, TheMasterCacheAnswersWhatItCanAlsoAfterARestart)
     EXPECT_THAT(Fetched({{"chara/mst"}}), ElementsAre("chara/mst"));
 }
 
+TEST_F(RequestWWWTest, AKeptMasterThatDoesNotReadIsAskedForAgainAfterARestart)
+{
+    // Kept as a build that did not check its records kept it.
+    results["card/mst"] = JsonObject{{"card_mst_list", nullptr}};
+    Send();
+    Fetched({{"card/mst"}, {"item/mst"}});
+    Restart();
+    Connect();
+
+    Service<ResponseCacheManager>().readsAsRecords = [](std::string_view, const Json& data) {
+        return !data.is_object() || !data.get_object().contains("card_mst_list") ||
+               data.get_object().at("card_mst_list").is_array();
+    };
+    results["card/mst"] = JsonObject{{"card_mst_list", JsonArray{}}};
+    EXPECT_THAT(Fetched({{"card/mst"}, {"item/mst"}}), ElementsAre("card/mst"));
+    EXPECT_EQ(*response.GetData("card/mst"), results["card/mst"]);
+    EXPECT_THAT(Fetched({{"card/mst"}}), IsEmpty());
+}
+
 TEST_F(RequestWWWTest, TheMasterCacheGoesStaleByClockHashOrRequest)
 {
     const auto isFetchedAfter = [&](const char* key, Json value) {
