@@ -208,9 +208,14 @@ TEST_F(DesktopWebViewTest, AnAnswerThatReadsAsNoPageFailsToLoad)
                  {.body = std::string(5 << 20, ' '), .headers = {{{"Content-Type", "text/html"}}}, .isChunked = true});
     EXPECT_THAT(Open("/huge"), ElementsAre("error")) << "without its length";
 
-    Serve("/page", document + "\n");
-    EXPECT_THAT(Open("/page"), ElementsAre("loaded /page"));
-    EXPECT_THAT(Lines(), ElementsAre("第一條"));
+    // Sites put a note of how the page was made, or a script, after its end.
+    for (const std::string& whole : {document + "\n", document + "\n<!-- served in 12 ms -->\n",
+                                     document + "<script>count()</script>" + std::string(600, '\n')})
+    {
+        Serve("/page", whole);
+        EXPECT_THAT(Open("/page"), ElementsAre("loaded /page")) << whole;
+        EXPECT_THAT(Lines(), ElementsAre("第一條")) << whole;
+    }
     Serve("/film", std::string(5 << 20, 'x'), "video/ogg");
     EXPECT_THAT(Open("/film"), ElementsAre());
     EXPECT_THAT(Resolve<Desktop::DesktopSharing>().openedAddresses, ElementsAre(server.Url("/film")));

@@ -11,6 +11,9 @@
 #include "Platform/Desktop/Web/BuiltInSources.h"
 #include "Platform/Desktop/Web/PageLayout.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Platform::Desktop::Web
 {
 
@@ -39,13 +42,17 @@ bool IsText(std::string_view text)
     return Unicode::IsValid(text) && std::ranges::none_of(text, isControl);
 }
 
-/// A document that opens its html element but never closes it has been cut short.
+bool ContainsIgnoringCase(std::string_view text, std::string_view lower)
+{
+    const auto same = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
+    return !std::ranges::search(text, lower, same).empty();
+}
+
+/// A document that opens its html element but never closes it has been cut short. What follows the close, a note of
+/// how the page was made or a script that a site adds, does not count.
 bool IsCutShort(std::string_view html)
 {
-    constexpr std::size_t Ends = 512;
-    const std::string start = Strings::ToLower(html.substr(0, Ends));
-    const std::string end = Strings::ToLower(Strings::TrimEnd(html.substr(html.size() - std::min(html.size(), Ends))));
-    return Strings::Contains(start, "<html") && !end.ends_with("</html>");
+    return ContainsIgnoringCase(html.substr(0, 512), "<html") && !ContainsIgnoringCase(html, "</html>");
 }
 
 Reading ReadPage(const WebRequest& request)
