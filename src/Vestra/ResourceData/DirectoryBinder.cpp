@@ -31,7 +31,9 @@ Routine DirectoryBinder::LoadByte(std::string path, BytesCallback callback)
         if (bytes && IsWholeFile(*bytes))
             co_return DoReadDataCallback(callback, *bytes);
         Log::Warning("{} of {} is damaged, and is fetched again", path, partition.code);
+        // Gone from the device, so that it is not reported as fetched should the fetch fail.
         DownloadHistoryManager::Forget(key);
+        Files::Remove(file);
     }
 
     const WebRequest fetch({.url = partition.url + path, .leastPace = LeastDownloadPace});

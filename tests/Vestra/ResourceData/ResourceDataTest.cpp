@@ -256,6 +256,13 @@ TEST_F(ResourceDataTest, AFolderFileSpoiltOnTheWayOrOnDiskIsFetchedAgain)
     EXPECT_EQ(width(), 3);
     EXPECT_EQ(std::ranges::count(Fetched(), "/D/1/a.png"), 6);
     EXPECT_EQ(Files::Read(file), picture);
+
+    // Nor is one that cannot be fetched again kept as though it had been.
+    Files::Write(file, flipped);
+    server.Serve("/D/1/a.png", {404, ""});
+    EXPECT_EQ(width(), 1);
+    EXPECT_FALSE(package.binder->Exists("/a.png"));
+    EXPECT_FALSE(Files::Exists(file));
 }
 
 TEST_F(ResourceDataTest, AVersionThatComesBackIsFetchedAgain)
