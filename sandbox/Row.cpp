@@ -11,14 +11,16 @@ namespace Sandbox
 namespace
 {
 
-/// Digits with an optional sign: a number, however long.
-bool IsWholeNumber(std::string_view text)
+/// Sets out as a number, with an optional sign: "12", "1.5", "0x10", "1e3", ".5" or "3 號", but not "abc".
+bool LooksLikeNumber(std::string_view text)
 {
     const std::string trimmed = Strings::Trim(text);
-    std::string_view digits = trimmed;
-    if (digits.starts_with('-') || digits.starts_with('+'))
-        digits.remove_prefix(1);
-    return !digits.empty() && std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; });
+    std::string_view rest = trimmed;
+    if (rest.starts_with('-') || rest.starts_with('+'))
+        rest.remove_prefix(1);
+    if (rest.starts_with('.'))
+        rest.remove_prefix(1);
+    return !rest.empty() && rest.front() >= '0' && rest.front() <= '9';
 }
 
 }
@@ -41,7 +43,8 @@ std::int64_t Row::Whole(std::string_view key) const
     const std::string text = member.Text();
     if (const std::optional<std::int64_t> value = ParseLong(text))
         return *value;
-    if (IsWholeNumber(text))
+    // Only digits make a number in text: one beyond 64 bits, with a fraction, an exponent or a prefix is refused.
+    if (LooksLikeNumber(text))
         RefuseOutOfRange(key);
     return 0;
 }

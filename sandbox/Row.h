@@ -24,7 +24,8 @@ public:
     Row operator[](std::string_view key) const;
     std::string Text(std::string_view key) const { return (*this)[key].Text(); }
     /// Also reads digits in a string, which is how web pages send numbers. A number that `Number` cannot hold, or one
-    /// with a fraction, refuses the batch, rather than wrap round into one that it can or read as 0.
+    /// with a fraction, refuses the batch, rather than wrap round into one that it can or read as 0; so does text that
+    /// sets out as a number but is not digits alone, such as "1.5", "0x10" or "1e3".
     template <std::integral Number = std::int64_t>
     Number Int(std::string_view key) const
     {

@@ -956,6 +956,12 @@ TEST_F(SandboxAvatar, AnOutfitSlotBeyondWhatTheClientCanNameIsRefusedRatherThanW
         {"avatar/favorite/save", {{"favorite_no", 1.5}}},
         {"avatar/favorite/save", {{"favorite_no", 18446744073709551616.0}}},
         {"avatar/favorite/save", {{"favorite_no", -1e300}}},
+        {"avatar/favorite/save", {{"favorite_no", "1.5"}}},
+        {"avatar/favorite/save", {{"favorite_no", "2.0"}}},
+        {"avatar/favorite/save", {{"favorite_no", "0x10"}}},
+        {"avatar/favorite/save", {{"favorite_no", "1e3"}}},
+        {"avatar/favorite/save", {{"favorite_no", "-.5"}}},
+        {"avatar/favorite/save", {{"favorite_no", "3 號"}}},
         {"avatar/favorite/savename", {{"favorite_no", wrapsToOne}, {"name", "海邊"}}},
         {"avatar/favorite/delete", {{"favorite_no_list", JsonArray{JsonObject{{"favorite_no", wrapsToOne}}}}}},
     };
