@@ -63,11 +63,22 @@ const std::vector<Spoiling> FileSpoilings{{"garbage", {}, DamagedFile},
                                           {"huge", {}, DamagedFile},
                                           {"trickle", {}, LostFile}};
 
+/// A banner that a wrong answer left stays until its list is asked for again, and may be tapped as often.
+constexpr std::size_t TapsOnNonsense = 10;
+
+Lines Repeated(const Lines& lines, std::size_t times)
+{
+    Lines repeated;
+    for (std::size_t time = 0; time < times; ++time)
+        repeated.insert(repeated.end(), lines.begin(), lines.end());
+    return repeated;
+}
+
 /// What the client rightly logs when a user answer of the wrong shape has read into nonsense, by the beginning of the
 /// action.
 const std::pair<std::string_view, Lines> NonsenseLines[] = {
     // A banner or notice whose action reads empty does nothing when tapped, and says so.
-    {"", {"There is no such action", "]のアクションの実行に失敗しました"}},
+    {"", Repeated({"There is no such action", "]のアクションの実行に失敗しました"}, TapsOnNonsense)},
     // The partner's code, which the status of many answers tells, reads empty, and the texts of the reminders named by
     // it are missing: the keys stand for them.
     {"",
