@@ -34,8 +34,8 @@ const Lines Refused{"not error recovery",
                     "OnBuyPointRecoverableError",
                     "OnBuySubscriptionRecoverableError"};
 
-/// An answer that is no envelope gets the common notice.
-const Lines Unreadable{"API Call Error2: the answer from", "not error recovery", "想定外のエラー発生"};
+/// An answer that does not read gets the common notice, which logs what a refusal does (see `CausesOf`).
+const Lines Unreadable{"API Call Error2: the answer from"};
 
 /// An answer spoiled on its way: the fault's command, its kinds to choose from, and the lines that it rightly causes.
 struct Spoiling
@@ -88,14 +88,15 @@ const std::pair<std::string_view, Lines> NonsenseLines[] = {
     {"avatar/list", {"The avatar list has the player wear no body"}},
 };
 
-/// A user's request has taken effect, so that the server may refuse its repeat.
-Lines CausesOf(const Spoiling& spoiling, std::string_view target, bool isUsers)
+/// A master that does not read fails as a refused one does. A user's request has taken effect, so that the server may
+/// refuse its repeat.
+Lines CausesOf(const Spoiling& spoiling, std::string_view target, bool isFile, bool isMaster)
 {
     Lines causes = spoiling.causes;
-    if (!isUsers)
+    if (isFile)
         return causes;
     causes.insert(causes.end(), Refused.begin(), Refused.end());
-    if (spoiling.command == WrongShape.command)
+    if (!isMaster && spoiling.command == WrongShape.command)
         for (const auto& [prefix, lines] : NonsenseLines)
             if (target.starts_with(prefix))
                 causes.insert(causes.end(), lines.begin(), lines.end());
@@ -217,7 +218,7 @@ void Saboteur::OnRequest(const Sandbox::LoggedRequest& request)
     else if (kind >= plainKinds)
     {
         const Spoiling& spoiling = spoilings[(kind - plainKinds) / SpoilingWeight];
-        Do(CommandOf(spoiling, target, dice), CausesOf(spoiling, target, !isFile && !isMaster));
+        Do(CommandOf(spoiling, target, dice), CausesOf(spoiling, target, isFile, isMaster));
     }
     else if (kind < 18)
         Do(fmt::format("fail {} {}", target, RefusalOf(target, dice)), Refused);
