@@ -59,7 +59,7 @@ TEST_F(NewPlayerJourney, ASpoiledTermsPageFailsToLoadAndIsLoadedAgain)
 {
     player.AllowError("CallOnError");
     const std::string error = LanguageManager::Instance().LocalizeText("TERMS_OF_SERVICE_LOAD_ERROR");
-    for (const Fault fault : {Fault::Empty, Fault::Garbage, Fault::Short, Fault::Huge, Fault::Trickle})
+    for (const Fault fault : {Fault::Empty, Fault::Garbage, Fault::Short, Fault::Huge, Fault::Trickle, Fault::Nulls})
     {
         server.Inject(fault, "terms_of_service");
         if (fault == Fault::Empty)

@@ -216,9 +216,22 @@ TEST_F(DesktopWebViewTest, AnAnswerThatReadsAsNoPageFailsToLoad)
         EXPECT_THAT(Open("/page"), ElementsAre("loaded /page")) << whole;
         EXPECT_THAT(Lines(), ElementsAre("第一條")) << whole;
     }
-    Serve("/film", std::string(5 << 20, 'x'), "video/ogg");
-    EXPECT_THAT(Open("/film"), ElementsAre());
-    EXPECT_THAT(Resolve<Desktop::DesktopSharing>().openedAddresses, ElementsAre(server.Url("/film")));
+
+    // An address that the app loads must be a page; only a link may lead to a file, which goes to the browser.
+    const std::pair<std::string, std::string> files[] = {
+        {"application/json", document},
+        {"application/octet-stream", document},
+        {"video/ogg", std::string(5 << 20, 'x')},
+    };
+    for (const auto& [type, body] : files)
+    {
+        Serve("/file", body, type);
+        EXPECT_THAT(Open("/file"), ElementsAre("error")) << type;
+    }
+    Serve("/page", "<a href='/file'>film</a>");
+    EXPECT_THAT(Open("/page"), ElementsAre("loaded /page"));
+    EXPECT_THAT(Click("film"), ElementsAre());
+    EXPECT_THAT(Resolve<Desktop::DesktopSharing>().openedAddresses, ElementsAre(server.Url("/file")));
 }
 
 TEST_F(DesktopWebViewTest, APageThatCrawlsFailsToLoad)

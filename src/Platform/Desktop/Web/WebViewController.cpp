@@ -26,8 +26,8 @@ constexpr int CameraDepth = 50;
 /// The largest page of the game's site, a licence, holds 160 KB. One past this is refused as it arrives.
 constexpr std::int64_t MostPageBytes = 4 << 20;
 
-/// What an answer shows: a page, or why it reads as none. Neither for a file that is no page, which goes to the
-/// browser.
+/// What an answer shows: a page, or why it reads as none. Neither for a file that is no page, which a link hands to
+/// the browser.
 struct Reading
 {
     std::optional<std::string> html;
@@ -130,13 +130,13 @@ void WebViewController::Go(int steps)
         Visit(history[historyIndex + steps], historyIndex + steps);
 }
 
-void WebViewController::Visit(HistoryEntry entry, std::optional<int> placeInHistory)
+void WebViewController::Visit(HistoryEntry entry, std::optional<int> placeInHistory, Arrival arrival)
 {
     loading.Stop();
-    loading = StartRoutine(Load(std::move(entry), placeInHistory));
+    loading = StartRoutine(Load(std::move(entry), placeInHistory, arrival));
 }
 
-Routine WebViewController::Load(HistoryEntry entry, std::optional<int> placeInHistory)
+Routine WebViewController::Load(HistoryEntry entry, std::optional<int> placeInHistory, Arrival arrival)
 {
     std::optional<std::string> html = entry.html, error;
     if (html)
@@ -147,7 +147,7 @@ Routine WebViewController::Load(HistoryEntry entry, std::optional<int> placeInHi
             {.url = entry.url, .headers = Headers(), .leastPace = LeastDownloadPace, .answerLimit = MostPageBytes});
         co_await NextFrame();
         co_await request;
-        // A large file that is no page still goes to the browser.
+        // A large file that is no page is still a file.
         if (request.IsSucceeded() || request.IsTooLarge())
         {
             entry.url = request.FinalUrl();
@@ -159,11 +159,14 @@ Routine WebViewController::Load(HistoryEntry entry, std::optional<int> placeInHi
             error = request.Error();
     }
 
-    if (!html && !error)
+    if (!html && !error && arrival == Arrival::Link)
     {
         Resolve<IBrowser>().OpenURL(entry.url);
         co_return;
     }
+    // The app waits for the page that it asked for to load or fail, whatever else it is answered with.
+    if (!html && !error)
+        error = "the answer is not a page";
 
     Remember(entry, placeInHistory);
     Show(entry.url, error ? fmt::format(fmt::runtime(ErrorPage), EscapeHtml(*error)) : *html);
@@ -244,7 +247,7 @@ void WebViewController::OnFrame()
     if (const auto url = std::exchange((*page)->navigation, std::nullopt))
     {
         if (Url::IsWeb(*url))
-            Visit({*url});
+            Visit({*url}, {}, Arrival::Link);
         else
             Log::Warning("A page's link was not followed: it is neither http nor https.");
     }

@@ -39,6 +39,13 @@ private:
         std::optional<std::string> html;
     };
 
+    /// A page's link may lead to a file, which goes to the browser; an address that the app loads must be a page.
+    enum class Arrival
+    {
+        Load,
+        Link,
+    };
+
     /// What the layout on screen was made from.
     struct Shown
     {
@@ -49,8 +56,8 @@ private:
         bool operator==(const Shown&) const = default;
     };
 
-    void Visit(HistoryEntry entry, std::optional<int> placeInHistory = {});
-    Routine Load(HistoryEntry entry, std::optional<int> placeInHistory);
+    void Visit(HistoryEntry entry, std::optional<int> placeInHistory = {}, Arrival arrival = Arrival::Load);
+    Routine Load(HistoryEntry entry, std::optional<int> placeInHistory, Arrival arrival);
     void Show(const std::string& url, const std::string& html);
     void Remember(HistoryEntry entry, std::optional<int> placeInHistory);
     HttpHeaders Headers() const;
