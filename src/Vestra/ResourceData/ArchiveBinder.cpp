@@ -41,8 +41,8 @@ Routine ArchiveBinder::LoadByte(std::string path, BytesCallback callback)
 
 void ArchiveBinder::OnDamaged(const std::filesystem::path& file)
 {
-    const auto found = std::ranges::find_if(
-        bindList, [&](const auto& bound) { return ArchiveCache::DstPath(bound.second) == file; });
+    const auto found =
+        std::ranges::find_if(bindList, [&](const auto& bound) { return ArchiveCache::DstPath(bound.second) == file; });
     if (found != bindList.end() && !discarded.contains(file))
         Discard(found->second, "a file in it does not match its checksum");
 }

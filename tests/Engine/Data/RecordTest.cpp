@@ -84,7 +84,8 @@ TEST(Record, ValuesThatDoNotFitKeepTheStartValueAndAreCountedAsFaults)
     const RecordFaults outer;
     {
         const RecordFaults inner;
-        const Tree tree = ParseRecord<Tree>(R"({"leaves":[{"size":"x"},1,{"size":4}],"rings":{"a":"b","c":5}})").value();
+        const Tree tree =
+            ParseRecord<Tree>(R"({"leaves":[{"size":"x"},1,{"size":4}],"rings":{"a":"b","c":5}})").value();
         EXPECT_EQ(tree.leaves.at(2).size, 4);
         EXPECT_EQ(tree.rings.at("c"), 5);
         EXPECT_EQ(inner.Count(), 3);
