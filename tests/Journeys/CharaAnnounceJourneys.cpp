@@ -3,10 +3,12 @@
 #include "App/Navigation/CharaAnnounce.h"
 #include "Journeys/Journey.h"
 #include "Platform/Desktop/DesktopSharing.h"
+#include "tools/playtest/View.h"
 
 using namespace App;
 using namespace testing;
 namespace Name = SceneConst::Name;
+namespace View = Playtest::View;
 using App::CharaAnnouncePage::Panel;
 using Disp = Panel::Disp;
 
@@ -91,6 +93,31 @@ TEST_F(Announcement, ThePrologueListsItsStories)
     player.Tap("Prologue");
     player.UntilText("五年前的夏天");
     player.UntilControl("Read");
+}
+
+TEST_F(Announcement, NoStoryStartsOnTheWayToTheTitle)
+{
+    // A refused ticket puts up the common notice while the page fades in again behind it, its prologue open.
+    for (const char* line : {"9999", "not error recovery", "想定外のエラー", "TicketMstが見つからない"})
+        player.AllowError(line);
+    player.Open(Name::CharaAnnounceScene);
+    player.Tap("Prologue");
+    const Vec2 read = player.UntilControl("Dialog/Read").point;
+    server.World().Fail("story/ticket", "9999");
+    player.Tap(read);
+
+    // The notice is answered as soon as it takes taps, before the page is back, and the prologue is tapped as fast
+    // as taps go on the way. A story read then would play over the title and hand back to the page, which is gone:
+    // the title stayed covered for good.
+    player.Until("the notice to take taps", [] { return View::TakesInput() && View::FindControl("返回標題"); });
+    EXPECT_GT(player.Find<CommonScene::LoadingDisplayController>()->CoverAlpha(), 0);
+    player.Tap(View::FindControl("返回標題")->point);
+    for (int taps = 0; taps < 60 && View::Scene() != Name::TitleScene; ++taps)
+        player.Tap(read);
+    player.Until(Name::TitleScene);
+    EXPECT_EQ(server.Count("story/ticket"), 1);
+    player.Tap("同意");
+    player.UntilControl("TitleScene/Start");
 }
 
 }

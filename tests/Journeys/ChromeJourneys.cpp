@@ -13,6 +13,7 @@
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/CommonUI/EventTop/EventTopPopupController.h"
 #include "App/LoginBonus/LoginBonusController.h"
+#include "App/Navigation/Title.h"
 #include "Engine/Scene/Application.h"
 #include "Journeys/Journey.h"
 #include "Platform/Desktop/Recorder.h"
@@ -21,6 +22,7 @@
 #include "Vestra/Story/Corvalis/Models/TicketProgression.h"
 #include "Vestra/Story/Driver/Images/CharacterImage2D.h"
 #include "tools/playtest/Samples.h"
+#include "tools/playtest/View.h"
 
 using namespace App;
 using CommonScene::MenuModalController;
@@ -45,6 +47,22 @@ struct ChromeJourney : Journey
     }
 
     static bool IsMenuOpen() { return Resolve<MenuModalController>().IsOpen(); }
+
+    /// The screen being left releases input in every frame, as one that gets ready on the way would; it gets none
+    /// until the title has set up, which then starts as ever.
+    void ExpectTheTitleAloneToTakeInput()
+    {
+        auto& ui = Resolve<ICommonUIManager>();
+        for (int frames = 0; Playtest::View::Scene() != SceneConst::Name::TitleScene; player.Step())
+        {
+            ASSERT_LT(++frames, 600) << "the title never came";
+            ui.InputOK();
+            ASSERT_FALSE(ui.IsInput());
+        }
+        player.Until(SceneConst::Name::TitleScene);
+        player.Tap("同意");
+        player.UntilControl("TitleScene/Start");
+    }
 };
 
 TEST_F(ChromeJourney, AMenuLinkChangesTheSceneAndTheMenuGoesWithTheOldOne)
@@ -205,6 +223,21 @@ TEST_F(ChromeJourney, ARetryNoticeDoesNotReplaceTheWayBackToTheTitle)
     player.Wait(2);
     EXPECT_FALSE(player.Sees("重試"));
     EXPECT_TRUE(player.CanTap("ForcedNotice/Center/Positive"));
+}
+
+TEST_F(ChromeJourney, AScreenLeftByANoticeForTheTitleTakesNoInputOnTheWay)
+{
+    player.Open("MovieListScene");
+    Resolve<ICommonUIManager>().ShowCanNotReadResourceNotice();
+    player.Tap("ForcedNotice/Center/Positive");
+    ExpectTheTitleAloneToTakeInput();
+}
+
+TEST_F(ChromeJourney, AScreenLeftForTheTitleTakesNoInputOnTheWay)
+{
+    player.Open("MovieListScene");
+    Navigation::Title::Return();
+    ExpectTheTitleAloneToTakeInput();
 }
 
 TEST_F(ChromeJourney, BadgesAreCompensatedEveryFiveMinutesAtMost)

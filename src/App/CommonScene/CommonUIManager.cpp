@@ -165,10 +165,16 @@ void CommonUIManager::InputNG()
 
 void CommonUIManager::InputOK()
 {
+    if (forceNoticeModal->isReleasingInput)
+        return SetInput(true);
+    // The screens that a way back to the title leaves keep input blocked until the title has set up.
+    if (Navigation::Title::IsDeparting())
+        return;
     // A screen may get ready behind a retry notice, and will not release input a second time.
-    if (!forceNoticeModal->isReleasingInput)
-        isInputAfterRetry = true;
-    SetInput(true);
+    isInputAfterRetry = true;
+    // From a notice's button, input stays blocked until the button's action has moved on.
+    if (!forceNoticeModal->IsClosing())
+        SetInput(true);
 }
 
 void CommonUIManager::SetInput(bool isOn)
@@ -219,10 +225,7 @@ void CommonUIManager::ShowVersionUpdateNotice(const std::string& binaryUrl, cons
         Resolve<Platform::IBrowser>().OpenURL(binaryUrl);
         GotoTitleScene();
     });
-    ShowForcedNotice(texts, Guard(this, [this, openStore] {
-                         if (Navigation::Title::MayReturn())
-                             FadeOut(openStore);
-                     }));
+    ShowForcedNotice(texts, Guard(this, [this, openStore] { LeaveForTitle(openStore); }));
 }
 
 void CommonUIManager::ShowUncachedNetworkErrorNotice(const std::string& errorCode)
@@ -234,8 +237,7 @@ void CommonUIManager::ShowUncachedNetworkErrorNotice(const std::string& errorCod
     texts.message = Format(texts.message, errorCode);
     const Action leave = Guard(this, [this] {
         isShowUncachedNetworkErrorNotice = false;
-        if (Navigation::Title::MayReturn())
-            FadeOut(Navigation::Title::Load);
+        LeaveForTitle(Navigation::Title::Load);
     });
     ShowForcedNotice(texts, leave);
     isShowUncachedNetworkErrorNotice = true;
@@ -373,8 +375,15 @@ void CommonUIManager::ResendWaitingExchanges()
 
 void CommonUIManager::FadeOutToTitle()
 {
+    LeaveForTitle(Bind(this, &CommonUIManager::GotoTitleScene));
+}
+
+void CommonUIManager::LeaveForTitle(Action load)
+{
+    // A title that is starting already arrives by itself.
+    Navigation::Title::Depart();
     if (Navigation::Title::MayReturn())
-        FadeOut(Bind(this, &CommonUIManager::GotoTitleScene));
+        FadeOut(std::move(load));
 }
 
 void CommonUIManager::GotoTitleScene()
@@ -391,9 +400,9 @@ Routine CommonUIManager::ReturnToTitle()
 
 Routine CommonUIManager::LeaveAfterRetryLimit()
 {
+    Navigation::Title::Depart();
     co_await Seconds(1);
-    if (Navigation::Title::MayReturn())
-        FadeOut(Navigation::Title::Load);
+    LeaveForTitle(Navigation::Title::Load);
 }
 
 // The free story point

@@ -108,6 +108,9 @@ private:
     void ResendWaitingExchanges();
     /// Like every way back to the title, it does nothing while the title is starting.
     void FadeOutToTitle();
+    /// Fades out and runs `load`, which brings the title up, unless a title is starting already. Either way the
+    /// screens being left take no input until it has arrived.
+    void LeaveForTitle(Action load);
     Routine ReturnToTitle();
     Routine LeaveAfterRetryLimit();
 

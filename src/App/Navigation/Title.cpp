@@ -17,6 +17,7 @@ struct Returns
 {
     Ref<SceneObject> arrived;
     std::int64_t addedAt = -1;
+    bool isDeparting = false;
 };
 
 Ref<SceneObject> LoadedTitle()
@@ -46,6 +47,7 @@ void Load()
     // Two returns that faded out together are one.
     if (!MayReturn() || std::exchange(returns.addedAt, Time::Frame()) == Time::Frame())
         return;
+    Depart();
     // The title starts the broker afresh anyway. A batch that the client gave up on never reports back, and what the
     // last screen saves before the title loads would wait for it for good.
     Resolve<Common::Api::ApiRequestManager>().Reset();
@@ -54,7 +56,19 @@ void Load()
 
 void Arrived()
 {
-    Service<Returns>().arrived = LoadedTitle();
+    Returns& returns = Service<Returns>();
+    returns.arrived = LoadedTitle();
+    returns.isDeparting = false;
+}
+
+void Depart()
+{
+    Service<Returns>().isDeparting = true;
+}
+
+bool IsDeparting()
+{
+    return Service<Returns>().isDeparting;
 }
 
 void Return()
@@ -63,6 +77,7 @@ void Return()
         return;
     auto& ui = Resolve<Vestra::CommonUI::ICommonUIManager>();
     ui.InputNG();
+    Depart();
     ui.FadeOut(Load);
 }
 

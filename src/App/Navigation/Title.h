@@ -16,6 +16,10 @@ void Load();
 /// The title has taken over the screen, and what was left of the screens before it is gone: a return from now on
 /// starts it afresh.
 void Arrived();
+/// A way back to the title has begun: until the title has arrived, the screens that it leaves take no input, since
+/// what one of them started meanwhile would hand back to a screen that is gone.
+void Depart();
+bool IsDeparting();
 
 struct OpeningMovieParam
 {

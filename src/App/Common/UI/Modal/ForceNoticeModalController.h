@@ -21,6 +21,8 @@ public:
     bool IsShowing() const { return commonModalController->IsShowing(); }
     /// Fully open, and so the one way on: its button is not pressed yet.
     bool IsOpen() const { return commonModalController->GetStatus() == FrameController::Status::Main; }
+    /// Its button has been pressed, and its callback is yet to run.
+    bool IsClosing() const { return commonModalController->GetStatus() == FrameController::Status::FadeOut; }
     /// Input may have been blocked since it opened, and it is the only way on.
     void ReleaseInputIfOpen();
 
