@@ -44,6 +44,7 @@ JsonObject Game::Answer(Api api, const std::string& identity, const std::vector<
     std::optional<PlayerLocks::Held> own;
     if (api == Api::User)
         own.emplace(playerLocks, identity);
+    const Turns::Held turn(turns);
     const std::scoped_lock lock(mutex);
     try
     {

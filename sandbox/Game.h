@@ -107,6 +107,7 @@ private:
     Time CacheTime();
 
     PlayerLocks playerLocks;
+    Turns turns;                        // Taken after a player's lock and before the mutex.
     mutable std::recursive_mutex mutex; // Taken after a player's lock, never before.
     Options options;
     Time clockOffset = 0;

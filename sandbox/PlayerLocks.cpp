@@ -21,4 +21,20 @@ PlayerLocks::Held::~Held()
         locks.entries.erase(entry);
 }
 
+Turns::Held::Held(Turns& turns) : turns(turns)
+{
+    std::unique_lock lock(turns.mutex);
+    const std::uint64_t ticket = turns.nextTicket++;
+    turns.passed.wait(lock, [&] { return turns.serving == ticket; });
+}
+
+Turns::Held::~Held()
+{
+    {
+        const std::scoped_lock lock(turns.mutex);
+        ++turns.serving;
+    }
+    turns.passed.notify_all();
+}
+
 }

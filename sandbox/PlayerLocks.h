@@ -1,5 +1,7 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -34,6 +36,31 @@ public:
 private:
     std::mutex mutex; // Guards the entries.
     std::map<std::string, Entry> entries;
+};
+
+/// Hands the game to batches in the order that they came for it. A plain mutex lets the batch that has just let go of
+/// it, or the next of the same player, take it again ahead of one that has waited all along.
+class Turns
+{
+public:
+    /// Holds a turn from its making to its end.
+    class Held
+    {
+    public:
+        explicit Held(Turns& turns);
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held();
+
+    private:
+        Turns& turns;
+    };
+
+private:
+    std::mutex mutex;
+    std::condition_variable passed;
+    std::uint64_t nextTicket = 0;
+    std::uint64_t serving = 0;
 };
 
 }
