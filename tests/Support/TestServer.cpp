@@ -45,6 +45,9 @@ void Trickle::CountSent()
 namespace
 {
 
+/// What a chunked or padded answer writes at a time.
+constexpr std::size_t Piece = 64 << 10;
+
 /// A byte at a time while the trickle holds it, and then the rest.
 bool WriteTrickling(const std::string& body, Trickle& trickle, std::size_t offset, httplib::DataSink& sink)
 {
@@ -53,6 +56,16 @@ bool WriteTrickling(const std::string& body, Trickle& trickle, std::size_t offse
     const bool written = sink.write(body.data() + offset, 1);
     trickle.CountSent();
     return written;
+}
+
+/// The next piece of a body that goes on as `padding` zeros.
+bool WritePadded(const std::string& body, std::size_t offset, std::size_t total, httplib::DataSink& sink)
+{
+    static const std::string zeros(Piece, '\0');
+    const std::size_t length = std::min(Piece, total - offset);
+    if (offset >= body.size())
+        return sink.write(zeros.data(), length);
+    return sink.write(body.data() + offset, std::min(length, body.size() - offset));
 }
 
 }
@@ -79,10 +92,24 @@ struct TestServer::State
                                                      return WriteTrickling(body, *trickle, offset, sink);
                                                  });
         }
+        if (answer.padding > 0)
+        {
+            const std::size_t total = answer.body.size() + static_cast<std::size_t>(answer.padding);
+            const auto write = [body = answer.body, total](std::size_t offset, httplib::DataSink& sink) {
+                if (offset < total)
+                    return WritePadded(body, offset, total, sink);
+                sink.done();
+                return true;
+            };
+            if (answer.isChunked)
+                return response.set_chunked_content_provider(type, write);
+            return response.set_content_provider(
+                total, type,
+                [write](std::size_t offset, std::size_t, httplib::DataSink& sink) { return write(offset, sink); });
+        }
         if (answer.isChunked)
             return response.set_chunked_content_provider(
                 type, [body = answer.body](std::size_t offset, httplib::DataSink& sink) {
-                    constexpr std::size_t Piece = 64 << 10;
                     if (offset >= body.size())
                         sink.done();
                     else

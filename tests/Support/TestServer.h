@@ -3,6 +3,7 @@
 #include "Engine/Net/HttpHeaders.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -53,6 +54,9 @@ public:
         bool isChunked = false;
         /// The body, of the length announced, comes as this lets it out.
         std::shared_ptr<Trickle> trickle;
+        /// So many zeros more after the body, made as they are sent, so that an answer may be larger than a test holds.
+        /// Its length is announced unless it is chunked.
+        std::int64_t padding = 0;
     };
 
     TestServer();
