@@ -1,4 +1,5 @@
 #include "Engine/Core/SceneObject.h"
+#include "Support/MemoryPeak.h"
 #include "Support/NetworkTest.h"
 #include "Vestra/Avatar/Util/ThumbnailLoader.h"
 
@@ -64,6 +65,24 @@ TEST_F(ThumbnailLoaderTest, AMissingPictureIsTheDummyForTheLoadersLife)
     EXPECT_EQ(delivered.size(), 2u);
     EXPECT_EQ(delivered[1], loader->dummyTexture);
     EXPECT_EQ(Downloads(), 1);
+}
+
+TEST_F(ThumbnailLoaderTest, AThumbnailTooLargeIsTheDummyAndIsNeverHeldWhole)
+{
+    const std::string picture = Engine::Bitmap(3, 2, Engine::Color::White()).EncodePng();
+    const std::pair<std::string, TestServer::Answer> huge[] = {
+        {"HUGE1", {.body = picture, .padding = HugePadding}},
+        {"HUGE2", {.body = picture, .isChunked = true, .padding = HugePadding}},
+    };
+    for (const auto& [code, answer] : huge)
+    {
+        server.Serve(fmt::format("/data/avatar/thumbnail/{}/{}_s.png", code.back(), code), answer);
+        const MemoryPeak peak;
+        Load(code);
+        ASSERT_TRUE(StepUntil([&] { return delivered.size() == 1; })) << code;
+        EXPECT_EQ(std::exchange(delivered, {}).at(0), loader->dummyTexture) << code;
+        EXPECT_LT(peak.Rise(), LowMemoryRise) << code;
+    }
 }
 
 TEST_F(ThumbnailLoaderTest, ACodeStaysOneSegmentOfThePath)

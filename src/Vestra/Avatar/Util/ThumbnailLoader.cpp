@@ -67,7 +67,7 @@ Routine ThumbnailLoader::DownloadAndTextureApply(std::string url, TextureCallbac
 {
     const std::string address =
         fmt::format("{}?_ts={}", url, static_cast<std::int64_t>(std::floor(Time::UnixSeconds())));
-    WebRequest request({.url = address});
+    WebRequest request({.url = address, .answerLimit = MostThumbnailBytes});
     const double giveUpAt = Time::Now() + DownloadLimitSeconds;
     co_await Until([&] { return request.IsDone() || Time::HasReached(giveUpAt); });
     if (!request.IsDone())

@@ -40,6 +40,9 @@ public:
 
     /// A download gives up after this long, as after any other failure.
     static constexpr double DownloadLimitSeconds = 30;
+    /// A thumbnail is half of a 300 by 600 capture, some 180 KB even uncompressed; the sample game's are 27 KB at most.
+    /// One past this fails as it arrives, as any other download does, since a list starts many at once.
+    static constexpr std::int64_t MostThumbnailBytes = 1 << 20;
 
     /// `urlFormat` takes the code's last character and the whole code. `onEnd` gets the picture, or `dummyTexture`
     /// when there is none: exactly once, at once for a known address.
