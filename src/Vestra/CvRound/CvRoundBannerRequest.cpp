@@ -83,7 +83,8 @@ Routine CvRoundBannerRequest::Fetch(std::string path, std::function<void(const J
     const std::string url =
         fmt::format("{}{}?content={}&platform={}&t={}&_rnd={}", endpoint, path, Native::PlatformUtility::ContentCode,
                     Native::PlatformUtility::GetPlatformName(), "true", UnixTime::Now());
-    const WebRequest request({.url = url, .stallLimit = std::chrono::seconds(TimeoutSec + 1)});
+    const WebRequest request(
+        {.url = url, .stallLimit = std::chrono::seconds(TimeoutSec + 1), .answerLimit = MostAnswerBytes});
     const double deadline = Time::Now() + TimeoutSec;
     while (!request.IsDone() && !Time::HasReached(deadline))
         co_await NextFrame();
@@ -115,7 +116,7 @@ Routine CvRoundBannerRequest::DownloadRoundBannerImage(std::string url, Ref<RawI
 
     if (!memoryCache.contains(url))
     {
-        const WebRequest request({.url = url, .leastPace = LeastDownloadPace});
+        const WebRequest request({.url = url, .leastPace = LeastDownloadPace, .answerLimit = MostAnswerBytes});
         co_await request;
         const TexturePtr texture = request.IsSucceeded() ? Texture::FromFile(request.Text()) : nullptr;
         if (!texture)

@@ -19,6 +19,9 @@ class CvRoundBannerRequest : public Component
 {
 public:
     static constexpr int TimeoutSec = 10;
+    /// The banners' documents are a few hundred bytes, and the sample game's image 46 KB. A document or image past this
+    /// fails as it arrives, as one that is not answered does.
+    static constexpr std::int64_t MostAnswerBytes = 4 << 20;
 
     enum class Status
     {

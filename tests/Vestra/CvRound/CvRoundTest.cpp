@@ -1,4 +1,5 @@
 #include "Engine/UI/RawImage.h"
+#include "Support/MemoryPeak.h"
 #include "Support/PlatformTest.h"
 #include "Support/TestServer.h"
 #include "Vestra/CvRound/CvRoundBannerRequest.h"
@@ -59,6 +60,22 @@ TEST_F(CvRoundTest, BannerOutcomes)
     banners->Initialize(false, server.Url("/"));
     EXPECT_EQ(Fetch({200}), Status::RoundDisable);
     EXPECT_EQ(server.Log().size(), 4u);
+}
+
+TEST_F(CvRoundTest, ADocumentOrImageTooLargeFailsAsItArrives)
+{
+    const std::string document = R"({"content": {"code": "c", "round_img_url2": "i", "round_text": "t"}})";
+    const auto image = SceneObject::Create("Image")->AddComponent<RawImage>();
+    for (const bool isChunked : {false, true})
+    {
+        const MemoryPeak peak;
+        EXPECT_EQ(Fetch({.body = document, .isChunked = isChunked, .padding = HugePadding}), Status::OtherError)
+            << isChunked;
+        server.Serve("/huge.png", {.body = Bitmap(4, 2).EncodePng(), .isChunked = isChunked, .padding = HugePadding});
+        RunToEnd(banners->DownloadRoundBannerImage(server.Url("/huge.png"), image));
+        EXPECT_FALSE(image->Owner()->IsActive()) << isChunked;
+        EXPECT_LT(peak.Rise(), LowMemoryRise) << isChunked;
+    }
 }
 
 TEST_F(CvRoundTest, SilentServerIsATimeOut)
