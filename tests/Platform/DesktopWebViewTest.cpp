@@ -1,8 +1,10 @@
 #include "Engine/Data/Strings.h"
+#include "Engine/Render/Bitmap.h"
 #include "Engine/UI/Text.h"
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Desktop/DesktopSharing.h"
 #include "Platform/WebView.h"
+#include "Support/MemoryPeak.h"
 #include "Support/TestServer.h"
 #include "Support/UiTest.h"
 
@@ -232,6 +234,27 @@ TEST_F(DesktopWebViewTest, AnAnswerThatReadsAsNoPageFailsToLoad)
     EXPECT_THAT(Open("/page"), ElementsAre("loaded /page"));
     EXPECT_THAT(Click("film"), ElementsAre());
     EXPECT_THAT(Resolve<Desktop::DesktopSharing>().openedAddresses, ElementsAre(server.Url("/file")));
+}
+
+TEST_F(DesktopWebViewTest, AFileOfAPageTooLargeIsLeftOutAsItArrives)
+{
+    const std::string picture = Bitmap(2, 2, Color::White()).EncodePng();
+    const std::pair<std::string, TestServer::Answer> huge[] = {
+        {"/huge.png", {.body = picture, .headers = {{{"Content-Type", "image/png"}}}, .padding = HugePadding}},
+        {"/chunked.png",
+         {.body = picture, .headers = {{{"Content-Type", "image/png"}}}, .isChunked = true, .padding = HugePadding}},
+        {"/huge.css",
+         {.body = "p { color: red; }", .headers = {{{"Content-Type", "text/css"}}}, .padding = HugePadding}},
+    };
+    for (const auto& [path, answer] : huge)
+    {
+        server.Serve(path, answer);
+        Serve("/page", fmt::format(R"(<link rel="stylesheet" href="{0}"><p>港</p><img src="{0}">)", path));
+        const MemoryPeak peak;
+        EXPECT_THAT(Open("/page"), ElementsAre("loaded /page")) << path;
+        EXPECT_THAT(Lines(), ElementsAre("港")) << path;
+        EXPECT_LT(peak.Rise(), LowMemoryRise) << path;
+    }
 }
 
 TEST_F(DesktopWebViewTest, APageThatCrawlsFailsToLoad)

@@ -11,9 +11,9 @@ std::optional<std::string_view> PageResources::Text(const std::string& url)
 {
     if (!Url::IsWeb(url))
         return "";
-    const WebRequest& request =
-        entries.try_emplace(url, HttpRequest{.url = url, .headers = headers, .leastPace = LeastDownloadPace})
-            .first->second.request;
+    const HttpRequest wanted{
+        .url = url, .headers = headers, .leastPace = LeastDownloadPace, .answerLimit = MostPageBytes};
+    const WebRequest& request = entries.try_emplace(url, wanted).first->second.request;
     if (!request.IsDone())
         return std::nullopt;
     return request.IsSucceeded() ? std::string_view(request.Text()) : "";

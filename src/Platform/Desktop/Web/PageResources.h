@@ -8,6 +8,10 @@
 namespace Platform::Desktop::Web
 {
 
+/// The largest page of the game's site, a licence, holds 160 KB, and its largest picture 46 KB. A page or a file of it
+/// past this is refused as it arrives.
+inline constexpr std::int64_t MostPageBytes = 4 << 20;
+
 /// The pictures, style sheets and scripts of one page. Asking for one starts its download.
 class PageResources
 {

@@ -23,9 +23,6 @@ namespace
 /// Over the game, under the system's sheets.
 constexpr int CameraDepth = 50;
 
-/// The largest page of the game's site, a licence, holds 160 KB. One past this is refused as it arrives.
-constexpr std::int64_t MostPageBytes = 4 << 20;
-
 /// What an answer shows: a page, or why it reads as none. Neither for a file that is no page, which a link hands to
 /// the browser.
 struct Reading
