@@ -36,7 +36,7 @@ Routine DirectoryBinder::LoadByte(std::string path, BytesCallback callback)
         Files::Remove(file);
     }
 
-    const WebRequest fetch({.url = partition.url + path, .leastPace = LeastDownloadPace});
+    const WebRequest fetch({.url = partition.url + path, .leastPace = LeastDownloadPace, .answerLimit = MostFileBytes});
     co_await fetch;
     // One that was spoilt on the way is not kept for good, and is fetched again when it is next read.
     if (!fetch.IsSucceeded())

@@ -9,6 +9,10 @@ namespace Vestra::ResourceData
 class DirectoryBinder : public BaseBinder
 {
 public:
+    /// The sample game's largest file of a folder package, a card's parts, holds 0.9 MB. One past this fails as it
+    /// arrives, as any other fetch does: the manifest gives no file's size, and a screen reads many at once.
+    static constexpr std::int64_t MostFileBytes = 16 << 20;
+
     using BaseBinder::BaseBinder;
 
     Routine Bind(Partition partition) override;

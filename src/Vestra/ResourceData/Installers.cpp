@@ -69,7 +69,12 @@ Routine ArchiveInstaller::Install(Partition partition, std::shared_ptr<DownloadS
     DownloadHistoryManager::Forget(partition);
     Files::Remove(path);
 
-    const WebRequest transfer({.url = partition.url, .downloadTo = path, .leastPace = LeastDownloadPace});
+    // One larger than the manifest says is damaged, so it is refused as it passes that size rather than once it has
+    // filled the disk. A limit of zero would bound nothing, and one byte more than an empty file fails its check.
+    const WebRequest transfer({.url = partition.url,
+                               .downloadTo = path,
+                               .leastPace = LeastDownloadPace,
+                               .answerLimit = std::max<std::int64_t>(partition.size, 1)});
     for (bool wasBusy = true; wasBusy;)
     {
         status->MakeProgress(transfer.ReceivedBytes());

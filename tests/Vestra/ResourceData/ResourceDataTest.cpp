@@ -1,6 +1,7 @@
 #include "Engine/Data/Crypto.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Render/Bitmap.h"
+#include "Support/MemoryPeak.h"
 #include "Support/ResourceTest.h"
 #include "Vestra/ResourceData/DiskLayout.h"
 #include "Vestra/ResourceData/ManifestManager.h"
@@ -124,9 +125,10 @@ TEST_F(ResourceDataTest, AFailureStopsTheRunUnlessItIsExcused)
 TEST_F(ResourceDataTest, ADownloadThatCrawlsFailsAsTimedOut)
 {
     ExpectError("Download Error. slower than 1024 bytes a second");
-    Publish({{"A"}});
+    const std::map<std::string, std::string> files{{"/a", std::string(100'000, 'x')}};
+    Publish({{"A", 1, files}});
     const auto trickle = std::make_shared<Trickle>();
-    server.Serve("/A/1", {.body = std::string(100'000, 'x'), .trickle = trickle});
+    server.Serve("/A/1", {.body = MakeZip(files), .trickle = trickle});
     trickle->Let(20'000);
     frameWaits.Dispose();
     EXPECT_EQ(Download({"A"}), DownloadResult::Error);
@@ -263,6 +265,33 @@ TEST_F(ResourceDataTest, AFolderFileSpoiltOnTheWayOrOnDiskIsFetchedAgain)
     EXPECT_EQ(width(), 1);
     EXPECT_FALSE(package.binder->Exists("/a.png"));
     EXPECT_FALSE(Files::Exists(file));
+}
+
+TEST_F(ResourceDataTest, AFolderFileOrPartitionTooLargeFailsAsItArrives)
+{
+    ExpectError("Download Error. the answer is larger than");
+    const std::string picture = Bitmap(3, 1).EncodePng();
+    const std::map<std::string, std::string> files{{"/a", "a file"}};
+    Publish({{.code = "D", .files = {{"/a.png", picture}}, .isFolder = true}, {"A", 1, files}});
+    TestPackage package("D");
+    Load({&package});
+    for (const bool isChunked : {false, true})
+    {
+        server.Serve("/D/1/a.png", {.body = picture, .isChunked = isChunked, .padding = HugePadding});
+        const MemoryPeak peak;
+        TexturePtr texture;
+        RunToEnd(package.LoadTexture(texture, "/a.png"));
+        EXPECT_EQ(texture->Width(), 1) << isChunked;
+        EXPECT_FALSE(package.binder->Exists("/a.png")) << isChunked;
+        EXPECT_LT(peak.Rise(), LowMemoryRise) << isChunked;
+
+        // A partition goes to the disk, which it is not to fill: it is refused once it passes the manifest's size.
+        notices->shown.clear();
+        server.Serve("/A/1", {.body = MakeZip(files), .isChunked = isChunked, .padding = HugePadding});
+        EXPECT_EQ(Download({"A"}), DownloadResult::Error) << isChunked;
+        EXPECT_THAT(notices->shown, testing::Contains("-3")) << isChunked;
+        EXPECT_FALSE(Files::Exists(ArchiveCache::DstPath(Find("A")))) << isChunked;
+    }
 }
 
 TEST_F(ResourceDataTest, AVersionThatComesBackIsFetchedAgain)
