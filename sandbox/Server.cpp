@@ -11,11 +11,13 @@
 #include "Engine/Data/Url.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <httplib.h>
 #include <malloc.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
 #include <ranges>
 #include <thread>
 
@@ -86,6 +88,59 @@ constexpr char MinimumOsVersion[] = "8.0";
 /// A file is sent a piece of this at a time, so that a large package never sits whole in memory.
 constexpr std::size_t FilePieceBytes = 64 << 10;
 
+/// A file descriptor, closed with its owner.
+class Descriptor
+{
+public:
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(number, other.number);
+        return *this;
+    }
+    ~Descriptor()
+    {
+        if (number >= 0)
+            ::close(number);
+    }
+
+    int Number() const { return number; }
+    explicit operator bool() const { return number >= 0; }
+
+private:
+    int number;
+};
+
+/// A file opened for an answer, read at any offset as the answer is sent.
+class OpenFile
+{
+public:
+    OpenFile(Descriptor descriptor, std::size_t size) : descriptor(std::move(descriptor)), size(size) {}
+
+    std::size_t Size() const { return size; }
+
+    /// False when the file ends before the bytes do, as one cut short since it was opened does.
+    bool Read(std::size_t offset, std::span<char> bytes) const
+    {
+        while (!bytes.empty())
+        {
+            const ssize_t read = ::pread(descriptor.Number(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read <= 0)
+                return false;
+            bytes = bytes.subspan(static_cast<std::size_t>(read));
+            offset += static_cast<std::size_t>(read);
+        }
+        return true;
+    }
+
+private:
+    Descriptor descriptor;
+    std::size_t size;
+};
+
 struct Reply
 {
     int status = 200;
@@ -93,7 +148,7 @@ struct Reply
     std::string type = JsonType;
     std::string range; ///< The Content-Range of a part.
     /// In place of `body`, `size` bytes of this file from `offset`, read as they are sent.
-    std::shared_ptr<std::ifstream> file;
+    std::shared_ptr<const OpenFile> file;
     std::size_t offset = 0, size = 0;
 
     std::size_t Size() const { return file ? size : body.size(); }
@@ -353,10 +408,9 @@ SpoiledAnswer::Reader ReaderOf(Reply& reply, const std::shared_ptr<const std::st
             std::memcpy(bytes.data(), body->data() + offset, bytes.size());
             return true;
         };
-    // A file cut short since it was found ends the answer early, as a broken connection would.
+    // A file cut short since it was opened ends the answer early, as a broken connection would.
     return [file = reply.file, start = reply.offset](std::size_t offset, std::span<char> bytes) {
-        file->seekg(static_cast<std::streamoff>(start + offset));
-        return static_cast<bool>(file->read(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+        return file->Read(start + offset, bytes);
     };
 }
 
@@ -693,17 +747,14 @@ struct Server::Listener
 
     Reply File(const std::string& path) const
     {
-        const auto file = Servable(path);
-        auto stream = file ? std::make_shared<std::ifstream>(*file, std::ios::binary) : nullptr;
-        std::error_code ignored;
-        const auto size = stream && *stream ? std::filesystem::file_size(*file, ignored) : std::uintmax_t(-1);
-        if (size == std::uintmax_t(-1))
+        const std::optional<std::filesystem::path> inner = Servable(path);
+        const std::shared_ptr<const OpenFile> file = inner ? OpenedBelow(*inner) : nullptr;
+        if (!file)
             return {404, "Not found: " + path, "text/plain"};
-        return {.type = TypeOf(*file), .file = std::move(stream), .size = static_cast<std::size_t>(size)};
+        return {.type = TypeOf(*inner), .file = file, .size = file->Size()};
     }
 
-    /// The file of a path, with its links followed, when it is a regular file that lies in the content folder and none
-    /// of the database's: closing a file of the database in this process would drop SQLite's locks on it.
+    /// Below the content folder, the path of a path's file once its links are followed, when it lies in the folder.
     std::optional<std::filesystem::path> Servable(const std::string& path) const
     {
         auto file = Files::Below(content, path);
@@ -712,20 +763,54 @@ struct Server::Listener
             *file /= "index.html";
         const std::filesystem::path folder = std::filesystem::canonical(content, error);
         const std::filesystem::path real = file && !error ? std::filesystem::canonical(*file, error) : "";
-        if (error || std::mismatch(folder.begin(), folder.end(), real.begin(), real.end()).first != folder.end())
+        const auto [outside, inside] = std::mismatch(folder.begin(), folder.end(), real.begin(), real.end());
+        if (error || outside != folder.end() || inside == real.end())
             return std::nullopt;
-        if (!std::filesystem::is_regular_file(real, error) || IsOfTheDatabase(real))
-            return std::nullopt;
-        return real;
+        return real.lexically_relative(folder);
     }
 
-    bool IsOfTheDatabase(const std::filesystem::path& file) const
+    /// The file at a path below the content folder, opened without following a link at any step, so that a name
+    /// swapped for a link since the path was resolved is refused rather than followed out of the folder. None unless
+    /// it is a regular file and none of the database's: closing a file of the database in this process would drop
+    /// SQLite's locks on it, so the name is checked before it is opened, and the file opened must be the one checked.
+    std::shared_ptr<const OpenFile> OpenedBelow(const std::filesystem::path& inner) const
+    {
+        const Descriptor folder = FolderBelow(inner.parent_path());
+        const std::filesystem::path name = inner.filename();
+        struct stat named{};
+        if (!folder || ::fstatat(folder.Number(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(named.st_mode) || IsOfTheDatabase(named))
+            return nullptr;
+        // Without blocking, should a pipe take the name's place before it opens.
+        Descriptor file(::openat(folder.Number(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened{};
+        if (!file || ::fstat(file.Number(), &opened) != 0 || !IsSameFile(opened, named))
+            return nullptr;
+        return std::make_shared<const OpenFile>(std::move(file), static_cast<std::size_t>(opened.st_size));
+    }
+
+    /// A folder below the content folder, each step a folder of its own rather than a link.
+    Descriptor FolderBelow(const std::filesystem::path& inner) const
+    {
+        Descriptor folder(::open(content.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        for (auto name = inner.begin(); folder && name != inner.end(); ++name)
+            folder =
+                Descriptor(::openat(folder.Number(), name->c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        return folder;
+    }
+
+    static bool IsSameFile(const struct stat& one, const struct stat& other)
+    {
+        return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+    }
+
+    bool IsOfTheDatabase(const struct stat& file) const
     {
         if (database.empty())
             return false;
-        std::error_code absent;
         return std::ranges::any_of(std::array{"", "-wal", "-shm", "-journal"}, [&](const char* suffix) {
-            return std::filesystem::equivalent(file, database.string() + suffix, absent);
+            struct stat own{};
+            return ::stat((database.string() + suffix).c_str(), &own) == 0 && IsSameFile(file, own);
         });
     }
 };

@@ -9,10 +9,12 @@
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -355,6 +357,44 @@ TEST(SandboxServerFiles, OnlyRegularFilesThatLieInTheFolderAreServedAndNoneOfThe
         ASSERT_TRUE(answer) << path;
         EXPECT_EQ(answer->status, status) << path;
     }
+}
+
+TEST(SandboxServerFiles, AFolderSwappedForALinkWhileItsFilesAreFetchedNeverLeadsOutOfTheFolder)
+{
+    const Engine::TemporaryFolder content, outside;
+    LinkPackedContent(content.Path());
+    std::filesystem::create_directory(content.Path() / "folder");
+    for (const char* name : {"file.txt", "pipe.txt"})
+        std::ofstream(content.Path() / "folder" / name) << "inner";
+    std::ofstream(outside.Path() / "file.txt") << "outer";
+    const std::filesystem::path pipe = outside.Path() / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink(outside.Path(), content.Path() / "stand-in");
+    Server server({.content = content.Path()});
+
+    // The folder and a link out of the content folder trade places over and over, each time at once.
+    std::jthread swapper([&](const std::stop_token& stop) {
+        while (!stop.stop_requested())
+            ::renameat2(AT_FDCWD, (content.Path() / "folder").c_str(), AT_FDCWD, (content.Path() / "stand-in").c_str(),
+                        RENAME_EXCHANGE);
+    });
+    httplib::Client client(server.Url());
+    client.set_read_timeout(std::chrono::seconds(2));
+    const auto fetch = [&](const char* path) -> std::string {
+        const auto answer = client.Get(path);
+        return !answer ? "no answer" : answer->status == 200 ? answer->body : std::to_string(answer->status);
+    };
+    std::map<std::string, int> seen;
+    for (int round = 0; round < 1000 && !seen.contains("outer") && !seen.contains("no answer"); ++round)
+        for (const char* path : {"/folder/file.txt", "/folder/pipe.txt"})
+            ++seen[fetch(path)];
+    swapper.request_stop();
+    // A thread of the server left waiting on the pipe would hold up its end for good: a writer lets it go.
+    ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+
+    EXPECT_GT(seen["inner"], 0);
+    std::erase_if(seen, [](const auto& kind) { return kind.first == "inner" || kind.first == "404"; });
+    EXPECT_EQ(seen, (std::map<std::string, int>()));
 }
 
 TEST(SandboxServerFiles, ClientsThatReadTheirAnswersSlowlyHoldUpNoPlayer)
