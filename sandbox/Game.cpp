@@ -211,6 +211,11 @@ std::string Game::LastIdentity() const
     return lastIdentity;
 }
 
+std::size_t Game::Waiting() const
+{
+    return static_cast<std::size_t>(playerLocks.Waiting()) + turns.Waiting();
+}
+
 Time Game::Now() const
 {
     const std::scoped_lock lock(mutex);

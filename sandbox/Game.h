@@ -64,6 +64,8 @@ public:
     /// Changes a player as a handler would; Economy.h has the helpers.
     void Edit(const std::string& identity, const std::function<void(Call&)>& change);
     std::string LastIdentity() const;
+    /// The batches that wait for their player's lock or for their turn.
+    std::size_t Waiting() const;
 
     Time Now() const;
     /// Going back, or on to another day, outdates every client's cached results.

@@ -21,6 +21,15 @@ PlayerLocks::Held::~Held()
         locks.entries.erase(entry);
 }
 
+int PlayerLocks::Waiting() const
+{
+    const std::scoped_lock lock(mutex);
+    int waiting = 0;
+    for (const auto& [identity, entry] : entries)
+        waiting += entry.holders - 1;
+    return waiting;
+}
+
 Turns::Held::Held(Turns& turns) : turns(turns)
 {
     std::unique_lock lock(turns.mutex);
@@ -35,6 +44,12 @@ Turns::Held::~Held()
         ++turns.serving;
     }
     turns.passed.notify_all();
+}
+
+std::uint64_t Turns::Waiting() const
+{
+    const std::scoped_lock lock(mutex);
+    return nextTicket > serving ? nextTicket - serving - 1 : 0;
 }
 
 }

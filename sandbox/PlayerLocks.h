@@ -33,8 +33,11 @@ public:
         std::map<std::string, Entry>::iterator entry;
     };
 
+    /// The batches that wait behind another of their own player's.
+    int Waiting() const;
+
 private:
-    std::mutex mutex; // Guards the entries.
+    mutable std::mutex mutex; // Guards the entries.
     std::map<std::string, Entry> entries;
 };
 
@@ -56,8 +59,11 @@ public:
         Turns& turns;
     };
 
+    /// The turns asked for behind the one under way.
+    std::uint64_t Waiting() const;
+
 private:
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable passed;
     std::uint64_t nextTicket = 0;
     std::uint64_t serving = 0;

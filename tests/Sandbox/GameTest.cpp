@@ -676,6 +676,14 @@ TEST_F(SandboxGame, APlayersWaitingBatchesTakeTheGameInTurnWithAnotherPlayersRat
     Do("user/status");
     game.Answer(Api::User, other, {{"user/status", {}}});
 
+    // A loaded machine may start their threads late.
+    const auto untilWaiting = [&](std::size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (game.Waiting() < count && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return game.Waiting() == count;
+    };
+
     // The game is held while eight batches of one player and then one of another come.
     std::promise<void> held, released;
     std::thread holder([&] {
@@ -692,13 +700,14 @@ TEST_F(SandboxGame, APlayersWaitingBatchesTakeTheGameInTurnWithAnotherPlayersRat
             game.Answer(Api::User, device, {{"user/status", {}}});
             ++answered;
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The first has its turn and waits for the game; the others wait for it to let go of their player.
+    EXPECT_TRUE(untilWaiting(7));
     int answeredBefore = -1;
     std::thread another([&] {
         game.Answer(Api::User, other, {{"user/status", {}}});
         answeredBefore = answered;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(untilWaiting(8));
     released.set_value();
     for (std::thread& thread : batches)
         thread.join();
