@@ -178,13 +178,14 @@ TEST_F(X11ConnectionTest, GivesOutTheSharedPixelsAgainOnlyOnceTheServerHasReadTh
     XGrabServer(other.get());
     XSync(other.get(), False);
     connection->Put(std::span(&rect, 1));
+    // Timed before the release starts, so that this thread running late on a loaded machine cannot shorten the wait.
+    const auto start = SteadyClock::now();
     std::jthread release([&] {
         std::this_thread::sleep_for(300ms);
         XUngrabServer(other.get());
         XFlush(other.get());
     });
 
-    const auto start = SteadyClock::now();
     SDL_Surface& again = Shared();
     EXPECT_GE(SteadyClock::now() - start, 250ms);
     Fill(again, rect, Blue);
