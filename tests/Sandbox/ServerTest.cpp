@@ -24,6 +24,9 @@ namespace Sandbox
 namespace
 {
 
+/// How long a test waits for what must come, however loaded the machine, where how soon it comes is not the point.
+constexpr std::chrono::minutes Patience{1};
+
 /// A connection of its own, which sends what it is told when it is told.
 class RawConnection
 {
@@ -49,9 +52,28 @@ public:
     /// What arrives until the server closes, or until `longest` has passed.
     std::string Answer(std::chrono::milliseconds longest) const
     {
+        return Receive(longest, [](std::string_view) { return false; });
+    }
+
+    /// What arrives until it comes to `bytes`, the server closes, or `longest` has passed.
+    std::string Receive(std::size_t bytes, std::chrono::milliseconds longest = Patience) const
+    {
+        return Receive(longest, [&](std::string_view answer) { return answer.size() >= bytes; });
+    }
+
+    /// What arrives until it holds a whole head.
+    std::string ReceiveHead() const
+    {
+        return Receive(Patience,
+                       [](std::string_view answer) { return answer.find("\r\n\r\n") != std::string_view::npos; });
+    }
+
+    /// What arrives until it is enough, the server closes, or `longest` has passed.
+    std::string Receive(std::chrono::milliseconds longest, const std::function<bool(std::string_view)>& isEnough) const
+    {
         std::string answer;
         const auto deadline = std::chrono::steady_clock::now() + longest;
-        for (std::array<char, 4096> buffer{}; std::chrono::steady_clock::now() < deadline;)
+        for (std::array<char, 4096> buffer{}; !isEnough(answer) && std::chrono::steady_clock::now() < deadline;)
         {
             pollfd ready{.fd = peer, .events = POLLIN};
             if (::poll(&ready, 1, 10) <= 0)
@@ -422,7 +444,11 @@ TEST(SandboxServerFiles, ClientsThatReadTheirAnswersSlowlyHoldUpNoPlayer)
             .Send(
                 fmt::format("POST /api/master/api/ HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", masters.size(), masters));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The batches are all in before the one that is timed; the files wait for threads that the others hold.
+    for (const auto deadline = std::chrono::steady_clock::now() + Patience;
+         server.Count("voice/mst") < 4 * 40 && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(server.Count("voice/mst"), 4 * 40);
 
     const auto start = std::chrono::steady_clock::now();
     const auto answer =
@@ -522,10 +548,11 @@ TEST_F(SandboxServer, AClientThatWaitsToBeAskedForItsBodyIsAskedOnce)
     connection.Send(fmt::format("POST /api/user/api/ HTTP/1.1\r\nExpect: 100-continue\r\nContent-Type: "
                                 "application/json\r\nContent-Length: {}\r\n\r\n",
                                 body.size()));
-    EXPECT_EQ(connection.Answer(std::chrono::milliseconds(500)), "HTTP/1.1 100 Continue\r\n\r\n");
+    const std::string_view asked = "HTTP/1.1 100 Continue\r\n\r\n", answered = "HTTP/1.1 200 ";
+    EXPECT_EQ(connection.Receive(asked.size()), asked);
     connection.Send(body);
-    const std::string answer = connection.Answer(std::chrono::seconds(2));
-    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << answer.substr(0, 40);
+    const std::string answer = connection.Receive(answered.size());
+    EXPECT_TRUE(answer.starts_with(answered)) << answer.substr(0, 40);
     EXPECT_EQ(server.Count("user/status"), 1);
 }
 
@@ -715,26 +742,33 @@ TEST(SandboxServerTrickle, ATrickleSendsAByteEachQuarterMinuteOfTheClockUntilRel
         return connection;
     };
     const auto untilStalled = [&](int count) {
-        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (const auto deadline = std::chrono::steady_clock::now() + Patience;
              server.StalledCount() != count && std::chrono::steady_clock::now() < deadline;)
             std::this_thread::yield();
         return server.StalledCount();
     };
     RunCommand(server, "trickle accesspoint 2");
     const RawConnection connection = request();
-    std::string answer = connection.Answer(std::chrono::milliseconds(300));
+    // What comes too soon shows within a short quiet wait.
+    const auto quiet = [&] { return connection.Answer(std::chrono::milliseconds(300)); };
+    std::string answer = connection.ReceiveHead();
+    answer += quiet();
     const std::size_t headers = answer.find("\r\n\r\n") + 4;
     ASSERT_EQ(answer.size(), headers) << answer;
     EXPECT_NE(answer.find(fmt::format("Content-Length: {}", document.size())), std::string::npos);
     EXPECT_EQ(untilStalled(1), 1);
-    for (const int seconds : {14, 1, 15})
+    const auto untilBody = [&](std::size_t bytes) {
+        answer += connection.Receive(headers + bytes - std::min(answer.size(), headers + bytes));
+    };
+    for (const auto [seconds, bytes] : {std::pair{14, 0}, {1, 1}, {15, 2}})
     {
         server.World().AdvanceClock(seconds);
-        answer += connection.Answer(std::chrono::milliseconds(300));
+        untilBody(bytes);
+        answer += quiet();
     }
     EXPECT_EQ(answer.substr(headers), document.substr(0, 2));
     server.ReleaseStalls();
-    answer += connection.Answer(std::chrono::milliseconds(300));
+    untilBody(document.size());
     EXPECT_EQ(answer.substr(headers), document);
 
     {
