@@ -305,6 +305,29 @@ TEST_F(Journey, ARefusedEntryWithinThePlayPeriodIsToldAndKeepsTheEntryPage)
     EXPECT_TRUE(player.CanTap("Entry")) << "Still in its play period, the page stays.";
 }
 
+TEST_F(Journey, AFirstVisitWhoseStatusSaysNotJoinedShowsTheEntryPageWithoutTheFirstVisitDialogs)
+{
+    server.World().PutCollectEventFirst(Normal);
+    player.LogIn();
+    Leave(server, Normal);
+    // As after an entry whose status came back without it: first with the prologue, which hides the page, then without.
+    for (const bool playsPrologue : {true, false})
+    {
+        App::Navigation::CollectEventMypage::ChangeScene(Normal, true);
+        player.Until(Home);
+        if (playsPrologue)
+        {
+            Playtest::UntilReading(player);
+            Playtest::LeaveStory(player);
+        }
+        player.UntilControl("Entry");
+        player.Settle();
+        EXPECT_TRUE(Playtest::View::Dialogs().empty()) << playsPrologue << player.Describe();
+        EXPECT_TRUE(player.CanTap("Entry")) << playsPrologue;
+    }
+    EXPECT_EQ(server.Count("collect/item/info"), 0) << "No first present is fetched for an event not joined.";
+}
+
 TEST_F(Journey, TheClockTakesThePageThroughTheTallyTheRankingAloneAndTheEnd)
 {
     server.World().PutCollectEventFirst(Normal);

@@ -481,7 +481,9 @@ void CollectEventMypageController::FinishStartUp()
 void CollectEventMypageController::AfterFadeIn()
 {
     TimeLog::End(TimeLog::EventKey::CollectEventMypage);
-    if (!isFirstTransition)
+    // The first-visit dialogs greet a player who has joined, as the party event's page does. A status that says
+    // otherwise brings up the entry page, which the prologue may be hiding: no dialog can start on it then.
+    if (!isFirstTransition || !userStatus->IsEntry())
     {
         ChangeNextVoice();
         ui->InputOK();
