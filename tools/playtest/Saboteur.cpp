@@ -86,6 +86,8 @@ const std::pair<std::string_view, Lines> NonsenseLines[] = {
       "Missing string key: LOCAL_NOTIFICATION_NO_LOGIN__3"}},
     // A dress-up scene shows the common notice.
     {"avatar/list", {"The avatar list has the player wear no body"}},
+    // An exchange shop whose list reads without the exchange shows no line, and says so each time that it lists them.
+    {"exchange/list", Repeated({"ExchangeCd:"}, TapsOnNonsense)},
 };
 
 /// A master that does not read fails as a refused one does. A user's request has taken effect, so that the server may
