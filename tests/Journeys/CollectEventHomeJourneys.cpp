@@ -305,16 +305,21 @@ TEST_F(Journey, ARefusedEntryWithinThePlayPeriodIsToldAndKeepsTheEntryPage)
     EXPECT_TRUE(player.CanTap("Entry")) << "Still in its play period, the page stays.";
 }
 
-TEST_F(Journey, AFirstVisitWhoseStatusSaysNotJoinedShowsTheEntryPageWithoutTheFirstVisitDialogs)
+TEST_F(Journey, AFirstVisitWhoseStatusAfterTheChoiceSaysNotJoinedShowsTheEntryPageWithoutTheFirstVisitDialogs)
 {
     server.World().PutCollectEventFirst(Normal);
     player.LogIn();
-    Leave(server, Normal);
-    // As after an entry whose status came back without it: first with the prologue, which hides the page, then without.
+    // The page chooses the one route for a player who has none, and the status after it reads as not joined.
+    server.Watch([this](const Sandbox::LoggedRequest& request) {
+        if (request.action == "collect/touch/select")
+            server.Inject(Sandbox::Fault::Types, "collect/user/status");
+    });
+    // First with the prologue, which hides the page, then without.
     for (const bool playsPrologue : {true, false})
     {
-        App::Navigation::CollectEventMypage::ChangeScene(Normal, true);
-        player.Until(Home);
+        server.Edit(
+            [](Sandbox::Call& call) { call.player.events.at(std::string("collect/") + Normal).routeCd.clear(); });
+        OpenHome(player, Normal);
         if (playsPrologue)
         {
             Playtest::UntilReading(player);
@@ -325,6 +330,7 @@ TEST_F(Journey, AFirstVisitWhoseStatusSaysNotJoinedShowsTheEntryPageWithoutTheFi
         EXPECT_TRUE(Playtest::View::Dialogs().empty()) << playsPrologue << player.Describe();
         EXPECT_TRUE(player.CanTap("Entry")) << playsPrologue;
     }
+    EXPECT_EQ(server.Count("collect/touch/select"), 2);
     EXPECT_EQ(server.Count("collect/item/info"), 0) << "No first present is fetched for an event not joined.";
 }
 
