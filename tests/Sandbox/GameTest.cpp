@@ -683,7 +683,13 @@ TEST_F(SandboxGame, APlayersWaitingBatchesTakeTheGameInTurnWithAnotherPlayersRat
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return game.Waiting() == count;
     };
+    const auto status = [&](const std::string& identity) {
+        return Row(game.Answer(Api::User, identity, {{"user/status", {}}}))["header"].Text("status");
+    };
 
+    // The first three batches to have the game are refused, which tells within the game whether the other player's
+    // was among them, however late its thread runs once answered.
+    game.Fail("user/status", "0108", 3);
     // The game is held while eight batches of one player and then one of another come.
     std::promise<void> held, released;
     std::thread holder([&] {
@@ -693,27 +699,20 @@ TEST_F(SandboxGame, APlayersWaitingBatchesTakeTheGameInTurnWithAnotherPlayersRat
         });
     });
     held.get_future().wait();
-    std::atomic<int> answered = 0;
     std::vector<std::thread> batches;
     for (int batch = 0; batch < 8; ++batch)
-        batches.emplace_back([&] {
-            game.Answer(Api::User, device, {{"user/status", {}}});
-            ++answered;
-        });
+        batches.emplace_back([&] { status(device); });
     // The first has its turn and waits for the game; the others wait for it to let go of their player.
     EXPECT_TRUE(untilWaiting(7));
-    int answeredBefore = -1;
-    std::thread another([&] {
-        game.Answer(Api::User, other, {{"user/status", {}}});
-        answeredBefore = answered;
-    });
+    std::string others;
+    std::thread another([&] { others = status(other); });
     EXPECT_TRUE(untilWaiting(8));
     released.set_value();
     for (std::thread& thread : batches)
         thread.join();
     another.join();
     holder.join();
-    EXPECT_LE(answeredBefore, 2);
+    EXPECT_EQ(others, "0108");
 }
 
 TEST_F(SandboxGame, OnlyAnIdentityOfTheClientsFormNamesADevice)
