@@ -444,11 +444,17 @@ TEST(SandboxServerFiles, ClientsThatReadTheirAnswersSlowlyHoldUpNoPlayer)
             .Send(
                 fmt::format("POST /api/master/api/ HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", masters.size(), masters));
     }
-    // The batches are all in before the one that is timed; the files wait for threads that the others hold.
+    // The game has answered every batch before the one that is timed, which then waits for no work of theirs but only
+    // for what their clients leave unread. The files wait for threads that the others hold.
+    const auto answeredMasters = [&] {
+        return std::ranges::count_if(server.Requests(), [](const LoggedRequest& request) {
+            return request.action == "voice/mst" && !request.status.empty();
+        });
+    };
     for (const auto deadline = std::chrono::steady_clock::now() + Patience;
-         server.Count("voice/mst") < 4 * 40 && std::chrono::steady_clock::now() < deadline;)
+         answeredMasters() < 4 * 40 && std::chrono::steady_clock::now() < deadline;)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_EQ(server.Count("voice/mst"), 4 * 40);
+    ASSERT_EQ(answeredMasters(), 4 * 40);
 
     const auto start = std::chrono::steady_clock::now();
     const auto answer =
