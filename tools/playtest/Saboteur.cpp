@@ -65,6 +65,10 @@ const std::vector<Spoiling> FileSpoilings{{"garbage", {}, DamagedFile},
 
 /// A banner that a wrong answer left stays until its list is asked for again, and may be tapped as often.
 constexpr std::size_t TapsOnNonsense = 10;
+/// A play names the presents of its boxes and bonuses, which the animation and the result each look up.
+constexpr std::size_t PresentLookupsOfAPlay = 10;
+/// The present box looks up each present of its list for each of its tabs, and again at each tab that is turned to.
+constexpr std::size_t PresentLookupsOfTheBox = 200;
 
 Lines Repeated(const Lines& lines, std::size_t times)
 {
@@ -88,6 +92,11 @@ const std::pair<std::string_view, Lines> NonsenseLines[] = {
     {"avatar/list", {"The avatar list has the player wear no body"}},
     // An exchange shop whose list reads without the exchange shows no line, and says so each time that it lists them.
     {"exchange/list", Repeated({"ExchangeCd:"}, TapsOnNonsense)},
+    // A play or a present box whose presents read without their codes shows them as nothing, and says so for each.
+    {"minigame/exec", Repeated({"PresentCd:"}, PresentLookupsOfAPlay)},
+    {"present/list", Repeated({"PresentCd:"}, PresentLookupsOfTheBox)},
+    // A character's announcement whose voice reads without its code says so each time that it is shown.
+    {"chara/announce", Repeated({"VoiceCd:"}, TapsOnNonsense)},
 };
 
 /// A master that does not read fails as a refused one does. A user's request has taken effect, so that the server may
