@@ -520,13 +520,20 @@ struct Server::Listener
         });
     }
 
+    /// The pools' threads start with them: a server that fails to start, or throws while it does, must stop them too,
+    /// or their pool waits for them for ever.
+    ~Listener() { Stop(); }
+
     void Stop()
     {
-        stopping = true;
-        gatherer->Stop();
+        if (stopping.exchange(true))
+            return;
+        if (gatherer)
+            gatherer->Stop();
         batches.shutdown();
         pool.shutdown();
-        ::close(http.Listening());
+        if (http.Listening() != INVALID_SOCKET)
+            ::close(http.Listening());
     }
 
     void Answer(const GatheredRequest& request)
@@ -823,10 +830,8 @@ Server::Server(Options options)
     listener->Start();
 }
 
-Server::~Server()
-{
-    listener->Stop();
-}
+// The listener stops its threads as it goes, before the game that they serve.
+Server::~Server() = default;
 
 JsonObject Server::ClientSettings() const
 {

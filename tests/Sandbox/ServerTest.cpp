@@ -5,6 +5,7 @@
 #include "Engine/Data/TemporaryFolder.h"
 #include "sandbox/Commands.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -313,6 +314,45 @@ void LinkPackedContent(const std::filesystem::path& folder)
 {
     for (const auto& entry : std::filesystem::directory_iterator(PackedContent()))
         std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+}
+
+/// What a server on these options throws as it starts: "started" when it starts, and "still starting" when it has done
+/// neither in time. A start that hangs cannot be ended, so the try is left to itself.
+std::string StartError(Options options)
+{
+    auto told = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> error = told->get_future();
+    std::thread([told, options = std::move(options)]() mutable {
+        try
+        {
+            const Server server(std::move(options));
+            told->set_value("started");
+        }
+        catch (const std::exception& failure)
+        {
+            told->set_value(failure.what());
+        }
+    }).detach();
+    return error.wait_for(Patience) == std::future_status::ready ? error.get() : "still starting";
+}
+
+TEST(SandboxServerStart, AServerThatCannotStartFailsAtOnceWithItsError)
+{
+    const Engine::TemporaryFolder empty, withoutMasters;
+    LinkPackedContent(withoutMasters.Path());
+    std::filesystem::remove(withoutMasters.Path() / "masters");
+    const Server running;
+    const int taken = std::stoi(running.Url().substr(running.Url().rfind(':') + 1));
+
+    const struct
+    {
+        Options options;
+        std::string error;
+    } cases[] = {{{.content = empty.Path()}, "manifest.json is missing or is not JSON"},
+                 {{.content = withoutMasters.Path()}, "masters"},
+                 {{.port = taken}, fmt::format("cannot listen on port {}", taken)}};
+    for (const auto& [options, error] : cases)
+        EXPECT_THAT(StartError(options), testing::HasSubstr(error));
 }
 
 TEST(SandboxServerFiles, AFileIsSentFromTheDiskAPieceAtATimeWholeOrInPart)
