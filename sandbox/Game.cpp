@@ -15,16 +15,16 @@ namespace
 /// The client names its device by a GUID in text, of 36 characters.
 constexpr std::size_t LongestIdentity = 36;
 
-bool IsIdentity(std::string_view identity)
-{
-    return !identity.empty() && identity.size() <= LongestIdentity && Unicode::IsValid(identity);
-}
-
 JsonObject Result(const Action& action, JsonObject data)
 {
     return {{"action", action.name}, {"data", std::move(data)}};
 }
 
+}
+
+bool IsIdentity(std::string_view identity)
+{
+    return !identity.empty() && identity.size() <= LongestIdentity && Unicode::IsValid(identity);
 }
 
 std::filesystem::path PackedContent()

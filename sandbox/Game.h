@@ -18,6 +18,9 @@ enum class Preset
 /// Where `./dev pack` leaves the server's content, seen from the running program.
 std::filesystem::path PackedContent();
 
+/// Whether the game takes this as a device's identity rather than refusing the batches that carry it.
+bool IsIdentity(std::string_view identity);
+
 struct Options
 {
     std::filesystem::path content = PackedContent();

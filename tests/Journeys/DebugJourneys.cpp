@@ -1,3 +1,4 @@
+#include "App/Common/Const/SceneConst.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/Debug/CharacterViewerModeController.h"
 #include "App/Debug/DebugModeSceneController.h"
@@ -117,6 +118,29 @@ TEST_F(DebugJourney, ThePanelsShowTheUuidAndTheVersionAndTheTopMenuComesBack)
     player.Settle();
     player.Tap("ChangeVersion");
     player.UntilText("目前的版本: 正式服");
+}
+
+TEST_F(DebugJourney, AUuidThatTheServerTakesForNoDeviceGetsItsNoticeAtTheStart)
+{
+    OpenPanel("Account");
+    const std::string typed(40, 'u');
+    player.Fill("Uuid", typed);
+    player.Tap("ChangeUuid");
+    player.Settle();
+    for (const char* line : {"API Call Error: 9001", "not error recovery", "想定外のエラー発生"})
+        player.AllowError(line);
+
+    player.Restart();
+    player.UntilText("請閱讀以下條款"); // agreed to afresh, with the rest of the local data
+    player.Tap("Center/Positive");
+    player.UntilText("（錯誤代碼：9001）");
+    player.Tap("返回標題");
+    player.Until(SceneConst::Name::TitleScene);
+    const auto requests = server.Requests();
+    const auto start =
+        std::ranges::find(requests | std::views::reverse, "user/gamestart", &Sandbox::LoggedRequest::action);
+    ASSERT_NE(start, requests.rend());
+    EXPECT_EQ(start->identity, typed);
 }
 
 }

@@ -21,6 +21,9 @@ public:
     /// Boots the client on the running engine. A device that has never run before becomes a player of that preset.
     void StartClient(Preset preset, App::Boot::Options options);
 
+    /// Whether the sandbox takes the running client's identity, which the debug page can set to any text. The two
+    /// below throw when it does not.
+    static bool KnowsTheDevice() { return Sandbox::IsIdentity(CurrentIdentity()); }
     /// The state of the running client's player.
     Sandbox::Player Saved() { return World().PlayerOf(CurrentIdentity()); }
     /// Changes that player as a handler would: see sandbox/Economy.h.

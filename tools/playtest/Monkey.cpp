@@ -191,16 +191,19 @@ private:
     }
 
     /// Kills the app wherever it is. A veteran mostly skips the title for some other scene; a new player goes on with
-    /// the first run.
+    /// the first run. A device that the debug page named by what the sandbox refuses has no player to change or to
+    /// open a scene for: the client goes to the title, where it shows the server's refusal.
     void Relaunch()
     {
         saboteur.SetActive(false);
-        server.Edit([](Sandbox::Call& call) { call.player.account.banReason.clear(); });
+        const bool isKnown = LocalServer::KnowsTheDevice();
+        if (isKnown)
+            server.Edit([](Sandbox::Call& call) { call.player.account.banReason.clear(); });
         history.push_back("(relaunch)");
         player.Restart();
         isStaged = isStranded = isSentBack = wasInside = false;
         oldTaps = 0;
-        if (!isNewPlayer && !Chance(TitleVisits))
+        if (!isNewPlayer && !Chance(TitleVisits) && isKnown)
         {
             const Sample& scene = AnyScene();
             history.push_back("open " + scene.name);
@@ -367,7 +370,8 @@ private:
 
     bool IsBanned()
     {
-        return View::Scene() == App::SceneConst::Name::TitleScene && !server.Saved().account.banReason.empty();
+        return View::Scene() == App::SceneConst::Name::TitleScene && LocalServer::KnowsTheDevice() &&
+               !server.Saved().account.banReason.empty();
     }
 
     void CheckErrors()
@@ -375,9 +379,13 @@ private:
         for (const std::vector<std::string> errors = player.Errors(); errorsSeen < errors.size(); ++errorsSeen)
         {
             const std::string& line = errors[errorsSeen];
-            // The crash test screen's buttons fail on purpose.
+            // The crash test screen's buttons fail on purpose. The sandbox rightly refuses what a gallery picture
+            // shows that it never granted, and every batch of a device that the debug page named by what it takes
+            // for no device.
             const bool isOnPurpose = View::Scene() == App::Debug::DebugCrashTestController::SceneName;
-            if (!isOnPurpose && !saboteur.Excuses(line) && !(isStaged && Saboteur::IsAboutRefusal(line)))
+            const bool isRefusedRightly =
+                (isStaged || !LocalServer::KnowsTheDevice()) && Saboteur::IsAboutRefusal(line);
+            if (!isOnPurpose && !isRefusedRightly && !saboteur.Excuses(line))
                 throw Failure(fmt::format("unexpected error: {}\n{}", line, player.Describe()));
         }
     }
