@@ -8,6 +8,7 @@
 #include "Vestra/Story/Corvalis/Models/TicketProgression.h"
 #include "Vestra/User/UserConfig.h"
 #include "tools/playtest/FirstRun.h"
+#include "tools/playtest/View.h"
 
 using namespace App;
 using namespace App::ChangePartner;
@@ -59,6 +60,29 @@ protected:
         return player.Find<ChangePartnerController>()->CharaDetailView();
     }
     std::string Shown() { return Detail()->ActiveChara()->CharaCode; }
+
+    /// Taps a button whose dialog waits for a picture of the lazy loading, leaves the page meanwhile, and taps it
+    /// again on another page once the pictures have come.
+    void LeaveWhileTheButtonWaits(std::string_view button, std::string dialog)
+    {
+        // The pictures come one at a time, so the one held back holds back those of the characters after it.
+        server.Inject(Sandbox::Fault::Stall, "CharaSelection/3/outline/cleared.png");
+        player.LogIn();
+        Navigation::ChangePartner::ChangeScene({.charaCd = "9"});
+        player.Tap(button);
+        player.Wait(1);
+        ASSERT_FALSE(player.CanTap("HeaderBack")) << "It waits behind the loading display.";
+        player.Back();
+        server.ReleaseStalls();
+        player.Settle();
+        EXPECT_EQ(player.Find<ChangePartnerController>()->Panel(),
+                  ChangePartnerController::MainPanelStatus::CharaListArea);
+        player.Tap("Chara");
+        player.Tap("DetailRight"); // Past the partner, who is not to be chosen again.
+        player.Settle();
+        player.Tap(button);
+        player.Until("the dialog", [&dialog] { return Playtest::View::TopDialogKind() == dialog; });
+    }
 };
 
 TEST_F(Partner, ADragOfManyPagesLandsOnACharacterInTheList)
@@ -133,6 +157,16 @@ TEST_F(Partner, AFutureCharacterIsIntroducedBeforeTheConfirmation)
     player.Tap("Center/Positive");
     player.UntilText("確認夥伴");
     EXPECT_EQ(Detail()->CurrentStatus(), CharaDetailViewController::Status::Confirm);
+}
+
+TEST_F(Partner, LeavingAPageThatWaitsForTheRouteClearPictureLeavesNothingCovered)
+{
+    LeaveWhileTheButtonWaits("ClearBonus", "ChangePartnerClearBonusPopupContent");
+}
+
+TEST_F(Partner, LeavingAPageThatWaitsForTheThumbnailToConfirmLeavesNothingCovered)
+{
+    LeaveWhileTheButtonWaits("Choose", "ChangePartnerConfirmModalContent");
 }
 
 TEST_F(Partner, AStorySuspendedTurnsAwayEvenACharacterNamedOnEntry)

@@ -326,6 +326,10 @@ void ChangePartnerController::SetUpHeader(const PanelHeader& panel)
 
 void ChangePartnerController::SetPanel(MainPanelStatus panel)
 {
+    if (panel != MainPanelStatus::CharaDetailArea)
+        charaDetailView->OnLeavePage();
+    if (panel != MainPanelStatus::FutureCharaDetailArea)
+        futureCharaDetailView->OnLeavePage();
     mainPanelToggle->SetIndex(static_cast<int>(panel));
 }
 

@@ -235,9 +235,7 @@ void CharaDetailViewController::ShowPrologueInductionModal(int storySeason)
 Routine CharaDetailViewController::ShowConfirmModal()
 {
     const CharaPtr chara = activeCharaModel;
-    if (!chara->IsLoadedCharaSelectResource())
-        commonUIManager->ShowLoadingDisplay();
-    co_await Until([chara] { return chara->IsLoadedCharaSelectResource(); });
+    co_await WaitBehindLoadingDisplay(PictureWait::Confirm, [chara] { return chara->IsLoadedCharaSelectResource(); });
 
     confirmModal->SetupBegin(*chara, isInTutorial);
     confirmModal->SetupViewContent(*chara, isInTutorial);
@@ -374,6 +372,36 @@ void CharaDetailViewController::ShowTutorialComplete()
     commonUIManager->InputOK();
 }
 
+// Waits for pictures
+
+Routine CharaDetailViewController::WaitBehindLoadingDisplay(PictureWait wait, std::function<bool()> isLoaded)
+{
+    if (!isLoaded())
+    {
+        commonUIManager->ShowLoadingDisplay();
+        pictureWait = wait;
+    }
+    co_await Until(std::move(isLoaded));
+    pictureWait = PictureWait::None;
+}
+
+void CharaDetailViewController::OnLeavePage()
+{
+    // The back key still leaves a page that waits behind the loading display.
+    switch (std::exchange(pictureWait, PictureWait::None))
+    {
+    case PictureWait::None: return;
+    case PictureWait::Confirm:
+        currentStatus = Status::Main;
+        SubscribeNextClick(changeCharaButton, &CharaDetailViewController::OnTouchEndConfirmButton);
+        break;
+    case PictureWait::ClearBonus:
+        SubscribeNextClick(clearBonusButton, &CharaDetailViewController::OnTouchEndClearBonusButton);
+        break;
+    }
+    commonUIManager->HideLoadingDisplay();
+}
+
 // The other two buttons
 
 void CharaDetailViewController::OnTouchEndClearBonusButton()
@@ -389,9 +417,7 @@ void CharaDetailViewController::OnTouchEndClearBonusButton()
 Routine CharaDetailViewController::ShowClearBonusModal()
 {
     const CharaPtr chara = activeCharaModel;
-    if (!chara->IsLoadedClearBonusResource())
-        commonUIManager->ShowLoadingDisplay();
-    co_await Until([chara] { return chara->IsLoadedClearBonusResource(); });
+    co_await WaitBehindLoadingDisplay(PictureWait::ClearBonus, [chara] { return chara->IsLoadedClearBonusResource(); });
     clearBonusPopup->Show(
         *chara, chara->StoryOutline,
         {chara->ClearAFlg, chara->MaxAFlg, chara->ClearBFlg, chara->MaxBFlg, chara->ClearAllFlg, chara->MaxAllFlg});

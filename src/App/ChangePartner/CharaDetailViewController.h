@@ -96,6 +96,8 @@ public:
     void OnTouchEndVoiceIcon(int index) { PlayVoice(index, true); }
     void LoadData();
     void OnChangeStoryType();
+    /// The scene hides the page, which stops a wait for a picture: the cover goes, and the button answers again.
+    void OnLeavePage();
 
     /// Called by the confirm dialog's answers.
     void CharaChagneRequest(int resetFlag);
@@ -130,6 +132,15 @@ protected:
     void OnArrived() override;
 
 private:
+    /// A button's action that waits behind the loading display for a picture of the lazy loading.
+    enum class PictureWait
+    {
+        None,
+        Confirm,
+        ClearBonus
+    };
+
+    Routine WaitBehindLoadingDisplay(PictureWait wait, std::function<bool()> isLoaded);
     void SubscribeNextClick(const Ref<CommonButton>& button, void (CharaDetailViewController::*handler)());
     void OnTouchEndConfirmButton();
     void OnTouchEndClearBonusButton();
@@ -155,6 +166,7 @@ private:
     Inject<Common::Manager::LocalNotificationManager> localNotificationManager;
 
     Status currentStatus = Status::Init;
+    PictureWait pictureWait = PictureWait::None;
     bool isSetData = false;
     bool isInTutorial = false;
     Api::UserStatus userStatus;
