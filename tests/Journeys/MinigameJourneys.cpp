@@ -15,6 +15,7 @@
 #include "App/Navigation/CollectEvent.h"
 #include "App/Navigation/Minigame.h"
 #include "Engine/Data/Preferences.h"
+#include "Engine/Render/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
@@ -556,6 +557,45 @@ TEST_F(MinigameJourney, AnUnskippedPlaySoundsItsClipsAndSpeaksForEachCardAndTheB
     player.Tap("TapArea");
     playUntil("the boxes", Status::PresentSelectWait);
     EXPECT_TRUE(spokenIn.contains(Status::Present)) << "the leader speaks as the boxes come in";
+}
+
+/// How opaque an object is drawn: its own alpha under every fade above it.
+float DrawnAlpha(const RawImage& image)
+{
+    float alpha = image.Alpha();
+    for (Ref<SceneObject> object = image.Owner(); object; object = object->Parent())
+        if (const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>())
+            alpha *= group->Alpha();
+    return alpha;
+}
+
+TEST_F(MinigameJourney, TheCardsPlaceCoversTheStreetWholeHoweverTheRevealIsSkipped)
+{
+    using Status = MinigameAnimationSceneController::PlayStatus;
+    // Frames after the play's scene appears at which the skip is tapped; none plays the reveal through.
+    for (const std::optional<int> skipAfter :
+         {std::optional<int>(), std::optional(1), std::optional(40), std::optional(100), std::optional(130)})
+    {
+        SCOPED_TRACE(skipAfter ? std::to_string(*skipAfter) : "unskipped");
+        player.Open(Name::MinigameTopScene);
+        player.Tap("OnePlay");
+        player.Until(Name::MinigameAnimationScene);
+        const auto scene = player.Find<MinigameAnimationSceneController>();
+        if (skipAfter)
+        {
+            player.UntilControl("Skip");
+            player.Step(*skipAfter);
+            if (player.CanTap("Skip"))
+                player.Tap("Skip");
+        }
+        player.Until("the last card", [&] { return scene->Status() == Status::CardWait; });
+        player.Step(40);
+        ASSERT_EQ(scene->cardEffectBackgrounds.size(), 1U);
+        EXPECT_TRUE(scene->cardEffectBackgrounds[0]->Owner()->IsActiveInHierarchy());
+        EXPECT_FLOAT_EQ(DrawnAlpha(*scene->cardEffectBackgrounds[0]), 1);
+        player.Tap("TapArea");
+        player.UntilControl("BoxLeft");
+    }
 }
 
 TEST_F(MinigameJourney, ASkippedPlayKeepsTheCardsSilent)

@@ -59,7 +59,11 @@ Node CardEffect(Self& c)
         Effect(c.finalCardAnimation, std::move(land),
                Stack(RawPicture().Size(CardSize * 1.15f).Anchor(Corner::Center).Name("Final").Into(c.finalCardImage)))
             .Name("FinalClip");
-    return Stack(Cover(c.cardEffectBackgrounds).Alpha(0.6f), card, final).Name("Cards").Hidden().Into(c.cardRoot);
+    // The cards' own place comes in over the street as they begin, and covers it whole.
+    Clip enter = Clip("Enter", 0.5f).Track("", Property::Alpha, {{0, 0}, {0.5f, 1}});
+    const Node background =
+        Effect(c.cardEffectBackgroundAnimation, std::move(enter), Cover(c.cardEffectBackgrounds)).Name("CardsPlace");
+    return Stack(background, card, final).Name("Cards").Hidden().Into(c.cardRoot);
 }
 
 Node BoxLayout(MinigameBonusBox& c)

@@ -239,6 +239,7 @@ void Self::StartCards()
 {
     playIndex = PlayStatus::Card;
     cardRoot->SetActive(true);
+    cardEffectBackgroundAnimation->PlayDefault();
     cardAnimationIndex = 0;
     if (deckCardAnimationList.size() <= 1)
     {
@@ -337,6 +338,9 @@ void Self::OnSkip()
         gardenRoot->SetActive(false);
         cardAnimation->Owner()->SetActive(false);
         cardRoot->SetActive(true);
+        // Whether the cards' place had begun to come in or not, the skip shows it whole.
+        cardEffectBackgroundAnimation->PlayDefault();
+        cardEffectBackgroundAnimation->Seek(AnimtionEndFrame);
         FinalCard();
     }
     else if (playIndex == PlayStatus::Present)

@@ -135,6 +135,7 @@ public:
     Ref<Animator> finalCardAnimation;
     Ref<RawImage> finalCardImage;
     std::vector<Ref<RawImage>> cardEffectBackgrounds;
+    Ref<Animator> cardEffectBackgroundAnimation;
     Ref<SceneObject> presentRoot;
     Ref<Animator> presentAnimation;
     Ref<Animator> presentTapDeleteAnimation;

@@ -112,6 +112,15 @@ const SampleList samples{
              player.Settle();
          }),
     Shot(SceneConst::Name::MinigameAnimationScene, [](Player& player) { Play(player, "Boxes"); }),
+    // The last card, played through unskipped, on the cards' own place.
+    Shot("MinigameCardReveal",
+         [](Player& player) {
+             player.Open(SceneConst::Name::MinigameTopScene);
+             player.Tap("OnePlay");
+             player.Until(SceneConst::Name::MinigameAnimationScene);
+             player.UntilControl("TapArea");
+             player.Settle();
+         }),
     Shot(SceneConst::Name::MinigameResultScene, [](Player& player) { Play(player, "Result"); }),
     Shot("MinigameBonusPopup",
          [](Player& player) {
