@@ -10,6 +10,7 @@
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
 #include "App/CommonUI/Theme/Style.h"
 #include "App/Navigation/CollectEvent.h"
+#include "Engine/Render/Picking.h"
 #include "Engine/UI/Node.h"
 #include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
@@ -518,6 +519,26 @@ TEST_P(GiveGrid, KeepsItsCellsFramesApart)
                                         frames[other].y - a.Max().y, a.y - frames[other].Max().y});
             EXPECT_GE(gap, CommonUI::Theme::Space::S) << "cells " << one << " and " << other;
         }
+}
+
+/// A chosen cell still tells whom it names, and the slider's number is on view without scrolling.
+TEST_P(GiveGrid, KeepsAChosenCellReadableAndTheSlidersNumberOnView)
+{
+    Playtest::AllSamples().at(GetParam()).Show(player);
+    player.Tap("Chara[1]");
+    player.Tap("Plus");
+    player.Settle();
+    EXPECT_THAT(Playtest::View::CoveredContent(), testing::IsEmpty());
+    const auto grids = player.FindShown<CommonUI::CollectEvent::CollectEventSelectCharaModalContent>();
+    ASSERT_EQ(grids.size(), 1U);
+    EXPECT_EQ(grids[0]->NumText->GetText(), "2");
+    const auto placements = Picking::All();
+    const auto number = std::ranges::find(placements, grids[0]->NumText->Owner(),
+                                          [](const Placement& placement) { return placement.drawable->Owner(); });
+    ASSERT_NE(number, placements.end());
+    const Rect whole = grids[0]->NumText->Owner()->WorldBounds();
+    EXPECT_NEAR(number->visibleRect.height, whole.height, 0.5f) << "the number is scrolled or cut out of view";
+    EXPECT_GT(number->alpha, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GiveGrid,

@@ -46,6 +46,7 @@ TEST_P(Gallery, ShowsWithoutErrors)
         return std::ranges::find(FadedOnPurpose, text) != std::end(FadedOnPurpose);
     });
     EXPECT_THAT(faint, testing::IsEmpty()) << "too near the colour of their panels";
+    EXPECT_THAT(View::CoveredContent(), testing::IsEmpty()) << "hidden by a panel of their own control";
     const std::vector<std::string> shown = View::DialogKinds();
     for (const std::string& kind : shown)
         EXPECT_TRUE(FindDialog(kind)) << kind << " is missing from the table of dialogs";

@@ -14,6 +14,7 @@
 #include "Engine/Text/TextLayout.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RawImage.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Text.h"
 #include "Vestra/CommonUI/ICommonModalController.h"
@@ -349,6 +350,58 @@ std::string TopDialogKind()
             top = frame;
     }
     return top ? KindOf(top) : "";
+}
+
+namespace
+{
+
+bool LiesWithin(const SceneObject& object, const SceneObject& ancestor)
+{
+    for (Ref<SceneObject> at = &const_cast<SceneObject&>(object); at; at = at->Parent())
+        if (at.Get() == &ancestor)
+            return true;
+    return false;
+}
+
+/// Whether the placement is one of the theme's panels drawn whole, which hides what lies behind it.
+bool IsOpaquePanel(const Placement& placement)
+{
+    const Ref<Image> image = placement.drawable.As<Image>();
+    const SpritePtr sprite = image ? image->ShownSprite() : nullptr;
+    return sprite && placement.alpha >= 1 &&
+           std::ranges::find(PanelTones, std::string_view(sprite->name), &PanelTone::first) != std::end(PanelTones);
+}
+
+}
+
+std::vector<std::string> CoveredContent()
+{
+    std::vector<std::string> covered;
+    const std::vector<Placement> placements = Picking::All();
+    for (std::size_t i = 0; i < placements.size(); ++i)
+    {
+        const Placement& content = placements[i];
+        const Ref<Text> text = content.drawable.As<Text>();
+        const Ref<RawImage> picture = content.drawable.As<RawImage>();
+        if (content.alpha <= 0 || !(text ? !text->PlainText().empty() : picture && picture->GetTexture()))
+            continue;
+        const Ref<Selectable> control = content.drawable->Owner()->GetComponentInParent<Selectable>();
+        if (!control)
+            continue;
+        const Vec2 middle = content.visibleRect.Center();
+        for (std::size_t front = 0; front < i; ++front)
+        {
+            const Placement& over = placements[front];
+            if (IsOpaquePanel(over) && over.visibleRect.Contains(middle) &&
+                LiesWithin(*over.drawable->Owner(), *control->Owner()))
+            {
+                covered.push_back(control->Owner()->Path() + ": " +
+                                  (text ? text->PlainText() : "picture " + content.drawable->Owner()->Name()));
+                break;
+            }
+        }
+    }
+    return covered;
 }
 
 Vec2 FlipY(Vec2 point)

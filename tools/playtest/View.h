@@ -44,6 +44,9 @@ std::vector<std::string> OverflowingLabels();
 /// Those shown on one of the theme's panels in a colour too near the panel's own to be read: under 3 to 1, the least
 /// that large text may have.
 std::vector<std::string> FaintTexts();
+/// The texts and pictures of a control that one of the theme's panels of the same control is drawn over, each after
+/// its control's path: a chosen cell whose highlight hides what the cell tells, say.
+std::vector<std::string> CoveredContent();
 /// The paths of the open dialogs and popups.
 std::vector<std::string> Dialogs();
 /// What each open dialog or popup shows, in the order they opened: the type of the first of the game's own components

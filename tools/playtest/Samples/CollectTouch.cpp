@@ -158,6 +158,15 @@ const SampleList samples{
              player.UntilControl("Chara");
              player.Settle();
          }),
+    // A man chosen: his cell keeps his portrait and count on its highlight, and the slider its number.
+    Shot("CollectEventContributeGiveChosen",
+         [](Player& player) {
+             OpenContributeHome(player);
+             player.Tap("UseItem");
+             player.Tap("Chara[1]");
+             player.Tap("Plus");
+             player.Settle();
+         }),
     Shot("CollectEventSelectCharaConfirm",
          [](Player& player) {
              OpenVoteDialog(player);

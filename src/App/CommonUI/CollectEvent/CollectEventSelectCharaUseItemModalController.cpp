@@ -54,6 +54,7 @@ void CollectEventSelectCharaButtonCell::SetSelected(bool selected)
 {
     checkButton->SetIsSelected(selected);
     picker->SetIsSelected(selected);
+    checkMark->SetActive(selected);
 }
 
 void CollectEventSelectCharaCompleteItemFaceView::Setup(TexturePtr thumbnail, std::optional<Api::VoiceMst::Voice> line,

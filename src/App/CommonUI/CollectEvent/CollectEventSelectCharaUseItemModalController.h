@@ -32,6 +32,8 @@ public:
     Ref<CommonText> countText;
     Ref<CommonButton> checkButton;
     Ref<PickerContainerController> picker;
+    /// Over the portrait, which the picker's backing lies beneath.
+    Ref<SceneObject> checkMark;
     int Index = 0;
 };
 

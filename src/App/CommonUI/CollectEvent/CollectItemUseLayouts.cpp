@@ -56,16 +56,17 @@ Node CellLayout(CollectEventSelectCharaButtonCell& c, float size)
 {
     const Node picture =
         RawPicture().With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); }).Into(c.thumbnailImage);
-    // The picker shows one object when chosen: the highlight with its check mark, over the picture.
-    const Node mark = Glyph("glyph_check", 36, Palette::Rose).Anchor(Corner::TopRight, {8, 8});
-    const Node on = Stack(Panel(PanelKind::Selected).Fill(), mark).Fill().Hidden();
+    // Chosen, the cell's backing turns rose beneath its portrait, name and count, and a check mark sits on the
+    // portrait's corner; nothing covers what the cell tells.
+    const Node on = Panel(PanelKind::Selected).Fill().Hidden();
     const Node off = Panel(PanelKind::Cell).Fill();
+    const Node mark = Picture("common_check_on").Size(44).Anchor(Corner::TopRight, {-12, -12}).Hidden();
     const Node face =
-        Stack(off,
+        Stack(off, on,
               Column({.spacing = Space::XS, .padding = Space::XS}, picture.Grow(),
                      Caption({}, {.align = TextAnchor::MiddleCenter, .singleLine = true}).Into(c.descriptionText),
                      Value({}, {.align = TextAnchor::MiddleCenter}).Into(c.countText)),
-              on);
+              mark.Into(c.checkMark));
     const Node cell =
         Tappable(Stack(face.Fill(CellFrameInset))).Size(size * 0.7f, size).Name("Chara").Into(c.checkButton);
     cell.With<PickerContainerController>([&](PickerContainerController& picker) {
@@ -92,10 +93,12 @@ Node GridLayout(CollectEventSelectCharaModalContent& c)
                           .Add(Build(NormalCell).Hidden().Into(c.SelectCharaButtonCell),
                                Build(LargeCell).Hidden().Into(c.SelectCharaButtonLargeCell));
     grid.Into(c.SelectCharaContentRootRect);
-    return DialogContent(Paragraph({}, {.align = TextAnchor::MiddleCenter}).Into(c.MessageText), grid,
-                         Caption({}, {.align = TextAnchor::MiddleCenter}).Into(c.NumDescriptionText),
-                         SliderRow(c.MinusButton, c.SliderNum, c.PlusButton),
-                         Row({.justify = Justify::Center}, Value({}, {.size = TypeSize::Heading}).Into(c.NumText)));
+    // The number stands beside what it counts, above the slider, where no grid of cells can push it out of sight.
+    const Node number = Row({.spacing = Space::S, .justify = Justify::Center},
+                            Caption({}, {.color = Palette::Muted}).Into(c.NumDescriptionText),
+                            Value({}, {.size = TypeSize::Heading}).Name("UnitCount").Into(c.NumText));
+    return DialogContent(Paragraph({}, {.align = TextAnchor::MiddleCenter}).Into(c.MessageText), grid, number,
+                         SliderRow(c.MinusButton, c.SliderNum, c.PlusButton));
 }
 
 Node SelectConfirmLayout(CollectEventSelectCharaConfirmItemModalContent& c)
