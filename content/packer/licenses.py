@@ -256,10 +256,33 @@ def _fields(stanza):
     return fields
 
 
+# A line that opens a copyright notice, and a notice's line that its next line goes on: one that ends with "by", a comma
+# or "and", before the holder or the rest of the holders.
+NOTICE = re.compile(r"^\s*(?:Portions\s+)?(?:Copyright\s*(?:\(C\)|©|\d)|\(C\)|©)", re.I)
+UNFINISHED = re.compile(r"(?:\bby|\band|,)$", re.I)
+MID_SENTENCE = re.compile(r"[a-z]\s*$")
+
+
 def _free_form(text):
     """An older file in free form: its copyright notices, and the whole of it as the licence."""
-    notices = re.findall(r"^\s*((?:Copyright\s*(?:\(C\)|©|\d)|\(C\)|©).*)$", text, re.M | re.I)
-    return list(dict.fromkeys(each.strip() for each in notices)), {"": _paragraphs(text)}
+    return list(dict.fromkeys(_notices(text.splitlines()))), {"": _paragraphs(text)}
+
+
+def _notices(lines):
+    """Each copyright notice, with the lines that go on with it: those after an unfinished line, and those indented
+    further than the notice, up to a blank line or the next notice."""
+    notices, notice, start, unfinished = [], None, 0, False
+    for line in lines:
+        indent = len(line) - len(line.lstrip())
+        if NOTICE.match(line):
+            notice, start = [line], indent
+            notices.append(notice)
+        elif notice and line.strip() and (unfinished or indent > start):
+            notice.append(line)
+        else:
+            notice = None
+        unfinished = notice is not None and bool(UNFINISHED.search(line.rstrip()))
+    return [_flowed(each) for each in notices]
 
 
 @dataclass(frozen=True)
@@ -296,19 +319,36 @@ def _paragraph(text):
     if all(line.lstrip().startswith(">") for line in lines):
         return Paragraph("quote", (_flowed(re.sub(r"^\s*>\s?", "", line) for line in lines),))
     if len(lines) > 1 and all(len(line.strip()) < SHORT_LINE for line in lines):
-        return Paragraph("rows", tuple(_flowed([line]) for line in lines))
+        return Paragraph("rows", tuple(_flowed(each) for each in _short_rows(lines)))
     rows = _rows(lines)
     return Paragraph("rows", rows) if len(rows) > 1 else Paragraph("prose", rows)
 
 
+def _short_rows(lines):
+    """A row for each line, but that an unfinished notice takes the line after it, its holder."""
+    rows = []
+    for line in lines:
+        if rows and NOTICE.match(rows[-1][0]) and UNFINISHED.search(rows[-1][-1].rstrip()):
+            rows[-1].append(line)
+        else:
+            rows.append([line])
+    return rows
+
+
 def _rows(lines):
-    """Prose wraps its lines; an item or a header starts a row, which its lines indented further continue, as does a
-    line back at the row's indent after them."""
+    """Prose wraps its lines; an item, a header or a copyright notice starts a row, which its lines indented further
+    continue, as does a line back at the row's indent after them. A notice goes on only where it is unfinished or
+    indented: the line after a whole one starts a row of its own."""
     rows, start, previous = [], 0, 0
     for line in lines:
         indent = len(line) - len(line.lstrip())
         item = ITEM.match(line) and CLAUSE_END.search(rows[-1][-1] if rows else ".")
-        if not rows or item or HEADER.match(line) or (indent <= start < previous):
+        after_notice = (
+            rows and NOTICE.match(rows[-1][0]) and indent <= start and not UNFINISHED.search(rows[-1][-1].rstrip())
+        )
+        # A notice within a sentence ("... the software is / Copyright (c) 2001 ...") goes on with it.
+        notice = NOTICE.match(line) and (not rows or NOTICE.match(rows[-1][0]) or not MID_SENTENCE.search(rows[-1][-1]))
+        if not rows or item or HEADER.match(line) or notice or after_notice or (indent <= start < previous):
             rows.append([])
             start = indent
         rows[-1].append(line)

@@ -511,6 +511,53 @@ License: Sample
             ],
         )
 
+    def test_a_licence_page_keeps_each_copyright_notice_whole_and_on_a_line_of_its_own(self):
+        copyright_file = """This package was put together from the sources.
+
+Copyright 1985, 1990, 1991 by
+Digital Equipment Corporation
+
+Portions Copyright 1990, 1991 by Tektronix, Inc.
+
+Copyright 1993 by Digital Equipment Corporation, Maynard, Massachusetts,
+Copyright 1994 by Sony Corporation
+Copyright 1990, 1991 by OMRON Corporation, NTT Software Corporation,
+                     and Nippon Telegraph and Telephone Corporation
+
+Permission to use this software is granted, and the software is
+Copyright (c) 2001 A. Writer, who asks nothing for it.
+"""
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "copyright"
+            path.write_text(copyright_file, encoding="utf-8")
+            body = library_body("Sample", path, ["libsample0"])
+        notices = re.search(r"<ul>\n(.*)\n</ul>", body, re.S).group(1).split("\n")
+        self.assertEqual(
+            notices,
+            [
+                "<li>Copyright 1985, 1990, 1991 by Digital Equipment Corporation</li>",
+                "<li>Portions Copyright 1990, 1991 by Tektronix, Inc.</li>",
+                "<li>Copyright 1993 by Digital Equipment Corporation, Maynard, Massachusetts,</li>",
+                "<li>Copyright 1994 by Sony Corporation</li>",
+                "<li>Copyright 1990, 1991 by OMRON Corporation, NTT Software Corporation,"
+                " and Nippon Telegraph and Telephone Corporation</li>",
+                "<li>Copyright (c) 2001 A. Writer, who asks nothing for it.</li>",
+            ],
+        )
+        paragraphs = re.findall(r"<p>.*", body)[2:]
+        self.assertEqual(
+            paragraphs,
+            [
+                "<p>Copyright 1985, 1990, 1991 by Digital Equipment Corporation</p>",
+                "<p>Portions Copyright 1990, 1991 by Tektronix, Inc.</p>",
+                "<p>Copyright 1993 by Digital Equipment Corporation, Maynard, Massachusetts,"
+                "<br>Copyright 1994 by Sony Corporation<br>Copyright 1990, 1991 by OMRON Corporation, NTT Software"
+                " Corporation, and Nippon Telegraph and Telephone Corporation</p>",
+                "<p>Permission to use this software is granted, and the software is Copyright (c) 2001 A. Writer, who"
+                " asks nothing for it.</p>",
+            ],
+        )
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -9,6 +9,7 @@
 #include "Support/UiTest.h"
 
 #include <gmock/gmock.h>
+#include <regex>
 
 using namespace Platform;
 using testing::ElementsAre;
@@ -149,6 +150,18 @@ TEST_F(DesktopWebViewTest, BreaksAWordTooLongForItsLineAndKeepsShorterOnesWhole)
     EXPECT_THAT(lines, testing::Each(testing::SizeIs(testing::Lt(address.size() / 2))));
     EXPECT_EQ(Strings::Join(lines, ""), "Message-ID: <" + address + ">Subject: licence");
     EXPECT_EQ(lines.back(), "Subject: licence");
+}
+
+TEST_F(DesktopWebViewTest, BreaksAListOfYearsAfterItsPunctuationAndNeverWithinAYear)
+{
+    const std::string years = "1985,1986,1987,1988,1989,1990-1992,1999,2000,2004,2009,2010";
+    Serve("/page", "<body style='margin: 0; font-size: 20px'>Copyright " + years + " Oracle</body>");
+    Open("/page");
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GT(lines.size(), 2U);
+    const std::string joined = Strings::Join(lines, "|");
+    EXPECT_FALSE(std::regex_search(joined, std::regex(R"(\d\|\d)"))) << joined;
+    EXPECT_EQ(Strings::Replace(Strings::Join(lines, ""), " ", ""), "Copyright" + years + "Oracle");
 }
 
 TEST_F(DesktopWebViewTest, ADragScrollsThePageAndFollowsNoLink)

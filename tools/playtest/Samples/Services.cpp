@@ -66,6 +66,8 @@ const SampleList samples{
          }),
     // A quoted mail among the licence texts, with an identifier longer than a line.
     Shot("LicencePageMail", ShowLicence("ogg", "Ogg", 1)),
+    // Copyright notices each on a line of their own, a holder on the line after its years, and long lists of years.
+    Shot("LicencePageNotices", ShowLicence("xlib", "Xlib", 5)),
     Shot("NewsPopup", TapAtHome({"MYPAGE_BUTTON_NOTICE"})),
     Shot("NewsArticleDialog",
          [](Player& player) {

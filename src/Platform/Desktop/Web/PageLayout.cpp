@@ -183,9 +183,25 @@ private:
         }
     }
 
-    /// A word wider than half a line, as an address or a mail's identifier may be, would run past the edge, and no
-    /// rule of the page breaks it: it may break between any two of its letters.
+    /// A word wider than half a line, as an address, a mail's identifier or a list of years may be, would run past the
+    /// edge, and no rule of the page breaks it: it breaks after its punctuation, so that a year or a name stays whole,
+    /// and a piece still that wide between any two of its letters.
     void AddWord(const std::string& word, const std::function<void(const char*)>& onWord)
+    {
+        if (!IsLong(word))
+            return onWord(word.c_str());
+        constexpr std::string_view BreaksAfter = ",-/.;:_&?=@+";
+        std::size_t begin = 0;
+        for (std::size_t end = 0; end < word.size(); ++end)
+        {
+            if (BreaksAfter.find(word[end]) != std::string_view::npos || end + 1 == word.size())
+                AddLetters(word.substr(begin, end + 1 - begin), onWord);
+            if (BreaksAfter.find(word[end]) != std::string_view::npos)
+                begin = end + 1;
+        }
+    }
+
+    void AddLetters(const std::string& word, const std::function<void(const char*)>& onWord)
     {
         if (!IsLong(word))
             return onWord(word.c_str());
