@@ -126,7 +126,8 @@ void DressVeteran(Call& call)
     wear("mav_scarf_01", true);
     wear("pav_coat_01", true);
     place("rav_table_01", 200, 560, 100);
-    place("rav_plant_01", -290, 600, 150);
+    // At the sill's end, where the post office cat sleeps beside it.
+    place("rav_plant_01", -330, 600, 150);
     player.outfits.push_back({.id = player.NewSerial(), .no = 1, .name = "海邊的午後", .charaCd = "1"});
     for (auto* list : {&player.initialOutfits, &player.avatars})
         for (const Avatar& avatar : *list)

@@ -2,6 +2,8 @@
 
 import random
 
+from .cat import cat
+from .face import EXPRESSIONS
 from .outdoors import HEIGHT, LAMP, WIDTH, Light, blossoms, foliage, harbour
 
 from .svg import (
@@ -66,6 +68,17 @@ def _window(light, x, width):
         + path(outline, "none", stroke="#f6ecdc", stroke_width=22)
         + rect(x - 30, 778, width + 60, 22, "#eadcc6", rx=4)
     )
+
+
+# The post office cat, asleep on the room's sill: a story stands it among the people instead.
+CAT_SCALE = 0.21
+
+
+def _sleeping_cat(x, sill):
+    """The cat on a few letters not yet sent, its paws on the sill at `sill`."""
+    letters = envelope(x - 6, sill - 4, 0.8, -6) + envelope(x + 14, sill - 10, 0.7, 8, "#f6dcd8")
+    shadow = glow(x, sill - 2, 120, 16, "#2a1730", 0.35)
+    return shadow + letters + placed(cat(EXPRESSIONS["no"], 0), x, sill - 952 * CAT_SCALE - 12, CAT_SCALE)
 
 
 def _pendant(x, y, colour):
@@ -281,6 +294,7 @@ def post(light, room=False):
             clock,
             _cabinet(580, 300, 450, 900, 100, lambda *shelf: _pigeonholes(*shelf, dice)),
             _vase(140, 780, dice),
+            _sleeping_cat(300, 778) if room else "",
             glow(140, 1222, 170, 30, "#2a1730", 0.6),
             parcels,
             _counter(380 + counter, 960, 720, "#4f806c"),
