@@ -323,10 +323,28 @@ def _stills(world):
     return files
 
 
+# Where each chapter of the prologue is read, in their order: its end card's picture. The end card counts a chapter
+# by the tutorial's step that reading it reaches, 1000 for the first, and shows the prologue's end as its tenth.
+PROLOGUE_PLACES = (
+    "post_day", "garden_day", "street_day", "beach_day", "cafe_day",
+    "bookshop_day", "harbour_day", "post_night", "harbour_dusk", "lighthouse_dusk",
+)  # fmt: skip
+PROLOGUE_FIRST_PICTURE = 1000
+
+
+def _prologue_endings(world):
+    chapters = [each for each in world.chapters.values() if each.kind == "prologue"]
+    if len(chapters) != len(PROLOGUE_PLACES):
+        raise ContentError(f"the prologue has {len(chapters)} chapters, but its end cards count {len(PROLOGUE_PLACES)}")
+    return {
+        PROLOGUE_FIRST_PICTURE + index: png(compose.scenery(f"bg_{place}", 600, 600))
+        for index, place in enumerate(PROLOGUE_PLACES)
+    }
+
+
 def _characters(world):
     files = {}
-    prologue = {1000: "post_day", 1001: "lighthouse_dusk", 1009: "lighthouse_dusk"}
-    endings = {number: png(compose.scenery(f"bg_{place}", 600, 600)) for number, place in prologue.items()}
+    endings = _prologue_endings(world)
     for code, each in world.cast.items():
         face, named_face = png(compose.face_icon(each, 180)), png(compose.face_icon(each, 180, named=True))
         bust, named_bust = png(compose.bust(each, 240, 340)), png(compose.bust(each, 240, 340, named=True))

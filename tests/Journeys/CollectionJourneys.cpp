@@ -232,7 +232,7 @@ TEST_F(Journey, TheCardGalleryReportsTheOwnedCardsSeenAndOpensOne)
 TEST_F(Journey, ASavedStoryIsReadAgainAndReportedWithItsCompletion)
 {
     player.Open(SceneConst::Name::CollectionSavedStoryScene);
-    EXPECT_TRUE(player.Sees("2/2")) << "the common entry's two prologues";
+    EXPECT_TRUE(player.Sees("10/10")) << "the common entry's ten prologues";
     player.Tap("Story_prologue_1/Read");
     ReadToEnd(player);
     player.UntilControl("Next");

@@ -185,7 +185,7 @@ const std::vector<SceneRoad>& Roads()
         {Name::AccountBindScene, Taps({"HeaderMenu", "ConfigHelp", "遊戲說明", "更換裝置", "綁定帳號"}),
          "綁定帳號之後"},
         {Name::TakeOverScene, Taps({"HeaderMenu", "ConfigHelp", "遊戲說明", "更換裝置", "輸入繼承資料"}), "繼承"},
-        {Name::SimpleStoryPlayerScene, Taps({"FooterEvent", "EventTop/Banner[1]"}), "照著信封上的名字"},
+        {Name::SimpleStoryPlayerScene, Taps({"FooterEvent", "EventTop/Banner[1]"}), "排在櫃檯上"},
         {Name::CollectionStillScene, Taps({"FooterCollection", "Chara1", "插圖"}), "0/3"},
         {Name::CollectionCardScene, Taps({"FooterCollection", "Chara1", "卡片"}), "2/4"},
         {Name::CollectionLetterScene, Taps({"FooterCollection", "Chara1", "信件"}), "這裡還沒有信"},

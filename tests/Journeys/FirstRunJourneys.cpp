@@ -98,9 +98,7 @@ TEST_F(FirstRun, LeadsThroughThePrologueToTheFirstPartner)
     EXPECT_EQ(server.Saved().nickname, "海棠");
 
     player.Tap("開始閱讀");
-    ReadToEnd(player);
-    player.Tap("Next");
-    ReadToEnd(player);
+    ReadThePrologue(player);
     player.Tap("ChoosePartner");
 
     player.Until(Name::ChangePartnerScene);

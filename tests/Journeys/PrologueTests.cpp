@@ -38,13 +38,18 @@ protected:
     }
 };
 
-TEST_F(Prologue, IsReadChapterByChapter)
+TEST_F(Prologue, IsReadChapterByChapterEachEndCardNamingTheChapterJustRead)
 {
+    constexpr int Chapters = 10;
     player.Tap("開始閱讀");
-    ReadToEnd(player);
-    player.UntilText("讀完了序章 第1章");
-    player.Tap("Next");
-    ReadToEnd(player);
+    for (int chapter = 1; chapter <= Chapters; ++chapter)
+    {
+        ReadToEnd(player);
+        player.UntilText(fmt::format("讀完了序章 第{}章", chapter));
+        EXPECT_TRUE(player.Sees(fmt::format("第{}章", chapter)));
+        if (chapter < Chapters)
+            player.Tap("Next");
+    }
     player.Tap("ChoosePartner");
     ExpectToLeaveWith(Sandbox::Tutorial::PrologueEnd);
 }

@@ -159,9 +159,7 @@ protected:
     {
         UntilDownloaded(*player);
         Tap({"Next", "Center/Positive", "Right/Positive", "開始故事", "開始閱讀"});
-        ReadToEnd(*player);
-        player->Tap("Next");
-        ReadToEnd(*player);
+        ReadThePrologue(*player);
         player->Tap("ChoosePartner");
         player->Settle();
     }

@@ -68,9 +68,14 @@ TEST_F(SandboxGame, ANewPlayerIsLedThroughThePrologue)
     EXPECT_EQ(Do("user/gamestart")["init_user_flg"], 0);
     EXPECT_EQ(StatusOf("story/completeticket", {{"ticket_cd", "prologue_2_1"}}), "0601");
 
-    EXPECT_EQ(Do("story/completeticket", {{"ticket_cd", "prologue_1_1"}})["next_ticket_cd"], "prologue_2_1");
-    EXPECT_EQ(Me().tutorialId, 1000);
-    EXPECT_EQ(Do("story/completeticket", {{"ticket_cd", "prologue_2_1"}})["next_ticket_cd"], "");
+    // Each chapter read counts a step from 1000; the tenth and last ends the prologue.
+    for (int chapter = 1; chapter < 10; ++chapter)
+    {
+        EXPECT_EQ(Do("story/completeticket", {{"ticket_cd", fmt::format("prologue_{}_1", chapter)}})["next_ticket_cd"],
+                  fmt::format("prologue_{}_1", chapter + 1).c_str());
+        EXPECT_EQ(Me().tutorialId, 999 + chapter);
+    }
+    EXPECT_EQ(Do("story/completeticket", {{"ticket_cd", "prologue_10_1"}})["next_ticket_cd"], "");
     EXPECT_EQ(Do("user/gamestart")["tutorial_id"], 1099);
     EXPECT_EQ(Do("chara/save", {{"chara_cd", "102"}})["current_tutorial_id"], 1101);
     EXPECT_EQ(Do("story/list")["ticket_cd"], "102_common_1");

@@ -72,6 +72,18 @@ void ReadToEnd(Player& player, int option)
     ReadUntil(player, "the end of " + ticket->code, [&] { return ticket->IsFinished(); }, option);
 }
 
+void ReadThePrologue(Player& player)
+{
+    for (;;)
+    {
+        ReadToEnd(player);
+        player.Until("the end card", [&] { return player.CanTap("Next") || player.CanTap("ChoosePartner"); });
+        if (player.CanTap("ChoosePartner"))
+            return;
+        player.Tap("Next");
+    }
+}
+
 void LeaveStory(Player& player)
 {
     UntilReading(player);

@@ -14,6 +14,9 @@ void ReadUntilText(Player& player, std::string_view text, int option = 1);
 void ReadUntilChoice(Player& player);
 /// Returns as the story ends; what follows is for `UntilControl` or `UntilText`.
 void ReadToEnd(Player& player, int option = 1);
+/// From a chapter of the prologue under way, each chapter to its end and on from its end card, until the last end
+/// card offers the choice of a partner.
+void ReadThePrologue(Player& player);
 /// Takes the way out that the settings dialog offers.
 void LeaveStory(Player& player);
 

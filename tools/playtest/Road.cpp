@@ -39,9 +39,7 @@ void ThroughTheFirstStart(Player& player)
     player.Tap("Right/Positive");
     player.Tap("開始故事");
     player.Tap("開始閱讀");
-    ReadToEnd(player);
-    player.Tap("Next");
-    ReadToEnd(player);
+    ReadThePrologue(player);
     player.Tap("ChoosePartner");
 }
 
