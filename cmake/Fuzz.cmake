@@ -19,16 +19,15 @@ endfunction()
 
 write_record_list(${CMAKE_BINARY_DIR}/generated/AllRecords.h)
 
-# Every preset compiles the targets, so that they keep up with the client. Only "fuzz" links them, and without the
-# screens, which take long to instrument.
+# Every preset compiles the targets, so that they keep up with the client, and the tests replay the inputs that once
+# found a fault. Only "fuzz" links them to libFuzzer, and without the screens, which take long to instrument.
 library(fuzz_targets OBJECT FOLDERS tools/fuzz LINKS vestra)
-target_include_directories(fuzz_targets PRIVATE . ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(fuzz_targets PUBLIC . PRIVATE ${CMAKE_BINARY_DIR}/generated)
 if(FUZZING)
     # The readers of the event packages are fuzzed too.
     library(records FOLDERS ${recordFolder} src/App/Common/ResourceDataRequest LINKS vestra)
     target_sources(records PRIVATE src/App/Common/Utility/TimeLog.cpp src/App/ScenarioEvent/ScenarioEventGuide.cpp
                                    src/App/CommonUI/CollectEvent/CollectEventGuide.cpp)
-    add_executable(fuzz)
-    target_link_libraries(fuzz PRIVATE fuzz_targets records)
+    program(fuzz MAIN tools/fuzz/Main.cpp LINKS fuzz_targets records)
     target_link_options(fuzz PRIVATE -fsanitize=fuzzer)
 endif()

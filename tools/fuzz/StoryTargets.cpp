@@ -75,6 +75,18 @@ void Pvr(Device&, std::string_view input)
         texture->Storage().IsOpaque();
 }
 
+namespace
+{
+
+/// As large as a face's texture in the sample, so that the seeds' frames fit in it. It holds no texels.
+TexturePtr FaceTexture()
+{
+    static const TexturePtr texture = Texture::Create(2048, 2048);
+    return texture;
+}
+
+}
+
 void FaceAtlas(Device& device, std::string_view input)
 {
     const Ref<SceneObject> stage = SceneObject::Create("Stage");
@@ -84,7 +96,7 @@ void FaceAtlas(Device& device, std::string_view input)
          .sizeCd = "m",
          .characterTemplate = CharacterTemplates::Load(input.size() % 2 ? CharacterTemplates::CharacterTemplateName
                                                                         : CharacterTemplates::UICharacterTemplateName),
-         .textures = {.body = Texture::Create(8, 16), .face = Texture::Create(4, 8)},
+         .textures = {.body = Texture::Create(8, 16), .face = FaceTexture()},
          .faceAtlas = input,
          .parent = stage});
     if (const auto character = image.As<CharacterImage2D>())

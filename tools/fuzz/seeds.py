@@ -12,6 +12,8 @@ import zipfile
 from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parents[2] / "src"
+# The inputs that once found a fault, which the tests replay too.
+FINDINGS = Path(__file__).resolve().parent / "findings"
 RECORDS = SOURCES / "App/Common/Api/Response"
 
 
@@ -189,3 +191,5 @@ if __name__ == "__main__":
         folder.mkdir(parents=True, exist_ok=True)
         for number, seed in enumerate(target(Path(sys.argv[1]))):
             (folder / f"seed-{number}").write_bytes(as_bytes(seed))
+        for finding in sorted((FINDINGS / target.__name__).glob("*")):
+            (folder / f"finding-{finding.name}").write_bytes(finding.read_bytes())

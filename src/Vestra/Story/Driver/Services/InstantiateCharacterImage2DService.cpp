@@ -40,6 +40,29 @@ Rect ReadRect(const Json& record)
     return {ReadInteger(record, "x"), ReadInteger(record, "y"), size.x, size.y};
 }
 
+/// A region of the face's texture, which must have texels: one of no size, or reaching before the texture's corner,
+/// is damage.
+Rect ReadFrame(const Json& record)
+{
+    const Rect frame = ReadRect(record);
+    if (frame.width <= 0 || frame.height <= 0 || frame.x < 0 || frame.y < 0)
+        throw std::out_of_range(
+            fmt::format("a frame of {} x {} at {}, {}", frame.width, frame.height, frame.x, frame.y));
+    return frame;
+}
+
+/// Each frame given lies within the texture. A frame that is not given is empty.
+bool FitsTexture(const std::vector<FaceExpression>& expressions, const Texture& face)
+{
+    const Vec2 size = face.Size();
+    const auto fits = [size](Rect frame) {
+        return frame.IsEmpty() || (frame.Max().x <= size.x && frame.Max().y <= size.y);
+    };
+    return std::ranges::all_of(expressions, [&](const FaceExpression& expression) {
+        return fits(expression.openedUv) && fits(expression.closedUv) && fits(expression.halhUv);
+    });
+}
+
 void AddFrame(std::vector<FaceExpression>& expressions, const TexturePackInfo& info)
 {
     const std::vector<std::string> parts = Strings::Split(info.name.substr(0, info.name.find('.')), "_");
@@ -74,7 +97,7 @@ std::optional<std::vector<FaceExpression>> ParseCharacterFaceExpression(std::str
         for (const auto& [name, record] : atlas.at("frames").as_object())
         {
             AddFrame(expressions, {.name{name},
-                                   .frame = ReadRect(record.at("frame")),
+                                   .frame = ReadFrame(record.at("frame")),
                                    .spriteSourceSize = ReadRect(record.at("spriteSourceSize")),
                                    .sourceSize = ReadSize(record.at("sourceSize"))});
         }
@@ -87,10 +110,22 @@ std::optional<std::vector<FaceExpression>> ParseCharacterFaceExpression(std::str
     }
 }
 
+std::optional<std::vector<FaceExpression>> ParseFaceAtlasOf(std::string_view faceAtlas, const Texture& face)
+{
+    auto expressions = ParseCharacterFaceExpression(faceAtlas);
+    if (!expressions || FitsTexture(*expressions, face))
+        return expressions;
+    Log::Warning("a face atlas cannot be read: a frame reaches outside its texture");
+    return std::nullopt;
+}
+
 Ref<INovelImage> Instantiate(const Request& request)
 {
-    auto expressions = ParseCharacterFaceExpression(request.faceAtlas);
-    if (!expressions || !request.characterTemplate || !request.characterTemplate->GetComponent<CharacterImage2D>())
+    if (!request.textures.face || !request.characterTemplate ||
+        !request.characterTemplate->GetComponent<CharacterImage2D>())
+        return nullptr;
+    auto expressions = ParseFaceAtlasOf(request.faceAtlas, *request.textures.face);
+    if (!expressions)
         return nullptr;
 
     const Ref<SceneObject> object = Engine::Instantiate(request.characterTemplate, request.parent);

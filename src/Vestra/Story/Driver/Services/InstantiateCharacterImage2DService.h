@@ -21,6 +21,8 @@ Ref<INovelImage> Instantiate(const Request& request);
 
 /// The expressions in the order of their first frames; none when the atlas is damaged.
 std::optional<std::vector<FaceExpression>> ParseCharacterFaceExpression(std::string_view faceAtlas);
+/// The same, and none when a frame reaches outside the face's texture, which is damage too.
+std::optional<std::vector<FaceExpression>> ParseFaceAtlasOf(std::string_view faceAtlas, const Texture& face);
 
 /// Gives it the expression "no", and has it blink.
 void SetupCharacter(CharacterImage2D& character, const CharacterTextures& textures,

@@ -53,6 +53,22 @@ TEST_F(StageImagesTest, ALoadThatFailsStillEnds)
     for (const char* name : {"", "1_2", "9_9_9", "1_short_3", "1_header_3", "1_meta_3", "1_2_4"})
         EXPECT_FALSE(Load(characters->Create(name, 1, "s", {}))) << name;
 
+    // A frame of no size, or one reaching outside the face's 100 x 300 texture, makes the atlas unreadable.
+    const std::string atlas = contents["1_0_3_face.json"], frame = R"({"x": 0, "y": 0, "w": 100, "h": 100})";
+    const std::pair<const char*, bool> frames[] = {
+        {R"({"x": 0, "y": 200, "w": 100, "h": 100})", true}, {R"({"x": 0, "y": 0, "w": 100, "h": -2147483648})", false},
+        {R"({"x": 0, "y": 0, "w": 0, "h": 100})", false},    {R"({"x": -1, "y": 0, "w": 100, "h": 100})", false},
+        {R"({"x": 1, "y": 0, "w": 100, "h": 100})", false},  {R"({"x": 0, "y": 201, "w": 100, "h": 100})", false},
+    };
+    for (int picture = 5; const auto& [shape, loads] : frames)
+    {
+        const std::string name = fmt::format("1_2_{}", picture), face = fmt::format("1_0_{}_face", picture++);
+        contents[name + ".pvr"] = contents["1_2_3.pvr"];
+        contents[face + ".pvr"] = contents["1_0_3_face.pvr"];
+        contents[face + ".json"] = std::string(atlas).replace(atlas.find(frame), frame.size(), shape);
+        EXPECT_EQ(bool(Load(characters->Create(name, 1, "s", {}))), loads) << shape;
+    }
+
     EXPECT_FALSE(Load(pictures->Create("bg", "/bg_missing", 0)));
     EXPECT_FALSE(pictures->Create("cutin", "/bg_sea", 0));
     EXPECT_FALSE(pictures->Create("bg", "/card_1", 0));
