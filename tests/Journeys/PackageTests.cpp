@@ -1,3 +1,4 @@
+#include "App/Common/Const/SceneConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/BundlePackages.h"
 #include "Engine/Data/Files.h"
@@ -157,6 +158,51 @@ TEST_F(PackageJourney, ClearingTheDataReturnsToTheBuiltInSoundsForGood)
     player.Step();
     EXPECT_TRUE(IsRegistered("BUILDIN_SE"));
     EXPECT_TRUE(IsRegistered("BUILDIN_BGM"));
+}
+
+/// A file of a folder package spoilt on its way, whatever its format can tell of it, is neither kept nor counted as
+/// fetched: the next start, against a good server, fetches it again.
+TEST_F(Journey, ALooseFileSpoiltOnItsWayIsFetchedAgainAtTheNextStart)
+{
+    namespace Name = SceneConst::Name;
+    using Sandbox::Fault;
+    struct Case
+    {
+        Package package;
+        std::string path;
+        Fault fault;
+        std::string scene;
+    };
+    const Case cases[] = {
+        {Package::TextureGacha, "/gacha_1/logo.png", Fault::Garbage, Name::GachaScene},
+        {Package::TextureGacha, "/gacha_1/logo.png", Fault::Flipped, Name::GachaScene},
+        {Package::TextureGacha, "/gacha_1/logo.png", Fault::Padded, Name::GachaScene},
+        {Package::TextureCard, "/detail/card_3_4.jpg", Fault::Flipped, Name::MyPageScene},
+        {Package::TextureCard, "/detail/card_3_4.jpg", Fault::Garbage, Name::MyPageScene},
+        {Package::TextureCard, "/detail/card_3_4.jpg", Fault::Short, Name::MyPageScene},
+    };
+    for (const auto& [package, path, fault, scene] : cases)
+    {
+        SCOPED_TRACE(fmt::format("{} {}", path, static_cast<int>(fault)));
+        // A card whose still is a picture, where the first one moves.
+        server.Edit([](Sandbox::Call& call) { call.player.homeCards = {"card_3_4"}; });
+        player.LogIn();
+        const ManifestPtr manifest =
+            Resolve<ManifestManager>().GetManifest(Common::ResourceDataRequest::PackageCode(package));
+        const std::filesystem::path onDisk = DirectoryCache::FilePath(manifest->partitions.front(), path);
+        const std::string& url = manifest->partitions.front().url;
+        const std::string whole =
+            Files::Read(Service<Paths>().resources / "../server" / url.substr(url.find("packages/")) / path.substr(1))
+                .value();
+        Files::Remove(onDisk);
+        server.Inject(fault, path);
+        player.Open(scene);
+        EXPECT_FALSE(Files::Exists(onDisk));
+
+        player.Restart();
+        player.Open(scene);
+        EXPECT_TRUE(Files::Read(onDisk) == whole);
+    }
 }
 
 }

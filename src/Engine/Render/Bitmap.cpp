@@ -206,6 +206,21 @@ bool Bitmap::MayHoldAlpha(Bytes file)
     return !IsJpeg(file) && PngMayHoldAlpha(file);
 }
 
+bool Bitmap::IsSoundJpeg(std::string_view text)
+{
+    const Bytes file = AsBytes(text);
+    const auto size = Measure(file);
+    if (!IsJpeg(file) || !size)
+        return false;
+    // An eighth of the size still reads every coded value, with little of the work of making pixels.
+    constexpr tjscalingfactor Eighth{1, 8};
+    const int width = TJSCALED(size->width, Eighth), height = TJSCALED(size->height, Eighth);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height);
+    const JpegContext context(tjInitDecompress(), tjDestroy);
+    return tjDecompress2(context.get(), file.data(), file.size(), pixels.data(), width, 0, height, TJPF_GRAY,
+                         TJFLAG_LIMITSCANS | TJFLAG_STOPONWARNING) == 0;
+}
+
 std::optional<Bitmap> Bitmap::Decode(std::string_view file)
 {
     return Decode(AsBytes(file));

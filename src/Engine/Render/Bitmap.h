@@ -106,6 +106,9 @@ struct Bitmap
     /// PNG without an alpha channel or a transparent colour. Those of a file that is neither, or of a damaged PNG,
     /// may.
     static bool MayHoldAlpha(std::span<const std::uint8_t> file);
+    /// Whether a JPEG's coded data decodes to its end without a fault, which `Decode` passes over to show what it
+    /// can. Damage that still reads as coded data, a different picture, cannot be told.
+    static bool IsSoundJpeg(std::string_view file);
 
     /// The file's bytes. The alpha channel is left out when every pixel is opaque.
     std::string EncodePng() const;

@@ -4,6 +4,7 @@
 #include "Engine/Data/Checksum.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Data/ZipArchive.h"
+#include "Engine/Render/Bitmap.h"
 #include "Vestra/ResourceData/DiskLayout.h"
 #include "Vestra/ResourceData/DownloadHistoryManager.h"
 
@@ -48,7 +49,7 @@ bool IsWholeFile(std::string_view bytes)
     if (bytes.starts_with(PngSignature))
         return IsWholePng(bytes);
     if (bytes.starts_with("\xff\xd8"))
-        return bytes.size() > 4 && bytes.ends_with("\xff\xd9");
+        return bytes.size() > 4 && bytes.ends_with("\xff\xd9") && Bitmap::IsSoundJpeg(bytes);
     if (bytes.starts_with("PK\x03\x04"))
     {
         const std::optional<ZipArchive> archive = ZipArchive::FromMemory(std::string(bytes));

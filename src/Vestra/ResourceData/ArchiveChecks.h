@@ -9,8 +9,8 @@ namespace Vestra::ResourceData
 {
 
 /// Whether a file that is fetched on its own is whole, as far as its format can tell: a PNG's chunks match their
-/// checksums up to its last, a JPEG ends with its end marker and a ZIP's files match theirs. Nothing is empty, and
-/// any other file passes.
+/// checksums up to its last, a JPEG's coded data decodes to its end marker and a ZIP's files match theirs. Nothing is
+/// empty, and any other file passes, to be told by its reader (`BaseBinder::DiscardUndecodable`).
 bool IsWholeFile(std::string_view bytes);
 
 /// Whether an archive partition's file is as the manifest describes it. An answer sent whole but spoilt on the way

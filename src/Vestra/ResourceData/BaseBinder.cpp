@@ -27,6 +27,11 @@ void BaseBinder::DoReadDataCallback(const BytesCallback& callback, const std::st
     }
 }
 
+void BaseBinder::DiscardUndecodable(const std::string& path)
+{
+    Log::Warning("{} does not decode", path);
+}
+
 std::string Decrypter::Decrypt(const std::string& bytes)
 {
     // The format counts its header in Base64 characters.

@@ -27,6 +27,9 @@ public:
     /// The callback is not called for a file that is missing, unreadable or empty.
     virtual Routine LoadByte(std::string path, BytesCallback callback) = 0;
     virtual bool Exists(const std::string& path) const = 0;
+    /// For a reader that found the file's bytes not to decode as what it reads. An archive's files match the checksums
+    /// that it was made with, so such a file is as the package holds it, and is only reported.
+    virtual void DiscardUndecodable(const std::string& path);
     /// Releases all that it holds; an archive binder reads nothing from then on.
     virtual Routine Disporse() = 0;
 

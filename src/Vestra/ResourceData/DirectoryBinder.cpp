@@ -11,6 +11,18 @@
 namespace Vestra::ResourceData
 {
 
+namespace
+{
+
+/// Gone from the device, so that it is not reported as fetched should the next fetch fail.
+void Forget(const Partition& partition, const std::string& path)
+{
+    DownloadHistoryManager::Forget(DirectoryCache::CacheKey(partition, path));
+    Files::Remove(DirectoryCache::FilePath(partition, path));
+}
+
+}
+
 Routine DirectoryBinder::Bind(Partition partition)
 {
     Log::Info("Bind[Dir] : {}:{}:{}", partition.code, partition.number, partition.url);
@@ -31,9 +43,7 @@ Routine DirectoryBinder::LoadByte(std::string path, BytesCallback callback)
         if (bytes && IsWholeFile(*bytes))
             co_return DoReadDataCallback(callback, *bytes);
         Log::Warning("{} of {} is damaged, and is fetched again", path, partition.code);
-        // Gone from the device, so that it is not reported as fetched should the fetch fail.
-        DownloadHistoryManager::Forget(key);
-        Files::Remove(file);
+        Forget(partition, path);
     }
 
     const WebRequest fetch({.url = partition.url + path, .leastPace = LeastDownloadPace, .answerLimit = MostFileBytes});
@@ -43,19 +53,37 @@ Routine DirectoryBinder::LoadByte(std::string path, BytesCallback callback)
         co_return;
     if (!IsWholeFile(fetch.Text()))
         co_return Log::Warning("{} of {} arrived damaged", path, partition.code);
-    const auto saved = std::make_shared<std::optional<bool>>();
+    const auto save = std::make_shared<Save>();
+    std::erase_if(saves, [](const auto& entry) { return entry.second.expired(); });
+    saves.emplace(path, save);
     Files::Save(
-        {.file = file, .bytes = Files::Bytes(fetch.Text()), .then = [saved](bool written) { *saved = written; }});
+        {.file = file, .bytes = Files::Bytes(fetch.Text()), .then = [save](bool written) { save->written = written; }});
     DoReadDataCallback(callback, fetch.Text());
     // The history names only files that are whole on disk.
-    co_await WaitForWork([saved] { return saved->has_value(); });
-    if (**saved)
+    co_await WaitForWork([save] { return save->written.has_value(); });
+    if (save->isUndecodable)
+        Files::Remove(file);
+    else if (*save->written)
         DownloadHistoryManager::Save(key, partition.version);
 }
 
 bool DirectoryBinder::Exists(const std::string& path) const
 {
     return bound && Files::Exists(DirectoryCache::FilePath(*bound, path));
+}
+
+void DirectoryBinder::DiscardUndecodable(const std::string& path)
+{
+    if (!bound)
+        return;
+    Log::Warning("{} of {} does not decode, and is fetched again when it is next read", path, bound->code);
+    Forget(*bound, path);
+    const auto [first, last] = saves.equal_range(path);
+    for (auto under = first; under != last; ++under)
+    {
+        if (const std::shared_ptr<Save> save = under->second.lock())
+            save->isUndecodable = true;
+    }
 }
 
 Routine DirectoryBinder::Disporse()

@@ -2,6 +2,8 @@
 
 #include "Vestra/ResourceData/BaseBinder.h"
 
+#include <map>
+
 namespace Vestra::ResourceData
 {
 
@@ -20,10 +22,21 @@ public:
     Routine LoadByte(std::string path, BytesCallback callback) override;
     /// Only for files that have been fetched.
     bool Exists(const std::string& path) const override;
+    /// Takes it for damage on the way or on disk: the file is deleted, to be fetched again when it is next read.
+    void DiscardUndecodable(const std::string& path) override;
     Routine Disporse() override;
 
 private:
+    /// A file fetched and being saved. Its load holds it, and the binder may go first.
+    struct Save
+    {
+        std::optional<bool> written;
+        /// Found not to decode while under way: the save keeps no history, and takes away what it wrote.
+        bool isUndecodable = false;
+    };
+
     std::optional<Partition> bound;
+    std::multimap<std::string, std::weak_ptr<Save>> saves;
 };
 
 }

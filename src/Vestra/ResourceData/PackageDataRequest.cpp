@@ -34,11 +34,7 @@ Routine PackageDataRequest::LoadTexture(TexturePtr& texture, std::string path) c
 {
     texture = Texture::Create();
     texture->name = path;
-    const auto fill = [texture](const std::string& bytes) {
-        if (!texture->Load(bytes))
-            Log::Warning("{} is not a picture", texture->name);
-    };
-    return LoadByte(fill, std::move(path));
+    return LoadDecoded([texture](const std::string& bytes) { return texture->Load(bytes); }, std::move(path));
 }
 
 Routine PackageDataRequest::LoadByte(BytesCallback callback, std::string path) const
@@ -47,28 +43,56 @@ Routine PackageDataRequest::LoadByte(BytesCallback callback, std::string path) c
         co_await binder->LoadByte(path, callback);
 }
 
+Routine PackageDataRequest::LoadDecoded(Decoder decode, std::string path) const
+{
+    // The binder is held, as a load may outlast the package's own.
+    if (const BinderPtr reader = binder)
+    {
+        co_await reader->LoadByte(path, [&](const std::string& bytes) {
+            if (!decode(bytes))
+                reader->DiscardUndecodable(path);
+        });
+    }
+}
+
 Routine PackageDataRequest::LoadJson(std::function<void(Json)> callback, std::string path) const
 {
-    return LoadByte([callback = std::move(callback)](
-                        const std::string& text) { Invoke(callback, ParseJson(text).value_or(Json())); },
-                    std::move(path));
+    return LoadDecoded(
+        [callback = std::move(callback)](const std::string& text) {
+            std::optional<Json> parsed = ParseJson(text);
+            Invoke(callback, parsed.value_or(Json()));
+            return parsed.has_value();
+        },
+        std::move(path));
 }
 
 Routine PackageDataRequest::LoadJsonAsDictionary(DictionaryCallback callback, std::string path) const
 {
-    Json parsed;
-    co_await LoadJson([&](Json json) { parsed = std::move(json); }, path);
-    Invoke(callback, parsed.is_object() ? std::optional(std::move(parsed.get_object())) : std::nullopt);
+    std::optional<JsonObject> dictionary;
+    co_await LoadDecoded(
+        [&](const std::string& text) {
+            std::optional<Json> parsed = ParseJson(text);
+            if (parsed && parsed->is_object())
+                dictionary = std::move(parsed->get_object());
+            return dictionary.has_value();
+        },
+        path);
+    Invoke(callback, std::move(dictionary));
 }
 
 Routine PackageDataRequest::LoadAssetBundle(AssetCallback callback, std::string path, std::string assetName)
 {
-    std::string bytes;
-    co_await LoadByte([&](const std::string& read) { bytes = read; }, path);
-
     const auto held = assetBundleTemporaryCache.find(path);
-    const AssetBundlePtr bundle =
-        held != assetBundleTemporaryCache.end() ? held->second : AssetBundle::LoadFromMemory(std::move(bytes));
+    AssetBundlePtr bundle = held != assetBundleTemporaryCache.end() ? held->second : nullptr;
+    if (!bundle)
+    {
+        co_await LoadDecoded(
+            [&](const std::string& bytes) {
+                bundle = AssetBundle::LoadFromMemory(bytes);
+                return bundle != nullptr;
+            },
+            path);
+    }
     if (!bundle)
         co_return;
     assetBundleTemporaryCache[path] = bundle;

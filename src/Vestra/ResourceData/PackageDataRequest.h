@@ -7,6 +7,8 @@
 namespace Vestra::ResourceData
 {
 
+/// Whether the bytes decode as what the reader wants.
+using Decoder = std::function<bool(const std::string& bytes)>;
 /// Takes none when the file is missing or holds no JSON object.
 using DictionaryCallback = std::function<void(std::optional<JsonObject>)>;
 
@@ -41,6 +43,9 @@ public:
 
     // These do not call back when there is nothing to read.
     Routine LoadByte(BytesCallback callback, std::string path) const;
+    /// For a reader that decodes the bytes: `decode` tells whether they read as what it wants. A file that does not
+    /// is taken for damaged (`BaseBinder::DiscardUndecodable`), so that a folder package fetches it again.
+    Routine LoadDecoded(Decoder decode, std::string path) const;
     Routine LoadString(BytesCallback callback, std::string path) const
     {
         return LoadByte(std::move(callback), std::move(path));

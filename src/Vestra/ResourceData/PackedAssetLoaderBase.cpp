@@ -13,14 +13,22 @@ Routine PackedAssetLoaderBase::LoadPackage(Ref<PackageDataRequest> request, std:
     AssetBundlePtr bundle = LoadAssetBundleFromCache(path);
     if (!bundle)
     {
-        std::optional<std::string> bytes;
+        bool isRead = false, isEmpty = false;
         if (request)
-            co_await request->LoadByte([&](const std::string& read) { bytes = read; }, path);
-        if (!bytes)
+        {
+            co_await request->LoadDecoded(
+                [&](const std::string& bytes) {
+                    isRead = true;
+                    isEmpty = bytes.empty();
+                    bundle = isEmpty ? nullptr : AssetBundle::LoadFromMemory(bytes);
+                    return bundle != nullptr;
+                },
+                path);
+        }
+        if (!isRead)
             co_return Fail(Reason::CanNotLoadPackage);
-        if (bytes->empty())
+        if (isEmpty)
             co_return Fail(Reason::CanNotCreateAssetBundle);
-        bundle = AssetBundle::LoadFromMemory(std::move(*bytes));
         if (!bundle)
             co_return Fail(Reason::CanNotLoadAsset);
     }

@@ -1,4 +1,5 @@
 #include "Engine/Data/Crypto.h"
+#include "Engine/Data/FileWriter.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Render/Bitmap.h"
 #include "Support/MemoryPeak.h"
@@ -9,6 +10,10 @@
 #include "Vestra/ResourceData/PackedAssetLoaderBase.h"
 #include "Vestra/ResourceData/ResourceDataManager.h"
 #include "Vestra/Utilities/CustomPlayerPrefs.h"
+
+#include <turbojpeg.h>
+
+#include <random>
 
 using namespace Vestra;
 using namespace Vestra::ResourceData;
@@ -42,6 +47,31 @@ struct RecordingLoader : PackedAssetLoaderBase
 
     std::string calls;
 };
+
+/// Pixels that no coding shortens much, so that a picture's coded data is most of its file.
+Bitmap Noise(int width, int height)
+{
+    Bitmap bitmap(width, height);
+    std::ranges::generate(bitmap.pixels, std::minstd_rand(3));
+    return bitmap;
+}
+
+std::string Jpeg(const Bitmap& bitmap)
+{
+    const std::unique_ptr<void, decltype(&tjDestroy)> coder(tjInitCompress(), tjDestroy);
+    unsigned char* coded = nullptr;
+    unsigned long size = 0;
+    tjCompress2(coder.get(), bitmap.pixels.data(), bitmap.width, 0, bitmap.height, TJPF_RGBA, &coded, &size, TJSAMP_420,
+                90, 0);
+    std::string file(reinterpret_cast<const char*>(coded), size);
+    tjFree(coded);
+    return file;
+}
+
+void FinishSaves()
+{
+    Resolve<FileWriter>().Finish();
+}
 
 struct ResourceDataTest : ResourceTest
 {
@@ -265,6 +295,95 @@ TEST_F(ResourceDataTest, AFolderFileSpoiltOnTheWayOrOnDiskIsFetchedAgain)
     EXPECT_EQ(width(), 1);
     EXPECT_FALSE(package.binder->Exists("/a.png"));
     EXPECT_FALSE(Files::Exists(file));
+}
+
+TEST_F(ResourceDataTest, AFolderFileThatDoesNotDecodeIsDeletedAndFetchedAgainAtItsNextRead)
+{
+    std::string garbage(4096, 0);
+    std::ranges::generate(garbage, std::minstd_rand(7));
+    const std::string photo = Jpeg(Noise(64, 48)), bundle = MakeZip({{"heart.json", "{}"}});
+    const auto readsTexture = [this](const PackageDataRequest& package, const std::string& path) {
+        TexturePtr texture;
+        RunToEnd(package.LoadTexture(texture, path));
+        return texture->Width() > 1;
+    };
+    const auto readsJson = [this](const PackageDataRequest& package, const std::string& path) {
+        Json json;
+        RunToEnd(package.LoadJson([&](Json read) { json = std::move(read); }, path));
+        return !json.is_null();
+    };
+    const auto readsDictionary = [this](const PackageDataRequest& package, const std::string& path) {
+        std::optional<JsonObject> dictionary;
+        RunToEnd(package.LoadJsonAsDictionary([&](std::optional<JsonObject> read) { dictionary = read; }, path));
+        return dictionary.has_value();
+    };
+    const auto readsBundle = [this](PackageDataRequest& package, const std::string& path) {
+        BundleAssetPtr asset;
+        RunToEnd(package.LoadAssetBundle([&](BundleAssetPtr read) { asset = read; }, path, "heart"));
+        return asset != nullptr;
+    };
+    const auto readsAsset = [this](PackageDataRequest& package, const std::string& path) {
+        RecordingLoader loader;
+        RunToEnd(loader.LoadPackage(&package, path, "heart"));
+        return loader.calls == "heart.";
+    };
+    struct Case
+    {
+        std::string path, file;
+        std::function<bool(PackageDataRequest&, const std::string&)> reads;
+        std::vector<std::string> spoilt;
+    };
+    std::string flipped = photo;
+    for (std::size_t at = flipped.size() / 2; at < flipped.size() / 2 + 8; ++at)
+        flipped[at] ^= 0xFF;
+    const Case cases[] = {
+        {"/a.png", Bitmap(3, 1).EncodePng(), readsTexture, {garbage}},
+        {"/b.jpg", photo, readsTexture, {garbage, flipped}},
+        {"/c.json", R"({"a": 1})", readsJson, {garbage, R"({"a": )"}},
+        {"/d.json", R"({"a": 1})", readsDictionary, {garbage, "[1]"}},
+        {"/e", bundle, readsBundle, {garbage}},
+        {"/f", bundle, readsAsset, {garbage}},
+    };
+    std::map<std::string, std::string> files;
+    for (const Case& each : cases)
+        files[each.path] = each.file;
+    Publish({{.code = "D", .files = files, .isFolder = true}});
+    TestPackage package("D");
+    Load({&package});
+    for (const auto& [path, file, reads, spoilt] : cases)
+    {
+        const std::string served = "/D/1" + path;
+        const std::filesystem::path onDisk = DirectoryCache::FilePath(Find("D"), path);
+        const auto fetches = [&] { return std::ranges::count(Fetched(), served); };
+        for (const std::string& spoiltFile : spoilt)
+        {
+            // Spoilt on the way: neither kept nor counted as fetched, and fetched again at the next read.
+            FinishSaves();
+            Files::Remove(onDisk);
+            server.Serve(served, {.body = spoiltFile});
+            const auto before = fetches();
+            EXPECT_FALSE(reads(package, path)) << path;
+            EXPECT_FALSE(reads(package, path)) << path;
+            EXPECT_EQ(fetches(), before + 2) << path;
+            FinishSaves();
+            EXPECT_FALSE(Files::Exists(onDisk)) << path;
+            EXPECT_FALSE(package.binder->Exists(path)) << path;
+
+            server.Serve(served, {.body = file});
+            EXPECT_TRUE(reads(package, path)) << path;
+            EXPECT_TRUE(reads(package, path)) << path;
+            EXPECT_EQ(fetches(), before + 3) << path;
+
+            // Spoilt on disk: gone once it is read, fetched again then or at the next read.
+            FinishSaves();
+            Files::Write(onDisk, spoiltFile);
+            reads(package, path);
+            FinishSaves();
+            EXPECT_TRUE(Files::Read(onDisk) != spoiltFile) << path;
+            EXPECT_TRUE(reads(package, path)) << path;
+            EXPECT_EQ(Files::Read(onDisk), file) << path;
+        }
+    }
 }
 
 TEST_F(ResourceDataTest, AFolderFileOrPartitionTooLargeFailsAsItArrives)

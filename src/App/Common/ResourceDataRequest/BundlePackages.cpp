@@ -9,7 +9,12 @@ using Vestra::ResourceData::AssetBundlePtr;
 Routine PackageAssetBundleBase::LoadAssetBundle(std::function<void(AssetBundlePtr)> callback, std::string path) const
 {
     AssetBundlePtr bundle;
-    co_await LoadByte([&](const std::string& bytes) { bundle = AssetBundle::LoadFromMemory(bytes); }, path);
+    co_await LoadDecoded(
+        [&](const std::string& bytes) {
+            bundle = AssetBundle::LoadFromMemory(bytes);
+            return bundle != nullptr;
+        },
+        path);
     Invoke(callback, bundle);
 }
 

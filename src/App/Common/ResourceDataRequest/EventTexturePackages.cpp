@@ -1,6 +1,5 @@
 #include "App/Common/ResourceDataRequest/EventTexturePackages.h"
 
-#include "Engine/Core/Log.h"
 #include "Engine/Data/Numbers.h"
 #include "Vestra/Utilities/DictExtension.h"
 
@@ -32,14 +31,17 @@ Routine EventTexturePackage::LoadSamples(SamplesCallback callback, std::string f
     for (int number = 1; number <= count; ++number)
     {
         const std::string path = fmt::format("{}/{}.png", folder, number);
-        std::optional<std::string> file;
-        co_await LoadByte([&file](const std::string& bytes) { file = bytes; }, path);
-        if (!file)
+        TexturePtr texture;
+        co_await LoadDecoded(
+            [&](const std::string& bytes) {
+                texture = Texture::Create();
+                texture->name = path;
+                return texture->Load(bytes);
+            },
+            path);
+        if (!texture)
             break;
-        const TexturePtr& texture = textures.emplace_back(Texture::Create());
-        texture->name = path;
-        if (!texture->Load(*file))
-            Log::Warning("{} is not a picture", path);
+        textures.push_back(std::move(texture));
     }
     Invoke(callback, std::move(textures));
 }

@@ -68,9 +68,12 @@ Routine LoadResources::PreloadRawImages(Groups groups, ImageFactory factory)
             if (!package || !path)
                 continue;
             const auto keep = [factory, name = resource.name](const std::string& bytes) {
-                factory->AddToCache(name, bytes, Pictures::CreateTexture(bytes, TextureFormat::Rgb24));
+                const TexturePtr texture = Pictures::CreateTexture(bytes, TextureFormat::Rgb24);
+                if (texture)
+                    factory->AddToCache(name, bytes, texture);
+                return texture != nullptr;
             };
-            co_await package->LoadByte(keep, *path);
+            co_await package->LoadDecoded(keep, *path);
         }
     }
 }

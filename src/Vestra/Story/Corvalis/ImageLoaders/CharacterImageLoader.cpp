@@ -50,16 +50,24 @@ Routine CharacterImageLoader::LoadImage()
     {
         *file.texture = cache->FetchTexture(file.name);
         if (!*file.texture && (!file.isOptional || Exists(file.name)))
-            co_await Read(file.name, [&](const std::string& bytes) { *file.texture = MakeTexture(file.name, bytes); });
+        {
+            co_await Read(file.name, [&](const std::string& bytes) {
+                *file.texture = MakeTexture(file.name, bytes);
+                return *file.texture != nullptr;
+            });
+        }
     }
 
     const std::string atlasName = fmt::format(FaceJsonFileName, parts[CharaCd], parts[Picrture]);
     std::optional<std::string> atlas = cache->Fetch(atlasName);
-    if (!atlas)
+    if (!atlas && textures.face)
     {
         co_await Read(atlasName, [&](const std::string& bytes) {
+            if (!Driver::InstantiateCharacterImage2DService::ParseFaceAtlasOf(bytes, *textures.face))
+                return false;
             atlas = bytes;
             cache->Set(atlasName, bytes, nullptr);
+            return true;
         });
     }
 
@@ -84,8 +92,6 @@ TexturePtr CharacterImageLoader::MakeTexture(const std::string& fileName, std::s
     const TexturePtr texture = ReadPvrTexture(bytes);
     if (texture)
         cache->Set(fileName, bytes, texture);
-    else
-        Log::Warning("{} is damaged", fileName);
     return texture;
 }
 

@@ -9,10 +9,10 @@ ScopeExit ImageLoaderBase::MarkLoading()
     return ScopeExit(Guard(this, [this] { isLoading = false; }));
 }
 
-Routine ImageLoaderBase::Read(std::string fileName, ResourceData::BytesCallback callback) const
+Routine ImageLoaderBase::Read(std::string fileName, ResourceData::Decoder decode) const
 {
     if (package)
-        co_await package->LoadByte(std::move(callback), std::move(fileName));
+        co_await package->LoadDecoded(std::move(decode), std::move(fileName));
 }
 
 }

@@ -26,8 +26,8 @@ protected:
     virtual Routine LoadImage() = 0;
     /// The story waits on `IsLoading`, so it must fall however the load ends.
     [[nodiscard]] ScopeExit MarkLoading();
-    /// The callback is not called when there is nothing to read.
-    Routine Read(std::string fileName, ResourceData::BytesCallback callback) const;
+    /// `decode` is not called when there is nothing to read.
+    Routine Read(std::string fileName, ResourceData::Decoder decode) const;
 
     std::string assetName;
     PackageRef package;

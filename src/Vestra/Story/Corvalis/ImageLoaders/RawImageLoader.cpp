@@ -24,8 +24,11 @@ Routine RawImageLoader::LoadImage()
     }
     co_await Read(assetName, [this](const std::string& bytes) {
         const TexturePtr texture = Driver::CreateRawImageFromBytesService::CreateTexture(bytes, TextureFormat::Rgb24);
+        if (!texture)
+            return false;
         MakeImage(texture);
         cache->Set(assetName, bytes, texture);
+        return true;
     });
 }
 

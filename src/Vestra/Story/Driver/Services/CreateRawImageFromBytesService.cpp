@@ -9,8 +9,7 @@ TexturePtr CreateTexture(std::string_view bytes, TextureFormat format)
 {
     const TexturePtr texture = Texture::Create(2, 2, format);
     texture->filter = TextureFilter::Trilinear;
-    texture->Load(bytes);
-    return texture;
+    return texture->Load(bytes) ? texture : nullptr;
 }
 
 Ref<INovelImage> Create(const std::string& imageName, TexturePtr texture, float preferedHeight)
@@ -23,7 +22,8 @@ Ref<INovelImage> Create(const std::string& imageName, TexturePtr texture, float 
 Ref<INovelImage> Create(const std::string& imageName, std::string_view bytes, TextureFormat format,
                         float preferedHeight)
 {
-    return Create(imageName, CreateTexture(bytes, format), preferedHeight);
+    const TexturePtr texture = CreateTexture(bytes, format);
+    return texture ? Create(imageName, texture, preferedHeight) : nullptr;
 }
 
 Ref<INovelImage> CreateRawImage(SceneObject& object, TexturePtr texture, float preferedHeight)

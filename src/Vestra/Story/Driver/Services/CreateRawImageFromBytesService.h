@@ -6,11 +6,12 @@
 namespace Vestra::Story::Driver::CreateRawImageFromBytesService
 {
 
-/// From a PNG or JPEG file; a clear 2 x 2 texture when it is neither.
+/// From a PNG or JPEG file; null when it is neither.
 TexturePtr CreateTexture(std::string_view bytes, TextureFormat format);
 
 /// A hidden image in the active scene. A height of 0 keeps that of the picture.
 Ref<INovelImage> Create(const std::string& imageName, TexturePtr texture, float preferedHeight);
+/// None for bytes that are no picture.
 Ref<INovelImage> Create(const std::string& imageName, std::string_view bytes, TextureFormat format,
                         float preferedHeight);
 Ref<INovelImage> CreateRawImage(SceneObject& object, TexturePtr texture, float preferedHeight);
