@@ -3,6 +3,10 @@
 #include "App/ScenarioEvent/ScenarioEventItemUseController.h"
 #include "App/ScenarioEvent/ScenarioEventMypageController.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Render/Picking.h"
+#include "Engine/Render/SceneSurvey.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Scene/Screen.h"
 #include "Engine/UI/Image.h"
 #include "Journeys/Journey.h"
 #include "Vestra/Story/Driver/Images/CharacterImage2D.h"
@@ -341,7 +345,8 @@ TEST_F(Journey, ARookiePartnerChangeRefusedAsOverTellsThatTheEventHasEndedAndLea
 namespace
 {
 
-/// The homes of the story, collect and party events, with the partners whom their samples show.
+/// The homes of the story, collect and party events and the story events' chapter lists, with the partners whom their
+/// samples show, and the profiles with their avatars.
 class EventHomeFigure : public Journey, public testing::WithParamInterface<const char*>
 {
 };
@@ -353,34 +358,72 @@ Engine::Rect EyesToMouth(const Vestra::Story::Driver::CharacterImage2D& figure)
     return {face.x, face.y + face.height * 0.2f, face.width, face.height * 0.55f};
 }
 
-/// What stands over the partner: the controls and the panels of the page.
-std::vector<std::pair<std::string, Engine::Rect>> Covers(Playtest::Player& player)
+bool IsPanel(const Engine::Image& image)
 {
     constexpr std::string_view Panels[] = {"EventStatus", "NextBonusLine", "BonusLines", "PartyStatus",
                                            "NextBonusPanel"};
+    const Engine::SpritePtr sprite = image.ShownSprite();
+    return std::ranges::find(Panels, image.Owner()->Name()) != std::end(Panels) ||
+           (sprite && sprite->name.starts_with("common_panel"));
+}
+
+/// What stands over the partner: the controls and the panels of the page. The chapter list's voice button is his
+/// figure itself, which a tap makes speak.
+std::vector<std::pair<std::string, Engine::Rect>> Covers(Playtest::Player& player)
+{
     std::vector<std::pair<std::string, Engine::Rect>> covers;
     for (const Playtest::Control& control : Playtest::View::Controls())
-        covers.emplace_back(control.path, control.object->WorldBounds());
+        if (!control.path.ends_with("/Voice"))
+            covers.emplace_back(control.path, control.object->WorldBounds());
     for (const auto& image : player.FindShown<Engine::Image>())
-        if (std::ranges::find(Panels, image->Owner()->Name()) != std::end(Panels))
-            covers.emplace_back(image->Owner()->Name(), image->Owner()->WorldBounds());
+        if (IsPanel(*image))
+            covers.emplace_back(image->Owner()->Path(), image->Owner()->WorldBounds());
     return covers;
+}
+
+/// An avatar's face from the eyes to the mouth, in the engine's units: every layer of an avatar fills the whole canvas,
+/// on which the face lies at the middle, from 22 to 36 hundredths of the way down.
+Engine::Rect EyesToMouth(const Engine::Placement& placement, const Engine::Sprite& layer)
+{
+    const Engine::Vec2 size = layer.Size(), low = -layer.pivot * size;
+    // The screen's pixels count from its bottom left corner, the engine's units from its middle.
+    const Engine::Vec2 middle = Engine::Service<Engine::Screen>().Size() / 2.0f;
+    const Engine::Rect canvas =
+        Engine::ProjectBounds(placement.toPixels, Engine::Vec3(low, 0), Engine::Vec3(low + size, 0));
+    return {canvas.x + canvas.width * 0.25f - middle.x, canvas.Max().y - canvas.height * 0.36f - middle.y,
+            canvas.width * 0.5f, canvas.height * 0.14f};
+}
+
+/// The faces that the page shows: the partners', and the eyes of an avatar.
+std::vector<std::pair<std::string, Engine::Rect>> Faces(Playtest::Player& player)
+{
+    std::vector<std::pair<std::string, Engine::Rect>> faces;
+    for (const auto& figure : player.FindShown<Vestra::Story::Driver::CharacterImage2D>())
+        faces.emplace_back(figure->Name(), EyesToMouth(*figure));
+    for (const Engine::Placement& placement : Engine::Picking::All())
+    {
+        const auto eyes = placement.drawable.As<Engine::SpriteRenderer>();
+        if (placement.alpha > 0 && eyes && eyes->GetSprite() && eyes->Owner()->Name() == "m_eyes_open")
+            faces.emplace_back("the avatar", EyesToMouth(placement, *eyes->GetSprite()));
+    }
+    return faces;
 }
 
 TEST_P(EventHomeFigure, ShowsThePartnersFaceAsTheHomePageDoes)
 {
     Playtest::AllSamples().at(GetParam()).Show(player);
-    const auto figures = player.FindShown<Vestra::Story::Driver::CharacterImage2D>();
-    ASSERT_FALSE(figures.empty());
+    const auto faces = Faces(player);
+    ASSERT_FALSE(faces.empty());
     const auto covers = Covers(player);
-    for (const auto& figure : figures)
+    for (const auto& [face, area] : faces)
         for (const auto& [name, cover] : covers)
-            EXPECT_FALSE(cover.Overlaps(EyesToMouth(*figure))) << name << " hides " << figure->Name();
+            EXPECT_FALSE(cover.Overlaps(area)) << name << " hides " << face << " at " << area.y << "+" << area.height;
 }
 
 INSTANTIATE_TEST_SUITE_P(Homes, EventHomeFigure,
                          testing::Values("ScenarioEventMypageScene", "EventVersusHome", "EventGroupHome",
                                          "CollectEventMyPageScene", "CollectEventHomeVote", "CollectEventHomeTouch",
-                                         "PartyEventHome"));
+                                         "PartyEventHome", "ScenarioEventStoryListScene", "EventRookieStoryList",
+                                         "EventArchiveStoryList", "MyProfileScene", "FriendProfileScene"));
 
 }

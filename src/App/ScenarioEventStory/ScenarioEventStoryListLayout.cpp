@@ -25,6 +25,9 @@ using Self = ScenarioEventStoryListController;
 using RouteType::Route;
 
 constexpr float HeroHeight = 470;
+/// The words keep to the left of the hero, and the partner stands to their right with his face clear of them.
+constexpr float WordsWidth = 400;
+constexpr Vec2 FigurePlace{200, -440};
 /// A versus event's two love gauges, one above the other, stand this much taller than the others' one.
 constexpr float VersusGaugesExtra = 56;
 
@@ -91,9 +94,9 @@ Node Hero(Self& c)
                               Row({.spacing = Space::S, .align = Align::Stretch}, Points(c), LoveBlock(c).Grow()));
     const Node voice = Unthrottled(Tappable(Node())).Name("Voice").Grow().Into(c.voiceButton);
     return Row({.padding = {Metrics::ScreenMargin, Space::M, Metrics::ScreenMargin, Space::S}, .align = Align::Stretch},
-               words.Width(450), voice)
+               words.Width(WordsWidth), voice)
         .Height(HeroHeight)
-        .Anchor(Corner::Top);
+        .Dock(Edge::Top);
 }
 
 Node Versus(Self& c)
@@ -134,7 +137,7 @@ Node RouteHeaderLayout(StoryScene::RouteViewCell& c)
 Node ScenarioEventStoryListLayout(Self& c)
 {
     c.versusLovePointTopPosition = HeroHeight + VersusGaugesExtra;
-    const Node figure = CharacterView().Size(0).Anchor(Corner::Top, {196, -440}).Into(c.characterViewController);
+    const Node figure = CharacterView().Size(0).Anchor(Corner::Top, FigurePlace).Into(c.characterViewController);
     const Node root = MainLayer().Add(
         Backgrounds(c), ScreenArea({.footer = false, .padding = 0}).Add(figure, Versus(c), Hero(c), Sheet(c)),
         CommonUI::WebDialog::BasicWebViewModalController::Make().Into(c.webViewModal));

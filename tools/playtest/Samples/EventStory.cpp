@@ -134,6 +134,8 @@ const SampleList samples{
     Shot("EventVersusStoryListAtTheBranch", OpenList(2, 1, "", 150, {"event/event_3", "event_3"})),
     // Both rivals' love gauges, with no choice over them.
     Shot("EventVersusStoryList", OpenList(1, 3, "", 150, {"event/event_3", "event_3"})),
+    Shot("EventRookieStoryList", OpenList(1, 2, "", 120, {"rookie/event_5", "event_5", EventKind::RookieEvent})),
+    Shot("EventArchiveStoryList", OpenList(1, 2, "", 120, {"archive/event_1", "event_1", EventKind::ArchiveEvent})),
     Shot("EventGroupStoryListAtTheBranch", OpenList(2, 1, "", 150, {"event/event_4", "event_4"})),
     Shot("EventRookieBranchPicture", OpenBranchPicture({"rookie/event_5", "event_5", EventKind::RookieEvent})),
     Shot("EventArchiveBranchPicture", OpenBranchPicture({"archive/event_1", "event_1", EventKind::ArchiveEvent})),

@@ -44,8 +44,9 @@ Routine ProfileAvatarController::InitializeFriendAvatar()
 
 Routine ProfileAvatarController::LoadAvatar()
 {
-    // The template leaves the avatar's middle on the room's bottom edge; a profile shows it standing on the floor.
-    constexpr float StandingY = 600;
+    // The template leaves the avatar's middle on the room's bottom edge; a profile raises it until the face stands
+    // between the header and the profile's panel, which covers the rest of the figure.
+    constexpr float StandingY = 960;
     co_await AvatarSceneBaseController::LoadAvatar();
     if (myAvatar)
         myAvatar->Owner()->SetLocalPosition({0, StandingY, 0});
