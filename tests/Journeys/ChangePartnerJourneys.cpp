@@ -226,6 +226,26 @@ TEST_F(FirstPartner, IsChosenAfterThePrologueWithItsCardAndTheWelcome)
         std::ranges::any_of(server.Saved().cards, [](const auto& card) { return card.first.starts_with("card_2"); }));
 }
 
+TEST_F(FirstPartner, TheConfirmationLeavesAsTheCompletionOpensOverIt)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) { call.player.tutorialId = Sandbox::Tutorial::PrologueEnd; });
+    Navigation::ChangePartner::ChangeScene();
+    player.Until(Name::ChangePartnerScene);
+    player.UntilText("故事大綱");
+    player.Tap("Close");
+    player.Tap("知言");
+    player.Tap("Choose");
+    player.Tap("Right/Positive");
+    player.UntilText("妳的故事開始了");
+    player.Settle();
+    EXPECT_THAT(Playtest::View::DialogKinds(), testing::ElementsAre("ChangePartnerCompleteModalContent"));
+    player.Tap("Center/Positive");
+    player.UntilText("歡迎來到汐燈鎮");
+    player.Settle();
+    EXPECT_THAT(Playtest::View::DialogKinds(), testing::Not(testing::Contains("ChangePartnerConfirmModalContent")));
+}
+
 TEST_F(FirstPartner, ACharacterNamedDuringTheTutorialOpensNoPage)
 {
     player.LogIn();

@@ -311,7 +311,7 @@ Routine CharaDetailViewController::ChangePartnerApi(Models::Chara character, int
     if (!card)
     {
         // Without a card, or with a present that names none, the dialog simply shows none.
-        attentionModal->Close();
+        CloseTheQuestion();
         completeModal->ModalReSize();
         ShowComplete(character, false);
     }
@@ -321,13 +321,23 @@ Routine CharaDetailViewController::ChangePartnerApi(Models::Chara character, int
         if (const auto package = packageDataManager->FindPackage<PackageTextureCard>())
             co_await package->LoadThumbnail([&thumbnail](TexturePtr texture) { thumbnail = std::move(texture); },
                                             card->card_cd);
-        attentionModal->Close();
+        CloseTheQuestion();
         completeModal->SetCard(*card, std::move(thumbnail), isInTutorial);
         ShowComplete(character, true);
     }
 
     localNotificationManager->SetCharaCd(character.CharaCode);
     commonUIManager->InputOK();
+}
+
+void CharaDetailViewController::CloseTheQuestion()
+{
+    // The tutorial's confirmation stays open for the completion to open over it; closed under it as it opens, it no
+    // longer shows round the smaller completion and the welcome after it.
+    if (isInTutorial)
+        confirmModal->Close();
+    else
+        attentionModal->Close();
 }
 
 void CharaDetailViewController::ShowComplete(const Models::Chara& character, bool hasCard)

@@ -151,6 +151,7 @@ private:
     Routine ShowClearBonusModal();
     void ConfirmChangeChara(Models::Chara character, int resetFlag);
     Routine ChangePartnerApi(Models::Chara character, int resetFlag);
+    void CloseTheQuestion();
     void ShowComplete(const Models::Chara& character, bool hasCard);
     void ShowTutorialComplete();
     Routine PlayVoiceRoutine();
