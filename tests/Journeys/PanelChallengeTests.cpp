@@ -1,7 +1,11 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/PanelChallenge.h"
+#include "Engine/Render/Picking.h"
+#include "Engine/UI/Text.h"
 #include "Journeys/Journey.h"
 #include "sandbox/Call.h"
+#include "tools/playtest/Samples.h"
+#include "tools/playtest/View.h"
 
 using namespace App;
 
@@ -105,4 +109,37 @@ TEST_F(PanelChallengeJourney, TheAllClearPresentsDetailCoversTheTabsAndClosesByT
     player.Settle();
     EXPECT_FALSE(player.Sees("卡片詳情"));
     EXPECT_TRUE(player.CanTap("EventTab"));
+}
+
+namespace
+{
+
+/// Where the text is drawn, in the picture's pixels as controls give theirs.
+std::optional<Engine::Rect> PlaceOfText(std::string_view wanted)
+{
+    for (const Engine::Placement& placement : Engine::Picking::All())
+    {
+        const auto text = placement.drawable.As<Engine::Text>();
+        if (!text || text->PlainText() != wanted)
+            continue;
+        const Engine::Rect& shown = placement.visibleRect;
+        return Engine::Rect{shown.x, Playtest::View::FlipY({0, shown.Max().y}).y, shown.width, shown.height};
+    }
+    return std::nullopt;
+}
+
+TEST_F(Journey, AToastLeavesTheTitleAndTheCloseButtonOfATallDialogClear)
+{
+    Playtest::AllSamples().at("ToastOverADialog").Show(player);
+    player.UntilControl("Toast");
+    player.Wait(0.5);
+    const auto toast = Playtest::View::FindControl("Toast");
+    const auto close = Playtest::View::FindControl("Close");
+    const auto title = PlaceOfText("海邊的邀請");
+    ASSERT_TRUE(toast && close && title);
+    EXPECT_FALSE(toast->rect.Overlaps(close->rect));
+    EXPECT_FALSE(toast->rect.Overlaps(*title))
+        << "the toast at " << toast->rect.y << " covers the title at " << title->y;
+}
+
 }

@@ -320,6 +320,12 @@ std::vector<Sample> ThemeSamples()
         AfterLogIn("ToastTitle", [] { Toast<TitleModelessParam>(NewTitle()); }),
         AfterLogIn("ToastPanelProgress", [] { Toast<PanelChallengeModelessParam>("閱讀五篇故事", 3, 5); }),
         AfterLogIn("ToastPanelCleared", [] { Toast<PanelChallengeModelessParam>("閱讀五篇故事", 5, 5); }),
+        // A toast over a tall dialog, whose title and close button it must leave clear.
+        AfterLogIn("ToastOverADialog",
+                   [] {
+                       ShowDialog(ModalSize::LargePlus, ButtonLayout::TwoN1P1, {.showCloseButton = true});
+                       Toast<PanelChallengeModelessParam>("閱讀五篇故事", 3, 5);
+                   }),
     };
     for (int layout = 0; layout <= static_cast<int>(ButtonLayout::Line0TextOneP1); ++layout)
     {

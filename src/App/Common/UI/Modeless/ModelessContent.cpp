@@ -25,6 +25,38 @@ bool IsWebViewShown()
     return !Runtime::Current().Root().GetComponentsInChildren<Vestra::QVWebView::QVWebViewObject>(false).empty();
 }
 
+/// The lowest edge of the titles and close buttons of the open dialogs, in world units whose y points up; none when no
+/// dialog shows one.
+std::optional<float> LowestDialogTop()
+{
+    std::optional<float> lowest;
+    const auto lower = [&](const Ref<SceneObject>& object) {
+        if (object && object->IsActiveInHierarchy())
+            lowest = std::min(lowest.value_or(object->WorldBounds().y), object->WorldBounds().y);
+    };
+    for (const Ref<FrameController>& frame : Service<OpenFrames>().All())
+    {
+        if (const auto modal = frame.As<CommonModalController>())
+        {
+            lower(modal->titleText ? modal->titleText->Owner() : nullptr);
+            lower(modal->closeButton ? modal->closeButton->Owner() : nullptr);
+        }
+    }
+    return lowest;
+}
+
+}
+
+void AbstructModelessContent::KeepClearOfDialogTops(float slideLeft)
+{
+    // The toast hangs from the top of its layer and slides down by its distance; it comes to rest below what a dialog
+    // shows at its top.
+    const std::optional<float> lowest = LowestDialogTop();
+    if (!lowest || !Owner()->Parent())
+        return;
+    const float restingTop = Owner()->Parent()->WorldBounds().Max().y + Owner()->AnchoredPosition().y - slideLeft;
+    if (const float overlap = restingTop - (*lowest - ClearanceBelowDialogTop); overlap > 0)
+        Owner()->SetAnchoredPosition(Owner()->AnchoredPosition() - Vec2(0, overlap));
 }
 
 void AbstructModelessContent::OnCreated()
@@ -45,6 +77,7 @@ void AbstructModelessContent::Show(std::shared_ptr<AbstructModelessParam> param)
     isShow = true;
     SetActive(true);
     modelessParam->showTimeSec = showTimeSec;
+    KeepClearOfDialogTops(moveDistance);
     // Started first, so that a toast which fails to fill still ends and lets the next one come.
     AnimationInit();
     Init();
@@ -61,6 +94,8 @@ void AbstructModelessContent::AnimationInit()
                    .OnStart(raise(&AbstructModelessParam::onShowStart))
                    .Append(Tweens::MoveAnchoredY(Owner(), y - moveDistance, moveDuration).SetEase(Ease::OutSine))
                    .Join(Tweens::Fade(canvasGroup, 1, moveDuration).SetEase(Ease::OutSine))
+                   // A dialog that was still opening as the toast came has its title where it stays only now.
+                   .AppendCallback([this] { KeepClearOfDialogTops(0); })
                    .AppendCallback(raise(&AbstructModelessParam::onShowEnd))
                    .AppendInterval(modelessParam->showTimeSec)
                    .AppendCallback(raise(&AbstructModelessParam::onHideStart))

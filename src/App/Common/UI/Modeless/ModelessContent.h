@@ -44,6 +44,11 @@ protected:
     Inject<LanguageManager> languageManager;
 
 private:
+    static constexpr float ClearanceBelowDialogTop = 24;
+
+    /// Moves the toast down below the titles and close buttons of the open dialogs, which it would cover once it has
+    /// slid down by what is left of its slide.
+    void KeepClearOfDialogTops(float slideLeft);
     void AnimationInit();
     void OnFinish();
 
