@@ -1,10 +1,12 @@
 #include "sandbox/RequestGatherer.h"
 
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -65,6 +67,26 @@ void Check(bool done, const char* what)
         throw std::runtime_error(what);
 }
 
+/// The bytes that a socket has yet to deliver: unsent, or sent and not yet acknowledged.
+std::int64_t Queued(int socket)
+{
+    int queued = 0;
+    return ::ioctl(socket, SIOCOUTQ, &queued) == 0 ? queued : 0;
+}
+
+}
+
+Uptake::Uptake(int socket) : socket(socket), taken(-Queued(socket)) {}
+
+bool Uptake::HasMoved()
+{
+    const std::int64_t now = handed - Queued(socket);
+    return std::exchange(taken, std::max(taken, now)) < now;
+}
+
+bool Uptake::IsHolding() const
+{
+    return Queued(socket) > 0;
 }
 
 struct RequestGatherer::Connection
@@ -80,6 +102,8 @@ struct RequestGatherer::Connection
     std::size_t sent = 0;
     /// Whether the client has stopped sending while its answer is still going.
     bool finished = false;
+    /// Of an answered connection.
+    std::optional<Uptake> uptake;
 };
 
 RequestGatherer::RequestGatherer(int listening, Bounds bounds, Serve serve)
@@ -226,8 +250,12 @@ void RequestGatherer::Accept()
 void RequestGatherer::Watch(int socket, Clock::time_point deadline, bool closing, std::string unsent)
 {
     const bool sending = !unsent.empty();
-    connections.insert_or_assign(socket,
-                                 Connection{.deadline = deadline, .closing = closing, .bytes = std::move(unsent)});
+    Connection& connection =
+        connections
+            .insert_or_assign(socket, Connection{.deadline = deadline, .closing = closing, .bytes = std::move(unsent)})
+            .first->second;
+    if (closing)
+        connection.uptake.emplace(socket);
     deadlines.emplace(deadline, socket);
     epoll_event interest{.events = EPOLLIN | EPOLLRDHUP | (sending ? EPOLLOUT : 0u), .data = {.fd = socket}};
     ::epoll_ctl(events, EPOLL_CTL_ADD, socket, &interest);
@@ -252,6 +280,7 @@ void RequestGatherer::SendRest(int socket)
     if (sent < 0)
         return Drop(socket);
     connection.sent += static_cast<std::size_t>(sent);
+    connection.uptake->Sent(static_cast<std::size_t>(sent));
     if (connection.sent < connection.bytes.size())
         return Renew(socket, connection, Clock::now() + bounds.stall);
     Release(connection.bytes.size());
@@ -413,7 +442,15 @@ void RequestGatherer::Expire()
 {
     const auto now = Clock::now();
     while (!deadlines.empty() && deadlines.begin()->first <= now)
-        Drop(deadlines.begin()->second);
+    {
+        const int socket = deadlines.begin()->second;
+        Connection& connection = connections.at(socket);
+        // A client still taking its answer, however slowly, has another window; only one that took nothing goes.
+        if (connection.uptake && connection.uptake->IsHolding() && connection.uptake->HasMoved())
+            Renew(socket, connection, now + bounds.stall);
+        else
+            Drop(socket);
+    }
     if (acceptPaused && *acceptPaused <= now)
     {
         acceptPaused.reset();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,28 @@ struct GatheredRequest
     std::optional<int> refusal;
     /// Counts the bytes against the gatherer's bound until the request is done with.
     std::shared_ptr<void> share;
+};
+
+/// Tells whether a client takes what is sent to it, by what its socket has yet to deliver. The kernel calls a socket
+/// writable again only once much of its buffer has drained, which a client that reads slowly but steadily may take
+/// longer than a stall's window to do.
+class Uptake
+{
+public:
+    explicit Uptake(int socket);
+
+    /// Counts bytes handed to the socket.
+    void Sent(std::size_t bytes) { handed += static_cast<std::int64_t>(bytes); }
+    /// Whether the client has taken any bytes since this was last asked, or since it began.
+    bool HasMoved();
+    /// Whether the socket still holds bytes that the client has not taken.
+    bool IsHolding() const;
+
+private:
+    int socket;
+    std::int64_t handed = 0;
+    /// Of what was handed since it began; it starts below 0 by what the socket held then.
+    std::int64_t taken;
 };
 
 /// Accepts connections and reads each one's request on a thread of its own, without a thread for each connection, so

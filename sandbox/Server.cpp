@@ -30,11 +30,14 @@ constexpr char Loopback[] = "127.0.0.1";
 constexpr char UserPath[] = "/api/user/api/";
 constexpr char MasterPath[] = "/api/master/api/";
 constexpr char JsonType[] = "application/json";
-/// A thread answers a request once it has arrived whole, so that slow or idle connections hold none. Batches have
-/// threads apart from the rest, since a client that reads a file slowly holds its thread up to the write timeout at
-/// each piece. Each thread keeps memory of its own, which is why there are not more.
+/// A thread answers a request once it has arrived whole, so that slow or idle connections hold none. The way in and
+/// batches have threads apart from the files', since a client that reads a file slowly holds its thread for as long
+/// as it keeps taking bytes, and one that takes none up to the write timeout. The way in has its own, since batches
+/// wait for the game. Each thread keeps memory of its own, which is why there are not more.
+constexpr int EntranceThreads = 4;
 constexpr int BatchThreads = 16;
-constexpr int Threads = 32;
+/// What the client asks for before anything else, with nothing but its address.
+constexpr std::string_view EntrancePaths[] = {"/accesspoint", "/serverlist"};
 /// From its connection, a whole request must arrive within this, however slowly it trickles in. The client's largest
 /// takes milliseconds on loopback.
 constexpr std::chrono::seconds RequestDeadline{5};
@@ -175,14 +178,14 @@ class ArrivedStream final : public httplib::Stream
 {
 public:
     ArrivedStream(socket_t peer, std::string request, RequestGatherer& gatherer)
-        : peer(peer), request(std::move(request)), gatherer(gatherer), traffic(this->request.size())
+        : peer(peer), request(std::move(request)), gatherer(gatherer), uptake(peer), traffic(this->request.size())
     {
     }
 
     ~ArrivedStream() override { gatherer.Release(unsent.size()); }
 
     bool is_readable() const override { return next < request.size(); }
-    bool is_writable() const override { return unsent.size() < MostUnsentBytes || Await(POLLOUT, WriteTimeout); }
+    bool is_writable() const override { return unsent.size() < MostUnsentBytes || AwaitRoom(); }
 
     ssize_t read(char* bytes, size_t size) override
     {
@@ -203,6 +206,7 @@ public:
             if (sent < 0 && !WouldBlock())
                 return -1;
             done = static_cast<std::size_t>(std::max<ssize_t>(sent, 0));
+            uptake.Sent(done);
         }
         if (done < size && Keep(bytes + done, size - done))
             done = size;
@@ -224,10 +228,20 @@ public:
     std::size_t Traffic() const { return traffic; }
 
 private:
-    bool Await(short events, std::chrono::milliseconds longest) const
+    /// Waits for the socket to have room, for as long as its client takes some of what it holds in each timeout.
+    bool AwaitRoom() const
     {
-        pollfd ready{.fd = peer, .events = events};
-        return ::poll(&ready, 1, static_cast<int>(longest.count())) > 0;
+        uptake.HasMoved();
+        pollfd ready{.fd = peer, .events = POLLOUT};
+        for (;;)
+        {
+            const int events = ::poll(&ready, 1, static_cast<int>(WriteTimeout.count()));
+            if (events > 0)
+                return true;
+            const bool isInterrupted = events < 0 && errno == EINTR;
+            if (!isInterrupted && (events < 0 || !uptake.HasMoved()))
+                return false;
+        }
     }
 
     template <class Lookup>
@@ -257,28 +271,26 @@ private:
     bool Drain()
     {
         if (unsent.empty())
-            return Await(POLLOUT, WriteTimeout);
-        for (std::size_t sent = 0; sent < unsent.size();)
+            return AwaitRoom();
+        std::size_t sent = 0;
+        while (sent < unsent.size() && AwaitRoom())
         {
-            const ssize_t taken = Await(POLLOUT, WriteTimeout)
-                                      ? ::send(peer, unsent.data() + sent, unsent.size() - sent, MSG_NOSIGNAL)
-                                      : -1;
+            const ssize_t taken = ::send(peer, unsent.data() + sent, unsent.size() - sent, MSG_NOSIGNAL);
             if (taken < 0 && !WouldBlock())
-            {
-                gatherer.Release(sent);
-                unsent.erase(0, sent);
-                return false;
-            }
-            sent += static_cast<std::size_t>(std::max<ssize_t>(taken, 0));
+                break;
+            const auto moved = static_cast<std::size_t>(std::max<ssize_t>(taken, 0));
+            sent += moved;
+            uptake.Sent(moved);
         }
-        gatherer.Release(unsent.size());
-        unsent = {};
-        return true;
+        gatherer.Release(sent);
+        unsent.erase(0, sent);
+        return unsent.empty();
     }
 
     socket_t peer;
     std::string request;
     RequestGatherer& gatherer;
+    mutable Uptake uptake;
     std::string unsent;
     std::size_t next = 0, traffic = 0;
 };
@@ -469,8 +481,9 @@ struct Server::Listener
     std::filesystem::path database;
     OneShotServer http;
     std::unique_ptr<RequestGatherer> gatherer;
+    httplib::ThreadPool entrance{EntranceThreads};
     httplib::ThreadPool batches{BatchThreads};
-    httplib::ThreadPool pool{Threads};
+    httplib::ThreadPool files{Server::FileThreads};
     std::atomic<int> releases = 0;
     std::atomic<bool> stopping = false;
 
@@ -515,9 +528,21 @@ struct Server::Listener
                                              .stall = WriteTimeout,
                                              .linger = Linger};
         gatherer = std::make_unique<RequestGatherer>(http.Listening(), bounds, [this](GatheredRequest request) {
-            const bool isBatch = request.bytes.starts_with("POST ");
-            (isBatch ? batches : pool).enqueue([this, request = std::move(request)] { Answer(request); });
+            PoolOf(request.bytes).enqueue([this, request = std::move(request)] { Answer(request); });
         });
+    }
+
+    /// The threads that answer a request, by its request line.
+    httplib::ThreadPool& PoolOf(std::string_view request)
+    {
+        if (request.starts_with("POST "))
+            return batches;
+        constexpr std::string_view Get = "GET ";
+        if (!request.starts_with(Get))
+            return files;
+        const std::string_view target =
+            request.substr(Get.size(), request.find_first_of(" ?\r\n", Get.size()) - Get.size());
+        return std::ranges::find(EntrancePaths, target) != std::end(EntrancePaths) ? entrance : files;
     }
 
     /// The pools' threads start with them: a server that fails to start, or throws while it does, must stop them too,
@@ -530,8 +555,9 @@ struct Server::Listener
             return;
         if (gatherer)
             gatherer->Stop();
+        entrance.shutdown();
         batches.shutdown();
-        pool.shutdown();
+        files.shutdown();
         if (http.Listening() != INVALID_SOCKET)
             ::close(http.Listening());
     }

@@ -50,6 +50,8 @@ public:
     /// Connections open at once. Beyond them, the one nearest its deadline makes room: the one that has waited
     /// longest for its request to arrive, or for its client to take the end of its answer.
     static constexpr int MostConnections = 400;
+    /// The threads that send files; the way in and batches have threads of their own.
+    static constexpr int FileThreads = 32;
 
     /// Throws when the content cannot be read or the port is taken.
     explicit Server(Options options = {});

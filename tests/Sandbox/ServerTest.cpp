@@ -32,8 +32,11 @@ constexpr std::chrono::minutes Patience{1};
 class RawConnection
 {
 public:
-    explicit RawConnection(const std::string& url) : peer(::socket(AF_INET, SOCK_STREAM, 0))
+    /// A `receiveBuffer` other than 0 sets how much its socket takes before the client reads.
+    explicit RawConnection(const std::string& url, int receiveBuffer = 0) : peer(::socket(AF_INET, SOCK_STREAM, 0))
     {
+        if (receiveBuffer > 0)
+            ::setsockopt(peer, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
         ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         if (::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
@@ -85,6 +88,17 @@ public:
             answer.append(buffer.data(), static_cast<std::size_t>(received));
         }
         return answer;
+    }
+
+    /// Up to `most` bytes of what has arrived, without waiting; none once the server has closed.
+    std::optional<std::string> Take(std::size_t most) const
+    {
+        std::string bytes(most, '\0');
+        const ssize_t received = ::recv(peer, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (received == 0 || (received < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+            return std::nullopt;
+        bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(received, 0)));
+        return bytes;
     }
 
     /// Whatever the server answers on the way.
@@ -459,49 +473,127 @@ TEST(SandboxServerFiles, AFolderSwappedForALinkWhileItsFilesAreFetchedNeverLeads
     EXPECT_EQ(seen, (std::map<std::string, int>()));
 }
 
+/// The packed content beside a package of `bytes`, sparse so that it takes no disk, named "large.cpk".
+void WithLargePackage(const std::filesystem::path& content, std::size_t bytes)
+{
+    LinkPackedContent(content);
+    std::ofstream(content / "large.cpk", std::ios::binary).seekp(static_cast<std::streamoff>(bytes) - 1) << 'x';
+}
+
+/// Takes a little of each connection's answer now and then, as clients on a slow line would, until it ends.
+class SteadyReaders
+{
+public:
+    SteadyReaders(std::vector<RawConnection>& readers, std::size_t bytes, std::chrono::milliseconds every)
+        : thread([&readers, bytes, every](const std::stop_token& stop) {
+              while (!stop.stop_requested())
+              {
+                  for (const RawConnection& reader : readers)
+                      reader.Take(bytes);
+                  std::this_thread::sleep_for(every);
+              }
+          })
+    {
+    }
+
+private:
+    std::jthread thread;
+};
+
+/// Waits until the log holds that many requests of a path that the server has begun to answer.
+bool UntilAnswering(const Server& server, std::string_view path, long count)
+{
+    const auto answering = [&] {
+        return std::ranges::count_if(server.Requests(), [&](const LoggedRequest& request) {
+            return request.path == path && !request.status.empty();
+        });
+    };
+    for (const auto deadline = std::chrono::steady_clock::now() + Patience;
+         answering() < count && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return answering() == count;
+}
+
+TEST(SandboxServerFiles, AClientThatTakesItsFileSlowlyButSteadilyGetsItWholeAndOneThatTakesNothingIsCutOff)
+{
+    // More than the sockets hold, so that the rest waits in the server until its client takes what they hold.
+    const Engine::TemporaryFolder content;
+    constexpr std::size_t Size = 6 << 20;
+    WithLargePackage(content.Path(), Size);
+    Server server({.content = content.Path()});
+    RawConnection steady(server.Url()), idle(server.Url());
+    for (const RawConnection* reader : {&steady, &idle})
+        reader->Send("GET /large.cpk HTTP/1.1\r\n\r\n");
+
+    // 50 KB a second, far more slowly than the kernel takes to call a full socket writable again, for longer than
+    // the server waits for an answer to move on. The other takes nothing for as long.
+    std::string answer;
+    for (const auto slowUntil = std::chrono::steady_clock::now() + std::chrono::seconds(12);
+         std::chrono::steady_clock::now() < slowUntil;)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::optional<std::string> taken = steady.Take(5 << 10);
+        ASSERT_TRUE(taken) << "closed after " << answer.size() << " bytes";
+        answer += *taken;
+    }
+    const std::size_t head = answer.find("\r\n\r\n") + 4;
+    ASSERT_NE(head, std::string::npos + 4);
+    answer += steady.Receive(head + Size - answer.size());
+    EXPECT_EQ(answer.size() - head, Size);
+    EXPECT_TRUE(answer.ends_with('x'));
+    EXPECT_LT(idle.Answer(std::chrono::seconds(10)).size(), Size);
+}
+
 TEST(SandboxServerFiles, ClientsThatReadTheirAnswersSlowlyHoldUpNoPlayer)
 {
     const Engine::TemporaryFolder content;
-    LinkPackedContent(content.Path());
-    std::ofstream(content.Path() / "large.cpk", std::ios::binary).seekp((64 << 20) - 1) << 'x';
+    WithLargePackage(content.Path(), 64 << 20);
     Server server({.content = content.Path()});
-    const auto batch = [](std::initializer_list<const char*> actions) {
+    const auto batch = [](const std::string& identity, std::initializer_list<const char*> actions) {
         JsonArray requests;
         for (int copy = 0; copy < 4; ++copy)
             for (const char* action : actions)
                 requests.push_back(JsonObject{{"action", action}, {"data", JsonObject()}});
-        return WriteJson(JsonObject{{"header", JsonObject{{"uuid", "ME"}}}, {"requests", requests}});
+        return WriteJson(JsonObject{{"header", JsonObject{{"uuid", identity}}}, {"requests", requests}});
     };
-    // Some hundreds of kilobytes, more than a socket holds for a client that does not read.
-    const std::string masters = batch({"voice/mst", "card/mst", "event/mst", "collect/mst", "avatar/mst"});
 
-    // More of each than the server has threads, and none reads a byte.
-    std::vector<RawConnection> readers;
+    // More batches than the server has threads for them, each of a player of its own, none of whose answers is read:
+    // the game answers them all, and what their clients leave unread waits for them without a thread.
+    std::vector<RawConnection> unread;
     for (int count = 0; count < 40; ++count)
     {
-        readers.emplace_back(server.Url()).Send("GET /large.cpk HTTP/1.1\r\n\r\n");
-        readers.emplace_back(server.Url())
+        // Some hundreds of kilobytes, more than a socket holds for a client that does not read.
+        const std::string masters =
+            batch(fmt::format("PLAYER-{}", count), {"voice/mst", "card/mst", "event/mst", "collect/mst", "avatar/mst"});
+        unread.emplace_back(server.Url())
             .Send(
                 fmt::format("POST /api/master/api/ HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", masters.size(), masters));
     }
-    // The game has answered every batch before the one that is timed, which then waits for no work of theirs but only
-    // for what their clients leave unread. The files wait for threads that the others hold.
-    const auto answeredMasters = [&] {
-        return std::ranges::count_if(server.Requests(), [](const LoggedRequest& request) {
-            return request.action == "voice/mst" && !request.status.empty();
-        });
-    };
-    for (const auto deadline = std::chrono::steady_clock::now() + Patience;
-         answeredMasters() < 4 * 40 && std::chrono::steady_clock::now() < deadline;)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_EQ(answeredMasters(), 4 * 40);
+    ASSERT_TRUE(UntilAnswering(server, "/api/master/api/", 4 * 5 * 40));
+    // More readers of a file than the server has threads for files, each taking a little now and then, so that
+    // none is cut off and every file thread stays with one of them.
+    std::vector<RawConnection> readers;
+    for (int count = 0; count < Server::FileThreads + 8; ++count)
+        readers.emplace_back(server.Url(), 4 << 10).Send("GET /large.cpk HTTP/1.1\r\n\r\n");
+    const SteadyReaders reading(readers, 4 << 10, std::chrono::milliseconds(100));
+    ASSERT_TRUE(UntilAnswering(server, "/large.cpk", Server::FileThreads));
 
-    const auto start = std::chrono::steady_clock::now();
-    const auto answer =
-        httplib::Client(server.Url()).Post("/api/user/api/", batch({"user/access"}), "application/json");
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->status, 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // The way in and a player's batch are answered at once all the same.
+    const std::pair<const char*, std::function<httplib::Result(httplib::Client&)>> requests[] = {
+        {"the access point", [](httplib::Client& client) { return client.Get("/accesspoint"); }},
+        {"the server list", [](httplib::Client& client) { return client.Get("/serverlist?ver=1"); }},
+        {"a batch", [&](httplib::Client& client) {
+             return client.Post("/api/user/api/", batch("ME", {"user/access"}), "application/json");
+         }}};
+    for (const auto& [name, request] : requests)
+    {
+        httplib::Client client(server.Url());
+        const auto start = std::chrono::steady_clock::now();
+        const auto answer = request(client);
+        ASSERT_TRUE(answer) << name;
+        EXPECT_EQ(answer->status, 200) << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
+    }
 }
 
 TEST_F(SandboxServer, SlowClientsAreCutOffWithoutHoldingUpOthers)
