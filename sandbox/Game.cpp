@@ -41,9 +41,10 @@ Game::Game(Options given, const std::string& baseUrl)
 
 JsonObject Game::Answer(Api api, const std::string& identity, const std::vector<Action>& actions)
 {
-    std::optional<PlayerLocks::Held> own;
-    if (api == Api::User)
-        own.emplace(playerLocks, identity);
+    // Master batches change no player, so they wait for no lock of one, but they are counted all the same.
+    const PlayerLocks::Held own(playerLocks, identity, api == Api::User);
+    if (!own)
+        throw Crowded();
     const Turns::Held turn(turns);
     const std::scoped_lock lock(mutex);
     try
@@ -211,9 +212,9 @@ std::string Game::LastIdentity() const
     return lastIdentity;
 }
 
-std::size_t Game::Waiting() const
+std::size_t Game::UnderWay() const
 {
-    return static_cast<std::size_t>(playerLocks.Waiting()) + turns.Waiting();
+    return static_cast<std::size_t>(playerLocks.Holders());
 }
 
 Time Game::Now() const

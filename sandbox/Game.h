@@ -4,6 +4,7 @@
 #include "sandbox/PlayerLocks.h"
 
 #include <mutex>
+#include <stdexcept>
 
 namespace Sandbox
 {
@@ -43,9 +44,15 @@ struct Action
     JsonObject data;
 };
 
+/// Thrown when a player has as many batches under way as they may; the batch has had no effect.
+struct Crowded : std::runtime_error
+{
+    Crowded() : std::runtime_error("The player has too many batches under way") {}
+};
+
 /// The game behind the HTTP server: batches in, answers out. Any thread may call it; one batch is handled at a time,
 /// and a player's batches wait their turn apart, so that many of one player's take the game in turn with everybody
-/// else's rather than all ahead of them.
+/// else's rather than all ahead of them, and only so many of them wait at once.
 class Game
 {
 public:
@@ -55,6 +62,7 @@ public:
     Game(Options options, const std::string& baseUrl);
 
     /// The whole answer to a batch, header included. A refusal has a status other than "200" and changes nothing.
+    /// Throws `Crowded` when the identity has `PlayerLocks::MostHolders` batches under way already.
     JsonObject Answer(Api api, const std::string& identity, const std::vector<Action>& actions);
     /// The answer that refuses a whole batch.
     JsonObject Refused(std::string_view status, std::string_view message) const;
@@ -67,8 +75,8 @@ public:
     /// Changes a player as a handler would; Economy.h has the helpers.
     void Edit(const std::string& identity, const std::function<void(Call&)>& change);
     std::string LastIdentity() const;
-    /// The batches that wait for their player's lock or for their turn.
-    std::size_t Waiting() const;
+    /// The batches that have come for the game and not yet left it.
+    std::size_t UnderWay() const;
 
     Time Now() const;
     /// Going back, or on to another day, outdates every client's cached results.

@@ -3,31 +3,39 @@
 namespace Sandbox
 {
 
-PlayerLocks::Held::Held(PlayerLocks& locks, const std::string& identity) : locks(locks)
+PlayerLocks::Held::Held(PlayerLocks& locks, const std::string& identity, bool locked)
+    : locks(locks), entry(locks.entries.end()), locked(locked)
 {
     {
         const std::scoped_lock lock(locks.mutex);
-        entry = locks.entries.try_emplace(identity).first;
+        const auto found = locks.entries.try_emplace(identity).first;
+        if (found->second.holders == MostHolders)
+            return;
+        entry = found;
         ++entry->second.holders;
     }
-    entry->second.mutex.lock();
+    if (locked)
+        entry->second.mutex.lock();
 }
 
 PlayerLocks::Held::~Held()
 {
-    entry->second.mutex.unlock();
+    if (entry == locks.entries.end())
+        return;
+    if (locked)
+        entry->second.mutex.unlock();
     const std::scoped_lock lock(locks.mutex);
     if (--entry->second.holders == 0)
         locks.entries.erase(entry);
 }
 
-int PlayerLocks::Waiting() const
+int PlayerLocks::Holders() const
 {
     const std::scoped_lock lock(mutex);
-    int waiting = 0;
+    int holders = 0;
     for (const auto& [identity, entry] : entries)
-        waiting += entry.holders - 1;
-    return waiting;
+        holders += entry.holders;
+    return holders;
 }
 
 Turns::Held::Held(Turns& turns) : turns(turns)
@@ -44,12 +52,6 @@ Turns::Held::~Held()
         ++turns.serving;
     }
     turns.passed.notify_all();
-}
-
-std::uint64_t Turns::Waiting() const
-{
-    const std::scoped_lock lock(mutex);
-    return nextTicket > serving ? nextTicket - serving - 1 : 0;
 }
 
 }

@@ -595,7 +595,7 @@ struct Server::Listener
 
     void Get(const httplib::Request& request, httplib::Response& response)
     {
-        Serve({{.path = request.path}}, response, [&](std::string& status) {
+        Serve({{.path = request.path}}, response, [&](std::string& status) -> std::optional<Reply> {
             Reply reply = Ranged(Document(request), OneShotServer::ranges);
             status = std::to_string(reply.status);
             return reply;
@@ -623,17 +623,27 @@ struct Server::Listener
             for (const Action& action : actions)
                 entries.push_back({request.path, action.name, Masked(action.data), identity, scene});
 
-        Serve(std::move(entries), response, [&](std::string& status) {
-            const Json answer = AnnounceService(response) ? Json(JsonObject{{"header", JsonObject{{"status", "503"}}}})
-                                                          : Json(server.World().Answer(api, identity, actions));
+        Serve(std::move(entries), response, [&](std::string& status) -> std::optional<Reply> {
+            Json answer = JsonObject{{"header", JsonObject{{"status", "503"}}}};
+            try
+            {
+                if (!AnnounceService(response))
+                    answer = server.World().Answer(api, identity, actions);
+            }
+            catch (const Crowded&)
+            {
+                // Closed unanswered, which the client offers to send again, where a refusal would end on its notice.
+                return std::nullopt;
+            }
             status = Row(answer)["header"].Text("status");
             return Reply{status == "200" || status == "503" ? 200 : 400, WriteJson(answer)};
         });
     }
 
-    /// Logs the request and answers it, unless a fault gets in the way.
+    /// Logs the request and answers it, unless a fault gets in the way or there is no answer, which closes the
+    /// connection unanswered.
     void Serve(std::vector<LoggedRequest> entries, httplib::Response& response,
-               const std::function<Reply(std::string& status)>& answer)
+               const std::function<std::optional<Reply>(std::string& status)>& answer)
     {
         const int releasesBefore = releases;
         if (const std::scoped_lock lock(watcherMutex); watcher && !entries.empty())
@@ -641,16 +651,19 @@ struct Server::Listener
         const std::optional<Fault> fault = TakeFault(entries);
         const auto logged = Remember(std::move(entries));
         if (fault == Fault::Drop || (fault == Fault::Stall && !WaitForRelease(releasesBefore)))
-        {
-            ::shutdown(OneShotServer::connection, SHUT_RDWR);
-            return;
-        }
+            return HangUp();
 
         std::string status;
-        Send(response, answer(status), fault, fault == Fault::Trickle ? Trickle() : Pace());
+        std::optional<Reply> reply = answer(status);
+        if (!reply)
+            return HangUp();
+        Send(response, std::move(*reply), fault, fault == Fault::Trickle ? Trickle() : Pace());
         const std::scoped_lock lock(mutex);
         requests.Conclude(logged, status);
     }
+
+    /// Ends the connection with no answer at all, as a network failure would.
+    static void HangUp() { ::shutdown(OneShotServer::connection, SHUT_RDWR); }
 
     RequestLog::Entries Remember(std::vector<LoggedRequest> entries)
     {

@@ -2,6 +2,7 @@
 
 #include "Engine/Data/Crypto.h"
 #include "Engine/Data/Record.h"
+#include "Sandbox/GameHolder.h"
 #include "Support/EngineTest.h"
 #include "sandbox/Economy.h"
 #include "sandbox/Handlers/Events.h"
@@ -680,44 +681,77 @@ TEST_F(SandboxGame, APlayersWaitingBatchesTakeTheGameInTurnWithAnotherPlayersRat
     const std::string other = "DEVICE-B";
     Do("user/status");
     game.Answer(Api::User, other, {{"user/status", {}}});
-
-    // A loaded machine may start their threads late.
-    const auto untilWaiting = [&](std::size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (game.Waiting() < count && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return game.Waiting() == count;
-    };
-    const auto status = [&](const std::string& identity) {
-        return Row(game.Answer(Api::User, identity, {{"user/status", {}}}))["header"].Text("status");
+    // An action that no handler has: its refusal is small, so that one player's next batch comes the moment that its
+    // last has let go of the game.
+    const auto send = [&](const std::string& identity) {
+        return Row(game.Answer(Api::User, identity, {{"made/up", {}}}))["header"].Text("status");
     };
 
-    // The first three batches to have the game are refused, which tells within the game whether the other player's
-    // was among them, however late its thread runs once answered.
-    game.Fail("user/status", "0108", 3);
-    // The game is held while eight batches of one player and then one of another come.
-    std::promise<void> held, released;
-    std::thread holder([&] {
-        game.Edit(device, [&](Call&) {
-            held.set_value();
-            released.get_future().wait();
+    // Each round, the first two batches to have the game are refused thus, which tells within the game whether the
+    // other player's was among them, however late its thread runs once answered. A plain mutex lets the other's in
+    // first now and then, but hardly ever in three rounds.
+    for (int round = 0; round < 3; ++round)
+    {
+        SCOPED_TRACE(round);
+        game.Fail("made/up", "0108", 2);
+        GameHolder holder(game, device);
+        // While the game is held, one player's batches come on four connections, each sending its next as soon as
+        // the last is answered, and then one of another player's. Each of the first player's that waits for that
+        // player's lock, and each that comes the moment the last let go of the game, would otherwise take it ahead of
+        // the other's.
+        constexpr int Connections = 4, BatchesEach = 4;
+        std::vector<std::thread> batches;
+        for (int connection = 0; connection < Connections; ++connection)
+            batches.emplace_back([&] {
+                for (int batch = 0; batch < BatchesEach; ++batch)
+                    send(device);
+            });
+        EXPECT_TRUE(UntilUnderWay(game, Connections));
+        std::string others;
+        std::thread another([&] { others = send(other); });
+        EXPECT_TRUE(UntilUnderWay(game, Connections + 1));
+        holder.Release();
+        for (std::thread& thread : batches)
+            thread.join();
+        another.join();
+        EXPECT_EQ(others, "0108");
+    }
+}
+
+TEST_F(SandboxGame, APlayerMayHaveOnlySoManyBatchesUnderWayAndTheNextIsRefusedAtOnceWithoutEffect)
+{
+    const std::string other = "DEVICE-B";
+    const std::string name = Me().nickname;
+    // Before the holder, which lets them go first should the test end early.
+    std::vector<std::future<std::string>> waiting;
+    GameHolder holder(game, other);
+    for (int batch = 0; batch < PlayerLocks::MostHolders; ++batch)
+        waiting.push_back(std::async(std::launch::async, [&] { return StatusOf("user/status"); }));
+    EXPECT_TRUE(UntilUnderWay(game, PlayerLocks::MostHolders));
+
+    // Master batches count too, though they wait for no lock of the player.
+    for (const Api api : {Api::User, Api::Master})
+    {
+        auto refused = std::async(std::launch::async, [&] {
+            return api == Api::User ? game.Answer(api, device, {{"user/savename", {{"name", "一"}}}})
+                                    : game.Answer(api, device, {{"card/mst", {}}});
         });
-    });
-    held.get_future().wait();
-    std::vector<std::thread> batches;
-    for (int batch = 0; batch < 8; ++batch)
-        batches.emplace_back([&] { status(device); });
-    // The first has its turn and waits for the game; the others wait for it to let go of their player.
-    EXPECT_TRUE(untilWaiting(7));
-    std::string others;
-    std::thread another([&] { others = status(other); });
-    EXPECT_TRUE(untilWaiting(8));
-    released.set_value();
-    for (std::thread& thread : batches)
-        thread.join();
-    another.join();
-    holder.join();
-    EXPECT_EQ(others, "0108");
+        const bool isAnswered = refused.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+        if (!isAnswered)
+            holder.Release();
+        ASSERT_TRUE(isAnswered) << "The batch waited with the others";
+        EXPECT_THROW(refused.get(), Crowded);
+    }
+    // Another player's batch is let in.
+    auto others = std::async(std::launch::async, [&] { return game.Answer(Api::User, other, {{"user/status", {}}}); });
+    EXPECT_TRUE(UntilUnderWay(game, PlayerLocks::MostHolders + 1));
+
+    holder.Release();
+    for (auto& batch : waiting)
+        EXPECT_EQ(batch.get(), "200");
+    EXPECT_EQ(Row(others.get())["header"].Text("status"), "200");
+    EXPECT_EQ(Me().nickname, name);
+    EXPECT_EQ(StatusOf("user/status"), "200");
 }
 
 TEST_F(SandboxGame, OnlyAnIdentityOfTheClientsFormNamesADevice)

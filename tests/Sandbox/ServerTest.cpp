@@ -3,6 +3,7 @@
 #include "Engine/Data/Crypto.h"
 #include "Engine/Data/Gzip.h"
 #include "Engine/Data/TemporaryFolder.h"
+#include "Sandbox/GameHolder.h"
 #include "sandbox/Commands.h"
 
 #include <gmock/gmock.h>
@@ -692,6 +693,37 @@ TEST_F(SandboxServer, AClientThatWaitsToBeAskedForItsBodyIsAskedOnce)
     const std::string answer = connection.Receive(answered.size());
     EXPECT_TRUE(answer.starts_with(answered)) << answer.substr(0, 40);
     EXPECT_EQ(server.Count("user/status"), 1);
+}
+
+TEST_F(SandboxServer, APlayersBatchBeyondWhatTheyMayHaveUnderWayIsClosedUnansweredAndAnothersLetIn)
+{
+    const auto post = [&](const char* identity) {
+        return std::async(std::launch::async, [this, identity] { return Post("user/status", {}, "user", identity); });
+    };
+    // Before the holder, which lets them go first should the test end early.
+    std::vector<std::future<httplib::Result>> waiting;
+    GameHolder holder(server.World(), "HOLDER");
+    for (int batch = 0; batch < PlayerLocks::MostHolders; ++batch)
+        waiting.push_back(post("ME"));
+    ASSERT_TRUE(UntilUnderWay(server.World(), PlayerLocks::MostHolders));
+
+    // With no answer at all, which the client offers to send again.
+    auto refused = post("ME");
+    const bool isAnswered = refused.wait_for(Patience) == std::future_status::ready;
+    if (!isAnswered)
+        holder.Release();
+    ASSERT_TRUE(isAnswered) << "The batch waited with the others";
+    const httplib::Result unanswered = refused.get();
+    EXPECT_FALSE(unanswered);
+    auto others = post("OTHER");
+    EXPECT_TRUE(UntilUnderWay(server.World(), PlayerLocks::MostHolders + 1));
+
+    holder.Release();
+    for (auto& batch : waiting)
+        EXPECT_EQ(batch.get()->status, 200);
+    EXPECT_EQ(others.get()->status, 200);
+    const auto statuses = server.Requests() | std::views::transform(&LoggedRequest::status);
+    EXPECT_EQ(std::ranges::count(statuses, ""), 1);
 }
 
 TEST_F(SandboxServer, ADroppedRequestHasNoEffectButATruncatedOneHas)
