@@ -1,19 +1,33 @@
 #!/usr/bin/env python3
-"""Loads one player of the sandbox with messages, then measures what that costs the others.
+"""Loads the sandbox the way a careless or hostile client might, and measures what that costs the others.
 
 Run by hand, against a sandbox built and packed:
 
-    tools/sandbox_load.py build/default/bin/sandbox --messages 45244
+    tools/sandbox_load.py messages build/default/bin/sandbox --messages 45244
+    tools/sandbox_load.py flood build/default/bin/sandbox --connections 16 100 350
+    tools/sandbox_load.py download build/default/bin/sandbox --rates 20 100 200 300 400
+    tools/sandbox_load.py readers build/default/bin/sandbox --readers 40
 
-It starts the sandbox on a free loopback port, has one player follow a neighbour and send that many messages, and
-prints the time of that player's batches, another player's answer times while 32 connections send that player's
-batches, and the server's memory. Every loop is bounded in count and time, and everything goes to loopback only.
+Each starts the sandbox on a free loopback port and prints what it measured:
+
+- messages: one player follows a neighbour and sends that many messages; then the time of that player's batches,
+  another player's answer times while 32 connections send that player's batches, and the server's memory;
+- flood: another player's answer times while one player sends batches on that many connections, each on a
+  connection of its own, and how many of the flood's were refused;
+- download: how much of a package arrives when it is read steadily at each rate, in KB/s;
+- readers: the answer times of the way in ("/accesspoint", the server list) and of a batch while that many
+  connections with a small receive buffer ask for a package, never read, and are opened again every few seconds,
+  closing the last or leaving them open.
+
+Every loop is bounded in count and time, and everything goes to loopback only.
 """
 
 import argparse
 import http.client
 import json
+import multiprocessing
 import re
+import socket
 import statistics
 import subprocess
 import threading
@@ -23,6 +37,7 @@ HEAVY = "load-heavy-player"
 OTHER = "load-other-player"
 NEIGHBOUR = "H0000101"  # follows every player from the start
 MOST_ACTIONS = 20
+PACKAGE = "/packages/PackageTextureCollectevent/1.cpk"
 
 
 class Sandbox:
@@ -47,10 +62,10 @@ class Sandbox:
 
 
 class Client:
-    """One keep-alive connection."""
+    """One keep-alive connection, opened again for each request, since the server answers one a connection."""
 
-    def __init__(self, sandbox, identity):
-        self.connection = http.client.HTTPConnection(sandbox.host, sandbox.port, timeout=120)
+    def __init__(self, address, identity):
+        self.connection = http.client.HTTPConnection(*address, timeout=120)
         self.identity = identity
 
     def batch(self, actions):
@@ -64,6 +79,15 @@ class Client:
         if status != "200":
             raise SystemExit(f"Refused with {status}: {answer['header'].get('error_msg')}")
         return took, answer
+
+    def get(self, path):
+        started = time.monotonic()
+        self.connection.request("GET", path)
+        answer = self.connection.getresponse()
+        answer.read()
+        if answer.status != 200:
+            raise SystemExit(f"{path} answered {answer.status}")
+        return time.monotonic() - started
 
 
 def send_messages(client, count):
@@ -82,57 +106,203 @@ def heavy_batch_times(client, count):
             for _ in range(count)]
 
 
-def contention(sandbox, seconds, connections):
-    """Another player's answer times while that many connections send the heavy player's batches."""
-    stop = threading.Event()
+def hammer(address, connections, stop, refused):
+    """Sends the heavy player's batches on that many connections until told to stop; counts the refused ones, which
+    the server closes unanswered."""
 
-    def hammer():
-        client = Client(sandbox, HEAVY)
+    def one():
+        client = Client(address, HEAVY)
         while not stop.is_set():
-            client.batch([("friendmessage/list", {"message_key": 1}), ("user/status", {})])
+            try:
+                client.batch([("friendmessage/list", {"message_key": 1}), ("user/status", {})])
+            except (http.client.HTTPException, ConnectionError):
+                with refused.get_lock():
+                    refused.value += 1
+                client.connection.close()
 
-    threads = [threading.Thread(target=hammer) for _ in range(connections)]
+    threads = [threading.Thread(target=one) for _ in range(connections)]
     for thread in threads:
         thread.start()
-    other = Client(sandbox, OTHER)
+    for thread in threads:
+        thread.join()
+
+
+def contention(sandbox, seconds, connections, processes=8):
+    """Another player's answer times while that many connections send the heavy player's batches, and how many of
+    theirs were refused. The connections are spread over processes of their own, so that the one timed waits for
+    the server rather than for theirs."""
+    address = (sandbox.host, sandbox.port)
+    stop, refused = multiprocessing.Event(), multiprocessing.Value("i", 0)
+    shares = [connections // processes + (index < connections % processes) for index in range(processes)]
+    floods = [multiprocessing.Process(target=hammer, args=(address, share, stop, refused)) for share in shares if share]
+    for flood in floods:
+        flood.start()
+    time.sleep(1 if connections else 0)  # for the flood to be under way
+    other = Client(address, OTHER)
     times = []
     ends = time.monotonic() + seconds
     while time.monotonic() < ends:
         times.append(other.batch([("user/status", {})])[0])
     stop.set()
-    for thread in threads:
-        thread.join()
-    return times
+    for flood in floods:
+        flood.join()
+    return times, refused.value
 
 
 def milliseconds(times):
-    return f"{min(times) * 1000:.0f}-{max(times) * 1000:.0f} ms (median {statistics.median(times) * 1000:.0f})"
+    if not times:
+        return "none"
+    ranked = sorted(times)
+    worst99 = ranked[min(len(ranked) - 1, int(len(ranked) * 0.99))]
+    return (f"{ranked[0] * 1000:.0f}-{ranked[-1] * 1000:.0f} ms (median {statistics.median(ranked) * 1000:.0f}, "
+            f"99th percentile {worst99 * 1000:.0f})")
+
+
+def messages(sandbox, arguments):
+    heavy = Client((sandbox.host, sandbox.port), HEAVY)
+    heavy.batch([("user/status", {}), ("friend/follow", {"friend_list": [{"friend_search_code": NEIGHBOUR}]})])
+    Client((sandbox.host, sandbox.port), OTHER).batch([("user/status", {})])
+    print(f"Before: {sandbox.memory()[0]:.0f} MB")
+    started = time.monotonic()
+    send_messages(heavy, arguments.messages)
+    print(f"{arguments.messages} messages sent in {time.monotonic() - started:.0f} s")
+    kept = len(heavy.batch([("friendmessage/list", {"message_key": 1})])[1]["response"][0]["data"]["message_list"])
+    print(f"The player's message list holds {kept}")
+    print(f"A batch of that player: {milliseconds(heavy_batch_times(heavy, 20))}")
+    print(f"Another player's batch, alone: {milliseconds(contention(sandbox, 2, 0)[0])}")
+    times, refused = contention(sandbox, arguments.seconds, arguments.connections)
+    print(f"Another player's batch, beside {arguments.connections} connections on that player: "
+          f"{milliseconds(times)} over {len(times)} batches; {refused} of theirs refused")
+
+
+def flood(sandbox, arguments):
+    heavy = Client((sandbox.host, sandbox.port), HEAVY)
+    heavy.batch([("user/status", {}), ("friend/follow", {"friend_list": [{"friend_search_code": NEIGHBOUR}]})])
+    send_messages(heavy, 100)  # a full message list to read
+    for connections in arguments.connections:
+        times, refused = contention(sandbox, arguments.seconds, connections)
+        print(f"Another player's batch, beside {connections} connections of one player: {milliseconds(times)} over "
+              f"{len(times)} batches; {refused} of theirs refused", flush=True)
+
+
+def open_download(address, receive_buffer=None):
+    """A connection that has asked for the package, and the size that its answer's head gives."""
+    peer = socket.socket()
+    if receive_buffer:
+        peer.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, receive_buffer)
+    peer.connect(address)
+    peer.sendall(f"GET {PACKAGE} HTTP/1.1\r\nHost: here\r\n\r\n".encode())
+    return peer
+
+
+def read_steadily(address, rate, seconds_limit):
+    """Reads the package at `rate` KB/s; what arrived of its body, and its length."""
+    peer = open_download(address)
+    peer.settimeout(30)
+    received, head, length = b"", None, None
+    step = 0.05
+    started = time.monotonic()
+    while time.monotonic() - started < seconds_limit:
+        due = started + step * (int((time.monotonic() - started) / step) + 1)
+        time.sleep(max(0.0, due - time.monotonic()))
+        try:
+            piece = peer.recv(int(rate * 1024 * step))
+        except socket.timeout:
+            break
+        if not piece:
+            break
+        received += piece
+        if head is None and b"\r\n\r\n" in received:
+            head, received = received.split(b"\r\n\r\n", 1)
+            length = int(re.search(rb"Content-Length: (\d+)", head, re.IGNORECASE).group(1))
+        if length is not None and len(received) >= length:
+            break
+    peer.close()
+    return len(received), length
+
+
+def download(sandbox, arguments):
+    address = (sandbox.host, sandbox.port)
+    for rate in arguments.rates:
+        results = [None] * arguments.count
+        readers = [threading.Thread(target=lambda index=index: results.__setitem__(
+            index, read_steadily(address, rate, arguments.longest))) for index in range(arguments.count)]
+        for reader in readers:
+            reader.start()
+        for reader in readers:
+            reader.join()
+        for got, length in results:
+            print(f"At {rate} KB/s: {got} of {length} bytes{' (whole)' if got == length else ''}", flush=True)
+
+
+def readers(sandbox, arguments):
+    """The way in and a batch, timed while connections that never read hold what the server gives them."""
+    address = (sandbox.host, sandbox.port)
+    stop = threading.Event()
+
+    def reopen():
+        kept = []
+        while not stop.is_set():
+            opened = [open_download(address, 4096) for _ in range(arguments.readers)]
+            stop.wait(arguments.reopen)
+            if arguments.leave_open:  # as a client that never closes what it opened would
+                kept += opened
+            else:
+                for peer in opened:
+                    peer.close()
+        for peer in kept:
+            peer.close()
+
+    def timed(request):
+        times = []
+        ends = time.monotonic() + arguments.seconds
+        while time.monotonic() < ends:
+            times.append(request())
+        return times
+
+    results = {}
+    readers = threading.Thread(target=reopen)
+    readers.start()
+    time.sleep(1)  # for the readers to have asked
+    client = Client(address, OTHER)
+    jobs = {"/accesspoint": lambda: client.get("/accesspoint"),
+            "/serverlist": lambda: client.get("/serverlist?ver=1"),
+            "a batch": lambda: client.batch([("user/status", {})])[0]}
+    for name, request in jobs.items():
+        results[name] = timed(request)
+        print(f"{name} beside {arguments.readers} readers that never read: {len(results[name])} answers in "
+              f"{arguments.seconds:.0f} s, {milliseconds(results[name])}", flush=True)
+    stop.set()
+    readers.join()
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("program", help="the sandbox program")
-    parser.add_argument("--messages", type=int, default=45244)
-    parser.add_argument("--connections", type=int, default=32)
-    parser.add_argument("--seconds", type=float, default=10)
+    commands = parser.add_subparsers(dest="command", required=True)
+    for name, run in [("messages", messages), ("flood", flood), ("download", download), ("readers", readers)]:
+        command = commands.add_parser(name)
+        command.add_argument("program", help="the sandbox program")
+        command.set_defaults(run=run)
+        if name == "messages":
+            command.add_argument("--messages", type=int, default=45244)
+            command.add_argument("--connections", type=int, default=32)
+        if name == "flood":
+            command.add_argument("--connections", type=int, nargs="+", default=[16, 100, 350])
+        if name in ("messages", "flood", "readers"):
+            command.add_argument("--seconds", type=float, default=10)
+        if name == "download":
+            command.add_argument("--rates", type=float, nargs="+", default=[20, 100, 200, 300, 400])
+            command.add_argument("--count", type=int, default=1, help="downloads at each rate at once")
+            command.add_argument("--longest", type=float, default=600, help="seconds a download may take")
+        if name == "readers":
+            command.add_argument("--readers", type=int, default=40)
+            command.add_argument("--reopen", type=float, default=5.5, help="seconds between reopenings")
+            command.add_argument("--leave-open", action="store_true", help="open more rather than closing the last")
     arguments = parser.parse_args()
 
     sandbox = Sandbox(arguments.program)
     try:
-        heavy = Client(sandbox, HEAVY)
-        heavy.batch([("user/status", {}), ("friend/follow", {"friend_list": [{"friend_search_code": NEIGHBOUR}]})])
-        Client(sandbox, OTHER).batch([("user/status", {})])
-        print(f"Before: {sandbox.memory()[0]:.0f} MB")
-        started = time.monotonic()
-        send_messages(heavy, arguments.messages)
-        print(f"{arguments.messages} messages sent in {time.monotonic() - started:.0f} s")
-        kept = len(heavy.batch([("friendmessage/list", {"message_key": 1})])[1]["response"][0]["data"]["message_list"])
-        print(f"The player's message list holds {kept}")
-        print(f"A batch of that player: {milliseconds(heavy_batch_times(heavy, 20))}")
-        print(f"Another player's batch, alone: {milliseconds(contention(sandbox, 2, 0))}")
-        times = contention(sandbox, arguments.seconds, arguments.connections)
-        print(f"Another player's batch, beside {arguments.connections} connections on that player: "
-              f"{milliseconds(times)} over {len(times)} batches")
+        arguments.run(sandbox, arguments)
         resident, peak = sandbox.memory()
         print(f"Memory: {resident:.0f} MB resident, {peak:.0f} MB at most")
     finally:
