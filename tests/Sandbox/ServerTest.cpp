@@ -527,9 +527,10 @@ TEST(SandboxServerFiles, AClientThatTakesItsFileSlowlyButSteadilyGetsItWholeAndO
         reader->Send("GET /large.cpk HTTP/1.1\r\n\r\n");
 
     // 50 KB a second, far more slowly than the kernel takes to call a full socket writable again, for longer than
-    // the server waits for an answer to move on. The other takes nothing for as long.
+    // the server waits for an answer to move on, both while its thread sends it and after. The other takes nothing
+    // for as long.
     std::string answer;
-    for (const auto slowUntil = std::chrono::steady_clock::now() + std::chrono::seconds(12);
+    for (const auto slowUntil = std::chrono::steady_clock::now() + std::chrono::seconds(15);
          std::chrono::steady_clock::now() < slowUntil;)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
