@@ -43,6 +43,7 @@ constexpr std::string_view EntrancePaths[] = {"/accesspoint", "/serverlist"};
 constexpr std::chrono::seconds RequestDeadline{5};
 /// After its answer, for the client to stop sending what the server left unread.
 constexpr std::chrono::seconds Linger{2};
+/// For a client to take any of what its answer's socket holds; one that takes none for this long has gone.
 constexpr std::chrono::milliseconds WriteTimeout{5'000};
 /// What of an answer may wait in memory for a slow client, beyond what its socket holds: a batch of twenty master
 /// tables, the largest answer but a file's, comes to under half a megabyte.
