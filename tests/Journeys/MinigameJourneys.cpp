@@ -195,6 +195,38 @@ TEST_F(MinigameJourney, EachEventKindPlaysThroughItsOwnExecAndResultAndComesBack
     }
 }
 
+TEST_F(MinigameJourney, TheBackKeyTakesTheBoxesPresentAsItsButtonDoesAndTheResultGoesOn)
+{
+    using Type = App::Api::MinigameType;
+    PutOutTheFever();
+    player.LogIn();
+    for (const Type type : {Type::Normal, Type::ScenarioEvent})
+    {
+        SCOPED_TRACE(static_cast<int>(type));
+        if (type == Type::Normal)
+            player.Open(Name::MinigameTopScene);
+        else
+            OpenEventTop(type, "event_1");
+        player.Tap("OnePlay");
+        player.Until(Name::MinigameAnimationScene);
+        player.Tap("Skip");
+        player.Tap("TapArea");
+        player.Tap("BoxCenter");
+        player.Tap("Skip");
+        player.Tap("TapArea");
+        player.UntilText("得到了送信獎勵");
+        player.Settle();
+        player.Back();
+        player.UntilText("要追蹤這位玩家嗎？");
+        player.Tap("Dialog/Center/Positive");
+        UntilMinigameResultEnds(player);
+        player.UntilText("點一下畫面繼續");
+        player.Tap("TouchScreen");
+        player.Until(Name::MinigameTopScene);
+        player.UntilControl("OnePlay");
+    }
+}
+
 TEST_F(MinigameJourney, AnEventPlayThatReachesABonusShowsItInTheResult)
 {
     server.Edit([](Sandbox::Call& call) { call.player.events["event/event_1"].points = 90; });

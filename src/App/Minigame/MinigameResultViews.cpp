@@ -218,7 +218,8 @@ void MinigameBonusPopupController::ShowPage(std::shared_ptr<const std::vector<Mi
     }
     const Action next = Bind(this, &MinigameBonusPopupController::ShowPage, pages, index + 1, onFinish);
     const Action close = Guard(this, [this, next] { commonPopupController->Close(next); });
-    commonPopupController->SetupBegin({.orderInLayer = SortingOrder});
+    // The back key takes the present as the tap does, or the result would wait for the page for good.
+    commonPopupController->SetupBegin({.closeAction = close, .orderInLayer = SortingOrder});
     const auto view = commonPopupController->SetupViewContent(_baseContentObject);
     const MinigameBonusPopupData& page = (*pages)[index];
     view->_getBonusTitle->SetText(languageManager->LocalizeText(LocalizeKey::MinigameBonusPopupTitle));
