@@ -106,7 +106,9 @@ Routine SubscriptionLoginBonusController::SetupPopup(bool showMonthlyBonus, Acti
     packages->UnloadPackage({Package::TextureItem}, /*isQueue=*/true);
     co_await InitData();
 
-    popup->SetupBegin({.orderInLayer = PopupSortingOrder});
+    // The back key closes as the button does, so that the monthly bonus and the page's next popup still follow.
+    popup->SetupBegin({.closeAction = Bind(this, &SubscriptionLoginBonusController::OnClickCloseButton),
+                       .orderInLayer = PopupSortingOrder});
     instantiatedDailyContent = popup->SetupViewContent(dailySubscriptionLoginBonusPopup);
     InitPanels();
     instantiatedDailyContent->todayItem->dayCounterText->SetActive(false);
@@ -266,7 +268,8 @@ void SubscriptionLoginBonusController::SetupMonthlyPopup()
                                   : "";
 
     popup->Close(Guard(this, [this, presentCd, count, name = item ? item->item_name : ""] {
-        popup->SetupBegin({.orderInLayer = PopupSortingOrder});
+        popup->SetupBegin({.closeAction = Bind(this, &SubscriptionLoginBonusController::OnClickCloseButton),
+                           .orderInLayer = PopupSortingOrder});
         instantiatedMonthlyContent = popup->SetupViewContent(monthlySubscriptionLoginBonusPopup);
         instantiatedMonthlyContent->monthlyItem->SetTexture(ImageOf(presentCd));
         instantiatedMonthlyContent->monthlyItemText->SetText(
