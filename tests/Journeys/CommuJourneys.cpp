@@ -1,4 +1,5 @@
 #include "App/Common/Api/Request/MyPageRequests.h"
+#include "App/Common/Const/SceneConst.h"
 #include "App/Common/Manager/SystemSoundManager.h"
 #include "App/Common/UI/UI.h"
 #include "App/Commu/CommuRoomSceneController.h"
@@ -215,6 +216,25 @@ TEST_F(CommuJourney, ALimitBreakCostsItsItemsAndRaisesTheCap)
     player.Tap("Reward15");
     player.UntilText("達到 Lv.15");
     EXPECT_FALSE(player.Sees("需要先突破"));
+}
+
+/// The popup that the limit break's story ends in takes the back key from the room, and gives it back when it closes.
+TEST_F(CommuJourney, AfterTheLimitBreaksStoryTheBackKeyClosesItsPopupAndThenLeavesTheRoom)
+{
+    ReachTheCap({"commu_1_2", "commu_1_3", "commu_1_4", "commu_1_6", "commu_1_8"});
+    Enter("1");
+    player.Tap("Limitbreak");
+    player.Tap("確定");
+    ReadToEnd(player);
+    player.UntilText("提高到 Lv.15");
+    player.Settle();
+    player.Back();
+    player.Settle();
+    EXPECT_FALSE(player.Sees("提高到 Lv.15"));
+    player.Wait(1.2);
+    player.Back();
+    player.Until("the room to be left",
+                 [] { return Playtest::View::Scene() != App::SceneConst::Name::CommuRoomScene; });
 }
 
 TEST_F(CommuJourney, ALimitBreakCannotBeDecidedWithoutItsItems)

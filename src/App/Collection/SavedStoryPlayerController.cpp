@@ -52,6 +52,7 @@ Routine SavedStoryPlayerController::BackToCaller()
     if (mainCamera)
         mainCamera->SetEnabled(true);
     caller->Owner()->SetActive(true);
+    GiveBackBackKey();
     caller->StartRoutine(caller->FinishReadingCoroutine());
     Destroy(Owner());
 }

@@ -51,6 +51,7 @@ Routine PrologueStoryPlayController::CompleteTicket()
     co_await commonUIManager->FadeOutAndWait();
     const auto result = api->Get<Api::StoryCompleteTicket>();
     TicketProgression::Remove();
+    GiveBackBackKey();
     sceneController->ShowCompleteTicket({result.next_ticket_chapter_cd, result.next_ticket_cd, chapter.tutorialId});
     Destroy(Owner());
 }

@@ -69,6 +69,7 @@ Routine CommonStoryPlayerController::FadeOutAndCompleteCallback(Action callback)
     if (disableObject)
         disableObject->SetActive(true);
     const ScopeExit leave([object = Owner()] { Destroy(object); });
+    GiveBackBackKey();
     Invoke(callback);
 }
 

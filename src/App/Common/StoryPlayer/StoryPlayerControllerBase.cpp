@@ -218,8 +218,13 @@ void StoryPlayerControllerBase::OnDestroyed()
     if (packageDataManager)
         packageDataManager->UnloadPackage(packageList, true);
     RemoveCueSheets();
+    GiveBackBackKey();
+}
+
+void StoryPlayerControllerBase::GiveBackBackKey()
+{
     if (beforeBackKeyEvent && vestraAppManager)
-        vestraAppManager->SetBackKeyEvent(*beforeBackKeyEvent);
+        vestraAppManager->SetBackKeyEvent(*std::exchange(beforeBackKeyEvent, std::nullopt));
 }
 
 void StoryPlayerControllerBase::RemoveCueSheets()

@@ -68,6 +68,9 @@ public:
 protected:
     void OnStart() override;
     void OnDestroyed() override;
+    /// Before handing over to what comes after the story: a dialog that opens there takes the key from its screen,
+    /// which the player, given back only once it has gone, would take from that dialog.
+    void GiveBackBackKey();
 
     virtual std::string GetTicketCode() const = 0;
     /// The ticket itself, or a resume context round it.
