@@ -1,0 +1,349 @@
+#include "Engine/Data/Strings.h"
+#include "Journeys/Dialogs.h"
+#include "Journeys/Journey.h"
+#include "tools/playtest/Samples.h"
+
+#include <set>
+
+using namespace Playtest;
+
+namespace
+{
+
+/// How a dialog of the table is closed by hand: the back key must do the same.
+struct BackKeyCase
+{
+    std::string_view kind;
+    /// The control that closes it, or that its back key stands for: its close button, its negative button, or the one
+    /// button of a dialog that has nothing else.
+    std::string_view close;
+    /// Why the back key leaves it as it is, when it does.
+    std::string_view ignoresBack = {};
+    /// What the back key opens over it instead, by the control that closes that.
+    std::string_view opensInstead = {};
+    /// A control of the screen that the close leaves, whose tap shows that screen answering; by default the close of
+    /// its top dialog, or else its header's back, or else its first control.
+    std::string_view probe = {};
+    /// Why the back key closes it outright, where its close leads elsewhere or is missing; the screen beneath then
+    /// answers a tap.
+    std::string_view closesOutright = {};
+    /// The scene to open first, for a sample that places its dialog over whatever shows.
+    std::string_view over = {};
+};
+
+constexpr std::string_view CardPopupBack =
+    "Its close leads back to the card's details; the back key puts away the frame that they share.";
+
+constexpr BackKeyCase Cases[] = {
+    {"AccountBindingModalContentItem", "Dialog/Close"},
+    {"AdListRouletteRewardPopupContentItem", "Popup/Continue"},
+    {"AdlistMinigameConfirmModalContentItem", "Dialog/Close"},
+    {"AdlistStoryConfirmModalContentItem", "Left/Negative"},
+    {"AgeConfModalContent", "Left/Negative"},
+    {"AgeRegistModalContent", "Left/Negative"},
+    {"ArchiveEventSelectModalContent", "Dialog/Close"},
+    {"ArchiveEventUseModalContent", "Left/Negative"},
+    {"AvatarDeleteModalContent", "Left/Negative"},
+    {"AvatarDetailModalContentItem", "Dialog/Close"},
+    {"AvatarFavoriteMenuConfirmModalContentItem", "Left/Negative"},
+    {"AvatarFavoriteMenuModalContentItem", "Dialog/Close"},
+    {"AvatarFavoriteNameEditModalContentItem", "Left/Negative"},
+    {.kind = "AvatarFavoriteSelectModalContentItem", .close = "Dialog/Close", .over = "AvatarTopScene"},
+    {"AvatarListSortModalContent", "Dialog/Close"},
+    {"AvatarSellModalContentItem", "Left/Negative"},
+    {"BasicWebViewModalContent", "Dialog/Close"},
+    {"BirthdaySetModalContentItem", "Left/Negative"},
+    {"BuyResultModalController", "Left/Negative"},
+    {"CardDetailPopupContentItem", "CardDetail/Close"},
+    {.kind = "CardLevelUpPopupContentItem", .close = "CardLevelUp/Close", .closesOutright = CardPopupBack},
+    {"CardSimpleDetailModalContentItem", "Dialog/Close"},
+    {"ChangePartnerAttentionModalContent", "Left/Negative"},
+    {"ChangePartnerClearBonusPopupContent", "CloseRecord"},
+    {"ChangePartnerCompleteModalContent", "Center/Positive"},
+    {"ChangePartnerConfirmModalContent", "Left/Negative"},
+    {"CharaAnnounceCharaDetailModalContent", "Dialog/Close"},
+    {"CharaAnnouncePanelModalController", "Dialog/Close"},
+    {"CharaAnnouncePrologueModalContent", "Dialog/Close"},
+    {"CharaPickerModalContentItem", "Left/Negative"},
+    {"ClearPanelChallengeModalContent", "Dialog/Close"},
+    {"CollectEventCollectItemTransitionPopupContent", "Popup/Close"},
+    {"CollectEventConfirmItemConsumeModalContent", "Left/Negative"},
+    {"CollectEventFeverScheduleModalContent", "Dialog/Close"},
+    {"CollectEventFirstPresentModalContent", "Center/Positive"},
+    {.kind = "CollectEventNotEntryModalContent", .close = "Later", .probe = "TouchScreen"},
+    {"CollectEventSelectCharaCompleteItemModalContent", "Dialog/Close"},
+    {.kind = "CollectEventSelectCharaConfirmItemModalContent",
+     .close = "Left/Negative",
+     .closesOutright = "Its NO goes back to the choice of a character; the back key leaves the item unused at once."},
+    {"CollectEventSelectCharaModalContent", "Left/Negative"},
+    {"CollectEventTouchGameBlukModal", "Left/Negative"},
+    {"CollectEventTouchGameQuitConfirmModal", "Left/Negative"},
+    {"CollectEventTouchGameResultModal", "Center/Positive"},
+    {"CollectTouchSelectCompleteModalContent", "Center/Positive"},
+    {"CombinedsaleFinishModalContent", "Center/Positive"},
+    {"CombinedsalePurchaseModalContent", "Left/Negative"},
+    {"CombinedsaleSpecialPurchaseModalContent", "Left/Negative"},
+    {"CommonModalController", "Left/Negative"},
+    {.kind = "CommonPopupController",
+     .closesOutright = "The frame's own sample: its button does nothing.",
+     .over = "MyPageScene"},
+    {"CommuBonusGetPopupContent", "Popup/Continue"},
+    {"CommuCompleteLimitbreakPopupContent", "Popup/Continue"},
+    {"CommuConfirmLimitbreakModalContent", "Left/Negative"},
+    {"CompleteBonusConfirmModal", "Dialog/Close"},
+    {"CompleteExchangeExecModalContent", "Dialog/Close"},
+    {"CompleteItemConsumeModalContent", "Center/Positive"},
+    {"CompleteShopBuyItemModalContent", "Dialog/Close"},
+    {"ConditionPanelChallengeModalContent", "Dialog/Close"},
+    {"ConfirmBuyStaminaItemModalContent", "Left/Negative"},
+    {"ConfirmExchangeCardAvatarModalContent", "Left/Negative"},
+    {"ConfirmExchangeItemModalContent", "Left/Negative"},
+    {"ConfirmItemConsumeModalContent", "Left/Negative"},
+    {"ConfirmReceiptAllModalContent", "Left/Negative"},
+    {"ConfirmReceiptModalContent", "Left/Negative"},
+    {"ConfirmScenarioEventUseSelectModalContent", "Dialog/Close"},
+    {"ConfirmShopBuyItemModalContent", "Left/Negative"},
+    {"ConfirmTitleModalContent", "Dialog/Close"},
+    {"ConfirmUseSelectModalContent", "Dialog/Close"},
+    {"DailySubscriptionHistoryModalContent", "Dialog/Close"},
+    {"DailySubscriptionLoginBonusContent", "Popup/CLOSE"},
+    {"DeckNameEditModalContentItem", "Left/Negative"},
+    {.kind = "EventBonusDetailModal", .close = "Dialog/Close", .probe = "TouchScreen"},
+    {"EventBonusPopupContentItem", "NextBonus"},
+    {"EventTopPopupContent", "CloseEventTop"},
+    {"ExchangeFilterModalContentItem", "Left/Negative"},
+    {"FeverScheduleModalContent", "Dialog/Close"},
+    {"FilterAndSortTitleModalContent", "Dialog/Close"},
+    {"FirstUseBonusModalContent", "Center/Positive"},
+    {"ForceNoticeModalController", "ForcedNotice/Center/Positive"},
+    {"FreeTicketCoolDownModalContentItem", "Dialog/Close"},
+    {.kind = "FriendFollowConfirmModalContentItem", .close = "Center/Positive", .probe = "TouchScreen"},
+    {"FriendMessageModalContentItem", "Left/Negative"},
+    {"GachaCautionModalContent", "Dialog/Close"},
+    {"GachaRateDetailModalController", "Dialog/Close"},
+    {"GachaSelectCautionModalContent", "Left/Negative"},
+    {"GachaSelectModalContent", "Left/Negative"},
+    {"GachaSelectTicketModalContent", "Dialog/Close"},
+    {"GachaSynthesisResultModalContent", "Dialog/Close"},
+    {"GachaUseTicketModalContent", "Center/Negative"},
+    {"GemPresentListModalContent", "Dialog/Close"},
+    {"GemValueChangeViewerContent", "Dialog/Close"},
+    {"ItemDetailModalContent", "Dialog/Close"},
+    {"LackOfPropertyModalController", "Left/Negative"},
+    {"LetterDetailPopupContentItem", "CloseLetter"},
+    {"ListPickerModalController", "ListPicker/Close"},
+    {"LoginBonusPopupContentItem", "Popup/Continue"},
+    {"MinigameBonusPopupContentItem", "BonusOk"},
+    {"MonthlySpecialSaleModalContentItem", "Dialog/Close"},
+    {"MonthlySubscriptionLoginBonusContent", "Popup/CLOSE"},
+    {.kind = "NameEntryModalContent",
+     .close = "Center/Positive",
+     .ignoresBack = "The game goes on only with a name: the dialog has no close."},
+    {"NewCharaSelectedPopupContent", "Popup/Next"},
+    {"NewsModalContent", "NewsArticle/Dialog/Close"},
+    {"NewsPopupContent", "CloseNews"},
+    {.kind = "OrdinancesModalContent", .close = "Dialog/Close", .over = "SubscriptionShopScene"},
+    {"PanelChallengeCompletePopupContentItem", "AllClear"},
+    {"PartyEventFirstPresentModalContent", "Center/Positive"},
+    {"PictureModalContent", "Left/Negative"},
+    {"PointShortageModalContent", "Left/Negative"},
+    {"PresentCardSynthesisResultModalContent", "Left/Negative"},
+    {"PrivateNewsModalContent", "Dialog/Close"},
+    {"PrivateNewsPopupContent", "CloseNews"},
+    {"PromoteFeverModalContentItem", "Dialog/Close"},
+    {"RankingBorderModalContent", "Dialog/Close"},
+    {"RecommendDeckModalContentItem", "Left/Negative"},
+    {"RereadConfirmModal", "Left/Negative"},
+    {"RookieEventPromoteModalContentItem", "Dialog/Close"},
+    {.kind = "RoundModalContentItem", .close = "Dialog/Close", .over = "MyPageScene"},
+    {"ScenarioEventChangePartnerConfirmModalContent", "Left/Negative"},
+    {"ScenarioEventCompleteBuyEpilogueModalContent", "Left/Negative"},
+    {"ScenarioEventConfirmBuyEpilogueModalContent", "Left/Negative"},
+    {"ScenarioEventEpilogueBonusDetailModalContent", "Dialog/Close"},
+    {"ScenarioEventGuideModalParentContent", "Center/Positive"},
+    {"ScenarioEventStoryProgressModalContent", "Dialog/Close"},
+    {"SelectTitleModalContent", "Dialog/Close"},
+    {"SettingSoundModalContentItem", "Dialog/Close"},
+    {"SpecialSaleModalContentItem", "Dialog/Close"},
+    {"StoryDialogs", "Dialog/Close"},
+    {"StoryListPlayModal", "Left/Negative"},
+    {"StoryListResumeModal", "Dialog/Close"},
+    {"StorySettingModalController", "Resume"},
+    {"StoryStatusModalController", "Dialog/Close"},
+    {"StoryTextLogModalController", "TextLog/Close"},
+    {"SubStoryModalContentItem", "Dialog/Close"},
+    {"TakeOverSettingBonusModalContentItem", "Dialog/Close"},
+    {.kind = "TermsOfServiceModalContent",
+     .close = "Center/Positive",
+     .ignoresBack = "Agreeing is the only way on: the back key offers to leave the app.",
+     .opensInstead = "Stay",
+     .probe = "TakeOver"},
+    {"TextEditModalContentItem", "Left/Negative"},
+    {"TextModalContentItem", "MessageBox/Left/Negative"},
+    {"TokushohoPopupContentItem", "CloseNotice"},
+    {"TutorialChangePartnerCompleteModalContent", "Dialog/Close"},
+    {.kind = "TutorialInfoModalContent",
+     .close = "Center/Positive",
+     .closesOutright = "Its button goes on to what the page leads to; the back key only puts the page away."},
+    {"TutorialOutlineModalContent", "Dialog/Close"},
+    {"TutorialPrologueInductionModalContent", "Center/Positive"},
+    {"UnAcquiredStillModalContentItem", "Dialog/Close"},
+    {.kind = "UseSparPopupContentItem", .close = "UseSpar/Close", .closesOutright = CardPopupBack},
+};
+
+void PrintTo(const BackKeyCase& dialog, std::ostream* out)
+{
+    *out << dialog.kind;
+}
+
+/// What a player can tell of the screen: where it is, which dialogs are open and what a tap would reach.
+struct Screen
+{
+    std::string scene;
+    std::vector<std::string> dialogs;
+    /// Each once: a carousel in its slide shows one banner twice.
+    std::set<std::string> controls;
+    bool takesInput = false;
+    /// Only to tell a change of page: clocks run on in them.
+    std::vector<std::string> texts;
+
+    static Screen Now()
+    {
+        Screen screen{View::Scene(), View::DialogKinds(), {}, View::TakesInput(), View::Texts()};
+        for (const Control& control : View::Controls())
+            screen.controls.insert(control.path.substr(0, control.path.find('[')));
+        return screen;
+    }
+
+    bool operator==(const Screen& other) const
+    {
+        return std::tie(scene, dialogs, controls, takesInput) ==
+               std::tie(other.scene, other.dialogs, other.controls, other.takesInput);
+    }
+};
+
+void PrintTo(const Screen& screen, std::ostream* out)
+{
+    *out << "scene " << screen.scene << ", input " << (screen.takesInput ? "taken" : "blocked") << ", dialogs ["
+         << Strings::Join(screen.dialogs, ", ") << "], controls ["
+         << Strings::Join(std::vector(screen.controls.begin(), screen.controls.end()), ", ") << "]";
+}
+
+/// Whether a tap showed anything: another screen, or another page of the same.
+bool Changed(const Screen& before, const Screen& after)
+{
+    return !(after == before && after.texts == before.texts);
+}
+
+const BackKeyCase* FindCase(std::string_view kind)
+{
+    const auto found = std::ranges::find(Cases, kind, &BackKeyCase::kind);
+    return found == std::end(Cases) ? nullptr : &*found;
+}
+
+std::string DefaultProbe(const Screen& screen)
+{
+    if (const BackKeyCase* next = screen.dialogs.empty() ? nullptr : FindCase(View::TopDialogKind()))
+        return std::string(next->close);
+    if (std::ranges::any_of(screen.controls, [](const std::string& path) { return path.ends_with("/HeaderBack"); }))
+        return "HeaderBack";
+    if (screen.controls.empty())
+        throw std::runtime_error("nothing to tap after the close");
+    return *screen.controls.begin();
+}
+
+/// A new device and server, on the dialog's gallery sample.
+struct Device
+{
+    LocalServer server;
+    Player player{server, {}};
+
+    explicit Device(const BackKeyCase& entry)
+    {
+        if (!entry.over.empty())
+            player.Open(std::string(entry.over));
+        const auto dialog = std::ranges::find(Dialogs, entry.kind, &DialogPicture::kind);
+        AllSamples().at(std::string(dialog->sample)).Show(player);
+        // The client takes no back press within a second of the last.
+        player.Wait(1.2);
+    }
+    ~Device() { EXPECT_THAT(player.Errors(), testing::IsEmpty()); }
+
+    Screen Tap(std::string_view control)
+    {
+        player.Tap(control);
+        return Settled();
+    }
+
+    /// As a player does, a moment after the screen has come up: the title takes its buttons only once it has shown.
+    Screen Probe(const std::string& control)
+    {
+        player.Wait(1);
+        return Tap(control);
+    }
+
+    /// A new scene takes taps only once its cover has gone.
+    Screen Settled()
+    {
+        player.Settle();
+        player.Until("a control to tap", [] { return !View::Controls().empty(); });
+        player.Settle();
+        return Screen::Now();
+    }
+};
+
+struct BackKey : testing::TestWithParam<BackKeyCase>
+{
+};
+
+/// The back key on a dialog does what its close does, and leaves the screen beneath as live as the close leaves it:
+/// the same dialogs and controls, and a tap on one of them answers as it does after the close.
+TEST_P(BackKey, DoesWhatTheCloseDoesAndLeavesTheScreenBeneathLive)
+{
+    const BackKeyCase& dialog = GetParam();
+    Screen closed;
+    Screen probed;
+    std::string probe;
+    if (dialog.closesOutright.empty())
+    {
+        Device byHand(dialog);
+        closed = byHand.Tap(dialog.close);
+        probe = dialog.probe.empty() ? DefaultProbe(closed) : std::string(dialog.probe);
+        probed = byHand.Probe(probe);
+        ASSERT_TRUE(Changed(closed, probed)) << "a tap on " << probe << " changes nothing, so it shows nothing";
+    }
+
+    Device byKey(dialog);
+    const Screen before = Screen::Now();
+    byKey.player.Back();
+    const Screen after = byKey.Settled();
+    if (!dialog.closesOutright.empty())
+    {
+        ASSERT_THAT(after.dialogs, testing::IsEmpty());
+        probe = DefaultProbe(after);
+        EXPECT_TRUE(Changed(after, byKey.Probe(probe))) << "a tap on " << probe << " after the back key";
+        return;
+    }
+    if (!dialog.ignoresBack.empty())
+    {
+        if (!dialog.opensInstead.empty())
+            byKey.Tap(dialog.opensInstead);
+        ASSERT_EQ(Screen::Now(), before) << "the back key was to leave it: " << dialog.ignoresBack;
+        byKey.Tap(dialog.close);
+    }
+    ASSERT_EQ(Screen::Now(), closed) << "the back key left another screen than " << dialog.close;
+    EXPECT_EQ(byKey.Probe(probe), probed) << "a tap on " << probe << " after the back key";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, BackKey, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<BackKeyCase>& info) { return std::string(info.param.kind); });
+
+TEST(BackKeyCases, SweepEveryDialogOfTheGallery)
+{
+    for (const DialogPicture& dialog : Dialogs)
+    {
+        EXPECT_EQ(FindCase(dialog.kind) != nullptr, dialog.whyNone.empty()) << dialog.kind;
+    }
+}
+
+}
