@@ -31,7 +31,6 @@ void ChangePartnerClearBonusPopupController::Show(const Models::Chara& character
 
 void NewCharaSelectedPopupController::SetupBegin(bool isHelp, bool isInTutorial, Action nextAction, Action statusAction)
 {
-    commonPopupController->SetupBegin({.orderInLayer = 10});
     TexturePtr picture;
     if (const auto file = Service<Resources>().ReadFile(PicturePath))
         picture = Texture::FromFile(*file);
@@ -51,6 +50,8 @@ void NewCharaSelectedPopupController::Setup(NewCharaSelectedPopupContent& conten
         Close(statusAction);
         ui->InputOK();
     });
+    // The back key closes as the close button and the background do, status action and all.
+    commonPopupController->SetupBegin({.closeAction = close, .orderInLayer = 10});
     content.closeButton->onClick.Add(this, close);
     content.bgButton->onClick.Add(this, close);
     content.closeButton->Owner()->SetActive(isHelp);
