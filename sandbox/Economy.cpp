@@ -90,6 +90,47 @@ std::optional<Duplicate> GrantCard(Call& call, const std::string& cardCd)
     return duplicate;
 }
 
+namespace
+{
+
+JsonObject* EntryOf(JsonArray& list, const std::string& cardCd)
+{
+    const auto found =
+        std::ranges::find_if(list, [&](const Json& entry) { return Row(entry).Text("card_cd") == cardCd; });
+    return found == list.end() ? nullptr : &found->as_object();
+}
+
+}
+
+void Merges::Add(const Masters& masters, const std::string& cardCd, const Duplicate& duplicate)
+{
+    if (duplicate.gold > 0)
+    {
+        if (JsonObject* entry = EntryOf(converted, cardCd))
+            (*entry)["gold"] = entry->at("gold").as_int64() + duplicate.gold;
+        else
+            converted.push_back(JsonObject{{"card_cd", cardCd}, {"gold", duplicate.gold}});
+        return;
+    }
+    const Row card = masters.Card(cardCd);
+    JsonObject* entry = EntryOf(synthesised, cardCd);
+    if (!entry)
+        entry = &synthesised
+                     .emplace_back(JsonObject{{"card_cd", cardCd},
+                                              {"before_count", duplicate.levelBefore},
+                                              {"after_count", 0},
+                                              {"before_parameter", Rules::CharmOf(card, duplicate.levelBefore)},
+                                              {"after_parameter", 0},
+                                              {"unlock_level_list", JsonArray()}})
+                     .as_object();
+    (*entry)["after_count"] = duplicate.levelAfter;
+    (*entry)["after_parameter"] = Rules::CharmOf(card, duplicate.levelAfter);
+    JsonArray& unlocked = entry->at("unlock_level_list").as_array();
+    for (const Row bonus : card.List("synthesis_bonus"))
+        if (bonus.Int("level") > duplicate.levelBefore && bonus.Int("level") <= duplicate.levelAfter)
+            unlocked.push_back(bonus.Int("level"));
+}
+
 std::int64_t GrantAvatar(Call& call, const std::string& avatarItemCd)
 {
     return call.player.avatars.emplace_back(Avatar{call.player.NewSerial(), avatarItemCd, call.now}).id;

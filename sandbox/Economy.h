@@ -36,6 +36,16 @@ struct Duplicate
 
 /// A duplicate raises the card's level, or at the top level turns into gold.
 std::optional<Duplicate> GrantCard(Call& call, const std::string& cardCd);
+
+/// What an answer tells of the duplicates among the cards that it gave: one entry a card, from its level before the
+/// first copy to its level after the last, since a screen marks each card once by its entry.
+struct Merges
+{
+    JsonArray synthesised;
+    JsonArray converted;
+
+    void Add(const Masters& masters, const std::string& cardCd, const Duplicate& duplicate);
+};
 std::int64_t GrantAvatar(Call& call, const std::string& avatarItemCd);
 /// False when the code is empty or the player has it already.
 bool Keep(Call& call, std::map<std::string, Keepsake>& collection, const std::string& code);

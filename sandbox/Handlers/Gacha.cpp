@@ -257,26 +257,15 @@ std::vector<Drawn> Draw(Call& call, Row gacha, const std::string& rateList, int 
 }
 
 /// Gives a drawn present, and tells what became of a duplicate card.
-JsonObject Give(Call& call, const Drawn& drawn, JsonArray& synthesis, JsonArray& converted)
+JsonObject Give(Call& call, const Drawn& drawn, Merges& merges)
 {
     const Row present = call.masters.Present(drawn.presentCd);
     const std::string cardCd = present.Text("type") == "card" ? present.Text("card_cd") : std::string();
     const bool isNew = cardCd.empty() ? present.Text("type") == "avatar" : !call.player.cards.contains(cardCd);
-    if (!cardCd.empty() && !isNew)
-    {
-        const Row card = call.masters.Card(cardCd);
-        const int level = call.player.cards[cardCd].level;
-        if (level < Rules::CardLevels)
-            synthesis.push_back(JsonObject{{"card_cd", cardCd},
-                                           {"before_count", level},
-                                           {"after_count", level + 1},
-                                           {"before_parameter", Rules::CharmOf(card, level)},
-                                           {"after_parameter", Rules::CharmOf(card, level + 1)},
-                                           {"unlock_level_list", JsonArray()}});
-        else
-            converted.push_back(JsonObject{{"card_cd", cardCd}, {"gold", 100 * card.Int("rarity")}});
-    }
-    Grant(call, drawn.presentCd);
+    if (cardCd.empty())
+        Grant(call, drawn.presentCd);
+    else if (const auto duplicate = GrantCard(call, cardCd))
+        merges.Add(call.masters, cardCd, *duplicate);
     return {{"rarity", drawn.rarity},
             {"hit_present_cd", drawn.presentCd},
             {"give_present_cd", drawn.presentCd},
@@ -309,8 +298,7 @@ JsonObject Exec(Call& call)
         ++call.player.counts[Key(gacha, "tens")];
 
     JsonArray presents;
-    JsonArray synthesis;
-    JsonArray converted;
+    Merges merges;
     if (holds)
     {
         Require(call.player.heldDraw.empty() || isRedraw, "1504", "請先決定保留中的轉蛋結果。");
@@ -328,7 +316,7 @@ JsonObject Exec(Call& call)
     }
     else
         for (const Drawn& each : drawn)
-            presents.push_back(Give(call, each, synthesis, converted));
+            presents.push_back(Give(call, each, merges));
 
     if (gacha.Text("category") == "tutorial" && call.player.tutorialId == Tutorial::PartnerChosen)
         call.player.tutorialId = Tutorial::GachaEnd;
@@ -338,9 +326,9 @@ JsonObject Exec(Call& call)
             {"medal", CountOf(call.player, CommonTicket)},
             {"present_list", presents},
             {"limited_medal", JsonArray()},
-            {"convert_gold_card_list", converted},
+            {"convert_gold_card_list", merges.converted},
             {"unlock_voice_list", JsonArray()},
-            {"synthesis_card_list", synthesis},
+            {"synthesis_card_list", merges.synthesised},
             {"continue_flg", Flag(holds)},
             {"popup_promote_combinedsale", RunsLow(call, gacha) ? DrawSetOffers(call) : JsonArray()},
             {"feedback_item_count", 0}};
@@ -351,15 +339,16 @@ JsonObject Decide(Call& call)
     Require(!call.player.heldDraw.empty() && call.data.Text("gacha_cd") == call.player.heldGachaCd, "1505",
             "沒有保留中的轉蛋結果。");
     JsonArray presents;
-    JsonArray synthesis;
-    JsonArray converted;
+    Merges merges;
     for (const std::string& code : std::exchange(call.player.heldDraw, {}))
     {
         const Row card = call.masters.Card(code);
-        presents.push_back(Give(call, {code, card ? card.Int("rarity") : 0}, synthesis, converted));
+        presents.push_back(Give(call, {code, card ? card.Int("rarity") : 0}, merges));
     }
     call.player.heldRedraws = 0;
-    return {{"present_list", presents}, {"synthesis_card_list", synthesis}, {"convert_gold_card_list", converted}};
+    return {{"present_list", presents},
+            {"synthesis_card_list", merges.synthesised},
+            {"convert_gold_card_list", merges.converted}};
 }
 
 }

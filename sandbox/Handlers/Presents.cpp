@@ -55,33 +55,6 @@ std::string KindOf(const Masters& masters, Row present)
     return present.Text("item_cd") == ItemCd::Gold ? "gold" : present.Text("type");
 }
 
-/// What the box tells of the duplicates among received cards.
-struct Merges
-{
-    JsonArray synthesised;
-    JsonArray converted;
-
-    void Add(const Masters& masters, const std::string& cardCd, const Duplicate& duplicate)
-    {
-        const Row card = masters.Card(cardCd);
-        if (duplicate.gold > 0)
-        {
-            converted.push_back(JsonObject{{"card_cd", cardCd}, {"gold", duplicate.gold}});
-            return;
-        }
-        JsonArray unlocked;
-        for (const Row bonus : card.List("synthesis_bonus"))
-            if (bonus.Int("level") > duplicate.levelBefore && bonus.Int("level") <= duplicate.levelAfter)
-                unlocked.push_back(bonus.Int("level"));
-        synthesised.push_back(JsonObject{{"card_cd", cardCd},
-                                         {"before_count", duplicate.levelBefore},
-                                         {"after_count", duplicate.levelAfter},
-                                         {"before_parameter", Rules::CharmOf(card, duplicate.levelBefore)},
-                                         {"after_parameter", Rules::CharmOf(card, duplicate.levelAfter)},
-                                         {"unlock_level_list", unlocked}});
-    }
-};
-
 /// Why the present cannot be received now, or null.
 const char* RefusalOf(const Call& call, const Present* present)
 {

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <future>
+#include <set>
 #include <thread>
 
 namespace Sandbox
@@ -285,6 +286,51 @@ TEST_F(SandboxGame, EachTenDrawCostsWhatTheGachasPriceListGivesItAndTheListTells
     game.Edit(device, [](Call& call) { call.player.freeGems = 499; });
     EXPECT_EQ(draw("gacha_1"), "1412");
     EXPECT_EQ(Me().Gems(), 499);
+}
+
+TEST_F(SandboxGame, ADrawAndTheBoxTellOfEachDuplicateCardOnceFromItsLevelBeforeToItsLevelAfter)
+{
+    game.Edit(device, [](Call& call) {
+        call.player.freeGems = 100'000;
+        call.player.cards.clear();
+    });
+    const auto checkMerges = [&](const Json& answer, const Player& before) {
+        int mostMerged = 0;
+        std::set<std::string> told;
+        for (const Row entry : Row(answer).List("synthesis_card_list"))
+        {
+            const std::string cardCd = entry.Text("card_cd");
+            EXPECT_TRUE(told.insert(cardCd).second) << cardCd << " is told of twice";
+            const auto owned = before.cards.find(cardCd);
+            EXPECT_EQ(entry.Int("before_count"), owned == before.cards.end() ? 0 : owned->second.level) << cardCd;
+            EXPECT_EQ(entry.Int("after_count"), Me().cards.at(cardCd).level) << cardCd;
+            mostMerged = std::max(mostMerged, static_cast<int>(entry.Int("after_count") - entry.Int("before_count")));
+        }
+        return mostMerged;
+    };
+
+    int mostMerged = 0;
+    for (int draw = 0; draw < 40 && mostMerged < 2; ++draw)
+    {
+        const Player before = Me();
+        mostMerged = std::max(
+            mostMerged,
+            checkMerges(Do("gacha/exec", {{"gacha_cd", "gacha_1"}, {"draw_type", "ten"}, {"price_type", "point"}}),
+                        before));
+    }
+    EXPECT_GE(mostMerged, 2) << "No ten-draw merged a card twice";
+
+    game.Edit(device, [](Call& call) {
+        call.player.cards.erase("card_4_4");
+        for (int copy = 0; copy < 4; ++copy)
+            SendPresent(call, "card_4_4");
+    });
+    JsonArray received;
+    for (const Present& present : Me().presents)
+        if (present.receivedAt == 0 && present.code == "card_4_4")
+            received.push_back(JsonObject{{"user_present_id", present.id}});
+    const Player before = Me();
+    EXPECT_EQ(checkMerges(Do("present/receive", {{"present_list", received}, {"present_type", "card"}}), before), 3);
 }
 
 /// Relays of store purchases as the client makes them, each paid with a token of the pre-buy.
