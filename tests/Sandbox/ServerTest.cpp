@@ -166,8 +166,10 @@ protected:
                                 {"request_encrypt_type", 2},
                                 {"iv", Crypto::ToBase64(vector)}};
         const JsonObject envelope{{"header", header}, {"requests", std::move(requests)}};
-        return httplib::Client(server.Url())
-            .Post(fmt::format("/api/{}/api/", api), WriteJson(envelope), "application/json");
+        // A batch that waits for the game is not given up on, so that only the server ends it unanswered.
+        httplib::Client client(server.Url());
+        client.set_read_timeout(Patience);
+        return client.Post(fmt::format("/api/{}/api/", api), WriteJson(envelope), "application/json");
     }
 
     static std::string StatusOf(const httplib::Result& answer)
@@ -720,9 +722,12 @@ TEST_F(SandboxServer, APlayersBatchBeyondWhatTheyMayHaveUnderWayIsClosedUnanswer
     EXPECT_TRUE(UntilUnderWay(server.World(), PlayerLocks::MostHolders + 1));
 
     holder.Release();
-    for (auto& batch : waiting)
-        EXPECT_EQ(batch.get()->status, 200);
-    EXPECT_EQ(others.get()->status, 200);
+    const auto isAccepted = [](std::future<httplib::Result>& batch) {
+        const httplib::Result answer = batch.get();
+        return answer && answer->status == 200;
+    };
+    EXPECT_TRUE(std::ranges::all_of(waiting, isAccepted));
+    EXPECT_TRUE(isAccepted(others));
     const auto statuses = server.Requests() | std::views::transform(&LoggedRequest::status);
     EXPECT_EQ(std::ranges::count(statuses, ""), 1);
 }
