@@ -26,7 +26,8 @@ private:
     bool present = false;
 };
 
-/// Never fails: an absent key, a null, a wrong type or an overflow keeps the field's start value.
+/// Never fails: an absent key, a null, a wrong type or an overflow keeps the field's start value, and an entry of a
+/// list of records that is no object is left out.
 /// Each record's `OnAfterDeserialize()` runs once, after its nested records' and its bases'.
 template <class T>
 T ReadRecord(const Json& json);

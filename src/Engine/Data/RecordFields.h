@@ -40,6 +40,11 @@ constexpr bool Is = false;
 template <template <class...> class Template, class... Args>
 constexpr bool Is<Template<Args...>, Template> = true;
 
+/// Read from a JSON object: a list's entry that is none does not become one.
+template <class T>
+concept IsRecord = std::is_class_v<T> && !std::same_as<T, Json> && !std::same_as<T, std::string> &&
+                   !Is<T, std::vector> && !Is<T, std::map> && !Is<T, std::optional> && !Is<T, Nested>;
+
 /// An inherited hook does not count: it runs for the base that declares it.
 template <class T>
 concept DeclaresHook = std::same_as<decltype(&T::OnAfterDeserialize), void (T::*)()>;
@@ -68,6 +73,21 @@ void ReadElement(const Json& json, T& target)
 {
     if (!Read(json, target))
         RecordFaults::Note();
+}
+
+/// Whether a list's entry is one; one that is not is a fault.
+template <class T>
+bool IsEntry(const Json& json)
+{
+    if constexpr (IsRecord<T>)
+    {
+        if (!json.is_object())
+        {
+            RecordFaults::Note();
+            return false;
+        }
+    }
+    return true;
 }
 
 template <class T, template <class...> class List, class... Base, class... Field>
@@ -148,9 +168,10 @@ bool Read(const Json& json, T& target)
     {
         if (!json.is_array())
             return false;
-        target = T(json.get_array().size());
-        for (std::size_t i = 0; i < target.size(); ++i)
-            ReadElement(json.get_array()[i], target[i]);
+        target.clear();
+        for (const Json& entry : json.get_array())
+            if (IsEntry<typename T::value_type>(entry))
+                ReadElement(entry, target.emplace_back());
     }
     else if constexpr (Is<T, std::map>)
     {
@@ -158,7 +179,8 @@ bool Read(const Json& json, T& target)
             return false;
         target.clear();
         for (const auto& member : json.get_object())
-            ReadElement(member.value(), target[std::string(member.key())]);
+            if (IsEntry<typename T::mapped_type>(member.value()))
+                ReadElement(member.value(), target[std::string(member.key())]);
     }
     else
     {

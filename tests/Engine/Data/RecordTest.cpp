@@ -84,11 +84,14 @@ TEST(Record, ValuesThatDoNotFitKeepTheStartValueAndAreCountedAsFaults)
     const RecordFaults outer;
     {
         const RecordFaults inner;
+        // An entry that is no object does not become a record.
         const Tree tree =
-            ParseRecord<Tree>(R"({"leaves":[{"size":"x"},1,{"size":4}],"rings":{"a":"b","c":5}})").value();
-        EXPECT_EQ(tree.leaves.at(2).size, 4);
+            ParseRecord<Tree>(R"({"leaves":[{"size":"x"},1,null,{"size":4}],"rings":{"a":"b","c":5}})").value();
+        ASSERT_EQ(tree.leaves.size(), 2);
+        EXPECT_EQ(tree.leaves[0].size, 7);
+        EXPECT_EQ(tree.leaves[1].size, 4);
         EXPECT_EQ(tree.rings.at("c"), 5);
-        EXPECT_EQ(inner.Count(), 3);
+        EXPECT_EQ(inner.Count(), 4);
     }
     std::ignore = ReadRecord<Tree>(JsonArray{});
     EXPECT_EQ(outer.Count(), 1) << "only the innermost counts";
