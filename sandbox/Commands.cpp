@@ -18,6 +18,9 @@ garbage|huge|trickle WHAT [TIMES] answer them with bytes that are no answer | 64
 shape nulls|lists|fields|types|negative WHAT [TIMES]
                                   answer them with valid JSON where each value is null | each object a list | every
                                   other field is missing | numbers are text and text numbers | numbers are negative
+dense zeros|objects|copies WHAT [TIMES]
+                                  answer them with valid JSON whose lists hold megabytes of zeros | empty objects |
+                                  copies of their own entries
 damage short|padded|empty|flipped WHAT [TIMES]
                                   answer them whole by their length but damaged: half of the file | 4 KB of zeros
                                   more | nothing | eight bytes inverted
@@ -123,6 +126,7 @@ void Change(Server& server, const std::string& command, Words& words)
           {"fields", Fault::Fields},
           {"types", Fault::Types},
           {"negative", Fault::Negative}}},
+        {"dense", {{"zeros", Fault::Zeros}, {"objects", Fault::Objects}, {"copies", Fault::Copies}}},
         {"damage",
          {{"short", Fault::Short}, {"padded", Fault::Padded}, {"empty", Fault::Empty}, {"flipped", Fault::Flipped}}}};
     Game& game = server.World();

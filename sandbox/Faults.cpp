@@ -11,6 +11,9 @@ constexpr std::size_t PaddingBytes = 4 << 10;
 constexpr std::size_t FlippedBytes = 8;
 /// Garbage for an answer that has fewer bytes.
 constexpr std::size_t LeastGarbage = 64;
+/// What the lists of a dense answer take in all: far more entries than any list of the game has, in far fewer bytes
+/// than a client takes.
+constexpr std::size_t DenseBytes = 6 << 20;
 
 Json Reshape(const Json& value, Fault fault);
 
@@ -73,9 +76,71 @@ Json Reshape(const Json& value, Fault fault)
     }
 }
 
+bool IsDenseFault(Fault fault)
+{
+    return fault >= Fault::Zeros && fault <= Fault::Copies;
+}
+
+/// The lists that are no entry of another list.
+std::size_t CountLists(const Json& value)
+{
+    if (value.is_array())
+        return 1;
+    std::size_t count = 0;
+    if (const JsonObject* object = value.if_object())
+        for (const auto& member : *object)
+            count += CountLists(member.value());
+    return count;
+}
+
+JsonArray Densened(const JsonArray& list, Fault fault, std::size_t bytes)
+{
+    JsonArray own;
+    if (fault == Fault::Copies)
+        own = list;
+    if (own.empty())
+        own.push_back(fault == Fault::Zeros ? Json(0) : Json(JsonObject{}));
+    std::size_t ownBytes = 0;
+    for (const Json& entry : own)
+        ownBytes += WriteJson(entry).size() + 1;
+    const std::size_t count = std::max<std::size_t>(bytes / ownBytes, 1) * own.size();
+    JsonArray dense;
+    dense.reserve(count);
+    for (std::size_t index = 0; index < count; ++index)
+        dense.push_back(own[index % own.size()]);
+    return dense;
+}
+
+void Densen(Json& value, Fault fault, std::size_t bytes)
+{
+    if (const JsonArray* list = value.if_array())
+        value = Densened(*list, fault, bytes);
+    else if (JsonObject* object = value.if_object())
+        for (auto& member : *object)
+            Densen(member.value(), fault, bytes);
+}
+
+/// Each list gets its share of `DenseBytes`.
+void DensenAll(std::span<Json*> values, Fault fault)
+{
+    std::size_t lists = 0;
+    for (const Json* value : values)
+        lists += CountLists(*value);
+    for (Json* value : values)
+        Densen(*value, fault, DenseBytes / std::max<std::size_t>(lists, 1));
+}
+
 /// Each result keeps its action.
 void ReshapeResults(JsonArray& results, Fault fault)
 {
+    if (IsDenseFault(fault))
+    {
+        std::vector<Json*> data;
+        for (Json& result : results)
+            if (JsonObject* fields = result.if_object(); fields && fields->contains("data"))
+                data.push_back(&fields->at("data"));
+        return DensenAll(data, fault);
+    }
     for (Json& result : results)
     {
         if (JsonObject* fields = result.if_object(); fields && fields->contains("data"))
@@ -103,7 +168,7 @@ std::optional<std::size_t> ClosingBrace(std::string_view text)
 
 bool IsShapeFault(Fault fault)
 {
-    return fault >= Fault::Nulls && fault <= Fault::Negative;
+    return fault >= Fault::Nulls && fault <= Fault::Copies;
 }
 
 std::string Reshaped(std::string_view answer, Fault fault)
@@ -112,6 +177,12 @@ std::string Reshaped(std::string_view answer, Fault fault)
     if (!parsed)
         return "[]";
     JsonObject* envelope = parsed->if_object();
+    if (!envelope && IsDenseFault(fault))
+    {
+        Json* whole = &*parsed;
+        DensenAll({&whole, 1}, fault);
+        return WriteJson(*parsed);
+    }
     if (!envelope)
         return WriteJson(Reshape(*parsed, fault));
     for (auto& member : *envelope)

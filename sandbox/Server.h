@@ -19,6 +19,9 @@ enum class Fault
     Fields,   ///< every other field missing,
     Types,    ///< numbers as text and text as numbers,
     Negative, ///< or each number negative.
+    Zeros,    ///< Valid JSON whose lists are made long, some megabytes in all, each of zeros,
+    Objects,  ///< of empty objects,
+    Copies,   ///< or of copies of its own entries.
     Huge,     ///< 64 MB more, made as they are sent: in a JSON object, a list of zeros.
     Trickle,  ///< A byte each 15 seconds of the server's clock; the rest at `ReleaseStalls`, nothing once the client
               ///< goes.
