@@ -1,5 +1,6 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/Gacha.h"
+#include "App/Navigation/PresentBox.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/Manager/LanguageManager.h"
 #include "tools/playtest/FirstRun.h"
@@ -12,9 +13,12 @@ using Vestra::CommonUI::LanguageManager;
 namespace
 {
 
+/// Lists of zeros, of empty objects or of the answer's own entries, megabytes of them yet within the byte bound.
+constexpr Fault DenseLists[] = {Fault::Zeros, Fault::Objects, Fault::Copies};
+
 class FaultyAnswer : public Journey
 {
-protected:
+public:
     /// Ten draws for gems, whose answer the fault spoils.
     void Draw(Fault fault)
     {
@@ -25,6 +29,31 @@ protected:
         server.Inject(fault, "gacha/exec");
         player.Tap("TenDraw");
         player.Tap("Right/Positive");
+    }
+
+    void OpenPresentBox(Fault fault)
+    {
+        player.LogIn();
+        server.Inject(fault, "present/list");
+        Navigation::PresentBox::ChangeScene(-1);
+    }
+
+    void AllowUnreadable()
+    {
+        for (const char* line : {"API Call Error2", "not error recovery", "想定外のエラー"})
+            player.AllowError(line);
+    }
+
+    /// Each dense answer ends in the common notice, rather than on "讀取中…" for good.
+    void ExpectEachDenseAnswerUnreadable(void (FaultyAnswer::*ask)(Fault))
+    {
+        AllowUnreadable();
+        for (const Fault fault : DenseLists)
+        {
+            (this->*ask)(fault);
+            BackToTheTitleFrom("-200");
+            player.Restart();
+        }
     }
 
     /// The common notice leads back to the title, whatever the answer was.
@@ -49,10 +78,19 @@ TEST_F(FaultyAnswer, ADrawAnsweredAByteEachQuarterMinuteTimesOutAsASilentServerD
 
 TEST_F(FaultyAnswer, AHugeDrawIsRefusedAsItArrivesWithTheCommonNotice)
 {
-    for (const char* line : {"API Call Error2", "not error recovery", "想定外のエラー"})
-        player.AllowError(line);
+    AllowUnreadable();
     Draw(Fault::Huge);
     BackToTheTitleFrom("-200");
+}
+
+TEST_F(FaultyAnswer, ADrawWithListsFarLongerThanADrawsEndsInTheCommonNotice)
+{
+    ExpectEachDenseAnswerUnreadable(&FaultyAnswer::Draw);
+}
+
+TEST_F(FaultyAnswer, APresentBoxWithFarMorePresentsThanItPagesEndsInTheCommonNotice)
+{
+    ExpectEachDenseAnswerUnreadable(&FaultyAnswer::OpenPresentBox);
 }
 
 TEST_F(NewPlayerJourney, ASpoiledTermsPageFailsToLoadAndIsLoadedAgain)

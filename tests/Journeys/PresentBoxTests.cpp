@@ -307,3 +307,19 @@ TEST_F(PresentBoxJourney, TheHistoryListsOneKindAndGoesBackToItsTab)
     EXPECT_TRUE(player.Sees("擺設"));
     EXPECT_FALSE(AppSceneManager::Instance().GetSceneHistory(SceneConst::Name::PresentBoxHistoryScene));
 }
+
+// As many presents as the box takes, each of every kind, open on its first page of a hundred.
+TEST_F(PresentBoxJourney, ABoxAsFullAsItsListTakesOpensOnItsFirstPage)
+{
+    server.Edit([](Sandbox::Call& call) {
+        const std::vector<Sandbox::Present> kinds = call.player.presents;
+        for (std::size_t index = 0; call.player.presents.size() < 5'000; ++index)
+        {
+            Sandbox::Present present = kinds[index % kinds.size()];
+            present.id = call.player.NewSerial();
+            call.player.presents.push_back(present);
+        }
+    });
+    OpenBox(-1);
+    EXPECT_TRUE(player.Sees("寶石×50"));
+}

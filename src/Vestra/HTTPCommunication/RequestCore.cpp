@@ -3,7 +3,7 @@
 #include "Engine/Core/Container.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/Crypto.h"
-#include "Vestra/HTTPCommunication/ResponseCacheManager.h"
+#include "Vestra/HTTPCommunication/AnswerRules.h"
 #include "Vestra/HTTPCommunication/WWWClient.h"
 #include "Vestra/Utilities/Crypt.h"
 
@@ -48,11 +48,10 @@ void Request(const RequestData& batch, std::function<void(ResponseBody)> onSucce
         client->Dispose();
         onFail(failed);
     };
-    // A master that does not read must not be kept for hours as though it had.
-    if (batch.isMasterApi)
-        client->findUnreadable = [](const ResponseBody& answer) {
-            return Service<ResponseCacheManager>().FindUnreadable(answer);
-        };
+    // A master that does not read must not be kept for hours as though it had, nor any answer reach its screen.
+    client->findUnreadable = [isMaster = batch.isMasterApi](const ResponseBody& answer) {
+        return Service<AnswerRules>().FindUnreadable(answer, isMaster);
+    };
     Log::Info("Request : {}", Describe(batch.requestParams));
     client->SetJson(MakeEnvelope(conf, batch.requestParams));
     client->Request();

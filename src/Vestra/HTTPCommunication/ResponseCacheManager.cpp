@@ -1,7 +1,9 @@
 #include "Vestra/HTTPCommunication/ResponseCacheManager.h"
 
+#include "Engine/Core/Container.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Math.h"
+#include "Vestra/HTTPCommunication/AnswerRules.h"
 #include "Vestra/User/UserConfig.h"
 #include "Vestra/Utilities/CustomPlayerPrefs.h"
 #include "Vestra/Utilities/DictExtension.h"
@@ -94,16 +96,6 @@ void ResponseCacheManager::Save(const Response& response, const std::vector<Requ
     });
 }
 
-std::optional<std::string> ResponseCacheManager::FindUnreadable(const ResponseBody& answer) const
-{
-    if (!readsAsRecords)
-        return std::nullopt;
-    const auto found = std::ranges::find_if(answer.response, [&](const ResponseJson& result) {
-        return result.data && !readsAsRecords(result.action, *result.data);
-    });
-    return found == answer.response.end() ? std::nullopt : std::optional(found->action);
-}
-
 void ResponseCacheManager::DeleteCacheAll()
 {
     Prefs::DeleteKey(MetaKey);
@@ -123,7 +115,7 @@ SharedJson ResponseCacheManager::Read(const RequestParam& action)
     if (!stored)
         return nullptr;
     // One kept before its records were checked, or spoilt on the disk, is asked for again.
-    if (readsAsRecords && !readsAsRecords(action.actionName, *stored))
+    if (!Service<AnswerRules>().IsReadable(action.actionName, *stored, true))
     {
         Log::Warning("The kept master {} does not read, and is asked for again", action.actionName);
         return nullptr;

@@ -5,7 +5,6 @@
 #include "Vestra/HTTPCommunication/RequestData.h"
 #include "Vestra/HTTPCommunication/Response.h"
 
-#include <functional>
 #include <set>
 
 namespace Vestra::HTTPCommunication
@@ -28,10 +27,6 @@ public:
 
     /// Nothing of a batch that holds one of these is saved.
     std::set<std::string> notCacheMasterActions{"manifest/resource"};
-    /// Whether a master result reads as what the app makes of it; the app sets it. Without it, every result reads.
-    std::function<bool(std::string_view action, const Json& data)> readsAsRecords;
-    /// The action of the first result of a master answer that does not read, which must be neither kept nor used.
-    std::optional<std::string> FindUnreadable(const ResponseBody& answer) const;
 
 private:
     SharedJson Read(const RequestParam& action);

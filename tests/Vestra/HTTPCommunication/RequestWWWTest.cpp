@@ -1,6 +1,7 @@
 #include "Vestra/HTTPCommunication/RequestWWW.h"
 #include "Support/FullDisk.h"
 #include "Support/NetworkTest.h"
+#include "Vestra/HTTPCommunication/AnswerRules.h"
 #include "Vestra/HTTPCommunication/IResponseInspector.h"
 #include "Vestra/HTTPCommunication/RequestCore.h"
 #include "Vestra/HTTPCommunication/ResponseCacheManager.h"
@@ -249,7 +250,7 @@ TEST_F(RequestWWWTest, AKeptMasterThatDoesNotReadIsAskedForAgainAfterARestart)
     Restart();
     Connect();
 
-    Service<ResponseCacheManager>().readsAsRecords = [](std::string_view, const Json& data) {
+    Service<AnswerRules>().masterReads = [](std::string_view, const Json& data) {
         return !data.is_object() || !data.get_object().contains("card_mst_list") ||
                data.get_object().at("card_mst_list").is_array();
     };

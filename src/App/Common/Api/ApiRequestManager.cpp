@@ -1,8 +1,10 @@
 #include "App/Common/Api/ApiRequestManager.h"
 
+#include "App/Common/Api/ListBounds.h"
 #include "App/Common/Api/MasterReading.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
+#include "Vestra/HTTPCommunication/AnswerRules.h"
 #include "Vestra/HTTPCommunication/RequestWWW.h"
 #include "Vestra/HTTPCommunication/ResponseCacheManager.h"
 #include "Vestra/User/UserConfig.h"
@@ -119,9 +121,13 @@ struct ApiRequestManager::Exchange
 
 ApiRequestManager& ApiRequestManager::InstallBindings()
 {
-    auto& masterCache = Service<Vestra::HTTPCommunication::ResponseCacheManager>();
-    masterCache.notCacheMasterActions.emplace(GetApiInfo(MasterApi::StoryTicket).actionName);
-    masterCache.readsAsRecords = &ReadsAsItsRecord;
+    Service<Vestra::HTTPCommunication::ResponseCacheManager>().notCacheMasterActions.emplace(
+        GetApiInfo(MasterApi::StoryTicket).actionName);
+    auto& rules = Service<Vestra::HTTPCommunication::AnswerRules>();
+    rules.masterReads = [](std::string_view action, const Json& data) {
+        return ListsWithinBounds(action, data, true) && ReadsAsItsRecord(action, data);
+    };
+    rules.userReads = [](std::string_view action, const Json& data) { return ListsWithinBounds(action, data, false); };
     return Install<ApiRequestManager>("ApiRequestManager");
 }
 

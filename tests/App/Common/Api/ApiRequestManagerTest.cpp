@@ -1,7 +1,9 @@
 #include "App/Common/Api/AbstractApiRequestBase.h"
 #include "App/Common/Api/Response/Card.h"
+#include "App/Common/Api/Response/Gacha.h"
 #include "App/Common/Api/Response/UserStatus.h"
 #include "Engine/Core/SceneObject.h"
+#include "Support/MemoryPeak.h"
 #include "Support/NetworkTest.h"
 
 using namespace App;
@@ -210,4 +212,36 @@ TEST_F(ApiRequestManagerTest, AMasterThatDoesNotReadIsNeitherUsedNorKept)
     EXPECT_THAT(Send(cards), IsEmpty());
     EXPECT_THAT(calls, ElementsAre("succeeded"));
     EXPECT_EQ(api.Get<CardMst>().card_mst_list.at(0).rarity, 5);
+}
+
+TEST_F(ApiRequestManagerTest, AnAnswerWithAListPastItsBoundIsUnreadableWhateverItsEntriesAndTakesLittleMemory)
+{
+    ExpectCommonErrorNotice();
+    const Json present = JsonObject{{"rarity", 5}, {"hit_present_cd", "card_1"}, {"give_present_cd", "card_1"}};
+    const auto draw = [](const Json& entry, std::size_t count) {
+        return JsonObject{{"gold", 1}, {"present_list", JsonArray(count, entry)}};
+    };
+    // A million zeros are two megabytes; as many presents would pass the byte bound.
+    for (const auto& [entry, count] : {std::pair{Json(0), 1'000'000}, {Json(JsonObject{}), 1'000'000}, {present, 101}})
+    {
+        notices->shown.clear();
+        results["gacha/exec"] = draw(entry, count);
+        const MemoryPeak peak;
+        EXPECT_THAT(Send({.user = {UserApi::GachaExec}}), ElementsAre("gacha/exec"));
+        EXPECT_LT(peak.Rise(), 200 << 20) << entry;
+        EXPECT_THAT(calls, ElementsAre("error")) << entry;
+        EXPECT_THAT(notices->shown, ElementsAre("-200")) << entry;
+        EXPECT_FALSE(api.GetUserClassData<GachaExec>(UserCache::No)) << entry;
+    }
+
+    results["gacha/exec"] = draw(present, 100);
+    Send({.user = {UserApi::GachaExec}});
+    EXPECT_THAT(calls, ElementsAre("succeeded"));
+    EXPECT_EQ(api.GetUserClassData<GachaExec>(UserCache::No)->present_list.size(), 100);
+
+    // A master's too, which is neither kept nor used.
+    results["card/mst"] = JsonObject{{"card_mst_list", JsonArray(50'001, JsonObject{})}};
+    EXPECT_THAT(Send({.master = {MasterApi::Card}}), ElementsAre("card/mst"));
+    EXPECT_THAT(calls, ElementsAre("error"));
+    EXPECT_THAT(Send({.master = {MasterApi::Card}}), ElementsAre("card/mst"));
 }
