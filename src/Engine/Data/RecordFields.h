@@ -14,6 +14,7 @@
 
 #include "Engine/Data/Record.h"
 #include "Engine/Data/RecordFaults.h"
+#include "Engine/Data/RecordProbe.h"
 
 #include <boost/describe.hpp>
 
@@ -59,10 +60,29 @@ bool Read(const Json& json, T& target);
 template <class T>
 Json Write(const T& source);
 
+/// What a probe hears of a field; a list's is that of its entries.
+template <class T>
+constexpr RecordProbe::Kind ProbedKind()
+{
+    if constexpr (std::same_as<T, bool>)
+        return RecordProbe::Kind::Flag;
+    else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        return RecordProbe::Kind::Number;
+    else if constexpr (std::same_as<T, std::string>)
+        return RecordProbe::Kind::Text;
+    else if constexpr (Is<T, std::optional> || Is<T, std::vector>)
+        return ProbedKind<typename T::value_type>();
+    else if constexpr (Is<T, Nested> || IsRecord<T>)
+        return RecordProbe::Kind::Record;
+    else
+        return RecordProbe::Kind::Other;
+}
+
 /// A null where the field may be left out counts as left out.
 template <class T>
 void ReadField(const JsonObject& object, std::string_view key, T& field)
 {
+    const RecordProbe::Scope probed(key, ProbedKind<T>(), Is<T, std::vector>);
     const Json* json = object.if_contains(key);
     if (json && !Read(*json, field) && !((Is<T, std::optional> || Is<T, Nested>) && json->is_null()))
         RecordFaults::Note();

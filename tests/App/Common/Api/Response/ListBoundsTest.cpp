@@ -1,0 +1,239 @@
+#include "App/Common/Api/ListBounds.h"
+#include "App/Common/Api/ApiModels.h"
+#include "Engine/Data/RecordProbe.h"
+#include "Engine/Data/Strings.h"
+#include "Support/EngineTest.h"
+#include "Support/MemoryPeak.h"
+
+#include "AllRecords.h"
+
+#include <chrono>
+#include <map>
+
+namespace App::Common::Api
+{
+namespace
+{
+
+using Kind = RecordProbe::Kind;
+using Read = std::function<void(const Json&)>;
+
+/// The value at a place of the keys that lead to it, through the first entry of each list on the way.
+Json* At(Json& value, std::string_view place)
+{
+    Json* at = &value;
+    for (const std::string_view key : Strings::Split(place, "/"))
+    {
+        if (JsonArray* list = at->if_array())
+            at = &list->front();
+        at = &at->as_object()[key];
+    }
+    return at;
+}
+
+/// Every field of a record by its place, found by reading ever fuller values of its shape: each nested record and
+/// list of records holds one that is empty. `skeleton` ends as the fullest.
+std::map<std::string, RecordProbe::Field> FieldsOf(const Read& read, Json& skeleton)
+{
+    constexpr int Deepest = 8;
+    std::map<std::string, RecordProbe::Field> fields;
+    for (bool grew = true; grew;)
+    {
+        grew = false;
+        {
+            const RecordProbe probe([&](const RecordProbe::Field& field) { fields.emplace(field.place, field); });
+            read(skeleton);
+        }
+        for (const auto& [place, field] : fields)
+            if (field.kind == Kind::Record && At(skeleton, place)->is_null() &&
+                std::ranges::count(place, '/') < Deepest)
+            {
+                *At(skeleton, place) = field.isList ? Json(JsonArray{JsonObject{}}) : Json(JsonObject{});
+                grew = true;
+            }
+    }
+    return fields;
+}
+
+Json ValueOf(Kind kind)
+{
+    switch (kind)
+    {
+    case Kind::Number: return 1;
+    case Kind::Text: return "1";
+    case Kind::Flag: return true;
+    case Kind::Record: return JsonObject{};
+    default: return nullptr;
+    }
+}
+
+bool IsChildOf(std::string_view place, std::string_view parent)
+{
+    return place.size() > parent.size() + 1 && place.starts_with(parent) && place[parent.size()] == '/' &&
+           place.find('/', parent.size() + 1) == std::string_view::npos;
+}
+
+/// An entry of the list at the place as the game sends one: every field of its record, or a value of its kind.
+Json RealEntry(const std::map<std::string, RecordProbe::Field>& fields, const RecordProbe::Field& list)
+{
+    if (list.kind != Kind::Record)
+        return ValueOf(list.kind);
+    JsonObject entry;
+    for (const auto& [place, field] : fields)
+        if (IsChildOf(place, list.place))
+            entry[place.substr(list.place.size() + 1)] = field.isList ? Json(JsonArray{}) : ValueOf(field.kind);
+    return entry;
+}
+
+enum class Shape
+{
+    Zeros,
+    EmptyObjects,
+    RealEntries
+};
+
+constexpr std::pair<Shape, const char*> Shapes[] = {
+    {Shape::Zeros, "zeros"}, {Shape::EmptyObjects, "empty objects"}, {Shape::RealEntries, "real entries"}};
+
+JsonArray ListOf(Shape shape, const Json& entry, std::size_t count)
+{
+    const Json one = shape == Shape::Zeros ? Json(0) : shape == Shape::EmptyObjects ? Json(JsonObject{}) : entry;
+    JsonArray list;
+    list.reserve(count);
+    for (std::size_t index = 0; index < count; ++index)
+        list.push_back(one);
+    return list;
+}
+
+struct ListBounds : EngineTest
+{
+    struct Worst
+    {
+        std::int64_t memoryRise = 0;
+        std::string mostMemory;
+        double seconds = 0;
+        std::string longest;
+    };
+
+    Worst worst;
+    std::size_t lists = 0;
+
+    template <class Record, bool Masters>
+    void CheckEveryList()
+    {
+        if constexpr (Masters && MasterRecord<Record>)
+            CheckEveryList(GetApiInfo(MasterApiOf<Record>).actionName, true,
+                           [](const Json& data) { std::ignore = ReadRecord<Record>(data); });
+        else if constexpr (!Masters && UserRecord<Record>)
+            CheckEveryList(GetApiInfo(UserApiOf<Record>).actionName, false,
+                           [](const Json& data) { std::ignore = ReadRecord<Record>(data); });
+    }
+
+    void CheckEveryList(std::string_view action, bool isMaster, const Read& read)
+    {
+        Json skeleton = JsonObject{};
+        const auto fields = FieldsOf(read, skeleton);
+        for (const auto& [place, field] : fields)
+            if (field.isList)
+                CheckList(action, isMaster, read, skeleton, fields, field);
+    }
+
+    void CheckList(std::string_view action, bool isMaster, const Read& read, const Json& skeleton,
+                   const std::map<std::string, RecordProbe::Field>& fields, const RecordProbe::Field& list)
+    {
+        ++lists;
+        const std::size_t most = MostEntries(action, list.place, isMaster);
+        const Json real = RealEntry(fields, list);
+        const auto resultWith = [&](JsonArray entries) {
+            Json result = skeleton;
+            *At(result, list.place) = std::move(entries);
+            return result;
+        };
+        std::vector<std::size_t> asRecords;
+        for (const auto& [shape, name] : Shapes)
+        {
+            EXPECT_FALSE(ListsWithinBounds(action, resultWith(ListOf(shape, real, most + 1)), isMaster))
+                << fmt::format("{} {}, {} {} and one more", action, list.place, most, name);
+            // A few entries tell how each reads.
+            if (list.kind == Kind::Record && !real.get_object().empty())
+                asRecords.push_back(EntriesRead(read, resultWith(ListOf(shape, real, 3)), list, real));
+        }
+        if (!asRecords.empty())
+        {
+            EXPECT_EQ(asRecords[0], 0) << action << " " << list.place << ": zeros read as records";
+            EXPECT_EQ(asRecords[1], asRecords[2]) << action << " " << list.place;
+            EXPECT_GT(asRecords[1], 0) << action << " " << list.place;
+        }
+
+        const Json result = resultWith(ListOf(Shape::RealEntries, real, most));
+        const MemoryPeak peak;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(ListsWithinBounds(action, result, isMaster)) << action << " " << list.place;
+        read(result);
+        Note(fmt::format("{} {}", action, list.place), peak.Rise(),
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+
+    /// How many entries of the list at its place read as records: the fields of each are looked for.
+    static std::size_t EntriesRead(const Read& read, const Json& result, const RecordProbe::Field& list,
+                                   const Json& real)
+    {
+        const std::string first = list.place + "/" + std::string(real.get_object().begin()->key());
+        std::size_t count = 0;
+        const RecordProbe probe([&](const RecordProbe::Field& field) { count += field.place == first; });
+        read(result);
+        return count;
+    }
+
+    void Report(std::size_t leastLists) const
+    {
+        fmt::print(stderr, "{} lists. At their bounds, the most memory: {:.1f} MB ({}); the longest: {:.2f} s ({})\n",
+                   lists, static_cast<double>(worst.memoryRise) / (1 << 20), worst.mostMemory, worst.seconds,
+                   worst.longest);
+        EXPECT_GT(lists, leastLists);
+        EXPECT_LT(worst.memoryRise, 200 << 20);
+        EXPECT_LT(worst.seconds, 5);
+    }
+
+    void Note(const std::string& what, std::int64_t memoryRise, double seconds)
+    {
+        if (memoryRise > worst.memoryRise)
+            std::tie(worst.memoryRise, worst.mostMemory) = std::tuple(memoryRise, what);
+        if (seconds > worst.seconds)
+            std::tie(worst.seconds, worst.longest) = std::tuple(seconds, what);
+    }
+};
+
+// Each list of each record that some action answers with: zeros, empty objects and entries of every field, one more
+// than its bound each, make the answer unreadable; at the bound, its entries of every field read within a bound of
+// memory and time; and an entry that is no record is not read as one.
+TEST_F(ListBounds, EveryListOfEveryMasterAnswerIsUnreadablePastItsBound)
+{
+#define CHECK_EVERY_LIST(Record) CheckEveryList<Record, true>();
+    FOR_EACH_RECORD(CHECK_EVERY_LIST)
+#undef CHECK_EVERY_LIST
+    Report(150);
+}
+
+TEST_F(ListBounds, EveryListOfEveryUserAnswerIsUnreadablePastItsBound)
+{
+#define CHECK_EVERY_LIST(Record) CheckEveryList<Record, false>();
+    FOR_EACH_RECORD(CHECK_EVERY_LIST)
+#undef CHECK_EVERY_LIST
+    Report(250);
+}
+
+TEST_F(ListBounds, TheEntriesOfListsWithinOthersCountTogether)
+{
+    const auto lineups = [](std::size_t gachas, std::size_t presents) {
+        const Json lineup = JsonObject{{"present_list", ListOf(Shape::Zeros, 0, presents)}};
+        return JsonObject{{"gacha_list", ListOf(Shape::RealEntries, lineup, gachas)}};
+    };
+    EXPECT_TRUE(ListsWithinBounds("gacha/list", lineups(100, 100), false));
+    EXPECT_FALSE(ListsWithinBounds("gacha/list", lineups(101, 100), false));
+    // A draw's, held until the player decides, holds no more than a draw.
+    EXPECT_EQ(MostEntries("gacha/list", "hold_gacha_result/present_list", false), 100);
+}
+
+}
+}
