@@ -122,10 +122,9 @@ Node Sheet(Self& c)
 
 Node RouteHeaderLayout(StoryScene::RouteViewCell& c)
 {
-    constexpr std::array sprites{"icon_story", "story_route_a", "story_route_b", "icon_ranking"};
     std::vector<Node> emblems{Node()};
-    for (std::size_t index = 1; index < sprites.size(); ++index)
-        emblems.push_back(Picture(sprites.at(index)).Size(44));
+    for (const char* sprite : StoryScene::RouteViewCell::Emblems | std::views::drop(1))
+        emblems.push_back(Picture(sprite).Size(44));
     return Row({.spacing = Space::S, .padding = {Space::S, 0}}, CommonUI::Switch(c.emblemToggle, emblems).Size(44),
                Heading({}, {.size = TypeSize::Body, .singleLine = true}).Into(c.routeText), Rule().Grow(),
                Stack(Glyph("glyph_down", 32).Into(c.foldMark).Hidden()).Size(44))

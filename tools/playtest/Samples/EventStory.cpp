@@ -131,6 +131,15 @@ const SampleList samples{
                 [] { Navigation::ScenarioEventStoryList::ChangeScene("event_1", EventKind::ScenarioEvent); }),
     Shot("EventStoryListAtTheBranch", OpenList(2, 1, "", 120)),
     Shot("EventStoryListAtTheMission", OpenList(2, 4, "pm_event_1_7", 80)),
+    // The endings' headers at the foot of the chapters, the secret one last.
+    Shot("EventStoryListEndings",
+         [](Player& player) {
+             OpenList(1, 3, "", 120)(player);
+             for (int drag = 0; drag < 3; ++drag)
+                 player.Drag({375, 1100}, {375, 560});
+             player.Wait(1);
+             player.Settle();
+         }),
     Shot("EventVersusStoryListAtTheBranch", OpenList(2, 1, "", 150, {"event/event_3", "event_3"})),
     // Both rivals' love gauges, with no choice over them.
     Shot("EventVersusStoryList", OpenList(1, 3, "", 150, {"event/event_3", "event_3"})),

@@ -93,6 +93,11 @@ void RouteViewCell::SetRoute(RouteType::Route route)
     routeText->SetColor(CommonUI::ColorOf(route));
 }
 
+void RouteViewCell::ShowSecretEmblem()
+{
+    emblemToggle->SetIndex(static_cast<int>(Emblems.size()) - 1);
+}
+
 void RouteViewCell::SetRouteText(std::string name)
 {
     routeText->SetText(std::move(name));

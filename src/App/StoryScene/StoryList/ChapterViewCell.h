@@ -73,7 +73,13 @@ private:
 class RouteViewCell : public Component
 {
 public:
+    /// The header's emblems: none, then one for each route in its order, then the secret ending's.
+    static constexpr std::array<const char*, 5> Emblems{"", "story_route_a", "story_route_b", "icon_ranking",
+                                                        "story_route_c"};
+
     void SetRoute(RouteType::Route route);
+    /// The secret ending counts as no route of its own, but its header shows an emblem as the others do.
+    void ShowSecretEmblem();
     void SetRouteText(std::string name);
     void AddCell(Ref<SceneObject> cell) { cells.push_back(std::move(cell)); }
     void ChangeOpenClose();

@@ -157,8 +157,10 @@ Node ChapterCellLayout(ChapterViewCell& c, List& list)
 
 Node RouteHeaderLayout(RouteViewCell& c)
 {
-    const Node emblem = CommonUI::Switch(
-        c.emblemToggle, {Node(), Emblem(Route::RouteA, 44), Emblem(Route::RouteB, 44), Emblem(Route::Comp, 44)});
+    std::vector<Node> emblems{Node()};
+    for (const char* sprite : RouteViewCell::Emblems | std::views::drop(1))
+        emblems.push_back(Picture(sprite).Size(44));
+    const Node emblem = CommonUI::Switch(c.emblemToggle, emblems);
     const Node row = Row({.spacing = Space::S, .padding = {Space::S, 0}}, emblem.Size(44),
                          Heading({}, {.size = TypeSize::Body, .singleLine = true}).Into(c.routeText), Rule().Grow(),
                          Stack(Glyph("glyph_down", 32).Into(c.foldMark)).Size(44));
