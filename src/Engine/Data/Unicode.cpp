@@ -119,17 +119,22 @@ std::vector<std::string> Graphemes(std::string_view text)
     return graphemes;
 }
 
-int TextElementCount(std::string_view text)
+int TextElementCount(std::string_view text, int mostMarks)
 {
     constexpr auto NoBase = U_GC_M_MASK | U_GC_CF_MASK | U_GC_CC_MASK | U_GC_CN_MASK | U_GC_CS_MASK;
     int count = 0;
     bool takesMarks = false;
-    for (const char32_t codePoint : ToUtf32(text))
+    int marks = 0;
+    for (std::size_t at = 0; at < text.size();)
     {
-        const auto category = U_GET_GC_MASK(static_cast<UChar32>(codePoint));
-        if (takesMarks && (category & U_GC_M_MASK))
+        const auto category = U_GET_GC_MASK(static_cast<UChar32>(Next(text, at)));
+        if (takesMarks && (category & U_GC_M_MASK) && marks < mostMarks)
+        {
+            ++marks;
             continue;
+        }
         takesMarks = !(category & NoBase);
+        marks = 0;
         ++count;
     }
     return count;

@@ -29,8 +29,9 @@ std::string Utf16Substring(std::string_view text, int start, int length = std::n
 
 /// What a reader sees as one character each.
 std::vector<std::string> Graphemes(std::string_view text);
-/// Counts bases with their combining marks. Unlike graphemes, joined emoji count one by one.
-int TextElementCount(std::string_view text);
+/// Counts bases with their combining marks, at most `mostMarks` of them to a base: each mark past those counts alone.
+/// Unlike graphemes, joined emoji count one by one.
+int TextElementCount(std::string_view text, int mostMarks = std::numeric_limits<int>::max());
 
 bool IsWhiteSpace(char32_t codePoint);
 

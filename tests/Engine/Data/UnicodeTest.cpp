@@ -25,6 +25,8 @@ TEST(UnicodeTest, GroupsAndOrders)
 {
     EXPECT_THAT(Unicode::Graphemes("e\u0301👩\u200D🍳晴"), ElementsAre("e\u0301", "👩\u200D🍳", "晴"));
     EXPECT_EQ(Unicode::TextElementCount("e\u0301👩\u200D🍳\n\u0301"), 6);
+    EXPECT_EQ(Unicode::TextElementCount("e\u0301\u0302\u0303\u0304\u0305b", 2), 5) << "the marks past two alone";
+    EXPECT_EQ(Unicode::TextElementCount("e\u0301\u0302b", 2), 2);
     EXPECT_LT(Unicode::Compare("a", "B"), 0);
 }
 
