@@ -20,7 +20,8 @@ constexpr char BadParameter[] = "0101";
 constexpr char NoIdentity[] = "9001";
 constexpr char UnknownAction[] = "9002";
 constexpr char Broken[] = "9003";
-/// More actions or a longer body than the client ever sends, or a body whose size shows only once it is read.
+/// More actions, a longer body or a larger value than the client ever sends, or a body whose size shows only once it is
+/// read.
 constexpr char TooLarge[] = "9004";
 }
 

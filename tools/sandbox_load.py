@@ -4,6 +4,7 @@
 Run by hand, against a sandbox built and packed:
 
     tools/sandbox_load.py messages build/default/bin/sandbox --messages 45244
+    tools/sandbox_load.py messages build/default/bin/sandbox --messages 70 --marks 950000 --connections 4
     tools/sandbox_load.py flood build/default/bin/sandbox --connections 16 100 350
     tools/sandbox_load.py download build/default/bin/sandbox --rates 20 100 200 300 400
     tools/sandbox_load.py readers build/default/bin/sandbox --readers 40
@@ -11,7 +12,10 @@ Run by hand, against a sandbox built and packed:
 Each starts the sandbox on a free loopback port and prints what it measured:
 
 - messages: one player follows a neighbour and sends that many messages; then the time of that player's batches,
-  another player's answer times while 32 connections send that player's batches, and the server's memory;
+  another player's answer times while 32 connections send that player's batches, and the server's memory. With
+  `--marks`, each message is a letter carrying that many combining accents and 49 letters more, fifty characters to
+  the client however many bytes it takes, sent one a batch; with `--widest`, it is the longest in bytes that the
+  server keeps: fifty symbols of four bytes, each carrying thirty marks of four bytes;
 - flood: another player's answer times while one player sends batches on that many connections, each on a
   connection of its own, and how many of the flood's were refused;
 - download: how much of a package arrives when it is read steadily at each rate, in KB/s;
@@ -68,15 +72,16 @@ class Client:
         self.connection = http.client.HTTPConnection(*address, timeout=120)
         self.identity = identity
 
-    def batch(self, actions):
+    def batch(self, actions, refusable=False):
         body = json.dumps({"header": {"uuid": self.identity, "request_encrypt_type": 0},
-                           "requests": [{"action": name, "data": data} for name, data in actions]})
+                           "requests": [{"action": name, "data": data} for name, data in actions]},
+                          ensure_ascii=False).encode()
         started = time.monotonic()
         self.connection.request("POST", "/api/user/api/", body, {"Content-Type": "application/json"})
         answer = json.loads(self.connection.getresponse().read())
         took = time.monotonic() - started
         status = answer["header"]["status"]
-        if status != "200":
+        if status != "200" and not refusable:
             raise SystemExit(f"Refused with {status}: {answer['header'].get('error_msg')}")
         return took, answer
 
@@ -90,15 +95,29 @@ class Client:
         return time.monotonic() - started
 
 
-def send_messages(client, count):
-    message = ("friendmessage/send", {"friend_search_code": NEIGHBOUR, "message": "晚安，明天見。"})
+def message_text(marks=0, widest=False):
+    if widest:
+        return ("\U0001D11E" + "\U0001D165" * 30) * 50
+    return "a" + "\u0301" * marks + "b" * 49 if marks else "晚安，明天見。"
+
+
+def send_messages(client, count, marks=0, widest=False):
+    """The time of each batch, and the statuses of those refused."""
+    message = ("friendmessage/send", {"friend_search_code": NEIGHBOUR, "message": message_text(marks, widest)})
+    each = MOST_ACTIONS if not marks else 1
     sent = 0
+    times = []
+    refusals = []
     while sent < count:
-        size = min(MOST_ACTIONS, count - sent)
-        client.batch([message] * size)
+        size = min(each, count - sent)
+        took, answer = client.batch([message] * size, refusable=True)
+        times.append(took)
+        if answer["header"]["status"] != "200":
+            refusals.append(answer["header"]["status"])
         sent += size
         if sent % 5000 < size:
             print(f"  {sent} messages sent", flush=True)
+    return times, refusals
 
 
 def heavy_batch_times(client, count):
@@ -164,8 +183,11 @@ def messages(sandbox, arguments):
     Client((sandbox.host, sandbox.port), OTHER).batch([("user/status", {})])
     print(f"Before: {sandbox.memory()[0]:.0f} MB")
     started = time.monotonic()
-    send_messages(heavy, arguments.messages)
-    print(f"{arguments.messages} messages sent in {time.monotonic() - started:.0f} s")
+    sends, refusals = send_messages(heavy, arguments.messages, arguments.marks, arguments.widest)
+    print(f"{arguments.messages} messages sent in {time.monotonic() - started:.0f} s, {len(refusals)} refused "
+          f"({', '.join(sorted(set(refusals)))}); their batches {milliseconds(sends)}, the last ten "
+          f"{milliseconds(sends[-10:])}")
+    print(f"Memory after sending: {sandbox.memory()[0]:.0f} MB resident")
     kept = len(heavy.batch([("friendmessage/list", {"message_key": 1})])[1]["response"][0]["data"]["message_list"])
     print(f"The player's message list holds {kept}")
     print(f"A batch of that player: {milliseconds(heavy_batch_times(heavy, 20))}")
@@ -286,6 +308,8 @@ def main():
         if name == "messages":
             command.add_argument("--messages", type=int, default=45244)
             command.add_argument("--connections", type=int, default=32)
+            command.add_argument("--marks", type=int, default=0, help="combining accents on each message's first letter")
+            command.add_argument("--widest", action="store_true", help="messages of the most bytes that the server keeps")
         if name == "flood":
             command.add_argument("--connections", type=int, nargs="+", default=[16, 100, 350])
         if name in ("messages", "flood", "readers"):

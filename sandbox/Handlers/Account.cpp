@@ -21,6 +21,9 @@ constexpr int MostWrongPasswords = 5;
 constexpr Time GuessWindow = 15 * 60;
 constexpr char WrongPasswordMessage[] = "繼承代碼或密碼不正確。";
 constexpr char TooManyGuessesMessage[] = "輸入錯誤的次數太多，請稍後再試。";
+/// The services' ids of an account are at most 255 characters of ASCII, and an address of mail at most 254.
+constexpr std::size_t LongestSignInId = 255;
+constexpr std::size_t LongestEmail = 254;
 
 struct SignInService
 {
@@ -212,6 +215,8 @@ JsonObject SignIn(Call& call, const SignInService& service)
 {
     const std::string id = call.data.Text(service.idKey);
     Require(!id.empty());
+    Require(id.size() <= LongestSignInId && call.data.Text("email").size() <= LongestEmail, Status::TooLarge,
+            "登入的帳號資料太長了。");
     if (const auto owner = call.store.Find(SignInKey(service.name, id)))
         return {{"valid", owner->id == call.player.id}, {"uuid", owner->account.identity}};
 

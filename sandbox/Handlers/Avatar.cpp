@@ -1,7 +1,6 @@
 #include "sandbox/Handlers/Avatar.h"
 
 #include "Engine/Data/Crypto.h"
-#include "Engine/Data/Unicode.h"
 #include "sandbox/Economy.h"
 #include "sandbox/Handlers/Friends.h"
 #include "sandbox/Handlers/Handlers.h"
@@ -18,6 +17,12 @@ std::string_view PartnerOrStandIn(std::string_view charaCd)
 {
     return charaCd.empty() || charaCd == "0" ? StandIn : charaCd;
 }
+
+/// The avatar's pictures as the client takes them, 300 by 600 and half that, are PNG files in Base64. Each is bounded
+/// by its pixels in four bytes each, uncompressed and in Base64, with room for the PNG's own bytes: 960,000 bytes and
+/// 240,000.
+constexpr std::size_t MostThumbnailBytes = 1 << 20;
+constexpr std::size_t MostSmallThumbnailBytes = 256 << 10;
 
 /// The categories that stand in the room, where they start: the two bodies, side by side. The rest of a figure
 /// stands where its body does.
@@ -151,10 +156,17 @@ JsonObject SaveAvatar(Call& call)
         avatar.hidden = coordinate.Int("hide_flg") == 1;
     });
     if (const std::string charaCd = call.data.Text("chara_cd"); !charaCd.empty())
+    {
+        Require(charaCd == "0" || call.masters.Chara(charaCd), Status::BadParameter, "沒有這位角色。");
         player.avatarCharaCd = charaCd;
-    if (const std::string large = call.data.Text("thumbnail_image"); !large.empty())
+    }
+    const std::string large = call.data.Text("thumbnail_image");
+    const std::string small = call.data.Text("thumbnail_image_s");
+    Require(large.size() <= MostThumbnailBytes && small.size() <= MostSmallThumbnailBytes, Status::TooLarge,
+            "服飾的圖片太大了。");
+    if (!large.empty())
         player.avatarThumbnail = large;
-    if (const std::string small = call.data.Text("thumbnail_image_s"); !small.empty())
+    if (!small.empty())
     {
         player.avatarThumbnailSmall = small;
         call.store.Link(AvatarThumbnailKey(player.SearchCode()), player);
@@ -183,7 +195,7 @@ JsonObject DeleteAvatars(Call& call)
 // Saved outfits
 
 constexpr int MostOutfitSlots = 10;
-constexpr std::size_t MostNameLength = 10;
+constexpr int MostNameLength = 10;
 
 Outfit& SlotOf(Player& player, int no)
 {
@@ -240,7 +252,7 @@ JsonObject SaveFavoriteName(Call& call)
 {
     const std::string name = call.data.Text("name");
     Require(!name.empty(), "0201", "請輸入名稱。");
-    Require(Engine::Unicode::ToUtf32(name).size() <= MostNameLength, "0202", "名稱最多十個字。");
+    Require(Fits(name, {MostNameLength, Measure::CodePoints}), "0202", "名稱最多十個字。");
     Require(IsPlainText(name), "0203", "名稱裡有無法使用的字。");
     SlotOf(call.player, call.data.Int<int>("favorite_no")).name = name;
     return {};

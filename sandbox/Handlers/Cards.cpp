@@ -1,4 +1,3 @@
-#include "Engine/Data/Unicode.h"
 #include "sandbox/DerivedMasters.h"
 #include "sandbox/Economy.h"
 #include "sandbox/Handlers/Handlers.h"
@@ -11,6 +10,8 @@ namespace
 constexpr int Decks = 4;
 constexpr int DeckPositions = 4;
 constexpr int LongestDeckName = 10;
+/// The home page's positions for cards, as many as the veteran's list has.
+constexpr std::size_t HomeCardPositions = 5;
 
 enum BonusStatus
 {
@@ -81,6 +82,7 @@ JsonObject SaveHomeCards(Call& call)
         cards.push_back(card.Text());
     }
     Require(!cards.empty() && !cards.front().empty(), "1801", "首頁的第一張卡片不能空著。");
+    Require(cards.size() <= HomeCardPositions, Status::BadParameter, "首頁放不下這麼多卡片。");
     call.player.homeCards = std::move(cards);
     return {};
 }
@@ -151,7 +153,7 @@ JsonObject SaveDeckName(Call& call)
 {
     const std::string name = call.data.Text("name");
     Require(!name.empty(), "0201", "請輸入牌組名稱。");
-    Require(Unicode::Utf16Length(name) <= LongestDeckName, "0202", "牌組名稱太長了。");
+    Require(Fits(name, {LongestDeckName, Measure::Utf16Units}), "0202", "牌組名稱太長了。");
     Require(IsPlainText(name), "0203", "牌組名稱裡有無法使用的字。");
     Require(name.find("管理員") == std::string::npos, "0203", "這個名稱無法使用。");
     DeckNumbered(call, call.data.Int("deck_no")).name = name;

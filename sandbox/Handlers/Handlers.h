@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/Call.h"
+#include "sandbox/Texts.h"
 
 // One source file a feature. A new feature adds its function here and to `AllHandlers`.
 namespace Sandbox
@@ -57,11 +58,6 @@ inline Handlers AllHandlers()
     AddEventStandings(all);
     return all;
 }
-
-/// Whether a name or an introduction that a player gives holds only what is shown as it stands: no NUL or other control
-/// character (but line breaks where `lineBreaks` allows them), and none of the marks that turn or embed the direction
-/// of the text after them, by which a name could pass for another.
-bool IsPlainText(std::string_view text, bool lineBreaks = false);
 
 /// The personal sets that the home page offers for real money.
 JsonArray HomeSetOffers(const Call& call);

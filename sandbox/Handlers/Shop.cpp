@@ -224,6 +224,8 @@ constexpr int GrantedBefore = 2;
 
 constexpr std::int64_t TokenIssued = 1;
 constexpr std::int64_t TokenSpent = 2;
+/// A store's purchase token is a few hundred characters; a receipt is kept for good, so a longer one is not genuine.
+constexpr std::size_t LongestReceipt = 4096;
 
 /// A token pays for the product that it was issued for and no other.
 std::string PaymentTokenKey(const std::string& token, const std::string& inapp)
@@ -328,8 +330,8 @@ int RelayPurchase(Call& call, bool (*grant)(Call&, Row purchase))
     const std::string data = call.data.Text("purchase_data");
     const std::string receipt = call.data.Text("receipt");
     const std::optional<Json> purchase = ParseJson(data);
-    if (!purchase || receipt.empty() || Crypto::Sha256Hex(data) != call.data.Text("signature") ||
-        Row(*purchase).Text("purchaseToken") != receipt)
+    if (!purchase || receipt.empty() || receipt.size() > LongestReceipt ||
+        Crypto::Sha256Hex(data) != call.data.Text("signature") || Row(*purchase).Text("purchaseToken") != receipt)
         return Relay::Refused;
     // A receipt is the player's who relayed it first; anybody else relaying it has a receipt that is not theirs.
     const std::string receiptKey = "receipt/" + receipt;

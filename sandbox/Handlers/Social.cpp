@@ -1,4 +1,3 @@
-#include "Engine/Data/Unicode.h"
 #include "sandbox/Handlers/Friends.h"
 #include "sandbox/Handlers/Handlers.h"
 
@@ -131,7 +130,9 @@ JsonObject SendMessage(Call& call)
     Require(neighbour != nullptr, "0321", "找不到這位玩家。");
     Require(IsMutual(call, neighbour->searchCode), "0301", "只能留言給互相追蹤的玩家。");
     const std::string text = call.data.Text("message");
-    Require(!text.empty() && Unicode::TextElementCount(text) <= LongestMessage, "0201", "留言的長度不對。");
+    Require(!text.empty(), "0201", "請輸入留言。");
+    Require(Fits(text, {LongestMessage, Measure::TextElements}), "0202", "留言太長了。");
+    Require(IsPlainText(text, true), "0203", "留言裡有無法使用的字。");
     Require(text.find("管理員") == std::string::npos, "0203", "留言裡有無法使用的詞。");
     const std::int64_t id = call.player.social.messages.empty() ? 1 : call.player.social.messages.back().id + 1;
     call.player.social.messages.push_back({id, neighbour->searchCode, text, call.now, true});

@@ -19,9 +19,7 @@ constexpr char BirthdayPresent[] = "gems_50";
 /// The client's limit of an introduction, by its measure of width.
 constexpr int WidestIntroduction = 80;
 /// Line breaks have no width to the client: at most one after each character.
-constexpr std::size_t LongestIntroduction = 2 * WidestIntroduction;
-/// The most bytes of UTF-8 that a unit of UTF-16 takes.
-constexpr std::size_t MostBytesPerUnit = 3;
+constexpr int LongestIntroduction = 2 * WidestIntroduction;
 
 /// As the client measures it: a unit of UTF-16 below a space is 0 wide, a half-width one 1, any other 2.
 int WidthOf(std::u16string_view units)
@@ -36,11 +34,8 @@ int WidthOf(std::u16string_view units)
 
 bool FitsItsField(std::string_view introduction)
 {
-    // Measured in bytes first, so that a huge text is refused before it is converted.
-    if (introduction.size() > LongestIntroduction * MostBytesPerUnit)
-        return false;
-    const std::u16string units = Unicode::ToUtf16(introduction);
-    return units.size() <= LongestIntroduction && WidthOf(units) <= WidestIntroduction;
+    return Fits(introduction, {LongestIntroduction, Measure::Utf16Units}) &&
+           WidthOf(Unicode::ToUtf16(introduction)) <= WidestIntroduction;
 }
 
 /// Four digits, the month's and the day's, as the client's picker makes them: February has a 29th.

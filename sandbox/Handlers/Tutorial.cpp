@@ -12,17 +12,6 @@ namespace
 
 constexpr int LongestName = 6;
 
-bool IsControl(char32_t letter)
-{
-    return letter < U' ' || (letter >= 0x7F && letter < 0xA0);
-}
-
-/// The embeddings, overrides and isolates of the bidirectional algorithm, and their ends.
-bool TurnsDirection(char32_t letter)
-{
-    return (letter >= 0x202A && letter <= 0x202E) || (letter >= 0x2066 && letter <= 0x2069);
-}
-
 JsonObject GameStart(Call& call)
 {
     const Time lastStart = std::exchange(call.player.lastStart, call.now);
@@ -47,7 +36,7 @@ JsonObject SaveName(Call& call)
 {
     const std::string name = call.data.Text("name");
     Require(!Strings::IsBlank(name), "0201", "請輸入名字。");
-    Require(Unicode::Utf16Length(name) <= LongestName, "0202", "名字太長了。");
+    Require(Fits(name, {LongestName, Measure::Utf16Units}), "0202", "名字太長了。");
     // The client refuses any character outside the basic plane, as most emoji are.
     Require(std::ranges::all_of(Unicode::ToUtf32(name), [](char32_t letter) { return letter <= 0xFFFF; }) &&
                 IsPlainText(name),
@@ -90,13 +79,6 @@ JsonObject SaveFirstUse(Call& call)
     return {{"present_list", presents}};
 }
 
-}
-
-bool IsPlainText(std::string_view text, bool lineBreaks)
-{
-    return std::ranges::none_of(Unicode::ToUtf32(text), [&](char32_t letter) {
-        return (IsControl(letter) && !(lineBreaks && letter == U'\n')) || TurnsDirection(letter);
-    });
 }
 
 Handlers TutorialHandlers()

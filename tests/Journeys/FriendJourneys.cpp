@@ -121,6 +121,23 @@ TEST_F(Journey, TheMessageHistorysTabsSwitchOnlyOnceItIsReady)
     EXPECT_FALSE(history->myListView->IsActive());
 }
 
+// What a name may not hold, a message may not either: the player is told so and has the text back to mend.
+TEST_F(Journey, AMessageThatTheServerRefusesIsToldAndGivenBackToMend)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.follows = {"H0000103"}; });
+    player.Open(Name::FriendHistoryScene);
+    player.UntilText("今天的燈塔好漂亮");
+    const std::size_t before = server.Saved().social.messages.size();
+    player.AllowError("API Call Error: 0203");
+    player.Tap("Received/Reply");
+    player.Fill("Message", "明天\u202E見");
+    player.Tap("Right/Positive");
+    player.UntilText("留言裡有無法使用的詞");
+    player.Tap("Close");
+    EXPECT_EQ(player.UntilControl("Message").text, "明天\u202E見");
+    EXPECT_EQ(server.Saved().social.messages.size(), before);
+}
+
 TEST_F(Journey, MessagesAreRepliedToAndDeleted)
 {
     server.Edit([](Sandbox::Call& call) { call.player.follows = {"H0000103"}; });

@@ -382,6 +382,15 @@ TEST_F(SandboxStore, AOncePerPlayerProductIsGrantedOnceHoweverManyTokensWereTake
     EXPECT_EQ(Me().paidGems, gems + 300);
 }
 
+TEST_F(SandboxStore, AReceiptLongerThanAnyStoresTokenIsNotGenuineRatherThanKeptForGood)
+{
+    const char* small = "com.harbourlight.gem.60";
+    const std::int64_t gems = Me().paidGems;
+    EXPECT_EQ(Outcome(Relay(Token("gem_60"), small, std::string(4097, 'r'))), "-1");
+    EXPECT_EQ(Me().paidGems, gems);
+    EXPECT_EQ(Outcome(Relay(Token("gem_60"), small, std::string(4096, 'r'))), "1");
+}
+
 TEST_F(SandboxStore, AReceiptIsGrantedOnceToThePlayerWhoPaidAndATokenPaysOnlyForItsProduct)
 {
     const char* small = "com.harbourlight.gem.60";
@@ -573,7 +582,7 @@ TEST_F(SandboxGame, ATakeOverMovesTheAccountAndItsSignIn)
     EXPECT_EQ(Do("oauth/google/login", {{"googleid", "g1"}})["uuid"], "DEVICE-B");
 }
 
-TEST_F(SandboxGame, ProfileTextsAreRefusedBeyondTheClientsOwnLimits)
+TEST_F(SandboxGame, TextsThatAPlayerGivesAreRefusedBeyondTheClientsOwnLimits)
 {
     const auto repeated = [](std::string_view text, int times) {
         std::string result;
@@ -581,6 +590,9 @@ TEST_F(SandboxGame, ProfileTextsAreRefusedBeyondTheClientsOwnLimits)
             result += text;
         return result;
     };
+    const JsonObject toNeighbour{{"friend_search_code", "H0000101"}};
+    const std::string accent = "\u0301";
+    StatusOf("friend/follow", {{"friend_list", JsonArray{toNeighbour}}});
     const struct
     {
         const char* action;
@@ -622,6 +634,28 @@ TEST_F(SandboxGame, ProfileTextsAreRefusedBeyondTheClientsOwnLimits)
         {"user/saveintroduction", "introduction", "早安\u202A港口\u202C", "0203"},
         {"deck/savename", "name", "\u202E組牌", "0203", {{"deck_no", 1}}},
         {"avatar/favorite/savename", "name", "海邊\u0007", "0203", {{"favorite_no", 1}}},
+        // However many marks the client folds into one character, the bytes are bounded.
+        {"user/savename", "name", "阿" + repeated(accent, 100'000), "0202"},
+        {"deck/savename", "name", repeated("海", 10), "200", {{"deck_no", 1}}},
+        {"deck/savename", "name", repeated("海", 11), "0202", {{"deck_no", 1}}},
+        {"deck/savename", "name", "海" + repeated(accent, 1'000'000), "0202", {{"deck_no", 1}}},
+        {"avatar/favorite/savename", "name", repeated("海", 10), "200", {{"favorite_no", 1}}},
+        {"avatar/favorite/savename", "name", repeated("海", 11), "0202", {{"favorite_no", 1}}},
+        {"avatar/favorite/savename", "name", std::string(1'000'000, 'a'), "0202", {{"favorite_no", 1}}},
+        {"friendmessage/send", "message", repeated("海", 50), "200", toNeighbour},
+        {"friendmessage/send", "message", "早安\u00A0港口\n晚安", "200", toNeighbour},
+        // Marks as people write them count with their letter, as the client counts them.
+        {"friendmessage/send", "message", repeated("e\u0301\u0302", 50), "200", toNeighbour},
+        {"friendmessage/send", "message", "a" + repeated(accent, 30) + std::string(49, 'b'), "200", toNeighbour},
+        {"friendmessage/send", "message", "", "0201", toNeighbour},
+        {"friendmessage/send", "message", repeated("海", 51), "0202", toNeighbour},
+        {"friendmessage/send", "message", "a" + repeated(accent, 31) + std::string(49, 'b'), "0202", toNeighbour},
+        {"friendmessage/send", "message", "a" + repeated(accent, 950'000) + std::string(49, 'b'), "0202", toNeighbour},
+        {"friendmessage/send", "message", std::string("早安\0港口", 13), "0203", toNeighbour},
+        {"friendmessage/send", "message", "早安\x1B[2J", "0203", toNeighbour},
+        {"friendmessage/send", "message", "早安\r\n港口", "0203", toNeighbour},
+        {"friendmessage/send", "message", "早安\u202E口港", "0203", toNeighbour},
+        {"friendmessage/send", "message", "早安\u2066港口\u2069", "0203", toNeighbour},
     };
     for (const auto& [action, key, text, status, also] : cases)
     {
@@ -633,6 +667,53 @@ TEST_F(SandboxGame, ProfileTextsAreRefusedBeyondTheClientsOwnLimits)
     // Compared whole, so that a failure does not print megabytes.
     EXPECT_TRUE(Me().birthday == "1231");
     EXPECT_TRUE(Me().introduction == "早安\u00A0港口\n晚安");
+    EXPECT_TRUE(Me().decks.front().name == repeated("海", 10));
+    std::vector<std::string> sent;
+    for (const Message& message : Me().social.messages | std::views::reverse | std::views::take(5))
+        sent.push_back(message.text.substr(0, 400));
+    EXPECT_THAT(sent,
+                testing::ElementsAre("a" + repeated(accent, 30) + std::string(49, 'b'), repeated("e\u0301\u0302", 50),
+                                     "早安\u00A0港口\n晚安", repeated("海", 50), testing::_));
+}
+
+TEST_F(SandboxGame, WhatElseAPlayerGivesTheServerToKeepIsBoundedByWhatTheClientSends)
+{
+    const auto signIn = [](std::size_t idBytes, std::size_t emailBytes) {
+        return JsonObject{{"googleid", std::string(idBytes, 'g')}, {"email", std::string(emailBytes, 'm')}};
+    };
+    const auto homeCards = [](int positions) {
+        JsonArray cards(static_cast<std::size_t>(positions), "");
+        cards[0] = "card_1_5";
+        return JsonObject{{"card_list", cards}};
+    };
+    const struct
+    {
+        const char* action;
+        JsonObject data;
+        const char* status;
+    } cases[] = {
+        {"avatar/save", {{"thumbnail_image", std::string(1 << 20, 'A')}}, "200"},
+        {"avatar/save", {{"thumbnail_image", std::string((1 << 20) + 1, 'A')}}, "9004"},
+        {"avatar/save", {{"thumbnail_image_s", std::string(256 << 10, 'A')}}, "200"},
+        {"avatar/save", {{"thumbnail_image_s", std::string((256 << 10) + 1, 'A')}}, "9004"},
+        {"avatar/save", {{"chara_cd", "1"}}, "200"},
+        {"avatar/save", {{"chara_cd", "0"}}, "200"},
+        {"avatar/save", {{"chara_cd", "no_such_chara"}}, "0101"},
+        {"avatar/save", {{"chara_cd", std::string(1'000'000, '1')}}, "0101"},
+        {"oauth/google/login", signIn(256, 10), "9004"},
+        {"oauth/google/login", signIn(10, 255), "9004"},
+        {"oauth/google/login", signIn(255, 254), "200"},
+        {"card/save", homeCards(6), "0101"},
+        {"card/save", homeCards(5), "200"},
+    };
+    for (const auto& [action, data, status] : cases)
+        EXPECT_EQ(StatusOf(action, data), status) << action << " " << WriteJson(data).substr(0, 80);
+    const Player me = Me();
+    EXPECT_EQ(me.avatarThumbnail.size(), 1 << 20);
+    EXPECT_EQ(me.avatarThumbnailSmall.size(), 256 << 10);
+    EXPECT_EQ(me.avatarCharaCd, "0");
+    EXPECT_EQ(me.account.signInId.size(), 255);
+    EXPECT_EQ(me.homeCards.size(), 5);
 }
 
 TEST_F(SandboxGame, AHistoryKeepsItsLatestHundredEntriesOfEachKind)
