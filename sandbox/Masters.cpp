@@ -45,6 +45,15 @@ const std::set<std::string> TableActions{"adnetwork/applovin/mst",
 
 constexpr std::string_view TodayWord = "today";
 
+/// "today", "today+14" or "today-3": the days from the day the server starts.
+std::optional<int> DaysFromToday(std::string_view text)
+{
+    if (!text.starts_with(TodayWord))
+        return std::nullopt;
+    const std::string_view days = text.substr(TodayWord.size());
+    return days.empty() ? 0 : ParseInt(days);
+}
+
 }
 
 Masters::Masters(std::filesystem::path folder, std::string url, Time now)
@@ -86,7 +95,7 @@ void Masters::Resolve(Json& json) const
     else if (json.is_string())
     {
         const std::string_view text = json.get_string();
-        if (const auto days = text.starts_with(TodayWord) ? ParseInt(text.substr(TodayWord.size())) : std::nullopt)
+        if (const std::optional<int> days = DaysFromToday(text))
             json = today + *days * Day;
         else if (Strings::Contains(text, "{base}"))
             json = Strings::Replace(Strings::Replace(text, "{base}/", "{base}"), "{base}", baseUrl + "/");

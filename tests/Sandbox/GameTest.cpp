@@ -776,6 +776,15 @@ TEST_F(SandboxGame, AHistoryKeepsItsLatestHundredEntriesOfEachKind)
         << "What waits in the box stays.";
 }
 
+TEST_F(SandboxGame, ATimeOfTheTablesIsCountedFromTheDayTheServerStarts)
+{
+    const Row announcement = game.Tables().Table("announce").List("announcements").front();
+    const std::int64_t today = announcement.Int("started_at");
+    EXPECT_LE(today, Noon);
+    EXPECT_GT(today, Noon - Day);
+    EXPECT_EQ(announcement.Int("ended_at"), today + 14 * Day);
+}
+
 TEST_F(SandboxGame, CountsForgetTheDaysGoneAndMarksAreKeptOnlyOfWhatTheCatalogueHas)
 {
     const auto keysStarting = [&](std::string_view stem) {
