@@ -1,9 +1,9 @@
 #include "sandbox/Row.h"
 
-#include "Engine/Data/Numbers.h"
-#include "Engine/Data/Strings.h"
 #include "sandbox/Refusal.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Sandbox
@@ -11,16 +11,17 @@ namespace Sandbox
 namespace
 {
 
-/// Sets out as a number, with an optional sign: "12", "1.5", "0x10", "1e3", ".5" or "3 號", but not "abc".
-bool LooksLikeNumber(std::string_view text)
+/// Digits alone, with a '-' before them for a negative, as numbers are written in text: not "+1", " 1", "1.5", "0x10"
+/// or "abc". Empty when it is not one, or is beyond 64 bits.
+std::optional<std::int64_t> DigitsOf(std::string_view text)
 {
-    const std::string trimmed = Strings::Trim(text);
-    std::string_view rest = trimmed;
-    if (rest.starts_with('-') || rest.starts_with('+'))
-        rest.remove_prefix(1);
-    if (rest.starts_with('.'))
-        rest.remove_prefix(1);
-    return !rest.empty() && rest.front() >= '0' && rest.front() <= '9';
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    if (digits.empty() || !std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; }))
+        return std::nullopt;
+    std::int64_t value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
+        return std::nullopt;
+    return value;
 }
 
 }
@@ -40,12 +41,14 @@ std::int64_t Row::Whole(std::string_view key) const
         RefuseOutOfRange(key);
     if (member && member.json->is_double())
         return WholeOf(member.json->get_double(), key);
-    const std::string text = member.Text();
-    if (const std::optional<std::int64_t> value = ParseLong(text))
-        return *value;
-    // Only digits make a number in text: one beyond 64 bits, with a fraction, an exponent or a prefix is refused.
-    if (LooksLikeNumber(text))
+    if (member && member.json->is_string())
+    {
+        // Only digits make a number in text: one beyond 64 bits, with a sign, a space, a fraction, an exponent or a
+        // prefix is refused.
+        if (const std::optional<std::int64_t> value = DigitsOf(member.json->get_string()))
+            return *value;
         RefuseOutOfRange(key);
+    }
     return 0;
 }
 

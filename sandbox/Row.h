@@ -25,7 +25,7 @@ public:
     std::string Text(std::string_view key) const { return (*this)[key].Text(); }
     /// Also reads digits in a string, which is how web pages send numbers. A number that `Number` cannot hold, or one
     /// with a fraction, refuses the batch, rather than wrap round into one that it can or read as 0; so does text that
-    /// sets out as a number but is not digits alone, such as "1.5", "0x10" or "1e3".
+    /// is not digits alone (with a '-' before them for a negative), such as "+1", " 1", "1.5", "0x10" or "".
     template <std::integral Number = std::int64_t>
     Number Int(std::string_view key) const
     {

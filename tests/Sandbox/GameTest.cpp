@@ -1124,6 +1124,45 @@ TEST_F(SandboxAvatar, APlayerSavedBeforeEachPartnerHadHisOwnFigureWearsHisAndKee
     }
 }
 
+TEST(SandboxRow, ANumberInTextIsDigitsAloneWithAMinusForANegative)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<std::int64_t> number;
+    } cases[] = {
+        {"1", 1},
+        {"-1", -1},
+        {"007", 7},
+        {"-0", 0},
+        {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+        {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+        {"9223372036854775808", {}},
+        {"+1", {}},
+        {" 1", {}},
+        {"1 ", {}},
+        {"\t1", {}},
+        {"1\n", {}},
+        {"--1", {}},
+        {"-", {}},
+        {"", {}},
+        {"abc", {}},
+        {"1,000", {}},
+        {"1_000", {}},
+        {"\uFF11", {}},
+        {"1.0", {}},
+    };
+    for (const auto& [text, number] : cases)
+    {
+        const Json json = JsonObject{{"n", text}};
+        if (number)
+            EXPECT_EQ(Row(json).Int("n"), *number) << text;
+        else
+            EXPECT_THROW(Row(json).Int("n"), Refusal) << text;
+    }
+    EXPECT_EQ(Row(Json(JsonObject{})).Int("n"), 0) << "what is absent reads as 0";
+}
+
 TEST_F(SandboxAvatar, AnOutfitSlotBeyondWhatTheClientCanNameIsRefusedRatherThanWrappedRound)
 {
     const std::int64_t wrapsToOne = (std::int64_t(1) << 32) + 1;
@@ -1145,6 +1184,9 @@ TEST_F(SandboxAvatar, AnOutfitSlotBeyondWhatTheClientCanNameIsRefusedRatherThanW
         {"avatar/favorite/save", {{"favorite_no", "1e3"}}},
         {"avatar/favorite/save", {{"favorite_no", "-.5"}}},
         {"avatar/favorite/save", {{"favorite_no", "3 號"}}},
+        {"avatar/favorite/save", {{"favorite_no", "+1"}}},
+        {"avatar/favorite/save", {{"favorite_no", " 1"}}},
+        {"avatar/favorite/save", {{"favorite_no", "1 "}}},
         {"avatar/favorite/savename", {{"favorite_no", wrapsToOne}, {"name", "海邊"}}},
         {"avatar/favorite/delete", {{"favorite_no_list", JsonArray{JsonObject{{"favorite_no", wrapsToOne}}}}}},
     };
