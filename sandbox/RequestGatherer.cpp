@@ -1,5 +1,7 @@
 #include "sandbox/RequestGatherer.h"
 
+#include "sandbox/RequestHead.h"
+
 #include <fcntl.h>
 #include <linux/sockios.h>
 #include <netinet/in.h>
@@ -12,9 +14,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <stdexcept>
 
 namespace Sandbox
@@ -28,38 +28,6 @@ constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::size_t PieceBytes = 16 << 10;
 /// How long accepting waits when the process has no descriptor left, for a connection to close.
 constexpr std::chrono::milliseconds AcceptPause{50};
-
-bool IsNamed(std::string_view line, std::string_view name)
-{
-    return line.size() > name.size() && line[name.size()] == ':' &&
-           std::ranges::equal(line.substr(0, name.size()), name,
-                              [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-}
-
-/// Where the first header of this name lies in a head, from the start of its line to the end.
-std::optional<std::pair<std::size_t, std::size_t>> FindHeader(std::string_view head, std::string_view name)
-{
-    for (std::size_t start = head.find('\n') + 1, end = 0;
-         start > 0 && (end = head.find('\n', start)) != std::string_view::npos; start = end + 1)
-        if (IsNamed(head.substr(start, end - start), name))
-            return std::pair(start, end + 1 - start);
-    return std::nullopt;
-}
-
-/// The length of the body that follows a head: 0 where it names none, or names one that only the handler refuses, as
-/// a chunked one.
-std::size_t BodyLength(std::string_view head)
-{
-    const auto length = FindHeader(head, "content-length");
-    if (!length || FindHeader(head, "transfer-encoding"))
-        return 0;
-    std::string_view value = head.substr(length->first, length->second);
-    value.remove_prefix(value.find(':') + 1);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
-        value.remove_prefix(1);
-    std::size_t parsed = 0;
-    return std::from_chars(value.data(), value.data() + value.size(), parsed).ec == std::errc() ? parsed : 0;
-}
 
 void Check(bool done, const char* what)
 {
@@ -333,21 +301,18 @@ void RequestGatherer::ReadHead(int socket, Connection& connection)
             return HandOver(socket, HeadersTooLarge);
         if (!line.empty() && line != "\r")
             continue;
-        const std::string_view head = std::string_view(connection.bytes).substr(0, connection.scanned);
+        const RequestFraming framing = FramingOf(std::string_view(connection.bytes).substr(0, connection.scanned));
+        if (framing.refusal)
+            return HandOver(socket, framing.refusal);
         // A longer body than the bound is left unread, for the handler to refuse at once.
-        const std::size_t body = BodyLength(head);
-        connection.wanted = connection.scanned + (body <= bounds.bodyBytes ? body : 0);
-        // A client that waits to be asked for its body is asked here, where it is read; the library would ask again.
-        const auto expectation = FindHeader(head, "expect");
-        if (expectation)
-        {
-            connection.bytes.erase(expectation->first, expectation->second);
-            connection.scanned -= expectation->second;
-            connection.wanted -= expectation->second;
-        }
+        const std::size_t body = framing.bodyBytes <= bounds.bodyBytes ? framing.bodyBytes : 0;
+        // A client that waits to be asked for its body is asked here, once, where it is read.
+        const std::size_t erased = EraseExpectations(connection.bytes, connection.scanned);
+        connection.scanned -= erased;
+        connection.wanted = connection.scanned + body;
         if (connection.bytes.size() >= connection.wanted)
             return HandOver(socket);
-        if (expectation)
+        if (framing.waitsToContinue)
             ::send(socket, Continue.data(), Continue.size(), MSG_NOSIGNAL);
         return;
     }

@@ -4,6 +4,7 @@
 #include "sandbox/Handlers/Rankings.h"
 #include "sandbox/JsonSize.h"
 #include "sandbox/RequestGatherer.h"
+#include "sandbox/RequestHead.h"
 #include "sandbox/RequestLog.h"
 
 #include "Engine/Data/Crypto.h"
@@ -334,12 +335,16 @@ struct RequestRefusal
     int status;
     const char* message;
     const char* reason = ""; ///< Of a status that the server writes itself, where the library does not.
+    const char* game = Status::TooLarge;
 };
 
-constexpr RequestRefusal RequestRefusals[] = {{PayloadTooLarge, "請求的內容太長。"},
-                                              {LengthRequired, "請求必須註明內容的長度。"},
-                                              {UnsupportedMediaType, "請求的內容不可壓縮。"},
-                                              {HeadersTooLarge, "請求的標頭太長。", "Request Header Fields Too Large"}};
+constexpr RequestRefusal RequestRefusals[] = {
+    {PayloadTooLarge, "請求的內容太長。"},
+    {LengthRequired, "請求必須註明內容的長度。"},
+    {UnsupportedMediaType, "請求的內容不可壓縮。"},
+    {HeadersTooLarge, "請求的標頭太長。", "Request Header Fields Too Large"},
+    {BadRequest, "請求的格式不正確。", "Bad Request", Status::BadParameter},
+    {ExpectationFailed, "伺服器無法滿足請求的期待。", "Expectation Failed", Status::BadParameter}};
 
 /// The refusal of a body whose size shows only once it has been read: a chunked or compressed one, or a POST's
 /// without a length. The client sends none of them, and a few kilobytes of gzip grow into gigabytes.
@@ -513,11 +518,12 @@ struct Server::Listener
             response.status = *refusal;
             return httplib::Server::HandlerResponse::Handled;
         });
+        // A 400 is also the game's refusal of a batch, which has an answer of its own.
         http.set_error_handler(httplib::Server::HandlerWithResponse([this](const auto&, auto& response) {
             const auto* refusal = std::ranges::find(RequestRefusals, response.status, &RequestRefusal::status);
-            if (refusal == std::end(RequestRefusals))
+            if (refusal == std::end(RequestRefusals) || response.status == BadRequest)
                 return httplib::Server::HandlerResponse::Unhandled;
-            response.set_content(WriteJson(server.World().Refused(Status::TooLarge, refusal->message)), JsonType);
+            response.set_content(WriteJson(server.World().Refused(refusal->game, refusal->message)), JsonType);
             return httplib::Server::HandlerResponse::Handled;
         }));
         const RequestGatherer::Bounds bounds{.headBytes = MostHeadBytes,
@@ -581,7 +587,7 @@ struct Server::Listener
     void Refuse(ArrivedStream& stream, int status)
     {
         const auto* refusal = std::ranges::find(RequestRefusals, status, &RequestRefusal::status);
-        const std::string body = WriteJson(server.World().Refused(Status::TooLarge, refusal->message));
+        const std::string body = WriteJson(server.World().Refused(refusal->game, refusal->message));
         const std::string answer =
             fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                         status, refusal->reason, JsonType, body.size(), body);

@@ -686,16 +686,69 @@ TEST_F(SandboxServer, ARequestIsRefusedAsSoonAsItsHeadPassesABound)
 TEST_F(SandboxServer, AClientThatWaitsToBeAskedForItsBodyIsAskedOnce)
 {
     const std::string body = R"({"header": {"uuid": "ME"}, "requests": [{"action": "user/status", "data": {}}]})";
-    const RawConnection connection(server.Url());
-    connection.Send(fmt::format("POST /api/user/api/ HTTP/1.1\r\nExpect: 100-continue\r\nContent-Type: "
-                                "application/json\r\nContent-Length: {}\r\n\r\n",
-                                body.size()));
-    const std::string_view asked = "HTTP/1.1 100 Continue\r\n\r\n", answered = "HTTP/1.1 200 ";
-    EXPECT_EQ(connection.Receive(asked.size()), asked);
-    connection.Send(body);
-    const std::string answer = connection.Receive(answered.size());
-    EXPECT_TRUE(answer.starts_with(answered)) << answer.substr(0, 40);
-    EXPECT_EQ(server.Count("user/status"), 1);
+    // Expect holds a list, which may come in one header or several.
+    for (const std::string_view expect :
+         {"Expect: 100-continue\r\n", "EXPECT: 100-Continue\r\n", "Expect: 100-continue\r\nExpect: 100-continue\r\n",
+          "Expect: 100-continue, 100-continue\r\n", "Expect: ,100-continue ,\r\n"})
+    {
+        server.ClearRequests();
+        const RawConnection connection(server.Url());
+        connection.Send(fmt::format("POST /api/user/api/ HTTP/1.1\r\n{}Content-Type: application/json\r\n"
+                                    "Content-Length: {}\r\n\r\n",
+                                    expect, body.size()));
+        const std::string_view asked = "HTTP/1.1 100 Continue\r\n\r\n", answered = "HTTP/1.1 200 ";
+        EXPECT_EQ(connection.Receive(asked.size()), asked) << expect;
+        connection.Send(body);
+        const std::string answer = connection.Receive(answered.size());
+        EXPECT_TRUE(answer.starts_with(answered)) << expect << answer.substr(0, 40);
+        EXPECT_EQ(server.Count("user/status"), 1) << expect;
+    }
+}
+
+TEST_F(SandboxServer, ALengthThatIsNotOneNumberOrAnExpectationOtherThanToContinueIsRefusedUnread)
+{
+    const std::string body =
+        WriteJson(JsonObject{{"header", JsonObject{{"uuid", "ME"}}},
+                             {"requests", JsonArray{JsonObject{{"action", "user/status"}, {"data", JsonObject()}}}}});
+    const std::string length = std::to_string(body.size());
+    const struct
+    {
+        std::string headers;
+        std::string_view status;
+    } cases[] = {
+        {"Content-Length: " + length, "200"},
+        {"content-length:\t " + length + " \t", "200"},
+        {"Content-Length: 00" + length, "200"},
+        {"Content-Length: " + length + ", " + length, "400"},
+        {"Content-Length: " + length + "abc", "400"},
+        {"Content-Length: " + length + "\r\nContent-Length: " + length, "400"},
+        {"Content-Length: " + length + "\r\nContent-Length: 5", "400"},
+        {"Content-Length: +" + length, "400"},
+        {"Content-Length: -" + length, "400"},
+        {"Content-Length: 0x" + length, "400"},
+        {"Content-Length: " + length + " 1", "400"},
+        {"Content-Length:", "400"},
+        {"Content-Length: 99999999999999999999999999", "413"},
+        {"Content-Length: " + length + "\r\nExpect: foo", "417"},
+        {"Content-Length: " + length + "\r\nExpect: 100-continue, foo", "417"},
+        {"Content-Length: " + length + "\r\nExpect: 100-continue=1", "417"},
+        {"Content-Length: " + length + "\r\nExpect: 100-continue\r\nExpect: foo", "417"},
+    };
+    for (const auto& [headers, status] : cases)
+    {
+        server.ClearRequests();
+        const RawConnection connection(server.Url());
+        connection.Send(
+            fmt::format("POST /api/user/api/ HTTP/1.1\r\nHost: here\r\nContent-Type: application/json\r\n{}\r\n\r\n{}",
+                        headers, body));
+        connection.Finish();
+        const std::string answer = connection.Answer(std::chrono::seconds(8));
+        EXPECT_TRUE(answer.starts_with(fmt::format("HTTP/1.1 {} ", status))) << headers << ": " << answer.substr(0, 40);
+        EXPECT_EQ(server.Count("user/status"), status == "200" ? 1 : 0) << headers;
+        EXPECT_EQ(answer.find("100 Continue"), std::string::npos) << headers;
+        if (status == "400" || status == "417")
+            EXPECT_NE(answer.find(fmt::format(R"("status":"{}")", Status::BadParameter)), std::string::npos) << headers;
+    }
 }
 
 TEST_F(SandboxServer, APlayersBatchBeyondWhatTheyMayHaveUnderWayIsClosedUnansweredAndAnothersLetIn)
