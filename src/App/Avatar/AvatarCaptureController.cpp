@@ -105,7 +105,12 @@ void AvatarCategoryButtonItem::SetInteractable(bool interactable)
 {
     button->SetInteractable(interactable);
     if (iconImage)
+    {
         iconImage->SetColor(interactable ? Color::White() : iconDisableColor);
+        iconImage->SetMaterial(interactable ? nullptr : disableMaterial);
+    }
+    if (lockMark)
+        lockMark->SetActive(!interactable);
 }
 
 }

@@ -5,6 +5,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Material.h"
 #include "Engine/UI/Graphic.h"
 
 #include <filesystem>
@@ -75,6 +76,9 @@ public:
     Ref<CommonButton> button;
     Ref<Engine::Graphic> iconImage;
     Api::AvatarMst::Category category = Api::AvatarMst::Category::None;
+    /// An unusable button's icon loses its colours too, and a padlock shows, so that it reads as locked.
+    Engine::MaterialPtr disableMaterial;
+    Ref<SceneObject> lockMark;
 };
 
 }

@@ -61,19 +61,21 @@ std::string_view CategoryIcon(Category category)
     return look == CategoryLooks.end() ? "icon_avatar" : look->icon;
 }
 
-Node ButtonFace(std::string_view key, const Node& icon)
+Node ButtonFace(std::string_view key, const Node& icon, const Node& lock)
 {
     return Backed(
                Column({.spacing = Space::XS, .padding = Space::XS, .justify = Justify::Center}, icon,
                       Label(key, {.size = TypeSize::Caption, .align = TextAnchor::MiddleCenter, .singleLine = true})),
                PanelKind::Cell)
+        .Add(lock)
         .Size(CategoryButtonWidth, CategoryButtonHeight);
 }
 
 /// A button that greys its icon with the base's rule for categories.
 Node ItemButton(std::string_view key, const Node& icon, Category category, std::string name)
 {
-    const Node face = ButtonFace(key, icon);
+    const Node lock = Glyph("glyph_lock", 26, Palette::Muted).Anchor(Corner::TopRight, {-8, -8}).Overlay().Hidden();
+    const Node face = ButtonFace(key, icon, lock);
     const Node button = Tappable(face).Name(std::move(name));
     const Ref<CommonButton> commonButton = button.Get<CommonButton>();
     // Only the icon greys, so that the name stays legible.
@@ -84,6 +86,10 @@ Node ItemButton(std::string_view key, const Node& icon, Category category, std::
         item.button = commonButton;
         item.iconImage = icon.Get<Graphic>();
         item.category = category;
+        item.disableMaterial = Material::Create(Shader::GreyOut);
+        // Lifted, so that a dark icon fades as its faded label does rather than turning black.
+        item.disableMaterial->SetFloat("_Brightness", 1.8f);
+        item.lockMark = lock.Get<SceneObject>();
     });
 }
 
