@@ -14,6 +14,7 @@
 #include "App/Friend/FriendSearchSceneController.h"
 #include "App/Friend/FriendTopSceneController.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Vestra/Avatar/Util/ThumbnailLoader.h"
 
@@ -63,13 +64,23 @@ Node TopLayout(FriendTopSceneController& c)
              TutorialInfoModalController::Make().Into(c.tutorialInfoModal));
 }
 
-Node BarButton(const char* name, std::string_view glyph, Ref<CommonButton>& button, Ref<CommonText>& label)
+/// As wide as its label, so that the order's two lines keep their size beside the counts; never narrower than a touch.
+Node BarButton(const char* name, std::string_view glyph, Ref<CommonButton>& button, Ref<CommonText>& label,
+               float textSize = TypeSize::Caption)
 {
-    const Node text = Label({}, {.size = TypeSize::Caption, .singleLine = true, .preset = "Default"}).Into(label);
-    return ButtonPlate(Row({.spacing = Space::S, .padding = {Space::M, 0}}, Glyph(glyph, 28), text), ButtonKind::Sub,
-                       ButtonSize::Small)
-        .Name(name)
-        .Into(button);
+    const Node text = Label({}, {.size = textSize, .singleLine = true, .preset = "Default"}).Into(label);
+    const Node plate =
+        ButtonPlate(Row({.spacing = Space::S}, Glyph(glyph, 28), text), ButtonKind::Sub, ButtonSize::Small)
+            .Name(name)
+            .Into(button);
+    plate.Get<LayoutElement>()->SetFixedSize(Axis::Horizontal, std::nullopt);
+    return plate.MinWidth(Metrics::Touch);
+}
+
+/// The order's label stands on two lines, the sort's subject above its direction.
+Node SortButton(Ref<CommonButton>& button, Ref<CommonText>& label)
+{
+    return BarButton("Sort", "glyph_sort", button, label, TypeSize::Tiny);
 }
 
 Node Count(std::string_view key, Ref<CommonText>& slot)
@@ -84,7 +95,7 @@ Node ListLayout(FriendListSceneController& c, FriendListCellItem::Type type)
         counts.Add(Count("FRIEND_LIST_FOLLOWER_COUNT", c.followerCountText));
     const Node bar = Row({.spacing = Space::S}, counts, Spacer(),
                          BarButton("Filter", "glyph_filter", c.filterButton, c.filterButtonText),
-                         BarButton("Sort", "glyph_sort", c.sortButton, c.sortButtonText));
+                         SortButton(c.sortButton, c.sortButtonText));
     const Node rows = Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(c.cellItemParent);
     const Node caution = Body("FRIEND_LIST_EMPTY", {.color = Palette::Muted}).Hidden().Into(c.cautionObject);
     return Screen(Backdrop::Garden,
@@ -113,7 +124,7 @@ Node SearchLayout(FriendSearchSceneController& c)
     const Node tabs = Row({.spacing = Space::XS}, recommendTab, searchTab).With(c.tabButtonGroup);
     const Node bar = Row({.spacing = Space::S}, Count("FRIEND_LIST_FOLLOW_COUNT", c.followCountText), Spacer(),
                          Row({.spacing = Space::S}, IconButton("glyph_refresh").Name("Refresh").Into(c.updateButton),
-                             BarButton("Sort", "glyph_sort", c.sortButton, c.sortButtonText))
+                             SortButton(c.sortButton, c.sortButtonText))
                              .Into(c.recommendSubContentObject));
     const Node recommendRows = Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(c.recommendCellItemParent);
     const Node recommend =

@@ -48,7 +48,7 @@ TEST(FriendText, AnIntroductionIsCutAfterThirtyUnitsWithoutSplittingACharacter)
 
 TEST(FriendText, ASortLabelBreaksAfterItsFourthUnitUnlessItIsThatShort)
 {
-    EXPECT_EQ(FriendConst::SortButtonLabel("最後登入：由近到遠"), "最後登入\n：由近到遠");
+    EXPECT_EQ(FriendConst::SortButtonLabel("最後登入（由近到遠）"), "最後登入\n（由近到遠）");
     EXPECT_EQ(FriendConst::SortButtonLabel("排序方式"), "排序方式");
     EXPECT_EQ(FriendConst::SortButtonLabel("排序"), "排序");
     EXPECT_EQ(FriendConst::SortButtonLabel("abc😀de"), "abc\n😀de");
