@@ -318,6 +318,8 @@ struct Player
     Codes HomeCards() const;
     std::string SearchCode() const;
     std::int64_t NewSerial() { return ++lastSerial; }
+    /// Every like received, those still to be told of included: the profile and the like list count them alike.
+    int LikesReceived() const { return receivedLikes + newLikes; }
 };
 
 /// The entry, or an empty one. Unlike `map[key]` it leaves the player unchanged.

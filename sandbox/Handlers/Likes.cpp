@@ -52,7 +52,7 @@ JsonObject LikeList(Call& call)
     return {{"daily_send_like_count", LikesSentToday(call)},
             {"max_daily_send_like_count", MaxDailyLikes},
             {"daily_received_like_count", receivedToday},
-            {"total_received_like_count", player.receivedLikes + player.newLikes},
+            {"total_received_like_count", player.LikesReceived()},
             {"received_like_user_list", ByLatest(call, player.social.likedBy)},
             {"send_like_user_list", ByLatest(call, player.social.sentLikes)},
             {"mutual_follow_list", mutual}};

@@ -100,6 +100,7 @@ JsonObject FullStatus(Call& call)
                                                                 return IsFollower(call, neighbour.searchCode);
                                                             })},
                    {"max_follower_count", MaxFollowers},
+                   {"total_received_like_count", player.LikesReceived()},
                    {"avatar_count", player.avatars.size()},
                    {"mission_list", PendingMissions(call)},
                    {"room_avatar_max", player.closetSize},

@@ -421,6 +421,17 @@ TEST_F(SandboxGame, EveryItemWithAnEffectCanBeUsedAndEveryPresentGranted)
     });
 }
 
+TEST_F(SandboxGame, TheLikesThatTheRoomTellsOfAreCountedOnTheProfileAndTheLikeList)
+{
+    const auto likes = [&] {
+        return std::pair{Do("user/status")["total_received_like_count"].to_number<int>(),
+                         Do("friend/like/list")["total_received_like_count"].to_number<int>()};
+    };
+    EXPECT_EQ(likes(), std::pair(3, 3));
+    EXPECT_EQ(Do("friend/like/receive")["message"].as_string(), "有 3 人按了讚，獲得 30 金幣。");
+    EXPECT_EQ(likes(), std::pair(3, 3));
+}
+
 TEST_F(SandboxGame, EventBonusesArriveOnceWhileTheEventIsOpen)
 {
     const JsonObject event{{"event_cd", "event_1"}};
