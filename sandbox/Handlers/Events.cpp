@@ -63,7 +63,7 @@ JsonObject RookieStatus(Call& call)
                    {"tutorial_ended_at", start},
                    {"entry_at", EntryTime(entry)},
                    {"entry_ended_at", start + RookieDays * Day},
-                   {"ended_at", std::max(start, entry.enteredAt) + RookieDays * Day}});
+                   {"ended_at", RookieEnd(call, event)}});
     return status;
 }
 
@@ -274,6 +274,12 @@ std::vector<Row> RunningEvents(const Call& call, const EventKind& kind)
     std::erase_if(events,
                   [&](Row event) { return call.now < event.Int("started_at") || call.now > event.Int("ended_at"); });
     return events;
+}
+
+Time RookieEnd(const Call& call, Row event)
+{
+    const EventEntry entry = Peek(call.player.events, KeyOf(RookieEvent, event));
+    return std::max(call.player.createdAt, entry.enteredAt) + RookieDays * Day;
 }
 
 std::string KeyOf(const EventKind& kind, Row event)

@@ -26,6 +26,8 @@ inline constexpr EventKind ArchiveEvent{"archive", "event_mst_list", "4001"};
 
 inline constexpr char EventClosed[] = "活動已經結束了。";
 
+/// When the player's own time in the rookie event ends: a while after the later of their start and their entry.
+Time RookieEnd(const Call& call, Row event);
 /// When the player's window in an archive event closes.
 Time ArchiveEnd(const Call& call, const EventEntry& entry);
 std::vector<Row> RunningEvents(const Call& call, const EventKind& kind);

@@ -1,3 +1,4 @@
+#include "sandbox/Handlers/Events.h"
 #include "sandbox/Handlers/Handlers.h"
 
 namespace Sandbox
@@ -71,6 +72,27 @@ JsonObject PrivateRead(Call& call)
     return {};
 }
 
+/// The banners, each rookie event's ending when the player's own time in it does, as its home says.
+JsonObject Banners(Call& call)
+{
+    JsonObject banners = call.masters.Table("banner").Object();
+    for (auto& [place, categories] : banners)
+    {
+        if (!categories.is_array())
+            continue;
+        for (Json& category : categories.as_array())
+            for (Json& banner : category.as_object()["banner_list"].as_array())
+            {
+                const Row action = Row(banner)["action_runner_info"];
+                const Row event = call.masters.Table(RookieEvent.name)
+                                      .Find(RookieEvent.list, "event_cd", action["scene_params"].Text("code"));
+                if (action.Text("scene_name") == "rookieevent_mypage" && event)
+                    banner.as_object()["limit"] = RookieEnd(call, event);
+            }
+    }
+    return banners;
+}
+
 }
 
 Handlers NewsHandlers()
@@ -79,7 +101,7 @@ Handlers NewsHandlers()
             {"news/read", Read},
             {"privatenews/list", PrivateList},
             {"privatenews/read", PrivateRead},
-            {"banner/list", [](Call& call) { return call.masters.Table("banner").Object(); }}};
+            {"banner/list", Banners}};
 }
 
 }

@@ -432,6 +432,27 @@ TEST_F(SandboxGame, TheLikesThatTheRoomTellsOfAreCountedOnTheProfileAndTheLikeLi
     EXPECT_EQ(likes(), std::pair(3, 3));
 }
 
+TEST_F(SandboxGame, TheRookieEventsBannerEndsWhenThePlayersOwnTimeInItDoes)
+{
+    const auto bannerLimit = [&] {
+        const Json banners = Do("banner/list");
+        for (const Row category : Row(banners).List("event_top"))
+            if (const Row banner = category.Find("banner_list", "banner_cd", "rookie_event"))
+                return banner.Int("limit");
+        return Time{0};
+    };
+    const auto statusEnd = [&] {
+        return Do("rookie/user/status", {{"event_cd", "event_5"}})["ended_at"].to_number<Time>();
+    };
+    game.MakePlayer(device, Preset::New);
+    EXPECT_EQ(bannerLimit(), statusEnd());
+    // Entering later moves the player's end, and the banner's with it.
+    game.AdvanceClock(Day + 3600);
+    Do("rookie/user/entry", {{"event_cd", "event_5"}});
+    EXPECT_EQ(bannerLimit(), statusEnd());
+    EXPECT_EQ(bannerLimit(), Noon + Day + 3600 + 14 * Day);
+}
+
 TEST_F(SandboxGame, EventBonusesArriveOnceWhileTheEventIsOpen)
 {
     const JsonObject event{{"event_cd", "event_1"}};
