@@ -144,8 +144,8 @@ void DeriveSpecialStories(const Masters& masters, std::map<std::string, Json>& t
     };
     constexpr Kind Kinds[] = {{"prologue", "prl", "讀完序章"},
                               {"his", "his", "閱讀主線時以鑰匙開啟"},
-                              {"prm", "prm", "以特別裝扮完成任務"},
-                              {"nrm", "nrm", "以一般裝扮完成任務"},
+                              {"prm", "prm", "以特別服飾完成任務"},
+                              {"nrm", "nrm", "以一般服飾完成任務"},
                               {"epilogue", "epi", "抵達結局後閱讀後日談"},
                               {"epicmp", "epicmp", "讀完兩條路線的後日談"},
                               {"commu", "commu", "提升親密度"},

@@ -714,7 +714,7 @@ ARCHIVE_GUIDES = {
         "minigame": (
             "活動小遊戲",
             [
-                ("game_1", "帶上卡組", "ticket", "選好卡組就能開始。"),
+                ("game_1", "帶上牌組", "ticket", "選好牌組就能開始。"),
                 ("game_2", "點數加倍", "hourglass", "加倍時段裡，小遊戲得到的點數更多。"),
             ],
         ),
@@ -750,7 +750,7 @@ def _story_guides(title):
         "minigame": (
             "活動小遊戲",
             [
-                ("game_1", "帶上卡組", "ticket", "選好卡組就能開始。"),
+                ("game_1", "帶上牌組", "ticket", "選好牌組就能開始。"),
                 ("game_2", "累積點數", "lantern", "分數越高，得到的活動點數越多。"),
                 ("game_3", "活動技能", "gem", "帶有活動技能的卡片，能讓活動點數再多一些。"),
             ],
@@ -930,7 +930,7 @@ def _bonus_pictures(world, table):
 
 def _pickups(world):
     """The pickup slideshow of the collect and party events."""
-    scenes = [("燈籠與貝殼", "harbour_dusk", "1"), ("碼頭的夜", "harbour_night", "3 7"), ("限定服裝", "street_night", "2")]
+    scenes = [("燈籠與貝殼", "harbour_dusk", "1"), ("碼頭的夜", "harbour_night", "3 7"), ("限定服飾", "street_night", "2")]
     files = {f"{EVENT}/common/sample_pickups/meta.json": json.dumps({"image_count": len(scenes)})}
     for number, (title, place, cast) in enumerate(scenes, 1):
         files[f"{EVENT}/common/sample_pickups/{number}.png"] = _banner(

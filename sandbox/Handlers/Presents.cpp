@@ -138,7 +138,7 @@ JsonObject Delete(Call& call)
         const auto present = std::ranges::find(call.player.presents, wanted.Int("user_present_id"), &Present::id);
         Require(present != call.player.presents.end() && present->receivedAt == 0, "1301", "這份禮物已經不在了。");
         const Row master = call.masters.Present(present->code);
-        Require(master.Text("type") == "avatar", "1305", "只能出售服裝。");
+        Require(master.Text("type") == "avatar", "1305", "只能出售服飾。");
         call.player.gold += call.masters.Avatar(master.Text("avatar_item_cd")).Int("charm_value");
         call.player.presents.erase(present);
     }

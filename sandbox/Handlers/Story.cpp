@@ -307,7 +307,7 @@ JsonObject ClearAvatarMission(Call& call, Story& story, const std::string& code)
     const std::string outfit =
         MissionOf(call, "avatar", code)["conditions"].Text(isPremium ? "premiere_item_cd" : "normal_item_cd");
     Require(std::ranges::count(call.player.avatars, outfit, &Avatar::code) > 0, Status::BadParameter,
-            "還沒有這件服裝。");
+            "還沒有這件服飾。");
     story.clearedMissions[code] = isPremium ? "p" : "n";
     JsonObject result{{"type", "18"}, {"avatar_mission_clear_type", isPremium ? 1 : 2}};
     const std::vector<Row> bonuses = call.masters.Chapters(isPremium ? "prm" : "nrm", call.player.partner);

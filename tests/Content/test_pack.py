@@ -218,9 +218,47 @@ GUIDE_PACKAGES = {
     "party": "TexturePartyevent",
 }
 # The one name of each thing, and the names that it had besides.
-ONE_NAME = {"服飾商店": ["服裝商店"], "禮物盒": ["禮物箱"], "汐燈祭": ["燈籠祭"]}
-# Keys that name one thing on different screens: the mini-game's points on its top and on its result.
-SAME_TEXTS = [("MINIGAME_POINT_COLLECT", "MINIGAME_POINT_NORMAL")]
+ONE_NAME = {
+    "禮物盒": ["禮物箱"],
+    "汐燈祭": ["燈籠祭"],
+    "服飾": ["服裝", "裝扮"],
+    "衣櫥": ["衣櫃"],
+    "牌組": ["卡組"],
+    "兌換所": ["交換所"],
+    "面板挑戰": ["拼圖"],
+    "回憶活動": ["復刻活動"],
+    "交流故事": ["房間故事"],
+    "好評點數": ["魅力任務", "友情點數"],
+    "★4 卡片": ["SR 卡片"],
+}
+# Keys that name one thing on different screens: the mini-game's points on its top and on its result, the present box
+# on the home and its own page, a room's story in the room and in the collection, the panels on their page, in the menu
+# and on their notice, the archive on the event list and its own top, the exchange on the homes, an event's end on the
+# event list and on each kind of home, and the times of a fever schedule.
+SAME_TEXTS = [
+    ("MINIGAME_POINT_COLLECT", "MINIGAME_POINT_NORMAL"),
+    (
+        "NEWS_EVENT_LIMIT_FORMAT",
+        "SCENARIO_EVENT_MYPAGE_PERIOD_UNTIL_AT",
+        "COLLECT_EVENT_MYPAGE_PERIOD_UNTIL_AT",
+        "PARTY_EVENT_MYPAGE_PERIOD_UNTIL_AT",
+    ),
+    ("MYPAGE_BUTTON_PRESENT", "PRESENT_TITLE"),
+    ("COMMU_ROOM_BONUS_CATEGORY_COMMU_STORY", "COLLECTION_SELECT_COMMU", "COLLECTION_COMMU_STORY_SAVED_TITLE"),
+    ("PANEL_CHALLENGE_TITLE", "MENU_PANEL_CHALLENGE", "PANEL_CHALLENGE_MODELESS_TITLE"),
+    ("EVENT_TOP_CATEGORY_ARCHIVE_EVENT", "ARCHIVE_EVENT_TOP_TITLE"),
+    (
+        "SCENARIO_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON",
+        "COLLECT_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON",
+        "PARTY_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON",
+        "MYPAGE_BUTTON_EXCHANGE_SHOP",
+    ),
+    (
+        "SCENARIO_EVENT_FEVER_SCEDULE_MODAL_TIME_FORMAT",
+        "COLLECT_EVENT_FEVER_SCEDULE_MODAL_TIME_FORMAT",
+        "PARTY_EVENT_FEVER_SCEDULE_MODAL_TIME_FORMAT",
+    ),
+]
 
 
 class PackTest(unittest.TestCase):

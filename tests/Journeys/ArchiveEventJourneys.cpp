@@ -354,7 +354,7 @@ TEST_F(Journey, ADuetsMissionNeedsNoGuideAndItsStoryWaitsForTheNextEntryAfterIts
     player.AllowError("API Call Error: 4001");
     server.World().AdvanceClock(8 * Sandbox::Day);
     App::Navigation::ScenarioEventStoryList::ChangeScene("event_2", App::EventKind::ArchiveEvent);
-    player.UntilText("這場復刻活動的開放時間已結束");
+    player.UntilText("這場回憶活動的開放時間已結束");
     player.Tap("Close");
     player.Until(Top);
 
@@ -428,7 +428,7 @@ TEST_F(Journey, AnArchiveEventWhoseStayHasEndedLeadsBackToTheArchive)
     server.World().AdvanceClock(8 * Sandbox::Day);
     player.LogIn();
     App::Navigation::ScenarioEventMypage::ChangeScene("event_1", App::EventKind::ArchiveEvent);
-    player.UntilText("即將返回復刻活動一覽");
+    player.UntilText("即將返回回憶活動一覽");
     player.Tap("Close");
     player.Until(Top);
 }
@@ -441,7 +441,7 @@ TEST_F(Journey, AnArchiveEpilogueShopOfAnEventNoLongerRunningLeadsBackToTheArchi
     const auto action = App::ReadRecord<App::Common::Api::ActionParameter>(App::JsonObject{
         {"scene_name", "archiveevent_epilogue"}, {"scene_params", App::JsonObject{{"code", "event_1"}}}});
     App::ActionRunner::Run(action, &App::Resolve<Vestra::SceneManager::DeepLinkManager>(), [] {});
-    player.UntilText("即將返回復刻活動一覽");
+    player.UntilText("即將返回回憶活動一覽");
     player.Tap("Close");
     player.Until(Top);
 }

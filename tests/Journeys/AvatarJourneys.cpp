@@ -208,7 +208,7 @@ TEST_F(AvatarJourney, AnotherPartnersOwnClothesAreGreyedAndSaySo)
     Press("ItemListBack");
     Press("pav_09");
     TapCell("pav_uniform_1");
-    EXPECT_TRUE(player.Sees("這是另一位角色的專屬服裝。"));
+    EXPECT_TRUE(player.Sees("這是另一位角色的專屬服飾。"));
     Press("Close");
     EXPECT_FALSE(PartnerShows("pav_uniform_1"));
 }

@@ -296,7 +296,7 @@ TEST_F(Journey, SavedStoriesOpenOnTheTabWithSomethingNewAndTellHowToGetTheRest)
     player.Tap("All");
     player.Settle();
     player.Tap("Story_1_premium/HowToGet");
-    player.UntilText("以特別裝扮完成任務");
+    player.UntilText("以特別服飾完成任務");
     player.Tap("Center/Positive");
     player.Until(SceneConst::Name::StoryScene);
 }

@@ -46,7 +46,7 @@ TEST_F(Journey, TheStoryEventsBonusListOpensFromItsHomeWithItsClearAndRankingPag
     player.Tap("BonusList");
     player.Until(Name::ScenarioEventBonusListScene);
     EXPECT_EQ(server.Last("event/bonus/specialitem")["event_cd"], "event_1");
-    EXPECT_TRUE(player.Sees("活動限定的服裝，收下就能穿上。"));
+    EXPECT_TRUE(player.Sees("活動限定的服飾，收下就能穿上。"));
 
     player.Tap("TabMiddle");
     player.UntilText("滿街燈火");

@@ -326,7 +326,7 @@ TEST_F(Journey, AnArchiveMissionNeedsNoGuideAndTheClosedWindowLeadsBackToTheArch
     player.AllowError("API Call Error: 4001");
     server.World().AdvanceClock(8 * Sandbox::Day);
     OpenList(player, EventKind::ArchiveEvent);
-    player.UntilText("這場復刻活動的開放時間已結束");
+    player.UntilText("這場回憶活動的開放時間已結束");
     // Closing it asks for the archive top.
     player.Tap("Close");
     player.Settle();

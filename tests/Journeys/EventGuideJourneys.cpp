@@ -12,7 +12,7 @@ TEST_F(Journey, AGuideStepsThroughItsPagesAndClosesOnTheLast)
     const auto closed = std::make_shared<bool>(false);
     const auto dialog = Playtest::OpenEventGuide(player, Guide::Minigame, closed);
     EXPECT_EQ(dialog->MaxPageNum(), 3);
-    player.UntilText("選好卡組就能開始");
+    player.UntilText("選好牌組就能開始");
     player.Tap("下一步");
     player.UntilText("分數越高");
     player.Tap("下一步");

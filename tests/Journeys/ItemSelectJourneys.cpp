@@ -35,8 +35,8 @@ TEST_F(ItemSelectJourney, AMissionsItemsAreUsedFromTheirSceneAndTheMissionCounts
     player.Tap("Item");
     player.Until(SceneConst::Name::ItemSelectScene);
     player.Settle();
-    EXPECT_TRUE(player.Sees("提升魅力"));
-    EXPECT_TRUE(player.Sees("魅力禮盒"));
+    EXPECT_TRUE(player.Sees("提升好評點數"));
+    EXPECT_TRUE(player.Sees("好評禮盒"));
     const auto points = server.Saved().minigamePoints;
     player.Tap("Use");
     player.Tap("Dialog/Right/Positive");

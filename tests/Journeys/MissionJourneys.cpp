@@ -197,5 +197,5 @@ TEST_F(MissionJourney, AParameterMissionsFirstVisitExplainsItAndOffersTheGuide)
     player.Tap("查看");
     player.Settle();
     EXPECT_TRUE(Sandbox::Has(server.Saved().firstUses, "parameterMissionFlg"));
-    EXPECT_TRUE(player.Sees("魅力任務說明")) << "the help page";
+    EXPECT_TRUE(player.Sees("好評任務說明")) << "the help page";
 }

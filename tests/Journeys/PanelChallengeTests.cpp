@@ -78,7 +78,7 @@ TEST_F(PanelChallengeJourney, TheLastPanelOfABoardBringsTheAllClearPresent)
     player.Tap("Panel");
     player.UntilText("挑戰完成");
     player.Tap("Close");
-    player.UntilText("拼圖全部完成！");
+    player.UntilText("面板全部完成！");
     EXPECT_TRUE(player.Sees("汐燈（★"));
     EXPECT_EQ(InBox("avatar_lantern"), lanterns + 1);
     player.Tap("AllClear");

@@ -80,7 +80,7 @@ TEST_F(PresentBoxJourney, ReceivingAllCardsMergesTheDuplicates)
 
     player.Tap("取消");
     player.Settle();
-    EXPECT_TRUE(player.Sees("禮物盒裡空空的"));
+    EXPECT_TRUE(player.Sees("這個分類沒有禮物。"));
 }
 
 TEST_F(PresentBoxJourney, ReceivingAllWithPresentsLeftTellsHowManyWereShownBeneathTheMerges)
@@ -172,7 +172,7 @@ TEST_F(PresentBoxJourney, AFullClosetOffersToBuyRoomAndThenTheAvatarFits)
     player.Tap("領取");
     player.UntilText("衣櫥已經滿了");
     player.Tap("購買");
-    player.UntilText("衣櫥可以多放 5 件服裝");
+    player.UntilText("衣櫥可以多放 5 件服飾");
     const auto gems = server.Saved().Gems();
     const int room = server.Saved().closetSize;
     player.Tap("Right/Positive");
@@ -194,7 +194,7 @@ TEST_F(PresentBoxJourney, ReceivingAllIntoANearlyFullClosetTellsHowManyFitted)
     OpenBox(2);
     player.Tap("ReceiveAll");
     player.Tap("領取");
-    player.UntilText("已收下 1 件服裝");
+    player.UntilText("已收下 1 件服飾");
     EXPECT_TRUE(player.Sees("還有 1 件留在禮物盒裡"));
     player.Tap("取消");
     player.Settle();
@@ -253,7 +253,7 @@ TEST_F(PresentBoxJourney, DeclutterSellsTheChosenAvatarPresentsForTheirCharm)
     EXPECT_FALSE(player.CanTap("ReceiveAll"));
     player.Tap("Check");
     player.Tap("Sell");
-    player.UntilText("要把選取的 1 件服裝換成金幣嗎？");
+    player.UntilText("要把選取的 1 件服飾換成金幣嗎？");
     const auto withCommas = [](std::int64_t value) {
         std::string digits = std::to_string(value);
         for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
@@ -262,7 +262,7 @@ TEST_F(PresentBoxJourney, DeclutterSellsTheChosenAvatarPresentsForTheirCharm)
     };
     EXPECT_TRUE(player.Sees(withCommas(gold + 80))) << "the gold after, by the charm of the dress";
     player.Tap("Right/Positive");
-    player.UntilText("已出售 1 件服裝");
+    player.UntilText("已出售 1 件服飾");
     EXPECT_EQ(server.Saved().gold, gold + 80);
     EXPECT_EQ(server.Last("present/delete")["user_present_ids"].as_array().size(), 1u);
     player.Tap("Close");
@@ -277,7 +277,7 @@ TEST_F(PresentBoxJourney, SelectAllChoosesTheShownPresentsAndLeavingTheTabClears
     player.Tap("Declutter");
     player.Tap("SelectAll");
     player.Tap("Sell");
-    player.UntilText("要把選取的 2 件服裝換成金幣嗎？");
+    player.UntilText("要把選取的 2 件服飾換成金幣嗎？");
     player.Tap("取消");
     player.Settle();
     player.Tap("ItemTab");
@@ -294,7 +294,7 @@ TEST_F(PresentBoxJourney, TheHistoryListsOneKindAndGoesBackToItsTab)
     player.Tap("History");
     player.Until(SceneConst::Name::PresentBoxHistoryScene);
     EXPECT_EQ(server.Last("present/history")["present_type"], "avatar");
-    EXPECT_TRUE(player.Sees("服裝領取紀錄"));
+    EXPECT_TRUE(player.Sees("服飾領取紀錄"));
     EXPECT_TRUE(player.Sees("髮飾"));
     EXPECT_FALSE(player.Sees("金幣×500"));
     const auto receives = server.Count("present/receive");

@@ -70,7 +70,7 @@ const SampleList samples{
                  player.Tap("Close");
                  player.Settle();
              }
-             player.UntilText("拼圖全部完成！");
+             player.UntilText("面板全部完成！");
              player.Wait(1);
          }),
     Shot("ItemBoxFilters",

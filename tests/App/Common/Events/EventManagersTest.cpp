@@ -125,7 +125,7 @@ TEST_F(EventManagers, AnEventThatTheMasterLacksIsFoundMissingAndTheScreenSaysItH
         events.OnEventEndedError();
     }
     const auto ending = [](const char* place) { return testing::EndsWith(std::string("即將返回") + place + "。"); };
-    EXPECT_THAT(messages->shown, ElementsAre(ending("首頁"), ending("首頁"), ending("復刻活動一覽")));
+    EXPECT_THAT(messages->shown, ElementsAre(ending("首頁"), ending("首頁"), ending("回憶活動一覽")));
 }
 
 TEST_F(EventManagers, RookieAndArchiveEventsGoByThePlayersOwnWindow)
