@@ -793,26 +793,37 @@ def _guides(pages, code=EVENT, place="street_night"):
     return files
 
 
-# The collect events by code: title, kind, the place of their pictures, and their guides.
+# The collect events by code: title, kind, the place of their pictures and the drawing of their item.
 COLLECT_EVENTS = {
-    "event_1": ("退潮拾貝", "normal", "beach_day"),
-    "event_2": ("退潮拾貝", "normal", "beach_day"),
-    "event_3": ("燈下私語", "touch", "harbour_night"),
-    "event_4": ("燈籠票選", "vote", "street_night"),
-    "event_5": ("花束心意", "contribute", "garden_day"),
+    "event_1": ("退潮拾貝", "normal", "beach_day", "star_shell"),
+    "event_2": ("花店的午後", "normal", "garden_day", "bellflower"),
+    "event_3": ("燈下私語", "touch", "harbour_night", "slip"),
+    "event_4": ("燈籠票選", "vote", "street_night", "paper"),
+    "event_5": ("花束心意", "contribute", "garden_day", "bouquet"),
 }
+# The guides of each collect event, by code.
 COLLECT_GUIDES = {
-    "normal": {
+    "event_1": {
         "change_partner": (
             "退潮拾貝的玩法",
             [
-                ("collect_1", "撿拾貝殼", "shell", "讀故事、玩小遊戲，就能撿到星紋貝殼。"),
+                ("collect_1", "撿拾貝殼", "star_shell", "讀故事、玩小遊戲，就能撿到星紋貝殼。"),
                 ("collect_2", "交出貝殼", "gift", "交出貝殼，收集獎勵就會送到。"),
                 ("collect_3", "加倍時段", "hourglass", "加倍時段裡，讀故事和玩小遊戲能撿到更多貝殼。"),
             ],
         ),
     },
-    "touch": {
+    "event_2": {
+        "change_partner": (
+            "花店的午後的玩法",
+            [
+                ("collect_1", "剪下桔梗", "bellflower", "讀故事、玩小遊戲，子嵐就會分給妳桔梗花。"),
+                ("collect_2", "交出桔梗", "gift", "把桔梗花交給夜舟，收集獎勵就會送到。"),
+                ("collect_3", "加倍時段", "hourglass", "加倍時段裡，讀故事和玩小遊戲能得到更多桔梗花。"),
+            ],
+        ),
+    },
+    "event_3": {
         "change_partner": (
             "選擇想見的人",
             [
@@ -823,26 +834,26 @@ COLLECT_GUIDES = {
         "touch_game": (
             "互動的方式",
             [
-                ("touch_1", "輕觸畫面", "shell", "用貝殼輕觸畫面，他會有反應。"),
+                ("touch_1", "輕觸畫面", "slip", "每次用掉燈下紙籤，輕觸畫面，他就會有反應。"),
                 ("touch_2", "下一幕", "book", "互動次數用完，就會進入下一幕。"),
             ],
         ),
     },
-    "vote": {
+    "event_4": {
         "change_partner": (
             "燈籠票選的玩法",
             [
                 ("vote_1", "選擇應援", "lantern", "選一位想支持的人，放在活動首頁。"),
-                ("vote_2", "投下一票", "shell", "交出貝殼就是一票，票數每天公布。"),
+                ("vote_2", "投下一票", "paper", "每 10 張燈籠彩紙摺成一盞燈，就是一票，票數每天公布。"),
                 ("vote_3", "票選承諾", "letter", "最終結果公布後，就能看到為得票最多的人準備的承諾。"),
             ],
         ),
     },
-    "contribute": {
+    "event_5": {
         "change_partner": (
             "花束心意的玩法",
             [
-                ("gift_1", "送出花束", "bow", "每次送花，都會隨機遇見一位。"),
+                ("gift_1", "送出花束", "bouquet", "每次送出小花束，都會隨機遇見一位。"),
                 ("gift_2", "回禮", "gift", "送出的花越多，獎勵越豐富。"),
             ],
         ),
@@ -862,7 +873,7 @@ VOTE_NOTICES = {
         ("紀念周邊 1", "燈籠吊飾", ["印著第一名名字的", "小燈籠吊飾。"], "bow"),
         ("紀念周邊 2", "風景明信片", ["十張小鎮風景，蓋上", "慢郵局的紀念郵戳。"], "ticket"),
     ],
-    "interim": [("期中公布", "謝謝每一票", ["票數每天更新，", "最後的結果還沒決定。"], "shell")],
+    "interim": [("期中公布", "謝謝每一票", ["票數每天更新，", "最後的結果還沒決定。"], "paper")],
     "last": [
         ("最終結果", "燈亮了", ["謝謝每一票，", "燈籠照亮了整條街。"], "lantern"),
         ("最終結果", "祭典之夜", ["票選承諾，將在祭典", "當晚一一實現。"], "gift"),
@@ -940,15 +951,21 @@ def _pickups(world):
 
 
 def _collect_event(world):
-    tokens = {"": "#f2b0b8", "_active": "#f2b0b8", "_inactive": "#c8c4cc"}
     events = {event["event_cd"]: event for event in _story_events(world, "collect", "collect_mst_list")}
+    colours = {row["icon"]: row["colour"] for row in world.items}
+    sales = json.loads((world.root / "masters" / "shop_combinedsale.json").read_text(encoding="utf-8"))
+    sale_names = {sale["combinedsale_cd"]: sale["sale_name"] for sale in sales["shop_combinedsale_list"]}
     files = {}
-    for code, (title, kind, place) in COLLECT_EVENTS.items():
+    for code, (title, kind, place, item) in COLLECT_EVENTS.items():
+        # The item's icon in its own colour, and greyed where it cannot be used.
+        tokens = {"": colours[item], "_active": colours[item], "_inactive": "#c8c4cc"}
         files |= _event_basics("collect_logo", "collect_top", "collect_mypage", code, title, place)
-        files |= {f"{code}/common/collect_icon{state}.png": _icon("shell", colour) for state, colour in tokens.items()}
-        files[f"{code}/common/collect_set_banner.png"] = _banner(title, "貝殼禮盒熱賣中", place, (), 600, 160)
+        files |= {f"{code}/common/collect_icon{state}.png": _icon(item, colour) for state, colour in tokens.items()}
+        # The set banner opens the event's set sale, which it names.
+        sale = sale_names.get(events[code].get("combinedsale_cd"), "")
+        files[f"{code}/common/collect_set_banner.png"] = _banner(title, f"{sale or '限時組合'}熱賣中", place, (), 600, 160)
         files[f"{code}/common/fever_appeal.png"] = _banner(title, "加倍時段進行中", place, (), 640, 200)
-        files |= _guides(COLLECT_GUIDES[kind], code, place)
+        files |= _guides(COLLECT_GUIDES[code], code, place)
         if kind == "vote":
             files |= _vote_pages(world, events[code], title, place)
     return files

@@ -120,22 +120,22 @@
 潮水又漲了回來，把我們的腳印一一抹平。
 口袋裡的第一枚貝殼，摸起來還有一點溫度。
 
-== collect_2_prologue kind=event chara=6 title=花店的午後 preview=貝殼和花，要怎麼放進同一束裡？
+== collect_2_prologue kind=event chara=6 title=花店的午後 preview=一枝桔梗，能寫成幾小節的曲子？
 @bgm tender
-@title 退潮拾貝 花店的午後
+@title 花店的午後 序章
 @bg garden_day
-花店的長桌上，擺滿了洗乾淨的貝殼。
-子嵐 sm：來得剛好。幫我挑挑看，哪一枚配這束桔梗？
-我：這枚有星星的。
+花店的長桌上，擺滿了剛剪下的桔梗。
+子嵐 sm：來得剛好。幫我挑挑看，哪一枝開得最好？
+我：這枝，花瓣像星星一樣。
 子嵐 fsm：呵呵，和我想的一樣。妳的眼光越來越像花店的人了。
 @cast 子嵐 夜舟
 夜舟 no：……我也在喔。從剛才就在。
-夜舟 sm：貝殼貼在耳邊，聽得到海的聲音。我想收集一點，寫進下一首曲子裡。
-子嵐 sm：那就比賽吧。太陽下山前，誰撿的星紋貝殼多，誰就請喝咖啡。
+夜舟 sm：桔梗的花苞，像還沒彈出來的音符。每收到一枝，我就寫一小節。
+子嵐 sm：那就比賽吧。太陽下山前，誰替他湊到的桔梗多，誰就請喝咖啡。
 夜舟 sm：%NAME%，妳站哪一邊？
-@bg beach_dusk
-@se waves
-我看了看兩個人，把裝貝殼的籃子抱得更緊了。
+@bg garden_dusk
+@se wind
+我看了看兩個人，把裝桔梗的籃子抱得更緊了。
 
 == collect_4_prologue kind=event chara=9 title=燈籠票選 preview=祭典的第一盞燈，由全鎮投票決定。
 @bgm festival

@@ -57,7 +57,8 @@ JsonObject StoryEventStatus(Call& call, const EventKind& kind)
 JsonObject RookieStatus(Call& call)
 {
     const Time start = call.player.createdAt;
-    const EventEntry entry = EntryOf(call, RookieEvent, NamedEvent(call, RookieEvent));
+    const Row event = NamedEvent(call, RookieEvent);
+    const EventEntry entry = EntryOf(call, RookieEvent, event);
     JsonObject status = StoryEventStatus(call, RookieEvent);
     status.insert({{"started_at", start},
                    {"tutorial_ended_at", start},
@@ -293,6 +294,14 @@ EventEntry& EnteredEvent(Call& call, const EventKind& kind)
         if (EntryOf(call, kind, event).enteredAt > 0)
             return call.player.events[KeyOf(kind, event)];
     throw Refusal(kind.closedStatus, "目前沒有參加中的活動。");
+}
+
+EventEntry& CollectEntryOf(Call& call, const std::string& itemCd)
+{
+    for (const Row event : RunningEvents(call, CollectEvent))
+        if (event.Text("item_cd") == itemCd && EntryOf(call, CollectEvent, event).enteredAt > 0)
+            return call.player.events[KeyOf(CollectEvent, event)];
+    throw Refusal(CollectEvent.closedStatus, "目前沒有參加中的活動。");
 }
 
 void GiveCollectItems(Call& call, const std::string& occasion)

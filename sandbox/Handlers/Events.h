@@ -50,6 +50,8 @@ EventEntry& EnteredEvent(Call& call, const EventKind& kind);
 /// The player's part in the party that it joined, the running one first, also past its end while its ranking runs:
 /// using a party item is not bound to the party's period, only its bonuses are. Refuses when there is none.
 EventEntry& JoinedParty(Call& call);
+/// The player's part in the running collect event that gathers that item. Refuses when they are in none.
+EventEntry& CollectEntryOf(Call& call, const std::string& itemCd);
 /// Gives a player who is in a collect event its items for an occasion such as "story".
 void GiveCollectItems(Call& call, const std::string& occasion);
 /// Gives an entered player the items of the first running collect event for that many plain mini-game plays,

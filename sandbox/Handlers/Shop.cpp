@@ -83,7 +83,7 @@ void BuyItem(Call& call, Row offer, std::int64_t count, bool withGold)
     const Row item = call.masters.Item(offer.Text("item_cd"));
     const std::int64_t pieces = count * offer.Int("item_count");
     if (item.Text("category_type") == "collect")
-        EnteredEvent(call, CollectEvent).points += static_cast<int>(pieces);
+        CollectEntryOf(call, offer.Text("item_cd")).points += static_cast<int>(pieces);
     else if (offer.Int("immediate_use_flg") != 1)
         GrantItem(call, offer.Text("item_cd"), pieces);
     else

@@ -412,6 +412,24 @@ class PackTest(unittest.TestCase):
                 if guide["title"].endswith("的玩法"):
                     self.assertEqual(guide["title"], f"{event['title']}的玩法", f"{kind} {event['event_cd']}")
 
+    def test_every_collect_event_gathers_an_item_of_its_own(self):
+        catalogue = {item["image_filename"]: item for item in load(SERVER / "catalog.json")["items"]}
+        masters = {item["item_cd"]: item for item in load(SERVER / "masters/item.json")["item_mst_list"]}
+        pictures = [item["image_filename"] for item in masters.values()]
+        collects = [event for kind, event in events() if kind == "collect"]
+        self.assertEqual(len({event["item_cd"] for event in collects}), len(collects))
+        for event in collects:
+            with self.subTest(event["event_cd"]):
+                item = masters[event["item_cd"]]
+                self.assertEqual(pictures.count(item["image_filename"]), 1)
+                named = catalogue[item["image_filename"]]
+                self.assertEqual(named["item_name"], event["collect_item_name"])
+                self.assertIn(f"「{event['title']}」", named["description"])
+                # Its guides tell of it by name, on the picture of its own item.
+                meta = json.loads(read(GUIDE_PACKAGES["collect"], f"{event['event_cd']}/common/guides/meta.json"))
+                words = "".join(page["text"] for guide in meta["guides"].values() for page in guide["images"])
+                self.assertIn(event["collect_item_name"], words)
+
     def test_a_draws_price_list_leaves_out_no_draw(self):
         # An empty price hides its draw from the list, which goes on counting past it.
         for gacha in load(SERVER / "masters/gacha.json")["gacha_list"]:

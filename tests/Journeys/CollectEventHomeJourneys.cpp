@@ -54,7 +54,7 @@ TEST_F(Journey, APlainEventOfOneRouteIsEnteredAfterItsPrologueAndGivesItsFirstPr
 
     player.Tap("Entry");
     // One route: the page opens again as a first visit, chooses the route and reloads the status.
-    player.UntilText("退潮拾貝的玩法");
+    player.UntilText("花店的午後的玩法");
     EXPECT_EQ(server.Last("collect/user/entry")["event_cd"], Normal);
     EXPECT_EQ(server.Last("collect/touch/select")["route_cd"], "route_1");
     player.Tap("下一步");
@@ -62,7 +62,7 @@ TEST_F(Journey, APlainEventOfOneRouteIsEnteredAfterItsPrologueAndGivesItsFirstPr
     player.Tap("關閉");
     player.UntilText("參加禮物");
     EXPECT_EQ(server.Last("collect/item/info")["type"], "get");
-    EXPECT_TRUE(player.Sees("送妳「星紋貝殼」30個"));
+    EXPECT_TRUE(player.Sees("送妳「桔梗花」30個"));
     player.Tap("收下");
     player.Until("the dialog to close", [] { return Playtest::View::Dialogs().empty(); });
     EXPECT_TRUE(player.Sees("持有 30（1 個一次）"));
@@ -85,7 +85,7 @@ TEST_F(Journey, ItemsAreSpentForTheBonusesThatThePageShowsAndThenCounts)
     for (int unit = 1; unit < 20; ++unit)
         player.Tap("Plus");
     player.Tap("Positive");
-    player.UntilText("使用了 20 次「星紋貝殼」。");
+    player.UntilText("使用了 20 次「桔梗花」。");
     EXPECT_EQ(server.Last("collect/item/use")["item_count"], 20);
     player.Tap("Close");
     // The early bonus first, then the collection bonus that 10 reached.
@@ -99,8 +99,8 @@ TEST_F(Journey, ItemsAreSpentForTheBonusesThatThePageShowsAndThenCounts)
     EXPECT_TRUE(player.Sees("持有 100（1 個一次）"));
 
     player.Tap("GetItem");
-    player.UntilText("收集星紋貝殼的方法");
-    EXPECT_TRUE(player.Sees("每天登入可以得到 5枚"));
+    player.UntilText("收集桔梗花的方法");
+    EXPECT_TRUE(player.Sees("每天登入可以得到 5枝"));
     EXPECT_TRUE(player.Sees("收到好友的 5 個讚"));
     player.Tap("History");
     player.Until("CollectEventCollectItemHistoryScene");
@@ -115,7 +115,7 @@ TEST_F(Journey, TheSourcesStoryButtonChoosesAPartnerUnlessAStoryWaitsToBeFinishe
         OpenHome(player, Normal);
         player.UntilControl("GetItem");
         player.Tap("GetItem");
-        player.UntilText("收集星紋貝殼的方法");
+        player.UntilText("收集桔梗花的方法");
         player.Tap("SourceStory");
     };
     // Having finished the partner's story, with nothing half read.

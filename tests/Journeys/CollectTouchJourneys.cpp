@@ -224,7 +224,7 @@ TEST_F(Journey, AFirstTouchGameOpensWithItsGuideAndThenTheStageStarts)
     Navigation::CollectEventTouchGame::ChangeScene();
     player.Until("CollectEventTouchGameScene");
     player.UntilText("互動的方式");
-    EXPECT_TRUE(player.Sees("用貝殼輕觸畫面，他會有反應。"));
+    EXPECT_TRUE(player.Sees("每次用掉燈下紙籤，輕觸畫面，他就會有反應。"));
     EXPECT_FALSE(player.CanTap("Marker"));
     player.Tap("下一步");
     player.UntilText("互動次數用完，就會進入下一幕。");
@@ -281,7 +281,7 @@ TEST_F(Journey, WhenTheItemsRunOutTheResultTellsWhatWasHeldAtTheStart)
     player.UntilText("觸摸結果");
     EXPECT_EQ(game->ItemData().Qt, 0);
     EXPECT_EQ(game->ItemData().ConsumeQt, TouchUnit);
-    EXPECT_TRUE(player.Sees("持有的「星紋貝殼」"));
+    EXPECT_TRUE(player.Sees("持有的「燈下紙籤」"));
     player.Tap("Positive");
     EXPECT_EQ(server.Saved().events.at(TouchEntryKey).spent, 2 * TouchUnit);
 }

@@ -1,5 +1,7 @@
 """Item icons, each drawn around the origin within 60 units."""
 
+import math
+
 from .indoors import cup, envelope
 from .outdoors import LIGHTS, lantern, tower
 
@@ -161,10 +163,78 @@ def _bow(colour):
     return both_sides(side) + rect(-10, -14, 20, 24, tint(colour, 0.2), rx=7, **_edge(colour))
 
 
+def _star(x, y, outer, inner, fill, **attributes):
+    """A five-pointed star, its top point up."""
+    corners = []
+    for index in range(10):
+        radius = outer if index % 2 == 0 else inner
+        angle = math.pi * (index / 5 - 0.5)
+        corners.append(f"{x + radius * math.cos(angle):.1f},{y + radius * math.sin(angle):.1f}")
+    return polygon(" ".join(corners), fill, **attributes)
+
+
+def _star_shell(colour):
+    """A shell with a star on its back, as the tide leaves them."""
+    return _shell(colour) + _star(0, -6, 15, 6.5, "#fff6d8", stroke=shade(colour, 0.3), stroke_width=1.5)
+
+
+def _bellflower(colour):
+    """Two bellflowers on one stem, as the florist cuts them in the afternoon."""
+    leaves = shape("0,30! -26,14 -30,0 -8,18", "#7fb069", **_edge("#7fb069")) + shape(
+        "2,12! 28,-4 34,8 10,22", "#8cc276", **_edge("#8cc276")
+    )
+    stem = brush([(0, 54), (-2, 20), (-12, -16), (-20, -30)], "#5f8f4e", 6) + brush(
+        [(-2, 20), (10, -4), (22, -14)], "#5f8f4e", 5
+    )
+    flowers = _star(-22, -30, 24, 13, _gloss(colour), **_edge(colour)) + _star(
+        24, -16, 18, 10, _gloss(tint(colour, 0.2)), **_edge(colour)
+    )
+    hearts = circle(-22, -30, 5, "#fff2b0") + circle(24, -16, 4, "#fff2b0")
+    return leaves + stem + flowers + hearts
+
+
+def _slip(colour):
+    """A paper slip with a whisper on it, tied to hang under a lantern."""
+    paper = rect(-18, -36, 36, 86, _gloss(colour), rx=3, **_edge(colour))
+    words = "".join(line(f"{x},-18 {x},{end}", shade(colour, 0.35), 2.5) for x, end in ((-6, 34), (6, 20)))
+    knot = circle(0, -28, 4, "#fffaf0", **_edge(colour))
+    string = line("0,-28 -8,-48 0,-56 8,-48 0,-28", "#d9485e", 3)
+    return placed(string + paper + knot + words + heart(0, 42, 8, "#d9485e"), angle=-10)
+
+
+def _paper(colour):
+    """A stack of coloured paper for folding lanterns, one sheet half folded."""
+    sheets = "".join(
+        placed(rect(-34, -34, 68, 68, _gloss(fill), rx=3, **_edge(fill)), dx, dy, angle=angle)
+        for fill, dx, dy, angle in (("#9fc7e8", -8, 8, -14), ("#ffd58a", 6, 2, 8), (colour, 0, -4, -2))
+    )
+    fold = polygon("0,-38 34,-4 0,-4", tint(colour, 0.45), **_edge(colour))
+    return sheets + fold + lantern_mark(colour)
+
+
+def lantern_mark(colour):
+    """A small lantern drawn on paper."""
+    return ellipse(-8, 10, 12, 15, "none", stroke=shade(colour, 0.4), stroke_width=2.5) + line(
+        "-8,-8 -8,-5", shade(colour, 0.4), 2.5
+    )
+
+
+def _bouquet(colour):
+    """A small bouquet in a paper cone, tied with a bow."""
+    blooms = "".join(
+        circle(x, y, r, _gloss(fill), **_edge(fill)) + circle(x, y, r * 0.35, "#fff2b0")
+        for x, y, r, fill in ((-20, -26, 15, colour), (16, -30, 14, "#f6c97a"), (-2, -44, 13, "#c8a0e8"))
+    )
+    cone = polygon("-36,-18 36,-18 0,54", _gloss("#fdf0dc"), **_edge("#d9b88a"))
+    leaves = both_sides(shape("6,-16! 38,-36 30,-14", "#8cc276", **_edge("#8cc276")))
+    return leaves + blooms + cone + both_sides(shape("0,14! 18,4 20,20", "#e8607e", **_edge("#e8607e")))
+
+
 DRAWINGS = {
     "gem": _gem, "coin": _coin, "medal": _medal, "ticket": _ticket, "key": _key, "bottle": _bottle,
     "hourglass": _hourglass, "bread": _bread, "coffee": _coffee, "gift": _gift, "shell": _shell, "book": _book,
-    "photo": _photo, "hat": _hat, "dress": _dress, "bow": _bow,
+    "photo": _photo, "hat": _hat, "dress": _dress, "bow": _bow, "star_shell": _star_shell, "bellflower": _bellflower,
+    "slip": _slip, "paper": _paper, "bouquet": _bouquet,
     "letter": lambda colour: envelope(0, 0, 1.05, -10, colour),
     "lantern": lambda colour: lantern(LIGHTS["day"], 0, -56, 1.35, colour),
 }  # fmt: skip
