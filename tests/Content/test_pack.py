@@ -209,6 +209,24 @@ def localized(key):
     return re.sub(r"%(\w+)%", lambda name: localized(name[1]) if name[1] in strings() else name[0], strings()[key])
 
 
+def help_key(kind, event):
+    """The key of the help page that an event's home opens, chosen by its kind and type."""
+    kind_type = event.get("event_type")
+    if kind == "event":
+        pages = {"partner": "TUTORIAL_SCENARIO_EVENT_PARTNER_URL", "versus": "TUTORIAL_SCENARIO_EVENT_VERSUS_URL"}
+        return pages.get(kind_type, "TUTORIAL_SCENARIO_EVENT_URL")
+    if kind == "archive":
+        return "TUTORIAL_ARCHIVE_EVENT_VERSUS_URL" if kind_type == "versus" else "TUTORIAL_ARCHIVE_EVENT_URL"
+    if kind == "collect":
+        pages = {
+            "touch": "TUTORIAL_TOUCH_COLLECT_EVENT_URL",
+            "vote": "TUTORIAL_VOTE_COLLECT_EVENT_URL",
+            "contribute": "TUTORIAL_COLLECT_EVENT_CONTRIBUTE_URL",
+        }
+        return pages.get(kind_type, "TUTORIAL_COLLECT_EVENT_URL")
+    return {"rookie": "TUTORIAL_ROOKIE_EVENT_URL", "party": "TUTORIAL_PARTY_EVENT_URL"}[kind]
+
+
 # The package that holds the guides of each kind of event.
 GUIDE_PACKAGES = {
     "event": "TextureScenarioevent",
@@ -411,6 +429,22 @@ class PackTest(unittest.TestCase):
             for guide in guides.values():
                 if guide["title"].endswith("的玩法"):
                     self.assertEqual(guide["title"], f"{event['title']}的玩法", f"{kind} {event['event_cd']}")
+
+    def test_every_events_help_page_tells_that_event(self):
+        for kind, event in events():
+            address = strings()[help_key(kind, event)]
+            html = (SERVER / "web" / address.removeprefix("{0}")).read_text(encoding="utf-8")
+            page = re.sub(r"<(style|script)\b.*?</\1>|<[^>]+>", "", html, flags=re.S)
+            with self.subTest(f"{kind} {event['event_cd']}"):
+                self.assertIn(event["title"], page)
+                if kind == "collect":
+                    self.assertIn(event["collect_item_name"], page)
+                if event.get("event_type") == "partner":
+                    # The partner event's screens call him its 搭檔, as its points are named.
+                    self.assertIn(localized("MINIGAME_POINT_SCENARIO_PARTNER").removesuffix("點數"), page)
+                    self.assertNotIn("夥伴", page)
+                if event.get("event_type") == "vote":
+                    self.assertIn(f"每 {event['use_unit_count']} ", page)
 
     def test_every_collect_event_gathers_an_item_of_its_own(self):
         catalogue = {item["image_filename"]: item for item in load(SERVER / "catalog.json")["items"]}
