@@ -416,6 +416,10 @@ class PackTest(unittest.TestCase):
                     self.assertNotIn(other, text, f"{where} calls {name} {other}")
         for keys in SAME_TEXTS:
             self.assertEqual(len({localized(key) for key in keys}), 1, keys)
+        # An event's partner is its 搭檔; the main story's is the 夥伴.
+        for key, value in strings().items():
+            if key.startswith("SCENARIO_EVENT_") and "PARTNER" in key:
+                self.assertNotIn("夥伴", value, key)
         # A room's reward is titled as the story that it gives.
         chapters = load(SERVER / "stories/index.json")["chapters"]
         titles = {chapter["chapter_cd"]: chapter["title"] for chapter in chapters}
