@@ -612,7 +612,7 @@ def _event(world, table):
     for event in _story_events(world, table):
         code, title, place = event["event_cd"], event["title"], _event_place(event)
         files |= _event_basics("event_logo", "event_top", "event_bg", code, title, place)
-        files |= _guides(_story_guides(title), code, place=place)
+        files |= _guides(_story_guides(event, table), code, place=place)
         files |= _route_choices(world, event, place)
         files |= _partner_pictures(world, event, place)
         files[f"{code}/common/fever_appeal.png"] = _banner(title, "加倍時段進行中", place, _cast(world, event), 640, 200)
@@ -707,7 +707,7 @@ ARCHIVE_GUIDES = {
         "event_description": (
             "山丘二重奏的玩法",
             [
-                ("duet_1", "兩人同行", "book", "兩個人走同一條路，選擇結局時才決定陪妳到最後的人。"),
+                ("duet_1", "兩人同行", "book", "景初與夜舟走同一條路，選擇結局時才決定陪妳到最後的人。"),
                 ("duet_2", "回憶獎勵", "medal", "累積活動點數，就能領取這段回憶的獎勵。"),
             ],
         ),
@@ -736,14 +736,31 @@ def _archive_events(world):
     return files
 
 
-def _story_guides(title):
-    """Each guide's title and pages: a page's picture code, the caption and icon of its picture, and its text."""
+# The points of each kind of story event, and of its partner event.
+STORY_POINTS = {"event": "活動點數", "rookie": "新手點數", "archive": "回憶點數"}
+PARTNER_POINTS = "搭檔點數"
+
+
+def _story_guides(event, table):
+    """Each guide's title and pages: a page's picture code, the caption and icon of its picture, and its text. The
+    first page tells how the event's routes go, by the names of its men."""
+    kind = event.get("event_type", "normal")
+    points = PARTNER_POINTS if kind == "partner" else STORY_POINTS[table]
+    names = "、".join(route["route_name"] for route in event.get("route_name_list", []))
+    routes = {
+        "partner": f"從{names}之中選一位搭檔，和他一起讀活動故事、完成任務，累積{points}。",
+        "versus": f"每條路線上都有兩個人：{names}。走到分歧時，選擇陪妳到最後的人。",
+        "group": f"每條路線都是三個人一起：{names}，三個人陪妳走到最後。",
+    }
+    alone = f"和{names}一起讀活動故事、完成任務，就能累積{points}。"
+    several = f"{names}各有一條路線，先選一位，讀活動故事、完成任務，就能累積{points}。"
+    story = routes.get(kind, several if "、" in names else alone)
     return {
         "event_description": (
-            f"{title}的玩法",
+            f"{event['title']}的玩法",
             [
-                ("festival_1", "閱讀活動故事", "book", "讀活動故事、完成任務，就能累積活動點數。"),
-                ("festival_2", "點數與排名", "lantern", "活動點數累積到指定的數量就能領取獎勵；活動結束時，還會依活動點數排名。"),
+                ("festival_1", "閱讀活動故事", "book", story),
+                ("festival_2", "點數與排名", "lantern", f"{points}累積到指定的數量就能領取獎勵；活動結束時，還會依{points}排名。"),
             ],
         ),
         "love_mission": ("好感度任務", [("mission_1", "好感度任務", "key", "好感度達到目標，下一章就會開放。")]),
@@ -751,8 +768,8 @@ def _story_guides(title):
             "活動小遊戲",
             [
                 ("game_1", "帶上牌組", "ticket", "選好牌組就能開始。"),
-                ("game_2", "累積點數", "lantern", "分數越高，得到的活動點數越多。"),
-                ("game_3", "活動技能", "gem", "帶有活動技能的卡片，能讓活動點數再多一些。"),
+                ("game_2", "累積點數", "lantern", f"分數越高，得到的{points}越多。"),
+                ("game_3", "活動技能", "gem", f"帶有活動技能的卡片，能讓{points}再多一些。"),
             ],
         ),
     }

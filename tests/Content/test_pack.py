@@ -450,6 +450,15 @@ class PackTest(unittest.TestCase):
                 if event.get("event_type") == "vote":
                     self.assertIn(f"每 {event['use_unit_count']} ", page)
 
+    def test_every_story_events_guide_tells_its_own_routes(self):
+        for kind, event in events():
+            if kind not in ("event", "rookie", "archive"):
+                continue
+            guides = json.loads(read(GUIDE_PACKAGES[kind], f"{event['event_cd']}/common/guides/meta.json"))["guides"]
+            words = "".join(page["text"] for page in guides["event_description"]["images"])
+            for route in event["route_name_list"]:
+                self.assertIn(route["route_name"], words, f"{kind} {event['event_cd']}")
+
     def test_every_collect_event_gathers_an_item_of_its_own(self):
         catalogue = {item["image_filename"]: item for item in load(SERVER / "catalog.json")["items"]}
         masters = {item["item_cd"]: item for item in load(SERVER / "masters/item.json")["item_mst_list"]}
