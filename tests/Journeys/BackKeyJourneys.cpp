@@ -1,6 +1,13 @@
+#include "App/Card/CardLevelUpSceneController.h"
+#include "App/Card/CardListSceneController.h"
+#include "App/Collection/CollectionCardSceneController.h"
+#include "App/Common/Const/SceneConst.h"
+#include "App/CommonUI/CardPopups/CardDetailPopupContentItem.h"
 #include "Engine/Data/Strings.h"
 #include "Journeys/Dialogs.h"
 #include "Journeys/Journey.h"
+#include "sandbox/Economy.h"
+#include "tools/playtest/CardDialogs.h"
 #include "tools/playtest/Samples.h"
 
 #include <set>
@@ -345,5 +352,108 @@ TEST(BackKeyCases, SweepEveryDialogOfTheGallery)
         EXPECT_EQ(FindCase(dialog.kind) != nullptr, dialog.whyNone.empty()) << dialog.kind;
     }
 }
+
+/// A screen that opens a card's details and shows what a level-up changes.
+struct LevelUpHost
+{
+    std::string_view scene;
+    /// Opens the details of the card.
+    void (*open)(Player& player, const std::string& cardCd);
+    /// What the screen shows of the card and the spars, and what it should show of the player's saved state.
+    std::string (*shown)(Player& player, const std::string& cardCd);
+    std::string (*saved)(LocalServer& server, const std::string& cardCd);
+};
+
+void PrintTo(const LevelUpHost& host, std::ostream* out)
+{
+    *out << host.scene;
+}
+
+std::string SavedSpars(LocalServer& server, const std::string&)
+{
+    return std::to_string(server.Saved().items[Sandbox::ItemCd::Spar]);
+}
+
+void TapCard(Player& player, const std::string& cardCd)
+{
+    player.Tap(cardCd);
+}
+
+const LevelUpHost LevelUpHosts[] = {
+    {.scene = App::Common::Const::SceneConst::Name::CollectionCardScene,
+     .open = [](Player& player, const std::string& cardCd) { player.Tap("Card_" + cardCd); },
+     .shown = [](Player& player,
+                 const std::string&) { return player.Find<App::Collection::CollectionCardSceneController>()->sparText->GetText(); },
+     .saved = SavedSpars},
+    {.scene = App::Common::Const::SceneConst::Name::CardLevelUpScene,
+     .open = TapCard,
+     .shown = [](Player& player,
+                 const std::string&) { return player.Find<App::Card::CardLevelUpSceneController>()->sparCountText->GetText(); },
+     .saved = SavedSpars},
+    // Its cards open on a long press, which a player's tap cannot make.
+    {.scene = App::Common::Const::SceneConst::Name::CardListScene,
+     .open = [](Player& player,
+                const std::string& cardCd) { player.Find<App::Card::CardListSceneController>()->OnListCellLongPress(cardCd); },
+     .shown = [](Player&, const std::string& cardCd) { return View::FindControl(cardCd).value().text.substr(0, 2); },
+     .saved = [](LocalServer& server, const std::string& cardCd) {
+         return "+" + std::to_string(server.Saved().cards[cardCd].level);
+     }},
+};
+
+/// A level-up of a card from a host's screen, up to its result.
+struct BackKeyAfterLevelUp : testing::TestWithParam<LevelUpHost>
+{
+    BackKeyAfterLevelUp()
+    {
+        OwnCard(player, cardCd, 1, 6);
+        player.Open(std::string(host.scene));
+        OpenDetail();
+        TapThrough(player, "UseSpar", "每升一級需要");
+        TapThrough(player, "Confirm", "升級成功");
+    }
+    ~BackKeyAfterLevelUp() override { EXPECT_THAT(player.Errors(), testing::IsEmpty()); }
+
+    void OpenDetail()
+    {
+        host.open(player, cardCd);
+        player.UntilControl("CardDetail/Close");
+        player.Settle();
+    }
+
+    /// The back key leads to the screen, which shows the card and the spars as they are now, and so do the details.
+    void BackShowsTheScreenUpToDate()
+    {
+        // The client takes no back press within a second of the last.
+        player.Wait(1.2);
+        player.Back();
+        player.Settle();
+        ASSERT_THAT(View::DialogKinds(), testing::IsEmpty()) << "the back key leads to the screen";
+        EXPECT_EQ(host.shown(player, cardCd), host.saved(server, cardCd));
+
+        OpenDetail();
+        EXPECT_EQ(player.Find<App::CommonUI::CardPopups::CardDetailPopupContentItem>()->levelCountText->GetText(),
+                  std::to_string(server.Saved().cards[cardCd].level));
+    }
+
+    const LevelUpHost& host = GetParam();
+    const std::string cardCd = "card_1_5";
+    LocalServer server;
+    Player player{server, {}};
+};
+
+TEST_P(BackKeyAfterLevelUp, OnTheResult)
+{
+    BackShowsTheScreenUpToDate();
+}
+
+TEST_P(BackKeyAfterLevelUp, OnTheNextSparsAfterTheResultsClose)
+{
+    TapThrough(player, "Close", "取得方式");
+    TapThrough(player, "UseSpar", "每升一級需要");
+    BackShowsTheScreenUpToDate();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, BackKeyAfterLevelUp, testing::ValuesIn(LevelUpHosts),
+                         [](const testing::TestParamInfo<LevelUpHost>& info) { return std::string(info.param.scene); });
 
 }

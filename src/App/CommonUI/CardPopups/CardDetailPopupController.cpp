@@ -123,6 +123,11 @@ void CardDetailPopupController::CloseEndAction()
 {
     ReleasePictures();
     CardPopupBase::CloseEndAction();
+    UpdateHostAfterLevelUp();
+}
+
+void CardDetailPopupController::UpdateHostAfterLevelUp()
+{
     if (!Api::CardUpgradeRequest::HaveAnyCardLevelUp())
         return;
     Api::CardUpgradeRequest::ChangeAnyCardLevelUpToFalse();

@@ -35,6 +35,8 @@ public:
 
     void SetupToShow(std::string cardCd, CardDetailActions actions = {});
     void SetLevelUpCallback(Ref<ILevelUpCallback> host) { levelUpCallback = std::move(host); }
+    /// Once after a level-up, however the popups that followed it were put away.
+    void UpdateHostAfterLevelUp();
 
     Ref<CardDetailPopupContentItem> baseContentObject;
     Ref<UseSparPopupController> useSparPopupController;

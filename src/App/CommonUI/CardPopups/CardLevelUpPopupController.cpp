@@ -7,6 +7,7 @@
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
+#include "App/CommonUI/CardPopups/CardDetailPopupController.h"
 #include "App/Navigation/Card.h"
 
 namespace App::CommonUI::CardPopups
@@ -145,6 +146,14 @@ std::string CardLevelUpPopupController::NameWithCount(const std::string& present
     const auto* present = presentMst.GetByPresentItemCd(presentItemCd);
     const auto name = present ? NameOf(*present, *apiRequestManager) : std::nullopt;
     return name ? languageManager->Format(LocalizeKey::ItemNumFomat, *name, present->item_count) : "";
+}
+
+// The back key leads to the screen rather than the card's details, and brings it up to date as their close would.
+void CardLevelUpPopupController::CloseEndAction()
+{
+    CardPopupBase::CloseEndAction();
+    StartRoutine(RefreshAfterLevelUp(
+        Bind(cardDetailPopupController, &CardDetailPopupController::UpdateHostAfterLevelUp)));
 }
 
 }

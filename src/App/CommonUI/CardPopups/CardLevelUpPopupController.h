@@ -5,6 +5,8 @@
 namespace App::CommonUI::CardPopups
 {
 
+class CardDetailPopupController;
+
 class CardLevelUpPopupContentItem : public CardPopupContent
 {
 public:
@@ -46,8 +48,11 @@ public:
     std::string PresentName(const Bonus& bonus) const;
 
     Ref<CardLevelUpPopupContentItem> baseContentObject;
+    /// Whose host shows the cards and spars that a level-up changed.
+    Ref<CardDetailPopupController> cardDetailPopupController;
 
 private:
+    void CloseEndAction() override;
     Routine Setup(std::string cardCd, Api::CardUpgrade cardUpgrade, Action onClose);
     std::string NameWithCount(const std::string& presentItemCd) const;
 

@@ -1,6 +1,7 @@
 #include "App/CommonUI/CardPopups/CardPopupBase.h"
 
 #include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Api/Request/CardRequests.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/UI/UI.h"
 
@@ -60,6 +61,15 @@ Routine CardPopupBase::LoadPackage(Package kind)
 Vestra::ResourceData::PictureTarget CardPopupBase::Into(TexturePtr& field)
 {
     return Guard(this, [&field](TexturePtr texture) { field = std::move(texture); });
+}
+
+Routine CardPopupBase::RefreshAfterLevelUp(Action next)
+{
+    Api::BetaRequest request;
+    request.SetRequestData({}, {Api::Fresh(Api::UserApi::CardList), Api::Fresh(Api::UserApi::ItemList)});
+    co_await request.Request();
+    if (request.IsSucceeded())
+        Invoke(next);
 }
 
 OptionalUserCard CardPopupBase::FindUserCard(const std::string& cardCd) const

@@ -42,6 +42,9 @@ protected:
     Routine LoadPackage(Package kind);
     /// A load's target: one of this controller's own fields.
     Vestra::ResourceData::PictureTarget Into(TexturePtr& field);
+    /// After a level-up, as its popup is put away by its button or the back key: the card and item lists from the
+    /// server, then `next` when they came.
+    Routine RefreshAfterLevelUp(Action next);
     /// From the card list that was last fetched.
     OptionalUserCard FindUserCard(const std::string& cardCd) const;
 

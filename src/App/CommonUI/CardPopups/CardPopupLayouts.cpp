@@ -163,6 +163,7 @@ Node PopupsLayout(CardDetailPopupController& detail)
     root.With(spar.cardLevelUpPopupController);
     CardLevelUpPopupController& levelUp = *spar.cardLevelUpPopupController;
     spar.cardDetailPopupController = &detail;
+    levelUp.cardDetailPopupController = &detail;
 
     const Node frame = PopupFrame().Into(detail.commonPopupController);
     spar.commonPopupController = levelUp.commonPopupController = detail.commonPopupController;

@@ -177,13 +177,17 @@ void UseSparPopupController::OnUpgraded(const std::string& cardCd, const Api::Ca
 
 Routine UseSparPopupController::ReturnToDetail(std::string cardCd)
 {
-    Api::BetaRequest request;
-    request.SetRequestData({}, {Api::Fresh(UserApi::CardList), Api::Fresh(UserApi::ItemList)});
-    co_await request.Request();
-    if (!request.IsSucceeded())
-        co_return;
     const Action showBars = Guard(this, [this] { commonUIManager->ShowHeaderFooter(); });
-    cardDetailPopupController->SetupToShow(cardCd, {.onEndOfPlayStory = showBars});
+    co_await RefreshAfterLevelUp(Guard(this, [this, cardCd, showBars] {
+        cardDetailPopupController->SetupToShow(cardCd, {.onEndOfPlayStory = showBars});
+    }));
+}
+
+// The back key leaves the screen beneath, which a level-up before this showing has changed.
+void UseSparPopupController::CloseEndAction()
+{
+    CardPopupBase::CloseEndAction();
+    cardDetailPopupController->UpdateHostAfterLevelUp();
 }
 
 }

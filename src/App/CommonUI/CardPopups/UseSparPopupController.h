@@ -71,6 +71,7 @@ private:
     void OpenPicker(const SparOffer& offer, const Action& onClose);
     void OnUpgraded(const std::string& cardCd, const Api::CardUpgrade& cardUpgrade);
     Routine ReturnToDetail(std::string cardCd);
+    void CloseEndAction() override;
 };
 
 }
