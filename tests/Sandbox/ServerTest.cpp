@@ -582,7 +582,10 @@ TEST(SandboxServerFiles, ClientsThatReadTheirAnswersSlowlyHoldUpNoPlayer)
     const SteadyReaders reading(readers, 4 << 10, std::chrono::milliseconds(100));
     ASSERT_TRUE(UntilAnswering(server, "/large.cpk", Server::FileThreads));
 
-    // The way in and a player's batch are answered at once all the same.
+    // The way in and a player's batch are answered at once all the same: as soon as by a twin server that nobody
+    // reads from, asked in turn with it, so that what a loaded machine adds to both is not counted. Without threads of
+    // their own they would wait for a file's for minutes.
+    const Server quiet({.content = content.Path()});
     const std::pair<const char*, std::function<httplib::Result(httplib::Client&)>> requests[] = {
         {"the access point", [](httplib::Client& client) { return client.Get("/accesspoint"); }},
         {"the server list", [](httplib::Client& client) { return client.Get("/serverlist?ver=1"); }},
@@ -591,12 +594,30 @@ TEST(SandboxServerFiles, ClientsThatReadTheirAnswersSlowlyHoldUpNoPlayer)
          }}};
     for (const auto& [name, request] : requests)
     {
-        httplib::Client client(server.Url());
-        const auto start = std::chrono::steady_clock::now();
-        const auto answer = request(client);
-        ASSERT_TRUE(answer) << name;
-        EXPECT_EQ(answer->status, 200) << name;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
+        const auto timeOf = [&](const Server& asked) {
+            httplib::Client client(asked.Url());
+            client.set_read_timeout(Patience);
+            const auto start = std::chrono::steady_clock::now();
+            const auto answer = request(client);
+            const auto taken = std::chrono::steady_clock::now() - start;
+            return answer && answer->status == 200 ? std::optional(taken) : std::nullopt;
+        };
+        // The middle of a few tries, which a moment's stall of the machine in one of them does not move.
+        constexpr int Tries = 5;
+        std::vector<std::chrono::steady_clock::duration> held, alone;
+        for (int attempt = 0; attempt < Tries; ++attempt)
+        {
+            const auto heldTime = timeOf(server), aloneTime = timeOf(quiet);
+            ASSERT_TRUE(heldTime) << name << " unanswered";
+            ASSERT_TRUE(aloneTime) << name << " unanswered by the quiet server";
+            held.push_back(*heldTime);
+            alone.push_back(*aloneTime);
+        }
+        const auto middle = [](auto& times) {
+            std::ranges::nth_element(times, times.begin() + Tries / 2);
+            return times[Tries / 2];
+        };
+        EXPECT_LT(middle(held) - middle(alone), std::chrono::seconds(1)) << name;
     }
 }
 
