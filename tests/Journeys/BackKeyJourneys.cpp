@@ -3,6 +3,8 @@
 #include "App/Collection/CollectionCardSceneController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/CommonUI/CardPopups/CardDetailPopupContentItem.h"
+#include "App/DeckEdit/DeckOrganizeEditSceneController.h"
+#include "App/Minigame/MinigameTopSceneController.h"
 #include "Engine/Data/Strings.h"
 #include "Journeys/Dialogs.h"
 #include "Journeys/Journey.h"
@@ -353,6 +355,8 @@ TEST(BackKeyCases, SweepEveryDialogOfTheGallery)
     }
 }
 
+namespace Name = App::Common::Const::SceneConst::Name;
+
 /// A screen that opens a card's details and shows what a level-up changes.
 struct LevelUpHost
 {
@@ -374,30 +378,56 @@ std::string SavedSpars(LocalServer& server, const std::string&)
     return std::to_string(server.Saved().items[Sandbox::ItemCd::Spar]);
 }
 
-void TapCard(Player& player, const std::string& cardCd)
+/// A card's cell of a list shows its level as "+N" first.
+std::string ShownLevel(Player&, const std::string& cardCd)
 {
-    player.Tap(cardCd);
+    return View::FindControl(cardCd).value().text.substr(0, 2);
+}
+
+std::string SavedLevel(LocalServer& server, const std::string& cardCd)
+{
+    return "+" + std::to_string(server.Saved().cards[cardCd].level);
 }
 
 const LevelUpHost LevelUpHosts[] = {
-    {.scene = App::Common::Const::SceneConst::Name::CollectionCardScene,
+    {.scene = Name::CollectionCardScene,
      .open = [](Player& player, const std::string& cardCd) { player.Tap("Card_" + cardCd); },
-     .shown = [](Player& player,
-                 const std::string&) { return player.Find<App::Collection::CollectionCardSceneController>()->sparText->GetText(); },
+     .shown =
+         [](Player& player, const std::string&) {
+             return player.Find<App::Collection::CollectionCardSceneController>()->sparText->GetText();
+         },
      .saved = SavedSpars},
-    {.scene = App::Common::Const::SceneConst::Name::CardLevelUpScene,
-     .open = TapCard,
-     .shown = [](Player& player,
-                 const std::string&) { return player.Find<App::Card::CardLevelUpSceneController>()->sparCountText->GetText(); },
+    {.scene = Name::CardLevelUpScene,
+     .open = [](Player& player, const std::string& cardCd) { player.Tap(cardCd); },
+     .shown =
+         [](Player& player, const std::string&) {
+             return player.Find<App::Card::CardLevelUpSceneController>()->sparCountText->GetText();
+         },
      .saved = SavedSpars},
-    // Its cards open on a long press, which a player's tap cannot make.
-    {.scene = App::Common::Const::SceneConst::Name::CardListScene,
-     .open = [](Player& player,
-                const std::string& cardCd) { player.Find<App::Card::CardListSceneController>()->OnListCellLongPress(cardCd); },
-     .shown = [](Player&, const std::string& cardCd) { return View::FindControl(cardCd).value().text.substr(0, 2); },
-     .saved = [](LocalServer& server, const std::string& cardCd) {
-         return "+" + std::to_string(server.Saved().cards[cardCd].level);
-     }},
+    // These open their cards on a long press, which a player's tap cannot make.
+    {.scene = Name::CardListScene,
+     .open =
+         [](Player& player, const std::string& cardCd) {
+             player.Find<App::Card::CardListSceneController>()->OnListCellLongPress(cardCd);
+         },
+     .shown = ShownLevel,
+     .saved = SavedLevel},
+    {.scene = Name::DeckOrganizeEditScene,
+     .open =
+         [](Player& player, const std::string& cardCd) {
+             player.Find<App::DeckEdit::DeckOrganizeEditSceneController>()->OnListCellLongPress(cardCd);
+         },
+     .shown = ShownLevel,
+     .saved = SavedLevel},
+    // It loads itself again: its leader is the card, whose cell shows its level first.
+    {.scene = Name::MinigameTopScene,
+     .open =
+         [](Player& player, const std::string& cardCd) {
+             player.Find<App::Minigame::MinigameTopSceneController>()->OnListCellLongPress(cardCd);
+         },
+     .shown = [](Player& player, const std::string&) { return player.UntilControl("Card1").text.substr(0, 1); },
+     .saved = [](LocalServer& server,
+                 const std::string& cardCd) { return std::to_string(server.Saved().cards[cardCd].level); }},
 };
 
 /// A level-up of a card from a host's screen, up to its result.

@@ -152,8 +152,8 @@ std::string CardLevelUpPopupController::NameWithCount(const std::string& present
 void CardLevelUpPopupController::CloseEndAction()
 {
     CardPopupBase::CloseEndAction();
-    StartRoutine(RefreshAfterLevelUp(
-        Bind(cardDetailPopupController, &CardDetailPopupController::UpdateHostAfterLevelUp)));
+    StartRoutine(
+        RefreshAfterLevelUp(Bind(cardDetailPopupController, &CardDetailPopupController::UpdateHostAfterLevelUp)));
 }
 
 }
