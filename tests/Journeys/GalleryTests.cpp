@@ -140,6 +140,14 @@ TEST_F(Journey, TheEventItemBreakdownReadsFromTheTopOfItsDialog)
     EXPECT_LT(column.Max().y - total.Max().y, column.height / 8);
 }
 
+TEST_F(Journey, TheResultsRowOfTheEventItemIsLabelled)
+{
+    AllSamples().at("MinigameCollectItemDetail").Show(player);
+    const auto shown = player.FindShown<App::Minigame::UserStatusView>();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown.front()->eventItemView->labelText->PlainText(), "活動道具");
+}
+
 TEST_F(Journey, EveryRegisteredSceneIsInTheGallery)
 {
     EXPECT_THAT(SampleNames(), testing::IsSupersetOf(Service<Scenes>().RegisteredNames()));

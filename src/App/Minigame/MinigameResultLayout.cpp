@@ -36,10 +36,12 @@ Node UpArrow(std::vector<Ref<Animator>>& animators)
     });
 }
 
-Node ValueLine(Ref<UserStatusValueView>& slot, std::string name, const Node& mark = Node(), const Node& arrow = Node())
+/// A value of the result; a label key for one whose controller gives it no label.
+Node ValueLine(Ref<UserStatusValueView>& slot, std::string name, const Node& mark = Node(), const Node& arrow = Node(),
+               std::string_view labelKey = {})
 {
     return Build<UserStatusValueView>([&](UserStatusValueView& view) {
-               return Row({.spacing = Space::S}, Label({}, {.color = Palette::Muted}).Into(view.labelText),
+               return Row({.spacing = Space::S}, Label(labelKey, {.color = Palette::Muted}).Into(view.labelText),
                           Spacer().Grow(), mark, Value({}, {.size = TypeSize::Body}).Name(name).Into(view.valueText),
                           arrow);
            })
@@ -72,8 +74,8 @@ Node StatusLayout(MinigameResultSceneController& c)
                return Panel(PanelKind::Ornate,
                             ValueLine(view.minigamePointView, "Points", pointFever, UpArrow(view.upDownAnimatorList)),
                             ValueLine(view.coinView, "Gold", coinFever, UpArrow(view.upDownAnimatorList)),
-                            ValueLine(view.eventItemView, "EventItems", itemMark), stamina,
-                            Caption("MINIGAME_RESULT_FEVER_DESCRIPTION").Into(view.feverDescriptionObj),
+                            ValueLine(view.eventItemView, "EventItems", itemMark, Node(), "MINIGAME_RESULT_EVENT_ITEM"),
+                            stamina, Caption("MINIGAME_RESULT_FEVER_DESCRIPTION").Into(view.feverDescriptionObj),
                             Stack().Name("EventParameter").Into(view.eventParameterView));
            })
         .Into(c.userStatusView);
@@ -83,7 +85,7 @@ Node CommuRowLayout(MinigameResultCommuStatus& c)
 {
     return Backed(Row({.spacing = Space::S, .padding = Space::S},
                       Stack(Thumbnail(96).Into(c.imageCharacterThumbnail),
-                            Tag("MINIGAME_RESULT_LEADER", Palette::Gold).Anchor(Corner::Top, {0, 8}).Into(c.leader)),
+                            Tag("MINIGAME_RESULT_LEADER", Palette::Bronze).Anchor(Corner::Top, {0, 8}).Into(c.leader)),
                       CommuLevelGauge::Make().Grow().Into(c.commuLevelGauge)),
                   PanelKind::Cell);
 }
