@@ -1,4 +1,5 @@
 #include "tools/playtest/Gallery.h"
+#include "tools/playtest/View.h"
 
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Strings.h"
@@ -28,6 +29,10 @@ bool Picture(const Sample& sample, const std::filesystem::path& folder)
     }
     // Also after a failure: the picture often tells why.
     player.Shot(folder / (sample.name + ".png"));
+    // Told, but no failure yet: the texts that stand out too little from what is drawn under them.
+    for (const View::DimText& dim : View::DimTexts())
+        fmt::print(stderr, "{}: reads dim: \"{}\" ({} on {}) at {:.2f} to 1 of {}\n", sample.name, dim.text, dim.color,
+                   dim.under, dim.contrast, dim.least);
     std::ranges::copy(player.Errors(), std::back_inserter(problems));
     for (const std::string& problem : problems)
         fmt::print(stderr, "{}: {}\n", sample.name, problem);

@@ -8,11 +8,14 @@
 #include "Engine/Data/Strings.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Render/Canvas.h"
+#include "Engine/Render/Graphics.h"
 #include "Engine/Render/Picking.h"
+#include "Engine/Render/SceneSurvey.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Screen.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/Selectable.h"
@@ -304,6 +307,177 @@ std::vector<std::string> FaintTexts()
             faint.push_back(text->PlainText());
     }
     return faint;
+}
+
+namespace
+{
+
+/// WCAG's large text is 18 pt, or 14 pt bold. A phone shows the display's 750 units across some 375 CSS pixels, four
+/// of which make 3 pt: 18 pt are 24 CSS pixels, 48 units, and 14 pt are 18.7 CSS pixels, 37.3 units.
+constexpr float LargeSize = 48, LargeBoldSize = 37.3f;
+constexpr float BodyContrast = 4.5f, LargeContrast = 3;
+/// Of the pixels under a text's glyphs, the share that may stand out less: a picture's odd speck or line.
+constexpr float SpeckShare = 0.1f;
+
+/// A drawn text that something else than a text covers in part, as a dialog's scrim or a panel does, is not read now.
+bool IsCovered(const std::vector<Placement>& placements, std::size_t text)
+{
+    const Rect& shown = placements[text].visibleRect;
+    for (std::size_t front = 0; front < text; ++front)
+    {
+        const Placement& placement = placements[front];
+        if (placement.alpha > 0 && !placement.drawable.As<Text>() && placement.visibleRect.Overlaps(shown))
+            return true;
+    }
+    return false;
+}
+
+bool IsMeasured(const std::vector<Placement>& placements, std::size_t index)
+{
+    const Placement& placement = placements[index];
+    const Ref<Text> text = placement.drawable.As<Text>();
+    // A text that its mask cuts away whole keeps a rectangle of no height at the mask's edge.
+    const Rect& shown = placement.visibleRect;
+    return text && placement.alpha > 0 && shown.width >= 1 && shown.height >= 1 && !text->PlainText().empty() &&
+           !IsOnAnIdleControl(*text) && !IsCovered(placements, index);
+}
+
+/// One glyph as it is drawn: its box in the picture's pixels and its colour, alpha and all.
+struct Ink
+{
+    PixelRect box;
+    Color color;
+};
+
+std::vector<Ink> InkOf(const Placement& placement, const Text& text, int pictureHeight)
+{
+    Geometry geometry;
+    text.LayOut().AddTo(geometry, 1);
+    const float alpha = placement.alpha * text.Tint().a;
+    std::vector<Ink> inks;
+    for (const Geometry::Surface& surface : geometry.surfaces)
+    {
+        const std::vector<Vertex>& corners = surface.mesh.vertices;
+        for (std::size_t quad = 0; quad + 3 < corners.size(); quad += 4)
+        {
+            Vec2 low = corners[quad].position, high = low;
+            for (std::size_t corner = quad; corner < quad + 4; ++corner)
+            {
+                low = glm::min(low, Vec2(corners[corner].position));
+                high = glm::max(high, Vec2(corners[corner].position));
+            }
+            const Rect box =
+                ProjectBounds(placement.toPixels, Vec3(low, 0), Vec3(high, 0)).Intersection(placement.clip);
+            const Color glyph = surface.hasOwnColor ? corners[quad].color : text.GetColor();
+            const Color color = glyph * text.Tint();
+            inks.push_back(
+                {.box = {static_cast<int>(std::floor(box.x)), pictureHeight - static_cast<int>(std::ceil(box.Max().y)),
+                         static_cast<int>(std::ceil(box.Max().x)) - static_cast<int>(std::floor(box.x)),
+                         static_cast<int>(std::ceil(box.Max().y)) - static_cast<int>(std::floor(box.y))},
+                 .color = color.WithAlpha(alpha * corners[quad].color.a)});
+        }
+    }
+    return inks;
+}
+
+/// The contrast that all but a speck of the pixels under the glyphs reach, each glyph blended over its pixel as the
+/// renderer blends it.
+std::optional<float> ContrastUnder(const std::vector<Ink>& inks, const Bitmap& under)
+{
+    std::vector<float> contrasts;
+    const PixelRect picture{0, 0, under.width, under.height};
+    for (const Ink& ink : inks)
+    {
+        const PixelRect box = ink.box.Intersection(picture);
+        for (int y = box.y; y < box.y + box.height; ++y)
+        {
+            for (int x = box.x; x < box.x + box.width; ++x)
+            {
+                const Color behind = under.At(x, y);
+                const Color drawn = behind * (1 - ink.color.a) + ink.color * ink.color.a;
+                contrasts.push_back(Contrast(drawn.WithAlpha(1), behind));
+            }
+        }
+    }
+    if (contrasts.empty())
+        return std::nullopt;
+    const auto speck = contrasts.begin() + static_cast<std::ptrdiff_t>(SpeckShare * contrasts.size());
+    std::ranges::nth_element(contrasts, speck);
+    return *speck;
+}
+
+float LeastContrastFor(const Text& text, const TextLayout& layout)
+{
+    const float size = text.FontSize() * layout.Scale();
+    const bool isLarge = size >= LargeSize || (text.Style().bold && size >= LargeBoldSize);
+    return isLarge ? LargeContrast : BodyContrast;
+}
+
+std::string HexOf(Color color)
+{
+    const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
+    return fmt::format("#{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
+}
+
+/// The name of the sprite drawn behind the middle of the `front`th placement, to tell where the text stands.
+std::string SpriteBehind(const std::vector<Placement>& placements, std::size_t front)
+{
+    const Vec2 middle = placements[front].visibleRect.Center();
+    for (std::size_t behind = front + 1; behind < placements.size(); ++behind)
+    {
+        const Placement& placement = placements[behind];
+        if (placement.alpha <= 0 || !placement.visibleRect.Contains(middle) || placement.drawable.As<HitArea>())
+            continue;
+        const Ref<Image> image = placement.drawable.As<Image>();
+        const SpritePtr sprite = image ? image->ShownSprite() : nullptr;
+        return sprite ? sprite->name : TypeOf(*placement.drawable);
+    }
+    return {};
+}
+
+/// What the renderer draws with every text left out, their shadows too.
+Bitmap PictureWithoutTexts(const std::vector<Placement>& placements)
+{
+    std::vector<std::pair<Ref<Text>, Color>> hidden;
+    for (const Placement& placement : placements)
+    {
+        if (const Ref<Text> text = placement.drawable.As<Text>(); text && text->Alpha() > 0)
+        {
+            hidden.emplace_back(text, text->GetColor());
+            text->SetAlpha(0);
+        }
+    }
+    Bitmap picture = Graphics::CaptureScreen();
+    for (const auto& [text, color] : hidden)
+        text->SetColor(color);
+    return picture;
+}
+
+}
+
+std::vector<DimText> DimTexts()
+{
+    const std::vector<Placement> placements = Picking::All();
+    const Bitmap under = PictureWithoutTexts(placements);
+    std::vector<DimText> dim;
+    for (std::size_t i = 0; i < placements.size(); ++i)
+    {
+        if (!IsMeasured(placements, i))
+            continue;
+        const Ref<Text> text = placements[i].drawable.As<Text>();
+        const float least = LeastContrastFor(*text, text->LayOut());
+        const std::optional<float> contrast = ContrastUnder(InkOf(placements[i], *text, under.height), under);
+        if (contrast && *contrast < least)
+            dim.push_back({text->PlainText(), HexOf(text->GetColor() * text->Tint()), SpriteBehind(placements, i),
+                           *contrast, least});
+    }
+    return dim;
+}
+
+void PrintTo(const DimText& text, std::ostream* out)
+{
+    *out << fmt::format("\"{}\" ({} on {}) at {:.2f} to 1 of {}", text.text, text.color, text.under, text.contrast,
+                        text.least);
 }
 
 std::vector<std::string> Dialogs()

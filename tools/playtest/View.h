@@ -47,6 +47,22 @@ std::vector<std::string> FaintTexts();
 /// The texts and pictures of a control that one of the theme's panels of the same control is drawn over, each after
 /// its control's path: a chosen cell whose highlight hides what the cell tells, say.
 std::vector<std::string> CoveredContent();
+/// A text drawn too near the colour of what lies under it to be read.
+struct DimText
+{
+    std::string text;
+    /// Its colour, and the sprite (or else the kind of drawable) under its middle.
+    std::string color, under;
+    /// What the text reaches against the pixels under its glyphs, and the least that its size asks: WCAG's 4.5 to 1,
+    /// or 3 to 1 for large text.
+    float contrast = 0, least = 0;
+};
+void PrintTo(const DimText& text, std::ostream* out);
+
+/// Those that the player reads now (that are neither on a control that cannot be used nor covered by a dialog or
+/// anything else) and that stand out too little from what the renderer draws under their glyphs. Draws the screen
+/// twice.
+std::vector<DimText> DimTexts();
 /// The paths of the open dialogs and popups.
 std::vector<std::string> Dialogs();
 /// What each open dialog or popup shows, in the order they opened: the type of the first of the game's own components

@@ -52,6 +52,8 @@ public:
     Rect Bounds() const;
     /// Whether the whole text lies inside the area.
     bool Fits() const { return fits; }
+    /// Below 1 when the text was shrunk to fit.
+    float Scale() const { return scale; }
 
     /// One rectangle for each line that the bytes from `begin` up to `end` lie on: a link or a selection.
     std::vector<Rect> BoxesOf(std::size_t begin, std::size_t end) const;
