@@ -28,7 +28,7 @@ Node AwardCellLayout(CardAwardSelectItem& c)
                               Caption({}, {.size = 20, .color = Palette::Muted, .singleLine = true}).Into(c.awardTitle),
                               Label({}, {.size = TypeSize::Caption, .bold = true}).Into(c.awardInfo));
     const Node marks = Stack(Tag("CARD_AWARD_RECEIVABLE").Hidden().Into(c.tap),
-                             Tag("CARD_AWARD_RECEIVED", Palette::Gold).Hidden().Into(c.getIcon),
+                             Tag("CARD_AWARD_RECEIVED", Palette::Bronze).Hidden().Into(c.getIcon),
                              Row({.spacing = Space::XS}, Glyph("glyph_lock", 28, Palette::Muted),
                                  Caption("CARD_AWARD_LOCKED", {.size = 20, .color = Palette::Muted}))
                                  .Into(c.lockObject))

@@ -58,7 +58,7 @@ Node PositionMarks(Ref<CommonUI::SwitchToggle>& slot, int count)
         const Node number = Value({}, {.size = 22, .color = Color::White(), .bold = true});
         number.Get<Text>()->SetText(std::to_string(index + 1));
         marks.push_back(Backed(Row({.justify = Justify::Center}, number), "shape_circle")
-                            .Tint(index == 0 ? Palette::Gold : Palette::Rose)
+                            .Tint(index == 0 ? Palette::Bronze : Palette::Rose)
                             .Size(40));
     }
     return CommonUI::Switch(slot, marks);

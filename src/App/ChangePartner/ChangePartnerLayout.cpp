@@ -100,16 +100,21 @@ Node DetailStripLayout(CharaDetailViewController& c)
                                 .OnClick(Bind(&c, &CharaDetailViewController::OnTouchEndVoiceIcon, 1))
                                 .Into(c.voiceButtons),
                             Glyph("glyph_voice", 36, Palette::Rose).Hidden().Into(c.storyAddVoiceIcon));
-    const Node season = Tappable(Stack(RawPicture().Into(c.storyTypeChangeButtonImage),
-                                       Caption("CHANGE_PARTNER_SEASON_SWITCH",
-                                               {.size = TypeSize::Tiny, .singleLine = true, .onPicture = true})
-                                           .Anchor(Corner::Bottom)))
-                            .Size(140)
-                            .Anchor(Corner::TopRight, {-Space::S, -Space::S})
-                            .Name("SeasonSwitch")
-                            .Hidden()
-                            .OnClick(Bind(&c, &CharaDetailViewController::OnChangeStoryType))
-                            .Into(c.storyTypeChangeButton);
+    const Node season =
+        Tappable(Stack(RawPicture().Into(c.storyTypeChangeButtonImage),
+                       // On a dark pill, since the picture may be light.
+                       Backed(Row({.padding = {10, 2}},
+                                  Caption("CHANGE_PARTNER_SEASON_SWITCH",
+                                          {.size = TypeSize::Tiny, .singleLine = true, .onPicture = true})),
+                              "shape_pill")
+                           .Tint(Palette::Night.WithAlpha(0.85f))
+                           .Anchor(Corner::Bottom)))
+            .Size(140)
+            .Anchor(Corner::TopRight, {-Space::S, -Space::S})
+            .Name("SeasonSwitch")
+            .Hidden()
+            .OnClick(Bind(&c, &CharaDetailViewController::OnChangeStoryType))
+            .Into(c.storyTypeChangeButton);
     const Node strip = Stack(Stack(Node().Into(c.content)).Clip(), season).Grow();
     const Node actions =
         Row({.spacing = Space::S, .justify = Justify::Center},

@@ -83,7 +83,7 @@ Node InductionLayout(Modals::TutorialPrologueInductionModalContent& c)
 
 Node Mark(std::string_view key, Ref<SceneObject>& slot)
 {
-    return Tag(key, Palette::Gold).Hidden().Into(slot);
+    return Tag(key, Palette::Bronze).Hidden().Into(slot);
 }
 
 Node ClearBonusLayout(ChangePartnerClearBonusPopupContent& c)

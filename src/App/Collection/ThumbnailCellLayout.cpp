@@ -16,7 +16,7 @@ Node ThumbnailCellLayout(ThumbnaillSelectItem& c)
     const Node newTag = Picture("common_tag_new").Anchor(Corner::TopLeft, {2, -2}).Overlay().Into(c.newIcon);
     const Node story = Icon("icon_story", 48).Anchor(Corner::BottomRight, {-6, 6}).Overlay().Into(c.storyIconImage);
     const Node award =
-        Tag("COLLECTION_CARD_AWARD", Palette::Gold).Anchor(Corner::TopLeft, {2, -2}).Overlay().Into(c.awardIcon);
+        Tag("COLLECTION_CARD_AWARD", Palette::Bronze).Anchor(Corner::TopLeft, {2, -2}).Overlay().Into(c.awardIcon);
     const Node face = Stack(Panel(PanelKind::Cell), RawPicture().Fill({8, 8, 8, 8}).Into(c.thumbnailImage), unacquired,
                             newTag, story, award);
     return Tappable(face.Size(GalleryCellSide)).Into(c.button);

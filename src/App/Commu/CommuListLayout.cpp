@@ -17,7 +17,7 @@ constexpr float PictureAspect = 660.0f / 180;
 Node LevelHeart(CommuListCellItem& c)
 {
     const Clip bob = Clip("Bob", 1.2f).Track("", Property::OffsetY, {{0, 0}, {0.6f, 6}, {1.2f, 0}}).Loop();
-    const Node levelUp = Tag("COMMU_GAUGE_LEVEL_UP", Palette::Gold).Anchor(Corner::Top, {0, 18}).Overlay();
+    const Node levelUp = Tag("COMMU_GAUGE_LEVEL_UP", Palette::Bronze).Anchor(Corner::Top, {0, 18}).Overlay();
     levelUp.With<Animator>([&](Animator& animator) { animator.Add(bob); });
     return CommuLevelHeart(c.levelText).Add(levelUp.Hidden().Into(c.levelUpObject));
 }

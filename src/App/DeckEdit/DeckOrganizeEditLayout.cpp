@@ -61,7 +61,7 @@ Node PositionFace()
 
 Node PositionLayout(EditDeckCardCell& c)
 {
-    const Node leader = Tag("DECK_EDIT_LEADER", Palette::Gold).Height(30).Anchor(Corner::Top, {0, -4});
+    const Node leader = Tag("DECK_EDIT_LEADER", Palette::Bronze).Height(30).Anchor(Corner::Top, {0, -4});
     const Node card = Stack(PositionFace().Into(c.viewCardBase), leader.Into(c.deckLeaderIcon));
     const Node empty = Stack(Glyph("glyph_plus", 40, Palette::Faint));
     const Node lock = Column(

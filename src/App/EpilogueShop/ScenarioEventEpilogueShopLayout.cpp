@@ -37,6 +37,13 @@ Node CardLayout(ScenarioEventEpilogueCharaDetailGridViewCell& c)
     return Stack(background, chara, Column({.padding = {Space::M, Space::S}}, Spacer().Grow(), info)).Clip();
 }
 
+/// A count over an item's picture, which may be light: on a dark pill, which has no height while the count is hidden.
+Node CountOnPicture(Ref<CommonText>& count)
+{
+    const Node text = Label({}, {.size = TypeSize::Caption, .bold = true, .onPicture = true}).Hidden().Into(count);
+    return Backed(Row({.padding = {8, 0}}, text), "shape_pill").Tint(Palette::Night.WithAlpha(0.85f));
+}
+
 Node BonusCellLayout(ScenarioEventEpilogueShopBonusCell& c)
 {
     return Stack(Thumbnail(120).Into(c.ItemRawImage),
@@ -45,10 +52,7 @@ Node BonusCellLayout(ScenarioEventEpilogueShopBonusCell& c)
                      .Anchor(Corner::TopRight, {4, 4})
                      .Hidden()
                      .Into(c.StoryIconObject),
-                 Label({}, {.size = TypeSize::Caption, .bold = true, .onPicture = true})
-                     .Anchor(Corner::BottomRight, {-6, 4})
-                     .Hidden()
-                     .Into(c.CounterText))
+                 CountOnPicture(c.CounterText).Anchor(Corner::BottomRight, {-6, 4}))
         .Size(120);
 }
 
@@ -128,10 +132,7 @@ Node BonusDetailLayout(ScenarioEventEpilogueBonusDetailModalContent& c)
                                    .Anchor(Corner::TopRight, {4, 4})
                                    .Hidden()
                                    .Into(c._storyIconObject),
-                               Label({}, {.size = TypeSize::Caption, .bold = true, .onPicture = true})
-                                   .Anchor(Corner::BottomRight, {-8, 6})
-                                   .Hidden()
-                                   .Into(c._counterText))
+                               CountOnPicture(c._counterText).Anchor(Corner::BottomRight, {-8, 6}))
                              .Size(200);
     return DialogContent(picture, Heading({}, {.align = TextAnchor::MiddleCenter}).Into(c._bonusName),
                          ValueRow("CARD_RARITY", Value().Into(c._rarityValue)).Into(c._rarityObject),

@@ -33,7 +33,7 @@ Node FollowStatus(FriendProfileSceneController& c)
     Ref<SwitchToggle> looks;
     const Node icon =
         Switch(looks, {Node(), Tag("FRIEND_STATUS_FOLLOW", Palette::Rose), Tag("FRIEND_STATUS_FOLLOWER", Palette::Sea),
-                       Tag("FRIEND_STATUS_MUTUAL", Palette::Gold)});
+                       Tag("FRIEND_STATUS_MUTUAL", Palette::Bronze)});
     return icon.With(c.followStatusIcon).With<FollowStatusIcon>([&](FollowStatusIcon& status) {
         status.switchToggle = looks;
     });

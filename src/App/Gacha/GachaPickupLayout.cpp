@@ -19,7 +19,7 @@ Node PickupCellLayout(GachaPickupCell& c)
                            .Into(c._skillObject);
     const Node marks =
         Row({.spacing = Space::XS}, Tag("EVENT_BONUS_STORY_MARK", Palette::Sea).Hidden().Into(c._storyIcon),
-            Tag("GACHA_PICKUP_ILLUST_CHANGE", Palette::Gold).Hidden().Into(c._illustChangeObject));
+            Tag("GACHA_PICKUP_ILLUST_CHANGE", Palette::Bronze).Hidden().Into(c._illustChangeObject));
     const Node details =
         Column({.spacing = Space::XS}, Heading({}, {.size = TypeSize::Body}).Into(c._cardNameText),
                Caption({}, {.color = Palette::Muted}).Into(c._voiceActorText),

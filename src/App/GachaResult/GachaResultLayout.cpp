@@ -54,7 +54,7 @@ Node CellLayout(GachaResultItemController& c, Vec2 size)
     // A card new to the player may also have raised another's charm: the marks stand one above the other.
     const Node marks =
         Column({.spacing = 2, .align = Align::Start}, Mark("GACHA_RESULT_NEW", Palette::Rose).Into(c.NewObj),
-               Mark("GACHA_RESULT_CHARM_UP", Palette::Gold).Into(c.CardCharmUpObj))
+               Mark("GACHA_RESULT_CHARM_UP", Palette::Bronze).Into(c.CardCharmUpObj))
             .Anchor(Corner::TopLeft, {-6, 6});
     const Node coin = Row({.spacing = 2}, Icon("common_icon_point", 24),
                           Label({}, {.size = 20, .color = Palette::Bronze, .bold = true}))

@@ -46,9 +46,13 @@ Node CardLayout(CardRectangleViewBase& c)
                   // Above the rarity stars, which five of take the card's whole width.
                   .Anchor(Corner::BottomRight, {-4, 30})
                   .Into(c.synthesisObject),
-              Label({}, {.size = 18, .color = Palette::Gold, .singleLine = true})
-                  .Anchor(Corner::BottomLeft, {6, 6})
-                  .Into(c.rarityText),
+              // On a dark pill, as the count above them, since the card's picture may be light or gold.
+              Backed(Row({.padding = {8, 0}},
+                         Label({}, {.size = 18, .color = Palette::Gold, .singleLine = true}).Into(c.rarityText)),
+                     "shape_pill")
+                  .Tint(Palette::Night)
+                  .Height(26)
+                  .Anchor(Corner::BottomLeft, {4, 4}),
               Glyph("glyph_star", 26, Palette::Gold).Anchor(Corner::TopRight, {-4, -4}).Into(c.skillIcon),
               Glyph("glyph_star", 34, Palette::Rose)
                   .Anchor(Corner::TopRight, {-1, -1})
@@ -63,7 +67,7 @@ Node CardLayout(CardRectangleViewBase& c)
               Glyph("glyph_log", 24, Palette::Sea).Anchor(Corner::TopLeft, {4, -4}).Hidden().Into(c.storyIcon));
     const Node marks =
         Stack(
-            Tag("MINIGAME_TOP_LEADER", Palette::Gold)
+            Tag("MINIGAME_TOP_LEADER", Palette::Bronze)
                 .Height(28)
                 .Anchor(Corner::Top, {0, -4})
                 .Hidden()

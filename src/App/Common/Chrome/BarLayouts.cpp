@@ -98,7 +98,7 @@ Node FooterLayout(FooterController& c)
                  .Add(TutorialArrow().Anchor(Corner::Top, {0, 84}).Overlay().Into(c.footerGachaTutorialArrow)));
     // A page that hides the bar to show its picture still leaves the names a light band to stand on.
     const Node band = Picture("shape_fade_up")
-                          .Tint(Color::Rgb(0xFAE9E3, 0.85f))
+                          .Tint(Color::Rgb(0xFAE9E3, 0.95f))
                           .Height(Metrics::Footer + 40)
                           .Hidden()
                           .Into(c.bareBackground);

@@ -11,15 +11,15 @@ namespace
 
 Node LevelHeart(CommuLevelGauge& c)
 {
-    const Node levelUp = Tag("COMMU_GAUGE_LEVEL_UP", Palette::Gold).Anchor(Corner::Top, {0, 22}).Overlay();
+    const Node levelUp = Tag("COMMU_GAUGE_LEVEL_UP", Palette::Bronze).Anchor(Corner::Top, {0, 22}).Overlay();
     return CommuLevelHeart(c.commuLevelText).Add(levelUp.Hidden().Into(c.levelUp));
 }
 
 Node GaugeLayout(CommuLevelGauge& c)
 {
     const Node name = RawPicture().With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Contain); });
-    const Node full =
-        Backed(Stack(Body("COMMU_GAUGE_MAX", {.size = 18, .bold = true, .onPicture = true})), "common_gauge_gold");
+    const Node full = Backed(Stack(Body("COMMU_GAUGE_MAX", {.size = 18, .color = Palette::Night, .bold = true})),
+                             "common_gauge_gold");
     const Node required = Row({.spacing = Space::S, .justify = Justify::End}, Caption("COMMU_GAUGE_REQUIRED"),
                               Value({}, {.color = Palette::Rose}).Into(c.commuRequiredText));
     return Row({.spacing = Space::M}, LevelHeart(c),
@@ -33,7 +33,8 @@ Node GaugeLayout(CommuLevelGauge& c)
 
 Node CommuLevelHeart(Ref<CommonText>& levelText)
 {
-    const Node level = Column({.spacing = -10, .padding = {24, 0, 24, 16}, .justify = Justify::Center},
+    // Low enough that "Lv." lies on the heart and not in the notch between its lobes.
+    const Node level = Column({.spacing = -10, .padding = {24, 22, 24, 0}, .justify = Justify::Center},
                               Body("COMMU_GAUGE_LEVEL", {.size = TypeSize::Tiny, .onPicture = true}),
                               Title({}, {.size = 42, .singleLine = true, .onPicture = true}).Into(levelText));
     return Stack(Picture("commu_gauge_heart").Size(132), level).Size(132);

@@ -23,7 +23,7 @@ Node StatusIcon(FriendListCellItem& c)
     Ref<SwitchToggle> looks;
     const Node icon =
         Switch(looks, {Node(), Tag("FRIEND_STATUS_FOLLOW", Palette::Rose), Tag("FRIEND_STATUS_FOLLOWER", Palette::Sea),
-                       Tag("FRIEND_STATUS_MUTUAL", Palette::Gold)});
+                       Tag("FRIEND_STATUS_MUTUAL", Palette::Bronze)});
     return icon.With(c.friendStatusIcon).With<FollowStatusIcon>([&](FollowStatusIcon& status) {
         status.switchToggle = looks;
     });

@@ -20,9 +20,9 @@ Node Emblems(Ref<SwitchToggle>& slot)
     // By `StoryCompleteType`.
     const Emblem emblems[] = {
         {"STORY_EMBLEM_COMMON", Palette::Bronze},       {"ROUTE_A", ColorOf(RouteType::Route::RouteA)},
-        {"ROUTE_B", ColorOf(RouteType::Route::RouteB)}, {"STORY_EMBLEM_SPECIAL", Palette::Gold},
+        {"ROUTE_B", ColorOf(RouteType::Route::RouteB)}, {"STORY_EMBLEM_SPECIAL", Palette::Bronze},
         {"STORY_EMBLEM_EVENT", Palette::Bronze},        {"STORY_EMBLEM_EVENT_NORMAL", Palette::Sea},
-        {"STORY_EMBLEM_EVENT_SECRET", Palette::Rose},   {"STORY_EMBLEM_EVENT_PREMIUM", Palette::Gold},
+        {"STORY_EMBLEM_EVENT_SECRET", Palette::Rose},   {"STORY_EMBLEM_EVENT_PREMIUM", Palette::Bronze},
         {"STORY_EMBLEM_EVENT", Palette::Sea},           {"STORY_EMBLEM_CARD", Palette::Rose}};
 
     const Node row = Row({.justify = Justify::Center}).With(slot);

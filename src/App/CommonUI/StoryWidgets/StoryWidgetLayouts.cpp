@@ -13,7 +13,7 @@ namespace
 {
 
 constexpr float PointerSize = 48;
-constexpr Color Passed = Color::Rgb(0xEB93AC);
+constexpr Color Passed = Color::Rgb(0xB8506F);
 
 Node LoveBar(std::string_view icon, std::string_view key, GaugeKind kind, Ref<Image>& bar, Ref<CommonText>& points)
 {
@@ -71,7 +71,7 @@ Node ProgressGaugeLayout(StoryProgressGauge& c, int pointerCount)
     for (int i = 0; i < pointerCount; ++i)
         pointers.Add(Build(PointerLayout).Into(c.pointerImageList));
     return Stack(Stack(Box(Palette::Line), fill).Fill({PointerSize / 2, PointerSize / 2 - 3}), pointers,
-                 Tag("STORY_PROGRESS_COMPLETE", Palette::Gold)
+                 Tag("STORY_PROGRESS_COMPLETE", Palette::Bronze)
                      .Anchor(Corner::TopRight, {0, 36})
                      .Overlay()
                      .Hidden()
@@ -92,7 +92,7 @@ Node ProgressChapterLayout(StoryProgressChapter& c)
 
 Color ColorOf(Route route)
 {
-    constexpr std::array colors{Palette::Rose, Color::Rgb(0xD9862E), Color::Rgb(0x5583B8), Color::Rgb(0x8E68B8)};
+    constexpr std::array colors{Palette::Rose, Color::Rgb(0xA35A17), Color::Rgb(0x3F6A9E), Color::Rgb(0x6F4A9A)};
     return colors.at(static_cast<std::size_t>(route));
 }
 

@@ -69,7 +69,7 @@ Node TextField(std::string_view placeholderKey, const TextFieldOptions& options)
 {
     const bool isMultiline = options.lines > 1;
     const TextAnchor align = isMultiline ? TextAnchor::UpperLeft : TextAnchor::MiddleLeft;
-    const Node placeholder = Body(placeholderKey, {.color = Palette::Faint, .align = align});
+    const Node placeholder = Body(placeholderKey, {.color = Palette::Muted, .align = align});
     const Node text = Body({}, {.align = align});
     TextStyle& style = text.Get<CommonText>()->EditStyle();
     style.wrap = isMultiline;

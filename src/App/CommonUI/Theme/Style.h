@@ -8,16 +8,16 @@ namespace App::CommonUI::Theme
 struct Palette
 {
     static constexpr Color Ink = Color::Rgb(0x54403F);
-    static constexpr Color Muted = Color::Rgb(0x8C7670);
+    static constexpr Color Muted = Color::Rgb(0x75615B);
     static constexpr Color Faint = Color::Rgb(0xB5A69E);
-    static constexpr Color Rose = Color::Rgb(0xCF4A73);
+    static constexpr Color Rose = Color::Rgb(0xB03A60);
     static constexpr Color Blush = Color::Rgb(0xFBE3E8);
     static constexpr Color Gold = Color::Rgb(0xC9A45C);
     /// Gold that is dark enough for text.
-    static constexpr Color Bronze = Color::Rgb(0x9A7330);
+    static constexpr Color Bronze = Color::Rgb(0x83601F);
     static constexpr Color Line = Color::Rgb(0xE9DAB9);
-    static constexpr Color Sea = Color::Rgb(0x3F90A2);
-    static constexpr Color Warning = Color::Rgb(0xD5333F);
+    static constexpr Color Sea = Color::Rgb(0x2C7384);
+    static constexpr Color Warning = Color::Rgb(0xC22E3A);
     static constexpr Color Ivory = Color::Rgb(0xFFFCF6);
     static constexpr Color Cream = Color::Rgb(0xF8EFE2);
     static constexpr Color Night = Color::Rgb(0x33294A);

@@ -69,7 +69,7 @@ Node MissionIconLayout(MissionIcon& c, Action onPremium)
                                    IconLook("icon_mission", Key, cleared()), Dimmed("icon_avatar", Key),
                                    IconLook("icon_avatar", Key, pending()), IconLook("icon_avatar", Key, cleared()),
                                    IconButtonLook(IconLook("icon_avatar", "STORY_LIST_ICON_PREMIUM",
-                                                           Mark("glyph_star", Palette::Gold)),
+                                                           Mark("glyph_star", Palette::Bronze)),
                                                   "Premium", std::move(onPremium))});
 }
 
