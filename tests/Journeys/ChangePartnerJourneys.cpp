@@ -209,15 +209,21 @@ TEST_F(Partner, TheStoreReviewIsOfferedOnceToTheCallerThatAsksForIt)
 
 class FirstPartner : public NewPlayerJourney
 {
+protected:
+    /// The partner choice of a player who has just read the prologue, with its outline open.
+    void OpenAfterThePrologue()
+    {
+        player.LogIn();
+        server.Edit([](Sandbox::Call& call) { call.player.tutorialId = Sandbox::Tutorial::PrologueEnd; });
+        Navigation::ChangePartner::ChangeScene();
+        player.Until(Name::ChangePartnerScene);
+        player.UntilText("故事大綱");
+    }
 };
 
 TEST_F(FirstPartner, IsChosenAfterThePrologueWithItsCardAndTheWelcome)
 {
-    player.LogIn();
-    server.Edit([](Sandbox::Call& call) { call.player.tutorialId = Sandbox::Tutorial::PrologueEnd; });
-    Navigation::ChangePartner::ChangeScene();
-    player.Until(Name::ChangePartnerScene);
-    player.UntilText("故事大綱");
+    OpenAfterThePrologue();
     EXPECT_FALSE(player.CanTap("HeaderBack")) << "The tutorial has no way back.";
     ChooseFirstPartner(player, "知言");
     EXPECT_EQ(server.Saved().tutorialId, Sandbox::Tutorial::PartnerChosen);
@@ -228,11 +234,7 @@ TEST_F(FirstPartner, IsChosenAfterThePrologueWithItsCardAndTheWelcome)
 
 TEST_F(FirstPartner, TheConfirmationLeavesAsTheCompletionOpensOverIt)
 {
-    player.LogIn();
-    server.Edit([](Sandbox::Call& call) { call.player.tutorialId = Sandbox::Tutorial::PrologueEnd; });
-    Navigation::ChangePartner::ChangeScene();
-    player.Until(Name::ChangePartnerScene);
-    player.UntilText("故事大綱");
+    OpenAfterThePrologue();
     player.Tap("Close");
     player.Tap("知言");
     player.Tap("Choose");
