@@ -7,8 +7,9 @@
 
 #include "AllRecords.h"
 
-#include <chrono>
 #include <map>
+
+#include <time.h>
 
 namespace App::Common::Api
 {
@@ -53,6 +54,14 @@ std::map<std::string, RecordProbe::Field> FieldsOf(const Read& read, Json& skele
             }
     }
     return fields;
+}
+
+/// The time this thread has run, which other work on the machine does not lengthen as it does the clock's.
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 Json ValueOf(Kind kind)
@@ -167,11 +176,11 @@ struct ListBounds : EngineTest
 
         const Json result = resultWith(ListOf(Shape::RealEntries, real, most));
         const MemoryPeak peak;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuSeconds();
         EXPECT_TRUE(ListsWithinBounds(action, result, isMaster)) << action << " " << list.place;
         read(result);
         Note(fmt::format("{} {}", action, list.place), peak.Rise(),
-             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+             CpuSeconds() - start);
     }
 
     /// How many entries of the list at its place read as records: the fields of each are looked for.
@@ -187,7 +196,7 @@ struct ListBounds : EngineTest
 
     void Report(std::size_t leastLists) const
     {
-        fmt::print(stderr, "{} lists. At their bounds, the most memory: {:.1f} MB ({}); the longest: {:.2f} s ({})\n",
+        fmt::print(stderr, "{} lists. At their bounds, the most memory: {:.1f} MB ({}); the longest: {:.2f} s of processor time ({})\n",
                    lists, static_cast<double>(worst.memoryRise) / (1 << 20), worst.mostMemory, worst.seconds,
                    worst.longest);
         EXPECT_GT(lists, leastLists);
