@@ -179,8 +179,7 @@ struct ListBounds : EngineTest
         const double start = CpuSeconds();
         EXPECT_TRUE(ListsWithinBounds(action, result, isMaster)) << action << " " << list.place;
         read(result);
-        Note(fmt::format("{} {}", action, list.place), peak.Rise(),
-             CpuSeconds() - start);
+        Note(fmt::format("{} {}", action, list.place), peak.Rise(), CpuSeconds() - start);
     }
 
     /// How many entries of the list at its place read as records: the fields of each are looked for.
@@ -196,7 +195,9 @@ struct ListBounds : EngineTest
 
     void Report(std::size_t leastLists) const
     {
-        fmt::print(stderr, "{} lists. At their bounds, the most memory: {:.1f} MB ({}); the longest: {:.2f} s of processor time ({})\n",
+        fmt::print(stderr,
+                   "{} lists. At their bounds, the most memory: {:.1f} MB ({}); the longest: {:.2f} s of processor "
+                   "time ({})\n",
                    lists, static_cast<double>(worst.memoryRise) / (1 << 20), worst.mostMemory, worst.seconds,
                    worst.longest);
         EXPECT_GT(lists, leastLists);
