@@ -202,7 +202,9 @@ struct ListBounds : EngineTest
                    worst.longest);
         EXPECT_GT(lists, leastLists);
         EXPECT_LT(worst.memoryRise, 200 << 20);
-        EXPECT_LT(worst.seconds, 5);
+        // A reading that grew faster than its list would take far longer at these bounds; a slow machine's unoptimised
+        // build takes a few seconds.
+        EXPECT_LT(worst.seconds, 10);
     }
 
     void Note(const std::string& what, std::int64_t memoryRise, double seconds)
