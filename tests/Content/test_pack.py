@@ -434,6 +434,21 @@ class PackTest(unittest.TestCase):
                 if guide["title"].endswith("的玩法"):
                     self.assertEqual(guide["title"], f"{event['title']}的玩法", f"{kind} {event['event_cd']}")
 
+    def test_each_kind_of_ending_draws_one_emblem_on_its_header_its_round_icon_and_its_choice(self):
+        art = ROOT / "content/art"
+        pictures = {
+            "sweet": ["event_story_ending_a", "event_story_btn_sweet"],
+            "special": ["event_story_ending_b", "event_story_btn_premium"],
+            "secret": ["event_story_ending_c", "event_story_btn_secret"],
+            "warm": ["event_story_ending_group_a", "group_event_story_btn_A"],
+            "gathering": ["event_story_ending_group_b", "group_event_story_btn_B"],
+        }
+        for kind, names in pictures.items():
+            shape = re.search(r' d="([^"]+)"', (art / f"story_list/story_ending_{kind}.svg").read_text())[1]
+            for name in [*names, f"{names[-1]}_off"]:
+                with self.subTest(name):
+                    self.assertIn(f'd="{shape}"', (art / f"event_story/{name}.svg").read_text())
+
     def test_every_events_help_page_tells_that_event(self):
         for kind, event in events():
             address = strings()[help_key(kind, event)]

@@ -1,14 +1,18 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Events/ScenarioEventSaveCompleteTicketResult.h"
 #include "App/Common/User/UserConfig.h"
+#include "App/CommonUI/EventStoryProgress/ScenarioEventStoryProgress.h"
 #include "App/Navigation/ScenarioEventStory.h"
 #include "App/ScenarioEventMission/ScenarioEventRouteSelectMissionController.h"
 #include "App/ScenarioEventStory/ScenarioEventChapterCells.h"
 #include "App/ScenarioEventStory/ScenarioEventStoryListController.h"
+#include "App/StoryScene/StoryList/ChapterViewCell.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/AtlasImage.h"
+#include "Vestra/CommonUI/CommonText.h"
 #include "sandbox/Handlers/Events.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Reading.h"
@@ -209,6 +213,58 @@ TEST_F(Journey, EachKindsBranchShowsThePicturesOfItsEndings)
             player.UntilText("選好的結局之後也可以重新選擇。");
         }
     }
+}
+
+using Emblems = std::map<std::string, std::string>;
+
+/// The emblem beside each route header of the chapter list that shows, by the header's words.
+Emblems HeaderEmblems(Playtest::Player& player)
+{
+    Emblems emblems;
+    for (const auto& header : player.FindShown<StoryScene::RouteViewCell>())
+    {
+        const Ref<SceneObject> shown = header->emblemToggle->GetSelect();
+        const Ref<Image> image = shown ? shown->GetComponent<Image>() : nullptr;
+        emblems[header->routeText->GetText()] = image && image->GetSprite() ? image->GetSprite()->name : "";
+    }
+    return emblems;
+}
+
+/// The round icon of each ending in the progress dialog, by the ending's name, as the first route shows it.
+Emblems EndingBadges(Playtest::Player& player)
+{
+    Emblems badges;
+    for (const auto& icon : player.FindShown<CommonUI::ScenarioEventEndingIcon>())
+    {
+        const Ref<SceneObject> shown = icon->iconToggle->GetSelect();
+        const auto image = shown ? shown->GetComponent<Vestra::CommonUI::AtlasImage>() : nullptr;
+        badges.emplace(icon->endNameText->GetText(), image ? image->SpriteName() : "");
+    }
+    return badges;
+}
+
+TEST_F(Journey, EachKindOfEndingShowsOneEmblemOnItsHeaderAndItsRoundIcon)
+{
+    using testing::Pair;
+    Playtest::AllSamples().at("EventStoryListEndings").Show(player);
+    EXPECT_THAT(HeaderEmblems(player),
+                testing::UnorderedElementsAre(Pair("甜蜜結局", "story_ending_sweet"),
+                                              Pair("特別結局", "story_ending_special"),
+                                              Pair("祕密結局", "story_ending_secret"), Pair("後日談", "icon_ranking")));
+    Playtest::AllSamples().at("EventGroupStoryListAtTheBranch").Show(player);
+    EXPECT_THAT(HeaderEmblems(player), testing::IsSupersetOf({Pair("溫馨結局", "story_ending_warm"),
+                                                              Pair("歡聚結局", "story_ending_gathering")}));
+    // The main story's routes are no endings, and keep their own.
+    Playtest::AllSamples().at("StoryListOnRoute").Show(player);
+    EXPECT_THAT(HeaderEmblems(player), testing::Contains(Pair("路線 A・暖陽", "story_route_a")));
+
+    Playtest::AllSamples().at("EventStoryProgressEveryEnding").Show(player);
+    EXPECT_THAT(EndingBadges(player), testing::UnorderedElementsAre(Pair("甜蜜結局", "event_story_ending_a"),
+                                                                    Pair("特別結局", "event_story_ending_b"),
+                                                                    Pair("祕密結局", "event_story_ending_c")));
+    Playtest::AllSamples().at("EventGroupStoryProgress").Show(player);
+    EXPECT_THAT(EndingBadges(player), testing::IsSupersetOf({Pair("溫馨結局", "event_story_ending_group_a"),
+                                                             Pair("歡聚結局", "event_story_ending_group_b")}));
 }
 
 /// The padlocks that a row shows.

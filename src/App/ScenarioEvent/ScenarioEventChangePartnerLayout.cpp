@@ -3,6 +3,7 @@
 #include "App/CommonUI/EventCarousel/EventCarouselController.h"
 #include "App/CommonUI/EventStoryProgress/ScenarioEventStoryProgress.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
+#include "App/CommonUI/StoryWidgets/EndingLooks.h"
 #include "App/CommonUI/Theme/Theme.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/CommonUI/Widgets/Switches.h"
@@ -23,9 +24,9 @@ namespace
 Node BonusIconLayout(ScenarioEventChangePartnerBonusIcon& c)
 {
     std::vector<Node> looks;
-    for (const char* name :
-         {"event_story_ending_a", "event_story_ending_b", "event_story_ending_c", "event_story_ending_vs"})
-        looks.push_back(AtlasPicture("event_story", name).Size(120));
+    for (const CommonUI::Ending ending : {CommonUI::Ending::Sweet, CommonUI::Ending::Special, CommonUI::Ending::Secret})
+        looks.push_back(AtlasPicture("event_story", CommonUI::LookOf(ending).badge).Size(120));
+    looks.push_back(AtlasPicture("event_story", "event_story_ending_vs").Size(120));
     const Node icon =
         Tappable(Stack(Switch(c.bgToggle, looks), Thumbnail(84).Into(c.itemIcon),
                        AtlasPicture("cards", "card_mark_story")

@@ -12,6 +12,7 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
+#include "App/CommonUI/StoryWidgets/EndingLooks.h"
 #include "App/CommonUI/Widgets/Switches.h"
 #include "Vestra/CommonUI/Effects/GaussianBlur.h"
 #include "Vestra/User/StringExtension.h"
@@ -171,6 +172,8 @@ Routine ScenarioEventCharaDetailGridViewCell::SetupBonusIcon(Ref<ScenarioEventCh
         });
     const EndingIconType type =
         events->IsVersus() ? EndingIconType::IconVs : static_cast<EndingIconType>(static_cast<int>(route));
+    const auto event = events->ScenarioEvent();
+    CommonUI::DressEndingBadges(*icon->bgToggle, event ? event->EventTypeCd() : EventType::Normal);
     icon->SetupIcon(end ? end->end_name : std::string(), type, isClear, texture, std::move(click), isStory);
 }
 

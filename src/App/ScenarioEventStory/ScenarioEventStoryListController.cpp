@@ -402,8 +402,8 @@ void Self::BuildChapterRows(const std::vector<Chapter>& /*chapters*/)
             const auto routeHeader = Instantiate(routeViewCellBase, mainCellItemParent);
             routeHeader->Owner()->SetActive(true);
             routeHeader->SetRoute(RouteType::GetRoute(chapter.route_type));
-            if (chapter.route_type == RouteType::C)
-                routeHeader->ShowSecretEmblem();
+            if (const auto ending = CommonUI::EndingOf(Type(), chapter.route_type))
+                routeHeader->ShowEnding(*ending);
             const auto* endName = Api::FindIf(scenarioEvent->end_name_list, [&](const auto& name) {
                 return name.route_type == chapter.route_type && name.event_route_cd == userStatus.event_route_cd;
             });

@@ -123,7 +123,7 @@ Node Sheet(Self& c)
 Node RouteHeaderLayout(StoryScene::RouteViewCell& c)
 {
     std::vector<Node> emblems{Node()};
-    for (const char* sprite : StoryScene::RouteViewCell::Emblems | std::views::drop(1))
+    for (const char* sprite : StoryScene::RouteViewCell::Emblems() | std::views::drop(1))
         emblems.push_back(Picture(sprite).Size(44));
     return Row({.spacing = Space::S, .padding = {Space::S, 0}}, CommonUI::Switch(c.emblemToggle, emblems).Size(44),
                Heading({}, {.size = TypeSize::Body, .singleLine = true}).Into(c.routeText), Rule().Grow(),

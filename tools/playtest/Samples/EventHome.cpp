@@ -35,21 +35,24 @@ Ref<ScenarioEventFeverScheduleModalController> PlaceFeverSchedule(Player& player
     return player.Place<ScenarioEventFeverScheduleModalController>(ScenarioEventFeverScheduleModalController::Make());
 }
 
-/// The veteran's progress in the running scenario event, one ending read.
-void ShowStoryProgress(Player& player)
+/// The veteran's progress in a story event, with these endings of its first route read.
+std::function<void(Player&)> ShowStoryProgress(std::string eventCd, std::vector<std::string> readEndings)
 {
-    player.LogIn(); // Ends on an empty screen.
-    auto& events = Resolve<CommonEventManager>();
-    EventBonuses::Await(player, events.Request(EventBonuses::EventCd, EventKind::ScenarioEvent));
-    EventBonuses::Await(player, Resolve<PackageDataManager>().LoadPackageCoroutine({Package::TextureChara}));
-    Api::EventStoryList storyList;
-    const std::string route = events.ScenarioEvent()->route_name_list.front().event_route_cd;
-    storyList.clear_chara_list.push_back({.event_route_cd = route, .route = "a"});
-    const auto dialog =
-        player.Place<ScenarioEventStoryProgressModalController>(ScenarioEventStoryProgressModalController::Make());
-    dialog->StartRoutine(
-        dialog->SetupToShow(storyList, std::nullopt, Resolve<ApiRequestManager>().Get<Api::CharaMst>()));
-    player.Settle();
+    return [=](Player& player) {
+        player.LogIn(); // Ends on an empty screen.
+        auto& events = Resolve<CommonEventManager>();
+        EventBonuses::Await(player, events.Request(eventCd, EventKind::ScenarioEvent));
+        EventBonuses::Await(player, Resolve<PackageDataManager>().LoadPackageCoroutine({Package::TextureChara}));
+        Api::EventStoryList storyList;
+        const std::string route = events.ScenarioEvent()->route_name_list.front().event_route_cd;
+        for (const std::string& ending : readEndings)
+            storyList.clear_chara_list.push_back({.event_route_cd = route, .route = ending});
+        const auto dialog =
+            player.Place<ScenarioEventStoryProgressModalController>(ScenarioEventStoryProgressModalController::Make());
+        dialog->StartRoutine(
+            dialog->SetupToShow(storyList, std::nullopt, Resolve<ApiRequestManager>().Get<Api::CharaMst>()));
+        player.Settle();
+    };
 }
 
 /// The home page of one of the sample story events, and its partner change when asked.
@@ -136,7 +139,10 @@ const SampleList samples{
     Shot("EventVersusPartnerChange", OpenHome("event_3", "予澄對韓嶼路線", true)),
     Shot("EventGroupHome", OpenHome("event_4", "港灣三人組路線")),
     Shot("EventGroupPartnerChange", OpenHome("event_4", "港灣三人組路線", true)),
-    Shot("EventStoryProgress", ShowStoryProgress),
+    Shot("EventStoryProgress", ShowStoryProgress(EventBonuses::EventCd, {"a"})),
+    // Every ending read, each in its own emblem; the group event's two are its own.
+    Shot("EventStoryProgressEveryEnding", ShowStoryProgress(EventBonuses::EventCd, {"a", "b", "c"})),
+    Shot("EventGroupStoryProgress", ShowStoryProgress("event_4", {"a", "b"})),
     Shot("EventStoryProgressTapped", TapOnHome("SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON")),
     // Only the partner event has the button: its banner in the event list leads there, and the first visit has the
     // event's guide and the choice of a partner.

@@ -101,6 +101,23 @@ std::function<void(Player&)> OpenBranchPicture(StoryEvent event)
     };
 }
 
+/// The choice of ending at the branch of the festival's story, with these endings already read.
+std::function<void(Player&)> OpenEndingChoice(Sandbox::Codes readEndings)
+{
+    return [=](Player& player) {
+        player.LogIn();
+        PlaceStory(player, 2, 1, "", 300);
+        player.server.Edit([=](Sandbox::Call& call) {
+            Sandbox::EventEntry& entry = call.player.events["event/event_1"];
+            entry.stories[entry.routeCd].clearedEnds = readEndings;
+        });
+        Navigation::ScenarioEventStoryList::ChangeScene("event_1", EventKind::ScenarioEvent);
+        player.UntilText("選擇結局");
+        player.Wait(1);
+        player.Settle();
+    };
+}
+
 std::function<void(Player&)> OpenMission(bool isShowStartScreen)
 {
     return [=](Player& player) {
@@ -126,6 +143,23 @@ void OpenComplete()
                             .commu_add_point_list = {{.chara_cd = "7", .add_commu_p = 3, .total_commu_p = 3}}}});
 }
 
+/// The completion of the group event's last chapter on its second ending, whose header names the ending below its tag.
+void ShowGroupEndingComplete(Player& player)
+{
+    player.LogIn();
+    player.server.Edit([](Sandbox::Call& call) {
+        Sandbox::EventEntry& entry = call.player.events["event/event_4"];
+        entry.stories[entry.routeCd] = {.chapterNo = 3, .ticketNo = 3, .routeType = "b"};
+    });
+    Resolve<CommonEventManager>().SetupEvent("event_4", EventKind::ScenarioEvent);
+    Navigation::ScenarioEventStoryComplete::ChangeScene(
+        {.eventRouteCode = "route_1",
+         .completeTicket = {.chapter_order_no = 3, .ticket_order_no = 2, .last_ticket_order_no = 5}});
+    player.Until(SceneConst::Name::ScenarioEventStoryCompleteScene);
+    player.Wait(1);
+    player.Settle();
+}
+
 const SampleList samples{
     SceneSample(SceneConst::Name::ScenarioEventStoryListScene,
                 [] { Navigation::ScenarioEventStoryList::ChangeScene("event_1", EventKind::ScenarioEvent); }),
@@ -140,6 +174,9 @@ const SampleList samples{
              player.Wait(1);
              player.Settle();
          }),
+    // Each ending's button in the emblem that its header and its round icon have.
+    Shot("EventEndingChoice", OpenEndingChoice({})),
+    Shot("EventEndingChoiceWithTheSecret", OpenEndingChoice({"a", "b"})),
     Shot("EventVersusStoryListAtTheBranch", OpenList(2, 1, "", 150, {"event/event_3", "event_3"})),
     // Both rivals' love gauges, with no choice over them.
     Shot("EventVersusStoryList", OpenList(1, 3, "", 150, {"event/event_3", "event_3"})),
@@ -157,6 +194,7 @@ const SampleList samples{
         OpenMission(false)),
     Shot("EventMissionFromTheStory", OpenMission(true)),
     SceneSample(SceneConst::Name::ScenarioEventStoryCompleteScene, OpenComplete),
+    Shot("EventGroupStoryCompleteOnAnEnding", ShowGroupEndingComplete),
     Shot(
         "EventChapterCells",
         [](Player& player) {

@@ -4,6 +4,7 @@
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
+#include "App/CommonUI/StoryWidgets/EndingLooks.h"
 #include "App/CommonUI/StoryWidgets/StoryProgress.h"
 #include "App/CommonUI/Widgets/Switches.h"
 #include "Engine/Data/Format.h"
@@ -95,6 +96,11 @@ Routine ScenarioEventStoryProgressCell::SetupCell(std::string routeName, std::st
         return end ? end->end_name : std::string();
     };
     const auto clearedLook = [&](EndingIconType own) { return events->IsVersus() ? EndingIconType::IconVs : own; };
+    for (const auto& icon : {endingIconA, endingIconB, endingIconC})
+    {
+        if (icon)
+            DressEndingBadges(*icon->iconToggle, event ? event->EventTypeCd() : EventType::Normal);
+    }
 
     if (endingIconA)
         endingIconA->SetupIcon(endName(Route::A),

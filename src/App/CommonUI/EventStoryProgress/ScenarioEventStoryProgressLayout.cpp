@@ -1,4 +1,5 @@
 #include "App/CommonUI/EventStoryProgress/ScenarioEventStoryProgress.h"
+#include "App/CommonUI/StoryWidgets/EndingLooks.h"
 #include "App/CommonUI/StoryWidgets/StoryProgress.h"
 #include "App/CommonUI/Theme/Theme.h"
 #include "App/CommonUI/Widgets/Switches.h"
@@ -16,8 +17,9 @@ using CellLook = ScenarioEventStoryProgressCell::Look;
 Node EndingIconLayout(ScenarioEventEndingIcon& c)
 {
     std::vector<Node> looks;
-    for (const char* name : {"event_story_ending_a", "event_story_ending_b", "event_story_ending_c",
-                             "event_story_ending_vs", "event_story_ending_not_clear"})
+    for (const Ending ending : {Ending::Sweet, Ending::Special, Ending::Secret})
+        looks.push_back(AtlasPicture("event_story", LookOf(ending).badge).Size(72));
+    for (const char* name : {"event_story_ending_vs", "event_story_ending_not_clear"})
         looks.push_back(AtlasPicture("event_story", name).Size(72));
     return Column({.spacing = Space::XS},
                   Stack(Switch(c.iconToggle, looks), Glyph("glyph_lock", 32, Palette::Ink).Into(c.lockObject),

@@ -17,12 +17,13 @@ struct Emblem
 
 Node Emblems(Ref<SwitchToggle>& slot)
 {
-    // By `StoryCompleteType`.
+    // By `StoryCompleteType`. An event's endings share one look: the type follows the route alone, so the group
+    // event's endings take the normal event's, and the subtitle names which ending it was.
     const Emblem emblems[] = {
         {"STORY_EMBLEM_COMMON", Palette::Bronze},       {"ROUTE_A", ColorOf(RouteType::Route::RouteA)},
         {"ROUTE_B", ColorOf(RouteType::Route::RouteB)}, {"STORY_EMBLEM_SPECIAL", Palette::Bronze},
-        {"STORY_EMBLEM_EVENT", Palette::Bronze},        {"STORY_EMBLEM_EVENT_NORMAL", Palette::Sea},
-        {"STORY_EMBLEM_EVENT_SECRET", Palette::Rose},   {"STORY_EMBLEM_EVENT_PREMIUM", Palette::Bronze},
+        {"STORY_EMBLEM_EVENT", Palette::Bronze},        {"STORY_EMBLEM_EVENT_NORMAL", Palette::Rose},
+        {"STORY_EMBLEM_EVENT_SECRET", Palette::Rose},   {"STORY_EMBLEM_EVENT_PREMIUM", Palette::Rose},
         {"STORY_EMBLEM_EVENT", Palette::Sea},           {"STORY_EMBLEM_CARD", Palette::Rose}};
 
     const Node row = Row({.justify = Justify::Center}).With(slot);

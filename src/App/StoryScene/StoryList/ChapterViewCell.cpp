@@ -93,9 +93,19 @@ void RouteViewCell::SetRoute(RouteType::Route route)
     routeText->SetColor(CommonUI::ColorOf(route));
 }
 
-void RouteViewCell::ShowSecretEmblem()
+std::vector<const char*> RouteViewCell::Emblems()
 {
-    emblemToggle->SetIndex(static_cast<int>(Emblems.size()) - 1);
+    std::vector<const char*> emblems{"", "story_route_a", "story_route_b", "icon_ranking"};
+    for (const CommonUI::EndingLook& look : CommonUI::EndingLooks)
+        emblems.push_back(look.emblem);
+    return emblems;
+}
+
+void RouteViewCell::ShowEnding(CommonUI::Ending ending)
+{
+    constexpr int FirstEnding = static_cast<int>(RouteType::Route::Comp) + 1;
+    emblemToggle->SetIndex(FirstEnding + static_cast<int>(ending));
+    routeText->SetColor(CommonUI::LookOf(ending).color);
 }
 
 void RouteViewCell::SetRouteText(std::string name)

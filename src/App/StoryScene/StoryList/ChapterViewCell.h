@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/CommonUI/StoryWidgets/EndingLooks.h"
 #include "App/CommonUI/StoryWidgets/StoryProgress.h"
 #include "App/StoryScene/StoryList/ChapterIcons.h"
 #include "Engine/Render/Material.h"
@@ -73,13 +74,12 @@ private:
 class RouteViewCell : public Component
 {
 public:
-    /// The header's emblems: none, then one for each route in its order, then the secret ending's.
-    static constexpr std::array<const char*, 5> Emblems{"", "story_route_a", "story_route_b", "icon_ranking",
-                                                        "story_route_c"};
+    /// The header's emblems: none, then one for each route in its order, then one for each kind of event ending.
+    static std::vector<const char*> Emblems();
 
     void SetRoute(RouteType::Route route);
-    /// The secret ending counts as no route of its own, but its header shows an emblem as the others do.
-    void ShowSecretEmblem();
+    /// An event's ending in place of the route: its emblem and colour.
+    void ShowEnding(CommonUI::Ending ending);
     void SetRouteText(std::string name);
     void AddCell(Ref<SceneObject> cell) { cells.push_back(std::move(cell)); }
     void ChangeOpenClose();

@@ -158,7 +158,7 @@ Node ChapterCellLayout(ChapterViewCell& c, List& list)
 Node RouteHeaderLayout(RouteViewCell& c)
 {
     std::vector<Node> emblems{Node()};
-    for (const char* sprite : RouteViewCell::Emblems | std::views::drop(1))
+    for (const char* sprite : RouteViewCell::Emblems() | std::views::drop(1))
         emblems.push_back(Picture(sprite).Size(44));
     const Node emblem = CommonUI::Switch(c.emblemToggle, emblems);
     const Node row = Row({.spacing = Space::S, .padding = {Space::S, 0}}, emblem.Size(44),
