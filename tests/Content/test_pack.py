@@ -409,6 +409,17 @@ class PackTest(unittest.TestCase):
         self.assertEqual(running - listed, set())
         self.assertIn("archive", {kind for kind, _ in listed})
 
+    def test_every_banner_is_titled_and_described_in_the_words_on_its_picture(self):
+        with (ROOT / "content/game/banners.csv").open(encoding="utf-8", newline="") as file:
+            pictures = {row["code"]: row for row in csv.DictReader(file)}
+        for place, categories in load(SERVER / "masters/banner.json").items():
+            if not isinstance(categories, list):
+                continue
+            for banner in (banner for category in categories for banner in category["banner_list"]):
+                picture = pictures[banner["image_filename"].rsplit("/", 1)[-1].removesuffix("_button")]
+                with self.subTest(f"{place} {banner['banner_cd']}"):
+                    self.assertEqual((banner["title"], banner["description"]), (picture["title"], picture["subtitle"]))
+
     def test_each_thing_goes_by_one_name(self):
         for where, text in read_texts():
             for name, others in ONE_NAME.items():
