@@ -84,7 +84,11 @@ Node Limitbreak(CommuRoomSceneController& c)
 {
     const Node button = Tappable(Backed(LimitbreakFace("commu_limitbreak", Palette::Rose), PanelKind::Selected));
     button.Name("Limitbreak").OnClick(Bind(&c, &CommuRoomSceneController::OnClickCommuLimitbreak));
-    const Node locked = Backed(LimitbreakFace("commu_limitbreak_locked", Palette::Faint), PanelKind::Inset);
+    // The same button while locked, which can be seen but not used.
+    const Node locked =
+        Tappable(Backed(LimitbreakFace("commu_limitbreak_locked", Palette::Faint), PanelKind::Inset))
+            .Name("LimitbreakLocked")
+            .With<CommonButton>([](CommonButton& lockedButton) { lockedButton.SetInteractable(false); });
     return Stack(locked.Into(c.limitbreakDisableObjects), button.Hidden().Into(c.limitbreakButton))
         .Size(LimitbreakSize, LimitbreakSize + 12);
 }

@@ -27,7 +27,7 @@ Node RouteCard(RouteSelect& c, RouteSelect::RouteOption& option, const std::stri
     const bool isA = RouteType::IsRouteA(route);
     const std::string name = isA ? "RouteA" : "RouteB";
     const Color color = CommonUI::ColorOf(RouteType::GetRoute(route));
-    const Node state = CommonUI::Switch(option.peepingButtonToggle, {Tag("STORY_LIST_ROUTE_LOCKED", Palette::Faint),
+    const Node state = CommonUI::Switch(option.peepingButtonToggle, {Tag("STORY_LIST_ROUTE_LOCKED", Palette::Muted),
                                                                      Tag("STORY_LIST_ROUTE_PEEP", color)});
     const Node face = Column({.spacing = Space::S, .padding = {Space::M, Space::M, Space::M, Space::L}},
                              Stack(Picture("shape_glow").Size(190).Tint(color.WithAlpha(0.3f)).Overlay(),

@@ -36,16 +36,23 @@ Node Mark(std::string_view glyph, Color color)
         .Overlay();
 }
 
-Node IconLook(std::string_view sprite, std::string_view captionKey, std::optional<Node> mark = {})
+Node Look(const Node& picture, std::string_view captionKey, std::optional<Node> mark)
 {
-    return Column({.justify = Justify::Center}, Picture(sprite).Size(62),
-                  Caption(captionKey, {.size = 18, .singleLine = true}))
+    return Column({.justify = Justify::Center}, picture, Caption(captionKey, {.size = 18, .singleLine = true}))
         .Add(mark);
 }
 
+Node IconLook(std::string_view sprite, std::string_view captionKey, std::optional<Node> mark = {})
+{
+    return Look(Picture(sprite).Size(62), captionKey, std::move(mark));
+}
+
+/// What is not yet to be had: its icon and mark fade, while its caption still reads.
 Node Dimmed(std::string_view sprite, std::string_view captionKey, std::optional<Node> mark = {})
 {
-    return IconLook(sprite, captionKey, std::move(mark)).Alpha(0.45f);
+    constexpr float Faded = 0.45f;
+    return Look(Picture(sprite).Size(62).Alpha(Faded), captionKey,
+                mark ? std::optional(mark->Alpha(Faded)) : std::nullopt);
 }
 
 Node IconButtonLook(const Node& look, std::string name, Action onClick)
