@@ -85,7 +85,7 @@ Node SortButton(Ref<CommonButton>& button, Ref<CommonText>& label)
 
 Node Count(std::string_view key, Ref<CommonText>& slot)
 {
-    return Row({.spacing = Space::XS}, Caption(key, {.color = Palette::Muted}), Value().Into(slot));
+    return Row({.spacing = Space::XS}, Caption(key, {.color = Palette::Ink}), Value().Into(slot));
 }
 
 Node ListLayout(FriendListSceneController& c, FriendListCellItem::Type type)
@@ -97,7 +97,7 @@ Node ListLayout(FriendListSceneController& c, FriendListCellItem::Type type)
                          BarButton("Filter", "glyph_filter", c.filterButton, c.filterButtonText),
                          SortButton(c.sortButton, c.sortButtonText));
     const Node rows = Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(c.cellItemParent);
-    const Node caution = Body("FRIEND_LIST_EMPTY", {.color = Palette::Muted}).Hidden().Into(c.cautionObject);
+    const Node caution = Body("FRIEND_LIST_EMPTY", {.color = Palette::Ink}).Hidden().Into(c.cautionObject);
     return Screen(Backdrop::Garden,
                   Column({.spacing = Space::S}, bar, Stack(ScrollArea(rows).Into(c.scrollRect), caution).Grow(),
                          FriendListCellItem::Make(type).Hidden().Into(c.cellItemBase)))
@@ -109,7 +109,7 @@ Node BlacklistLayout(FriendBlacklistSceneController& c)
 {
     const Node bar = Row({.spacing = Space::S}, Spacer(), Count("BLACKLIST_COUNT", c.blacklistCountText));
     const Node rows = Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(c.cellItemParent);
-    const Node caution = Body("BLACKLIST_EMPTY", {.color = Palette::Muted}).Hidden().Into(c.cautionObject);
+    const Node caution = Body("BLACKLIST_EMPTY", {.color = Palette::Ink}).Hidden().Into(c.cautionObject);
     return Screen(Backdrop::Garden,
                   Column({.spacing = Space::S}, bar, Stack(ScrollArea(rows), caution).Grow(),
                          FriendListCellItem::Make(FriendListCellItem::Type::Blacklist).Hidden().Into(c.cellItemBase)))
@@ -129,7 +129,7 @@ Node SearchLayout(FriendSearchSceneController& c)
     const Node recommendRows = Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(c.recommendCellItemParent);
     const Node recommend =
         Stack(ScrollArea(recommendRows).Into(c.recommendScrollRect),
-              Body("FRIEND_SEARCH_RECOMMEND_EMPTY", {.color = Palette::Muted}).Hidden().Into(c.recommendCautionObject))
+              Body("FRIEND_SEARCH_RECOMMEND_EMPTY", {.color = Palette::Ink}).Hidden().Into(c.recommendCautionObject))
             .Into(c.recommendParent);
     const Node ownId =
         Panel(PanelKind::Inset, Row({.spacing = Space::S}, Caption("FRIEND_SEARCH_OWN_ID", {.color = Palette::Muted}),
@@ -200,7 +200,7 @@ Node HistoryLayout(FriendHistorySceneController& c)
             Button("FRIEND_HISTORY_DELETE_OK", ButtonKind::Negative).Name("DeleteOk").Into(c.deleteOkButton))
             .Hidden()
             .Into(c.deleteModeObject);
-    const Node caution = Body("FRIEND_HISTORY_EMPTY", {.color = Palette::Muted}).Hidden().Into(c.cautionObject);
+    const Node caution = Body("FRIEND_HISTORY_EMPTY", {.color = Palette::Ink}).Hidden().Into(c.cautionObject);
     return Screen(Backdrop::Garden, Column({.spacing = Space::S}, tabs, bar, Stack(my, all.Hidden(), caution).Grow(),
                                            deleteBar, Build(MessageRowLayout, true).Hidden().Into(c.sendCellItemBase),
                                            Build(MessageRowLayout, false).Hidden().Into(c.getCellItemBase)))

@@ -88,7 +88,7 @@ Node PanelOf(GachaResultPanelController& c, int cells, Vec2 size, int columns)
 /// A held draw tells under its presents how often it may be drawn again.
 Node WithRedrawLine(const Node& panel, Ref<CommonText>& line)
 {
-    const Node text = Caption({}, {.color = Palette::Muted}).Hidden().Into(line);
+    const Node text = Caption({}, {.color = Palette::Ink}).Hidden().Into(line);
     return Stack(Column({.spacing = Space::M, .align = Align::Center}, panel, text).Anchor(Corner::Center));
 }
 

@@ -68,12 +68,12 @@ Node EventRankingViewLayout(EventRankingView& v, const EventRankingLook& look)
                           .Into(v.tabRow);
     const Node users =
         Column({.spacing = Space::S}, OwnStanding(v.myRankText, v.myLovePoint, look.pointsKey, &v.myPointLabel),
-               Caption({}, {.color = Palette::Muted}).Into(v.infomationText),
+               Caption({}, {.color = Palette::Ink}).Into(v.infomationText),
                RankingPagerLayout(v.pager, look.rowLook).Grow())
             .Into(v.userArea);
     const Node grid = Grid({.spacing = Space::S}).Into(v.charaListContentRootObject).Into(v.charaGrid);
     const Node charas =
-        Column({.spacing = Space::S}, Caption({}, {.color = Palette::Muted}).Into(v.infomationTextPartner),
+        Column({.spacing = Space::S}, Caption({}, {.color = Palette::Ink}).Into(v.infomationTextPartner),
                ScrollArea(grid).Grow(),
                Build(CharaCellLayout, false, look.hasCharaCounts).Hidden().Into(v.rankingCharaCell),
                Build(CharaCellLayout, true, look.hasCharaCounts).Hidden().Into(v.rankingCharaLargeCell))
@@ -95,7 +95,7 @@ Node EventRankingDetailLayout(EventRankingDetailView& v, const EventRankingLook&
     const Node ranking = RankingPagerLayout(v.pager, look.rowLook).Grow();
     return Screen(look.backdrop, Column({.spacing = Space::S}, Stack(figure, name.Anchor(Corner::Bottom)).Height(300),
                                         OwnStanding(v.myRankText, v.myLovePoint, look.pointsKey, &v.myPointLabel),
-                                        Caption({}, {.color = Palette::Muted}).Into(v.cautionText), ranking))
+                                        Caption({}, {.color = Palette::Ink}).Into(v.cautionText), ranking))
         .Add(Thumbnails(), RankingPagerDialogs(*v.pager, look.rowLook));
 }
 

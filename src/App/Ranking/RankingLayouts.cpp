@@ -45,7 +45,7 @@ Node OwnStanding(Ref<CommonText>& rank, Ref<CommonText>& points, std::string_vie
 Node PartyEventRankingLayout(PartyEventRankingSceneController& c)
 {
     const Node information =
-        Caption("PARTY_EVENT_RANKING_INFORMATION_TEXT", {.color = Palette::Muted}).Into(c.infomationText);
+        Caption("PARTY_EVENT_RANKING_INFORMATION_TEXT", {.color = Palette::Ink}).Into(c.infomationText);
     const Node ranking = RankingPagerLayout(c.pager, PartyRowLook).Grow();
     return Screen(Backdrop::Festival,
                   Column({.spacing = Space::S}, OwnStanding(c.myRankText, c.myLovePoint, "PARTY_EVENT_RANKING_POINT"),
@@ -72,10 +72,10 @@ Node RankingLayout(RankingSceneController& c)
                       .Hidden()
                       .Into(info.Parent));
     }
-    lists.Add(Stack(Body("RANKING_AGGREGATE_NOTICE", {.color = Palette::Muted})).Hidden().Into(c.aggregateNotice));
+    lists.Add(Stack(Body("RANKING_AGGREGATE_NOTICE", {.color = Palette::Ink})).Hidden().Into(c.aggregateNotice));
     return Screen(Backdrop::Harbour,
                   Column({.spacing = Space::S}, tabs,
-                         Caption({}, {.color = Palette::Muted, .align = TextAnchor::MiddleRight}).Into(c.dateText),
+                         Caption({}, {.color = Palette::Ink, .align = TextAnchor::MiddleRight}).Into(c.dateText),
                          lists.Grow()))
         .Add(Thumbnails(), CardSimpleDetailModalController::Make().Into(c.cardSimpleDetailModal));
 }
@@ -148,15 +148,15 @@ Node CollectEventVoteRankingLayout(CollectEventVoteRankingSceneController& c)
     const Node group = ScrollArea(Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(view.groupCellParent))
                            .Hidden()
                            .Into(c.groupView);
-    const Node noRanking = Stack(Body("COLLECT_EVENT_RANKING_NO_RANKING_TEXT", {.color = Palette::Muted}))
+    const Node noRanking = Stack(Body("COLLECT_EVENT_RANKING_NO_RANKING_TEXT", {.color = Palette::Ink}))
                                .Hidden()
                                .Name("NoRanking")
                                .Into(c.noRankingObject);
-    return Screen(Backdrop::Dusk, Column({.spacing = Space::S}, tabs,
-                                         Caption({}, {.color = Palette::Muted}).Into(c.rankingAttentionText),
-                                         Stack(solo, group, noRanking).Grow(),
-                                         Build(VoteCellLayout, false).Hidden().Into(view.soloCellBase),
-                                         Build(VoteCellLayout, true).Hidden().Into(view.groupCellBase)))
+    return Screen(Backdrop::Dusk,
+                  Column({.spacing = Space::S}, tabs, Caption({}, {.color = Palette::Ink}).Into(c.rankingAttentionText),
+                         Stack(solo, group, noRanking).Grow(),
+                         Build(VoteCellLayout, false).Hidden().Into(view.soloCellBase),
+                         Build(VoteCellLayout, true).Hidden().Into(view.groupCellBase)))
         .Add(lists);
 }
 

@@ -109,7 +109,8 @@ Node Value(std::string_view key, const TextOptions& options)
 Node LinkText(std::string_view key, const TextOptions& options)
 {
     return MakeText<ActionLinkText>(key, {.size = 26, .align = TextAnchor::UpperLeft}, options)
-        .With<ActionLinkText>([](ActionLinkText& text) { text.actionLinkColor = "#2F7F93"; });
+        // The theme's sea.
+        .With<ActionLinkText>([](ActionLinkText& text) { text.actionLinkColor = "#2C7384"; });
 }
 
 Node SectionTitle(std::string_view key)
