@@ -62,7 +62,7 @@ Node CardAwardLayout(CardAwardSceneController& c)
                PanelKind::Glass);
     const Node content =
         Column({.spacing = Space::M, .justify = Justify::End},
-               Backed(CardHeading(c), "shape_pill").Tint(Color::Rgb(0x3A2E3A, 0.55f)), list.Height(620));
+               Backed(CardHeading(c), "shape_pill").Tint(Color::Rgb(0x3A2E3A, 0.7f)), list.Height(620));
     return MainLayer()
         .Add(background.Into(c.bgImage), ScreenArea({.padding = Space::M}).Add(content))
         .Add(LetterDetailPopupController::Make().Into(c.letterDetailPopupController),

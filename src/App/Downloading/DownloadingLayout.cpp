@@ -84,7 +84,9 @@ Node DownloadingLayout(DownloadingSceneController& c)
             .Add(Theme::BackdropPicture(Backdrop::Harbour).Into(c.backdrop),
                  Build(CarouselLayout).Hidden().Into(c.carousel), Theme::ScreenArea(WholeScreen).Add(Bar(c)));
 
-    const Node movieGauge = GaugeLayout(c.movieLoadingGauge, true).Dock(Edge::Bottom, {Space::L, Space::M});
+    // On a plate of its own, since the movie may be light where it stands.
+    const Node movieGauge =
+        Theme::Panel(PanelKind::Dark, GaugeLayout(c.movieLoadingGauge, true)).Dock(Edge::Bottom, {Space::L, Space::M});
     const Node overMovie =
         Theme::Layer(SortOrder::ScreenOverlay + 1).Add(Theme::ScreenArea(WholeScreen).Add(movieGauge));
 

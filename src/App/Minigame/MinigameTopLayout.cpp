@@ -96,9 +96,10 @@ Node DeckPageLayout(DeckView& c)
     const Node row = Row({.spacing = Space::S, .padding = {Space::S, 0}});
     for (int position = 1; position <= Common::Const::MaxCardInADeck; ++position)
         row.Add(Build(CardLayout).Grow().Name("Card" + std::to_string(position)).Into(c.cells));
-    row.Add(Column({.spacing = Space::XS}, Caption("MINIGAME_TOP_SUPPORT"),
-                   Build(CardLayout).Name("Support").Into(c.supportCell))
-                .Grow());
+    // On a plate, as the stamina, since the night's backdrop is dark.
+    const Node caption = Backed(
+        Row({.padding = {Space::S, 0}, .justify = Justify::Center}, Caption("MINIGAME_TOP_SUPPORT")), PanelKind::Glass);
+    row.Add(Column({.spacing = Space::XS}, caption, Build(CardLayout).Name("Support").Into(c.supportCell)).Grow());
     return row;
 }
 
@@ -156,8 +157,13 @@ Node Decks(MinigameTopSceneController& c)
 Node StaminaLayout(MinigameTopSceneController& c)
 {
     return Build<StaminaView>([](StaminaView& view) {
-               return Row({.spacing = Space::S}, Label({}, {.bold = true}).Into(view.staminaLavel),
-                          Gauge(view.gaugeImage).Grow(), Value().Name("Stamina").Into(view.staminaText),
+               // The backdrops run from a light harbour to the party's night: the figures stand on a plate.
+               const Node figures =
+                   Backed(Row({.spacing = Space::S, .padding = {Space::M, Space::XS}},
+                              Label({}, {.bold = true}).Into(view.staminaLavel), Gauge(view.gaugeImage).Grow(),
+                              Value().Name("Stamina").Into(view.staminaText)),
+                          PanelKind::Glass);
+               return Row({.spacing = Space::S}, figures.Grow(),
                           SmallButton("MINIGAME_TOP_RECOVER_BUTTON").Name("Recover").Into(view.recoverButton));
            })
         .Into(c.staminaView);

@@ -77,7 +77,11 @@ Node NamePlate(Self& c)
         c.charaNameToggle,
         {Stack(RawPicture().Size(240, 60).Into(c.nameTagImage),
                Title({}, {.color = Palette::Night, .singleLine = true}).Height(60).Into(c.charaNameTexts)),
-         Title({}, {.color = Palette::Night, .singleLine = true}).Height(60).Into(c.charaNameTexts)});
+         // Without a tag of its own the names stand on the event's picture, and so on a plate.
+         Backed(Row({.padding = {Space::M, 0}},
+                    Title({}, {.color = Palette::Night, .singleLine = true}).Grow().Into(c.charaNameTexts)),
+                PanelKind::Glass)
+             .Height(60)});
 }
 
 Node Preview(Self& c)

@@ -83,6 +83,8 @@ Node TitleGroup(TitleScene& c)
     return Stack(harbour,
                  TapArea("Background").Into(c.backgroundStartButton).OnClick(Bind(&c, &TitleScene::OnStartButton)),
                  Petals(), Picture("shape_fade_up").Tint(Color::Rgb(0x33204A, 0.7f)).Height(260).Dock(Edge::Bottom),
+                 // The version and the player's number stand on the sky, which is light at the top.
+                 Picture("shape_fade_down").Tint(Color::Rgb(0x33204A, 0.7f)).Height(150).Dock(Edge::Top),
                  Theme::ScreenArea({.header = false, .footer = false})
                      .Add(info.Dock(Edge::Top).Into(c.appInfoText),
                           Picture("title_logo").Anchor(Corner::Top, {0, -96}).With(c.logoCanvasGroup),
