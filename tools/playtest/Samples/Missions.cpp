@@ -41,6 +41,8 @@ Sample ClearCard(std::string name, MissionGroupCd group)
         player.LogIn();
         const auto screen = player.Place<MissionClearController>(Build(MissionClearLayout));
         screen->StartRoutine(screen->Show(MakeContext(group)));
+        // Its lines fade in after the card.
+        player.Wait(1.5);
         player.Settle();
     });
 }

@@ -66,6 +66,15 @@ const SampleList samples{
                                 FeverOf("join", 2), FeverOf("level", 3, 0, 0, 4), FeverOf("item", 2)});
              player.Settle();
          }),
+    // The party's own mini-game, opened from its home.
+    Shot("PartyEventMinigame",
+         [](Player& player) {
+             OpenHome(player);
+             player.Tap("Minigame");
+             player.Until(SceneConst::Name::MinigameTopScene);
+             player.UntilControl("OnePlay");
+             player.Settle();
+         }),
     Shot("PartyEventItemUse",
          [](Player& player) {
              OpenHome(player);
