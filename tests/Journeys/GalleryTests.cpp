@@ -32,20 +32,14 @@ const DialogPicture* FindDialog(std::string_view kind)
     return found == std::end(Dialogs) ? nullptr : &*found;
 }
 
-/// The label of a locked button, faded on purpose like the glyph beside it.
-constexpr std::string_view FadedOnPurpose[] = {"突破上限"};
-
 /// Every dialog that a picture shows is in the table, and each picture that the table names shows its dialog. Its
-/// texts read on their panels.
+/// texts read on their panels and on whatever else is drawn under them.
 TEST_P(Gallery, ShowsWithoutErrors)
 {
     AllSamples().at(GetParam()).Show(player);
     player.Screenshot();
-    std::vector<std::string> faint = View::FaintTexts();
-    std::erase_if(faint, [](const std::string& text) {
-        return std::ranges::find(FadedOnPurpose, text) != std::end(FadedOnPurpose);
-    });
-    EXPECT_THAT(faint, testing::IsEmpty()) << "too near the colour of their panels";
+    EXPECT_THAT(View::FaintTexts(), testing::IsEmpty()) << "too near the colour of their panels";
+    EXPECT_THAT(View::DimTexts(), testing::IsEmpty()) << "too little contrast to what lies under them";
     EXPECT_THAT(View::CoveredContent(), testing::IsEmpty()) << "hidden by a panel of their own control";
     const std::vector<std::string> shown = View::DialogKinds();
     for (const std::string& kind : shown)

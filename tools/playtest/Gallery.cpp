@@ -5,6 +5,7 @@
 #include "Engine/Data/Strings.h"
 #include "tools/playtest/Samples.h"
 
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,10 +30,14 @@ bool Picture(const Sample& sample, const std::filesystem::path& folder)
     }
     // Also after a failure: the picture often tells why.
     player.Shot(folder / (sample.name + ".png"));
-    // Told, but no failure yet: the texts that stand out too little from what is drawn under them.
+    // A text that stands out too little from what is drawn under it cannot be read.
     for (const View::DimText& dim : View::DimTexts())
-        fmt::print(stderr, "{}: reads dim: \"{}\" ({} on {}) at {:.2f} to 1 of {}\n", sample.name, dim.text, dim.color,
-                   dim.under, dim.contrast, dim.least);
+    {
+        std::ostringstream line;
+        line << "reads dim: ";
+        View::PrintTo(dim, &line);
+        problems.push_back(line.str());
+    }
     std::ranges::copy(player.Errors(), std::back_inserter(problems));
     for (const std::string& problem : problems)
         fmt::print(stderr, "{}: {}\n", sample.name, problem);

@@ -262,11 +262,11 @@ float Contrast(Color a, Color b)
     return (lighter + 0.05f) / (darker + 0.05f);
 }
 
-/// A control that cannot be used fades its label on purpose.
+/// A control that cannot be used, whether not interactable or switched off, fades its label on purpose.
 bool IsOnAnIdleControl(const Text& text)
 {
     const Ref<Selectable> control = text.Owner()->GetComponentInParent<Selectable>();
-    return control && !control->IsInteractable();
+    return control && (!control->IsInteractable() || !control->IsEnabled());
 }
 
 /// The tone of what is drawn right behind the middle of the `front`th placement, when that is one of the panels.
@@ -380,11 +380,19 @@ std::vector<Ink> InkOf(const Placement& placement, const Text& text, int picture
     return inks;
 }
 
+/// What the pixels under a text's glyphs reach, and the colour of the glyph that reaches it: a link or a coloured
+/// word may stand out less than the rest of its text.
+struct Reach
+{
+    float contrast;
+    Color color;
+};
+
 /// The contrast that all but a speck of the pixels under the glyphs reach, each glyph blended over its pixel as the
 /// renderer blends it.
-std::optional<float> ContrastUnder(const std::vector<Ink>& inks, const Bitmap& under)
+std::optional<Reach> ContrastUnder(const std::vector<Ink>& inks, const Bitmap& under)
 {
-    std::vector<float> contrasts;
+    std::vector<Reach> contrasts;
     const PixelRect picture{0, 0, under.width, under.height};
     for (const Ink& ink : inks)
     {
@@ -395,14 +403,14 @@ std::optional<float> ContrastUnder(const std::vector<Ink>& inks, const Bitmap& u
             {
                 const Color behind = under.At(x, y);
                 const Color drawn = behind * (1 - ink.color.a) + ink.color * ink.color.a;
-                contrasts.push_back(Contrast(drawn.WithAlpha(1), behind));
+                contrasts.push_back({Contrast(drawn.WithAlpha(1), behind), ink.color});
             }
         }
     }
     if (contrasts.empty())
         return std::nullopt;
     const auto speck = contrasts.begin() + static_cast<std::ptrdiff_t>(SpeckShare * contrasts.size());
-    std::ranges::nth_element(contrasts, speck);
+    std::ranges::nth_element(contrasts, speck, {}, &Reach::contrast);
     return *speck;
 }
 
@@ -466,10 +474,10 @@ std::vector<DimText> DimTexts()
             continue;
         const Ref<Text> text = placements[i].drawable.As<Text>();
         const float least = LeastContrastFor(*text, text->LayOut());
-        const std::optional<float> contrast = ContrastUnder(InkOf(placements[i], *text, under.height), under);
-        if (contrast && *contrast < least)
-            dim.push_back({text->PlainText(), HexOf(text->GetColor() * text->Tint()), SpriteBehind(placements, i),
-                           *contrast, least});
+        const std::optional<Reach> reach = ContrastUnder(InkOf(placements[i], *text, under.height), under);
+        if (reach && reach->contrast < least)
+            dim.push_back(
+                {text->PlainText(), HexOf(reach->color), SpriteBehind(placements, i), reach->contrast, least});
     }
     return dim;
 }

@@ -51,7 +51,7 @@ std::vector<std::string> CoveredContent();
 struct DimText
 {
     std::string text;
-    /// Its colour, and the sprite (or else the kind of drawable) under its middle.
+    /// The colour of its glyphs that stand out least, and the sprite (or else the kind of drawable) under its middle.
     std::string color, under;
     /// What the text reaches against the pixels under its glyphs, and the least that its size asks: WCAG's 4.5 to 1,
     /// or 3 to 1 for large text.
