@@ -88,7 +88,7 @@ Node GridTools(Ref<CommonText>& filterLabel, Ref<CommonText>& sortLabel, Action 
 
 Node CardGrid(Ref<CardListGridViewController>& grid, Ref<ScrollRect>& scroll, Ref<SceneObject>& attention)
 {
-    const Node notice = Body("CARD_LIST_ATTENTION", {.color = Palette::Muted, .align = TextAnchor::MiddleCenter});
+    const Node notice = Body("CARD_LIST_ATTENTION", {.color = Palette::Ink, .align = TextAnchor::MiddleCenter});
     return Stack(CardListGridViewController::Make().Into(grid).Into(scroll), notice.Hidden().Into(attention));
 }
 

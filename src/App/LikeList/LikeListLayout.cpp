@@ -60,7 +60,7 @@ Node LikeListLayout(LikeListSceneController& c)
         Grid({.columns = 3, .cellSize = {0, 64}, .spacing = Space::XS},
              Count("LIKE_LIST_RECEIVED_TODAY", c.likeReceivedCountText),
              Count("LIKE_LIST_SENT_TODAY", c.likeSendCountText), Count("LIKE_LIST_TOTAL", c.totalLikeCountText));
-    const Node caution = Body("LIKE_LIST_EMPTY", {.color = Palette::Muted}).Hidden().Into(c.cautionObject);
+    const Node caution = Body("LIKE_LIST_EMPTY", {.color = Palette::Ink}).Hidden().Into(c.cautionObject);
     const Node lists =
         Stack(TabPanel(received, "Received"), TabPanel(sent, "Sent"), TabPanel(mutual, "Mutual"), caution);
     const Node allLike = Button("LIKE_LIST_ALL_LIKE_BUTTON", {.kind = ButtonKind::Positive, .icon = "icon_like"})
