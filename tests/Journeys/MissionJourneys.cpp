@@ -111,6 +111,22 @@ TEST_F(MissionJourney, WithoutAMissionTheStoryOpens)
     player.Until(SceneConst::Name::StoryScene);
 }
 
+// The mini-game's mission button, with no mission, opens the story list, whose back must lead out.
+TEST_F(MissionJourney, WithoutAMissionTheStoryListsBackLeadsToWhereTheButtonWas)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) {
+        call.player.stories["1"].reading.missionCd.clear();
+        call.player.stories["1"].reading.ticketNo = 2;
+    });
+    player.Open(SceneConst::Name::MinigameTopScene);
+    player.Tap("Mission");
+    player.Until(SceneConst::Name::StoryScene);
+    player.Settle();
+    player.Tap("HeaderBack");
+    player.Until(SceneConst::Name::MinigameTopScene);
+}
+
 TEST_F(MissionJourney, AnAvatarMissionIsBoughtWornAndChallengedForItsBonusStory)
 {
     Hold("avatar");

@@ -4,6 +4,7 @@
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Chrome/HeaderController.h"
 #include "App/Common/Const/BgmSoundCd.h"
+#include "App/Common/Const/SceneConst.h"
 #include "App/Common/Const/UrlConst.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
@@ -67,6 +68,16 @@ constexpr Tutorial AvatarTutorial{Key::AvatarTutorialModalTitle,
 
 }
 
+void MissionSceneController::LeaveForTheStoryList()
+{
+    // This scene shows nothing in this case, so going back from the story list must not come here again only to be
+    // sent on to the story list once more: the history skips it.
+    if (const auto current = sceneManager->GetCurrentSceneHistory();
+        current && current->sceneName == SceneConst::Name::MissionScene)
+        sceneManager->DeleteLastSceneHistory();
+    Navigation::Story::ChangeScene();
+}
+
 Routine MissionSceneController::Initialize()
 {
     sceneParam = sceneManager->GetArgument<SceneParam>();
@@ -76,7 +87,7 @@ Routine MissionSceneController::Initialize()
     currentMission = Owner()->AddComponent<CurrentMission>();
     co_await currentMission->Request();
     if (!currentMission->IsSucceeded || !currentMission->Mission)
-        co_return Navigation::Story::ChangeScene();
+        co_return LeaveForTheStoryList();
 
     FillContext();
     co_await packages->LoadPackageCoroutine(PackageList, {.isAutoUnload = true});
@@ -89,7 +100,7 @@ Routine MissionSceneController::Initialize()
         // A mission of another kind has nothing to show here; the story list tells of it.
         Log::Warning("Mission {} of group {} has no view", context->Mission.mission_cd,
                      static_cast<int>(context->MissionGroupCd));
-        co_return Navigation::Story::ChangeScene();
+        co_return LeaveForTheStoryList();
     }
     co_await Until([this] { return std::ranges::all_of(controllerList, [](const auto& v) { return v->IsReady(); }); });
 

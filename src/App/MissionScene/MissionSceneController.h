@@ -100,6 +100,7 @@ protected:
 
 private:
     Routine Initialize();
+    void LeaveForTheStoryList();
     Routine CheckTutorial();
     Routine RunStartTutorial();
     Routine ShowFirstTutorial();
