@@ -11,10 +11,12 @@ using namespace Theme;
 namespace
 {
 
-Node GaugeLayout(StaminaGauge& c)
+constexpr float GaugeWidth = 150;
+
+Node GaugeLayout(StaminaGauge& c, float gaugeWidth)
 {
     const Node text = Label({}, {.size = TypeSize::Caption, .bold = true, .singleLine = true}).Into(c.staminaText);
-    return Row({.spacing = Space::S}, Icon("common_icon_stamina", 36), Gauge(c.gaugeImage).Width(150), text)
+    return Row({.spacing = Space::S}, Icon("common_icon_stamina", 36), Gauge(c.gaugeImage).Width(gaugeWidth), text)
         .Name("StaminaGauge");
 }
 
@@ -22,7 +24,12 @@ Node GaugeLayout(StaminaGauge& c)
 
 Node StaminaGauge::Make()
 {
-    return Build(GaugeLayout);
+    return Make(GaugeWidth);
+}
+
+Node StaminaGauge::Make(float gaugeWidth)
+{
+    return Build(GaugeLayout, gaugeWidth);
 }
 
 void StaminaGauge::SetValue(int v)

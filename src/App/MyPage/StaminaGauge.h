@@ -17,6 +17,8 @@ public:
     static constexpr char numSeparator[] = "NUM_SEPARATOR";
 
     static Node Make();
+    /// With a gauge of this width, where the text beside it needs the room.
+    static Node Make(float gaugeWidth);
 
     int Value() const { return value; }
     void SetValue(int v);

@@ -37,6 +37,8 @@ Node EntryFace(PartyEventMypageController& c)
                   Spacer(Space::XL));
 }
 
+constexpr float PartyStaminaGaugeWidth = 96;
+
 Node StatusPanel(PartyEventMypageController& c)
 {
     const auto value = [](Ref<CommonText>& text) {
@@ -51,7 +53,8 @@ Node StatusPanel(PartyEventMypageController& c)
         Column({.spacing = Space::XS, .justify = Justify::Center},
                Row({.spacing = Space::S}, label("PARTY_EVENT_MYPAGE_POINT_LABEL"), value(c.partyPtValueText), fever),
                Row({.spacing = Space::S}, label("PARTY_EVENT_MYPAGE_RANK_LABEL"), value(c.rankText)),
-               MyPage::StaminaGauge::Make().Into(c.staminaGauge).Into(c.notEntryHideObjects));
+               // A shorter gauge leaves room for the party stamina's whole name.
+               MyPage::StaminaGauge::Make(PartyStaminaGaugeWidth).Into(c.staminaGauge).Into(c.notEntryHideObjects));
     return Backed(
                Row({.spacing = Space::S, .padding = {Space::S, Space::S, Space::M, Space::S}, .align = Align::Center},
                    PartyLevelGauge::Make().Into(c.partyLevelGauge).Grow(), standing),
