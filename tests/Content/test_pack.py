@@ -541,6 +541,19 @@ class PackTest(unittest.TestCase):
                 for path in paths:
                     self.assertIsNotNone(read(package, path), f"{package} {path}")
 
+    def test_every_standing_picture_that_a_master_names_is_packed(self):
+        # A picture that is not packed leaves the screen without him, as the partner event's homes were.
+        named = set()
+        for master in sorted((SERVER / "masters").glob("*.json")):
+            named |= set(re.findall(r'"chara_image_cd": "([^"]+)"', master.read_text(encoding="utf-8")))
+        self.assertTrue(named)
+        for image in sorted(named):
+            code, dress, pose, expression = image.split("_", 3)
+            with self.subTest(image):
+                self.assertIsNotNone(read("TextureStoryChara", f"{code}_{dress}_{pose}.pvr", code))
+                faces = json.loads(read("TextureStoryChara", f"{code}_0_{pose}_face.json", code))
+                self.assertIn(f"{code}_0_{pose}_{expression}.png", faces["frames"])
+
     def test_every_partner_wears_a_figure_and_hair_of_his_own(self):
         cast = load(SERVER / "masters/chara.json")["chara_mst_list"]
         partners = [each["chara_cd"] for each in cast if each["type"] == "main"]
