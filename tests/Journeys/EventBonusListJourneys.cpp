@@ -54,6 +54,10 @@ TEST_F(Journey, TheStoryEventsBonusListOpensFromItsHomeWithItsClearAndRankingPag
     EXPECT_TRUE(player.Sees("活動前三天走到任一結局"));
     EXPECT_TRUE(player.Sees("已經截止"));
     EXPECT_TRUE(player.Sees("金幣×500"));
+    // The rows' texts are there even in a list of no height; its scroll bar spans what the list shows.
+    const auto bar = Playtest::View::FindControl("ScenarioEventBonusList");
+    ASSERT_TRUE(bar) << player.Describe();
+    EXPECT_GT(bar->rect.height, 600);
 
     player.Tap("TabRight");
     player.UntilText("點燈排行　第 1 名");
@@ -75,16 +79,25 @@ TEST_F(Journey, APartnerEventsBonusListShowsEachPartnersPages)
     player.Tap("TabMiddle");
     player.UntilControl("BonusPartner");
     EXPECT_TRUE(player.Find<EventBonusList::ScenarioEventBonusListController>()->IsLargeCell());
+    // A tile that the list's edge cuts is narrower on screen than its twins.
+    int tiles = 0;
+    for (const Playtest::Control& control : Playtest::View::Controls())
+        if (control.path.find("BonusPartner") != std::string::npos)
+        {
+            ++tiles;
+            EXPECT_NEAR(control.rect.width, 229, 1) << control.path << " shows whole";
+        }
+    EXPECT_EQ(tiles, 3);
 
     player.Tap("BonusPartner");
-    player.UntilText("韓嶼的好感獎勵");
-    EXPECT_TRUE(player.Sees("和韓嶼的好感度達到 200"));
+    player.UntilText("韓嶼的搭檔獎勵");
+    EXPECT_TRUE(player.Sees("和韓嶼的搭檔點數達到 200")) << "as the event's home counts his points";
     EXPECT_TRUE(player.Sees("每多 500 點再拿一份")) << "A loop bonus shows its own words.";
     EXPECT_EQ(PartnerRows(player), 2);
     player.Tap("BackToPartners");
     player.UntilControl("BonusPartner");
     player.Tap("BonusPartner");
-    player.UntilText("韓嶼的好感獎勵");
+    player.UntilText("韓嶼的搭檔獎勵");
     player.Settle();
     EXPECT_EQ(PartnerRows(player), 2) << "A second visit replaces the rows.";
 

@@ -16,6 +16,11 @@ namespace
 {
 
 using C = ScenarioEventBonusListController;
+
+// Three large partners and their spacing are wider than the screen less its margins: their grid alone keeps to the
+// screen's edges, and the rest keeps the margins within.
+constexpr float PartnerGridMargin = 6;
+constexpr Insets Margins{Metrics::ScreenMargin - PartnerGridMargin, 0};
 using Key = C::LocalizeKey;
 
 Node CharaCellLayout(ScenarioEventBonusListCharaCell& c, bool isLarge)
@@ -67,22 +72,25 @@ Node PickupPage(C& c)
 
 Node ScenarioEventBonusListLayout(C& c)
 {
-    const Node tabs = Row({.spacing = Space::XS}, Tab(Key::TabPickup).Grow().Name("TabLeft").Into(c.leftTabButton),
+    const Node tabs = Row({.spacing = Space::XS, .padding = Margins},
+                          Tab(Key::TabPickup).Grow().Name("TabLeft").Into(c.leftTabButton),
                           Tab(Key::TabClearBonus).Grow().Name("TabMiddle").Into(c.middleTabButton),
                           Tab(Key::TabRanking).Grow().Name("TabRight").Into(c.rightTabButton))
                           .With(c.tagTypeGroup);
-    const Node bars =
-        Column({}, CategoryBar(c.lovePBonusTabCategory, c.lovePCategoryAllButton, c.lovePCategoryHisButton),
-               CategoryBar(c.rankingBonusTabCategory, c.rankingCategoryAllButton, c.rankingCategoryHisButton));
+    const Node bars = Column(
+        {.padding = Margins}, CategoryBar(c.lovePBonusTabCategory, c.lovePCategoryAllButton, c.lovePCategoryHisButton),
+        CategoryBar(c.rankingBonusTabCategory, c.rankingCategoryAllButton, c.rankingCategoryHisButton));
     const Node messages =
-        Column({}, HeaderMessage("SCENARIO_EVENT_BONUS_LIST_CLEAR_BONUS_HEADER_MESSAGE", c.clearBonusHeaderMessageRect),
+        Column({.padding = Margins},
+               HeaderMessage("SCENARIO_EVENT_BONUS_LIST_CLEAR_BONUS_HEADER_MESSAGE", c.clearBonusHeaderMessageRect),
                HeaderMessage("SCENARIO_EVENT_BONUS_LIST_RANKING_BONUS_HEADER_MESSAGE", c.rankingBonusHeaderMessageRect),
                Caption({}, {.color = Palette::Muted, .align = TextAnchor::MiddleCenter})
                    .Hidden()
                    .Into(c.partnerRankingBonusHeaderMessageRect)
                    .Into(c.partnerRankingBonusHeaderMessage));
     const Node pages = Column({}, Page(c.clearBonusContent), Page(c.rankingBonusContent), Page(c.lovePBonusContent));
-    const Node main = Column({}, PickupPage(c), ScrollArea(pages).Grow().Into(c.scrollRect)).Into(c.mainContent);
+    const Node main =
+        Column({.padding = Margins}, PickupPage(c), ScrollArea(pages).Grow().Into(c.scrollRect)).Into(c.mainContent);
     const Node grid = Grid({.columns = 4}).Into(c.charaListContentRootObject);
     const Node charaTemplates = Column({}, Build(CharaCellLayout, false).Into(c.eventCharaCell),
                                        Build(CharaCellLayout, true).Into(c.eventCharaLargeCell))
@@ -91,24 +99,25 @@ Node ScenarioEventBonusListLayout(C& c)
         Column({}, ScrollArea(Column({.padding = {0, Space::M}}, grid)).Grow().Into(c.characterListArea))
             .Hidden()
             .Into(c.characterCellContent);
-    const Node his =
-        Column({}, ScrollArea(Column({}, Page(c.partnerLovePBonusContent), Page(c.partnerRankingBonusContent)))
-                       .Grow()
-                       .Into(c.hisScrollRect))
+    const Node his = Column({.padding = Margins},
+                            ScrollArea(Column({}, Page(c.partnerLovePBonusContent), Page(c.partnerRankingBonusContent)))
+                                .Grow()
+                                .Into(c.hisScrollRect))
+                         .Hidden()
+                         .Into(c.hisContent);
+    const Node bottom =
+        Row({.padding = Margins, .justify = Justify::Center}, Button(Key::ToPartnerLovePBonusButton, ButtonKind::Sub)
+                                                                  .Name("BackToPartners")
+                                                                  .Into(c.backCharacterCellButton)
+                                                                  .Into(c.backCharacterCellButtonText))
             .Hidden()
-            .Into(c.hisContent);
-    const Node bottom = Row({.justify = Justify::Center}, Button(Key::ToPartnerLovePBonusButton, ButtonKind::Sub)
-                                                              .Name("BackToPartners")
-                                                              .Into(c.backCharacterCellButton)
-                                                              .Into(c.backCharacterCellButtonText))
-                            .Hidden()
-                            .Into(c.buttomUIContent);
+            .Into(c.buttomUIContent);
     const Node templates = RowTemplates(RowTemplate(c.clearBonusCellBase, RowKind::Clear),
                                         RowTemplate(c.rankingBonusCellBase, RowKind::Ranking),
                                         RowTemplate(c.partnerRankingBonusCellBase, RowKind::PartnerRanking),
                                         RowTemplate(c.lovePBonusCellBase, RowKind::LovePoint),
                                         RowTemplate(c.partnerLovePBonusCellBase, RowKind::PartnerLovePoint));
-    return Screen(Backdrop::Festival,
+    return Screen(ScreenOptions{.backdrop = Backdrop::Festival, .padding = {PartnerGridMargin, Space::M}},
                   Column({.spacing = Space::S}, tabs, bars, messages, Stack(main, partners, his).Grow(), bottom),
                   templates, charaTemplates)
         .Name("ScenarioEventBonusList")
