@@ -33,7 +33,7 @@ def catalogue(world):
             {"/movie/thumbnail/opening.png": _banner("汐燈來信", "片頭影片", "harbour_dusk", (), 320, 180)}
         ),
         "TextureCollectevent": single(
-            _collect_event(world) | _collect_partner_lines(world) | _bonus_pictures(world, "collect") | _pickups(world)
+            _collect_event(world) | _collect_partner_lines(world) | _bonus_pictures(world, "collect") | _pickups(world, "collect")
         ),
         "TextureScenarioevent": Folder(_event(world, "event") | _bonus_pictures(world, "event")),
         "TextureGacha": Folder(_gacha(world)),
@@ -102,7 +102,7 @@ def catalogue(world):
             _party_event(world)
             | _party_fever_banners(world)
             | _bonus_pictures(world, "party")
-            | _pickups(world)
+            | _pickups(world, "party")
         ),
         "TextureMinigame": Folder(_minigame()),
         "TextureGachaAnimation": Folder(_gacha_animation()),
@@ -956,9 +956,16 @@ def _bonus_pictures(world, table):
     return files
 
 
-def _pickups(world):
+# The pickup slideshow of each kind of event that has one, which tells of that kind's own event.
+PICKUP_SCENES = {
+    "collect": [("燈籠與貝殼", "harbour_dusk", "1"), ("碼頭的夜", "harbour_night", "3 7"), ("限定服飾", "street_night", "2")],
+    "party": [("週年派對", "cafe_night", "9"), ("打烊後的特調", "cafe_day", "9"), ("限定服飾", "street_night", "2")],
+}
+
+
+def _pickups(world, kind):
     """The pickup slideshow of the collect and party events."""
-    scenes = [("燈籠與貝殼", "harbour_dusk", "1"), ("碼頭的夜", "harbour_night", "3 7"), ("限定服飾", "street_night", "2")]
+    scenes = PICKUP_SCENES[kind]
     files = {f"{EVENT}/common/sample_pickups/meta.json": json.dumps({"image_count": len(scenes)})}
     for number, (title, place, cast) in enumerate(scenes, 1):
         files[f"{EVENT}/common/sample_pickups/{number}.png"] = _banner(
