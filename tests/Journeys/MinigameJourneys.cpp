@@ -227,6 +227,20 @@ TEST_F(MinigameJourney, TheBackKeyTakesTheBoxesPresentAsItsButtonDoesAndTheResul
     }
 }
 
+// Once a box is chosen its prompt fades away whole, words and all, rather than leaving them on the picture.
+TEST_F(MinigameJourney, TheBoxesPromptLeavesWithTheChoice)
+{
+    player.Open(Name::MinigameTopScene);
+    player.Tap("OnePlay");
+    player.Until(Name::MinigameAnimationScene);
+    player.Tap("Skip");
+    player.Tap("TapArea");
+    player.UntilText("選一個禮物吧");
+    player.Tap("BoxCenter");
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("選一個禮物吧"));
+}
+
 TEST_F(MinigameJourney, AnEventPlayThatReachesABonusShowsItInTheResult)
 {
     server.Edit([](Sandbox::Call& call) { call.player.events["event/event_1"].points = 90; });

@@ -3,6 +3,7 @@
 #include "App/Minigame/MinigameAnimationSceneController.h"
 #include "App/Minigame/PlayLayout.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Render/CanvasGroup.h"
 
 namespace App::Minigame
 {
@@ -112,8 +113,11 @@ Node Presents(Self& c)
         row.Add(Tappable(Stack(Build(BoxLayout).Into(c.bonusBoxes), Build(ItemLayout).Hidden().Into(c.bonusItems)))
                     .Name(std::string(name))
                     .Into(c.presentButtons));
-    const Node prompt =
-        PlayLayout::Prompt("MINIGAME_ANIMATION_CHOOSE_BOX").Anchor(Corner::Center, {0, 220}).Name("Prompt");
+    // Its fade takes the words with the plate.
+    const Node prompt = PlayLayout::Prompt("MINIGAME_ANIMATION_CHOOSE_BOX")
+                            .Anchor(Corner::Center, {0, 220})
+                            .With<CanvasGroup>()
+                            .Name("Prompt");
     const Node tapDelete = Effect(c.presentTapDeleteAnimation, std::move(fade), Stack(prompt)).Name("TapDelete");
     const Node character = CharacterView().Size(0).Anchor(Corner::Top, {0, -420}).Into(c.characterView);
     return Effect(c.presentAnimation, std::move(come),
