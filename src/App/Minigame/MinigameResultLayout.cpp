@@ -93,7 +93,8 @@ Node CommuRowLayout(MinigameResultCommuStatus& c)
 Node CommuLayout(MinigameResultSceneController& c)
 {
     return Build<CommuStatusView>([](CommuStatusView& view) {
-               const Node rows = Column({.spacing = Space::S}).Into(view.parent);
+               // The first row's level-up tag stands above it, where the list's edge would cut it.
+               const Node rows = Column({.spacing = Space::S, .padding = {0, Space::M, 0, 0}}).Into(view.parent);
                return rows.Template(view.minigameResultCommuStatus, Build(CommuRowLayout));
            })
         .Into(c.commuStatusView);

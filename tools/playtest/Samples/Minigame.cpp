@@ -122,6 +122,18 @@ const SampleList samples{
              player.Settle();
          }),
     Shot(SceneConst::Name::MinigameResultScene, [](Player& player) { Play(player, "Result"); }),
+    // The leader a few points short of his next level, which the play brings and the first row's tag tells.
+    Shot("MinigameResultLevelUp",
+         [](Player& player) {
+             player.server.Edit([](Sandbox::Call& call) { call.player.commu["1"].points += 5; });
+             Play(player, "Result");
+             player.Tap("BonusOk");
+             player.UntilText("要追蹤這位玩家嗎？");
+             player.Tap("Dialog/Center/Positive");
+             UntilMinigameResultEnds(player);
+             player.Tap("Toast/Close");
+             player.Settle();
+         }),
     Shot("MinigameBonusPopup",
          [](Player& player) {
              Play(player, "Result");
