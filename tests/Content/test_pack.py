@@ -247,6 +247,7 @@ ONE_NAME = {
     "回憶活動": ["復刻活動"],
     "交流故事": ["房間故事"],
     "好評點數": ["魅力任務", "友情點數"],
+    "好感度": ["心動值"],
     "★4 卡片": ["SR 卡片"],
 }
 # Keys that name one thing on different screens: the mini-game's points on its top and on its result, the present box
