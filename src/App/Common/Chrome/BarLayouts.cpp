@@ -99,7 +99,7 @@ Node FooterLayout(FooterController& c)
     // A page that hides the bar to show its picture still leaves the names a light band to stand on.
     const Node band = Picture("shape_fade_up")
                           .Tint(Color::Rgb(0xFAE9E3, 0.95f))
-                          .Height(Metrics::Footer + 80)
+                          .Height(Metrics::Footer + 40)
                           .Hidden()
                           .Into(c.bareBackground);
     return Bar(c, background,
