@@ -21,13 +21,13 @@ Node Mark(std::string_view glyph, Color color)
         .Overlay();
 }
 
-/// The love mission's icon: waiting, to be done now, or done; the rookie event's in its own colour.
+/// The love mission's icon: waiting, to be done now, or done; the rookie event's in its own colour. A waiting one
+/// fades its icon, while its caption still reads.
 Node MissionLook(Color tint, std::optional<Node> mark, float alpha = 1)
 {
-    return Column({.justify = Justify::Center}, Picture("icon_mission").Size(62).Tint(tint),
+    return Column({.justify = Justify::Center}, Picture("icon_mission").Size(62).Tint(tint).Alpha(alpha),
                   Caption("SCENARIO_EVENT_STORY_LIST_MISSION", {.size = 18, .singleLine = true}))
-        .Add(mark)
-        .Alpha(alpha);
+        .Add(mark);
 }
 
 Node MissionIcons(Ref<SwitchToggle>& toggle)
