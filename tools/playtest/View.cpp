@@ -320,13 +320,15 @@ constexpr float BodyContrast = 4.5f, LargeContrast = 3;
 constexpr float SpeckShare = 0.1f;
 
 /// A drawn text that something else than a text covers in part, as a dialog's scrim or a panel does, is not read now.
+/// A hit area draws nothing, and so hides nothing.
 bool IsCovered(const std::vector<Placement>& placements, std::size_t text)
 {
     const Rect& shown = placements[text].visibleRect;
     for (std::size_t front = 0; front < text; ++front)
     {
         const Placement& placement = placements[front];
-        if (placement.alpha > 0 && !placement.drawable.As<Text>() && placement.visibleRect.Overlaps(shown))
+        if (placement.alpha > 0 && !placement.drawable.As<Text>() && !placement.drawable.As<HitArea>() &&
+            placement.visibleRect.Overlaps(shown))
             return true;
     }
     return false;
