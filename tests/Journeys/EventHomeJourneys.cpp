@@ -345,8 +345,8 @@ TEST_F(Journey, ARookiePartnerChangeRefusedAsOverTellsThatTheEventHasEndedAndLea
 namespace
 {
 
-/// The homes of the story, collect and party events and the story events' chapter lists, with the partners whom their
-/// samples show, and the profiles with their avatars.
+/// The homes of the story, collect and party events, the story events' chapter lists and the mini-game's result, with
+/// the partners whom their samples show, and the profiles with their avatars.
 class EventHomeFigure : public Journey, public testing::WithParamInterface<const char*>
 {
 };
@@ -364,7 +364,7 @@ bool IsPanel(const Engine::Image& image)
                                            "NextBonusPanel"};
     const Engine::SpritePtr sprite = image.ShownSprite();
     return std::ranges::find(Panels, image.Owner()->Name()) != std::end(Panels) ||
-           (sprite && sprite->name.starts_with("common_panel"));
+           (sprite && (sprite->name.starts_with("common_panel") || sprite->name == "common_ribbon"));
 }
 
 /// What stands over the partner: the controls and the panels of the page. The chapter list's voice button is his
@@ -424,6 +424,7 @@ INSTANTIATE_TEST_SUITE_P(Homes, EventHomeFigure,
                          testing::Values("ScenarioEventMypageScene", "EventVersusHome", "EventGroupHome",
                                          "CollectEventMyPageScene", "CollectEventHomeVote", "CollectEventHomeTouch",
                                          "PartyEventHome", "ScenarioEventStoryListScene", "EventRookieStoryList",
-                                         "EventArchiveStoryList", "MyProfileScene", "FriendProfileScene"));
+                                         "EventArchiveStoryList", "MyProfileScene", "FriendProfileScene",
+                                         "MinigameResultScene"));
 
 }

@@ -147,7 +147,7 @@ Node MinigameResultLayout(MinigameResultSceneController& c)
     const Node title = Ribbon("MINIGAME_RESULT_TITLE")
                            .With<Animator>([&](Animator& animator) { animator.Add(shine); })
                            .Into(c.titleAnimation);
-    const Node figure = CharacterView().Size(0).Anchor(Corner::Top, {0, -300}).Into(c.characterView);
+    const Node figure = CharacterView().Size(0).Anchor(Corner::Top, {0, -430}).Into(c.characterView);
     const Node content =
         Column({.spacing = Space::M}, title, Spacer(360), StatusLayout(c),
                PartyEvent::PartyLevelGauge::Make().Into(c.partyLevelGauge), ScrollArea(CommuLayout(c)).Grow());
