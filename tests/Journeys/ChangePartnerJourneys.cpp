@@ -248,6 +248,22 @@ TEST_F(FirstPartner, TheConfirmationLeavesAsTheCompletionOpensOverIt)
     EXPECT_THAT(Playtest::View::DialogKinds(), testing::Not(testing::Contains("ChangePartnerConfirmModalContent")));
 }
 
+// The first run keeps every other way on locked here, so the back key on the welcome goes home as its button does.
+TEST_F(FirstPartner, TheBackKeyOnTheWelcomeGoesHomeToo)
+{
+    OpenAfterThePrologue();
+    player.Tap("Close");
+    player.Tap("知言");
+    player.Tap("Choose");
+    player.Tap("Right/Positive");
+    player.UntilText("妳的故事開始了");
+    player.Tap("Center/Positive");
+    player.UntilText("歡迎來到汐燈鎮");
+    player.Settle();
+    player.Back();
+    player.Until(Name::MyPageScene);
+}
+
 TEST_F(FirstPartner, ACharacterNamedDuringTheTutorialOpensNoPage)
 {
     player.LogIn();

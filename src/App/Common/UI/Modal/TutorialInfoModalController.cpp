@@ -56,11 +56,25 @@ Routine TutorialInfoModalController::Init(Action onComplete)
 void TutorialInfoModalController::SetUpToShow(const TutorialPage& page, Action buttonAction,
                                               const std::string& buttonText)
 {
+    SetUpOneButton(page, std::move(buttonAction), buttonText);
+    frame->SetupBackKeyToClose();
+    Open();
+}
+
+void TutorialInfoModalController::SetUpToShowOnlyWayOn(const TutorialPage& page, Action buttonAction,
+                                                       const std::string& buttonText)
+{
+    // The frame gives the back key the button of a page that has no other way out.
+    SetUpOneButton(page, std::move(buttonAction), buttonText);
+    Open();
+}
+
+void TutorialInfoModalController::SetUpOneButton(const TutorialPage& page, Action buttonAction,
+                                                 const std::string& buttonText)
+{
     frame->SetupBegin(ButtonLayout::OneP1, page.title);
     SetUpPage(page, CommonVoiceSheet, Portrait::Tutorial);
     SetUpCenterButton(buttonText, Bind(this, &TutorialInfoModalController::Close, std::move(buttonAction)));
-    frame->SetupBackKeyToClose();
-    Open();
 }
 
 void TutorialInfoModalController::SetUpToShowCloseButton(const TutorialPage& page, const std::string& voiceSheet,
