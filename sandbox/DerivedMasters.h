@@ -2,6 +2,9 @@
 
 #include "sandbox/Masters.h"
 
+#include <algorithm>
+#include <array>
+
 // The tables that follow from the packed catalogue and stories, with the rules that the handlers share with them.
 namespace Sandbox
 {
@@ -14,8 +17,14 @@ constexpr int GemsPerKey = 30;
 constexpr int PovTicketNo = 3;
 constexpr int CardLevels = 4;
 constexpr int SparsPerLevel = 2;
-/// The deck positions that are open.
-constexpr int DeckCardMax = 2;
+/// The clothes' charm that opens each deck position: the first two are open from the start.
+constexpr std::array<std::int64_t, 4> DeckPositionCharm{0, 0, 500, 1000};
+
+/// The deck positions that clothes of this much charm open.
+constexpr int OpenDeckPositions(std::int64_t avatarCharm)
+{
+    return static_cast<int>(std::ranges::count_if(DeckPositionCharm, [&](std::int64_t need) { return avatarCharm >= need; }));
+}
 
 /// The love points, both gauges together, that earn the chapter's letter and card.
 inline std::int64_t LoveForGifts(Row chapter)

@@ -90,7 +90,7 @@ JsonObject SaveHomeCards(Call& call)
 JsonObject DeckList(Call& call)
 {
     JsonArray decks;
-    for (const Deck& deck : DecksOf(call.player))
+    for (const Deck& deck : DecksOf(call))
     {
         const int deckNo = static_cast<int>(decks.size()) + 1;
         JsonArray cards;
@@ -102,13 +102,13 @@ JsonObject DeckList(Call& call)
                                    {"deck_p", DeckCharm(call, deck)},
                                    {"card_list", cards}});
     }
-    return {{"deck_list", decks}, {"card_num_open_limit_list", JsonArray{0, 0, 500, 1000}}};
+    return {{"deck_list", decks}, {"card_num_open_limit_list", JsonArray(Rules::DeckPositionCharm.begin(), Rules::DeckPositionCharm.end())}};
 }
 
 Deck& DeckNumbered(Call& call, std::int64_t deckNo)
 {
     Require(deckNo >= 1 && deckNo <= Decks);
-    call.player.decks = DecksOf(call.player);
+    call.player.decks = DecksOf(call);
     return call.player.decks[static_cast<std::size_t>(deckNo - 1)];
 }
 
@@ -128,7 +128,7 @@ void SaveDeck(Call& call, Row sent)
         cards.push_back(cardCd);
     }
     Require(cards.size() == DeckPositions && !cards.front().empty(), Status::BadParameter, "隊長的位置不能空著。");
-    for (std::size_t position = Rules::DeckCardMax; position < cards.size(); ++position)
+    for (std::size_t position = DeckCardMax(call); position < cards.size(); ++position)
         Require(cards[position].empty(), Status::BadParameter, "這個位置還沒有開放。");
     deck.cards = std::move(cards);
 }
@@ -187,14 +187,15 @@ JsonObject AutoDeck(Call& call)
             candidates.emplace_back(Rules::CharmOf(master, card.level), cardCd);
     }
     // Too few of the chosen ones are made up with the others.
-    if (std::ssize(candidates) < Rules::DeckCardMax)
+    const int open = DeckCardMax(call);
+    if (std::ssize(candidates) < open)
         for (const auto& [cardCd, card] : call.player.cards)
             if (std::ranges::count(candidates, cardCd, &std::pair<std::int64_t, std::string>::second) == 0)
                 candidates.emplace_back(Rules::CharmOf(call.masters.Card(cardCd), card.level) - 1'000'000, cardCd);
     std::ranges::sort(candidates, std::greater{});
 
     JsonArray cards;
-    for (std::size_t index = 0; index < candidates.size() && std::ssize(cards) < Rules::DeckCardMax; ++index)
+    for (std::size_t index = 0; index < candidates.size() && std::ssize(cards) < open; ++index)
         cards.push_back(JsonObject{{"position", index + 1}, {"card_cd", candidates[index].second}});
     return {{"card_list", cards}};
 }
@@ -253,16 +254,22 @@ std::string FirstOwnedCard(const Player& player)
 
 }
 
-/// Every deck, each led by the card that the player got first until the player changes it.
-std::vector<Deck> DecksOf(const Player& player)
+int DeckCardMax(const Call& call)
 {
-    std::vector<Deck> decks = player.decks;
+    return Rules::OpenDeckPositions(AvatarPoints(call));
+}
+
+std::vector<Deck> DecksOf(const Call& call)
+{
+    const std::size_t open = DeckCardMax(call);
+    std::vector<Deck> decks = call.player.decks;
     decks.resize(Decks);
     for (Deck& deck : decks)
     {
         deck.cards.resize(DeckPositions);
+        std::fill(deck.cards.begin() + open, deck.cards.end(), "");
         if (deck.cards.front().empty())
-            deck.cards.front() = FirstOwnedCard(player);
+            deck.cards.front() = FirstOwnedCard(call.player);
     }
     return decks;
 }

@@ -77,8 +77,11 @@ JsonObject PreBuyBillingProduct(Call& call, Row product);
 /// Gems, a pass and their presents; false for anything else.
 bool GrantBillingProduct(Call& call, Row product);
 
-/// Every deck, each led by the card that the player got first until the player changes it.
-std::vector<Deck> DecksOf(const Player& player);
+/// The deck positions that the player's clothes have opened.
+int DeckCardMax(const Call& call);
+/// Every deck, each led by the card that the player got first until the player changes it, and empty past the
+/// positions that are open, which clothes sold may have closed again.
+std::vector<Deck> DecksOf(const Call& call);
 /// The charm of the owned cards of a deck.
 std::int64_t DeckCharm(const Call& call, const Deck& deck);
 

@@ -166,7 +166,7 @@ JsonObject Top(Call& call, const Game& game)
     const Rental rental = RentalOf(call, call.data.Text("friend_search_code"));
     const std::int64_t rentalCharm = RentalCharm(call, rental);
     JsonArray decks;
-    for (const Deck& deck : DecksOf(call.player))
+    for (const Deck& deck : DecksOf(call))
     {
         const int deckNo = static_cast<int>(decks.size()) + 1;
         const std::int64_t charm = DeckCharm(call, deck) + rentalCharm;
@@ -213,8 +213,8 @@ JsonArray Bonus(Call& call)
 JsonObject Exec(Call& call, const Game& game)
 {
     const std::int64_t deckNo = call.data.Int("deck_no");
-    Require(deckNo >= 1 && deckNo <= std::ssize(DecksOf(call.player)));
-    const Deck deck = DecksOf(call.player)[static_cast<std::size_t>(deckNo - 1)];
+    Require(deckNo >= 1 && deckNo <= std::ssize(DecksOf(call)));
+    const Deck deck = DecksOf(call)[static_cast<std::size_t>(deckNo - 1)];
     Require(!deck.cards.front().empty(), Status::BadParameter, "隊長的位置不能空著。");
     const PlayFever fever = game.event ? FeverOfPlay(call, game) : PlayFever();
 

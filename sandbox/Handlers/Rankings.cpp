@@ -188,7 +188,7 @@ JsonObject Columns(const Call& call, const RankedEntry& entry)
     const Player& player = call.player;
     row["nickname"] = player.nickname;
     row["clear_chara_count"] = 0;
-    const std::vector<Deck> decks = DecksOf(player);
+    const std::vector<Deck> decks = DecksOf(call);
     if (const auto deckNo = static_cast<std::size_t>(std::max(player.mainDeck, 1) - 1); deckNo < decks.size())
     {
         const Codes& cards = decks[deckNo].cards;

@@ -117,7 +117,7 @@ JsonObject FullStatus(Call& call)
                    {"subscription", SubscriptionFlags(call)},
                    {"init_story_flg", Flag(stage == StoryStage::NotSelected)},
                    {"is_epilog_unread_flg", Flag(stage == StoryStage::RouteEnded || stage == StoryStage::Epilogue)},
-                   {"deck_card_max", Rules::DeckCardMax},
+                   {"deck_card_max", DeckCardMax(call)},
                    {"set_title_info", ListOf(player.setTitles, [position = 0](const std::string& titleCd) mutable {
                         return JsonObject{{"position", ++position}, {"title_cd", titleCd}};
                     })}});

@@ -708,6 +708,43 @@ TEST_F(SandboxGame, TextsThatAPlayerGivesAreRefusedBeyondTheClientsOwnLimits)
                                      "早安\u00A0港口\n晚安", repeated("海", 50), testing::_));
 }
 
+// The deck editor shows the clothes' charm that opens each locked position: clothes of that charm open it, and
+// clothes sold below it close it again, emptied.
+TEST_F(SandboxGame, ClothesOfTheCharmThatALockedDeckPositionNamesOpenIt)
+{
+    const auto openPositions = [&] { return Do("user/status")["deck_card_max"].to_number<int>(); };
+    const auto deckWith = [](const char* third) {
+        JsonArray cards{"card_1_5", "card_8_4", third, ""};
+        JsonArray positions;
+        for (std::size_t index = 0; index < cards.size(); ++index)
+            positions.push_back(JsonObject{{"position", index + 1}, {"card_cd", cards[index]}});
+        return JsonObject{{"deck_list", JsonArray{JsonObject{{"deck_no", 1}, {"card_list", positions}}}}};
+    };
+    const JsonObject decks = Do("deck/get");
+    EXPECT_EQ(WriteJson(decks.at("card_num_open_limit_list")), "[0,0,500,1000]");
+    EXPECT_EQ(openPositions(), 2) << "The veteran's clothes are of less charm than 500.";
+    EXPECT_EQ(StatusOf("deck/fullsave", deckWith("card_2_5")), Status::BadParameter);
+
+    std::int64_t charm = 0;
+    game.Edit(device, [&](Call& call) {
+        std::int64_t id = 90'000;
+        for (const Row avatar : call.masters.Table("avatar").List("avatar_mst_list"))
+            if (AvatarPoints(call) < 500)
+                call.player.avatars.push_back({.id = ++id, .code = avatar.Text("avatar_item_cd")});
+        charm = AvatarPoints(call);
+    });
+    ASSERT_LT(charm, 1000) << "One position at a time.";
+    EXPECT_EQ(openPositions(), 3);
+    Do("deck/fullsave", deckWith("card_2_5"));
+    EXPECT_EQ(Row(Do("deck/get")).List("deck_list")[0].List("card_list")[2].Text("card_cd"), "card_2_5");
+
+    game.Edit(device, [](Call& call) {
+        std::erase_if(call.player.avatars, [](const Avatar& avatar) { return avatar.id > 90'000; });
+    });
+    EXPECT_EQ(openPositions(), 2);
+    EXPECT_EQ(Row(Do("deck/get")).List("deck_list")[0].List("card_list")[2].Text("card_cd"), "");
+}
+
 TEST_F(SandboxGame, WhatElseAPlayerGivesTheServerToKeepIsBoundedByWhatTheClientSends)
 {
     const auto signIn = [](std::size_t idBytes, std::size_t emailBytes) {
