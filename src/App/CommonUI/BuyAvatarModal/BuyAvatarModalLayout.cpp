@@ -27,7 +27,7 @@ Node AvatarInfoLayout(AvatarInfoView& c)
     const Node heading = Row({.spacing = Space::S}, Label({}, {.bold = true}).Grow().Into(c.name),
                              Value({}, {.color = Palette::Bronze}).Into(c.rarity));
     const Node charm =
-        Row({.spacing = Space::S}, Label("PARAMETER_CHARM", {.size = TypeSize::Caption, .color = Palette::Muted}),
+        Row({.spacing = Space::S}, Label("CARD_CHARM", {.size = TypeSize::Caption, .color = Palette::Muted}),
             Value({}, {.color = Palette::Rose}).Into(c.charm));
     const Node prices = Row({.spacing = Space::M}, Amount(GemIcon).Into(c.pointRow).Into(c.pointPrice),
                             Amount(GoldIcon).Into(c.goldRow).Into(c.goldPrice));
