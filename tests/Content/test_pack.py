@@ -253,8 +253,14 @@ ONE_NAME = {
 # Keys that name one thing on different screens: the mini-game's points on its top and on its result, the present box
 # on the home and its own page, a room's story in the room and in the collection, the panels on their page, in the menu
 # and on their notice, the archive on the event list and its own top, the exchange on the homes, an event's end on the
-# event list and on each kind of home, and the times of a fever schedule.
+# event list and on each kind of home, the times of a fever schedule, the clothes' charm on the mini-game, the room and
+# the shop, a deck's charm on the mini-game and the deck editor, a player's charm on both profiles, and the change of
+# partner in the menu and in the collection.
 SAME_TEXTS = [
+    ("MINIGAME_TOP_AVATAR_CHARM", "PARAMETER_CHARM", "MY_AVATAR_SHOP_CHARM"),
+    ("MINIGAME_TOP_TOTAL_CHARM", "DECK_EDIT_TOTAL_CHARM"),
+    ("MY_PROFILE_STATUS_CHARM", "FRIEND_PROFILE_STATUS_CHARM"),
+    ("MENU_CHANGE_PARTNER", "COLLECTION_STORY_SAVED_HOW_TO_GET_MODAL_CHANGE_PARTNER"),
     ("MINIGAME_POINT_COLLECT", "MINIGAME_POINT_NORMAL"),
     (
         "NEWS_EVENT_LIMIT_FORMAT",
@@ -432,6 +438,8 @@ class PackTest(unittest.TestCase):
         for key, value in strings().items():
             if key.startswith("SCENARIO_EVENT_") and "PARTNER" in key:
                 self.assertNotIn("夥伴", value, key)
+            if re.search("PARTNER|PROLOGUE|CHARA_CHANGE", key):
+                self.assertNotIn("對象", value, key)
         # A room's reward is titled as the story that it gives.
         chapters = load(SERVER / "stories/index.json")["chapters"]
         titles = {chapter["chapter_cd"]: chapter["title"] for chapter in chapters}

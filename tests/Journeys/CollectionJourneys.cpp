@@ -312,7 +312,7 @@ TEST_F(Journey, AnotherCharactersLockedStoryLeadsToPartnerSelectionOnceNothingIs
     player.Settle();
     const auto howToGet = [&] {
         player.Tap("Story_2_premium/HowToGet");
-        player.UntilText("更換對象");
+        player.UntilText("更換夥伴");
         player.Tap("Center/Positive");
     };
     howToGet();

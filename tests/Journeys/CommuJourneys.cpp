@@ -262,7 +262,7 @@ TEST_F(CommuJourney, AMissingStoryOfAnotherCharacterWaitsForTheSuspendedOne)
     Enter("3");
     TicketProgression(StoryKind::Normal, "1_common", "1_common_4", "1", 4).Save();
     player.Tap("Reward4");
-    player.Tap("更換對象");
+    player.Tap("更換夥伴");
     player.UntilText("讀到一半");
     player.Tap("MessageBox/Close");
     player.UntilControl("Message");
