@@ -219,6 +219,16 @@ protected:
         player.Until(Name::ChangePartnerScene);
         player.UntilText("故事大綱");
     }
+
+    /// Past the outline, a character chosen and confirmed, until the completion with his card.
+    void ChooseUntilTheCompletion()
+    {
+        player.Tap("Close");
+        player.Tap("知言");
+        player.Tap("Choose");
+        player.Tap("Right/Positive");
+        player.UntilText("妳的故事開始了");
+    }
 };
 
 TEST_F(FirstPartner, IsChosenAfterThePrologueWithItsCardAndTheWelcome)
@@ -235,11 +245,7 @@ TEST_F(FirstPartner, IsChosenAfterThePrologueWithItsCardAndTheWelcome)
 TEST_F(FirstPartner, TheConfirmationLeavesAsTheCompletionOpensOverIt)
 {
     OpenAfterThePrologue();
-    player.Tap("Close");
-    player.Tap("知言");
-    player.Tap("Choose");
-    player.Tap("Right/Positive");
-    player.UntilText("妳的故事開始了");
+    ChooseUntilTheCompletion();
     player.Settle();
     EXPECT_THAT(Playtest::View::DialogKinds(), testing::ElementsAre("ChangePartnerCompleteModalContent"));
     player.Tap("Center/Positive");
@@ -252,11 +258,7 @@ TEST_F(FirstPartner, TheConfirmationLeavesAsTheCompletionOpensOverIt)
 TEST_F(FirstPartner, TheBackKeyOnTheWelcomeGoesHomeToo)
 {
     OpenAfterThePrologue();
-    player.Tap("Close");
-    player.Tap("知言");
-    player.Tap("Choose");
-    player.Tap("Right/Positive");
-    player.UntilText("妳的故事開始了");
+    ChooseUntilTheCompletion();
     player.Tap("Center/Positive");
     player.UntilText("歡迎來到汐燈鎮");
     player.Settle();
