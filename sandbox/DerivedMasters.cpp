@@ -143,7 +143,7 @@ void DeriveSpecialStories(const Masters& masters, std::map<std::string, Json>& t
         const char* howToGet;
     };
     constexpr Kind Kinds[] = {{"prologue", "prl", "讀完序章"},
-                              {"his", "his", "閱讀主線時以鑰匙開啟"},
+                              {"his", "his", "閱讀本篇故事時以鑰匙開啟"},
                               {"prm", "prm", "以特別服飾完成任務"},
                               {"nrm", "nrm", "以一般服飾完成任務"},
                               {"epilogue", "epi", "抵達結局後閱讀後日談"},
