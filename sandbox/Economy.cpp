@@ -202,7 +202,7 @@ JsonObject ApplyItem(Call& call, Row item, std::int64_t count)
     if (category == "cex_002")
         return {{"room_coordinate_max", player.outfitSlots += static_cast<int>(effect)}};
     if (category == "nml_event_minigame_p_001")
-        return {{"scenario_event_parameter", AddEventPoints(call, ScenarioEvent, effect)}};
+        return AddStoryEventPoints(call, effect);
     if (category == "nml_event_minigame_p_002")
         return {{"rookie_event_minigame_p", AddEventPoints(call, RookieEvent, effect)}};
     if (category == "nml_event_minigame_p_60000")

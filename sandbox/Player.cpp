@@ -73,7 +73,7 @@ BOOST_DESCRIBE_STRUCT(Player, (),
                        minigamePoints, stamina, partyStamina, freeTickets, closetSize, outfitSlots, outfits, newLikes,
                        receivedLikes, items, cards, homeCards, decks, mainDeck, avatars, initialOutfits, avatarCharaCd,
                        avatarThumbnail, avatarThumbnailSmall, presents, letters, stills, specialStories, titles,
-                       setTitles, social, stories, commu, events, plays, follows, counts, exchanges))
+                       setTitles, social, stories, commu, events, plays, follows, counts, exchanges, storyEventCd))
 
 }
 

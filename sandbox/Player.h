@@ -309,6 +309,8 @@ struct Player
     /// Whatever only needs counting, by a key such as "news/3" or "bought/SIC_KEY".
     std::map<std::string, std::int64_t> counts;
     std::vector<ExchangeRecord> exchanges; ///< The oldest first; the latest `MostHistory` of each exchange.
+    /// The story event whose status the player last asked for: the one on screen, which the shared event items serve.
+    std::string storyEventCd;
 
     static constexpr std::size_t HomePositions = 5;
 

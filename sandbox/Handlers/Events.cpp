@@ -17,6 +17,18 @@ Time EntryTime(const EventEntry& entry)
     return entry.enteredAt > 0 ? entry.enteredAt : NotEntered;
 }
 
+/// The sample runs several story events at once, where the client and the event items count on one: the one whose home
+/// the player opened last.
+bool IsStoryEventOnScreen(const Call& call, const EventKind& kind, Row event)
+{
+    return &kind == &ScenarioEvent && event.Text("event_cd") == call.player.storyEventCd;
+}
+
+bool IsPartnerEvent(Row event)
+{
+    return event.Text("event_type") == "partner";
+}
+
 JsonObject Enter(Call& call, const EventKind& kind)
 {
     const Row event = NamedEvent(call, kind);
@@ -37,6 +49,8 @@ JsonObject StoryEventStatus(Call& call, const EventKind& kind)
 {
     const Row event = KnownEvent(call, kind);
     const EventEntry entry = EntryOf(call, kind, event);
+    if (&kind == &ScenarioEvent)
+        call.player.storyEventCd = event.Text("event_cd");
     const Row chara = event.Find("event_chara", "event_route_cd", entry.routeCd);
     JsonObject status{{"entry_flg", Flag(entry.enteredAt > 0)},
                       {"chara_cd", chara.Text("chara_cd")},
@@ -174,10 +188,12 @@ JsonObject CollectItemInfo(Call& call)
 
 JsonArray Entries(const Call& call, const EventKind& kind)
 {
-    // The story event that the player is in comes first, as the client takes the first for the current one.
+    // The story event that the player is in comes first, as the client takes the first for the current one: of several,
+    // the one on screen.
     std::vector<Row> events = RunningEvents(call, kind);
     if (&kind == &ScenarioEvent || &kind == &RookieEvent || &kind == &ArchiveEvent)
         std::ranges::stable_partition(events, [&](Row event) { return EntryOf(call, kind, event).enteredAt > 0; });
+    std::ranges::stable_partition(events, [&](Row event) { return IsStoryEventOnScreen(call, kind, event); });
     return ListOf(events, [&](Row event) {
         const EventEntry entry = EntryOf(call, kind, event);
         JsonObject row{{"event_cd", event.Text("event_cd")}};
@@ -192,7 +208,8 @@ JsonArray Entries(const Call& call, const EventKind& kind)
                 {{"entry_at", EntryTime(entry)},
                  {"event_parameter", entry.points},
                  {"event_chara_cd", event.Find("event_chara", "event_route_cd", entry.routeCd).Text("event_chara_cd")},
-                 {"partner_event_parameter", -1},
+                 // Only a partner event has partner points; the others mark them as not applying.
+                 {"partner_event_parameter", IsPartnerEvent(event) ? entry.points : -1},
                  {"required_parameter_mission_parameter", -1},
                  {"started_at", event.Int("started_at")},
                  {"ended_at", event.Int("ended_at")}});
@@ -288,12 +305,36 @@ std::string KeyOf(const EventKind& kind, Row event)
     return fmt::format("{}/{}", kind.name, event.Text("event_cd"));
 }
 
+namespace
+{
+
+/// The running event of the kind that the player is in, the story event on screen first.
+Row EnteredEventRow(const Call& call, const EventKind& kind)
+{
+    const std::vector<Row> events = RunningEvents(call, kind);
+    const auto entered = [&](Row event) { return EntryOf(call, kind, event).enteredAt > 0; };
+    for (const Row event : events)
+        if (IsStoryEventOnScreen(call, kind, event) && entered(event))
+            return event;
+    for (const Row event : events)
+        if (entered(event))
+            return event;
+    throw Refusal(kind.closedStatus, "目前沒有參加中的活動。");
+}
+
+}
+
 EventEntry& EnteredEvent(Call& call, const EventKind& kind)
 {
-    for (const Row event : RunningEvents(call, kind))
-        if (EntryOf(call, kind, event).enteredAt > 0)
-            return call.player.events[KeyOf(kind, event)];
-    throw Refusal(kind.closedStatus, "目前沒有參加中的活動。");
+    return call.player.events[KeyOf(kind, EnteredEventRow(call, kind))];
+}
+
+JsonObject AddStoryEventPoints(Call& call, std::int64_t points)
+{
+    const Row event = EnteredEventRow(call, ScenarioEvent);
+    const int total = call.player.events[KeyOf(ScenarioEvent, event)].points += static_cast<int>(points);
+    return {{"scenario_event_parameter", total},
+            {"scenario_event_partner_parameter", IsPartnerEvent(event) ? total : -1}};
 }
 
 EventEntry& CollectEntryOf(Call& call, const std::string& itemCd)

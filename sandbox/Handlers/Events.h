@@ -47,6 +47,9 @@ void ChooseTheOnlyChara(Row event, EventEntry& entry);
 std::string KeyOf(const EventKind& kind, Row event);
 /// The player's part in the kind's running event. Refuses when there is none.
 EventEntry& EnteredEvent(Call& call, const EventKind& kind);
+/// Adds an event item's points to the story event that the player is in, and says what it and, in a partner event,
+/// the partner has now.
+JsonObject AddStoryEventPoints(Call& call, std::int64_t points);
 /// The player's part in the party that it joined, the running one first, also past its end while its ranking runs:
 /// using a party item is not bound to the party's period, only its bonuses are. Refuses when there is none.
 EventEntry& JoinedParty(Call& call);

@@ -209,15 +209,9 @@ void OpenPartnerEvent()
     App::Navigation::ScenarioEventMypage::ChangeScene("event_2", App::EventKind::ScenarioEvent);
 }
 
-TEST_F(Journey, APartnerEventsItemIsUsedFromItsButtonAndBringsThatPartnersBonus)
+/// From the partner event's home with 韓嶼, up to the question of how many of its first item to use.
+void ChooseThePartnersItem(Playtest::Player& player)
 {
-    // Out of the first event, so that the partner event is the one that the server counts the item for.
-    server.Edit([](Sandbox::Call& call) {
-        call.player.events.erase("event/event_1");
-        Sandbox::EventEntry& entry = call.player.events["event/event_2"];
-        entry.routeCd = "route_4";
-        entry.points = 150;
-    });
     player.LogIn();
     OpenPartnerEvent();
     player.Until(Home);
@@ -225,6 +219,16 @@ TEST_F(Journey, APartnerEventsItemIsUsedFromItsButtonAndBringsThatPartnersBonus)
     player.Tap("SCENARIO_EVENT_MYPAGE_USE_ITEM_BUTTON");
     player.UntilText("使用活動道具");
     player.Tap("Use");
+}
+
+TEST_F(Journey, APartnerEventsItemIsUsedFromItsButtonAndBringsThatPartnersBonus)
+{
+    server.Edit([](Sandbox::Call& call) {
+        Sandbox::EventEntry& entry = call.player.events["event/event_2"];
+        entry.routeCd = "route_4";
+        entry.points = 150;
+    });
+    ChooseThePartnersItem(player);
     player.Tap("Right/Positive");
     player.UntilText("使用完成");
     player.Tap("Center/Positive");
@@ -232,6 +236,36 @@ TEST_F(Journey, APartnerEventsItemIsUsedFromItsButtonAndBringsThatPartnersBonus)
     Playtest::EventBonuses::CloseAll(player);
     // Only the partner played with has reached his bonus.
     EXPECT_THAT(server.Saved().events.at("event/event_2").receivedBonuses, testing::ElementsAre("partner_bonus_4"));
+}
+
+// The sample runs several story events at once: an event item counts for the one whose home it is used from, and its
+// dialog names the partner's points only where there are any.
+TEST_F(Journey, AnEventItemCountsForTheHomeItIsUsedFromAndShowsOnlyThePointsThatItRaises)
+{
+    server.Edit([](Sandbox::Call& call) {
+        Sandbox::EventEntry& entry = call.player.events["event/event_2"];
+        entry.enteredAt = call.now;
+        entry.routeCd = "route_4";
+        entry.points = 50;
+    });
+    const int first = server.Saved().events.at("event/event_1").points;
+    ChooseThePartnersItem(player);
+    player.UntilText("搭檔點數");
+    EXPECT_TRUE(player.Sees("150")) << player.Describe();
+    player.Tap("Right/Positive");
+    player.UntilText("使用完成");
+    EXPECT_EQ(server.Saved().events.at("event/event_2").points, 150);
+    EXPECT_EQ(server.Saved().events.at("event/event_1").points, first);
+    player.Tap("Center/Positive");
+
+    // The first event's home offers its items from elsewhere; its own dialog is the same.
+    player.Open(Home);
+    player.UntilText("程野路線");
+    player.Find<App::ScenarioEvent::ScenarioEventMypageController>()->itemUseController->OpenItemUse();
+    player.UntilText("使用活動道具");
+    player.Tap("Use");
+    player.UntilText("活動點數");
+    EXPECT_FALSE(player.Sees("搭檔點數")) << "The first event has no partner's points, nor a -1 of them.";
 }
 
 TEST_F(Journey, APartnerEventIsChosenFromItsGridOfPartners)

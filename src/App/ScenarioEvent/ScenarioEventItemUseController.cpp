@@ -259,6 +259,9 @@ void ScenarioEventItemUseModalController::AddChangeRows(CommonUI::ItemDialog::Ch
     const std::int64_t gain = _item.itemOfItemMst.item_effect * count;
     for (std::size_t index = 0; index < effects.size(); ++index)
     {
+        // The server marks points that do not apply, a partner's outside a partner event, by a negative number.
+        if (ValueBefore(index) < 0)
+            continue;
         const char* label = ItemBoxConfig::StatusName.at(effects[index]);
         if (!afterUse)
         {
