@@ -84,7 +84,9 @@ Node ListItemLayout(ScenarioEventChangePartnerCharaListItem& c, float width, flo
         RawPicture().With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); }).Into(c.Thumbnail),
         Tag("SCENARIO_EVENT_CHANGE_PARTNER_SELECTED").Anchor(Corner::TopLeft).Hidden().Into(c.SelectIcon),
         Picture("common_stamp_clear").Size(80, 40).Anchor(Corner::TopRight).Hidden().Into(c.ClearIcon),
-        Backed(Row({.padding = {Space::S, Space::XS}, .justify = Justify::Center},
+        // The figure alone would not say what it counts.
+        Backed(Row({.spacing = Space::XS, .padding = {Space::S, Space::XS}, .justify = Justify::Center},
+                   Label("MINIGAME_POINT_SCENARIO_PARTNER", {.size = TypeSize::Caption, .color = Palette::Muted}),
                    Label({}, {.size = TypeSize::Caption, .bold = true}).Into(c.PointText)),
                PanelKind::Glass)
             .Anchor(Corner::Bottom));
