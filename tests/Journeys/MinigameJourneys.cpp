@@ -449,7 +449,7 @@ TEST_F(MinigameJourney, StaminaComesBackByAnAdvertAndByAPurchaseWhenNoItemIsLeft
     // With no item left, gems pay for it.
     const std::int64_t gems = server.Saved().Gems();
     player.Tap("Recover");
-    player.UntilText("要使用寶石恢復體力嗎？");
+    player.UntilText("要使用寶石來恢復嗎？");
     player.Tap("Right/Positive");
     player.Settle();
     EXPECT_EQ(server.Saved().Gems(), gems - 10);
