@@ -170,7 +170,7 @@ Node LeftButtons(CollectEventMypageController& c)
 Node RightButtons(CollectEventMypageController& c)
 {
     return EventHomeSideColumn(
-        {EventHomeSideButton(c.listBonusListButton.emplace_back(), "icon_present",
+        {EventHomeSideButton(c.listBonusListButton.emplace_back(), "icon_bonus",
                              "COLLECT_EVENT_MYPAGE_BONUS_LIST_BUTTON", "BonusList"),
          EventHomeSideButton(c.prologueButton, "icon_movie", "COLLECT_EVENT_MYPAGE_PROLOGUE_BUTTON", "Prologue"),
          EventHomeSideButton(c.exchangeShopButton, "icon_exchange", "COLLECT_EVENT_MYPAGE_EXCHANGE_SHOP_BUTTON",

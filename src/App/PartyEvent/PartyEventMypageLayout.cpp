@@ -104,10 +104,7 @@ Node MainButtons(PartyEventMypageController& c)
             .Into(c.minigameButton)
             .Grow(),
         MenuButton("icon_ranking", "PARTY_EVENT_MYPAGE_RANKING_BUTTON").Name("Ranking").Into(c.rankingButton).Grow(),
-        MenuButton("icon_present", "PARTY_EVENT_MYPAGE_BONUS_BUTTON")
-            .Name("Bonuses")
-            .Into(c.listBonusListButton)
-            .Grow());
+        MenuButton("icon_bonus", "PARTY_EVENT_MYPAGE_BONUS_BUTTON").Name("Bonuses").Into(c.listBonusListButton).Grow());
 }
 
 Node LeftButtons(PartyEventMypageController& c)

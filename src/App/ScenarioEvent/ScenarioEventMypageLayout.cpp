@@ -99,7 +99,8 @@ Node EventOver(ScenarioEventMypageController& c)
 /// Shown while the event runs, beside the other side buttons.
 Node BonusListButton(ScenarioEventMypageController& c)
 {
-    return EventHomeSideButton(c.bonusListButtons.emplace_back(), "icon_present",
+    // A rosette, since the gift beside it is the present box's.
+    return EventHomeSideButton(c.bonusListButtons.emplace_back(), "icon_bonus",
                                "SCENARIO_EVENT_MYPAGE_BONUS_LIST_BUTTON", "BonusList")
         .Into(c.bonusListArea);
 }
