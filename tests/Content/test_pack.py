@@ -256,13 +256,15 @@ ONE_NAME = {
 # and on their notice, the archive on the event list and its own top, the exchange on the homes, an event's end on the
 # event list and on each kind of home, the times of a fever schedule, the clothes' charm on the mini-game, the room and
 # the shop, a deck's charm on the mini-game and the deck editor, a player's charm on both profiles, the change of
-# partner in the menu and in the collection, and the pass in the shops, on its sale and on the profile.
+# partner in the menu and in the collection, the pass in the shops, on its sale and on the profile, and the settings
+# in the menu and on their page.
 SAME_TEXTS = [
     ("MINIGAME_TOP_AVATAR_CHARM", "PARAMETER_CHARM", "MY_AVATAR_SHOP_CHARM"),
     ("MINIGAME_TOP_TOTAL_CHARM", "DECK_EDIT_TOTAL_CHARM"),
     ("MY_PROFILE_STATUS_CHARM", "FRIEND_PROFILE_STATUS_CHARM"),
     ("MENU_CHANGE_PARTNER", "COLLECTION_STORY_SAVED_HOW_TO_GET_MODAL_CHANGE_PARTNER"),
     ("SHOP_PASS", "MONTHLY_SPECIAL_SHOP_TITLE", "MONTHLY_SPECIAL_SALE_TITLE", "MY_PROFILE_STATUS_SUBSCRIPTION"),
+    ("MENU_CONFIG_HELP", "CONFIG_HELP_TITLE"),
     ("MINIGAME_POINT_COLLECT", "MINIGAME_POINT_NORMAL"),
     (
         "NEWS_EVENT_LIMIT_FORMAT",
