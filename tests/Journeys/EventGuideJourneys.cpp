@@ -22,6 +22,24 @@ TEST_F(Journey, AGuideStepsThroughItsPagesAndClosesOnTheLast)
     player.Until("the guide to close", [&] { return *closed; });
 }
 
+// The back key ignores a press within a second of the last one, as a player's hand would not press twice so fast.
+TEST_F(Journey, TheBackKeyStepsThroughAGuideAsItsButtonDoesAndClosesItOnTheLastPage)
+{
+    const auto closed = std::make_shared<bool>(false);
+    const auto dialog = Playtest::OpenEventGuide(player, Guide::Minigame, closed);
+    player.UntilText("選好牌組就能開始");
+    for (const int page : {2, 3})
+    {
+        player.Wait(1.5);
+        player.Back();
+        player.Settle();
+        EXPECT_EQ(dialog->PageNum(), page);
+    }
+    player.Wait(1.5);
+    player.Back();
+    player.Until("the guide to close", [&] { return *closed; });
+}
+
 TEST_F(Journey, AOnePageGuideClosesAtOnce)
 {
     const auto closed = std::make_shared<bool>(false);
