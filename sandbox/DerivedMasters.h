@@ -23,7 +23,8 @@ constexpr std::array<std::int64_t, 4> DeckPositionCharm{0, 0, 500, 1000};
 /// The deck positions that clothes of this much charm open.
 constexpr int OpenDeckPositions(std::int64_t avatarCharm)
 {
-    return static_cast<int>(std::ranges::count_if(DeckPositionCharm, [&](std::int64_t need) { return avatarCharm >= need; }));
+    return static_cast<int>(
+        std::ranges::count_if(DeckPositionCharm, [&](std::int64_t need) { return avatarCharm >= need; }));
 }
 
 /// The love points, both gauges together, that earn the chapter's letter and card.

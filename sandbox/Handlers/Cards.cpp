@@ -102,7 +102,8 @@ JsonObject DeckList(Call& call)
                                    {"deck_p", DeckCharm(call, deck)},
                                    {"card_list", cards}});
     }
-    return {{"deck_list", decks}, {"card_num_open_limit_list", JsonArray(Rules::DeckPositionCharm.begin(), Rules::DeckPositionCharm.end())}};
+    return {{"deck_list", decks},
+            {"card_num_open_limit_list", JsonArray(Rules::DeckPositionCharm.begin(), Rules::DeckPositionCharm.end())}};
 }
 
 Deck& DeckNumbered(Call& call, std::int64_t deckNo)
