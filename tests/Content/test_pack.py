@@ -473,6 +473,15 @@ class PackTest(unittest.TestCase):
                 with self.subTest(name):
                     self.assertIn(f'd="{shape}"', (art / f"event_story/{name}.svg").read_text())
 
+    def test_every_story_events_ending_bonus_says_what_to_read_for_it(self):
+        # The list shows a line of words under each of them, blank without its own.
+        endings = re.compile(r"seb|peb|sceb|aeb|aepi|[1-9]eb|d[0-9]+eb")
+        for kind, event in events():
+            for bonus in event.get("bonus_list", []) if kind in ("event", "rookie", "archive") else []:
+                if endings.fullmatch(bonus["bonus_type"]):
+                    with self.subTest(f"{kind} {event['event_cd']} {bonus['event_bonus_cd']}"):
+                        self.assertTrue(bonus.get("detail_word"))
+
     def test_every_events_help_page_tells_that_event(self):
         for kind, event in events():
             address = strings()[help_key(kind, event)]

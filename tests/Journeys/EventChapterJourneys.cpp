@@ -2,6 +2,7 @@
 #include "App/Common/Events/ScenarioEventSaveCompleteTicketResult.h"
 #include "App/Common/User/UserConfig.h"
 #include "App/CommonUI/EventStoryProgress/ScenarioEventStoryProgress.h"
+#include "App/EventBonusList/EventBonusListCells.h"
 #include "App/Navigation/ScenarioEventStory.h"
 #include "App/ScenarioEventMission/ScenarioEventRouteSelectMissionController.h"
 #include "App/ScenarioEventStory/ScenarioEventChapterCells.h"
@@ -243,7 +244,20 @@ Emblems EndingBadges(Playtest::Player& player)
     return badges;
 }
 
-TEST_F(Journey, EachKindOfEndingShowsOneEmblemOnItsHeaderAndItsRoundIcon)
+/// The emblem beside each bonus of the bonus list that shows, by the bonus's name.
+Emblems BonusEmblems(Playtest::Player& player)
+{
+    Emblems emblems;
+    for (const auto& row : player.FindShown<EventBonusList::EventBonusListRootCell>())
+    {
+        const Ref<SceneObject> shown = row->bonusEmblem ? row->bonusEmblem->GetSelect() : nullptr;
+        const Ref<Image> image = shown ? shown->GetComponent<Image>() : nullptr;
+        emblems[row->bonusLabelText->GetText()] = image && image->GetSprite() ? image->GetSprite()->name : "";
+    }
+    return emblems;
+}
+
+TEST_F(Journey, EachKindOfEndingShowsOneEmblemOnItsHeaderItsRoundIconAndItsBonus)
 {
     using testing::Pair;
     Playtest::AllSamples().at("EventStoryListEndings").Show(player);
@@ -265,6 +279,15 @@ TEST_F(Journey, EachKindOfEndingShowsOneEmblemOnItsHeaderAndItsRoundIcon)
     Playtest::AllSamples().at("EventGroupStoryProgress").Show(player);
     EXPECT_THAT(EndingBadges(player), testing::IsSupersetOf({Pair("溫馨結局", "event_story_ending_group_a"),
                                                              Pair("歡聚結局", "event_story_ending_group_b")}));
+
+    Playtest::AllSamples().at("EventBonusListEndings").Show(player);
+    EXPECT_THAT(BonusEmblems(player),
+                testing::IsSupersetOf({Pair("程野的甜蜜結局", "story_ending_sweet"),
+                                       Pair("程野的特別結局", "story_ending_special"),
+                                       Pair("程野的祕密結局", "story_ending_secret"), Pair("搶先點燈", "glyph_star")}));
+    Playtest::AllSamples().at("EventGroupBonusListEndings").Show(player);
+    EXPECT_THAT(BonusEmblems(player), testing::IsSupersetOf({Pair("山丘三人組的溫馨結局", "story_ending_warm"),
+                                                             Pair("山丘三人組的歡聚結局", "story_ending_gathering")}));
 }
 
 /// The padlocks that a row shows.

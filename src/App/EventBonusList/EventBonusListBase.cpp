@@ -117,6 +117,8 @@ Ref<EventBonusListRootCell> EventBonusListBase::CreateRow(const Ref<EventBonusLi
     cell->nonDescriptionObject->SetActive(false);
     cell->spaceObject->SetActive(row.showsSpace);
     cell->bonusLabel->SetActive(row.label.has_value());
+    if (cell->bonusEmblem)
+        cell->bonusEmblem->SetIndex(row.ending ? 1 + static_cast<int>(*row.ending) : 0);
     if (row.label)
         cell->bonusLabelText->SetText(TextOf(*row.label));
     cell->bonusDescriptionObject->SetActive(row.section == RowSection::Description);

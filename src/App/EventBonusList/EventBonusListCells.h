@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Common/Framework/Framework.h"
+#include "App/CommonUI/Widgets/Switches.h"
 #include "Engine/Core/Component.h"
 
 namespace App::EventBonusList
@@ -50,6 +51,8 @@ class EventBonusListRootCell : public Component
 {
 public:
     Ref<SceneObject> bonusLabel;
+    /// The bonus star, then each kind of ending's emblem.
+    Ref<SwitchToggle> bonusEmblem;
     Ref<CommonText> bonusLabelText;
     Ref<SceneObject> spaceObject;
     Ref<SceneObject> startDashDescriptionObject;

@@ -51,9 +51,12 @@ Node RewardCellLayout(EventBonusListAnyCell& c, CellKind kind, const RowLayoutOp
 Node BonusRowLayout(EventBonusListRootCell& c, const RowLayoutOptions& options)
 {
     const bool isRanking = options.kind == RowKind::Ranking || options.kind == RowKind::PartnerRanking;
+    std::vector<Node> emblems{Glyph("glyph_star", 30, Palette::Gold)};
+    for (const CommonUI::EndingLook& look : CommonUI::EndingLooks)
+        emblems.push_back(Picture(look.emblem).Size(36));
     const Node label =
         Row({.spacing = Space::S},
-            isRanking ? Picture("common_rank_1").Size(44) : Glyph("glyph_star", 30, Palette::Gold),
+            isRanking ? Picture("common_rank_1").Size(44) : CommonUI::Switch(c.bonusEmblem, emblems).Size(36),
             Heading({}, {.size = TypeSize::Body, .align = TextAnchor::MiddleLeft}).Grow().Into(c.bonusLabelText))
             .Into(c.bonusLabel);
     const Node early =

@@ -150,10 +150,23 @@ BonusRow ScenarioRankingRow(RowKind kind, const ScenarioBonus& bonus)
     return row;
 }
 
-BonusRow ScenarioClearRow(const ScenarioBonus& bonus, const ScenarioPlayer& player)
+/// The route whose ending a bonus is for, when it is one ending's.
+std::string_view EndingRouteOf(std::string_view bonusType)
+{
+    if (bonusType == BonusType::SweetEndClear)
+        return "a";
+    if (bonusType == BonusType::PremierEndClear)
+        return "b";
+    if (bonusType == BonusType::SecretEndClear)
+        return "c";
+    return {};
+}
+
+BonusRow ScenarioClearRow(const ScenarioBonus& bonus, const ScenarioPlayer& player, ScenarioEventType type)
 {
     BonusRow row = ScenarioRowOf(RowKind::Clear, bonus);
     row.label = BonusText::Plain(bonus.bonus_name);
+    row.ending = CommonUI::EndingOf(type, EndingRouteOf(bonus.bonus_type));
     row.reached = IsObtained(bonus, player);
     row.section = ScenarioClearSection(bonus.bonus_type);
     row.sectionText = BonusText::Plain(bonus.detail_word);
@@ -231,7 +244,7 @@ ScenarioBonusPages RouteScenarioBonuses(const std::vector<ScenarioBonus>& bonuse
         else if (IsLovePointType(code) && type == ScenarioEventType::Partner)
             pages.lovePoint.push_back(ScenarioLovePointRow(bonus, player));
         else if (code != BonusType::FirstEntry && code != BonusType::Entry)
-            pages.clear.push_back(ScenarioClearRow(bonus, player));
+            pages.clear.push_back(ScenarioClearRow(bonus, player, type));
     }
     pages.isAllLovePBonus =
         std::ranges::any_of(bonuses, [](const ScenarioBonus& bonus) { return IsLovePointType(bonus.bonus_type); });

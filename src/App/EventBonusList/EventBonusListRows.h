@@ -7,6 +7,7 @@
 #include "App/Common/Api/Response/Party.h"
 #include "App/Common/Api/Response/Ranking.h"
 #include "App/Common/Const/EventKind.h"
+#include "App/CommonUI/StoryWidgets/EndingLooks.h"
 
 #include <optional>
 #include <string>
@@ -121,6 +122,8 @@ struct BonusRow
     std::string bannerCd;
     Api::EventRewardLists rewards;
     Category category = Category::All;
+    /// An ending's bonus wears that ending's emblem in place of the bonus star.
+    std::optional<CommonUI::Ending> ending;
     /// The text of every cell; none gives each reward its own.
     std::optional<BonusText> cellDescription;
     /// A title keeps its own text even where the row gives its cells one.

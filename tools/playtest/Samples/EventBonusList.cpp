@@ -13,10 +13,29 @@ using namespace Playtest;
 namespace
 {
 
+/// The completion tab of a story event's bonuses, moved down to its endings' bonuses.
+std::function<void(Player&)> ShowEndingBonuses(std::string eventCd, int drags)
+{
+    return [=](Player& player) {
+        player.LogIn();
+        Navigation::ScenarioEventBonusList::ChangeScene(eventCd, EventKind::ScenarioEvent);
+        player.Until(SceneConst::Name::ScenarioEventBonusListScene);
+        player.Tap("TabMiddle");
+        player.Settle();
+        for (int drag = 0; drag < drags; ++drag)
+            player.Drag({375, 1000}, {375, 500});
+        player.Wait(1);
+        player.Settle();
+    };
+}
+
 const SampleList samples{
     SceneSample(
         SceneConst::Name::ScenarioEventBonusListScene,
         [] { Navigation::ScenarioEventBonusList::ChangeScene(EventBonuses::EventCd, EventKind::ScenarioEvent); }),
+    // Each ending's bonus under its ending's emblem, with what to read for it.
+    Shot("EventBonusListEndings", ShowEndingBonuses(EventBonuses::EventCd, 3)),
+    Shot("EventGroupBonusListEndings", ShowEndingBonuses("event_4", 1)),
     Shot("EventBonusListPartner",
          [](Player& player) {
              player.LogIn();
