@@ -10,8 +10,10 @@
 #include "App/Navigation/PartyEvent.h"
 #include "App/Navigation/ScenarioEvent.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/CommonText.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
 #include "sandbox/Economy.h"
 #include "tools/playtest/EventBonuses.h"
@@ -24,6 +26,19 @@ namespace Name = App::SceneConst::Name;
 
 namespace
 {
+
+/// The medal or emblem beside the label of each bonus row that shows, by the label.
+std::map<std::string, std::string> RowEmblems(Player& player)
+{
+    std::map<std::string, std::string> emblems;
+    for (const auto& row : player.FindShown<EventBonusList::EventBonusListRootCell>())
+    {
+        const Ref<SceneObject> shown = row->bonusEmblem->GetSelect();
+        const Ref<Image> image = shown ? shown->GetComponent<Image>() : nullptr;
+        emblems[row->bonusLabelText->GetText()] = image && image->GetSprite() ? image->GetSprite()->name : "";
+    }
+    return emblems;
+}
 
 /// The rows that the partner pages have made.
 int PartnerRows(Player& player)
@@ -62,6 +77,9 @@ TEST_F(Journey, TheStoryEventsBonusListOpensFromItsHomeWithItsClearAndRankingPag
     player.Tap("TabRight");
     player.UntilText("點燈排行　第 1 名");
     EXPECT_TRUE(player.Sees("點燈排行　第 2～100 名"));
+    // Each range wears the medal of its best place.
+    EXPECT_THAT(RowEmblems(player), testing::IsSupersetOf({testing::Pair("點燈排行　第 1 名", "common_rank_1"),
+                                                           testing::Pair("點燈排行　第 2～100 名", "common_rank_2")}));
     EXPECT_FALSE(player.Sees("滿街燈火"));
     EXPECT_FALSE(player.CanTap("CategoryAll")) << "A ranking of the players alone has no categories.";
 

@@ -107,6 +107,20 @@ std::string EventBonusListBase::TextOf(const BonusText& text) const
     return Engine::FormatList(language->LocalizeText(text.key), args);
 }
 
+namespace
+{
+
+/// By the row's layout: a ranking's medals of the first three places and then the crown, else the bonus star and then
+/// each kind of ending's emblem.
+int EmblemIndexOf(const BonusRow& row)
+{
+    if (row.kind == RowKind::Ranking || row.kind == RowKind::PartnerRanking)
+        return std::clamp(row.bestRank, 1, 4) - 1;
+    return row.ending ? 1 + static_cast<int>(*row.ending) : 0;
+}
+
+}
+
 Ref<EventBonusListRootCell> EventBonusListBase::CreateRow(const Ref<EventBonusListRootCell>& rowTemplate,
                                                           const Ref<SceneObject>& page, const BonusRow& row)
 {
@@ -118,7 +132,7 @@ Ref<EventBonusListRootCell> EventBonusListBase::CreateRow(const Ref<EventBonusLi
     cell->spaceObject->SetActive(row.showsSpace);
     cell->bonusLabel->SetActive(row.label.has_value());
     if (cell->bonusEmblem)
-        cell->bonusEmblem->SetIndex(row.ending ? 1 + static_cast<int>(*row.ending) : 0);
+        cell->bonusEmblem->SetIndex(EmblemIndexOf(row));
     if (row.label)
         cell->bonusLabelText->SetText(TextOf(*row.label));
     cell->bonusDescriptionObject->SetActive(row.section == RowSection::Description);

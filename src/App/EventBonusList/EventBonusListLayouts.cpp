@@ -51,12 +51,20 @@ Node RewardCellLayout(EventBonusListAnyCell& c, CellKind kind, const RowLayoutOp
 Node BonusRowLayout(EventBonusListRootCell& c, const RowLayoutOptions& options)
 {
     const bool isRanking = options.kind == RowKind::Ranking || options.kind == RowKind::PartnerRanking;
-    std::vector<Node> emblems{Glyph("glyph_star", 30, Palette::Gold)};
-    for (const CommonUI::EndingLook& look : CommonUI::EndingLooks)
-        emblems.push_back(Picture(look.emblem).Size(36));
+    std::vector<Node> emblems;
+    if (isRanking)
+    {
+        for (const char* medal : {"common_rank_1", "common_rank_2", "common_rank_3", "icon_ranking"})
+            emblems.push_back(Picture(medal).Size(44));
+    }
+    else
+    {
+        emblems.push_back(Glyph("glyph_star", 30, Palette::Gold));
+        for (const CommonUI::EndingLook& look : CommonUI::EndingLooks)
+            emblems.push_back(Picture(look.emblem).Size(36));
+    }
     const Node label =
-        Row({.spacing = Space::S},
-            isRanking ? Picture("common_rank_1").Size(44) : CommonUI::Switch(c.bonusEmblem, emblems).Size(36),
+        Row({.spacing = Space::S}, CommonUI::Switch(c.bonusEmblem, emblems).Size(isRanking ? 44 : 36),
             Heading({}, {.size = TypeSize::Body, .align = TextAnchor::MiddleLeft}).Grow().Into(c.bonusLabelText))
             .Into(c.bonusLabel);
     const Node early =

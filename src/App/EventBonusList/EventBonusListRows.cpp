@@ -147,6 +147,7 @@ BonusRow ScenarioRankingRow(RowKind kind, const ScenarioBonus& bonus)
 {
     BonusRow row = ScenarioRowOf(kind, bonus);
     row.label = ScenarioRankingRange(bonus);
+    row.bestRank = bonus.from;
     return row;
 }
 
@@ -379,6 +380,7 @@ std::vector<BonusRow> RankingItemRows(const std::vector<RankingBonus>& bonuses, 
     {
         BonusRow row = RewardRow(RowKind::Ranking, bonus, Category::All);
         row.label = RankingRange(keys, titleOf(bonus), bonus.from, bonus.to);
+        row.bestRank = bonus.from;
         row.section = RowSection::Description;
         row.sectionText = descriptionOf(bonus);
         rows.push_back(std::move(row));

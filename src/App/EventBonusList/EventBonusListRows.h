@@ -124,6 +124,8 @@ struct BonusRow
     Category category = Category::All;
     /// An ending's bonus wears that ending's emblem in place of the bonus star.
     std::optional<CommonUI::Ending> ending;
+    /// A ranking bonus's highest place, whose medal it wears.
+    int bestRank = 1;
     /// The text of every cell; none gives each reward its own.
     std::optional<BonusText> cellDescription;
     /// A title keeps its own text even where the row gives its cells one.

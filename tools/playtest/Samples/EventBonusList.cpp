@@ -36,6 +36,15 @@ const SampleList samples{
     // Each ending's bonus under its ending's emblem, with what to read for it.
     Shot("EventBonusListEndings", ShowEndingBonuses(EventBonuses::EventCd, 3)),
     Shot("EventGroupBonusListEndings", ShowEndingBonuses("event_4", 1)),
+    // The first place's medal, and the crown for a range below the first three.
+    Shot("EventBonusListRankings",
+         [](Player& player) {
+             player.LogIn();
+             Navigation::ScenarioEventBonusList::ChangeScene(EventBonuses::EventCd, EventKind::ScenarioEvent);
+             player.Until(SceneConst::Name::ScenarioEventBonusListScene);
+             player.Tap("TabRight");
+             player.Settle();
+         }),
     Shot("EventBonusListPartner",
          [](Player& player) {
              player.LogIn();
