@@ -143,7 +143,7 @@ TEST_F(Journey, AnEventPastItsEndStillShowsItsHomeWhileTheRankingRuns)
     server.World().AdvanceClock(15 * Sandbox::Day);
     player.Open(Home);
     player.UntilText("活動已結束");
-    EXPECT_TRUE(player.Sees("排行與結局商店還會再開放"));
+    EXPECT_TRUE(player.Sees("排行與後日談商店還會再開放"));
     EXPECT_FALSE(player.CanTap("SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON"));
 }
 

@@ -122,7 +122,7 @@ const SampleList samples{
              player.server.Edit([](Sandbox::Call& call) { call.player.events.erase("event/event_1"); });
              player.server.World().AdvanceClock(15 * Sandbox::Day);
              player.Open(SceneConst::Name::ScenarioEventMyPageScene);
-             player.UntilText("排行與結局商店還會再開放");
+             player.UntilText("排行與後日談商店還會再開放");
              player.Settle();
          }),
     Shot("EventPartnerChangeConfirm",
