@@ -56,14 +56,16 @@ Node BonusCellLayout(ScenarioEventEpilogueShopBonusCell& c)
         .Size(120);
 }
 
-Node PriceButton(const std::string& name, ButtonKind kind, Ref<CommonText>& price, Ref<CommonButton>& button)
+/// A locked price wears a padlock: its tap only says what opens it.
+Node PriceButton(const std::string& name, ButtonKind kind, Ref<CommonText>& price, Ref<CommonButton>& button,
+                 bool isLocked = false)
 {
-    return ButtonPlate(Row({.spacing = Space::XS, .padding = {Space::M, 0}, .justify = Justify::Center},
-                           Icon("common_icon_dia", 36), ButtonLabel({}, kind).Into(price),
-                           ButtonLabel("SCENARIO_EVENT_EPILOGUE_SHOP_BUY_BUTTON", kind)),
-                       kind)
-        .Name(name)
-        .Into(button);
+    const Node label = Row({.spacing = Space::XS, .padding = {Space::M, 0}, .justify = Justify::Center});
+    if (isLocked)
+        label.Add(Glyph("glyph_lock", 30, Palette::Muted));
+    label.Add(Icon("common_icon_dia", 36), ButtonLabel({}, kind).Into(price),
+              ButtonLabel("SCENARIO_EVENT_EPILOGUE_SHOP_BUY_BUTTON", kind));
+    return ButtonPlate(label, kind).Name(name).Into(button);
 }
 
 Node OfferLayout(ScenarioEventEpilogueShopController& c)
@@ -79,7 +81,7 @@ Node OfferLayout(ScenarioEventEpilogueShopController& c)
         Column({.spacing = Space::S},
                PriceButton("BuyEpilogue", ButtonKind::Special, c._buyEpiloguePriceText, c._buyEpilogueButton),
                PriceButton("CanNotBuyEpilogue", ButtonKind::Negative, c._canNotBuyEpiloguePriceText,
-                           c._canNotBuyEpilogueButton)
+                           c._canNotBuyEpilogueButton, true)
                    .Hidden(),
                Button("SCENARIO_EVENT_EPILOGUE_SHOP_READ_BUTTON", ButtonKind::Positive)
                    .Name("ReadEpilogue")

@@ -25,6 +25,14 @@ const SampleList samples{
              player.Settle();
          }),
     SceneSample(Shop, [] { Navigation::ScenarioEventEpilogueShop::ChangeScene("event_1", EventKind::ScenarioEvent); }),
+    // An epilogue whose ending is not reached yet, its price locked.
+    Shot("EpilogueNotReached",
+         [](Player& player) {
+             OpenShop(player);
+             player.Tap("NextEpilogue");
+             player.UntilControl("CanNotBuyEpilogue");
+             player.Settle();
+         }),
     Shot("EpilogueConfirm",
          [](Player& player) {
              OpenShop(player);
