@@ -56,16 +56,17 @@ std::function<void(Player&)> ShowStoryProgress(std::string eventCd, std::vector<
 }
 
 /// The home page of one of the sample story events, and its partner change when asked.
-std::function<void(Player&)> OpenHome(std::string eventCd, std::string routeName, bool isPartnerChange = false)
+std::function<void(Player&)> OpenHome(std::string eventCd, std::string routeName, bool isPartnerChange = false,
+                                      EventKind kind = EventKind::ScenarioEvent)
 {
     return [=](Player& player) {
         // The running event's home is where the event banner leads.
-        if (eventCd == EventBonuses::EventCd)
+        if (eventCd == EventBonuses::EventCd && kind == EventKind::ScenarioEvent)
             player.Open(SceneConst::Name::ScenarioEventMyPageScene);
         else
         {
             player.LogIn();
-            Navigation::ScenarioEventMypage::ChangeScene(eventCd, EventKind::ScenarioEvent);
+            Navigation::ScenarioEventMypage::ChangeScene(eventCd, kind);
             player.Until(SceneConst::Name::ScenarioEventMyPageScene);
         }
         player.UntilText(routeName);
@@ -139,6 +140,8 @@ const SampleList samples{
     Shot("EventVersusPartnerChange", OpenHome("event_3", "予澄對韓嶼路線", true)),
     Shot("EventGroupHome", OpenHome("event_4", "港灣三人組路線")),
     Shot("EventGroupPartnerChange", OpenHome("event_4", "港灣三人組路線", true)),
+    Shot("EventRookieHome", OpenHome(EventBonuses::RookieEventCd, "曉帆路線", false, EventKind::RookieEvent)),
+    Shot("EventArchiveHome", OpenHome("event_1", "韓嶼路線", false, EventKind::ArchiveEvent)),
     Shot("EventStoryProgress", ShowStoryProgress(EventBonuses::EventCd, {"a"})),
     // Every ending read, each in its own emblem; the group event's two are its own.
     Shot("EventStoryProgressEveryEnding", ShowStoryProgress(EventBonuses::EventCd, {"a", "b", "c"})),
