@@ -376,6 +376,15 @@ TEST_F(Journey, ARookiePartnerChangeRefusedAsOverTellsThatTheEventHasEndedAndLea
     player.Until(Home);
 }
 
+TEST_F(Journey, TheRookieEventsProgressCountsTheRookiePointsAsItsHomeDoes)
+{
+    Playtest::AllSamples().at("EventRookieStoryProgress").Show(player);
+    EXPECT_TRUE(player.Sees("新手點數"));
+    EXPECT_FALSE(player.Sees("活動點數"));
+    Playtest::AllSamples().at("EventStoryProgress").Show(player);
+    EXPECT_TRUE(player.Sees("活動點數"));
+}
+
 namespace
 {
 

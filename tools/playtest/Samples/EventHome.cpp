@@ -36,12 +36,13 @@ Ref<ScenarioEventFeverScheduleModalController> PlaceFeverSchedule(Player& player
 }
 
 /// The veteran's progress in a story event, with these endings of its first route read.
-std::function<void(Player&)> ShowStoryProgress(std::string eventCd, std::vector<std::string> readEndings)
+std::function<void(Player&)> ShowStoryProgress(std::string eventCd, std::vector<std::string> readEndings,
+                                               EventKind kind = EventKind::ScenarioEvent)
 {
     return [=](Player& player) {
         player.LogIn(); // Ends on an empty screen.
         auto& events = Resolve<CommonEventManager>();
-        EventBonuses::Await(player, events.Request(eventCd, EventKind::ScenarioEvent));
+        EventBonuses::Await(player, events.Request(eventCd, kind));
         EventBonuses::Await(player, Resolve<PackageDataManager>().LoadPackageCoroutine({Package::TextureChara}));
         Api::EventStoryList storyList;
         const std::string route = events.ScenarioEvent()->route_name_list.front().event_route_cd;
@@ -146,6 +147,7 @@ const SampleList samples{
     // Every ending read, each in its own emblem; the group event's two are its own.
     Shot("EventStoryProgressEveryEnding", ShowStoryProgress(EventBonuses::EventCd, {"a", "b", "c"})),
     Shot("EventGroupStoryProgress", ShowStoryProgress("event_4", {"a", "b"})),
+    Shot("EventRookieStoryProgress", ShowStoryProgress(EventBonuses::RookieEventCd, {"a"}, EventKind::RookieEvent)),
     Shot("EventStoryProgressTapped", TapOnHome("SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON")),
     // Only the partner event has the button: its banner in the event list leads there, and the first visit has the
     // event's guide and the choice of a partner.

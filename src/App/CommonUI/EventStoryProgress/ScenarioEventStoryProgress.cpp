@@ -236,6 +236,7 @@ void ScenarioEventStoryProgressModalController::FillSummary(const std::optional<
         modalContent->clearCountText->SetText(std::to_string(clears));
         modalContent->rateText->SetText(FormatValue(event->GetRate(clears)));
     }
+    modalContent->pointLabelText->SetText(language->LocalizeText(events->KindInfo().texts.pointsLabel));
     modalContent->lovePtLabelText->SetText(language->LocalizeText(events->KindInfo().texts.lovePointLabel));
 }
 

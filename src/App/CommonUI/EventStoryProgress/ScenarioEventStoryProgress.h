@@ -120,6 +120,8 @@ class ScenarioEventStoryProgressModalContent : public Component
 public:
     Ref<SceneObject> cellParent;
     Ref<CommonText> rankingText;
+    /// Named as the kind of event names its points.
+    Ref<CommonText> pointLabelText;
     Ref<CommonText> pointText;
     Ref<CommonText> lovePtLabelText;
     Ref<SceneObject> partnerObject;

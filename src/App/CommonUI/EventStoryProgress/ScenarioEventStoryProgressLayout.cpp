@@ -62,18 +62,17 @@ Node CellLayout(ScenarioEventStoryProgressCell& c, CellLook look)
 
 Node BodyLayout(ScenarioEventStoryProgressModalContent& c)
 {
-    const Node summary =
-        Backed(Column({.spacing = Space::XS, .padding = Space::M},
-                      Row({.spacing = Space::S}, Caption("MINIGAME_POINT_SCENARIO"), Spacer().Grow(),
-                          Value().Into(c.pointText)),
-                      Row({.spacing = Space::S}, Caption("SCENARIO_EVENT_PROGRESS_MODAL_RANK_TEXT"), Spacer().Grow(),
-                          Value().Into(c.rankingText)),
-                      Row({.spacing = Space::S}, Caption("SCENARIO_EVENT_PROGRESS_MODAL_CLEAR_COUNT_TEXT"),
-                          Value().Into(c.clearCountText), Spacer().Grow(),
-                          Caption("SCENARIO_EVENT_PROGRESS_MODAL_RATE_TEXT"), Value().Into(c.rateText))
-                          .Into(c.partnerObject),
-                      Caption().Into(c.lovePtLabelText)),
-               PanelKind::Inset);
+    const Node summary = Backed(
+        Column({.spacing = Space::XS, .padding = Space::M},
+               Row({.spacing = Space::S}, Caption().Into(c.pointLabelText), Spacer().Grow(), Value().Into(c.pointText)),
+               Row({.spacing = Space::S}, Caption("SCENARIO_EVENT_PROGRESS_MODAL_RANK_TEXT"), Spacer().Grow(),
+                   Value().Into(c.rankingText)),
+               Row({.spacing = Space::S}, Caption("SCENARIO_EVENT_PROGRESS_MODAL_CLEAR_COUNT_TEXT"),
+                   Value().Into(c.clearCountText), Spacer().Grow(), Caption("SCENARIO_EVENT_PROGRESS_MODAL_RATE_TEXT"),
+                   Value().Into(c.rateText))
+                   .Into(c.partnerObject),
+               Caption().Into(c.lovePtLabelText)),
+        PanelKind::Inset);
     return DialogContent(summary, Column({.spacing = Space::S}).Into(c.cellParent));
 }
 
