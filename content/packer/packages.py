@@ -737,7 +737,7 @@ def _archive_events(world):
 
 
 # The points of each kind of story event, and of its partner event.
-STORY_POINTS = {"event": "活動點數", "rookie": "新手點數", "archive": "回憶點數"}
+STORY_POINTS = {"event": "活動點數", "rookie": "新手點數", "archive": "活動點數"}
 PARTNER_POINTS = "搭檔點數"
 
 

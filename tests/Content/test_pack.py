@@ -251,6 +251,7 @@ ONE_NAME = {
     "★4 卡片": ["SR 卡片"],
     "本篇故事": ["主線"],
     "後日談商店": ["結局商店"],
+    "活動點數": ["回憶點數"],
 }
 # Keys that name one thing on different screens: the mini-game's points on its top and on its result, the present box
 # on the home and its own page, a room's story in the room and in the collection, the panels on their page, in the menu
