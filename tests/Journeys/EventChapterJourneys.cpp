@@ -218,16 +218,20 @@ TEST_F(Journey, EachKindsBranchShowsThePicturesOfItsEndings)
 
 using Emblems = std::map<std::string, std::string>;
 
+/// The sprite of the picture that a toggle of pictures shows, empty for none.
+std::string ShownSprite(const CommonUI::SwitchToggle& toggle)
+{
+    const Ref<SceneObject> shown = toggle.GetSelect();
+    const Ref<Image> image = shown ? shown->GetComponent<Image>() : nullptr;
+    return image && image->GetSprite() ? image->GetSprite()->name : "";
+}
+
 /// The emblem beside each route header of the chapter list that shows, by the header's words.
 Emblems HeaderEmblems(Playtest::Player& player)
 {
     Emblems emblems;
     for (const auto& header : player.FindShown<StoryScene::RouteViewCell>())
-    {
-        const Ref<SceneObject> shown = header->emblemToggle->GetSelect();
-        const Ref<Image> image = shown ? shown->GetComponent<Image>() : nullptr;
-        emblems[header->routeText->GetText()] = image && image->GetSprite() ? image->GetSprite()->name : "";
-    }
+        emblems[header->routeText->GetText()] = ShownSprite(*header->emblemToggle);
     return emblems;
 }
 
@@ -249,11 +253,7 @@ Emblems BonusEmblems(Playtest::Player& player)
 {
     Emblems emblems;
     for (const auto& row : player.FindShown<EventBonusList::EventBonusListRootCell>())
-    {
-        const Ref<SceneObject> shown = row->bonusEmblem ? row->bonusEmblem->GetSelect() : nullptr;
-        const Ref<Image> image = shown ? shown->GetComponent<Image>() : nullptr;
-        emblems[row->bonusLabelText->GetText()] = image && image->GetSprite() ? image->GetSprite()->name : "";
-    }
+        emblems[row->bonusLabelText->GetText()] = ShownSprite(*row->bonusEmblem);
     return emblems;
 }
 

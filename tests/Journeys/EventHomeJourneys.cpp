@@ -465,10 +465,9 @@ TEST_P(EventHomeFigure, ShowsThePartnersFaceAsTheHomePageDoes)
 
 INSTANTIATE_TEST_SUITE_P(Homes, EventHomeFigure,
                          testing::Values("ScenarioEventMypageScene", "EventVersusHome", "EventGroupHome",
-                                         "EventRookieHome", "EventArchiveHome",
-                                         "CollectEventMyPageScene", "CollectEventHomeVote", "CollectEventHomeTouch",
-                                         "PartyEventHome", "ScenarioEventStoryListScene", "EventRookieStoryList",
-                                         "EventArchiveStoryList", "MyProfileScene", "FriendProfileScene",
-                                         "MinigameResultScene"));
+                                         "EventRookieHome", "EventArchiveHome", "CollectEventMyPageScene",
+                                         "CollectEventHomeVote", "CollectEventHomeTouch", "PartyEventHome",
+                                         "ScenarioEventStoryListScene", "EventRookieStoryList", "EventArchiveStoryList",
+                                         "MyProfileScene", "FriendProfileScene", "MinigameResultScene"));
 
 }
