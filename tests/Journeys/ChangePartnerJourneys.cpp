@@ -1,13 +1,17 @@
 #include "App/ChangePartner/ChangePartnerController.h"
+#include "App/ChangePartner/CharaAllViewController.h"
 #include "App/ChangePartner/CharaDetailViewController.h"
 #include "App/ChangePartner/CharaStrip.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/ChangePartner.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
 #include "Vestra/Story/Corvalis/Models/TicketProgression.h"
 #include "Vestra/User/UserConfig.h"
 #include "tools/playtest/FirstRun.h"
+#include "tools/playtest/Samples.h"
 #include "tools/playtest/View.h"
 
 using namespace App;
@@ -84,6 +88,27 @@ protected:
         player.Until("the dialog", [&dialog] { return Playtest::View::TopDialogKind() == dialog; });
     }
 };
+
+TEST_F(Partner, TheListsArrowsStandClearOfThePortraits)
+{
+    Playtest::AllSamples().at("ChangePartnerMainList").Show(player);
+    std::vector<Engine::Rect> arrows, portraits;
+    for (const auto& image : player.FindShown<Engine::Image>())
+        if (const Engine::SpritePtr sprite = image->ShownSprite(); sprite && sprite->name.starts_with("common_arrow_"))
+            arrows.push_back(image->Owner()->WorldBounds());
+    // The strip clips the cells past its ends.
+    const Engine::Rect strip = player.Find<CharaAllViewController>()->Owner()->WorldBounds();
+    for (const auto& picture : player.FindShown<Engine::RawImage>())
+        if (const Engine::Rect bounds = picture->Owner()->WorldBounds();
+            picture->Owner()->Path().find("/Chara") != std::string::npos && strip.Overlaps(bounds))
+            portraits.push_back(bounds);
+    ASSERT_EQ(arrows.size(), 2);
+    ASSERT_EQ(portraits.size(), 3);
+    for (const Engine::Rect& arrow : arrows)
+        for (const Engine::Rect& portrait : portraits)
+            EXPECT_FALSE(arrow.Overlaps(portrait))
+                << "An arrow at " << arrow.x << " lies on a portrait at " << portrait.x;
+}
 
 TEST_F(Partner, ADragOfManyPagesLandsOnACharacterInTheList)
 {

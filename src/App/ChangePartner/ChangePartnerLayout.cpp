@@ -19,7 +19,9 @@ using namespace Theme;
 namespace
 {
 
-constexpr float ListCellWidth = 232;
+constexpr float ListCellWidth = 200;
+/// Three cells between the arrows, so that neither lies on a portrait.
+constexpr float ListStripWidth = 3 * ListCellWidth;
 constexpr float ListStripHeight = 330;
 
 Node ListCellLayout(CharaGridViewCell& c)
@@ -34,7 +36,7 @@ Node ListCellLayout(CharaGridViewCell& c)
                 .Into(c._notServiceObject),
             Stack(Box(Color(1, 1, 1, 0.55f)), Caption("CHANGE_PARTNER_COMING_SOON")).Hidden().Into(c._comingSoonObject),
             Picture("common_tag_new").Anchor(Corner::TopRight).Hidden().Into(c._newBadge))
-            .Size(180);
+            .Size(160);
     const Node face = Column({.spacing = Space::S, .padding = Space::S}, picture,
                              Label({}, {.align = TextAnchor::MiddleCenter}).Into(c._nameText),
                              Glyph("glyph_heart", 28, Palette::Rose).Into(c._serviceObject));
@@ -62,7 +64,8 @@ Node ListPanel(Ref<CharaAllViewController>& strip, std::string_view hintKey, con
                                   .OnClick(Bind(strip, &CharaAllViewController::OnRightArrow))
                                   .Name("ListRight"));
     return Column({.spacing = Space::L, .justify = Justify::Center}, SectionTitle(hintKey),
-                  Stack(view, arrows).Height(ListStripHeight), Caption("CHANGE_PARTNER_LIST_HINT"), more)
+                  Stack(Row({.justify = Justify::Center}, view.Width(ListStripWidth)), arrows).Height(ListStripHeight),
+                  Caption("CHANGE_PARTNER_LIST_HINT"), more)
         .Fill();
 }
 
