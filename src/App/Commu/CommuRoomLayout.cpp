@@ -40,7 +40,11 @@ Node RewardCellLayout(CommuRoomRewardCellItem& c)
     const Node received = Stack(RewardTexts(c.receivedTexts, Palette::Muted), Seal("glyph_check", Palette::Gold));
     const Node canReceive = Stack(Picture("commu_reward_waiting"), RewardTexts(c.canReceiveTexts, Palette::Rose),
                                   Tag("COMMU_ROOM_BONUS_CAN_RECEIVE").Height(28).Anchor(Corner::BottomLeft, {8, 6}));
-    const Node mask = Stack(Picture("shape_round_small").Tint(Color::Rgb(0xF1E4DC, 0.5f)).Fill(3),
+    // A locked reward veils its picture alone: what it will be still reads.
+    const Node mask = Stack(Picture("shape_round_small")
+                                .Tint(Color::Rgb(0xF1E4DC, 0.6f))
+                                .Size(RewardPictureSize)
+                                .Anchor(Corner::Left, {12, 0}),
                             Seal("glyph_lock", Palette::Muted));
     const Node notRelease = Tag("COMMU_ROOM_BONUS_NOT_RELEASE", Palette::Night).Height(28);
 
