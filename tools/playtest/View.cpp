@@ -319,16 +319,16 @@ constexpr float BodyContrast = 4.5f, LargeContrast = 3;
 /// Of the pixels under a text's glyphs, the share that may stand out less: a picture's odd speck or line.
 constexpr float SpeckShare = 0.1f;
 
-/// A drawn text that something else than a text covers in part, as a dialog's scrim or a panel does, is not read now.
-/// A hit area draws nothing, and so hides nothing.
+/// A drawn text that something else than a text covers, as a dialog's scrim or a panel does, is not read now. A hit
+/// area draws nothing, and so hides nothing; a mark in a corner of the text's box, such as a badge, leaves it read.
 bool IsCovered(const std::vector<Placement>& placements, std::size_t text)
 {
-    const Rect& shown = placements[text].visibleRect;
+    const Vec2 middle = placements[text].visibleRect.Center();
     for (std::size_t front = 0; front < text; ++front)
     {
         const Placement& placement = placements[front];
         if (placement.alpha > 0 && !placement.drawable.As<Text>() && !placement.drawable.As<HitArea>() &&
-            placement.visibleRect.Overlaps(shown))
+            placement.visibleRect.Contains(middle))
             return true;
     }
     return false;
