@@ -252,7 +252,19 @@ ONE_NAME = {
     "本篇故事": ["主線"],
     "後日談商店": ["結局商店"],
     "活動點數": ["回憶點數"],
+    # The touch event's act, on its home, its game and its results.
+    "互動": ["觸摸"],
 }
+# Texts that count a collect event's items by their number alone, with the kinds of event that show them: each says
+# them in its events' own counting word or in none, since the number comes without it.
+ITEM_COUNTS = {
+    "COLLECT_EVENT_FIRST_PRESENT_MODAL_TOP_TEXT": ("normal", "touch", "vote", "contribute"),
+    "COLLECT_EVENT_MYPAGE_USE_BUTTON_MIDDLE": ("normal", "contribute"),
+    "COLLECT_EVENT_MYPAGE_TOUCH_BUTTON_MIDDLE": ("touch",),
+    "COLLECT_EVENT_MYPAGE_VOTE_BUTTON_MIDDLE": ("vote",),
+    "COLLECT_EVENT_SELECT_CHARA_USE_ITEM_VOTE_CONFIRM_MESSAGE": ("vote",),
+}
+COUNTING_WORDS = set("個枚枝張束份顆")
 # Keys that name one thing on different screens: the mini-game's points on its top and on its result, the present box
 # on the home and its own page, a room's story in the room and in the collection, the panels on their page, in the menu
 # and on their notice, the archive on the event list and its own top, the exchange on the homes, an event's end on the
@@ -526,6 +538,10 @@ class PackTest(unittest.TestCase):
                 meta = json.loads(read(GUIDE_PACKAGES["collect"], f"{event['event_cd']}/common/guides/meta.json"))
                 words = "".join(page["text"] for guide in meta["guides"].values() for page in guide["images"])
                 self.assertIn(event["collect_item_name"], words)
+                for key, kinds in ITEM_COUNTS.items():
+                    if event["event_type"] in kinds:
+                        stray = COUNTING_WORDS - {event["unit"]}
+                        self.assertEqual(stray & set(localized(key)), set(), key)
 
     def test_a_draws_price_list_leaves_out_no_draw(self):
         # An empty price hides its draw from the list, which goes on counting past it.

@@ -62,10 +62,10 @@ TEST_F(Journey, APlainEventOfOneRouteIsEnteredAfterItsPrologueAndGivesItsFirstPr
     player.Tap("關閉");
     player.UntilText("參加禮物");
     EXPECT_EQ(server.Last("collect/item/info")["type"], "get");
-    EXPECT_TRUE(player.Sees("送妳「桔梗花」30個"));
+    EXPECT_TRUE(player.Sees("送妳「桔梗花」×30"));
     player.Tap("收下");
     player.Until("the dialog to close", [] { return Playtest::View::Dialogs().empty(); });
-    EXPECT_TRUE(player.Sees("持有 30（1 個一次）"));
+    EXPECT_TRUE(player.Sees("持有 30（一次用 1）"));
     EXPECT_EQ(server.Saved().events.at("collect/event_2").routeCd, "route_1");
 
     // Coming back is no first visit.
@@ -96,7 +96,7 @@ TEST_F(Journey, ItemsAreSpentForTheBonusesThatThePageShowsAndThenCounts)
     player.UntilText("累計交出");
     player.UntilText("20 次");
     EXPECT_TRUE(player.Sees("再交出 10 次，就能拿到下一個獎勵")) << "The next one is at 30.";
-    EXPECT_TRUE(player.Sees("持有 100（1 個一次）"));
+    EXPECT_TRUE(player.Sees("持有 100（一次用 1）"));
 
     player.Tap("GetItem");
     player.UntilText("收集桔梗花的方法");
@@ -152,12 +152,12 @@ TEST_F(Journey, AVoteEventLeadsToItsLandingPageUntilAHomeCharacterIsChosenAndThe
     OpenHome(player, Vote);
     player.UntilControl("UseItem");
     EXPECT_TRUE(player.Sees("累計投票"));
-    EXPECT_TRUE(player.Sees("持有 120（10 個一票）"));
+    EXPECT_TRUE(player.Sees("持有 120（10 張一票）"));
     player.Tap("UseItem");
     player.UntilText("要投票給誰呢？");
     player.Tap("Chara");
     player.Tap("Right/Positive");
-    player.UntilText("要用 10 個道具為予澄投 1 票嗎？");
+    player.UntilText("要用 10 張彩紙為予澄投 1 票嗎？");
     player.Tap("Right/Positive");
     player.Tap("Close");
     player.UntilText("獲得投票獎勵！");

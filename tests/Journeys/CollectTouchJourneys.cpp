@@ -202,7 +202,7 @@ TEST_F(Journey, TouchesClearAStageAndTheNextOpensWhereBulkUseCompletesTheRoute)
     EXPECT_EQ(game->GetBulkTouchCount(), 4);
 
     player.Tap("BulkUse");
-    player.UntilText("一次觸摸很多下");
+    player.UntilText("連續互動");
     player.Tap("Positive");
     player.Until("the bulk prompt", [&] { return player.CanTap("BulkTouch"); });
     player.Tap("BulkTouch");
@@ -278,7 +278,7 @@ TEST_F(Journey, WhenTheItemsRunOutTheResultTellsWhatWasHeldAtTheStart)
     const auto game = OpenTouchGame(player);
     player.Until("a marker", [&] { return player.CanTap("Marker"); });
     player.Tap("Marker");
-    player.UntilText("觸摸結果");
+    player.UntilText("互動結果");
     EXPECT_EQ(game->ItemData().Qt, 0);
     EXPECT_EQ(game->ItemData().ConsumeQt, TouchUnit);
     EXPECT_TRUE(player.Sees("持有的「燈下紙籤」"));
@@ -469,14 +469,14 @@ TEST_F(Journey, AVoteGoesToThePickedCharacterAfterItsConfirmationAndThePickIsKep
     player.Tap("Chara[2]");
     player.Tap("Plus");
     player.Tap("Positive");
-    player.UntilText("要用 20 個道具為以陽投 2 票嗎？");
+    player.UntilText("要用 20 張彩紙為以陽投 2 票嗎？");
     // NO goes back to the grid, with the pick kept and the slider at one.
     player.Tap("Negative");
     player.UntilText("要投票給誰呢？");
     EXPECT_EQ(dialog.ChosenPosition(), 2);
     EXPECT_EQ(dialog.ConsumeNum(), 1);
     player.Tap("Positive");
-    player.UntilText("要用 10 個道具為以陽投 1 票嗎？");
+    player.UntilText("要用 10 張彩紙為以陽投 1 票嗎？");
     player.Tap("Positive");
     player.UntilText("為以陽投了 1 票！");
     EXPECT_EQ(server.Last("collect/item/use")["item_count"], 10);
@@ -491,7 +491,7 @@ TEST_F(Journey, TheBackKeyOnAVoteConfirmationOnlyCloses)
     auto& dialog = OpenVote(player, server, 80);
     player.Tap("Chara");
     player.Tap("Positive");
-    player.UntilText("要用 10 個道具");
+    player.UntilText("要用 10 張彩紙");
     player.Until("the confirmation to open", [] { return !Playtest::View::IsDialogMoving(); });
     player.Back();
     player.Until("the dialog to close", [] { return Playtest::View::Dialogs().empty(); });

@@ -108,7 +108,7 @@ TEST_F(Journey, CollectBonusesSpeakOfTheirCountByTheKindOfEvent)
     ASSERT_EQ(all.size(), 8u) << "One page a reward: one bonus and four collection bonuses.";
     EXPECT_EQ(all[0].getBonusTitle, "") << "Ordinary bonuses come first.";
     EXPECT_EQ(all[0].collectBonusMessage, std::nullopt);
-    EXPECT_EQ(all[1].collectBonusMessage, "累計達成 10 個");
+    EXPECT_EQ(all[1].collectBonusMessage, "累計達成 10 次");
 
     const auto masters = Prepare(player);
     auto& collect = Resolve<CollectEventManager>();
@@ -131,7 +131,7 @@ TEST_F(Journey, CollectBonusesSpeakOfTheirCountByTheKindOfEvent)
     };
     EXPECT_THAT(headings("vote", 0), ElementsAre("獲得「滿滿一籃」！|累計投出 30 票", "獲得投票獎勵！|累計投出 10 票"));
     EXPECT_THAT(headings("touch", 1),
-                ElementsAre("獲得「滿滿一籃」！|累計達成 30 個", "獲得互動50個以上的追加獎勵！|none"));
+                ElementsAre("獲得「滿滿一籃」！|累計達成 30 次", "獲得互動 50 次以上的追加獎勵！|none"));
     EXPECT_THAT(headings("election", 0), ElementsAre("獲得「滿滿一籃」！|none", "|none"));
 }
 

@@ -154,7 +154,7 @@ const std::vector<SceneRoad>& Roads()
          Then(Taps({"EventEntrance", "Story"}), {ScrollDown, Tap("後日談"), Tap("Right/Positive")}), "程野的後日談"},
         // The events of the event list's banners.
         {Name::CollectEventTouchGameScene,
-         Then(Taps({"FooterEvent"}), {ScrollDown, Tap("靠近一點說話"), Tap("UseItem")}), "觸摸一次用"},
+         Then(Taps({"FooterEvent"}), {ScrollDown, Tap("靠近一點說話"), Tap("UseItem")}), "互動一次用"},
         {Name::CollectEventVoteLpScene, Then(Taps({"FooterEvent"}), {ScrollDown, Tap("為他點一盞燈")}), "參加票選"},
         {Name::CollectEventVoteLpTotalScene,
          Then(Taps({"FooterEvent"}), {ScrollDown, Tap("為他點一盞燈"), Tap("InterimAnnounce")}), "票選公告"},

@@ -144,7 +144,7 @@ const SampleList samples{
              PlayTouchGame(player);
              player.Tap("Quit");
              player.Tap("Right/Positive");
-             player.UntilText("觸摸結果");
+             player.UntilText("互動結果");
              player.Settle();
          }),
     Shot("CollectEventFirstPresent", ChooseVoteChara),
@@ -172,7 +172,7 @@ const SampleList samples{
              OpenVoteDialog(player);
              player.Tap("Chara");
              player.Tap("Right/Positive");
-             player.UntilText("要用 10 個道具");
+             player.UntilText("要用 10 張彩紙");
              player.Settle();
          }),
     Shot("CollectEventSelectCharaComplete",
@@ -180,7 +180,7 @@ const SampleList samples{
              OpenVoteDialog(player);
              player.Tap("Chara");
              player.Tap("Right/Positive");
-             player.UntilText("要用 10 個道具");
+             player.UntilText("要用 10 張彩紙");
              player.Tap("Right/Positive");
              player.UntilText("投了 1 票！");
              player.Settle();
