@@ -49,7 +49,7 @@ JsonObject Enter(Call& call)
     entry.enteredAt = call.now;
     const auto first = static_cast<int>(event["get_collect_item_conf"].Int("first_bonus"));
     RecordCollectGain(call, entry, "first_bonus", first);
-    call.player.counts["collect/get"] += first;
+    call.player.counts[UntoldCollectGainKey(event, "get")] += first;
     return {};
 }
 

@@ -174,16 +174,17 @@ JsonObject CollectItemInfo(Call& call)
     const std::vector<Row> events = RunningEvents(call, CollectEvent);
     if (events.empty())
         return {{"acquisition_list", JsonArray()}};
-    const Row event = events.front();
     JsonArray acquisitions;
-    if (const auto gained = call.player.counts.extract("collect/" + call.data.Text("type")))
-        acquisitions.push_back(
-            JsonObject{{"title", event.Text("title")},
-                       {"acquisition_text", fmt::format("獲得了 {} {}{}", gained.mapped(), event.Text("unit"),
-                                                        event.Text("collect_item_name"))},
-                       {"get_flg", true}});
+    for (const Row event : events)
+        if (const auto gained = call.player.counts.extract(UntoldCollectGainKey(event, call.data.Text("type"))))
+            acquisitions.push_back(
+                JsonObject{{"title", event.Text("title")},
+                           {"acquisition_text", fmt::format("獲得了 {} {}{}", gained.mapped(), event.Text("unit"),
+                                                            event.Text("collect_item_name"))},
+                           {"get_flg", true}});
+    const Row first = events.front();
     return {
-        {"item_cd", event.Text("item_cd")}, {"event_cd", event.Text("event_cd")}, {"acquisition_list", acquisitions}};
+        {"item_cd", first.Text("item_cd")}, {"event_cd", first.Text("event_cd")}, {"acquisition_list", acquisitions}};
 }
 
 JsonArray Entries(const Call& call, const EventKind& kind)
@@ -345,6 +346,11 @@ EventEntry& CollectEntryOf(Call& call, const std::string& itemCd)
     throw Refusal(CollectEvent.closedStatus, "目前沒有參加中的活動。");
 }
 
+std::string UntoldCollectGainKey(Row event, std::string_view occasion)
+{
+    return fmt::format("collect/{}/{}", event.Text("event_cd"), occasion);
+}
+
 void GiveCollectItems(Call& call, const std::string& occasion)
 {
     for (const Row event : RunningEvents(call, CollectEvent))
@@ -353,8 +359,26 @@ void GiveCollectItems(Call& call, const std::string& occasion)
             const auto items = static_cast<int>(static_cast<double>(event["get_collect_item_conf"].Int(occasion)) *
                                                 CollectCoefficient(call, event, occasion));
             RecordCollectGain(call, call.player.events[KeyOf(CollectEvent, event)], occasion, items);
-            call.player.counts["collect/" + occasion] += items;
+            call.player.counts[UntoldCollectGainKey(event, occasion)] += items;
         }
+}
+
+namespace
+{
+
+/// The items of one mini-game's plays, with what the event's fever adds.
+struct MinigameGain
+{
+    int base;
+    int fever;
+};
+
+MinigameGain MinigameCollectItems(const Call& call, Row event, int plays)
+{
+    const int base = static_cast<int>(event["get_collect_item_conf"].Int("minigame")) * plays;
+    return {base, static_cast<int>(base * CollectCoefficient(call, event, "minigame")) - base};
+}
+
 }
 
 JsonObject GiveMinigameCollectItems(Call& call, int plays)
@@ -362,18 +386,17 @@ JsonObject GiveMinigameCollectItems(Call& call, int plays)
     const std::vector<Row> events = RunningEvents(call, CollectEvent);
     if (events.empty())
         return {{"total_count", 0}, {"get_minigame_count", 0}, {"get_fever_count", 0}, {"get_skill_bonus_count", 0}};
-    const Row event = events.front();
-    const EventEntry entry = EntryOf(call, CollectEvent, event);
-    const int base = static_cast<int>(event["get_collect_item_conf"].Int("minigame")) * plays;
-    const int fever = static_cast<int>(base * CollectCoefficient(call, event, "minigame")) - base;
-    int total = entry.points;
-    if (entry.enteredAt > 0)
-    {
-        RecordCollectGain(call, call.player.events[KeyOf(CollectEvent, event)], "minigame", base + fever);
-        call.player.counts["collect/minigame"] += base + fever;
-        total += base + fever;
-    }
-    return {{"total_count", total},
+    for (const Row event : events)
+        if (EntryOf(call, CollectEvent, event).enteredAt > 0)
+        {
+            const auto [base, fever] = MinigameCollectItems(call, event, plays);
+            RecordCollectGain(call, call.player.events[KeyOf(CollectEvent, event)], "minigame", base + fever);
+            call.player.counts[UntoldCollectGainKey(event, "minigame")] += base + fever;
+        }
+    // The result shows the first event's, which the client takes for the current one.
+    const Row first = events.front();
+    const auto [base, fever] = MinigameCollectItems(call, first, plays);
+    return {{"total_count", EntryOf(call, CollectEvent, first).points},
             {"get_minigame_count", base + fever},
             {"get_fever_count", fever},
             {"get_skill_bonus_count", 0}};

@@ -57,11 +57,14 @@ EventEntry& JoinedParty(Call& call);
 EventEntry& CollectEntryOf(Call& call, const std::string& itemCd);
 /// Gives a player who is in a collect event its items for an occasion such as "story".
 void GiveCollectItems(Call& call, const std::string& occasion);
-/// Gives an entered player the items of the first running collect event for that many plain mini-game plays,
-/// and says what they were, or would have been for a player not in it, as "collect_item_info".
+/// Gives the items of every running collect event that the player is in for that many plain mini-game plays, and
+/// says what those of the first running one were, or would have been for a player not in it, as "collect_item_info".
 JsonObject GiveMinigameCollectItems(Call& call, int plays);
-/// Keeps the gain for the item history.
+/// Keeps the gain for the item history, and for the announcement of the occasion's items.
 void RecordCollectGain(Call& call, EventEntry& entry, const std::string& occasion, int items);
+/// Where a player's items of a collect event gained on an occasion wait to be announced, each event's apart, since
+/// each announcement names its own event and item.
+std::string UntoldCollectGainKey(Row event, std::string_view occasion);
 /// The next collection bonus and the rank, for "collect/user/status".
 JsonObject CollectStanding(const Call& call, Row event, const EventEntry& entry);
 /// Early bonuses are paid only within their `duration` from the event's start.

@@ -196,7 +196,7 @@ TEST_F(Journey, EveryKindOfRewardOpensItsDetailDialog)
 TEST_F(Journey, CollectItemsGainedAreAnnouncedWithTheirIcon)
 {
     player.LogIn();
-    server.Edit([](Sandbox::Call& call) { call.player.counts["collect/story"] = 2; });
+    server.Edit([](Sandbox::Call& call) { call.player.counts["collect/event_1/story"] = 2; });
     auto& collect = Resolve<CollectEventManager>();
     Await(player, collect.RequestCollectMst());
     ASSERT_TRUE(collect.IsAnyEventActive());

@@ -207,6 +207,32 @@ TEST_F(SandboxGame, ACollectEventsEntryGivesItsFirstPresentAndSpendingReachesIts
     EXPECT_FALSE(game.PutCollectEventFirst("event_9"));
 }
 
+TEST_F(SandboxGame, EachCollectEventTellsOfItsOwnItemsGainedEvenWhenAnotherRunsFirst)
+{
+    // In the touch event alone, which the shells' event runs before.
+    game.Edit(device, [](Call& call) {
+        std::erase_if(call.player.events, [](const auto& entry) { return entry.first.starts_with("collect/"); });
+    });
+    const JsonObject touch{{"event_cd", "event_3"}};
+    Do("collect/user/entry", touch);
+    const Json gained = Do("collect/item/info", {{"type", "get"}});
+    const auto told = Row(gained).List("acquisition_list");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Text("title"), "燈下私語");
+    EXPECT_EQ(told[0].Text("acquisition_text"), "獲得了 30 張燈下紙籤");
+    EXPECT_TRUE(Row(Do("collect/item/info", {{"type", "get"}})).List("acquisition_list").empty());
+
+    // The mini-game brings the touch event its items too, and tells of them as its.
+    const JsonObject before = Do("collect/user/status", touch);
+    Do("minigame/exec", {{"deck_no", 1}, {"summary_flg", 0}});
+    EXPECT_EQ(Do("collect/user/status", touch)["total_get_collect_count"],
+              before.at("total_get_collect_count").as_int64() + 1);
+    const Json afterPlay = Do("collect/item/info", {{"type", "minigame"}});
+    const auto minigame = Row(afterPlay).List("acquisition_list");
+    ASSERT_EQ(minigame.size(), 1u);
+    EXPECT_EQ(minigame[0].Text("title"), "燈下私語");
+}
+
 TEST_F(SandboxGame, ARefusalRollsBackTheWholeBatch)
 {
     const Json answer = game.Answer(Api::User, device, {{"user/savename", {{"name", "阿海"}}}, {"no/such", {}}});

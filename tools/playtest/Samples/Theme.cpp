@@ -258,7 +258,7 @@ ModelessNotice NewTitle()
 void ShowCollectGain(Player& player)
 {
     player.LogIn();
-    player.server.Edit([](Sandbox::Call& call) { call.player.counts["collect/story"] = 2; });
+    player.server.Edit([](Sandbox::Call& call) { call.player.counts["collect/event_1/story"] = 2; });
     auto& collect = Resolve<Common::Events::CollectEventManager>();
     EventBonuses::Await(player, collect.RequestCollectMst());
     EventBonuses::Await(player, collect.Launch("story"));
