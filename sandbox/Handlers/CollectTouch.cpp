@@ -147,7 +147,7 @@ void Touch(Row event, EventEntry& entry, int units)
     Require(bool(route), NotEnough, "沒有可以進行的路線。");
     TouchProgress& progress = entry.touchRoutes[routeCd];
     const int required = RequiredTouches(StageOf(route, progress.stageNo));
-    Require(!progress.cleared && progress.touches + units <= required, NotEnough, "這個關卡已經不需要互動了。");
+    Require(!progress.cleared && progress.touches + units <= required, NotEnough, "這一幕已經不需要互動了。");
     progress.touches += units;
     if (progress.touches < required)
         return;

@@ -253,7 +253,7 @@ ONE_NAME = {
     "後日談商店": ["結局商店"],
     "活動點數": ["回憶點數"],
     # The touch event's act, on its home, its game and its results.
-    "互動": ["觸摸"],
+    "互動": ["觸摸", "觸碰"],
 }
 # Texts that count a collect event's items by their number alone, with the kinds of event that show them: each says
 # them in its events' own counting word or in none, since the number comes without it.
@@ -452,6 +452,10 @@ class PackTest(unittest.TestCase):
                     self.assertNotIn(other, text, f"{where} calls {name} {other}")
         for keys in SAME_TEXTS:
             self.assertEqual(len({localized(key) for key in keys}), 1, keys)
+        # A stage of the touch event is a 幕 on its home, its choice and its game.
+        for key, value in strings().items():
+            if key.startswith("COLLECT_EVENT_"):
+                self.assertNotRegex(value, r"關卡|第 ?\{0\} ?關|這一關", key)
         # An event's partner is its 搭檔; the main story's is the 夥伴.
         for key, value in strings().items():
             if key.startswith("SCENARIO_EVENT_") and "PARTNER" in key:
