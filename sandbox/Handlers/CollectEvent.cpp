@@ -31,13 +31,6 @@ Row NextCollection(Row event, const EventEntry& entry)
     return {};
 }
 
-/// The players ahead of one who has spent that many units: one for every unit short of a hundred.
-int RankOf(int units)
-{
-    constexpr int Leader = 100;
-    return 1 + std::max(0, Leader - units);
-}
-
 /// The first present comes with the entry.
 JsonObject Enter(Call& call)
 {
@@ -92,11 +85,9 @@ JsonObject CollectStanding(const Call& call, Row event, const EventEntry& entry)
     const Row next = NextCollection(event, entry);
     const int spent = Units(event, entry.spent);
     const int toNext = next ? std::max(static_cast<int>(next.Int("collect_item_count")) - spent, 0) : 0;
-    const int ranking = entry.spent > 0 ? RankOf(spent) : 0;
+    // The rank is the player's place on the ranking's own board, which the status is given beside this.
     return {{"next_collect_count", toNext * event.Int("use_unit_count")},
             {"collect_bonus_cd", next.Text("collect_bonus_cd")},
-            {"ranking", ranking},
-            {"rankin_flg", Flag(ranking > 0)},
             {"ranking_tally_flg", Flag(call.now >= event.Int("ranking_count_started_at"))}};
 }
 

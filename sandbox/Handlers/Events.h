@@ -65,7 +65,7 @@ void RecordCollectGain(Call& call, EventEntry& entry, const std::string& occasio
 /// Where a player's items of a collect event gained on an occasion wait to be announced, each event's apart, since
 /// each announcement names its own event and item.
 std::string UntoldCollectGainKey(Row event, std::string_view occasion);
-/// The next collection bonus and the rank, for "collect/user/status".
+/// The next collection bonus and whether the ranking is tallied, for "collect/user/status".
 JsonObject CollectStanding(const Call& call, Row event, const EventEntry& entry);
 /// Early bonuses are paid only within their `duration` from the event's start.
 bool IsEarlyCollectBonus(Row bonus);

@@ -201,6 +201,14 @@ TEST_F(SandboxGame, ACollectEventsEntryGivesItsFirstPresentAndSpendingReachesIts
     EXPECT_EQ(status["next_collect_count"], 10);
     const Json earlyAfter = Do("collect/bonus/earlylist", event);
     EXPECT_EQ(Row(earlyAfter).List("early_bonus_list")[0].Int("status"), 3);
+    // The home's rank is the player's place on the event's ranking.
+    const Json ranking = Do("collect/ranking/list", {{"event_cd", "event_2"}, {"limit", 500}});
+    const auto rows = Row(ranking).List("ranking_list");
+    const auto own =
+        std::ranges::find_if(rows, [&](Row row) { return row.Text("friend_search_code") == Me().SearchCode(); });
+    ASSERT_NE(own, rows.end());
+    EXPECT_EQ(status["ranking"], own->Int("rank"));
+    EXPECT_EQ(status["rankin_flg"], 1);
 
     EXPECT_TRUE(game.PutCollectEventFirst("event_4"));
     EXPECT_EQ(game.Tables().Table("collect").List("collect_mst_list")[0].Text("event_type"), "vote");
