@@ -8,6 +8,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Screen.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
 #include "Vestra/Story/Driver/Images/CharacterImage2D.h"
 #include "Vestra/Utilities/UnixTime.h"
@@ -388,8 +389,8 @@ TEST_F(Journey, TheRookieEventsProgressCountsTheRookiePointsAsItsHomeDoes)
 namespace
 {
 
-/// The homes of the story, collect and party events, the story events' chapter lists and the mini-game's result, with
-/// the partners whom their samples show, and the profiles with their avatars.
+/// The homes of the story, collect and party events, a collect event's choice of him, the story events' chapter lists
+/// and the mini-game's result, with the partners whom their samples show, and the profiles with their avatars.
 class EventHomeFigure : public Journey, public testing::WithParamInterface<const char*>
 {
 };
@@ -421,6 +422,10 @@ std::vector<std::pair<std::string, Engine::Rect>> Covers(Playtest::Player& playe
     for (const auto& image : player.FindShown<Engine::Image>())
         if (IsPanel(*image))
             covers.emplace_back(image->Owner()->Path(), image->Owner()->WorldBounds());
+    // A collect event's choice writes his line on a ribbon above him.
+    for (const auto& picture : player.FindShown<Engine::RawImage>())
+        if (picture->Owner()->Name() == "Serif")
+            covers.emplace_back(picture->Owner()->Path(), picture->Owner()->WorldBounds());
     return covers;
 }
 
@@ -466,8 +471,9 @@ TEST_P(EventHomeFigure, ShowsThePartnersFaceAsTheHomePageDoes)
 INSTANTIATE_TEST_SUITE_P(Homes, EventHomeFigure,
                          testing::Values("ScenarioEventMypageScene", "EventVersusHome", "EventGroupHome",
                                          "EventRookieHome", "EventArchiveHome", "CollectEventMyPageScene",
-                                         "CollectEventHomeVote", "CollectEventHomeTouch", "PartyEventHome",
-                                         "ScenarioEventStoryListScene", "EventRookieStoryList", "EventArchiveStoryList",
-                                         "MyProfileScene", "FriendProfileScene", "MinigameResultScene"));
+                                         "CollectEventHomeVote", "CollectEventHomeTouch", "CollectEventVoteCharaDetail",
+                                         "PartyEventHome", "ScenarioEventStoryListScene", "EventRookieStoryList",
+                                         "EventArchiveStoryList", "MyProfileScene", "FriendProfileScene",
+                                         "MinigameResultScene"));
 
 }

@@ -44,11 +44,15 @@ Node StageProgress(CollectEventChangePartnerController& c)
         .Into(c.touchGameInfoObject);
 }
 
+/// How far his figure stands below the top of the page under the header.
+constexpr float FigureDepth = 500;
+
 Node DetailLayout(CollectEventChangePartnerController& c)
 {
     const Node serif = Stack(RawPicture()
                                  .With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Contain); })
                                  .Size(520, 110)
+                                 .Name("Serif")
                                  .Into(c.serifImage))
                            .Anchor(Corner::Top, {0, -Space::L})
                            .Into(c.serifObject);
@@ -60,10 +64,9 @@ Node DetailLayout(CollectEventChangePartnerController& c)
     c.chooseButtonText = choose.Get<CommonButton>()->Owner()->GetComponentInChildren<CommonText>();
     const Node bottom = Column({.spacing = Space::S, .padding = {Space::M, Space::S}}, Spacer().Grow(), name,
                                StageProgress(c), Row({.justify = Justify::Center}, choose));
-    return Stack(CommonUI::CharacterView().Size(0).Anchor(Corner::Top, {0, -420}).Into(c.characterView), serif, bottom)
-        .Clip()
-        .Hidden()
-        .Into(c.detailArea);
+    // He stands low enough that the ribbon of his line passes above the tallest man's eyes.
+    const Node figure = CommonUI::CharacterView().Size(0).Anchor(Corner::Top, {0, -FigureDepth}).Into(c.characterView);
+    return Stack(figure, serif, bottom).Clip().Hidden().Into(c.detailArea);
 }
 
 Node ListLayout(CollectEventChangePartnerController& c)

@@ -127,6 +127,15 @@ const SampleList samples{
              player.UntilControl("Partner");
              player.Settle();
          }),
+    // One candidate as the choice shows him before he is chosen, his line on a ribbon above him.
+    Shot("CollectEventVoteCharaDetail",
+         [](Player& player) {
+             ToVoteCharaChoice(player);
+             PastTheGuide(player);
+             player.Tap("Partner[2]");
+             player.UntilControl("Choose");
+             player.Settle();
+         }),
     Shot("CollectEventTouchGameBulkUse",
          [](Player& player) {
              PlayTouchGame(player);
