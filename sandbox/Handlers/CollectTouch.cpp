@@ -277,6 +277,18 @@ void RecordCollectGain(Call& call, EventEntry& entry, const std::string& occasio
     entry.points += items;
 }
 
+namespace
+{
+
+/// The home's character as the choice names him: by his character code, or the random choice's own.
+std::string ChosenHomeChara(Row event, const EventEntry& entry)
+{
+    const Row chara = event.Find("vote_chara_list", "collect_vote_chara_cd", entry.homeCharaCd);
+    return chara ? chara.Text("chara_cd") : entry.homeCharaCd;
+}
+
+}
+
 JsonObject CollectChoices(Row event, const EventEntry& entry)
 {
     const std::string routeCd = RouteOf(event, entry);
@@ -291,7 +303,7 @@ JsonObject CollectChoices(Row event, const EventEntry& entry)
             {"touch_select_route_cd", event.Find("route_list", "route_cd", entry.routeCd) ? entry.routeCd : ""},
             {"touch_remain_count", progress.cleared ? 0 : RequiredTouches(stage) - progress.touches},
             {"touch_route_list", TouchRoutes(event, entry)},
-            {"mypage_select_chara_cd", entry.homeCharaCd},
+            {"mypage_select_chara_cd", ChosenHomeChara(event, entry)},
             {"mypage_disp_chara_cd", shown}};
 }
 

@@ -388,6 +388,14 @@ TEST_F(Journey, TheCurrentRoutesDetailCannotBeChosenAgainAndBackReturnsToTheList
     player.UntilText("想和誰一起度過這次活動呢？");
 }
 
+TEST_F(Journey, TheVotesChoiceMarksTheCharacterWhoGreetsThePlayer)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.events[VoteEntryKey].homeCharaCd = "vote_3"; });
+    const auto scene = OpenPartnerChoice(player, VoteEventCd);
+    for (const auto& [chara, item] : scene->Items())
+        EXPECT_EQ(item->SelectIcon->IsActive(), chara == "3") << chara;
+}
+
 TEST_F(Journey, AFirstChoiceOfARandomHomeCharacterFollowsTheGuideAndLeadsToTheEventAsAFirstVisit)
 {
     server.Edit([](Sandbox::Call& call) {
