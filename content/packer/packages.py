@@ -11,11 +11,12 @@ from .paint.svg import ROSE, document
 from .raster import background, jpeg, png, pvr, thumbnail
 from .recipe import ContentError, recipe
 
-FACE_THUMBNAILS = ["story", "common", "avatar", "tutorial", "ranking", "scenario_ranking"]
-BUST_THUMBNAILS = ["l_co", "ranking_large", "chara_solo", "scenario_ranking_large"]
-# The choices whose cells hold the picture alone (partner, vote, gift, collection) carry the name painted on it.
-NAMED_FACE_THUMBNAILS = ["collection", "collect", "vote", "scenario_change_partner"]
-NAMED_BUST_THUMBNAILS = ["vote_large", "scenario_change_partner_large"]
+FACE_THUMBNAILS = ["story", "common", "avatar", "tutorial", "scenario_ranking"]
+BUST_THUMBNAILS = ["l_co", "chara_solo", "scenario_ranking_large"]
+# The cells that hold the picture with no name of their own (partner, vote, gift, collection, a collect event's
+# character ranking) carry the name painted on it.
+NAMED_FACE_THUMBNAILS = ["collection", "collect", "vote", "scenario_change_partner", "ranking"]
+NAMED_BUST_THUMBNAILS = ["vote_large", "scenario_change_partner_large", "ranking_large"]
 RANDOM_CHARACTER = "999"
 RARITY_COLOURS = ["#8fb0c8", "#8fb0c8", "#6fa890", "#5c84c8", "#d9a048", "#d9688a"]
 EVENT, EVENT_TITLE = "event_1", "汐燈祭"

@@ -49,9 +49,11 @@ Node CharaCellLayout(RankingCharaCell& c, bool isLarge, bool hasCounts)
     const Node picture = RawPicture().Grow().Into(c.Thumbnail);
     c.Thumbnail->SetFit(RawImage::Fit::Cover);
     const Node texts = Column({.spacing = Space::XS, .padding = Space::XS});
+    // The count stands beside what it counts, in the middle as the rank below it.
     if (hasCounts)
-        texts.Add(Caption({}, {.color = Palette::Muted, .singleLine = true}).Into(c.CountTitleText),
-                  Value({}, {.size = TypeSize::Caption, .singleLine = true}).Into(c.CountText));
+        texts.Add(Row({.spacing = Space::XS, .justify = Justify::Center},
+                      Caption({}, {.color = Palette::Muted, .singleLine = true}).Into(c.CountTitleText),
+                      Value({}, {.size = TypeSize::Caption, .singleLine = true}).Into(c.CountText)));
     texts.Add(Label({}, {.align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true}).Into(c.RankText));
     return CellButton(Backed(Column(picture, texts), PanelKind::Cell))
         .Name(isLarge ? "CharaLarge" : "Chara")

@@ -18,6 +18,7 @@ namespace
 /// The sample game's partner event, whose rankings are per partner as well.
 constexpr char PartnerEventCd[] = "event_2";
 constexpr char CollectEventCd[] = "event_1";
+constexpr char VoteEventCd[] = "event_4";
 
 /// Makes the event current, as its home page does, then opens the screen. Refused, the event's notice stays.
 Routine InStoryEvent(Action open)
@@ -28,10 +29,10 @@ Routine InStoryEvent(Action open)
         open();
 }
 
-Routine InCollectEvent(Action open)
+Routine InCollectEvent(const char* eventCd, Action open)
 {
     auto& events = Common::Events::CollectEventManager::Instance();
-    co_await events.Request(CollectEventCd);
+    co_await events.Request(eventCd);
     if (events.isSucceeded)
         open();
 }
@@ -43,11 +44,11 @@ void StoryEventScene()
     events.StartRoutine(InStoryEvent(Open));
 }
 
-template <void (*Open)()>
+template <void (*Open)(), const char* EventCd = CollectEventCd>
 void CollectEventScene()
 {
     auto& events = Common::Events::CollectEventManager::Instance();
-    events.StartRoutine(InCollectEvent(Open));
+    events.StartRoutine(InCollectEvent(EventCd, Open));
 }
 
 void OpenScenarioRanking()
@@ -83,6 +84,16 @@ const SampleList samples{
     SceneSample(SceneConst::Name::CollectEventRankingScene, CollectEventScene<OpenCollectRanking>),
     SceneSample(SceneConst::Name::CollectEventRankingCharaDetailScene, CollectEventScene<OpenVoteCharaDetail>),
     SceneSample(SceneConst::Name::CollectEventVoteRankingScene, CollectEventScene<OpenVoteRanking>),
+    // The vote's ranking by character, each cell a portrait with his votes and the player's place.
+    Shot("CollectEventRankingCharaTab",
+         [](Player& player) {
+             player.LogIn();
+             CollectEventScene<OpenCollectRanking, VoteEventCd>();
+             player.Until(SceneConst::Name::CollectEventRankingScene);
+             player.Tap("TabChara");
+             player.UntilControl("Chara");
+             player.Settle();
+         }),
     Shot("RankingBorder",
          [](Player& player) {
              player.Open(SceneConst::Name::CollectEventRankingScene);
