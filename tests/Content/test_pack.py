@@ -542,6 +542,10 @@ class PackTest(unittest.TestCase):
                 meta = json.loads(read(GUIDE_PACKAGES["collect"], f"{event['event_cd']}/common/guides/meta.json"))
                 words = "".join(page["text"] for guide in meta["guides"].values() for page in guide["images"])
                 self.assertIn(event["collect_item_name"], words)
+                # The bonus list words each ranking reward under its heading, which its ranks follow.
+                for reward in event["bonus_list"].get("ranking_bonus", []):
+                    self.assertTrue(reward.get("description"), reward["title"])
+                    self.assertNotRegex(reward["title"], r"^第 ?[0-9]", "a title that the ranks would repeat")
                 # The man of each route greets her on the home with lines of his own.
                 greeters = {chara["chara_cd"] for chara in event.get("mypage_chara_list", []) if chara["voice_list"]}
                 self.assertLessEqual({route["chara_cd"] for route in event.get("route_list", [])}, greeters)
