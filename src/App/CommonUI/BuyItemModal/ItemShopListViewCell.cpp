@@ -66,7 +66,7 @@ Node ItemShopCellLayout(ItemShopListViewCell& c)
             Value().Into(c.price));
     const Node text =
         Column({.spacing = Space::XS, .align = Align::Start}, Label({}, {.singleLine = true}).Into(c.itemName),
-               Caption({}, {.size = 22}).Into(c.description), limits)
+               Caption({}, {.size = 22, .align = TextAnchor::MiddleLeft}).Into(c.description), limits)
             .Grow();
     const Node buy = Column({.spacing = Space::XS, .align = Align::Center}, price,
                             SmallButton("ITEM_SHOP_CELL_BUY", ButtonKind::Positive).Name("Buy").Into(c.buyButton));
