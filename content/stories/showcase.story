@@ -5,7 +5,7 @@
 @title 汐燈鎮 港口 fr_place
 @bg harbour_day
 @back base_color=1C1440
-%NAME%，歡迎來到<ruby=ㄒㄧˋㄉㄥ>汐燈</ruby>鎮。\n<b>粗體</b>、<i>斜體</i>、<size=40>大字</size>、<color=#D9688A>顏色</color>，100%%。
+%NAME%，歡迎來到<ruby=ㄒㄧˋㄉㄥ>汐燈</ruby>鎮。\n<b>粗體</b>、<i>斜體</i>、<size=40>大字</size>、<color=#B03A60>顏色</color>，100%%。
 鎮上的人說，燈塔每轉一圈，就有一封<ruby=ㄒㄧㄣˋ>信</ruby>找到回家的路。我從前不相信，直到那年夏天，外婆的<ruby=ㄇㄢˋㄧㄡˊㄐㄩˊ>慢郵局</ruby>重新開了門，海風把十封沒寄出的信，吹進了我的手心。
 
 # Characters
