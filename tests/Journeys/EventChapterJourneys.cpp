@@ -345,18 +345,17 @@ TEST_F(Journey, APartnersChapterThatAsksForPointsWaitsForThemAndLeadsToTheMiniGa
     placePartner(50);
     Navigation::ScenarioEventStoryList::ChangeScene("event_2", EventKind::ScenarioEvent);
     player.Until(Name::ScenarioEventStoryListScene);
-    player.UntilText("需要 100 搭檔點數");
-    EXPECT_FALSE(player.Sees("活動點數")) << "The points it counts are the partner's, and named so.";
+    player.UntilText("需要 100 活動點數");
     EXPECT_FALSE(player.CanTap("Read[1]")) << "Its button waits for the points.";
     // The point dialog's close button keeps the player on the list; its own button leads to the points.
     player.Tap("Chapter[1]");
-    player.UntilText("搭檔點數不足");
+    player.UntilText("活動點數不足");
     player.Tap("Close");
     player.Settle();
     EXPECT_EQ(Playtest::View::Scene(), Name::ScenarioEventStoryListScene);
-    EXPECT_FALSE(player.Sees("搭檔點數不足"));
+    EXPECT_FALSE(player.Sees("活動點數不足"));
     player.Tap("Chapter[1]");
-    player.UntilText("搭檔點數不足");
+    player.UntilText("活動點數不足");
     player.Tap("前往小遊戲");
     player.Until(Name::MinigameTopScene);
     EXPECT_EQ(server.Count("event/story/valid"), 0);
@@ -365,7 +364,7 @@ TEST_F(Journey, APartnersChapterThatAsksForPointsWaitsForThemAndLeadsToTheMiniGa
     Navigation::ScenarioEventStoryList::ChangeScene("event_2", EventKind::ScenarioEvent);
     player.Until(Name::ScenarioEventStoryListScene);
     player.Settle();
-    EXPECT_FALSE(player.Sees("需要 100 搭檔點數"));
+    EXPECT_FALSE(player.Sees("需要 100 活動點數"));
     player.Tap("Read[1]");
     Playtest::ReadToEnd(player);
     player.Until(Name::ScenarioEventStoryCompleteScene);

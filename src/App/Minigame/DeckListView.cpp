@@ -189,8 +189,7 @@ Routine DeckListView::Setup(int initialDeckNo, Api::MinigameType type, bool isAd
     if (!pages.empty())
         pageScrollView->SelectTab(std::clamp(initialDeckNo - 1, 0, static_cast<int>(pages.size()) - 1), false);
 
-    const std::string pointName =
-        languageManager->LocalizeText(Api::MinigameTypeExention::GetPointNameKey(type, isPartner));
+    const std::string pointName = languageManager->LocalizeText(Api::MinigameTypeExention::GetPointNameKey(type));
     totalPointTitleText->SetText(pointName);
     expectGetTitleText->SetText(languageManager->Format(LocalizeKey::ExpectGetPointName, pointName));
     bonusRateText->SetText(FormatValue(bonusRate));

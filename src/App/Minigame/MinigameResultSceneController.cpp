@@ -245,7 +245,7 @@ void Self::FillStatus()
 {
     const MinigameType type = param->minigameType;
     const Api::MinigameExec& exec = param->minigameExec;
-    std::string label = languageManager->LocalizeText(PointNameKey(type));
+    const std::string label = languageManager->LocalizeText(PointNameKey(type));
     if (Kind::IsPartyEvent(type) && param->partyExec)
     {
         const auto party = partyEventManager->partyUserStatus;
@@ -263,8 +263,6 @@ void Self::FillStatus()
         const auto event = commonEventManager->ScenarioEvent();
         const bool isPartner = event && event->EventTypeCd() == Api::EventMst::ScenarioEvent::EventType::Partner;
         point = status ? (isPartner ? status->partner_event_p : status->event_p) : 0;
-        if (isPartner)
-            label = languageManager->LocalizeText(Api::MinigameTypeExention::GetPointNameKey(type, isPartner));
         if (!Kind::IsArchiveEvent(type) && param->eventFever && param->eventFever->IsActiveFeverAnimation())
             userStatusView->VisibleFeverIcon();
     }

@@ -1,7 +1,6 @@
 #include "App/Banner/BannerListController.h"
 #include "App/Common/Actions/ActionRunner.h"
 #include "App/Common/Api/ApiRequestManager.h"
-#include "App/Common/Api/Response/MinigameType.h"
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Chrome/HeaderController.h"
 #include "App/Common/Const/SceneConst.h"
@@ -34,9 +33,6 @@ using Common::ResourceDataRequest::PackageTextureBanner;
 
 namespace
 {
-
-constexpr std::string_view PartnerPointsLabel =
-    Common::Api::MinigameTypeExention::MinigameTypeLocalizeKey::MinigamePointScenarioPartner;
 
 /// The player's records of the kind's events.
 const std::vector<Common::Api::UserEventStatus::ScenarioInfo>& InfosOfKind(const Common::Api::UserEventStatus& status,
@@ -95,8 +91,7 @@ void ScenarioEventMypageController::SetupUI(const EventRecord& m, const EventUse
 
     CommonUI::EventTop::ResetInterface(Interface(), this, Bind(this, &ScenarioEventMypageController::SetVisible));
 
-    // A partner event shows its partner's points, and calls them so.
-    pointLabelText->SetText(language->LocalizeText(isPartnerEvent ? PartnerPointsLabel : texts.pointsLabel));
+    pointLabelText->SetText(language->LocalizeText(texts.pointsLabel));
     eventOverText->SetText(language->LocalizeText(texts.periodEndedMessage));
     if (param.eventKind == EventKind::RookieEvent)
         minigameButtonImage->SetSpriteName(isEventActive ? ButtonImageRookieEvent : ButtonDisableImageRookieEvent);

@@ -2,7 +2,6 @@
 
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Api/Response/Lookup.h"
-#include "App/Common/Api/Response/MinigameType.h"
 #include "App/Common/Api/Response/StorySpecial.h"
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Chrome/HeaderController.h"
@@ -48,8 +47,6 @@ using Vestra::Missions::MissionGroupCd;
 
 constexpr char DefaultBgm[] = "1003";
 constexpr char ScenarioStoryListParameter[] = "SCENARIO_EVENT_STORY_LIST_PARAMETER";
-constexpr std::string_view PartnerParameter =
-    Common::Api::MinigameTypeExention::MinigameTypeLocalizeKey::MinigamePointScenarioPartner;
 
 const std::vector<Package> BasePackages{Package::TextureStoryBg, Package::VoiceEvent, Package::VoiceCommon,
                                         Package::VoiceStory, Package::TextureChara};
@@ -148,12 +145,8 @@ Routine Self::RequestStoryList(std::shared_ptr<bool> succeeded)
     eventStoryNextTicket = api->Get<Api::EventStoryNextTicket>(info.actions.storyNextTicket);
     if (param.eventKind != EventKind::ScenarioEvent || event->EventTypeCd() != EventType::Partner)
         epiloguePurchases = api->Get<Api::EventEpilogueGet>(info.actions.epilogueGet);
-    // A partner event counts its partner's points, and calls them so.
-    const bool isPartner = param.eventKind == EventKind::ScenarioEvent && event->EventTypeCd() == EventType::Partner;
-    const std::string_view label = param.eventKind == EventKind::RookieEvent ? Key::RookieEventParameter
-                                   : isPartner                               ? PartnerParameter
-                                                                             : ScenarioStoryListParameter;
-    parameterLabelText->SetText(language->LocalizeText(label));
+    parameterLabelText->SetText(language->LocalizeText(
+        param.eventKind == EventKind::RookieEvent ? Key::RookieEventParameter : ScenarioStoryListParameter));
     *succeeded = true;
 }
 

@@ -38,9 +38,4 @@ std::string GetPointNameKey(MinigameType type)
     return KeysOf(type).points;
 }
 
-std::string GetPointNameKey(MinigameType type, bool isPartner)
-{
-    return isPartner ? MinigameTypeLocalizeKey::MinigamePointScenarioPartner : GetPointNameKey(type);
-}
-
 }

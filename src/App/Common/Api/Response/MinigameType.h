@@ -56,14 +56,11 @@ struct MinigameTypeLocalizeKey
     static constexpr const char* MinigamePointScenario = "MINIGAME_POINT_SCENARIO";
     static constexpr const char* MinigamePointRookie = "MINIGAME_POINT_ROOKIE";
     static constexpr const char* MinigamePointParty = "MINIGAME_POINT_PARTY";
-    static constexpr const char* MinigamePointScenarioPartner = "MINIGAME_POINT_SCENARIO_PARTNER";
 };
 
 // The string keys of the kind's name and of its points; empty for a value outside the enumeration.
 std::string GetNameKey(MinigameType type);
 std::string GetPointNameKey(MinigameType type);
-/// A partner event counts its partner's points, which are named as such wherever they are shown.
-std::string GetPointNameKey(MinigameType type, bool isPartner);
 
 }
 
