@@ -379,7 +379,7 @@ TEST_F(Journey, ARookieMissionClearEndsAtTheChapterList)
     player.Tap("是");
     player.Until(Name::ScenarioEventMissionScene);
     player.Settle();
-    EXPECT_TRUE(player.Sees("新人任務"));
+    EXPECT_TRUE(player.Sees("新手任務"));
     player.Tap("Challenge");
     player.UntilText("任務達成");
     player.Tap("Next");
