@@ -73,7 +73,7 @@ TEST_F(PresentBoxJourney, ReceivingAllCardsMergesTheDuplicates)
     player.UntilText("要領取以下的禮物嗎？");
     player.Tap("領取");
     player.UntilText("自動合成結果");
-    EXPECT_TRUE(player.Sees("魅力值 800 → 840（+40）"));
+    EXPECT_TRUE(player.Sees("魅力 800 → 840（+40）"));
     EXPECT_TRUE(player.Sees("解鎖了新的卡片獎勵"));
     EXPECT_EQ(server.Saved().cards.at("card_3_4").level, 1);
     EXPECT_TRUE(server.Saved().cards.contains("card_4_2"));
