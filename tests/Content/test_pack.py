@@ -548,10 +548,13 @@ class PackTest(unittest.TestCase):
                 for reward in event["bonus_list"].get("ranking_bonus", []):
                     self.assertTrue(reward.get("description"), reward["title"])
                     self.assertNotRegex(reward["title"], r"^第 ?[0-9]", "a title that the ranks would repeat")
-                # A reward for the votes that a man has had is offered only where the player gives to one.
+                # A reward for the votes that a man has had is offered only where the player gives to one, and one for
+                # a route's end only where its stages are played.
+                groups = {bonus["bonus_group_type"] for bonus in event["bonus_list"]["bonus"]}
                 if event["event_type"] not in ("vote", "contribute"):
-                    groups = {bonus["bonus_group_type"] for bonus in event["bonus_list"]["bonus"]}
                     self.assertNotIn("vote_chara", groups)
+                if event["event_type"] != "touch":
+                    self.assertEqual(groups & {"touch_chara_clear", "touch_all_chara_clear"}, set())
                 # The man of each route greets her on the home with lines of his own.
                 greeters = {chara["chara_cd"] for chara in event.get("mypage_chara_list", []) if chara["voice_list"]}
                 self.assertLessEqual({route["chara_cd"] for route in event.get("route_list", [])}, greeters)

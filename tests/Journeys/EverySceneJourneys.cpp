@@ -139,7 +139,7 @@ const std::vector<SceneRoad>& Roads()
               {EventBonuses::CloseAll, Tap("Story"), Tap("是")}),
          "150"},
         {Name::CollectEventChangePartnerScene, Taps({"EventEntrance[1]", "ChangePartner"}), "選擇路線"},
-        {Name::CollectEventBonusListScene, Taps({"EventEntrance[1]", "BonusList"}), "完成花店之路"},
+        {Name::CollectEventBonusListScene, Taps({"EventEntrance[1]", "BonusList"}), "早起拾貝"},
         {Name::CollectEventRankingScene, Taps({"EventEntrance[1]", "Ranking"}), "59,979"},
         {Name::CollectEventCollectItemHistoryScene, Taps({"EventEntrance[1]", "GetItem", "History"}),
          "0 → 120（+120）"},
