@@ -389,8 +389,9 @@ TEST_F(Journey, TheRookieEventsProgressCountsTheRookiePointsAsItsHomeDoes)
 namespace
 {
 
-/// The homes of the story, collect and party events, a collect event's choice of him, the story events' chapter lists
-/// and the mini-game's result, with the partners whom their samples show, and the profiles with their avatars.
+/// The main home with its card, the homes of the story, collect and party events, a collect event's choice of him,
+/// the story events' chapter lists and the mini-game's result, with the partners whom their samples show, and the
+/// profiles with their avatars.
 class EventHomeFigure : public Journey, public testing::WithParamInterface<const char*>
 {
 };
@@ -412,12 +413,12 @@ bool IsPanel(const Engine::Image& image)
 }
 
 /// What stands over the partner: the controls and the panels of the page. The chapter list's voice button is his
-/// figure itself, which a tap makes speak.
+/// figure itself, which a tap makes speak, and so is the home's card, which a swipe turns.
 std::vector<std::pair<std::string, Engine::Rect>> Covers(Playtest::Player& player)
 {
     std::vector<std::pair<std::string, Engine::Rect>> covers;
     for (const Playtest::Control& control : Playtest::View::Controls())
-        if (!control.path.ends_with("/Voice"))
+        if (!control.path.ends_with("/Voice") && control.path != "MyPageScene/Partner")
             covers.emplace_back(control.path, control.object->WorldBounds());
     for (const auto& image : player.FindShown<Engine::Image>())
         if (IsPanel(*image))
@@ -442,12 +443,27 @@ Engine::Rect EyesToMouth(const Engine::Placement& placement, const Engine::Sprit
             canvas.width * 0.5f, canvas.height * 0.14f};
 }
 
-/// The faces that the page shows: the partners', and the eyes of an avatar.
+/// Where a card's face lies on the picture that covers the home, in the engine's units. A card's art is framed by its
+/// shot, from a standing figure to a close one, and a player may show any card: from the eyes to the mouth, every
+/// shot's face lies from 29 to 74 hundredths of the art across and from 27 to 58 hundredths down.
+Engine::Rect EyesToMouth(const Engine::RawImage& card)
+{
+    const Engine::Rect area = card.Owner()->WorldBounds();
+    const Engine::Vec2 art = card.GetTexture()->Size();
+    const Engine::Vec2 size = art * std::max(area.width / art.x, area.height / art.y);
+    const Engine::Vec2 low = area.Center() - size / 2.0f;
+    return {low.x + size.x * 0.29f, low.y + size.y * (1 - 0.58f), size.x * 0.45f, size.y * 0.31f};
+}
+
+/// The faces that the page shows: the partners', the card's on the home, and the eyes of an avatar.
 std::vector<std::pair<std::string, Engine::Rect>> Faces(Playtest::Player& player)
 {
     std::vector<std::pair<std::string, Engine::Rect>> faces;
     for (const auto& figure : player.FindShown<Vestra::Story::Driver::CharacterImage2D>())
         faces.emplace_back(figure->Name(), EyesToMouth(*figure));
+    for (const auto& card : player.FindShown<Engine::RawImage>())
+        if (card->Owner()->Name() == "PartnerCard" && card->GetTexture())
+            faces.emplace_back("the card", EyesToMouth(*card));
     for (const Engine::Placement& placement : Engine::Picking::All())
     {
         const auto eyes = placement.drawable.As<Engine::SpriteRenderer>();
@@ -469,7 +485,7 @@ TEST_P(EventHomeFigure, ShowsThePartnersFaceAsTheHomePageDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Homes, EventHomeFigure,
-                         testing::Values("ScenarioEventMypageScene", "EventVersusHome", "EventGroupHome",
+                         testing::Values("MyPageScene", "ScenarioEventMypageScene", "EventVersusHome", "EventGroupHome",
                                          "EventRookieHome", "EventArchiveHome", "CollectEventMyPageScene",
                                          "CollectEventHomeVote", "CollectEventHomeTouch", "CollectEventVoteCharaDetail",
                                          "PartyEventHome", "ScenarioEventStoryListScene", "EventRookieStoryList",

@@ -181,10 +181,18 @@ Node BottomArea(MyPageSceneController& c)
             BigButton(c.commuButton, c.buttonAnimations.emplace_back(), "icon_commu", "MYPAGE_BUTTON_COMMU"));
     c.avatarBadge = c.avatarButton->badge;
     c.commuBadge = c.commuButton->badge;
-    const Node middle =
-        Column({.spacing = Space::S, .padding = {ColumnRoom, 0}}, Speech(c),
-               Row({.justify = Justify::Center}, Banner::BannerListController::Make().Into(c.bannerListController)));
-    return Column({.spacing = Space::XL}, middle, buttons);
+    const Node banners = Row({.padding = {ColumnRoom, 0}, .justify = Justify::Center},
+                             Banner::BannerListController::Make().Into(c.bannerListController));
+    return Column({.spacing = Space::XL}, banners, buttons);
+}
+
+/// His line between the card arrows, under the currencies: a close card's face reaches from the height of the side
+/// buttons' second row down to the banners, and the arrows and the balloon stood at his eyes and over his mouth.
+Node CardBar(MyPageSceneController& c)
+{
+    return Row({.spacing = -Space::S, .padding = {ColumnRoom - Space::S, 0}, .align = Align::Center},
+               ArrowButton(Edge::Left).Name("PrevCard").Into(c.leftArrowButton).Into(c.hideUiObjects), Speech(c).Grow(),
+               ArrowButton(Edge::Right).Name("NextCard").Into(c.rightArrowButton).Into(c.hideUiObjects));
 }
 
 Node Partner(MyPageSceneController& c)
@@ -192,7 +200,7 @@ Node Partner(MyPageSceneController& c)
     const Node picture = RawPicture().With<RawImage>([](RawImage& image) { image.SetFit(RawImage::Fit::Cover); });
     const Node cover = Box(Palette::Ink).Alpha(1).Into(c.fadeCanvasGroup);
     const Node touch = Node().Name("Partner").With(c.fadePointerTrigger);
-    return Stack(BackdropPicture(Backdrop::Harbour), picture.Into(c.bgImage), touch, cover);
+    return Stack(BackdropPicture(Backdrop::Harbour), picture.Name("PartnerCard").Into(c.bgImage), touch, cover);
 }
 
 Node Interface(MyPageSceneController& c)
@@ -200,15 +208,10 @@ Node Interface(MyPageSceneController& c)
     const Node top = Currencies(c).Alpha(1).Into(c.hideUiCanvasGroups).Anchor(Corner::Top, {0, -4});
     const Node left = LeftColumn(c).Alpha(1).Into(c.hideUiCanvasGroups).Anchor(Corner::TopLeft, {0, -76});
     const Node right = RightColumn(c).Alpha(1).Into(c.hideUiCanvasGroups).Anchor(Corner::TopRight, {0, -76});
-    const Node arrows = Row({.padding = {ColumnRoom, 0}, .justify = Justify::SpaceBetween},
-                            ArrowButton(Edge::Left).Name("PrevCard").Into(c.leftArrowButton),
-                            ArrowButton(Edge::Right).Name("NextCard").Into(c.rightArrowButton))
-                            .Height(Metrics::Touch)
-                            .Dock(Edge::Top, {0, 330, 0, 0})
-                            .Into(c.hideUiObjects);
+    const Node bar = CardBar(c).Alpha(1).Into(c.hideUiCanvasGroups).Dock(Edge::Top, {0, 60, 0, 0});
     const Node bottom = BottomArea(c).Alpha(1).Into(c.hideUiCanvasGroups).Dock(Edge::Bottom);
     c.inTutorialDisableObjects = {left.Get<SceneObject>(), c.bannerListController->Owner()};
-    return ScreenArea({.padding = {Space::M, Space::S}}).Add(top, left, right, arrows, bottom);
+    return ScreenArea({.padding = {Space::M, Space::S}}).Add(top, left, right, bar, bottom);
 }
 
 }
