@@ -254,6 +254,7 @@ ONE_NAME = {
     "活動點數": ["回憶點數"],
     "新手點數": ["新人點數"],
     "新手任務": ["新人任務"],
+    "個人檔案": ["玩家資料"],
     # The touch event's act, on its home, its game and its results.
     "互動": ["觸摸", "觸碰"],
 }
@@ -271,13 +272,14 @@ COUNTING_WORDS = set("個枚枝張束份顆")
 # on the home and its own page, a room's story in the room and in the collection, the panels on their page, in the menu
 # and on their notice, the archive on the event list and its own top, the exchange on the homes, an event's end on the
 # event list and on each kind of home, the times of a fever schedule, the clothes' charm on the mini-game, the room and
-# the shop, a deck's charm on the mini-game and the deck editor, a player's charm on both profiles, the change of
-# partner in the menu and in the collection, the pass in the shops, on its sale and on the profile, and the settings
-# in the menu and on their page.
+# the shop, a deck's charm on the mini-game and the deck editor, a player's charm and the title of both profiles, the
+# change of partner in the menu and in the collection, the pass in the shops, on its sale and on the profile, and the
+# settings in the menu and on their page.
 SAME_TEXTS = [
     ("MINIGAME_TOP_AVATAR_CHARM", "PARAMETER_CHARM", "MY_AVATAR_SHOP_CHARM"),
     ("MINIGAME_TOP_TOTAL_CHARM", "DECK_EDIT_TOTAL_CHARM"),
     ("MY_PROFILE_STATUS_CHARM", "FRIEND_PROFILE_STATUS_CHARM"),
+    ("MY_PROFILE_SCENE_TITLE", "FRIEND_PROFILE_SCENE_TITLE"),
     ("MENU_CHANGE_PARTNER", "COLLECTION_STORY_SAVED_HOW_TO_GET_MODAL_CHANGE_PARTNER"),
     ("SHOP_PASS", "MONTHLY_SPECIAL_SHOP_TITLE", "MONTHLY_SPECIAL_SALE_TITLE", "MY_PROFILE_STATUS_SUBSCRIPTION"),
     ("MENU_CONFIG_HELP", "CONFIG_HELP_TITLE"),

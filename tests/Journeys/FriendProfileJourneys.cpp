@@ -168,7 +168,7 @@ TEST_F(FriendProfileJourney, AnUnknownPlayerIsAMessageAndTheWayBack)
     player.Open(Name::FriendTopScene);
     player.Settle();
     Navigation::FriendProfile::ChangeScene("H0009999");
-    player.UntilText("目前無法查看這位玩家的資料");
+    player.UntilText("目前無法查看這位玩家的個人檔案");
     player.Tap("Close");
     player.Until(Name::FriendTopScene);
 }
