@@ -139,6 +139,19 @@ TEST_F(DesktopWebViewTest, WrapsChineseInsideItsMarginsWithoutLeadingPunctuation
     EXPECT_THAT(Lines(), ElementsAre());
 }
 
+TEST_F(DesktopWebViewTest, BreaksChineseBetweenItsWordsAndNeverWithinOne)
+{
+    // Five letters a line: letter by letter, "卡片" would be split.
+    Serve("/page", "<body style='margin: 0; font-size: 40px'>可以提升卡片魅力</body>");
+    Open("/page");
+    EXPECT_THAT(Lines(), ElementsAre("可以提升", "卡片魅力"));
+
+    // Nor a name in corner brackets, which is no word of the dictionary.
+    Serve("/page", "<body style='margin: 0; font-size: 40px'>分頁「有期限」</body>");
+    Open("/page");
+    EXPECT_THAT(Lines(), ElementsAre("分頁", "「有期限」"));
+}
+
 TEST_F(DesktopWebViewTest, BreaksAWordTooLongForItsLineAndKeepsShorterOnesWhole)
 {
     const std::string address = "CAHp8n2nmGN+G09aA118KN86NeX9yw_VJAQNFZebm74k195zz+Q@mail.example.org";

@@ -64,6 +64,14 @@ const SampleList samples{
                  ->ShowSitePage("TERMS_OF_SERVICE_URL", "CONFIRM");
              player.Settle();
          }),
+    // A help page whose short lines wrap: the page that the cards' auto-synthesis opens.
+    Shot("AutoSynthesisGuide",
+         [](Player& player) {
+             player.LogIn();
+             player.Place<BasicWebViewModalController>(BasicWebViewModalController::Make())
+                 ->ShowSitePage("TUTORIAL_AUTO_SYNTHESIS_URL", "CARD_SYNTHESIS_TUTORIAL_MODAL_TITLE");
+             player.Settle();
+         }),
     // A quoted mail among the licence texts, with an identifier longer than a line.
     Shot("LicencePageMail", ShowLicence("ogg", "Ogg", 1)),
     // Copyright notices each on a line of their own, a holder on the line after its years, and long lists of years.

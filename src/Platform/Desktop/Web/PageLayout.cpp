@@ -32,6 +32,18 @@ Color ColorOf(litehtml::web_color color)
     return {color.red / 255.0f, color.green / 255.0f, color.blue / 255.0f, color.alpha / 255.0f};
 }
 
+/// Corner brackets that a piece of text opens, less those that it closes.
+std::ptrdiff_t OpenedQuotes(std::string_view text)
+{
+    std::ptrdiff_t opened = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (text.substr(at).starts_with("「"))
+            ++opened;
+        else if (text.substr(at).starts_with("」"))
+            --opened;
+    return opened;
+}
+
 Node Placed(const Node& node, const Area& area)
 {
     return node.Size(Vec2(area.width, area.height) * Zoom)
@@ -152,7 +164,9 @@ private:
         run = TextRun{text, font, ColorOf(color), area};
     }
 
-    /// Chinese has no spaces: a word is whatever lies between two places where a line may break.
+    /// Chinese has no spaces, and a line may break between any two of its letters: a word is what lies between two
+    /// places where a line may break and where a word of the dictionary ends, so that "魅力" keeps to one line, and a
+    /// name in corner brackets, as a tab's 「有期限」, is one word.
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override
     {
@@ -160,27 +174,58 @@ private:
         const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text, -1, &status));
         if (!lineBreaks)
             lineBreaks.reset(icu::BreakIterator::createLineInstance(icu::Locale::getTraditionalChinese(), status));
+        if (!words)
+            words.reset(icu::BreakIterator::createWordInstance(icu::Locale::getTraditionalChinese(), status));
         lineBreaks->setText(source.getAlias(), status);
+        words->setText(source.getAlias(), status);
 
+        std::vector<std::string> pieces;
+        std::ptrdiff_t quotes = 0;
         for (int begin = 0, end = lineBreaks->next(); end != icu::BreakIterator::DONE;
              begin = end, end = lineBreaks->next())
         {
-            const std::string piece(text + begin, text + end);
-            std::string word;
-            for (const char letter : piece)
+            pieces.emplace_back(text + begin, text + end);
+            quotes += OpenedQuotes(pieces.back());
+            if (text[end] == '\0' || (words->isBoundary(end) && quotes <= 0))
             {
-                if (!std::isspace(static_cast<unsigned char>(letter)))
-                {
-                    word += letter;
-                    continue;
-                }
-                if (!word.empty())
-                    AddWord(std::exchange(word, {}), onWord);
-                onSpace(std::string(1, letter).c_str());
+                AddPieces(std::exchange(pieces, {}), onWord, onSpace);
+                quotes = 0;
+            }
+        }
+    }
+
+    /// The pieces between places where a line may break that make up one word of the dictionary: together, unless
+    /// the word is too long to keep whole.
+    void AddPieces(const std::vector<std::string>& pieces, const std::function<void(const char*)>& onWord,
+                   const std::function<void(const char*)>& onSpace)
+    {
+        const std::string joined = Strings::Join(pieces, "");
+        if (pieces.size() == 1 || IsLong(joined))
+        {
+            for (const std::string& piece : pieces)
+                AddPiece(piece, onWord, onSpace);
+            return;
+        }
+        AddPiece(joined, onWord, onSpace);
+    }
+
+    void AddPiece(const std::string& piece, const std::function<void(const char*)>& onWord,
+                  const std::function<void(const char*)>& onSpace)
+    {
+        std::string word;
+        for (const char letter : piece)
+        {
+            if (!std::isspace(static_cast<unsigned char>(letter)))
+            {
+                word += letter;
+                continue;
             }
             if (!word.empty())
-                AddWord(word, onWord);
+                AddWord(std::exchange(word, {}), onWord);
+            onSpace(std::string(1, letter).c_str());
         }
+        if (!word.empty())
+            AddWord(word, onWord);
     }
 
     /// A word wider than half a line, as an address, a mail's identifier or a list of years may be, would run past the
@@ -336,6 +381,7 @@ private:
     std::optional<TextRun> run;
     std::vector<std::string> importedSheets;
     std::unique_ptr<icu::BreakIterator> lineBreaks;
+    std::unique_ptr<icu::BreakIterator> words;
     std::unique_ptr<icu::BreakIterator> letters;
 };
 
