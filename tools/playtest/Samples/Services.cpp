@@ -23,6 +23,16 @@ void OpenTownPage()
     Navigation::BasicWebview::ChangeScene({.url = site + "index.html", .title = "汐燈鎮"});
 }
 
+/// A page of the site in the web view's dialog, as a help button opens it.
+std::function<void(Player&)> ShowSitePage(std::string key, std::string title)
+{
+    return [=](Player& player) {
+        player.LogIn();
+        player.Place<BasicWebViewModalController>(BasicWebViewModalController::Make())->ShowSitePage(key, title);
+        player.Settle();
+    };
+}
+
 /// A library's licence page, as the help menu's list leads to it, scrolled down by that many drags.
 std::function<void(Player&)> ShowLicence(std::string folder, std::string title, int drags)
 {
@@ -57,21 +67,9 @@ Routine ShowPresentAppeal(Ref<PresentAppealModal> dialog)
 
 const SampleList samples{
     SceneSample(SceneConst::Name::BasicWebviewScene, OpenTownPage),
-    Shot("WebPageDialog",
-         [](Player& player) {
-             player.LogIn();
-             player.Place<BasicWebViewModalController>(BasicWebViewModalController::Make())
-                 ->ShowSitePage("TERMS_OF_SERVICE_URL", "CONFIRM");
-             player.Settle();
-         }),
+    Shot("WebPageDialog", ShowSitePage("TERMS_OF_SERVICE_URL", "CONFIRM")),
     // A help page whose short lines wrap: the page that the cards' auto-synthesis opens.
-    Shot("AutoSynthesisGuide",
-         [](Player& player) {
-             player.LogIn();
-             player.Place<BasicWebViewModalController>(BasicWebViewModalController::Make())
-                 ->ShowSitePage("TUTORIAL_AUTO_SYNTHESIS_URL", "CARD_SYNTHESIS_TUTORIAL_MODAL_TITLE");
-             player.Settle();
-         }),
+    Shot("AutoSynthesisGuide", ShowSitePage("TUTORIAL_AUTO_SYNTHESIS_URL", "CARD_SYNTHESIS_TUTORIAL_MODAL_TITLE")),
     // A quoted mail among the licence texts, with an identifier longer than a line.
     Shot("LicencePageMail", ShowLicence("ogg", "Ogg", 1)),
     // Copyright notices each on a line of their own, a holder on the line after its years, and long lists of years.
