@@ -52,13 +52,26 @@ SceneObject& RootFor(SceneObject& object)
     return HasFixedSize(object) || !GroupAround(object) ? object : RootFor(*object.Parent());
 }
 
+/// A row or column with nothing in it measures nothing across, yet is only its padding: not the size that its last
+/// content left it.
+std::optional<Extent> MeasureOwnSize(const SceneObject& object, Axis axis)
+{
+    if (std::optional<Extent> extent = Measure(object, axis))
+        return extent;
+    const auto* line = dynamic_cast<const LinearLayoutGroup*>(LayoutGroup::Of(object));
+    if (!line || !line->IsEmpty())
+        return std::nullopt;
+    const float padding = line->Padding().Total(axis);
+    return Extent{padding, padding};
+}
+
 void SizeItself(SceneObject& object, Axis axis)
 {
     LayoutElement* element = LayoutElement::Of(object);
     const bool isFree = element && !IsStretched(object, axis) && !IsPlacedByParent(object);
     if (isFree && (element->Rules().fitsContent || element->FixedSize(axis)))
     {
-        if (const std::optional<Extent> extent = Measure(object, axis))
+        if (const std::optional<Extent> extent = MeasureOwnSize(object, axis))
             AssignSize(object, axis, extent->preferred);
     }
 

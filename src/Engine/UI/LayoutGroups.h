@@ -16,6 +16,8 @@ public:
     std::optional<Extent> Measure(Axis axis) const final;
     virtual void Arrange(Axis axis) = 0;
     virtual bool PlacesChildren() const { return true; }
+    /// No child takes part.
+    bool IsEmpty() const { return Members().empty(); }
 
 protected:
     virtual std::optional<Extent> MeasureChildren(Axis axis) const = 0;

@@ -147,6 +147,24 @@ TEST_F(LayoutTest, FollowsHidingAndSizesSetByCodeUntilTheGroupIsDisabled)
     EXPECT_EQ(PlaceOf(*rows[2]).y, 200);
 }
 
+TEST_F(LayoutTest, AGroupWhoseContentIsHiddenShrinksToItsPaddingBothWays)
+{
+    // A pill around a count kept the height of the count it had shown.
+    for (const Axis direction : {Axis::Horizontal, Axis::Vertical})
+    {
+        Ref<SceneObject> label;
+        const Node content = Label("三千").Into(label);
+        const LineOptions options{.padding = {8, 2}};
+        const auto group = Show(
+            (direction == Axis::Horizontal ? Row(options, content) : Column(options, content)).Anchor(Corner::Top));
+        EXPECT_EQ(group->Size(), Vec2(56, 30));
+
+        label->SetActive(false);
+        Step();
+        EXPECT_EQ(group->Size(), Vec2(16, 4));
+    }
+}
+
 TEST_F(LayoutTest, RebuildsAHiddenTree)
 {
     Ref<SceneObject> inner;
