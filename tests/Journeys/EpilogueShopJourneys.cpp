@@ -1,6 +1,8 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/CommonUI/EventCarousel/EventCarouselController.h"
 #include "App/EpilogueShop/ScenarioEventEpilogueShopController.h"
+#include "App/Navigation/EpilogueShop.h"
 #include "Engine/Scene/Scenes.h"
 #include "Journeys/Journey.h"
 #include "sandbox/Handlers/Events.h"
@@ -75,6 +77,23 @@ TEST_F(Journey, AnEpilogueWhoseEndIsNotReachedCannotBeBought)
     player.Tap("CanNotBuyEpilogue");
     player.UntilText("還不能購買");
     EXPECT_EQ(server.Count("shop/buyitem"), 0);
+}
+
+TEST_F(Journey, EveryEpiloguePageOfEveryEventShowsItsMan)
+{
+    // The pages load at once, and one's picture was lost to another's.
+    player.LogIn();
+    for (const auto& [eventCd, pages] : {std::pair{"event_1", 2}, {"event_3", 4}, {"event_4", 2}})
+    {
+        SCOPED_TRACE(eventCd);
+        App::Navigation::ScenarioEventEpilogueShop::ChangeScene(eventCd, App::EventKind::ScenarioEvent);
+        player.Until(Name::ScenarioEventEpilogueShopScene);
+        player.Settle();
+        const auto cells = player.FindShown<App::EpilogueShop::ScenarioEventEpilogueCharaDetailGridViewCell>();
+        ASSERT_EQ(cells.size(), std::size_t(pages));
+        for (std::size_t page = 0; page < cells.size(); ++page)
+            EXPECT_TRUE(cells[page]->_characterViewController->HasImage()) << "page " << page;
+    }
 }
 
 TEST_F(Journey, AnArrowAgainstAMoveStillUnderWayEndsTheStripOnTheRightCard)

@@ -18,6 +18,12 @@ constexpr char DefaultExpressionCode[] = "no";
 constexpr char UnderScore[] = "_";
 constexpr std::size_t ImageNameParts = 3;
 
+/// The newest load of any view: every view loads and unloads the same package, so loads take turns.
+struct CharacterLoads : Object
+{
+    RoutineHandle newest;
+};
+
 Node CharacterViewLayout(CharacterViewController& c)
 {
     return Node().Name("CharacterView").Add(Node().Into(c.characterImageParent));
@@ -73,13 +79,15 @@ void CharacterViewController::StartLoad(std::string charaCd, CharaImageInfo info
     if (characterImageParent)
         characterImageParent->SetActive(true);
     isFinishing = false;
-    loading = StartRoutine(Load(loading, ++lastRequest, std::move(charaCd), std::move(info), std::move(options)));
+    RoutineHandle& newest = Service<CharacterLoads>().newest;
+    loading = StartRoutine(Load(newest, ++lastRequest, std::move(charaCd), std::move(info), std::move(options)));
+    newest = loading;
 }
 
 Routine CharacterViewController::Load(RoutineHandle earlier, int request, std::string charaCd, CharaImageInfo info,
                                       CharacterViewOptions options)
 {
-    // The package holds one character's partitions at a time.
+    // The package holds one character's partitions at a time, and another view's unload would take them away.
     if (earlier.IsRunning())
         co_await earlier;
 
