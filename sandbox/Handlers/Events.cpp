@@ -168,23 +168,26 @@ JsonObject CollectStatus(Call& call)
     return status;
 }
 
-/// The items gained on an occasion since the client last asked.
+/// The items gained on an occasion since the client last asked, of one event at a time: the answer names one item,
+/// whose icon the client shows beside every line, so another event's gains wait for the next ask.
 JsonObject CollectItemInfo(Call& call)
 {
     const std::vector<Row> events = RunningEvents(call, CollectEvent);
     if (events.empty())
         return {{"acquisition_list", JsonArray()}};
+    const std::string key = call.data.Text("type");
+    const auto told = std::ranges::find_if(
+        events, [&](Row event) { return call.player.counts.contains(UntoldCollectGainKey(event, key)); });
+    const Row event = told == events.end() ? events.front() : *told;
     JsonArray acquisitions;
-    for (const Row event : events)
-        if (const auto gained = call.player.counts.extract(UntoldCollectGainKey(event, call.data.Text("type"))))
-            acquisitions.push_back(
-                JsonObject{{"title", event.Text("title")},
-                           {"acquisition_text", fmt::format("獲得了 {} {}{}", gained.mapped(), event.Text("unit"),
-                                                            event.Text("collect_item_name"))},
-                           {"get_flg", true}});
-    const Row first = events.front();
+    if (const auto gained = call.player.counts.extract(UntoldCollectGainKey(event, key)))
+        acquisitions.push_back(
+            JsonObject{{"title", event.Text("title")},
+                       {"acquisition_text", fmt::format("獲得了 {} {}{}", gained.mapped(), event.Text("unit"),
+                                                        event.Text("collect_item_name"))},
+                       {"get_flg", true}});
     return {
-        {"item_cd", first.Text("item_cd")}, {"event_cd", first.Text("event_cd")}, {"acquisition_list", acquisitions}};
+        {"item_cd", event.Text("item_cd")}, {"event_cd", event.Text("event_cd")}, {"acquisition_list", acquisitions}};
 }
 
 JsonArray Entries(const Call& call, const EventKind& kind)

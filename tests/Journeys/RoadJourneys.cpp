@@ -140,7 +140,8 @@ TEST_F(VeteransDay, GoesEverywhereFromTheHomePage)
     player.UntilText("心之鑰");
     Taps({"Item_SIC_STORY_TICKET_GOLD/Buy", "Right/Positive"});
     player.UntilText("購買完成");
-    player.Tap("Close");
+    // A toast of the mini-game's items may stand above it, with a close of its own.
+    player.Tap("Dialog/Close");
     EXPECT_EQ(server.Saved().gold, goldBefore - 2000);
     GoHome(player);
 

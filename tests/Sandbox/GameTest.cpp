@@ -239,6 +239,24 @@ TEST_F(SandboxGame, EachCollectEventTellsOfItsOwnItemsGainedEvenWhenAnotherRunsF
     const auto minigame = Row(afterPlay).List("acquisition_list");
     ASSERT_EQ(minigame.size(), 1u);
     EXPECT_EQ(minigame[0].Text("title"), "燈下私語");
+    EXPECT_EQ(Row(afterPlay).Text("event_cd"), "event_3");
+
+    // Of two events that gained, each is told in an answer of its own, beside its own item.
+    Do("collect/user/entry", {{"event_cd", "event_1"}});
+    Do("collect/item/info", {{"type", "get"}});
+    Do("minigame/exec", {{"deck_no", 1}, {"summary_flg", 0}});
+    std::set<std::string> items, titles;
+    for (int ask = 0; ask < 2; ++ask)
+    {
+        const Json answer = Do("collect/item/info", {{"type", "minigame"}});
+        const auto lines = Row(answer).List("acquisition_list");
+        ASSERT_EQ(lines.size(), 1u) << ask;
+        titles.insert(lines[0].Text("title"));
+        items.insert(Row(answer).Text("item_cd"));
+    }
+    EXPECT_EQ(titles.size(), 2u);
+    EXPECT_EQ(items.size(), 2u);
+    EXPECT_TRUE(Row(Do("collect/item/info", {{"type", "minigame"}})).List("acquisition_list").empty());
 }
 
 TEST_F(SandboxGame, ARefusalRollsBackTheWholeBatch)
