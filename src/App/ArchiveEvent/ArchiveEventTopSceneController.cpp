@@ -3,6 +3,7 @@
 #include "App/ArchiveEvent/ArchiveEventEntrySelectModalController.h"
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Api/Request/ArchiveEventRequests.h"
+#include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Chrome/HeaderController.h"
 #include "App/Common/Const/Const.h"
 #include "App/Common/Events/CommonEventManager.h"
@@ -159,6 +160,7 @@ Routine ArchiveEventTopSceneController::Init()
         choice(EntryItemCd, archiveEventList.item, cost.item, EntryItemThumbnail)};
 
     SetListHeader();
+    footer->SetUp(FooterTab::None);
     ui->FadeIn(Guard(this, [this] { ui->InputOK(); }));
     RestartBGM();
 }

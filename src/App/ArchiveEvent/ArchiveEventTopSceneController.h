@@ -18,6 +18,7 @@ class CommonEventManager;
 
 namespace App::Common::Chrome
 {
+class FooterController;
 class HeaderController;
 }
 
@@ -194,6 +195,7 @@ private:
     Inject<ITextModalController> textModal;
     Inject<Common::Events::CommonEventManager> events;
     Inject<Common::Chrome::HeaderController> header;
+    Inject<Common::Chrome::FooterController> footer;
 
     const std::vector<Package> usePackageList{Package::TextureItem, Package::TextureArchiveEvent,
                                               Package::TextureChara};

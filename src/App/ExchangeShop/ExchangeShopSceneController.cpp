@@ -51,6 +51,7 @@ Routine ExchangeShopSceneController::Initialize()
     listTopView->SetActive(false);
     listBottomView->SetActive(false);
     header->SetUpHeaderUI(language->LocalizeText(LocalizeKey::SceneTitle), {.helpCb = Bind(this, &Self::OnHelpButton)});
+    footer->SetUp(FooterTab::None);
     ui->ShowHeaderFooter();
 
     historyModal->Init();

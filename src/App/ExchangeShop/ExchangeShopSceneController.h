@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Common/Api/Response/Chara.h"
+#include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Chrome/HeaderController.h"
 #include "App/ExchangeShop/ExchangeItemShopListViewController.h"
 #include "App/Navigation/Shop.h"
@@ -70,6 +71,7 @@ private:
     Inject<ICommonUIManager> ui;
     Inject<AppSceneManager> sceneManager;
     Inject<HeaderController> header;
+    Inject<FooterController> footer;
     Inject<TextModalController> messageBox;
 
     Api::ExchangeMst exchangeMst;

@@ -43,6 +43,8 @@ Routine MyBirthdayCombinedsaleTopSceneController::Initialize()
         co_return; // The error notice takes over.
     shopListCombinedSale = api->Get<Api::ShopListCombinedsale>();
     bannerList = api->Get<Api::BannerList>();
+    // The home's tab would stay lit under a notice that the sale has ended.
+    footer->SetUp(FooterTab::None);
 
     if (shopListCombinedSale.combinedsale_list.empty())
     {
@@ -63,7 +65,6 @@ Routine MyBirthdayCombinedsaleTopSceneController::Initialize()
 
     noteButton->onClick.Set(Bind(this, &MyBirthdayCombinedsaleTopSceneController::OnNoteButton));
     header->SetUpHeaderUI(language->LocalizeText(LocalizeKey::SceneTitle));
-    footer->SetUp(FooterTab::None);
     ui->ShowHeaderFooter();
     ui->FadeIn(Guard(this, [this] { ui->InputOK(); }));
     sound->PlayBgm(ShopBgm);
