@@ -418,23 +418,25 @@ def poster(title, lines, background, characters=(), width=600, height=760):
 
 
 def ribbon(words, colour, width=420, height=90):
+    # The lettering fills the band, so that a title shown at a third of its size in a ranking's row still reads.
+    size = min(46, (width - 72) / max(len(words), 1))
     tails = both_sides(
         polygon(
-            [(width / 2 - 60, 22), (width / 2, 22), (width / 2 - 18, 52), (width / 2, 82), (width / 2 - 60, 82)],
+            [(width / 2 - 44, 22), (width / 2, 22), (width / 2 - 14, 52), (width / 2, 82), (width / 2 - 44, 82)],
             shade(colour, 0.25),
         )
     )
     band = rect(
-        32 - width / 2,
+        20 - width / 2,
         8,
-        width - 64,
+        width - 40,
         62,
         vertical((0, tint(colour, 0.2)), (1, colour)),
         rx=6,
         stroke="#f6dfa8",
         stroke_width=3,
     )
-    return document(width, height, placed(tails + band + text(words, 0, 51, 32, WHITE, letter_spacing=3), width / 2))
+    return document(width, height, placed(tails + band + text(words, 0, 39 + size * 0.37, size, WHITE), width / 2))
 
 
 def heading(words, width=560, height=160):

@@ -13,7 +13,7 @@ namespace
 using namespace Theme;
 
 constexpr float PictureSize = 96;
-constexpr Vec2 TitleFrameSize{150, 42};
+constexpr Vec2 TitleFrameSize{190, 48};
 
 /// None, the three crowns, and the number in a plain badge.
 Node RankBadge(RankingCell& c)
