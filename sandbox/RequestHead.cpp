@@ -1,7 +1,8 @@
 #include "sandbox/RequestHead.h"
 
+#include "Engine/Data/Strings.h"
+
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <limits>
 
@@ -10,17 +11,17 @@ namespace Sandbox
 namespace
 {
 
-bool IsSameWord(std::string_view one, std::string_view other)
-{
-    return std::ranges::equal(one, other, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-}
+using Engine::Strings::EqualsIgnoringAsciiCase;
 
 bool IsNamed(std::string_view line, std::string_view name)
 {
-    return line.size() > name.size() && line[name.size()] == ':' && IsSameWord(line.substr(0, name.size()), name);
+    return line.size() > name.size() && line[name.size()] == ':' &&
+           EqualsIgnoringAsciiCase(line.substr(0, name.size()), name);
 }
 
-/// Without the spaces and tabs around it, or the line's end.
+/// Without the spaces and tabs around it, or the line's end: HTTP's blanks alone, not the Unicode spaces that
+/// `Strings::Trim` drops too, since the library reads a length after a no-break space as none, and the two would
+/// frame the body apart.
 std::string_view Trimmed(std::string_view text)
 {
     constexpr std::string_view Blanks = " \t\r\n";
@@ -61,7 +62,7 @@ struct Expectations
         {
             const std::size_t comma = std::min(list.find(',', start), list.size());
             const std::string_view member = Trimmed(list.substr(start, comma - start));
-            if (IsSameWord(member, "100-continue"))
+            if (EqualsIgnoringAsciiCase(member, "100-continue"))
                 toContinue = true;
             else if (!member.empty())
                 other = true;

@@ -31,14 +31,17 @@ constexpr char Loopback[] = "127.0.0.1";
 constexpr char UserPath[] = "/api/user/api/";
 constexpr char MasterPath[] = "/api/master/api/";
 constexpr char JsonType[] = "application/json";
+/// What the client asks for before anything else, with nothing but its address.
+constexpr std::string_view EntrancePaths[] = {"/accesspoint", "/serverlist"};
 /// A thread answers a request once it has arrived whole, so that slow or idle connections hold none. The way in and
 /// batches have threads apart from the files', since a client that reads a file slowly holds its thread for as long
 /// as it keeps taking bytes, and one that takes none up to the write timeout. The way in has its own, since batches
 /// wait for the game. Each thread keeps memory of its own, which is why there are not more.
-constexpr int EntranceThreads = 4;
+/// A client asks for the way in at each start, one path after the other, and each answer is a few hundred bytes that
+/// its socket takes whole: a thread is held for moments, or for the whole of an answer that a fault trickles. Two a
+/// path let another start come in beside one held so.
+constexpr int EntranceThreads = 2 * std::ssize(EntrancePaths);
 constexpr int BatchThreads = 16;
-/// What the client asks for before anything else, with nothing but its address.
-constexpr std::string_view EntrancePaths[] = {"/accesspoint", "/serverlist"};
 /// From its connection, a whole request must arrive within this, however slowly it trickles in. The client's largest
 /// takes milliseconds on loopback.
 constexpr std::chrono::seconds RequestDeadline{5};

@@ -748,6 +748,12 @@ TEST_F(SandboxServer, ALengthThatIsNotOneNumberOrAnExpectationOtherThanToContinu
         {"Content-Length: -" + length, "400"},
         {"Content-Length: 0x" + length, "400"},
         {"Content-Length: " + length + " 1", "400"},
+        // HTTP's blanks are spaces and tabs alone: the library reads a length after any other as none.
+        {"Content-Length: \u00A0" + length, "400"},
+        {"Content-Length: " + length + "\u3000", "400"},
+        // Bytes past ASCII name another field, which bears no length.
+        {"Cont\xC9nt-Length: 5\r\nContent-Length: " + length, "200"},
+        {"Content-Length: " + length + "\r\nExpect: 100-\xC3\xA7ontinue", "417"},
         {"Content-Length:", "400"},
         {"Content-Length: 99999999999999999999999999", "413"},
         {"Content-Length: " + length + "\r\nExpect: foo", "417"},

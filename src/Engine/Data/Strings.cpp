@@ -2,6 +2,8 @@
 
 #include "Engine/Data/Unicode.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fmt/ranges.h>
 #include <unicode/uchar.h>
 
@@ -90,6 +92,13 @@ std::string ToUpper(std::string_view text)
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
     return ToLower(a) == ToLower(b);
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    // A byte goes to <cctype> as unsigned: a hostile text holds bytes past 0x7F.
+    const auto sameLetter = [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); };
+    return std::ranges::equal(a, b, sameLetter);
 }
 
 }

@@ -35,5 +35,7 @@ inline bool Contains(std::string_view text, std::string_view piece)
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+/// Tells no case of the ASCII letters apart, and only of those, as protocols compare their names.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 }

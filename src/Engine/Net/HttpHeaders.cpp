@@ -1,17 +1,15 @@
 #include "Engine/Net/HttpHeaders.h"
 
-#include <algorithm>
-#include <cctype>
+#include "Engine/Data/Strings.h"
 
 namespace Engine
 {
 
 std::optional<std::string> HttpHeaders::Find(std::string_view name) const
 {
-    const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
     for (const auto& [fieldName, value] : fields)
     {
-        if (std::ranges::equal(fieldName, name, sameLetter))
+        if (Strings::EqualsIgnoringAsciiCase(fieldName, name))
             return value;
     }
     return std::nullopt;

@@ -39,4 +39,15 @@ TEST(StringsTest, TrimsSplitsAndReplaces)
     EXPECT_EQ(Strings::Replace("a", "", "b"), "a");
 }
 
+TEST(StringsTest, ComparesAsciiLettersWhateverTheirCaseAndOtherBytesAsTheyAre)
+{
+    EXPECT_TRUE(Strings::EqualsIgnoringAsciiCase("Content-LENGTH", "content-length"));
+    EXPECT_FALSE(Strings::EqualsIgnoringAsciiCase("content-length", "content-lengt"));
+    // The Kelvin sign lowers to k and the dotted capital I to i, outside ASCII: a protocol's name holds neither.
+    EXPECT_FALSE(Strings::EqualsIgnoringAsciiCase("\u212Aeep", "keep"));
+    EXPECT_FALSE(Strings::EqualsIgnoringAsciiCase("\u0130d", "id"));
+    EXPECT_FALSE(Strings::EqualsIgnoringAsciiCase("\xC9", "\xE9"));
+    EXPECT_TRUE(Strings::EqualsIgnoringAsciiCase("\xFF\x80", "\xFF\x80"));
+}
+
 }
