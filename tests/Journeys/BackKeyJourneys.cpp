@@ -148,7 +148,7 @@ constexpr BackKeyCase Cases[] = {
     {.kind = "NameEntryModalContent",
      .close = "Center/Positive",
      .ignoresBack = "The game goes on only with a name: the dialog has no close."},
-    {"NewCharaSelectedPopupContent", "Popup/Next"},
+    {"NewCharaSelectedPopupContent", "ClosePopup"},
     {"NewsModalContent", "NewsArticle/Dialog/Close"},
     {"NewsPopupContent", "CloseNews"},
     {.kind = "OrdinancesModalContent", .close = "Dialog/Close", .over = "SubscriptionShopScene"},

@@ -4,6 +4,8 @@
 #include "App/ChangePartner/ChangePartnerPopups.h"
 #include "App/ChangePartner/CharaDetailViewController.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/Navigation/Collection.h"
+#include "App/Navigation/MyPage.h"
 #include "Engine/UI/Node.h"
 #include "sandbox/Player.h"
 #include "tools/playtest/FirstRun.h"
@@ -106,11 +108,15 @@ const SampleList samples{
              dialog->Show();
              player.Settle();
          }),
+    // No flow opens it, so it is shown as help, and its two follow-ups lead where a tap shows them: a close that
+    // dropped its own would look like any other.
     Shot("ChangePartnerNewChara",
          [](Player& player) {
              OpenDetail(player, FirstPartner);
              player.Place<NewCharaSelectedPopupController>(NewCharaSelectedPopupController::Make())
-                 ->SetupBegin(false, false, {}, {});
+                 ->SetupBegin(
+                     true, false, [] { Navigation::Collection::ChangeScene(); },
+                     [] { Navigation::MyPage::ChangeScene(); });
              player.Settle();
          }),
 };
