@@ -19,10 +19,6 @@ constexpr unsigned SpoilingWeight = 2;
 /// Longer than the client waits for an answer.
 constexpr Sandbox::Time TimeOutSeconds = 65;
 
-const Lines LostAnswer{"API Call Error3"};
-const Lines LostFile{"API Call Error3", "Download Error", "CallOnError"};
-const Lines DamagedFile{"Download Error", "CallOnError"};
-const Lines TimedOut{"通信がタイムアウトしました"};
 // A purchase that the server refuses in a way the shop handles logs that too, before the store's sheet or after.
 const Lines Refused{"not error recovery",
                     "想定外のエラー発生",
@@ -34,34 +30,89 @@ const Lines Refused{"not error recovery",
                     "OnBuyPointRecoverableError",
                     "OnBuySubscriptionRecoverableError"};
 
-/// An answer that does not read gets the common notice, which logs what a refusal does (see `CausesOf`).
-const Lines Unreadable{"API Call Error2: the answer from"};
+/// How a fault harms an answer, as its reader meets it.
+enum class Harm
+{
+    None,
+    /// Cut off, or never sent.
+    Lost,
+    /// Held or crawling: whether its reader gives up on it depends on how long the machine takes over the frames of
+    /// the wait, so each reader is excused what it logs on giving up, whether it does or not.
+    Late,
+    /// Whole, but no answer that reads.
+    Damaged,
+};
 
-/// An answer spoiled on its way: the fault's command, its kinds to choose from, and the lines that it rightly causes.
+/// Each reader of requests, by the paths that it reads, and what it rightly logs for each harm. A request has the
+/// first reader whose paths hold its own.
+struct Reader
+{
+    std::string_view paths;
+    Lines lost, late, damaged;
+
+    const Lines& LinesOf(Harm harm) const
+    {
+        static const Lines none;
+        return harm == Harm::Lost ? lost : harm == Harm::Late ? late : harm == Harm::Damaged ? damaged : none;
+    }
+};
+
+const Reader Readers[] = {
+    // The API client: a batch, a master, and a batch refused for its size, which names no action. An answer that
+    // does not read gets the common notice, which logs what a refusal does (see `CausesOf`).
+    {"/api/", {"API Call Error3"}, {"通信がタイムアウトしました"}, {"API Call Error2: the answer from"}},
+    // The web view, whose every page (the terms, the help, the news) tells of its failure alike.
+    {"/web/", {"CallOnError"}, {"CallOnError"}, {"CallOnError"}},
+    // The downloads of archives and a folder's files; a player's picture and the cross-promotion only warn.
+    {"/", {"Download Error"}, {"Download Error"}, {"Download Error"}},
+};
+
+const Reader& ReaderOf(std::string_view path)
+{
+    return *std::ranges::find_if(Readers, [&](const Reader& reader) { return path.starts_with(reader.paths); });
+}
+
+/// An answer spoiled on its way: the fault's command and its kinds to choose from.
 struct Spoiling
 {
     std::string_view command;
     std::vector<std::string_view> kinds;
-    Lines causes;
 };
 
-const std::vector<std::string_view> Shapes{"nulls", "lists", "fields", "types", "negative"};
-const Spoiling Garbage{"garbage", {}, Unreadable};
-const Spoiling HugeAnswer{"huge", {}, Unreadable};
-const Spoiling Trickle{"trickle", {}, TimedOut};
-/// A user answer reads as far as it goes, into values that may make no sense; see `NonsenseLines`.
-const Spoiling WrongShape{"shape", Shapes, {}};
-const std::vector<Spoiling> UserSpoilings{Garbage, WrongShape, HugeAnswer, Trickle};
-/// A master whose values a field cannot take gets the common notice, and is asked for again. One that lacks fields, or
-/// has numbers out of range, reads as the records' conventions have it, into lookups that find nothing.
-const std::vector<Spoiling> MasterSpoilings{
-    Garbage, {"shape", {"nulls", "lists", "types"}, Unreadable}, HugeAnswer, Trickle};
-/// A download that crawls fails as timed out, and one that does not check out as failed. A web page that is none
-/// fails to load.
-const std::vector<Spoiling> FileSpoilings{{"garbage", {}, DamagedFile},
-                                          {"damage", {"short", "padded", "empty", "flipped"}, DamagedFile},
-                                          {"huge", {}, DamagedFile},
-                                          {"trickle", {}, LostFile}};
+const Spoiling Garbage{"garbage", {}};
+const Spoiling HugeAnswer{"huge", {}};
+const Spoiling Trickle{"trickle", {}};
+const std::vector<Spoiling> UserSpoilings{
+    Garbage, {"shape", {"nulls", "lists", "fields", "types", "negative"}}, HugeAnswer, Trickle};
+/// Only the shapes that a master's reading can tell.
+const std::vector<Spoiling> MasterSpoilings{Garbage, {"shape", {"nulls", "lists", "types"}}, HugeAnswer, Trickle};
+const std::vector<Spoiling> FileSpoilings{
+    Garbage, {"damage", {"short", "padded", "empty", "flipped"}}, HugeAnswer, Trickle};
+
+/// What each fault does to the answer, and whether the request has taken effect on the server, which may then refuse
+/// its repeat.
+struct FaultHarm
+{
+    std::string_view command;
+    Harm harm;
+    bool takesEffect;
+};
+
+const FaultHarm FaultHarms[] = {
+    {"stall", Harm::Late, false},
+    {"drop", Harm::Lost, false},
+    {"truncate", Harm::Lost, true},
+    // A download that crawls fails as timed out.
+    {"trickle", Harm::Late, true},
+    {"garbage", Harm::Damaged, true},
+    {"huge", Harm::Damaged, true},
+    {"damage", Harm::Damaged, true},
+    // A user answer reads as far as it goes, into values that may make no sense (see `NonsenseLines`). A master whose
+    // values a field cannot take does not read, and is asked for again; one that lacks fields, or has numbers out of
+    // range, reads as the records' conventions have it, into lookups that find nothing.
+    {"shape", Harm::None, true},
+    {"fail", Harm::None, true},
+};
 
 /// A banner that a wrong answer left stays until its list is asked for again, and may be tapped as often.
 constexpr std::size_t TapsOnNonsense = 10;
@@ -99,19 +150,11 @@ const std::pair<std::string_view, Lines> NonsenseLines[] = {
     {"chara/announce", Repeated({"VoiceCd:"}, TapsOnNonsense)},
 };
 
-/// A master that does not read fails as a refused one does. A user's request has taken effect, so that the server may
-/// refuse its repeat.
-Lines CausesOf(const Spoiling& spoiling, std::string_view target, bool isFile, bool isMaster)
+const FaultHarm* HarmOf(std::string_view command)
 {
-    Lines causes = spoiling.causes;
-    if (isFile)
-        return causes;
-    causes.insert(causes.end(), Refused.begin(), Refused.end());
-    if (!isMaster && spoiling.command == WrongShape.command)
-        for (const auto& [prefix, lines] : NonsenseLines)
-            if (target.starts_with(prefix))
-                causes.insert(causes.end(), lines.begin(), lines.end());
-    return causes;
+    const std::string_view fault = command.substr(0, command.find(' '));
+    const auto found = std::ranges::find(FaultHarms, fault, &FaultHarm::command);
+    return found == std::end(FaultHarms) ? nullptr : &*found;
 }
 
 std::string CommandOf(const Spoiling& spoiling, const std::string& target, std::mt19937& dice)
@@ -183,6 +226,25 @@ bool Saboteur::Excuses(std::string_view line)
     return true;
 }
 
+Lines Saboteur::CausesOf(std::string_view command, const Sandbox::LoggedRequest& request)
+{
+    const FaultHarm* fault = HarmOf(command);
+    if (!fault)
+        return {};
+    const bool isMaster = request.path.starts_with("/api/master/");
+    const bool isShape = fault->command == "shape";
+    Lines causes = ReaderOf(request.path).LinesOf(isShape && isMaster ? Harm::Damaged : fault->harm);
+    if (request.action.empty() || !fault->takesEffect)
+        return causes;
+    // A master that does not read fails as a refused one does.
+    causes.insert(causes.end(), Refused.begin(), Refused.end());
+    if (isShape && !isMaster)
+        for (const auto& [prefix, lines] : NonsenseLines)
+            if (request.action.starts_with(prefix))
+                causes.insert(causes.end(), lines.begin(), lines.end());
+    return causes;
+}
+
 bool Saboteur::IsAboutRefusal(std::string_view line)
 {
     return std::ranges::any_of(Refused, [&](auto part) { return line.starts_with(part); });
@@ -214,39 +276,32 @@ void Saboteur::OnRequest(const Sandbox::LoggedRequest& request)
     const unsigned kind = dice() % (plainKinds + SpoilingWeight * spoilings.size());
     if (kind < 6)
     {
-        Do("stall " + target, TimedOut);
+        Do("stall " + target, request);
         holdFor(kind == 0 ? TimeOutSeconds : 1 + dice() % 8);
     }
     else if (kind < 9)
-        Do("drop " + target, isFile ? LostFile : LostAnswer);
+        Do("drop " + target, request);
     else if (kind < 12)
-    {
-        Do("truncate " + target, isFile ? LostFile : LostAnswer);
-        // The request has taken effect, so the server may refuse its repeat.
-        if (!isFile)
-            excuses.insert(excuses.end(), Refused.begin(), Refused.end());
-    }
+        Do("truncate " + target, request);
     else if (kind >= plainKinds)
-    {
-        const Spoiling& spoiling = spoilings[(kind - plainKinds) / SpoilingWeight];
-        Do(CommandOf(spoiling, target, dice), CausesOf(spoiling, target, isFile, isMaster));
-    }
+        Do(CommandOf(spoilings[(kind - plainKinds) / SpoilingWeight], target, dice), request);
     else if (kind < 18)
-        Do(fmt::format("fail {} {}", target, RefusalOf(target, dice)), Refused);
+        Do(fmt::format("fail {} {}", target, RefusalOf(target, dice)), request);
     else if (kind == 18)
-        Do(dice() % 2 == 0 ? "hash master" : "hash resource", {});
+        Do(dice() % 2 == 0 ? "hash master" : "hash resource", request);
     else
     {
-        Do("maintenance on", {});
+        Do("maintenance on", request);
         holdFor(2);
     }
 }
 
-void Saboteur::Do(const std::string& command, const Lines& causedLines)
+void Saboteur::Do(const std::string& command, const Sandbox::LoggedRequest& request)
 {
     Sandbox::RunCommand(server, command);
     deeds.push_back("fault " + command);
-    excuses.insert(excuses.end(), causedLines.begin(), causedLines.end());
+    const Lines causes = CausesOf(command, request);
+    excuses.insert(excuses.end(), causes.begin(), causes.end());
 }
 
 }

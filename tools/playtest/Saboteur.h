@@ -23,6 +23,8 @@ public:
 
     /// Whether a fault accounts for this error line. Each fault does so only once for each of its lines.
     bool Excuses(std::string_view line);
+    /// The lines that a fault, as `./dev drive` takes it, rightly has the reader of the request log.
+    static std::vector<std::string_view> CausesOf(std::string_view command, const Sandbox::LoggedRequest& request);
     /// Whether the line is one of those that follow a refusal which no screen handles.
     static bool IsAboutRefusal(std::string_view line);
     /// The faults since the last call, as `./dev drive` takes them.
@@ -30,7 +32,7 @@ public:
 
 private:
     void OnRequest(const Sandbox::LoggedRequest& request);
-    void Do(const std::string& command, const std::vector<std::string_view>& causedLines);
+    void Do(const std::string& command, const Sandbox::LoggedRequest& request);
 
     LocalServer& server;
     const std::uint32_t seed;
