@@ -9,6 +9,10 @@ namespace App::Common::ResourceDataRequest
 namespace
 {
 
+/// The samples that a bonus list shows one at a time, and holds at once: an index that counts more is damaged, and
+/// would have a folder package fetch pictures that are not there for ever.
+constexpr int MostSamples = 100;
+
 int ImageCount(const JsonObject& meta)
 {
     using namespace Vestra::Utilities::DictExtension;
@@ -19,30 +23,33 @@ int ImageCount(const JsonObject& meta)
 
 }
 
-Routine EventTexturePackage::LoadSamples(SamplesCallback callback, std::string folder) const
+Routine EventTexturePackage::ReadSamples(OptionalSamplesCallback callback, std::string folder) const
 {
     std::optional<JsonObject> meta;
     co_await LoadJsonAsDictionary([&](std::optional<JsonObject> read) { meta = std::move(read); },
                                   folder + "/meta.json");
+    if (!meta)
+        co_return Invoke(callback, std::nullopt);
 
     std::vector<TexturePtr> textures;
-    const int count = meta ? ImageCount(*meta) : 0;
-    // The pictures end at the first that the package lacks: a count past them would load nothing for ever.
+    const int count = std::min(ImageCount(*meta), MostSamples);
     for (int number = 1; number <= count; ++number)
     {
-        const std::string path = fmt::format("{}/{}.png", folder, number);
         TexturePtr texture;
-        co_await LoadDecoded(
-            [&](const std::string& bytes) {
-                texture = Texture::Create();
-                texture->name = path;
-                return texture->Load(bytes);
-            },
-            path);
-        if (!texture)
-            break;
+        co_await LoadTexture(texture, fmt::format("{}/{}.png", folder, number));
         textures.push_back(std::move(texture));
     }
+    Invoke(callback, std::move(textures));
+}
+
+Routine EventTexturePackage::LoadSamples(SamplesCallback callback, std::string folder) const
+{
+    std::vector<TexturePtr> textures;
+    co_await ReadSamples(
+        [&](std::optional<std::vector<TexturePtr>> read) {
+            textures = std::move(read).value_or(std::vector<TexturePtr>{});
+        },
+        folder);
     Invoke(callback, std::move(textures));
 }
 
@@ -138,7 +145,7 @@ Routine PackageTexturePartyevent::LoadPickupMainTexture(OptionalSamplesCallback 
 Routine PackageTexturePartyevent::LoadPickupAvatarTexture(OptionalSamplesCallback callback,
                                                           const std::string& eventCode) const
 {
-    return LoadSamplesIfAny(std::move(callback), fmt::format("{}/common/sample_avatars", eventCode));
+    return ReadSamples(std::move(callback), fmt::format("{}/common/sample_avatars", eventCode));
 }
 
 Routine PackageTextureCollectevent::LoadTopImage(PictureTarget target, const std::string& eventCode) const
@@ -189,7 +196,7 @@ Routine PackageTextureCollectevent::LoadPickupMainTexture(OptionalSamplesCallbac
 Routine PackageTextureCollectevent::LoadPickupAvatarTexture(OptionalSamplesCallback callback,
                                                             const std::string& eventCode) const
 {
-    return LoadSamplesIfAny(std::move(callback), fmt::format("{}/common/sample_avatars", eventCode));
+    return ReadSamples(std::move(callback), fmt::format("{}/common/sample_avatars", eventCode));
 }
 
 Routine PackageTextureCollectevent::LoadGuideImage(PictureTarget target, const std::string& imageCd) const

@@ -18,9 +18,13 @@ struct EventTexturePackage : PackageDataRequest
     Routine LoadBonusImage(PictureTarget target, const std::string& eventCode, const std::string& eventBonusCd) const;
 
 protected:
-    /// The numbered pictures of a folder, in order, up to the first that is missing; none of them when its
-    /// "meta.json" is missing.
+    /// The numbered pictures that the "meta.json" of a folder counts, in order, each as the package's picture loader
+    /// hands it over, a clear one for a picture that cannot be read. None when the index does not read, which the
+    /// package's loader fetches first when it is not yet on the device.
+    Routine ReadSamples(OptionalSamplesCallback callback, std::string folder) const;
+    /// As `ReadSamples`, with no pictures when the index does not read.
     Routine LoadSamples(SamplesCallback callback, std::string folder) const;
+    /// As `LoadSamples`, when the package has the index on the device; none otherwise.
     Routine LoadSamplesIfAny(OptionalSamplesCallback callback, std::string folder) const;
 };
 

@@ -34,7 +34,20 @@ struct PackageDataManagerTest : ResourceTest
                    {"e/common/sample_avatars/1.png", Picture(4)},
                    {"e/common/sample_avatars/2.png", Picture(5)},
                    {"big/common/sample_avatars/meta.json", R"({"image_count":1000000000})"},
-                   {"big/common/sample_avatars/1.png", Picture(6)}}},
+                   {"big/common/sample_avatars/1.png", Picture(6)},
+                   {"gap/common/sample_avatars/meta.json", R"({"image_count":3})"},
+                   {"gap/common/sample_avatars/1.png", Picture(7)},
+                   {"gap/common/sample_avatars/3.png", Picture(8)}}},
+                 // A folder package: its files are fetched as they are read.
+                 {"PackageTexturePartyevent",
+                  1,
+                  {{"p/common/sample_avatars/meta.json", R"({"image_count":1})"},
+                   {"p/common/sample_avatars/1.png", Picture(9)},
+                   {"p/common/sample_pickups/meta.json", R"({"image_count":1})"},
+                   {"p/common/sample_pickups/1.png", Picture(9)}},
+                  1,
+                  0,
+                  true},
                  {"PackageTextureStoryChara", 12000},
                  {"PackageTextureStoryChara", 12999},
                  {"PackageTextureStoryChara", 13000},
@@ -157,13 +170,28 @@ TEST_F(PackageDataManagerTest, PartitionsAndSamplesAreListedInOrder)
     RunToEnd(event->LoadPickupAvatarTexture(keep, "e"));
     ASSERT_EQ(samples.value().size(), 2u);
     EXPECT_EQ(samples->back()->Width(), 5);
-    // A count past the pictures that are there ends with them.
+    // A picture that is not there keeps its place, as the package hands it over, and those after it follow.
+    RunToEnd(event->LoadPickupAvatarTexture(keep, "gap"));
+    ASSERT_EQ(samples.value().size(), 3u);
+    EXPECT_EQ(samples->at(0)->Width(), 7);
+    EXPECT_EQ(samples->at(1)->Width(), 1);
+    EXPECT_EQ(samples->at(2)->Width(), 8);
+    // A count far past what a list shows is damaged: it ends at the most, rather than asking for ever.
     RunToEnd(event->LoadPickupAvatarTexture(keep, "big"));
-    ASSERT_EQ(samples.value().size(), 1u);
+    ASSERT_EQ(samples.value().size(), 100u);
     EXPECT_EQ(samples->front()->Width(), 6);
     // A folder without its "meta.json" has no pictures at all, which hides its slideshow.
     RunToEnd(event->LoadPickupAvatarTexture(keep, "other"));
     EXPECT_FALSE(samples);
     RunToEnd(event->LoadPickupMainTexture(keep, "e"));
     EXPECT_FALSE(samples);
+
+    // The avatars' index of a folder package is fetched; the main samples are there only once their index is.
+    RunToEnd(packages.LoadPackageCoroutine({Package::TexturePartyEvent}));
+    const auto party = packages.FindPackage<PackageTexturePartyevent>();
+    RunToEnd(party->LoadPickupMainTexture(keep, "p"));
+    EXPECT_FALSE(samples);
+    RunToEnd(party->LoadPickupAvatarTexture(keep, "p"));
+    ASSERT_EQ(samples.value().size(), 1u);
+    EXPECT_EQ(samples->front()->Width(), 9);
 }
