@@ -199,9 +199,14 @@ void ItemBoxSceneController::UpdateListView(int index)
     filterIndex = index;
     const std::string label = language->LocalizeText(ItemBoxConfig::ItemFilterCategoryName.at(FilterAt(index)));
     filterButton->SetText(language->Format("ITEM_BOX_FILTER_BUTTON", label));
-    std::vector<ItemBoxUserItem> rows = FilterRows(itemBoxCommunicator.ItemBoxUserItemList, index);
-    emptyObject->SetActive(rows.empty());
     listView->ResetScrollBar();
+    RedrawListView();
+}
+
+void ItemBoxSceneController::RedrawListView()
+{
+    std::vector<ItemBoxUserItem> rows = FilterRows(itemBoxCommunicator.ItemBoxUserItemList, filterIndex);
+    emptyObject->SetActive(rows.empty());
     listView->LoadData(std::move(rows));
 }
 
@@ -280,7 +285,7 @@ Routine ItemBoxSceneController::ReloadList()
     co_await RequestStartApi();
     if (!isLoaded)
         co_return; // The error notice shows, and the old rows stay.
-    UpdateListView(filterIndex);
+    RedrawListView();
     ui->InputOK();
 }
 

@@ -44,6 +44,8 @@ class ItemBoxSceneController : public Component
 public:
     void OnFilterButton();
     void UpdateListView(int filterIndex);
+    /// Redraws the rows of the current filter where the list stands, so that the row just used stays in sight.
+    void RedrawListView();
 
     Ref<CommonUI::OwnedItem::ItemBoxListViewController> listView;
     Ref<SceneObject> emptyObject;
