@@ -19,6 +19,7 @@
 #include "Vestra/CommonUI/ICommonUIManager.h"
 #include "tools/playtest/FirstRun.h"
 #include "tools/playtest/Plays.h"
+#include "tools/playtest/Samples.h"
 #include "tools/playtest/SetOffers.h"
 #include "tools/playtest/View.h"
 
@@ -576,4 +577,14 @@ TEST_F(GachaTop, ThePickupDialogShowsEachFeaturedCardWithALineBetween)
               1);
 }
 
+}
+
+TEST_F(GachaTop, TheOpenedCardNamesItselfAndItsRarity)
+{
+    Playtest::AllSamples().at("GachaAnimationOpened").Show(player);
+    EXPECT_TRUE(player.Sees("［刻在船底的字］程野"));
+    const auto captions = player.FindShown<App::GachaAnimation::GachaAnimCardCaption>();
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(std::ranges::count_if(captions.front()->RarityStars, [](const auto& star) { return star->IsActive(); }),
+              4);
 }

@@ -377,6 +377,12 @@ void Self::StartCardDisplay()
                }));
 }
 
+void Self::ShowCaption(GachaAnimCardCaption& caption, std::size_t index) const
+{
+    const Api::CardMst::Card* card = CardOf(index);
+    caption.Show(card ? card->name : std::string(), MarkOf(index));
+}
+
 void Self::CardOpen()
 {
     _playIndex = PlayStatus::CardOpen;
@@ -398,6 +404,7 @@ void Self::CardOpen()
         ssr.GachaSignImage->SetTexture(image.SignTexture);
         ssr.GachaNewImageObject->SetActive(present.NewFlg());
         ssr.CharaCd = image.CharaCd;
+        ShowCaption(*_cardOpenSSRCaption, index);
         _skipButton->Owner()->SetActive(false);
         PlayEffect(_cardOpenSSREffectAnimation, Bind(this, &Self::EnterCardWait));
         return;
@@ -405,6 +412,7 @@ void Self::CardOpen()
     if (category == PresentType::Card)
     {
         _gachaAnimCardOpenContent->Setup(image.ImageTexture, present.NewFlg());
+        ShowCaption(*_cardOpenCaption, index);
         _gachaAnimCardOpenImageController->SetRarityImage(_cardBackTextureList, MarkOf(index), 0);
         PlayEffect(_cardOpenEffectAnimation, Guard(this, [this, index] {
                        if (MarkOf(index) == 4)

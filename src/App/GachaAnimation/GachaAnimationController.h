@@ -72,6 +72,8 @@ public:
     Ref<GachaAnimCardOpenContent> _gachaAnimAvatarItemOpenContent;
     Ref<Animator> _cardOpenSSREffectAnimation;
     Ref<GachaAnimParams> _gachaAnimCardOpenSSRContent;
+    /// Under each card's opening: which card it is.
+    Ref<GachaAnimCardCaption> _cardOpenCaption, _cardOpenSSRCaption;
 
     Ref<SceneObject> _tapButton;
     Ref<CommonButton> _allTapButton;
@@ -123,6 +125,7 @@ private:
     std::string CategoryOf(std::size_t index) const;
     const Api::PresentMst::Present* PresentOf(std::size_t index) const;
     const Api::CardMst::Card* CardOf(std::size_t index) const;
+    void ShowCaption(GachaAnimCardCaption& caption, std::size_t index) const;
     std::vector<Ref<Animator>> Effects() const;
 
     Inject<ICommonUIManager> _commonUIManager;

@@ -168,6 +168,22 @@ Node NewMark(Ref<SceneObject>& slot)
     return Picture("common_tag_new").Anchor(Corner::TopLeft, {-10, 10}).Hidden().Into(slot);
 }
 
+/// The card's name under its stars, on a plate of its own so that it reads over any room.
+Node CardCaption(Ref<GachaAnimCardCaption>& slot)
+{
+    return Build<GachaAnimCardCaption>([](GachaAnimCardCaption& caption) {
+               const Node stars = Row({.spacing = 2, .justify = Justify::Center});
+               for (int mark = 1; mark <= 5; ++mark)
+                   stars.Add(Picture("rarity_star").Size(32).Into(caption.RarityStars));
+               const Node name = Label({}, {.align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true});
+               return Backed(Column({.spacing = Space::XS, .padding = {Space::L, Space::S}}, stars,
+                                    name.Into(caption.CardName)),
+                             PanelKind::Cell);
+           })
+        .Name("CardCaption")
+        .Into(slot);
+}
+
 /// A back that turns over into the present's picture.
 Node OpenLayout(GachaAnimationController& c, bool isCard)
 {
@@ -184,7 +200,10 @@ Node OpenLayout(GachaAnimationController& c, bool isCard)
                           const Node picture = isCard ? RawPicture().Size(size).Into(open.CardImage)
                                                       : Stack(Panel(PanelKind::Ornate).Size(size),
                                                               RawPicture().Size(size * 0.8f).Into(open.CardImage));
-                          return Stack(picture, NewMark(open.NewObject)).Size(size);
+                          const Node shown = Stack(picture, NewMark(open.NewObject)).Size(size);
+                          if (isCard)
+                              shown.Add(CardCaption(c._cardOpenCaption).Anchor(Corner::Bottom, {0, -120}));
+                          return shown;
                       })
                           .Anchor(Corner::Center)
                           .Name("Face")
@@ -227,7 +246,8 @@ Node SsrOpenLayout(GachaAnimationController& c)
                          Stack(RawPicture()
                                    .With<RawImage>([](RawImage& i) { i.SetFit(RawImage::Fit::Contain); })
                                    .Into(p.GachaMainImage),
-                               NewMark(p.GachaNewImageObject))
+                               NewMark(p.GachaNewImageObject),
+                               CardCaption(c._cardOpenSSRCaption).Anchor(Corner::Bottom, {0, 24}))
                              .Size(690, 940)
                              .Anchor(Corner::Center)
                              .Name("Main"),

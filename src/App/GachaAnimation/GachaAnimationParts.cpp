@@ -61,6 +61,14 @@ void GachaAnimCardOpenContent::Setup(const TexturePtr& cardImage, bool isNew)
     NewObject->SetActive(isNew);
 }
 
+void GachaAnimCardCaption::Show(const std::string& cardName, int rarityMark)
+{
+    CardName->SetText(cardName);
+    for (std::size_t i = 0; i < RarityStars.size(); ++i)
+        RarityStars[i]->SetActive(static_cast<int>(i) < rarityMark);
+    Owner()->SetActive(!cardName.empty());
+}
+
 void GachaAnimationSePlayer::PlaySEForGachaItemThumbnails(int)
 {
     if (gachaAnimationController)

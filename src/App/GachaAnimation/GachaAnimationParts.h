@@ -61,6 +61,17 @@ public:
     Ref<SceneObject> NewObject;
 };
 
+/// The name and the rarity's stars of the card that has just turned over.
+class GachaAnimCardCaption : public Component
+{
+public:
+    void Show(const std::string& cardName, int rarityMark);
+
+    Ref<CommonText> CardName;
+    /// One for each rarity mark from 1 to 5.
+    std::vector<Ref<SceneObject>> RarityStars;
+};
+
 /// The opening of a card of the top rarity.
 class GachaAnimParams : public Component
 {
