@@ -1,7 +1,9 @@
+#include "App/Avatar/AvatarThumbnailController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Navigation/Shop.h"
 #include "App/Shop/MyAvatarShop/MyAvatarShopSceneController.h"
 #include "Journeys/Journey.h"
+#include "Vestra/CommonUI/CommonText.h"
 
 using namespace App;
 using Shop::MyAvatarShop::MyAvatarShopSceneController;
@@ -148,4 +150,24 @@ TEST_F(AvatarShopJourney, TheDressUpOpenedFromTheShopGoesBackToItWithoutAsking)
     Press("HeaderBack");
     player.Until(SceneConst::Name::MyAvatarShopScene);
     EXPECT_EQ(server.Count("avatar/save"), 0);
+}
+
+TEST_F(AvatarShopJourney, EachCellTellsTheCharmAndThePricesItIsSoldFor)
+{
+    OpenShop();
+    const auto onlyCell = [&] {
+        const auto cells = player.FindShown<Avatar::AvatarThumbnailController>();
+        EXPECT_EQ(cells.size(), 1u);
+        return cells.at(0);
+    };
+    Press("mav_05");
+    const auto dress = onlyCell();
+    EXPECT_EQ(dress->charmText->PlainText(), "80");
+    EXPECT_EQ(dress->gemPriceText->PlainText(), "60");
+    EXPECT_FALSE(dress->goldPriceText->Owner()->IsActiveInHierarchy()) << "sold for gems only";
+    Press("ItemListBack");
+    Press("mav_03");
+    const auto hat = onlyCell();
+    EXPECT_EQ(hat->goldPriceText->PlainText(), "3,000");
+    EXPECT_FALSE(hat->gemPriceText->Owner()->IsActiveInHierarchy()) << "sold for gold only";
 }

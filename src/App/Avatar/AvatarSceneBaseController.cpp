@@ -481,6 +481,8 @@ Routine AvatarSceneBaseController::CreateThumbnailList(UserAvatarItemList avatar
             if (item->IsCategory(Category::pav_09) && item->mst->chara_cd != partnerCd && cell)
                 cell->GrayOut(item->mst->chara_cd);
         });
+        if (isAvatarShop && item->mst)
+            cell->ShowShopTag(*item->mst);
         itemList.push_back(cell);
         ++created;
     }

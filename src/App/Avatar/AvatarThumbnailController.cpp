@@ -26,7 +26,20 @@ void AvatarThumbnailController::InitAvatarThumbnail(const Api::AvatarMst::Avatar
 void AvatarThumbnailController::InitShopAvatarThumbnail(const Api::AvatarMst::Avatar& shopAvatarItem, bool isCheck,
                                                         Action onInitEnd)
 {
+    ShowShopTag(shopAvatarItem);
     LoadMaster(shopAvatarItem.avatar_item_cd, isCheck, std::move(onInitEnd));
+}
+
+void AvatarThumbnailController::ShowShopTag(const Api::AvatarMst::Avatar& shopAvatarItem)
+{
+    const auto show = [this](const Ref<CommonText>& text, int value) {
+        text->Owner()->Parent()->SetActive(value >= 1);
+        text->SetText(languageManager->Format("NUM_COMMA", value));
+    };
+    show(charmText, shopAvatarItem.charm_value);
+    show(gemPriceText, shopAvatarItem.point_price);
+    show(goldPriceText, shopAvatarItem.gold_price);
+    shopTagObject->SetActive(true);
 }
 
 void AvatarThumbnailController::LoadMaster(const std::string& avatarItemCd, bool isCheck, Action onInitEnd)

@@ -26,6 +26,8 @@ public:
     Routine InitPartnerThumbnail(std::string charaCd);
 
     void SwitchCheckMark(bool isCheck);
+    /// For an item on sale: its charm and the prices it is sold for.
+    void ShowShopTag(const Api::AvatarMst::Avatar& shopAvatarItem);
     void GrayOut(const std::string& charaCd = {});
 
     Ref<CommonButton> ThumbnailImageButton() const { return thumbnailImageButton; }
@@ -38,6 +40,9 @@ public:
     Ref<SceneObject> isCheckObject;
     Ref<SceneObject> newObject;
     Ref<SceneObject> grayOutObject;
+    /// What a shop's cell tells of the item on sale: its charm, and each price it is sold for.
+    Ref<SceneObject> shopTagObject;
+    Ref<CommonText> charmText, gemPriceText, goldPriceText;
 
 private:
     void LoadMaster(const std::string& avatarItemCd, bool isCheck, Action onInitEnd);
@@ -45,6 +50,7 @@ private:
 
     Inject<AvatarResourceLoadManager> avatarResourceLoadManager;
     Inject<AvatarDataManager> avatarDataManager;
+    Inject<LanguageManager> languageManager;
     UserAvatarItemPtr userAvatarItem;
     std::string charaCd;
 };

@@ -18,6 +18,22 @@ Node CheckMark(float size)
         .Size(size);
 }
 
+/// The charm and the prices of an item on sale, on a band across the foot of its cell.
+Node ShopTag(AvatarThumbnailController& c)
+{
+    const auto pair = [](std::string_view icon, Ref<CommonText>& text) {
+        return Row({.spacing = 2, .align = Align::Center}, Theme::Icon(icon, 22),
+                   Theme::Value({}, {.size = TypeSize::Tiny, .singleLine = true}).Into(text));
+    };
+    const Node prices = Row({.spacing = Space::XS, .justify = Justify::Center},
+                            pair("common_icon_dia", c.gemPriceText), pair("common_icon_point", c.goldPriceText));
+    return Theme::Backed(Column({.padding = {Space::XS, 2}}, pair("common_icon_charm", c.charmText), prices),
+                         PanelKind::Glass)
+        .Dock(Edge::Bottom, {4, 4})
+        .Hidden()
+        .Into(c.shopTagObject);
+}
+
 Node CellLayout(AvatarThumbnailController& c, float size)
 {
     const Node picture = RawPicture().Fill(6).Into(c.thumbnailImage);
@@ -27,7 +43,8 @@ Node CellLayout(AvatarThumbnailController& c, float size)
         Theme::Backed(
             Stack(picture, cover,
                   Picture("common_tag_new").Width(size * 0.45f).Anchor(Corner::TopLeft).Hidden().Into(c.newObject),
-                  CheckMark(size * 0.28f).Anchor(Corner::TopRight, {-4, -4}).Hidden().Into(c.isCheckObject)),
+                  CheckMark(size * 0.28f).Anchor(Corner::TopRight, {-4, -4}).Hidden().Into(c.isCheckObject),
+                  ShopTag(c)),
             PanelKind::Cell)
             .Size(size);
     return Theme::Tappable(cell).Into(c.thumbnailImageButton);
