@@ -14,6 +14,7 @@
 #include "Engine/Scene/Paths.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/RawImage.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonButton.h"
@@ -757,6 +758,19 @@ TEST_F(ClosetJourney, SoldItemsArePaidInGoldAndLeaveTheLists)
     Press("AVATAR_CLOSET_TAB_ROOM/ClosetCell[1]");
     Press("Sell");
     EXPECT_TRUE(player.Sees("出售 2 件"));
+    // The confirmation pictures the two that are sold, with the sold items' own pictures.
+    const auto confirm = player.FindShown<Avatar::AvatarSellConfirmModalContentItem>();
+    ASSERT_EQ(confirm.size(), 1u);
+    const auto cells = player.FindShown<Avatar::SellGridViewInPagingViewCell>();
+    std::vector<Texture*> sold, pictured;
+    for (const auto& cell : cells)
+        if (cell->selectMark->IsActive())
+            sold.push_back(cell->iconImage->GetTexture().get());
+    for (const auto& picture : confirm.front()->itemPictures)
+        if (picture->Owner()->IsActiveInHierarchy())
+            pictured.push_back(picture->GetTexture().get());
+    EXPECT_EQ(sold.size(), 2u);
+    EXPECT_THAT(pictured, testing::UnorderedElementsAreArray(sold));
     Press("Right/Positive");
     EXPECT_TRUE(player.Sees("出售完成"));
     Press("Close");

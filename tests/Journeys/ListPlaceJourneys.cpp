@@ -71,7 +71,6 @@ TEST_P(ListPlace, StaysWhereThePlayerScrolledAfterAnAction)
         EXPECT_TRUE(after.contains(path)) << path << " jumped back to its top from " << position;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, ListPlace, testing::ValuesIn(Lists),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lists, ListPlace, testing::ValuesIn(Lists), [](const auto& info) { return info.param.name; });
 
 }

@@ -32,8 +32,8 @@ Node SellCell(AvatarClosetSceneController& c)
     return cell;
 }
 
-// Two rows alone would float in the middle-sized area: a picture heads them, an outfit before the sale and a check
-// after it.
+// Two rows alone would float in the middle-sized area: a picture heads them, what is sold before the sale and a
+// check after it.
 Node ModalContentLayout(AvatarSellModalContentItem& c, const Node& picture)
 {
     return DialogContent(picture, Divider(), ChangeRow().Into(c.charmValue), ChangeRow().Into(c.gold));
@@ -41,7 +41,14 @@ Node ModalContentLayout(AvatarSellModalContentItem& c, const Node& picture)
 
 Node ConfirmContentLayout(AvatarSellModalContentItem& c)
 {
-    return ModalContentLayout(c, Icon("icon_avatar", 140));
+    constexpr int Pictures = 4;
+    const Node items = Row({.spacing = Space::S, .align = Align::Center, .justify = Justify::Center});
+    for (int i = 0; i < Pictures; ++i)
+    {
+        items.Add(Thumbnail(120).Into(c.itemPictures).Into(c.itemFrames));
+    }
+    items.Add(Value({}, {.color = Palette::Muted, .singleLine = true}).Into(c.moreItemsText));
+    return ModalContentLayout(c, items);
 }
 
 Node CompleteContentLayout(AvatarSellModalContentItem& c)

@@ -1,6 +1,7 @@
 #include "App/Avatar/AvatarSellSceneController.h"
 
 #include "App/Avatar/AvatarFirstTutorial.h"
+#include "App/Avatar/AvatarResourceLoadManager.h"
 #include "App/Avatar/ClosetPagingGridViewController.h"
 #include "App/Common/Api/Request/AvatarRequests.h"
 #include "App/Common/Chrome/HeaderController.h"
@@ -38,7 +39,24 @@ void AvatarSellConfirmModalController::Show(int itemCount, int beforeCharmValue,
     commonModalController->SetupNegativeButton(ButtonPos::Left, languageManager->LocalizeText("CANCEL"));
     const auto content = commonModalController->SetupViewContent(ModalSize::Middle, baseContentObject);
     FillRows(*content, *languageManager, beforeCharmValue, afterCharmValue, beforeGold, afterGold);
+    ShowItemPictures(*content);
     commonModalController->Show();
+}
+
+void AvatarSellConfirmModalController::ShowItemPictures(AvatarSellModalContentItem& content)
+{
+    const std::size_t shown = std::min(avatarItemCds.size(), content.itemPictures.size());
+    for (std::size_t i = 0; i < content.itemPictures.size(); ++i)
+    {
+        const Ref<RawImage> picture = content.itemPictures[i];
+        content.itemFrames.at(i)->SetActive(i < shown);
+        if (i < shown)
+            avatarResourceLoadManager->LoadAvatarThumbnail(
+                avatarItemCds[i], Guard(picture, [picture](TexturePtr texture) { picture->SetTexture(texture); }));
+    }
+    const std::size_t more = avatarItemCds.size() - shown;
+    content.moreItemsText->Owner()->SetActive(more > 0);
+    content.moreItemsText->SetText(languageManager->Format("AVATAR_SELL_CONFIRM_MODAL_MORE_ITEMS", more));
 }
 
 void AvatarSellConfirmModalController::Close(Action onCloseEnd)
@@ -144,6 +162,9 @@ void AvatarSellSceneController::OnClickToConfirmButton()
 {
     if (currentStatus != Status::Select)
         return;
+    sellConfirmModal->avatarItemCds.clear();
+    for (const UserAvatarItemPtr& item : avatarDataManager->GetSelectSellAvatarList())
+        sellConfirmModal->avatarItemCds.push_back(item->avatarItemCd);
     sellConfirmModal->Show(itemCountSelected, preview.beforeCharmValue, preview.beforeGold, preview.afterCharmValue,
                            preview.afterGold, Bind(this, &AvatarSellSceneController::OnClickToSellButton));
 }

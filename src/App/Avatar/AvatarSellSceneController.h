@@ -15,6 +15,10 @@ public:
 
     Ref<UIChangeDataController> charmValue;
     Ref<UIChangeDataController> gold;
+    /// The confirmation pictures what is sold: the first few items, and how many more.
+    std::vector<Ref<RawImage>> itemPictures;
+    std::vector<Ref<SceneObject>> itemFrames;
+    Ref<CommonText> moreItemsText;
 };
 
 using AvatarSellConfirmModalContentItem = AvatarSellModalContentItem;
@@ -31,10 +35,15 @@ public:
 
     Ref<CommonModalController> commonModalController;
     Ref<AvatarSellConfirmModalContentItem> baseContentObject;
+    /// The items of the next `Show`, as they were chosen.
+    std::vector<std::string> avatarItemCds;
 
 private:
+    void ShowItemPictures(AvatarSellModalContentItem& content);
+
     Inject<ICommonUIManager> commonUIManager;
     Inject<LanguageManager> languageManager;
+    Inject<AvatarResourceLoadManager> avatarResourceLoadManager;
 };
 
 /// Tells what the sale did, by the server's numbers.

@@ -25,8 +25,8 @@ Node ShopTag(AvatarThumbnailController& c)
         return Row({.spacing = 2, .align = Align::Center}, Theme::Icon(icon, 22),
                    Theme::Value({}, {.size = TypeSize::Tiny, .singleLine = true}).Into(text));
     };
-    const Node prices = Row({.spacing = Space::XS, .justify = Justify::Center},
-                            pair("common_icon_dia", c.gemPriceText), pair("common_icon_point", c.goldPriceText));
+    const Node prices = Row({.spacing = Space::XS, .justify = Justify::Center}, pair("common_icon_dia", c.gemPriceText),
+                            pair("common_icon_point", c.goldPriceText));
     return Theme::Backed(Column({.padding = {Space::XS, 2}}, pair("common_icon_charm", c.charmText), prices),
                          PanelKind::Glass)
         .Dock(Edge::Bottom, {4, 4})

@@ -176,9 +176,9 @@ Node CardCaption(Ref<GachaAnimCardCaption>& slot)
                for (int mark = 1; mark <= 5; ++mark)
                    stars.Add(Picture("rarity_star").Size(32).Into(caption.RarityStars));
                const Node name = Label({}, {.align = TextAnchor::MiddleCenter, .bold = true, .singleLine = true});
-               return Backed(Column({.spacing = Space::XS, .padding = {Space::L, Space::S}}, stars,
-                                    name.Into(caption.CardName)),
-                             PanelKind::Cell);
+               return Backed(
+                   Column({.spacing = Space::XS, .padding = {Space::L, Space::S}}, stars, name.Into(caption.CardName)),
+                   PanelKind::Cell);
            })
         .Name("CardCaption")
         .Into(slot);
