@@ -18,6 +18,7 @@
 #include "Vestra/Sounds/MiddlewareManager.h"
 
 #include <algorithm>
+#include <map>
 
 namespace App::Avatar
 {
@@ -33,6 +34,36 @@ bool IsCategoryIgnoringCase(const UserAvatarItem& item, Category category)
     std::string code = item.CategoryCd();
     std::ranges::transform(code, code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return item.mst && code == Api::AvatarMst::CategoryName(category);
+}
+
+/// What a room shows of the worn items, in their order: its one background and each avatar's one body, the last of
+/// each, and no more objects than a room places, the first. A list that marks more worn, as a server's may, would
+/// otherwise have each of them loaded.
+UserAvatarItemList WornInRoom(const UserAvatarItemList& items)
+{
+    constexpr Category Singles[] = {Category::rav_01, Category::mav_01, Category::pav_01};
+    std::map<Category, std::size_t> lastOf;
+    std::vector<std::size_t> kept;
+    for (std::size_t index = 0; index < items.size(); ++index)
+    {
+        const UserAvatarItem& item = *items[index];
+        if (!item.equipFlg)
+            continue;
+        const auto single =
+            std::ranges::find_if(Singles, [&](Category category) { return IsCategoryIgnoringCase(item, category); });
+        if (single != std::end(Singles))
+            lastOf[*single] = index;
+        else if (item.AvatarType() == Api::AvatarMst::Type::RoomAvatar &&
+                 std::ssize(kept) < AvatarConst::PlacementNumMax)
+            kept.push_back(index);
+    }
+    for (const auto& [category, index] : lastOf)
+        kept.push_back(index);
+    std::ranges::sort(kept);
+    UserAvatarItemList worn;
+    for (const std::size_t index : kept)
+        worn.push_back(items[index]);
+    return worn;
 }
 
 }
@@ -108,10 +139,8 @@ Ref<AvatarViewController> AvatarSceneBaseController::CreateView(const Ref<Avatar
 Routine AvatarSceneBaseController::LoadMyAvatar()
 {
     myAvatar = CreateView(myAvatarTemplate);
-    for (const UserAvatarItemPtr& item : avatarDataManager->userAvatarItemList)
+    for (const UserAvatarItemPtr& item : WornInRoom(avatarDataManager->userAvatarItemList))
     {
-        if (!item->equipFlg)
-            continue;
         if (IsCategoryIgnoringCase(*item, Category::mav_01))
             myAvatar->SetAvatarId(*item);
         else if (IsCategoryIgnoringCase(*item, Category::rav_01) && bgAvatar)
@@ -127,10 +156,8 @@ Routine AvatarSceneBaseController::LoadPartnerAvatar()
 {
     partnerAvatar = CreateView(partnerAvatarTemplate);
     const std::string charaCd = avatarDataManager->userStatus ? avatarDataManager->userStatus->avatar_chara_cd : "";
-    for (const UserAvatarItemPtr& item : avatarDataManager->userAvatarItemList)
+    for (const UserAvatarItemPtr& item : WornInRoom(avatarDataManager->userAvatarItemList))
     {
-        if (!item->equipFlg)
-            continue;
         if (item->IsCategory(Category::pav_01))
             partnerAvatar->SetAvatarId(*item);
         else if (IsCategoryIgnoringCase(*item, Category::rav_01) && bgAvatar)
@@ -147,10 +174,8 @@ Routine AvatarSceneBaseController::LoadAllAvatar()
     myAvatar = CreateView(myAvatarTemplate);
     partnerAvatar = CreateView(partnerAvatarTemplate);
     std::vector<RoutineHandle> loads;
-    for (const UserAvatarItemPtr& item : avatarDataManager->userAvatarItemList)
+    for (const UserAvatarItemPtr& item : WornInRoom(avatarDataManager->userAvatarItemList))
     {
-        if (!item->equipFlg)
-            continue;
         if (IsCategoryIgnoringCase(*item, Category::rav_01))
         {
             if (!bgAvatar)

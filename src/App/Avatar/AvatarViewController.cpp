@@ -6,6 +6,7 @@
 #include "App/Common/UI/UI.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace App::Avatar
@@ -149,10 +150,7 @@ Routine AvatarViewController::InitAvatarStatus(UserAvatarItemList avatarList, bo
 
     const bool wasActive = Owner()->IsActive();
     Owner()->SetActive(true);
-    std::vector<Routine> routines;
-    for (const UserAvatarItemPtr& item : avatarList)
-        routines.push_back(EquipAvatarItem(item, setAsDefault, true));
-    co_await RunAll(std::move(routines));
+    co_await EquipAll(avatarList, setAsDefault);
     Owner()->SetActive(wasActive);
 }
 
@@ -161,11 +159,43 @@ Routine AvatarViewController::SetAvatarItemAll(UserAvatarItemList avatarList)
     const bool wasActive = Owner()->IsActive();
     Owner()->SetActive(true);
     std::ranges::stable_partition(avatarList, [](const UserAvatarItemPtr& item) { return item->IsInitEquip(); });
-    std::vector<Routine> routines;
-    for (const UserAvatarItemPtr& item : avatarList)
-        routines.push_back(EquipAvatarItem(item, false, true));
-    co_await RunAll(std::move(routines));
+    co_await EquipAll(avatarList, false);
     Owner()->SetActive(wasActive);
+}
+
+UserAvatarItemList AvatarViewController::LastOfEachCategory(const UserAvatarItemList& avatarList)
+{
+    std::map<std::string, std::size_t> lastOf;
+    for (std::size_t index = 0; index < avatarList.size(); ++index)
+    {
+        if (const UserAvatarItemPtr& item = avatarList[index])
+            lastOf[item->mst ? item->CategoryCd() : "code:" + item->avatarItemCd] = index;
+    }
+    std::vector<std::size_t> kept;
+    for (const auto& [category, index] : lastOf)
+        kept.push_back(index);
+    std::ranges::sort(kept);
+    UserAvatarItemList drawn;
+    for (const std::size_t index : kept)
+        drawn.push_back(avatarList[index]);
+    return drawn;
+}
+
+Routine AvatarViewController::EquipAll(const UserAvatarItemList& avatarList, bool setAsDefault)
+{
+    const UserAvatarItemList drawn = LastOfEachCategory(avatarList);
+    if (!setAsDefault)
+    {
+        for (const UserAvatarItemPtr& item : avatarList)
+        {
+            if (item)
+                item->equipFlg = true;
+        }
+    }
+    std::vector<Routine> routines;
+    for (const UserAvatarItemPtr& item : drawn)
+        routines.push_back(EquipAvatarItem(item, setAsDefault, true));
+    co_await RunAll(std::move(routines));
 }
 
 Routine AvatarViewController::ApplyDefaultAvatar(bool isOverride)

@@ -32,7 +32,12 @@ public:
     /// The size of an avatar's whole canvas, in room units.
     static constexpr Vec2 AvatarCanvasSize{300, 600};
 
-    // Dressing: one at a time, each awaited by its caller.
+    /// An avatar shows one item of each category, the last that its list would draw there, so a list that marks more
+    /// worn, as a server's may, comes down to those before anything is loaded. In the list's order; an item without a
+    /// master record counts as a category of its own code.
+    static UserAvatarItemList LastOfEachCategory(const UserAvatarItemList& avatarList);
+
+    // Dressing: one at a time, each awaited by its caller. Both draw only the last item of each category.
     Routine InitAvatarStatus(UserAvatarItemList avatarList, bool setAsDefault);
     /// Initial equipment first.
     Routine SetAvatarItemAll(UserAvatarItemList avatarList);
@@ -89,6 +94,8 @@ private:
     void TakeOffItemsIn(const std::vector<std::string>& slotNames);
     /// Runs the routines side by side and waits for them one after another.
     Routine RunAll(std::vector<Routine> routines);
+    /// Draws the last item of each category; the others are marked as worn all the same, unless they are defaults.
+    Routine EquipAll(const UserAvatarItemList& avatarList, bool setAsDefault);
     void SetBoxSize(Vec2 size);
 
     Inject<AvatarDataManager> avatarDataManager;

@@ -24,14 +24,20 @@ protected:
                    ->GetComponent<AvatarViewController>();
     }
 
-    /// An item already cut into parts for these slots, so that no file is read.
+    /// An item already cut into parts for these slots, so that no file is read. Its category is that of its first slot.
     UserAvatarItemPtr Item(std::int64_t id, std::vector<std::string> slots, bool isDefault = false)
     {
-        auto item = std::make_shared<UserAvatarItem>(UserAvatarItem{
-            .userItemId = id,
-            .avatarItemCd = fmt::format("item{}", id),
-            .mst = Api::AvatarMst::Avatar{
-                .avatar_type = "mav", .item_category_cd = "mav_01", .init_equip_flg = isDefault ? 1 : 0}});
+        const std::map<std::string, std::string> categories{{"m_body", "mav_01"},
+                                                            {"m_top", "mav_02"},
+                                                            {"m_bottom", "mav_03"},
+                                                            {"m_outer", "mav_04"},
+                                                            {"m_hair", "mav_05"}};
+        auto item = std::make_shared<UserAvatarItem>(
+            UserAvatarItem{.userItemId = id,
+                           .avatarItemCd = fmt::format("item{}", id),
+                           .mst = Api::AvatarMst::Avatar{.avatar_type = "mav",
+                                                         .item_category_cd = categories.at(slots.front()),
+                                                         .init_equip_flg = isDefault ? 1 : 0}});
         item->spriteList = std::make_shared<std::vector<Api::AvatarSprite>>();
         for (std::string& slot : slots)
             item->spriteList->push_back({.spriteName = std::move(slot), .sprite = std::make_shared<Engine::Sprite>()});
@@ -110,6 +116,23 @@ TEST_F(AvatarViewTest, DefaultsAreDrawnFirstSoThatWhatIsWornLiesOverThem)
     RunToEnd(view->SetAvatarItemAll({worn, plainHair}));
     EXPECT_EQ(Shown(), (Ids{0, 0, 0, 0, 1}));
     EXPECT_TRUE(worn->equipFlg && plainHair->equipFlg);
+}
+
+// A server may mark any number worn; the avatar draws the last of each category and loads no other.
+TEST_F(AvatarViewTest, OnlyTheLastWornItemOfEachCategoryIsDrawn)
+{
+    const auto body = Item(1, {"m_body"}, true);
+    const auto jacket = Item(2, {"m_top", "m_outer"});
+    UserAvatarItemList worn{jacket};
+    for (std::int64_t id = 3; id < 10'003; ++id)
+        worn.push_back(Item(id, {"m_hair"}));
+    const auto top = Item(10'003, {"m_top"});
+    worn.push_back(top);
+    worn.push_back(Item(10'004, {"m_hair"}));
+    Dress({body}, worn);
+    EXPECT_EQ(Shown(), (Ids{1, 0, 10'003, 0, 10'004}));
+    EXPECT_TRUE(std::ranges::all_of(worn, [](const auto& item) { return item->equipFlg; }));
+    EXPECT_EQ(AvatarViewController::LastOfEachCategory(worn), (UserAvatarItemList{top, worn.back()}));
 }
 
 TEST_F(AvatarViewTest, OpenEyesStopsTheBlinkAndShowsTheOpenEyesOnlyWhenBothAreThere)
