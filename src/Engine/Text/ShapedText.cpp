@@ -178,10 +178,24 @@ private:
 
 }
 
+std::string_view ShapedText::ShownPart(std::string_view text, const TextStyle& style)
+{
+    if (style.wrap)
+        return text;
+    std::size_t codePoints = 0;
+    for (std::size_t byte = 0; byte < text.size(); ++byte)
+    {
+        const bool begins = (static_cast<unsigned char>(text[byte]) & 0xC0) != 0x80;
+        if (begins && codePoints++ == MostUnwrappedCodePoints)
+            return text.substr(0, byte);
+    }
+    return text;
+}
+
 std::shared_ptr<const ShapedText> ShapedText::Of(std::string_view text, const TextStyle& style)
 {
     thread_local ShapeCache cache;
-    return cache.Get(text, style);
+    return cache.Get(ShownPart(text, style), style);
 }
 
 }

@@ -38,7 +38,14 @@ struct ShapedText
         Vec2 offset{0};
     };
 
-    /// Recently used texts are kept.
+    /// A text that does not wrap shows no more than this many code points on any screen, however narrow they are: the
+    /// narrowest letters at the smallest type run some three times the screen's width.
+    static constexpr std::size_t MostUnwrappedCodePoints = 1000;
+
+    /// What of the text can show: all of a text that wraps, and the first `MostUnwrappedCodePoints` of one that does
+    /// not, so that a name of millions of letters in a cell costs no more than one that runs over it.
+    static std::string_view ShownPart(std::string_view text, const TextStyle& style);
+    /// Recently used texts are kept. Only `ShownPart` is shaped.
     static std::shared_ptr<const ShapedText> Of(std::string_view text, const TextStyle& style);
 
     std::vector<Letter> letters;

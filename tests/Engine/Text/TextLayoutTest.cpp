@@ -5,6 +5,7 @@
 #include "Engine/Render/Drawable.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Text/RichText.h"
+#include "Engine/Text/ShapedText.h"
 #include "Support/EngineTest.h"
 
 using namespace Engine;
@@ -76,6 +77,28 @@ TEST_F(TextLayoutTest, OverflowRunsOnOrIsCutOrShrinks)
     const TextLayout shrunk("一二三四", {.size = 10, .minSize = 3}, area);
     EXPECT_TRUE(shrunk.Fits());
     EXPECT_FLOAT_EQ(shrunk.Characters()[0].width, 5);
+}
+
+// A name of millions of letters in a cell shapes only what could show on a screen, in its own bytes.
+TEST_F(TextLayoutTest, ALineThatDoesNotWrapShapesOnlyWhatCanShow)
+{
+    std::string name;
+    for (int letter = 0; letter < 100'000; ++letter)
+        name += letter % 2 == 0 ? "一" : "a";
+    const TextStyle line{.size = 10, .wrap = false};
+    const TextLayout layout(name, line, {0, 0, 200, 13});
+    ASSERT_EQ(layout.Characters().size(), ShapedText::MostUnwrappedCodePoints);
+    EXPECT_EQ(layout.OffsetAt({1e6f, 6}), ShapedText::ShownPart(name, line).size());
+    EXPECT_EQ(ShapedText::ShownPart(name, line), std::string_view(name).substr(0, 2000));
+    EXPECT_EQ(ShapedText::ShownPart(name, Ten), name);
+    // Even the narrowest letters at the smallest type of the screens run far beyond a screen's 750 units.
+    for (const char* narrow : {".", "i", "'", "|"})
+    {
+        std::string letters;
+        for (std::size_t count = 0; count < ShapedText::MostUnwrappedCodePoints; ++count)
+            letters += narrow;
+        EXPECT_GT(TextLayout::PreferredWidth(letters, {.size = 12, .wrap = false}), 750) << narrow;
+    }
 }
 
 TEST_F(TextLayoutTest, GivesThePlacesOfCharacters)
