@@ -281,6 +281,15 @@ bool Game::DropMasterEntry(const std::string& table, std::string_view list, std:
     return true;
 }
 
+bool Game::GrowMasterList(const std::string& table, std::string_view list, std::string_view field, std::size_t count)
+{
+    const std::scoped_lock lock(mutex);
+    if (!masters.Grow(table, list, field, count))
+        return false;
+    ++masterRenewals;
+    return true;
+}
+
 bool Game::SetMasterText(const std::string& table, std::string_view list, std::string_view field,
                          std::string_view value, std::string_view key, std::string_view text)
 {

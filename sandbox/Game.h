@@ -94,6 +94,9 @@ public:
     /// the clients that the masters have changed. False when there is no such entry.
     bool DropMasterEntry(const std::string& table, std::string_view list, std::string_view field,
                          std::string_view value);
+    /// Grows a master table's list to `count` entries with copies under new codes (`Masters::Grow`), and tells the
+    /// clients that the masters have changed.
+    bool GrowMasterList(const std::string& table, std::string_view list, std::string_view field, std::size_t count);
     /// Sets a text of that entry of a master table, and tells the clients that the masters have changed. False when
     /// there is no such entry.
     bool SetMasterText(const std::string& table, std::string_view list, std::string_view field, std::string_view value,

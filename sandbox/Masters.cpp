@@ -6,6 +6,8 @@
 #include "Engine/Data/Strings.h"
 #include "sandbox/DerivedMasters.h"
 
+#include <fmt/format.h>
+
 namespace Sandbox
 {
 namespace
@@ -132,6 +134,25 @@ bool Masters::PutFirst(const std::string& table, std::string_view list, std::str
     if (!entries)
         return false;
     std::rotate(entries->begin(), entry, entry + 1);
+    return true;
+}
+
+bool Masters::Grow(const std::string& table, std::string_view list, std::string_view field, std::size_t count)
+{
+    const auto found = tables.find(table);
+    JsonObject* object = found == tables.end() ? nullptr : found->second.if_object();
+    JsonArray* entries = object && object->contains(list) ? object->at(list).if_array() : nullptr;
+    if (!entries || entries->empty())
+        return false;
+    const std::size_t originals = entries->size();
+    entries->reserve(count);
+    for (std::size_t copy = originals; copy < count; ++copy)
+    {
+        Json entry = (*entries)[copy % originals];
+        if (JsonObject* fields = entry.if_object(); fields && fields->contains(field) && fields->at(field).is_string())
+            (*fields)[field] = fmt::format("{}~{}", std::string_view(fields->at(field).get_string()), copy);
+        entries->push_back(std::move(entry));
+    }
     return true;
 }
 

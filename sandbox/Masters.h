@@ -23,6 +23,9 @@ public:
     Time Today() const { return today; }
     /// Moves the first entry of the table's list whose field has that value to the front; false when there is none.
     bool PutFirst(const std::string& table, std::string_view list, std::string_view field, std::string_view value);
+    /// Adds copies of the list's entries, each with the text of its field followed by "~" and a number, until the list
+    /// holds `count`: a catalogue of years, beyond the sample game's. False when there is no such list or it is empty.
+    bool Grow(const std::string& table, std::string_view list, std::string_view field, std::size_t count);
     /// Removes that entry; false when there is none.
     bool Drop(const std::string& table, std::string_view list, std::string_view field, std::string_view value);
     /// Sets a text of that entry; false when there is none.

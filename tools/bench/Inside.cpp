@@ -204,42 +204,44 @@ double Mean(const std::vector<double>& samples)
 }
 
 /// Runs a client in a process of its own, as beside a server elsewhere, so that the server's memory, which grows as it
-/// serves, stays out of the figure that the client gives.
-double InClientProcess(const std::function<double()>& client)
+/// serves, stays out of the figures that the client gives, which must be plain numbers.
+template <class Client>
+auto InClientProcess(const Client& client) -> decltype(client())
 {
+    using Figures = decltype(client());
+    static_assert(std::is_trivially_copyable_v<Figures>);
     int pipe[2];
     if (::pipe(pipe) != 0)
         throw Failure("no pipe for the client");
     if (const pid_t id = fork(); id == 0)
     {
-        double figure = std::nan("");
         try
         {
-            figure = client();
+            const Figures figures = client();
+            std::ignore = write(pipe[1], &figures, sizeof figures);
         }
         catch (const std::exception& error)
         {
             fmt::print(stderr, "{}\n", error.what());
         }
-        std::ignore = write(pipe[1], &figure, sizeof figure);
         std::_Exit(0);
     }
     else
     {
         close(pipe[1]);
-        double figure = std::nan("");
-        const bool isRead = read(pipe[0], &figure, sizeof figure) == sizeof figure;
+        Figures figures{};
+        const bool isRead = read(pipe[0], &figures, sizeof figures) == sizeof figures;
         close(pipe[0]);
         waitpid(id, nullptr, 0);
-        if (!isRead || std::isnan(figure))
+        if (!isRead)
             throw Failure("the client did not finish");
-        return figure;
+        return figures;
     }
 }
 
 /// A device whose veteran player the server knows, made without a client, which would leave its drawing threads to
 /// the client processes.
-void MakeVeteranDevice(LocalServer& server, const std::filesystem::path& folder)
+std::string MakeVeteranDevice(LocalServer& server, const std::filesystem::path& folder)
 {
     std::string identity;
     {
@@ -250,6 +252,108 @@ void MakeVeteranDevice(LocalServer& server, const std::filesystem::path& folder)
     }
     server.World().MakePlayer(identity, Preset::Veteran);
     Files::Write(folder / "sandbox-device", "");
+    return identity;
+}
+
+/// A list screen of the game, and how a veteran comes to have that many entries on it.
+struct ListScreen
+{
+    const char* name;
+    const char* scene;
+    void (*seed)(Sandbox::Game& game, const std::string& identity, int entries);
+};
+
+std::vector<std::string> CodesOf(const Sandbox::Game& game, const std::string& table, std::string_view list,
+                                 std::string_view field)
+{
+    std::vector<std::string> codes;
+    for (const Sandbox::Row entry : game.Tables().Table(table).List(list))
+        codes.push_back(entry.Text(field));
+    return codes;
+}
+
+/// Owns every card of a catalogue grown to hold that many, of character 1 when `ofOne`.
+void OwnCards(Sandbox::Game& game, const std::string& identity, int entries, bool ofOne)
+{
+    const std::vector<std::string> original = CodesOf(game, "card", "card_mst_list", "card_cd");
+    const auto isOfOne = [](const std::string& code) { return code.starts_with("card_1_"); };
+    const auto share = static_cast<double>(std::ranges::count_if(original, isOfOne)) / double(original.size());
+    const auto count = static_cast<std::size_t>(std::ceil(entries / (ofOne ? share : 1.0)));
+    game.GrowMasterList("card", "card_mst_list", "card_cd", std::max(count, original.size()));
+    std::vector<std::string> codes = CodesOf(game, "card", "card_mst_list", "card_cd");
+    if (ofOne)
+        std::erase_if(codes, [&](const std::string& code) { return !isOfOne(code); });
+    codes.resize(std::min(codes.size(), static_cast<std::size_t>(entries)));
+    game.Edit(identity, [&](Sandbox::Call& call) {
+        call.player.cards.clear();
+        for (std::size_t index = 0; index < codes.size(); ++index)
+            call.player.cards[codes[index]] = {.at = call.now - static_cast<Sandbox::Time>(index), .read = true};
+    });
+}
+
+const ListScreen ListScreens[] = {
+    {"card_list", SceneConst::Name::CardListScene,
+     [](Sandbox::Game& game, const std::string& identity, int entries) { OwnCards(game, identity, entries, false); }},
+    {"collection_cards", SceneConst::Name::CollectionCardScene,
+     [](Sandbox::Game& game, const std::string& identity, int entries) { OwnCards(game, identity, entries, true); }},
+    {"present_box", SceneConst::Name::PresentBoxScene,
+     [](Sandbox::Game& game, const std::string& identity, int entries) {
+         const std::vector<std::string> codes = CodesOf(game, "present", "present_mst_list", "present_cd");
+         game.Edit(identity, [&](Sandbox::Call& call) {
+             std::vector<Sandbox::Present>& box = call.player.presents;
+             std::erase_if(box, [](const Sandbox::Present& present) { return present.receivedAt != 0; });
+             for (std::size_t index = box.size(); index < static_cast<std::size_t>(entries); ++index)
+                 box.push_back({.id = call.player.NewSerial(),
+                                .code = codes[index % codes.size()],
+                                .at = call.now - static_cast<Sandbox::Time>(index)});
+         });
+     }},
+    {"closet", SceneConst::Name::AvatarClosetScene,
+     [](Sandbox::Game& game, const std::string& identity, int entries) {
+         const std::vector<std::string> codes = CodesOf(game, "avatar", "avatar_mst_list", "avatar_item_cd");
+         game.Edit(identity, [&](Sandbox::Call& call) {
+             call.player.closetSize = std::max(call.player.closetSize, entries);
+             for (auto index = call.player.avatars.size(); index < static_cast<std::size_t>(entries); ++index)
+                 Sandbox::GrantAvatar(call, codes[index % codes.size()]);
+         });
+     }},
+    {"item_box", SceneConst::Name::ItemBoxScene,
+     [](Sandbox::Game& game, const std::string& identity, int entries) {
+         // About the share of the catalogue that the box shows, and then some.
+         game.GrowMasterList("item", "item_mst_list", "item_cd", static_cast<std::size_t>(entries) * 2);
+         const std::vector<std::string> codes = CodesOf(game, "item", "item_mst_list", "item_cd");
+         game.Edit(identity, [&](Sandbox::Call& call) {
+             for (const std::string& code : codes)
+                 call.player.items.try_emplace(code, 1);
+         });
+     }},
+};
+
+/// Seconds from the screen's entry until it takes input with nothing loading, and the client's peak memory in MB.
+struct ListFigures
+{
+    double seconds = 0;
+    double peakMegabytes = 0;
+    std::size_t controls = 0;
+};
+
+ListFigures MeasureListScreen(const ListScreen& screen, int entries)
+{
+    LocalServer server;
+    const TemporaryFolder device;
+    const std::string identity = MakeVeteranDevice(server, device.Path());
+    screen.seed(server.World(), identity, entries);
+    const double shared = Megabytes(getpid(), "RssAnon");
+    return InClientProcess([&] {
+        Player player(server, {.dataFolder = device.Path()});
+        player.LogIn();
+        const auto start = std::chrono::steady_clock::now();
+        player.Open(screen.scene);
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+        return ListFigures{.seconds = waited.count(),
+                           .peakMegabytes = Megabytes(getpid(), "VmHWM") - shared,
+                           .controls = View::Controls().size()};
+    });
 }
 
 /// Every scene that a sample opens as it stands, but those of the first start.
@@ -363,6 +467,30 @@ JsonObject MeasureFrames()
                "frame logic: story {:.3f} ms ({} frames), list {:.3f} ms ({} frames), room {:.3f} ms ({} frames)\n",
                story, read.size(), list, scrolled.size(), room, dragged.size());
     return {{"frame_logic_ms", std::max({story, list, room})}, {"list_ratio", Percentile(ratios, 0.5)}};
+}
+
+JsonObject MeasureLists()
+{
+    constexpr int Sizes[] = {100, 1'000, 10'000};
+    JsonObject figures;
+    double slowest = 0, largest = 0;
+    for (const ListScreen& screen : ListScreens)
+    {
+        for (const int entries : Sizes)
+        {
+            const ListFigures measured = MeasureListScreen(screen, entries);
+            fmt::print(stderr, "list {} of {}: settled in {:.2f} s, {:.1f} MB at the peak, {} controls\n", screen.name,
+                       entries, measured.seconds, measured.peakMegabytes, measured.controls);
+            figures[fmt::format("{}_{}_s", screen.name, entries)] = measured.seconds;
+            figures[fmt::format("{}_{}_mb", screen.name, entries)] = measured.peakMegabytes;
+            if (entries == std::end(Sizes)[-1])
+                std::tie(slowest, largest) =
+                    std::tuple(std::max(slowest, measured.seconds), std::max(largest, measured.peakMegabytes));
+        }
+    }
+    figures["list_screen_s"] = slowest;
+    figures["list_screen_mb"] = largest;
+    return figures;
 }
 
 JsonObject MeasureDraw()

@@ -15,7 +15,7 @@ using Measurement = std::pair<std::string, JsonObject (*)()>;
 
 const std::vector<Measurement> Measurements = {
     {"client", MeasureClient},     {"home", MeasureHome},     {"frames", MeasureFrames}, {"draw", MeasureDraw},
-    {"master", MeasureMasterRead}, {"growth", MeasureGrowth}, {"road", MeasureRoad},
+    {"master", MeasureMasterRead}, {"growth", MeasureGrowth}, {"road", MeasureRoad},     {"lists", MeasureLists},
 };
 
 /// Each in a process of its own, so that none warms the memory for the next.
