@@ -335,6 +335,8 @@ struct ListFigures
     double seconds = 0;
     double peakMegabytes = 0;
     std::size_t controls = 0;
+    /// What stands over the screen, such as the notice of an answer refused; empty when the screen is alone.
+    std::array<char, 200> dialogs{};
 };
 
 ListFigures MeasureListScreen(const ListScreen& screen, int entries)
@@ -350,9 +352,12 @@ ListFigures MeasureListScreen(const ListScreen& screen, int entries)
         const auto start = std::chrono::steady_clock::now();
         player.Open(screen.scene);
         const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
-        return ListFigures{.seconds = waited.count(),
-                           .peakMegabytes = Megabytes(getpid(), "VmHWM") - shared,
-                           .controls = View::Controls().size()};
+        ListFigures figures{.seconds = waited.count(),
+                            .peakMegabytes = Megabytes(getpid(), "VmHWM") - shared,
+                            .controls = View::Controls().size()};
+        const std::string over = fmt::format("{} {}", fmt::join(View::Dialogs(), ", "), fmt::join(View::Texts(), " "));
+        std::ranges::copy_n(over.begin(), std::min(over.size(), figures.dialogs.size() - 1), figures.dialogs.begin());
+        return figures;
     });
 }
 
@@ -479,13 +484,19 @@ JsonObject MeasureLists()
         for (const int entries : Sizes)
         {
             const ListFigures measured = MeasureListScreen(screen, entries);
-            fmt::print(stderr, "list {} of {}: settled in {:.2f} s, {:.1f} MB at the peak, {} controls\n", screen.name,
-                       entries, measured.seconds, measured.peakMegabytes, measured.controls);
+            fmt::print(stderr, "list {} of {}: settled in {:.2f} s, {:.1f} MB at the peak, {} controls; {}\n",
+                       screen.name, entries, measured.seconds, measured.peakMegabytes, measured.controls,
+                       measured.dialogs.data());
+            // A screen whose answer the client refused, past a bound, shows the notice rather than its entries.
+            if (std::string_view(measured.dialogs.data()).find("ForcedNotice") != std::string_view::npos)
+            {
+                figures[fmt::format("{}_{}_refused", screen.name, entries)] = 1.0;
+                continue;
+            }
             figures[fmt::format("{}_{}_s", screen.name, entries)] = measured.seconds;
             figures[fmt::format("{}_{}_mb", screen.name, entries)] = measured.peakMegabytes;
-            if (entries == std::end(Sizes)[-1])
-                std::tie(slowest, largest) =
-                    std::tuple(std::max(slowest, measured.seconds), std::max(largest, measured.peakMegabytes));
+            slowest = std::max(slowest, measured.seconds);
+            largest = std::max(largest, measured.peakMegabytes);
         }
     }
     figures["list_screen_s"] = slowest;
