@@ -181,7 +181,7 @@ UserAvatarItemList AvatarViewController::LastOfEachCategory(const UserAvatarItem
     return drawn;
 }
 
-Routine AvatarViewController::EquipAll(const UserAvatarItemList& avatarList, bool setAsDefault)
+Routine AvatarViewController::EquipAll(UserAvatarItemList avatarList, bool setAsDefault)
 {
     const UserAvatarItemList drawn = LastOfEachCategory(avatarList);
     if (!setAsDefault)

@@ -95,7 +95,7 @@ private:
     /// Runs the routines side by side and waits for them one after another.
     Routine RunAll(std::vector<Routine> routines);
     /// Draws the last item of each category; the others are marked as worn all the same, unless they are defaults.
-    Routine EquipAll(const UserAvatarItemList& avatarList, bool setAsDefault);
+    Routine EquipAll(UserAvatarItemList avatarList, bool setAsDefault);
     void SetBoxSize(Vec2 size);
 
     Inject<AvatarDataManager> avatarDataManager;
