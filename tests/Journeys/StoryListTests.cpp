@@ -356,6 +356,19 @@ TEST_F(StoryList, GivingUpTheEpilogueIsAskedTwiceAndLeadsToANewPartner)
     EXPECT_EQ(Common::User::UserConfig::GetSpecialCombinedSaleModalLastShowTimestamp(), 0);
 }
 
+// While the epilogue's choice waits, the route's chapters are all read: one is offered again as a reread, since the
+// server would refuse to read it anew and the common notice would send the player to the title.
+TEST_F(StoryList, WhileTheEpilogueWaitsARouteIsOfferedAsARereadAlone)
+{
+    AwaitEpilogueChoice(player, 19, 0);
+    Open();
+    player.Tap("Close");
+    player.Tap("1_a/Chapter");
+    player.Settle();
+    EXPECT_THAT(View::DialogKinds(), testing::ElementsAre("RereadConfirmModal"));
+    EXPECT_EQ(server.Count("story/validmain"), 0);
+}
+
 TEST_F(StoryList, AFinishedStoryGoesStraightToPartnerSelection)
 {
     SetReading(player, {.chapterCd = "1_ep_a", .route = "a", .finished = true});

@@ -190,6 +190,8 @@ bool StoryListSceneController::IsPlayable(const UserChapterStatus& status) const
 
 bool StoryListSceneController::IsRouteSelectable(const UserChapterStatus& status) const
 {
+    // An epilogue's choice waits at the end of a route read whole: its chapters are offered as rereads, not as reads
+    // anew, which the server refuses, its notice sending the player to the title.
     if (!inRouteSelect)
         return false;
     if (RouteType::IsRouteA(status.ChapterRouteType()))
