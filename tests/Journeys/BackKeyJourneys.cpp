@@ -1,6 +1,7 @@
 #include "App/Card/CardLevelUpSceneController.h"
 #include "App/Card/CardListSceneController.h"
 #include "App/Collection/CollectionCardSceneController.h"
+#include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/CommonUI/CardPopups/CardDetailPopupContentItem.h"
 #include "App/DeckEdit/DeckOrganizeEditSceneController.h"
@@ -213,28 +214,36 @@ struct Screen
     /// Each once: a carousel in its slide shows one banner twice.
     std::set<std::string> controls;
     bool takesInput = false;
+    /// The footer's highlighted tab, which a popup over the page may have moved.
+    int footerTab = -1;
     /// Only to tell a change of page: clocks run on in them.
     std::vector<std::string> texts;
 
     static Screen Now()
     {
-        Screen screen{View::Scene(), View::DialogKinds(), {}, View::TakesInput(), View::Texts()};
+        Screen screen{View::Scene(), View::DialogKinds(), {}, View::TakesInput(), FooterTab(), View::Texts()};
         for (const Control& control : View::Controls())
             screen.controls.insert(control.path.substr(0, control.path.find('[')));
         return screen;
     }
 
+    static int FooterTab()
+    {
+        const auto footer = TryResolve<App::Common::Chrome::FooterController>();
+        return footer ? static_cast<int>(footer->CurrentSelect()) : -1;
+    }
+
     bool operator==(const Screen& other) const
     {
-        return std::tie(scene, dialogs, controls, takesInput) ==
-               std::tie(other.scene, other.dialogs, other.controls, other.takesInput);
+        return std::tie(scene, dialogs, controls, takesInput, footerTab) ==
+               std::tie(other.scene, other.dialogs, other.controls, other.takesInput, other.footerTab);
     }
 };
 
 void PrintTo(const Screen& screen, std::ostream* out)
 {
-    *out << "scene " << screen.scene << ", input " << (screen.takesInput ? "taken" : "blocked") << ", dialogs ["
-         << Strings::Join(screen.dialogs, ", ") << "], controls ["
+    *out << "scene " << screen.scene << ", input " << (screen.takesInput ? "taken" : "blocked") << ", footer tab "
+         << screen.footerTab << ", dialogs [" << Strings::Join(screen.dialogs, ", ") << "], controls ["
          << Strings::Join(std::vector(screen.controls.begin(), screen.controls.end()), ", ") << "]";
 }
 

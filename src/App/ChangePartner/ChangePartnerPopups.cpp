@@ -51,8 +51,8 @@ void NewCharaSelectedPopupController::Setup(NewCharaSelectedPopupContent& conten
         ui->InputOK();
     });
     // The back key closes as the close button and the background do, status action and all.
-    commonPopupController->SetupBegin({.closeAction = close, .orderInLayer = 10});
-    content.closeButton->onClick.Add(this, close);
+    commonPopupController->SetupBegin({.orderInLayer = 10});
+    commonPopupController->SetupCloseControl(*content.closeButton, close);
     content.bgButton->onClick.Add(this, close);
     content.closeButton->Owner()->SetActive(isHelp);
     content.nextButton->Owner()->SetActive(!isHelp);

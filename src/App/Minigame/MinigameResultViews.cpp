@@ -218,15 +218,15 @@ void MinigameBonusPopupController::ShowPage(std::shared_ptr<const std::vector<Mi
     }
     const Action next = Bind(this, &MinigameBonusPopupController::ShowPage, pages, index + 1, onFinish);
     const Action close = Guard(this, [this, next] { commonPopupController->Close(next); });
-    // The back key takes the present as the tap does, or the result would wait for the page for good.
-    commonPopupController->SetupBegin({.closeAction = close, .orderInLayer = SortingOrder});
+    commonPopupController->SetupBegin({.orderInLayer = SortingOrder});
     const auto view = commonPopupController->SetupViewContent(_baseContentObject);
     const MinigameBonusPopupData& page = (*pages)[index];
     view->_getBonusTitle->SetText(languageManager->LocalizeText(LocalizeKey::MinigameBonusPopupTitle));
     view->_itemImage->SetTexture(page.ThumbnailTexture);
     view->_itemName->SetText(page.ItemName);
     view->_descriptionText->SetText(languageManager->LocalizeText(LocalizeKey::MinigameBonusPopupDescription));
-    view->_tapButton->onClick.Add(this, close);
+    // The back key takes the present as the tap does, or the result would wait for the page for good.
+    commonPopupController->SetupCloseControl(*view->_tapButton, close);
     commonPopupController->Show();
     view->Play();
     ++shownPageCount;

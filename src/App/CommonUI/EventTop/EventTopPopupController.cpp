@@ -60,7 +60,8 @@ Routine EventTopPopupController::Show(Action endCallBack, CloseCallback closeCal
 
     frame->SetOpenEndCallback(Guard(this, [this] { ui->InputOK(); }));
     frame->Show();
-    content->closeButton->onClick.Add(Bind(this, &EventTopPopupController::Close, true));
+    // The back key highlights the footer's tab of before again, as the close does.
+    frame->SetupCloseControl(*content->closeButton, Bind(this, &EventTopPopupController::Close, true));
     Invoke(endCallBack);
 }
 

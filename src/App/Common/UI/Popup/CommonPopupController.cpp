@@ -1,5 +1,6 @@
 #include "App/Common/UI/Popup/CommonPopupController.h"
 
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 
 namespace App::Common::UI
@@ -22,6 +23,12 @@ void CommonPopupController::Show(bool reShow)
         ShowAction();
     else
         KeepShowing();
+}
+
+void CommonPopupController::SetupCloseControl(Button& control, Action action)
+{
+    control.ClickEvent().Add(this, action);
+    SetBackKey(std::move(action));
 }
 
 void CommonPopupController::SetBgAlpha(float alphaValue)

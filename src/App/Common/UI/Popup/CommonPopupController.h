@@ -5,6 +5,7 @@
 
 namespace Engine
 {
+class Button;
 class Image;
 }
 
@@ -26,6 +27,9 @@ public:
     void Close(Action action = {}) override { CloseAction(std::move(action)); }
     void CloseImmidiate(Action action = {}) override { CloseAction(std::move(action), 0); }
     void SetCloseEndCallback(Action action) { closeEndCallback = std::move(action); }
+    /// The content's own close, after `SetupBegin`: its tap and the back key both run the action, given once here, so
+    /// that the back key cannot leave out what the close leads to.
+    void SetupCloseControl(Button& control, Action action);
 
     Ref<Image> bgPanelImage;
 
