@@ -58,7 +58,8 @@ TEST_F(Road, ANewPlayerTapsFromTheFirstStartToTheEndOfTheTutorial)
         case RoadStop::End:
             EXPECT_EQ(server.Saved().tutorialId, Tutorial::End);
             EXPECT_EQ(player.Shortcuts(), 0);
-            EXPECT_EQ(server.Saved().gold, gold + 500);
+            // The first presents' coins and the day's stamp's, which waits in the box beside them.
+            EXPECT_EQ(server.Saved().gold, gold + 1000);
             for (const char* button : HomeButtons)
                 EXPECT_TRUE(player.CanTap(button)) << button << "\n" << player.Describe();
             break;
