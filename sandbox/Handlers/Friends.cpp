@@ -9,10 +9,15 @@ namespace Sandbox
 
 const std::vector<Neighbour>& Neighbours()
 {
+    // Each last login lies well inside the span that the client rounds it to ("10分鐘內", "3小時內"), so that two
+    // screens asked a little apart tell one span.
     static const std::vector<Neighbour> neighbours{
-        {"H0000101", "阿海", "4", "card_4_4", 3, 600, 12},     {"H0000102", "小梅", "2", "card_2_5", 1, 3 * 3600, 50},
-        {"H0000103", "春生", "5", "card_5_4", 5, 2 * Day, 31}, {"H0000104", "芷晴", "8", "card_8_5", 0, 20 * 60, 7},
-        {"H0000105", "老周", "9", "card_9_4", 2, 5 * Day, 18}, {"H0000106", "若雨", "3", "card_3_4", 4, 9 * 3600, 25},
+        {"H0000101", "阿海", "4", "card_4_4", 3, 8 * 60, 12},
+        {"H0000102", "小梅", "2", "card_2_5", 1, 2 * 3600 + 1800, 50},
+        {"H0000103", "春生", "5", "card_5_4", 5, 2 * Day + 3 * 3600, 31},
+        {"H0000104", "芷晴", "8", "card_8_5", 0, 17 * 60, 7},
+        {"H0000105", "老周", "9", "card_9_4", 2, 5 * Day + 3 * 3600, 18},
+        {"H0000106", "若雨", "3", "card_3_4", 4, 8 * 3600 + 1800, 25},
     };
     return neighbours;
 }
@@ -65,28 +70,50 @@ JsonArray TitlesOf(const Neighbour& neighbour)
             JsonObject{{"position", 1}, {"title_cd", fmt::format("title_{}", neighbour.charaCd)}}};
 }
 
+/// The leader, then three cards of the town, at one level.
+JsonArray DeckOf(const Call& call, const Neighbour& neighbour)
+{
+    const std::string cards[] = {neighbour.leaderCardCd, fmt::format("card_{}_3", neighbour.charaCd), "card_1_2",
+                                 "card_10_2"};
+    JsonArray deck;
+    for (int position = 1; const std::string& cardCd : cards)
+    {
+        const Row card = call.masters.Card(cardCd);
+        const bool changed =
+            card.Int("illust_change_flg") == 1 && neighbour.cardLevel >= card.Int("illust_change_count");
+        deck.push_back(JsonObject{{"position", position++},
+                                  {"card_cd", cardCd},
+                                  {"synthesis_count", neighbour.cardLevel},
+                                  {"parameter", Rules::CharmOf(card, neighbour.cardLevel)},
+                                  {"changed_flg", Flag(changed)}});
+    }
+    return deck;
 }
 
+}
+
+/// A neighbour's charm is their deck's alone: the lists add `deck_p` and `avatar_p`, while the follow prompt and the
+/// search add up the deck's cards, and a neighbour's figure must read alike on each.
 JsonObject Describe(const Call& call, const Neighbour& neighbour)
 {
-    const Row card = call.masters.Card(neighbour.leaderCardCd);
-    const bool changed = card.Int("illust_change_flg") == 1 && neighbour.cardLevel >= card.Int("illust_change_count");
-    const std::int64_t charm = Rules::CharmOf(card, neighbour.cardLevel);
+    const JsonArray deck = DeckOf(call, neighbour);
+    std::int64_t charm = 0;
+    for (const Json& card : deck)
+        charm += card.at("parameter").to_number<std::int64_t>();
+    JsonObject leader = deck.front().as_object();
+    leader.erase("position");
     return {{"nickname", neighbour.nickname},
             {"introduction", "請多指教。"},
             {"friend_search_code", neighbour.searchCode},
             {"chara_cd", neighbour.charaCd},
-            {"avatar_p", 1200},
+            {"avatar_p", 0},
             {"first_login", call.now - 90 * Day},
             {"last_login", call.now - neighbour.lastLoginAgo},
             {"clear_chara_count", 1},
             {"deck_p", charm},
             {"follow_flg", Flag(Has(call.player.follows, neighbour.searchCode))},
             {"follower_flg", Flag(IsFollower(call, neighbour.searchCode))},
-            {"leader_card_info", JsonObject{{"card_cd", neighbour.leaderCardCd},
-                                            {"synthesis_count", neighbour.cardLevel},
-                                            {"parameter", charm},
-                                            {"changed_flg", Flag(changed)}}},
+            {"leader_card_info", std::move(leader)},
             {"set_title_info", TitlesOf(neighbour)}};
 }
 
@@ -112,25 +139,6 @@ const Neighbour& Named(const Call& call)
 int FollowersOf(const Call& call, const Neighbour& neighbour)
 {
     return neighbour.followers + Flag(Has(call.player.follows, neighbour.searchCode));
-}
-
-/// The leader, then three cards of the town, at one level.
-JsonArray DeckOf(const Call& call, const Neighbour& neighbour)
-{
-    JsonObject leader = Describe(call, neighbour).at("leader_card_info").as_object();
-    leader["position"] = 1;
-    JsonArray deck{leader};
-    const std::string others[] = {fmt::format("card_{}_3", neighbour.charaCd), "card_1_2", "card_10_2"};
-    for (int position = 2; const std::string& cardCd : others)
-    {
-        const Row card = call.masters.Card(cardCd);
-        deck.push_back(JsonObject{{"position", position++},
-                                  {"card_cd", cardCd},
-                                  {"synthesis_count", neighbour.cardLevel},
-                                  {"parameter", Rules::CharmOf(card, neighbour.cardLevel)},
-                                  {"changed_flg", 0}});
-    }
-    return deck;
 }
 
 JsonObject ProfileOf(Call& call)

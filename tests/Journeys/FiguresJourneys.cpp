@@ -75,5 +75,58 @@ TEST_F(Journey, TheLoginBonusWaitsInTheBoxSoThatTheHomeAndTheProfileTellOneFigur
     EXPECT_EQ(coinPresents(), waiting + 1) << "The stamp's coins wait in the box.";
 }
 
+/// The charm and the last login of the row of a player list or dialog that names the neighbour.
+std::pair<std::string, std::string> RowFigures(Playtest::Player& player, std::string_view searchCode)
+{
+    for (const auto& row : player.FindShown<CommonUI::FriendList::FriendListCellItem>())
+    {
+        const std::string code = row->FriendInfo()     ? row->FriendInfo()->friend_search_code
+                                 : row->FriendStatus() ? row->FriendStatus()->friend_search_code
+                                                       : std::string();
+        if (code == searchCode)
+            return {TextOf(row->charmText), TextOf(row->lastLoginText)};
+    }
+    return {};
+}
+
+TEST_F(Journey, AFollowedNeighbourShowsOneCharmAndOneLastLoginOnTheFollowPromptAndTheFollowList)
+{
+    const char* guest = "H0000101";
+    player.Open(Name::MinigameTopScene);
+    player.Tap("OnePlay");
+    Playtest::PlayMinigameThrough(player, "BoxLeft");
+    player.UntilText("要追蹤這位玩家嗎？");
+    player.Settle();
+    const auto prompt = RowFigures(player, guest);
+    ASSERT_FALSE(prompt.first.empty());
+    player.Tap("Dialog/Follow");
+    player.Until("the follow", [this] { return server.Count("friend/follow") == 1; });
+    player.Tap("Dialog/Center/Positive");
+    Playtest::UntilMinigameResultEnds(player);
+    // A minute with the results, then the friends.
+    server.World().AdvanceClock(60);
+    Navigation::FriendFollowList::ChangeScene();
+    player.Until(Name::FriendFollowListScene);
+    player.UntilText("阿海");
+    player.Settle();
+    EXPECT_EQ(RowFigures(player, guest), prompt);
+}
+
+TEST_F(Journey, EveryOtherPlayersLastLoginReadsAsOneSpanForAMinute)
+{
+    player.LogIn();
+    const std::int64_t now = Vestra::Utilities::UnixTime::Now();
+    const auto readAlike = [&](const Sandbox::Neighbour& neighbour) {
+        using Common::Utility::AppUnixTime::GetLastLoginTime;
+        const std::int64_t lastLogin = now - neighbour.lastLoginAgo;
+        EXPECT_EQ(GetLastLoginTime(lastLogin), GetLastLoginTime(lastLogin - 60)) << neighbour.searchCode;
+    };
+    for (const Sandbox::Neighbour& neighbour : Sandbox::Neighbours())
+        readAlike(neighbour);
+    for (int rival = 1; rival <= 500; ++rival)
+        if (const Sandbox::Neighbour* neighbour = Sandbox::RivalNeighbour(fmt::format("R{:07}", rival)))
+            readAlike(*neighbour);
+}
+
 
 }
