@@ -128,5 +128,28 @@ TEST_F(Journey, EveryOtherPlayersLastLoginReadsAsOneSpanForAMinute)
             readAlike(*neighbour);
 }
 
+TEST_F(Journey, TheFlowerEventsRankingCountsTheGivesAsItsHomeDoes)
+{
+    constexpr char Flowers[] = "event_5";
+    ASSERT_TRUE(server.World().PutCollectEventFirst(Flowers));
+    // Fifteen bouquets given in three gives of five, as the give dialog sends them.
+    server.Edit([&](Sandbox::Call& call) {
+        Sandbox::EventEntry& entry = call.player.events[fmt::format("collect/{}", Flowers)];
+        entry.spent += 15;
+        entry.votes["gift_1"] += 15;
+    });
+    player.LogIn();
+    Navigation::CollectEventMypage::ChangeScene(Flowers);
+    player.Until(Name::CollectEventMyPageScene);
+    player.UntilText("累計交出");
+    EXPECT_TRUE(player.Sees("3 次"));
+    Navigation::CollectEventRanking::ChangeScene();
+    player.Until(Name::CollectEventRankingScene);
+    player.UntilText("使用的次數");
+    EXPECT_FALSE(player.Sees("使用的數量")) << "Three gives, not three bouquets.";
+    const auto ranking = player.Find<Ranking::CollectEventRankingSceneController>();
+    EXPECT_EQ(TextOf(ranking->view.myLovePoint), "3");
+}
+
 
 }
