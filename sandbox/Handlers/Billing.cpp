@@ -56,7 +56,8 @@ JsonObject ListBillingProducts(Call& call)
     return {{"message", ""}, {"billingproducts", std::move(products)}};
 }
 
-/// The running pass, which the home page and the gem shop ask after each day.
+/// The running pass, which the home page and the gem shop ask after each day. With none running, as for a player who
+/// never bought one, the pass counts as run out: the profile tells it as not bought, and the pass page offers it.
 JsonObject MonthlyPassCheck(Call& call)
 {
     for (const Row product : call.masters.Table("billing_product").List("billing_product_list"))
@@ -67,7 +68,7 @@ JsonObject MonthlyPassCheck(Call& call)
                     {"msg", ""},
                     {"updated_at", call.now},
                     {"expired_flg", RemainingDays(call, product) == 0}};
-    return {{"promote_package_cd", ""}, {"remaining_date", 0}, {"expired_flg", false}};
+    return {{"promote_package_cd", ""}, {"remaining_date", 0}, {"expired_flg", true}};
 }
 
 /// Takes out the subscription for a month from now, and grants the month's bonus with the first day's.

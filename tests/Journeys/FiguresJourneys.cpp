@@ -151,5 +151,38 @@ TEST_F(Journey, TheFlowerEventsRankingCountsTheGivesAsItsHomeDoes)
     EXPECT_EQ(TextOf(ranking->view.myLovePoint), "3");
 }
 
+TEST_F(Journey, TheProfileAndThePassPageTellAlikeWhetherThePassRuns)
+{
+    const struct
+    {
+        const char* what;
+        int daysLeft;
+        const char* profile;
+    } cases[] = {{"never bought", 0, "未購買"}, {"running", 12, "已購買"}};
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        server.Edit([&](Sandbox::Call& call) {
+            if (each.daysLeft > 0)
+                call.player.counts["pass/last_day/cash180_30day"] = Sandbox::DayOf(call.now) + each.daysLeft - 1;
+            else
+                call.player.counts.erase("pass/last_day/cash180_30day");
+        });
+        player.Restart();
+        player.Open(Name::MyPageScene);
+        Playtest::PassTheHomeQueue(player);
+        OpenTheProfile(player);
+        EXPECT_EQ(TextOf(player.Find<Profile::MyProfile::MyProfileSceneController>()->subscriptionText), each.profile);
+        player.Tap("FooterShop");
+        player.Until(Name::ShopScene);
+        Navigation::MonthlySpecialShop::ChangeScene();
+        player.Until(Name::MonthlySpecialShopScene);
+        player.Settle();
+        const auto page = player.Find<Shop::MonthlySpecialShop::MonthlySpecialShopRootController>();
+        EXPECT_EQ(page->purchasedButton->Owner()->IsActive(), each.daysLeft > 0);
+        EXPECT_EQ(page->purchaseButton->Owner()->IsActive(), each.daysLeft == 0);
+    }
+}
+
 
 }

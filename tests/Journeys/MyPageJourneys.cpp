@@ -48,6 +48,9 @@ protected:
         player.Tap("CloseNews");
         player.UntilText("活動加成中");
         player.Tap("Dialog/Close");
+        // The veteran has no pass running, and is offered one once a month.
+        player.UntilText("每天都能收到寶石的 30 天通行證");
+        player.Tap("Dialog/Close");
         player.UntilText("限時特賣");
         player.Tap("Dialog/Close");
         player.UntilText("燈塔守夜禮包");

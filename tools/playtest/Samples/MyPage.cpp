@@ -131,12 +131,9 @@ const SampleList samples{
              player.Settle();
          }),
     // The 30-day pass ran out yesterday.
-    Shot("MyPageMonthlySale",
-         [](Player& player) {
-             HomeDaysLater(player, 1, "30 天通行證", [](Sandbox::Call& call) {
-                 call.player.counts["pass/last_day/cash180_30day"] = Sandbox::DayOf(call.now) - 1;
-             });
-         }),
+    // A player without a running pass is offered one once a month: the visit that brings this picture's home page
+    // has had the offer already, and the next comes thirty days on.
+    Shot("MyPageMonthlySale", [](Player& player) { HomeDaysLater(player, 30, "每天都能收到寶石的 30 天通行證"); }),
     // A player who has not joined the rookie event is invited three days after starting.
     Shot("MyPageRookiePromotion",
          [](Player& player) {
