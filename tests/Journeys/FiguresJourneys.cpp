@@ -184,5 +184,18 @@ TEST_F(Journey, TheProfileAndThePassPageTellAlikeWhetherThePassRuns)
     }
 }
 
+TEST_F(Journey, TheTicketTutorialWithFourTicketsLeftTellsHowTheyComeBackNotThatTheyRunOut)
+{
+    server.Edit([](Sandbox::Call& call) {
+        std::erase(call.player.firstUses, "ticketSpeedUpFlg");
+        call.player.freeTickets.value = 5;
+        call.player.freeTickets.Spend(1, call.now);
+    });
+    player.Open(Name::MyPageScene);
+    Playtest::PassTheHomeQueueUntil(player, "看影片或使用道具");
+    EXPECT_EQ(TextOf(player.Find<MyPage::MyPageSceneController>()->ticketCountText), "4");
+    EXPECT_FALSE(player.Sees("快用完")) << "Four of five are left.";
+}
+
 
 }
