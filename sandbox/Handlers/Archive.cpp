@@ -80,6 +80,14 @@ JsonObject List(Call& call)
 
 }
 
+std::optional<Time> OpenArchiveEnd(const Call& call)
+{
+    for (const Row event : RunningEvents(call, ArchiveEvent))
+        if (const EventEntry entry = EntryOf(call, ArchiveEvent, event); IsOpen(call, entry))
+            return ArchiveEnd(call, entry);
+    return std::nullopt;
+}
+
 Handlers ArchiveHandlers()
 {
     return {{"archive/user/entry", Enter}, {"archive/event/list", List}};

@@ -34,8 +34,7 @@ JsonObject Enter(Call& call, const EventKind& kind)
     const Row event = NamedEvent(call, kind);
     Require(call.now <= event.Int("ended_at"), kind.closedStatus, EventClosed);
     // A rookie event is open to a new player for a time from the player's own start.
-    Require(&kind != &RookieEvent || call.now <= call.player.createdAt + RookieDays * Day, kind.closedStatus,
-            EventClosed);
+    Require(&kind != &RookieEvent || call.now <= RookieEnd(call), kind.closedStatus, EventClosed);
     if (EventEntry& entry = call.player.events[KeyOf(kind, event)]; entry.enteredAt == 0)
     {
         entry.enteredAt = call.now;
@@ -77,8 +76,8 @@ JsonObject RookieStatus(Call& call)
     status.insert({{"started_at", start},
                    {"tutorial_ended_at", start},
                    {"entry_at", EntryTime(entry)},
-                   {"entry_ended_at", start + RookieDays * Day},
-                   {"ended_at", RookieEnd(call, event)}});
+                   {"entry_ended_at", RookieEnd(call)},
+                   {"ended_at", RookieEnd(call)}});
     return status;
 }
 
@@ -298,10 +297,9 @@ std::vector<Row> RunningEvents(const Call& call, const EventKind& kind)
     return events;
 }
 
-Time RookieEnd(const Call& call, Row event)
+Time RookieEnd(const Call& call)
 {
-    const EventEntry entry = Peek(call.player.events, KeyOf(RookieEvent, event));
-    return std::max(call.player.createdAt, entry.enteredAt) + RookieDays * Day;
+    return call.player.createdAt + RookieDays * Day;
 }
 
 std::string KeyOf(const EventKind& kind, Row event)

@@ -2,6 +2,8 @@
 
 #include "sandbox/Call.h"
 
+#include <optional>
+
 namespace Sandbox
 {
 
@@ -26,10 +28,13 @@ inline constexpr EventKind ArchiveEvent{"archive", "event_mst_list", "4001"};
 
 inline constexpr char EventClosed[] = "活動已經結束了。";
 
-/// When the player's own time in the rookie event ends: a while after the later of their start and their entry.
-Time RookieEnd(const Call& call, Row event);
+/// When the player's own time in the rookie event ends: a while after their start, however late they enter, so that a
+/// screen that read the end before the entry tells the same as one that reads it after.
+Time RookieEnd(const Call& call);
 /// When the player's window in an archive event closes.
 Time ArchiveEnd(const Call& call, const EventEntry& entry);
+/// When the archive event that the player has open closes; none while none is open.
+std::optional<Time> OpenArchiveEnd(const Call& call);
 std::vector<Row> RunningEvents(const Call& call, const EventKind& kind);
 /// The event that the action names. Its pages stay open for as long as its ranking does.
 Row NamedEvent(const Call& call, const EventKind& kind);

@@ -72,7 +72,21 @@ JsonObject PrivateRead(Call& call)
     return {};
 }
 
-/// The banners, each rookie event's ending when the player's own time in it does, as its home says.
+/// When the event that a banner leads to ends for this player, as its home tells it; none when the banner's own
+/// limit does. A rookie event ends with the player's own time in it, and the archive with the event that the player
+/// has open in it.
+std::optional<Time> PlayersEnd(const Call& call, Row action)
+{
+    const std::string scene = action.Text("scene_name");
+    if (scene == "rookieevent_mypage" &&
+        call.masters.Table(RookieEvent.name).Find(RookieEvent.list, "event_cd", action["scene_params"].Text("code")))
+        return RookieEnd(call);
+    if (scene == "any" && action["scene_params"].Text("name") == "ArchiveEventTopScene")
+        return OpenArchiveEnd(call);
+    return std::nullopt;
+}
+
+/// The banners, each ending when the player's own time in its event does.
 JsonObject Banners(Call& call)
 {
     JsonObject banners = call.masters.Table("banner").Object();
@@ -82,13 +96,8 @@ JsonObject Banners(Call& call)
             continue;
         for (Json& category : categories.as_array())
             for (Json& banner : category.as_object()["banner_list"].as_array())
-            {
-                const Row action = Row(banner)["action_runner_info"];
-                const Row event = call.masters.Table(RookieEvent.name)
-                                      .Find(RookieEvent.list, "event_cd", action["scene_params"].Text("code"));
-                if (action.Text("scene_name") == "rookieevent_mypage" && event)
-                    banner.as_object()["limit"] = RookieEnd(call, event);
-            }
+                if (const std::optional<Time> end = PlayersEnd(call, Row(banner)["action_runner_info"]))
+                    banner.as_object()["limit"] = *end;
     }
     return banners;
 }

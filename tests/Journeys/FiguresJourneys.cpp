@@ -197,5 +197,82 @@ TEST_F(Journey, TheTicketTutorialWithFourTicketsLeftTellsHowTheyComeBackNotThatT
     EXPECT_FALSE(player.Sees("快用完")) << "Four of five are left.";
 }
 
+/// Each dated banner of the event list, by its text: the date that it gives and what it opens.
+struct DatedBanner
+{
+    std::string description;
+    std::string date;
+    Json action;
+};
+
+std::vector<DatedBanner> EventListBanners(Playtest::Player& player)
+{
+    player.Tap("FooterEvent");
+    player.UntilText("活動一覽");
+    player.Settle();
+    const Sandbox::Masters& masters = player.server.World().Tables();
+    std::vector<DatedBanner> banners;
+    for (const auto& cell : player.FindShown<CommonUI::EventTop::EventBannerCell>())
+    {
+        const std::string description = TextOf(cell->description);
+        const std::string date = TextOf(cell->text);
+        if (!date.ends_with("為止"))
+            continue;
+        for (const Sandbox::Row category : masters.Table("banner").List("event_top"))
+            if (const Sandbox::Row banner = category.Find("banner_list", "description", description))
+                banners.push_back({description, date, banner["action_runner_info"].Object()});
+    }
+    player.Tap("CloseEventTop");
+    player.Settle();
+    return banners;
+}
+
+/// The home of the banner's event, reached by the banner's own action; the archive's banner leads to its list, whose
+/// open event's home tells its end.
+void OpenTheBannersHome(Playtest::Player& player, const DatedBanner& banner)
+{
+    ActionRunner::Run(ReadRecord<Common::Api::ActionParameter>(banner.action),
+                      &Resolve<Vestra::SceneManager::DeepLinkManager>(), [] {});
+    if (Sandbox::Row(banner.action)["scene_params"].Text("name") == Name::ArchiveEventTopScene)
+    {
+        player.Until(Name::ArchiveEventTopScene);
+        Navigation::ScenarioEventMypage::ChangeScene("event_1", EventKind::ArchiveEvent);
+        player.Until(Name::ScenarioEventMyPageScene);
+    }
+}
+
+TEST_F(Journey, EveryEventEndsOnItsHomeWhenTheEventListSaysEvenForARookieWhoEnteredLater)
+{
+    // A newer player, into the rookie event an hour after the start, and with the first archive event open.
+    server.Edit([](Sandbox::Call& call) {
+        call.player.createdAt = call.now - 3600;
+        call.player.events["rookie/event_5"].enteredAt = 0;
+        call.player.events["archive/event_1"].enteredAt = call.now - 2 * Sandbox::Day;
+    });
+    player.Open(Name::MyPageScene);
+    Playtest::PassTheHomeQueue(player);
+    const std::vector<DatedBanner> before = EventListBanners(player);
+    server.World().AdvanceClock(3600);
+    server.Edit([](Sandbox::Call& call) { call.player.events["rookie/event_5"].enteredAt = call.now; });
+
+    int homes = 0;
+    for (const DatedBanner& banner : EventListBanners(player))
+    {
+        SCOPED_TRACE(banner.description);
+        const auto earlier = std::ranges::find(before, banner.description, &DatedBanner::description);
+        ASSERT_NE(earlier, before.end());
+        EXPECT_EQ(earlier->date, banner.date) << "The list told another end before the entry.";
+        OpenTheBannersHome(player, banner);
+        player.Until("the banner's event",
+                     [] { return Playtest::View::Scene() != Name::MyPageScene && !Playtest::View::IsLoading(); });
+        player.Settle();
+        player.UntilText(banner.date);
+        ++homes;
+        Navigation::MyPage::ChangeScene();
+        player.Until(Name::MyPageScene);
+        Playtest::PassTheHomeQueue(player);
+    }
+    EXPECT_GE(homes, 12);
+}
 
 }

@@ -484,7 +484,7 @@ TEST_F(SandboxGame, TheLikesThatTheRoomTellsOfAreCountedOnTheProfileAndTheLikeLi
     EXPECT_EQ(likes(), std::pair(3, 3));
 }
 
-TEST_F(SandboxGame, TheRookieEventsBannerEndsWhenThePlayersOwnTimeInItDoes)
+TEST_F(SandboxGame, TheRookieEventsBannerEndsWhenThePlayersOwnTimeInItDoesWhicheverIsAskedFirst)
 {
     const auto bannerLimit = [&] {
         const Json banners = Do("banner/list");
@@ -497,12 +497,14 @@ TEST_F(SandboxGame, TheRookieEventsBannerEndsWhenThePlayersOwnTimeInItDoes)
         return Do("rookie/user/status", {{"event_cd", "event_5"}})["ended_at"].to_number<Time>();
     };
     game.MakePlayer(device, Preset::New);
-    EXPECT_EQ(bannerLimit(), statusEnd());
-    // Entering later moves the player's end, and the banner's with it.
+    const Time before = bannerLimit();
+    EXPECT_EQ(before, statusEnd());
+    // Entering later leaves the end where it was, so that a banner read before the entry still tells it.
     game.AdvanceClock(Day + 3600);
     Do("rookie/user/entry", {{"event_cd", "event_5"}});
-    EXPECT_EQ(bannerLimit(), statusEnd());
-    EXPECT_EQ(bannerLimit(), Noon + Day + 3600 + 14 * Day);
+    EXPECT_EQ(bannerLimit(), before);
+    EXPECT_EQ(statusEnd(), before);
+    EXPECT_EQ(before, Noon + 14 * Day);
 }
 
 TEST_F(SandboxGame, EventBonusesArriveOnceWhileTheEventIsOpen)
