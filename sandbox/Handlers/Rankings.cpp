@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 // Every ranking of the game. The player stands among fixture rivals, who never play: each board is the same for
 // everyone but for the player's own place in it.
@@ -116,25 +117,30 @@ std::vector<Rival> MakeRivals()
                            .charaCd = rival.charaCd.c_str(),
                            .leaderCardCd = card,
                            .cardLevel = static_cast<int>(scatter % 6),
-                           .lastLoginAgo = static_cast<Time>(scatter % 48) * 3600,
+                           // Well inside the span that the client rounds it to, as a neighbour's is.
+                           .lastLoginAgo = static_cast<Time>(scatter % 48) * 3600 + 1000,
                            .followers = static_cast<int>(scatter % MaxFollowers)};
     }
     return rivals;
 }
 
-/// How a board's rivals score: the top one `top`, each next one about `step` less.
+/// How a board's rivals score: the top one `top`, each next one a like share less, down to a last one with a point or
+/// two, so that a player of a few points stands among them by those points rather than always behind the last. A
+/// collect event counts items, which its screens show as uses of `unit` items: its rivals use whole ones.
 struct Board
 {
     std::string name;
     int rivals = 120;
     std::int64_t top = 90000;
-    std::int64_t step = 300;
+    std::int64_t unit = 1;
 };
 
 std::int64_t RivalPoints(const Board& board, int index)
 {
-    const auto spread = static_cast<std::int64_t>(Scatter(board.name, index) % static_cast<std::uint32_t>(board.step));
-    return std::max<std::int64_t>(1, board.top - index * board.step - spread / 2);
+    const double fall = std::log(static_cast<double>(board.top)) / std::max(board.rivals - 1, 1);
+    const double jitter = static_cast<double>(Scatter(board.name, index) % 1000) / 1000.0 - 0.5;
+    const double points = static_cast<double>(board.top) * std::exp(-fall * (index + jitter * 0.8));
+    return std::max<std::int64_t>(1, std::llround(points)) * board.unit;
 }
 
 /// The board ranked, with the player in it when the player has points.
@@ -257,14 +263,20 @@ Board EventBoard(Row event)
     return {.name = "event/" + event.Text("event_cd"), .rivals = IsPartnerEvent(event) ? 250 : 120};
 }
 
+/// Items to a use of a collect event; at least one.
+std::int64_t UnitOf(Row event)
+{
+    return std::max<std::int64_t>(1, event.Int("use_unit_count"));
+}
+
 Board CollectBoard(Row event)
 {
-    return {.name = "collect/" + event.Text("event_cd"), .rivals = 130, .top = 60000, .step = 200};
+    return {.name = "collect/" + event.Text("event_cd"), .rivals = 130, .top = 6000, .unit = UnitOf(event)};
 }
 
 Board PartyBoard(Row event)
 {
-    return {.name = "party/" + event.Text("event_cd"), .rivals = 230, .top = 120000, .step = 400};
+    return {.name = "party/" + event.Text("event_cd"), .rivals = 230, .top = 120000};
 }
 
 /// A partner's own board: the player is on it with the points of the partner that the player chose.
@@ -272,12 +284,10 @@ std::vector<RankedEntry> PartnerRanked(const Call& call, Row event, Row chara)
 {
     const EventEntry entry = EntryIn(call, ScenarioEvent, event);
     const bool isPartner = !entry.routeCd.empty() && chara.Text("event_route_cd") == entry.routeCd;
-    return Ranked(call,
-                  {.name = "partner/" + event.Text("event_cd") + "/" + chara.Text("event_chara_cd"),
-                   .rivals = 150,
-                   .top = 40000,
-                   .step = 250},
-                  isPartner ? entry.points : 0);
+    return Ranked(
+        call,
+        {.name = "partner/" + event.Text("event_cd") + "/" + chara.Text("event_chara_cd"), .rivals = 150, .top = 40000},
+        isPartner ? entry.points : 0);
 }
 
 Row NamedChara(const Call& call, Row event)
@@ -349,7 +359,8 @@ JsonObject CollectVoteList(Call& call)
     const Row event = RankedEvent(call, CollectEvent);
     const Row chara = NamedVoteChara(call, event);
     const std::string code = chara.Text("collect_vote_chara_cd");
-    const Board board{.name = "vote/" + event.Text("event_cd") + "/" + code, .rivals = 110, .top = 9000, .step = 70};
+    const Board board{
+        .name = "vote/" + event.Text("event_cd") + "/" + code, .rivals = 110, .top = 900, .unit = UnitOf(event)};
     const std::int64_t own = Peek(EntryIn(call, CollectEvent, event).votes, code);
     return RankingRows(call, Ranked(call, board, own), "vote_count");
 }
@@ -423,16 +434,16 @@ const std::vector<Standing>& Standings()
     static const std::vector<Standing> standings{
         {"avatar",
          "weekly",
-         {.name = "avatar/weekly", .rivals = 110, .top = 4800, .step = 30},
+         {.name = "avatar/weekly", .rivals = 110, .top = 4800},
          [](const Player& player) { return AvatarCharm(player) / 2; }},
-        {"avatar", "total", {.name = "avatar/total", .rivals = 120, .top = 9800, .step = 60}, AvatarCharm},
+        {"avatar", "total", {.name = "avatar/total", .rivals = 120, .top = 9800}, AvatarCharm},
         {"minigame",
          "weekly",
-         {.name = "minigame/weekly", .rivals = 105, .top = 30000, .step = 250},
+         {.name = "minigame/weekly", .rivals = 105, .top = 30000},
          [](const Player& player) { return player.minigamePoints / 3; }},
         {"minigame",
          "total",
-         {.name = "minigame/total", .rivals = 140, .top = 300000, .step = 1800},
+         {.name = "minigame/total", .rivals = 140, .top = 300000},
          [](const Player& player) { return player.minigamePoints; }},
     };
     return standings;

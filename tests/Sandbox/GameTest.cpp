@@ -1321,5 +1321,59 @@ TEST_F(SandboxAvatar, AnOutfitSlotBeyondWhatTheClientCanNameIsRefusedRatherThanW
     EXPECT_EQ(StatusOf("avatar/favorite/save", {{"favorite_no", 2.0}}), "200");
 }
 
+TEST_F(SandboxGame, EveryAvatarOnSaleIsSoldForEachPriceThatItsBuyDialogOffers)
+{
+    // The buy dialog offers gems for every item, and gold beside them for one with a price in gold.
+    constexpr int WithGems = 1;
+    constexpr int WithGold = 2;
+    game.Edit(device, [](Call& call) {
+        call.player.closetSize = 1000;
+        call.player.gold = 1'000'000;
+        call.player.freeGems = 1'000'000;
+    });
+    int onSale = 0;
+    for (const Row avatar : game.Tables().Table("avatar").List("avatar_mst_list"))
+    {
+        const std::string code = avatar.Text("shop_item_cd");
+        if (code.empty())
+            continue;
+        ++onSale;
+        EXPECT_GE(avatar.Int("point_price"), 1) << code << " shows a gem price of nothing";
+        std::vector<int> offered{WithGems};
+        if (avatar.Int("gold_price") >= 1)
+            offered.push_back(WithGold);
+        for (const int type : offered)
+            EXPECT_EQ(StatusOf("shop/buyitem", {{"shop_item_cd", code}, {"buy_count", 1}, {"buy_type", type}}), "200")
+                << code << " bought with " << (type == WithGold ? "gold" : "gems");
+    }
+    EXPECT_GT(onSale, 10);
+}
+
+TEST_F(SandboxGame, ACollectEventsRankFollowsTheUsesAndItsRowCountsThem)
+{
+    for (const Row event : game.Tables().Table("collect").List("collect_mst_list"))
+    {
+        const std::string code = event.Text("event_cd");
+        const std::int64_t unit = std::max<std::int64_t>(1, event.Int("use_unit_count"));
+        std::vector<int> ranks;
+        for (const int uses : {2, 3, 15})
+        {
+            game.Edit(device,
+                      [&](Call& call) { call.player.events["collect/" + code].spent = static_cast<int>(uses * unit); });
+            ranks.push_back(Do("collect/user/status", {{"event_cd", code}})["ranking"].to_number<int>());
+            const Json rows = Do("collect/ranking/list", {{"event_cd", code}, {"limit", 500}})["ranking_list"];
+            const auto own = std::ranges::find_if(rows.as_array(), [&](const Json& row) {
+                return Row(row).Text("friend_search_code") == Me().SearchCode();
+            });
+            ASSERT_NE(own, rows.as_array().end()) << code;
+            EXPECT_EQ(Row(*own).Int("total_collect_count"), uses * unit) << code;
+            EXPECT_EQ(Row(*own).Int("rank"), ranks.back()) << code;
+        }
+        // More uses, a better place: a board whose last rival outscores every player gives them all one rank.
+        EXPECT_GT(ranks[0], ranks[1]) << code;
+        EXPECT_GT(ranks[1], ranks[2]) << code;
+    }
+}
+
 }
 }
