@@ -75,6 +75,25 @@ TEST_F(Journey, TheLoginBonusWaitsInTheBoxSoThatTheHomeAndTheProfileTellOneFigur
     EXPECT_EQ(coinPresents(), waiting + 1) << "The stamp's coins wait in the box.";
 }
 
+TEST_F(NewPlayerJourney, TheDeckEditorCountsTheCharmOfTheNewCardAsTheMinigameThatFollowsDoes)
+{
+    std::string editor, minigame;
+    player.afterFrame = [&] {
+        if (const auto deck = player.Find<DeckEdit::DeckOrganizeEditSceneController>();
+            deck && player.Sees("牌組準備好了"))
+            editor = TextOf(deck->totalCharmParameterText);
+        if (const auto decks = player.Find<Minigame::DeckListView>(); decks && player.Sees("鎮上的大家都在等信"))
+            minigame = TextOf(decks->totalCardParameterText);
+    };
+    Playtest::WalkTheTutorial(player, [&](Playtest::RoadStop stop) {
+        if (stop != Playtest::RoadStop::MinigamePlayed)
+            return;
+        player.afterFrame = {};
+        EXPECT_FALSE(minigame.empty());
+        EXPECT_EQ(editor, minigame) << "The deck editor's charm with the drawn card in its second position.";
+    });
+}
+
 /// The charm and the last login of the row of a player list or dialog that names the neighbour.
 std::pair<std::string, std::string> RowFigures(Playtest::Player& player, std::string_view searchCode)
 {

@@ -692,6 +692,8 @@ Routine DeckOrganizeEditSceneController::TutorialPositionTapped(int position)
         cell->SetSelectFrame(false);
     SetDeck(position, selectCard.CardCd);
     co_await BuildPage(editDeckIndex);
+    // The deck's charm with the card in it, as the mini-game that follows counts it.
+    UpdateEditDeckHeader();
     commonUIManager->InputOK();
     ShowTutorialEndModal();
 }
