@@ -169,5 +169,5 @@ TEST_F(AvatarShopJourney, EachCellTellsTheCharmAndThePricesItIsSoldFor)
     Press("mav_03");
     const auto hat = onlyCell();
     EXPECT_EQ(hat->goldPriceText->PlainText(), "3,000");
-    EXPECT_FALSE(hat->gemPriceText->Owner()->IsActiveInHierarchy()) << "sold for gold only";
+    EXPECT_EQ(hat->gemPriceText->PlainText(), "30") << "sold for gems too, as its buy dialog offers it";
 }
