@@ -17,6 +17,9 @@ struct PixelSize
 {
     int width = 0, height = 0;
 
+    /// Whether it is no wider and no taller than `bound`.
+    bool FitsIn(PixelSize bound) const { return width <= bound.width && height <= bound.height; }
+
     bool operator==(const PixelSize&) const = default;
 };
 

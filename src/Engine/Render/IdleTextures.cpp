@@ -1,5 +1,7 @@
 #include "Engine/Render/IdleTextures.h"
 
+#include "Engine/Core/Container.h"
+#include "Engine/Render/PictureBudget.h"
 #include "Engine/Render/TextureStorage.h"
 
 namespace Engine
@@ -23,6 +25,7 @@ bool IdleTextures::Sweep(const DrawList& list, std::span<const TexturePtr> offsc
     for (const DrawItem& item : list.Items())
         show(item.texture);
     std::ranges::for_each(offscreen, show);
+    Service<PictureBudget>().Shown(shown);
 
     const bool hasNewBackdrop = std::ranges::any_of(shown, [this](const TexturePtr& texture) {
         return texture->Width() * texture->Height() > KeptPixels / 2 &&

@@ -1,5 +1,6 @@
 #include "Engine/Render/Texture.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Pvrtc.h"
 #include "Engine/Render/Revision.h"
 #include "Engine/Render/TextureStorage.h"
@@ -59,15 +60,15 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap)
     return texture;
 }
 
-TexturePtr Texture::FromFile(std::span<const std::uint8_t> file)
+TexturePtr Texture::FromFile(std::span<const std::uint8_t> file, PixelSize largest)
 {
     const TexturePtr texture = Create();
-    return texture->Load(file) ? texture : nullptr;
+    return texture->Load(file, largest) ? texture : nullptr;
 }
 
-TexturePtr Texture::FromFile(std::string_view file)
+TexturePtr Texture::FromFile(std::string_view file, PixelSize largest)
 {
-    return FromFile(AsBytes(file));
+    return FromFile(AsBytes(file), largest);
 }
 
 TexturePtr Texture::FromRawData(int width, int height, TextureFormat format, std::span<const std::uint8_t> data)
@@ -80,19 +81,25 @@ TexturePtr Texture::FromRawData(int width, int height, TextureFormat format, std
     return texture;
 }
 
-bool Texture::Load(std::span<const std::uint8_t> file)
+bool Texture::Load(std::span<const std::uint8_t> file, PixelSize largest)
 {
     const auto size = Bitmap::Measure(file);
     if (!size)
         return false;
+    if (!size->FitsIn(largest))
+    {
+        Log::Warning("A picture of {} x {} is larger than its place shows, {} x {}", size->width, size->height,
+                     largest.width, largest.height);
+        return false;
+    }
     Reset(*size);
     storage->SetFile(file);
     return true;
 }
 
-bool Texture::Load(std::string_view file)
+bool Texture::Load(std::string_view file, PixelSize largest)
 {
-    return Load(AsBytes(file));
+    return Load(AsBytes(file), largest);
 }
 
 void Texture::Load(Bitmap bitmap)

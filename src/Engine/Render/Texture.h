@@ -47,10 +47,13 @@ public:
     static TexturePtr Create(int width = 1, int height = 1, TextureFormat format = TextureFormat::Rgba32);
     /// A clear texture to draw into, laid out as a software renderer fills fastest.
     static TexturePtr CreateTarget(int width, int height);
+    /// Every size that a texture can have.
+    static constexpr PixelSize AnySize{Bitmap::MaxSide, Bitmap::MaxSide};
+
     static TexturePtr FromBitmap(Bitmap bitmap);
-    /// From a PNG or JPEG file; null when it is neither.
-    static TexturePtr FromFile(std::span<const std::uint8_t> file);
-    static TexturePtr FromFile(std::string_view file);
+    /// From a PNG or JPEG file; null when it is neither, or larger than `largest` (see `Load`).
+    static TexturePtr FromFile(std::span<const std::uint8_t> file, PixelSize largest = AnySize);
+    static TexturePtr FromFile(std::string_view file, PixelSize largest = AnySize);
     /// From texture data as a device takes it (not `Rgb24`), the bottom row first; null when there is too little of it.
     static TexturePtr FromRawData(int width, int height, TextureFormat format, std::span<const std::uint8_t> data);
 
@@ -58,9 +61,11 @@ public:
     Texture(const Texture&) = delete;
     ~Texture();
 
-    /// Takes the picture, size and format of a PNG or JPEG file. False, and no change, when it is neither.
-    bool Load(std::span<const std::uint8_t> file);
-    bool Load(std::string_view file);
+    /// Takes the picture, size and format of a PNG or JPEG file. False, and no change, when it is neither, or when its
+    /// header says that it is wider or taller than `largest`: its place shows no more, and a file of a few hundred
+    /// kilobytes may decode to hundreds of megabytes.
+    bool Load(std::span<const std::uint8_t> file, PixelSize largest = AnySize);
+    bool Load(std::string_view file, PixelSize largest = AnySize);
     void Load(Bitmap bitmap);
     /// Decodes the file now rather than when the texture is first drawn, so that the frame that first shows it, such
     /// as one of a slide, stays cheap. It keeps its file, and can still go back to it.

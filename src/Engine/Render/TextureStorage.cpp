@@ -1,6 +1,8 @@
 #include "Engine/Render/TextureStorage.h"
 
+#include "Engine/Core/Container.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Render/Device.h"
 #include "Engine/Render/Pvrtc.h"
 
@@ -179,6 +181,7 @@ void TextureStorage::Unload()
     dataIsBgra = false;
     rows = {};
     stage = Stage::File;
+    budgetEntry.Leave();
 }
 
 void TextureStorage::SetRawData(PixelBytes bytes)
@@ -339,6 +342,8 @@ void TextureStorage::DecodeFile()
     // A picture without alpha is decoded in the order that the device takes: it needs no pass of its own before the
     // upload.
     const bool isOpaqueFile = !Bitmap::MayHoldAlpha(file);
+    if (Runtime::TryCurrent())
+        Service<PictureBudget>().Admit(*this, budgetEntry, static_cast<std::size_t>(size.width) * size.height * 4);
     const bool blueFirst = isOpaqueFile && preparesBlueFirst && !isLikeWindow;
     std::optional<Bitmap> bitmap =
         Bitmap::Decode(file, RowOrder::BottomFirst, blueFirst ? ChannelOrder::BlueFirst : ChannelOrder::RedFirst);
@@ -571,6 +576,7 @@ unsigned TextureStorage::Bind(Device& device)
             UploadRegion(dirty, isBgra);
     }
     dirty = {};
+    budgetEntry.Use();
     return name;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/PictureBudget.h"
 #include "Engine/Render/Texture.h"
 
 #include <functional>
@@ -26,6 +27,7 @@ public:
 
     /// A picture keeps its file, and can be decoded again when it is next drawn.
     bool CanUnload() const { return !file.empty(); }
+    /// Back to its file, which frees its share of the pictures' budget.
     void Unload();
     /// Whether the device holds a copy.
     bool IsOnDevice() const { return !owner.expired(); }
@@ -181,6 +183,8 @@ private:
     std::function<void()> drawAgain;
     std::vector<Part> queued;
     std::uint64_t contentHash = 0;
+    /// A picture decoded from its file counts, on the device or here, until it goes back to the file.
+    PictureBudget::Entry budgetEntry;
     unsigned name = 0;
     std::weak_ptr<Device> owner;
 };

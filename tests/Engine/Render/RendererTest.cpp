@@ -13,6 +13,7 @@
 #include "Engine/Render/ParticleShapes.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Picking.h"
+#include "Engine/Render/PictureBudget.h"
 #include "Engine/Render/RenderLayers.h"
 #include "Engine/Render/RenderTest.h"
 #include "Engine/Render/SceneSurvey.h"
@@ -731,6 +732,53 @@ TEST_F(RendererTest, SmallPicturesThatLeftTheScreenKeepOnlyAScreenfulDecodedAndC
     shelf->SetActive(true);
     EXPECT_THAT(Seen(), IsAbout(Green));
     EXPECT_TRUE(std::ranges::all_of(pictures, isOnDevice));
+}
+
+TEST_F(RendererTest, DecodedPicturesKeepWithinOneBudgetByLeavingTheLeastRecentlyShownYetWhatShowsStays)
+{
+    constexpr int Side = 500;
+    constexpr std::size_t PictureBytes = std::size_t{Side} * Side * 4;
+    const PictureBudget& budget = Container::Current().Emplace<PictureBudget>(PictureBytes * 5 / 2);
+    const Color colours[] = {Red, Green, Blue};
+    const Vec2 places[] = {{-250, 0}, {0, 0}, {250, 0}};
+    std::vector<Ref<Patch>> patches;
+    std::vector<TexturePtr> pictures;
+    for (std::size_t index = 0; index < std::size(colours); ++index)
+    {
+        const Ref<Patch> patch = AddPatch(canvas, Color::White(), places[index]);
+        patch->texture = Texture::FromFile(Bitmap(Side, Side, colours[index]).EncodePng());
+        patches.push_back(patch);
+        pictures.push_back(patch->texture);
+    }
+    const auto show = [&](std::initializer_list<std::size_t> shown) {
+        for (std::size_t index = 0; index < patches.size(); ++index)
+            patches[index]->Owner()->SetActive(std::ranges::count(shown, index) > 0);
+        for (const std::size_t index : shown)
+            EXPECT_THAT(Seen(places[index]), IsAbout(colours[index])) << index;
+    };
+    const auto decoded = [&] {
+        std::vector<bool> isDecoded;
+        for (const TexturePtr& picture : pictures)
+            isDecoded.push_back(picture->Storage().IsOnDevice());
+        return isDecoded;
+    };
+
+    // Each on its own: the third takes the place of the first, which is shown least recently, and the first shown
+    // again takes that of the second.
+    show({0});
+    show({1});
+    EXPECT_THAT(decoded(), testing::ElementsAre(true, true, false));
+    show({2});
+    EXPECT_THAT(decoded(), testing::ElementsAre(false, true, true));
+    EXPECT_LE(budget.Held(), budget.Budget());
+    show({0});
+    EXPECT_THAT(decoded(), testing::ElementsAre(true, false, true));
+    EXPECT_EQ(budget.Held(), 2 * PictureBytes);
+
+    // All three show, past the budget.
+    show({0, 1, 2});
+    EXPECT_THAT(decoded(), testing::ElementsAre(true, true, true));
+    EXPECT_EQ(budget.Held(), 3 * PictureBytes);
 }
 
 TEST_F(RendererTest, APatchedPictureEqualsOneDrawnAfresh)

@@ -1,3 +1,4 @@
+#include "Engine/Data/Checksum.h"
 #include "Engine/Render/Device.h"
 #include "Engine/Render/RenderTest.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -102,6 +103,60 @@ Bitmap WithRedAndBlueSwapped(Bitmap bitmap)
     for (std::size_t at = 0; at < bitmap.pixels.size(); at += 4)
         std::swap(bitmap.pixels[at], bitmap.pixels[at + 2]);
     return bitmap;
+}
+
+/// The file with another size in its header, and nothing else changed: a PNG's IHDR, with its checksum, or a JPEG's
+/// frame header.
+std::string WithHeaderSize(std::string file, PixelSize size)
+{
+    const auto put = [&](std::size_t at, std::uint32_t value, int bytes) {
+        for (int index = 0; index < bytes; ++index)
+            file[at + index] = static_cast<char>(value >> ((bytes - 1 - index) * 8) & 0xFFu);
+    };
+    if (file.starts_with("\x89PNG"))
+    {
+        put(16, static_cast<std::uint32_t>(size.width), 4);
+        put(20, static_cast<std::uint32_t>(size.height), 4);
+        put(29, Crc32(0, std::string_view(file).substr(12, 17)), 4);
+        return file;
+    }
+    const std::size_t frame = file.find("\xFF\xC0");
+    put(frame + 5, static_cast<std::uint32_t>(size.height), 2);
+    put(frame + 7, static_cast<std::uint32_t>(size.width), 2);
+    return file;
+}
+
+TEST_F(TextureTest, APictureLargerThanItsPlaceShowsIsRefusedFromItsHeaderBeforeItIsDecoded)
+{
+    const Bitmap picture(30, 20, Red);
+    const std::string png = picture.EncodePng(), jpeg = JpegOf(picture);
+    struct Case
+    {
+        std::string file;
+        PixelSize largest;
+        bool isTaken;
+    };
+    const Case cases[] = {
+        {png, {30, 20}, true},
+        {png, {29, 20}, false},
+        {png, {30, 19}, false},
+        {jpeg, {30, 20}, true},
+        {jpeg, {30, 19}, false},
+        // Headers that ask for 256 MB from a few hundred bytes: refused by their place, and taken, to be decoded only
+        // when drawn, by one that has room for anything.
+        {WithHeaderSize(png, {8192, 8192}), {720, 720}, false},
+        {WithHeaderSize(jpeg, {8192, 8192}), {720, 720}, false},
+        {WithHeaderSize(png, {8192, 8192}), Texture::AnySize, true},
+        {WithHeaderSize(jpeg, {8192, 8192}), Texture::AnySize, true},
+    };
+    for (const auto& [file, largest, isTaken] : cases)
+    {
+        SCOPED_TRACE(fmt::format("{} bytes in {} x {}", file.size(), largest.width, largest.height));
+        const TexturePtr texture = Texture::Create();
+        EXPECT_EQ(texture->Load(file, largest), isTaken);
+        EXPECT_EQ(texture->Width() > 1, isTaken) << "a picture refused leaves the texture as it was";
+        EXPECT_EQ(Texture::FromFile(file, largest) != nullptr, isTaken);
+    }
 }
 
 TEST_F(TextureTest, APictureReadBottomRowOrBlueFirstHoldsTheTexelsOfOneReadTopAndRedFirst)
