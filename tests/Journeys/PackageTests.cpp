@@ -9,6 +9,7 @@
 #include "Vestra/ResourceData/ManifestManager.h"
 #include "Vestra/ResourceData/ResourceDataManager.h"
 #include "Vestra/Sounds/MiddlewareManager.h"
+#include "Vestra/Story/Corvalis/ImageLoaders/PvrFile.h"
 #include "tools/playtest/EventBonuses.h"
 
 using namespace App;
@@ -104,6 +105,62 @@ TEST_F(PackageJourney, EveryKindBindsAndReadsWhatWasPacked)
     }
     Await(player, Packages().UnloadAllPackageCoroutine());
     EXPECT_FALSE(Packages().IsLoadPackage(Package::TextureCard));
+}
+
+/// Every file of the package's partitions, read where the packer left them.
+std::vector<PackedFile> FilesOf(const Manifest& manifest)
+{
+    std::vector<PackedFile> files;
+    for (const Partition& partition : manifest.partitions)
+    {
+        const std::string& url = partition.url;
+        const auto source = Service<Paths>().resources / "../server" / url.substr(url.find("packages/"));
+        if (manifest.isArchiveFileSystem)
+        {
+            const ZipArchive archive = ZipArchive::Open(source).value();
+            for (const std::string& path : archive.Paths())
+                files.push_back({path, archive.Read(path).value()});
+            continue;
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(source))
+        {
+            if (entry.is_regular_file())
+                files.push_back({(url.ends_with('/') ? "" : "/") + std::filesystem::relative(entry, source).string(),
+                                 Files::Read(entry.path()).value()});
+        }
+    }
+    return files;
+}
+
+/// The bounds of what a picture may decode to leave room for every picture of the sample game, in its place.
+TEST_F(PackageJourney, EveryPicturePackedFitsWhatItsPlaceShows)
+{
+    constexpr int Kinds = 50;
+    int pictures = 0;
+    for (int index = 0; index < Kinds; ++index)
+    {
+        const auto kind = static_cast<Package>(index);
+        const auto package = Load(kind);
+        for (const auto& [path, bytes] : FilesOf(*ManifestOf(kind)))
+        {
+            SCOPED_TRACE(package->Code() + " " + path);
+            const PixelSize largest = package->LargestPicture(path);
+            if (const auto size = Bitmap::Measure(AsBytes(bytes)))
+            {
+                ++pictures;
+                EXPECT_TRUE(size->FitsIn(largest)) << size->width << " x " << size->height;
+                EXPECT_NE(largest, Texture::AnySize) << "a picture of the game has a place";
+            }
+            else if (path.ends_with(".pvr"))
+            {
+                ++pictures;
+                EXPECT_TRUE(Vestra::Story::Corvalis::ReadPvrTexture(bytes, largest));
+            }
+            else if (bytes.starts_with("PK"))
+                EXPECT_TRUE(!ZipArchive::FromMemory(bytes) || AssetBundle::LoadFromMemory(bytes, largest));
+        }
+    }
+    EXPECT_GT(pictures, 1000);
 }
 
 TEST_F(PackageJourney, AvatarAndCardBundlesHoldTheAssetOfTheirCode)

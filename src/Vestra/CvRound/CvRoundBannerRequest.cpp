@@ -5,6 +5,7 @@
 #include "Engine/Net/Http.h"
 #include "Engine/UI/RawImage.h"
 #include "Vestra/Native/PlatformUtility.h"
+#include "Vestra/ResourceData/PictureKinds.h"
 #include "Vestra/Utilities/DictExtension.h"
 #include "Vestra/Utilities/UnixTime.h"
 
@@ -118,7 +119,10 @@ Routine CvRoundBannerRequest::DownloadRoundBannerImage(std::string url, Ref<RawI
     {
         const WebRequest request({.url = url, .leastPace = LeastDownloadPace, .answerLimit = MostAnswerBytes});
         co_await request;
-        const TexturePtr texture = request.IsSucceeded() ? Texture::FromFile(request.Text()) : nullptr;
+        const TexturePtr texture =
+            request.IsSucceeded()
+                ? Texture::FromFile(request.Text(), ResourceData::LargestPicture(ResourceData::PictureKind::Banner))
+                : nullptr;
         if (!texture)
         {
             Log::Warning("{}", request.IsSucceeded() ? "The answer is not a picture." : request.Error());

@@ -13,7 +13,7 @@ namespace Vestra::ResourceData
 class BundleAsset
 {
 public:
-    BundleAsset(std::string name, JsonObject definition, ZipArchive files);
+    BundleAsset(std::string name, JsonObject definition, ZipArchive files, PixelSize largestPicture);
 
     /// A picture that the definition names, decoded once; null when the bundle has none such.
     TexturePtr Picture(const std::string& path) const;
@@ -23,6 +23,7 @@ public:
 
 private:
     ZipArchive files;
+    PixelSize largestPicture;
     mutable std::map<std::string, TexturePtr> pictures;
 };
 
@@ -33,15 +34,18 @@ using AssetCallback = std::function<void(BundleAssetPtr)>;
 class AssetBundle
 {
 public:
-    explicit AssetBundle(ZipArchive files) : files(std::move(files)) {}
-    /// Null when the bytes are no bundle.
-    static std::shared_ptr<const AssetBundle> LoadFromMemory(std::string bytes);
+    AssetBundle(ZipArchive files, PixelSize largestPicture) : files(std::move(files)), largestPicture(largestPicture) {}
+    /// Null when the bytes are no bundle, or a picture in it is larger than `largestPicture` by its header: the bundle
+    /// is then as unreadable as a damaged one.
+    static std::shared_ptr<const AssetBundle> LoadFromMemory(std::string bytes,
+                                                             PixelSize largestPicture = Texture::AnySize);
 
     /// Null when it is missing or damaged.
     BundleAssetPtr LoadAsset(const std::string& name) const;
 
 private:
     ZipArchive files;
+    PixelSize largestPicture;
 };
 
 using AssetBundlePtr = std::shared_ptr<const AssetBundle>;

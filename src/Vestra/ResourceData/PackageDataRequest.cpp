@@ -30,11 +30,22 @@ Routine PackageDataRequest::LoadSprite(PictureTarget target, std::string path, f
     target.Deliver(texture, pixelsPerUnit);
 }
 
+PixelSize PackageDataRequest::LargestPicture(const std::string& /*path*/) const
+{
+    return Texture::AnySize;
+}
+
 Routine PackageDataRequest::LoadTexture(TexturePtr& texture, std::string path) const
 {
     texture = Texture::Create();
     texture->name = path;
-    return LoadDecoded([texture](const std::string& bytes) { return texture->Load(bytes); }, std::move(path));
+    return LoadPicture(texture, std::move(path));
+}
+
+Routine PackageDataRequest::LoadPicture(TexturePtr texture, std::string path) const
+{
+    const PixelSize largest = LargestPicture(path);
+    co_await LoadDecoded([&](const std::string& bytes) { return texture->Load(bytes, largest); }, path);
 }
 
 Routine PackageDataRequest::LoadByte(BytesCallback callback, std::string path) const
@@ -88,7 +99,7 @@ Routine PackageDataRequest::LoadAssetBundle(AssetCallback callback, std::string 
     {
         co_await LoadDecoded(
             [&](const std::string& bytes) {
-                bundle = AssetBundle::LoadFromMemory(bytes);
+                bundle = AssetBundle::LoadFromMemory(bytes, LargestPicture(path));
                 return bundle != nullptr;
             },
             path);

@@ -31,6 +31,10 @@ public:
     Partition GetPartition(int number) const { return manifest ? manifest->GetPartition(number) : Partition{}; }
     std::vector<Partition> GetValidParitions() const;
 
+    /// The largest picture that a file of the package may hold, by what its place shows. A file that is larger by its
+    /// header is refused before it is decoded, as a damaged one is.
+    virtual PixelSize LargestPicture(const std::string& path) const;
+
     /// Always delivers: a picture that cannot be read is a clear 1 x 1 texture.
     Routine LoadTexture(PictureTarget target, std::string path) const
     {
@@ -40,6 +44,9 @@ public:
                        float pixelsPerUnit = Sprite::ReferencePixelsPerUnit) const;
     /// Hands out the texture at once; the routine fills it.
     Routine LoadTexture(TexturePtr& texture, std::string path) const;
+    /// Fills the texture with the picture at `path`. One that does not decode, or is larger than `LargestPicture`, is
+    /// taken for damaged, and leaves the texture as it was.
+    Routine LoadPicture(TexturePtr texture, std::string path) const;
 
     // These do not call back when there is nothing to read.
     Routine LoadByte(BytesCallback callback, std::string path) const;

@@ -20,7 +20,7 @@ Routine PackedAssetLoaderBase::LoadPackage(Ref<PackageDataRequest> request, std:
                 [&](const std::string& bytes) {
                     isRead = true;
                     isEmpty = bytes.empty();
-                    bundle = isEmpty ? nullptr : AssetBundle::LoadFromMemory(bytes);
+                    bundle = isEmpty ? nullptr : AssetBundle::LoadFromMemory(bytes, request->LargestPicture(path));
                     return bundle != nullptr;
                 },
                 path);

@@ -36,7 +36,7 @@ Routine PackageLoadImageCacheManager::Read(Key key)
     TexturePtr texture = Texture::Create();
     const std::uint64_t blank = texture->Version();
     if (const auto package = packageDataManager->FindPackage(key.first))
-        co_await package->LoadDecoded([&](const std::string& bytes) { return texture->Load(bytes); }, key.second);
+        co_await package->LoadPicture(texture, key.second);
 
     // A picture that could not be read is not kept: the next caller may find its package loaded.
     const std::vector<PictureTarget> waiting = std::exchange(imageCacheList[key].waiting, {});

@@ -11,7 +11,7 @@ Routine PackageAssetBundleBase::LoadAssetBundle(std::function<void(AssetBundlePt
     AssetBundlePtr bundle;
     co_await LoadDecoded(
         [&](const std::string& bytes) {
-            bundle = AssetBundle::LoadFromMemory(bytes);
+            bundle = AssetBundle::LoadFromMemory(bytes, LargestPicture(path));
             return bundle != nullptr;
         },
         path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vestra/ResourceData/PackageDataRequest.h"
+#include "Vestra/ResourceData/PictureKinds.h"
 
 namespace App::Common::ResourceDataRequest
 {
@@ -67,6 +68,8 @@ enum class Package
 
 /// The kind's key in the resource manifest; empty for a value that is no kind.
 std::string PackageCode(Package kind);
+/// What the picture at a path of the kind's package shows as, which bounds what it may decode to.
+Vestra::ResourceData::PictureKind PictureKindOf(Package kind, std::string_view path);
 /// A new loader of the kind's class; null, with an error logged, for a value that is no kind.
 std::shared_ptr<PackageDataRequest> CreatePackageDataRequest(Package kind);
 
@@ -77,6 +80,10 @@ struct PackageOf : Base
     static constexpr Package Kind = Value;
 
     std::string Code() const override { return PackageCode(Value); }
+    PixelSize LargestPicture(const std::string& path) const override
+    {
+        return Vestra::ResourceData::LargestPicture(PictureKindOf(Value, path));
+    }
 };
 
 }

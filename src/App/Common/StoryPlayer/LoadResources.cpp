@@ -67,8 +67,9 @@ Routine LoadResources::PreloadRawImages(Groups groups, ImageFactory factory)
             const std::optional<std::string> path = PreloadPathOf(resource);
             if (!package || !path)
                 continue;
-            const auto keep = [factory, name = resource.name](const std::string& bytes) {
-                const TexturePtr texture = Pictures::CreateTexture(bytes, TextureFormat::Rgb24);
+            const auto keep = [factory, name = resource.name,
+                               largest = package->LargestPicture(*path)](const std::string& bytes) {
+                const TexturePtr texture = Pictures::CreateTexture(bytes, TextureFormat::Rgb24, largest);
                 if (texture)
                     factory->AddToCache(name, bytes, texture);
                 return texture != nullptr;

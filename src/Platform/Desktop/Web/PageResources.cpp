@@ -24,10 +24,13 @@ TexturePtr PageResources::Picture(const std::string& url)
     const std::string_view file = Text(url).value_or("");
     if (file.empty())
         return nullptr;
-    TexturePtr& picture = entries.at(url).picture;
-    if (!picture)
-        picture = Texture::FromFile(file);
-    return picture;
+    Entry& entry = entries.at(url);
+    if (!entry.picture && !entry.isRefused)
+    {
+        entry.picture = Texture::FromFile(file, LargestPicture);
+        entry.isRefused = !entry.picture;
+    }
+    return entry.picture;
 }
 
 std::size_t PageResources::ArrivedCount() const

@@ -20,7 +20,11 @@ public:
 
     /// None while it is on its way, and empty when it has failed.
     std::optional<std::string_view> Text(const std::string& url);
-    /// Null unless it has arrived.
+    /// A page's picture shows at most about twice as wide as the view, and some screens tall; a larger one is refused
+    /// from its header, before it is decoded.
+    static constexpr PixelSize LargestPicture{1500, 5400};
+
+    /// Null unless it has arrived, and is a picture no larger than `LargestPicture`.
     TexturePtr Picture(const std::string& url);
 
     std::size_t ArrivedCount() const;
@@ -31,6 +35,8 @@ private:
     {
         WebRequest request;
         TexturePtr picture;
+        /// It arrived, and is no picture that the view takes.
+        bool isRefused = false;
 
         explicit Entry(HttpRequest wanted) : request(std::move(wanted)) {}
     };

@@ -5,6 +5,7 @@
 #include "Engine/Data/Url.h"
 #include "Engine/Net/Http.h"
 #include "Vestra/HTTPCommunication/WWWClientConf.h"
+#include "Vestra/ResourceData/PictureKinds.h"
 
 #include <fmt/format.h>
 
@@ -77,7 +78,7 @@ Routine ThumbnailLoader::DownloadAndTextureApply(std::string url, TextureCallbac
     if (request.IsSucceeded())
     {
         texture = Texture::Create(0, 0);
-        if (!texture->Load(request.Text()))
+        if (!texture->Load(request.Text(), ResourceData::LargestPicture(ResourceData::PictureKind::Thumbnail)))
             texture.reset();
     }
     if (!texture)

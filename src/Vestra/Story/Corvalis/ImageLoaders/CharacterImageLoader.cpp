@@ -89,7 +89,7 @@ bool CharacterImageLoader::Exists(const std::string& fileName) const
 
 TexturePtr CharacterImageLoader::MakeTexture(const std::string& fileName, std::string_view bytes)
 {
-    const TexturePtr texture = ReadPvrTexture(bytes);
+    const TexturePtr texture = ReadPvrTexture(bytes, package->LargestPicture(fileName));
     if (texture)
         cache->Set(fileName, bytes, texture);
     return texture;

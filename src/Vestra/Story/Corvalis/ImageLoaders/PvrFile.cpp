@@ -1,5 +1,7 @@
 #include "Vestra/Story/Corvalis/ImageLoaders/PvrFile.h"
 
+#include "Engine/Core/Log.h"
+
 namespace Vestra::Story::Corvalis
 {
 
@@ -32,13 +34,20 @@ std::uint32_t Field(std::span<const std::uint8_t> bytes, std::size_t offset)
 
 }
 
-TexturePtr ReadPvrTexture(std::string_view file)
+TexturePtr ReadPvrTexture(std::string_view file, PixelSize largest)
 {
     const auto bytes = AsBytes(file);
     if (bytes.size() < HeaderSize || Field(bytes, MetadataSizeOffset) > bytes.size() - HeaderSize)
         return nullptr;
-    return Texture::FromRawData(static_cast<int>(Field(bytes, WidthOffset)),
-                                static_cast<int>(Field(bytes, HeightOffset)), FormatOf(Field(bytes, PixelFormatOffset)),
+    const std::uint32_t width = Field(bytes, WidthOffset), height = Field(bytes, HeightOffset);
+    if (width > static_cast<std::uint32_t>(largest.width) || height > static_cast<std::uint32_t>(largest.height))
+    {
+        Log::Warning("A figure of {} x {} is larger than its place shows, {} x {}", width, height, largest.width,
+                     largest.height);
+        return nullptr;
+    }
+    return Texture::FromRawData(static_cast<int>(width), static_cast<int>(height),
+                                FormatOf(Field(bytes, PixelFormatOffset)),
                                 bytes.subspan(HeaderSize + Field(bytes, MetadataSizeOffset)));
 }
 

@@ -23,7 +23,8 @@ Routine RawImageLoader::LoadImage()
         co_return;
     }
     co_await Read(assetName, [this](const std::string& bytes) {
-        const TexturePtr texture = Driver::CreateRawImageFromBytesService::CreateTexture(bytes, TextureFormat::Rgb24);
+        const TexturePtr texture = Driver::CreateRawImageFromBytesService::CreateTexture(
+            bytes, TextureFormat::Rgb24, package->LargestPicture(assetName));
         if (!texture)
             return false;
         MakeImage(texture);

@@ -5,11 +5,11 @@
 namespace Vestra::Story::Driver::CreateRawImageFromBytesService
 {
 
-TexturePtr CreateTexture(std::string_view bytes, TextureFormat format)
+TexturePtr CreateTexture(std::string_view bytes, TextureFormat format, PixelSize largest)
 {
     const TexturePtr texture = Texture::Create(2, 2, format);
     texture->filter = TextureFilter::Trilinear;
-    return texture->Load(bytes) ? texture : nullptr;
+    return texture->Load(bytes, largest) ? texture : nullptr;
 }
 
 Ref<INovelImage> Create(const std::string& imageName, TexturePtr texture, float preferedHeight)
@@ -19,10 +19,10 @@ Ref<INovelImage> Create(const std::string& imageName, TexturePtr texture, float 
     return CreateRawImage(*object, std::move(texture), preferedHeight);
 }
 
-Ref<INovelImage> Create(const std::string& imageName, std::string_view bytes, TextureFormat format,
+Ref<INovelImage> Create(const std::string& imageName, std::string_view bytes, TextureFormat format, PixelSize largest,
                         float preferedHeight)
 {
-    const TexturePtr texture = CreateTexture(bytes, format);
+    const TexturePtr texture = CreateTexture(bytes, format, largest);
     return texture ? Create(imageName, texture, preferedHeight) : nullptr;
 }
 

@@ -74,6 +74,17 @@ TEST_F(StageImagesTest, ALoadThatFailsStillEnds)
     EXPECT_FALSE(pictures->Create("bg", "/card_1", 0));
 }
 
+TEST_F(StageImagesTest, APictureLargerThanItsPlaceShowsIsLeftOutAsADamagedOne)
+{
+    // The background is 3 x 4, the character's body and face 100 x 300 or more.
+    package.largest = {3, 3};
+    EXPECT_FALSE(Load(pictures->Create("bg", "/bg_sea", 0)));
+    EXPECT_FALSE(Load(characters->Create("1_2_3", 1, "s", {})));
+    EXPECT_THAT(package.files->discarded, testing::IsSupersetOf({"/bg_sea", "1_2_3.pvr"}));
+    package.largest = {3, 4};
+    EXPECT_TRUE(Load(pictures->Create("bg", "/bg_sea", 0)));
+}
+
 TEST_F(StageImagesTest, EyesBlinkAndFallBackToTheOpenFrame)
 {
     const auto character = ShowCharacter().As<CharacterImage2D>();

@@ -32,12 +32,17 @@ public:
                 callback(contents[path]);
         }
 
+        void DiscardUndecodable(const std::string& path) override { discarded.push_back(path); }
+
         std::map<std::string, std::string> contents;
-        std::vector<std::string> reads;
+        std::vector<std::string> reads, discarded;
     };
 
     MemoryPackage() { binder = files; }
     std::string Code() const override { return "Memory"; }
+    PixelSize LargestPicture(const std::string& /*path*/) const override { return largest; }
+
+    PixelSize largest = Texture::AnySize;
 
     const std::shared_ptr<Files> files = std::make_shared<Files>();
 };
