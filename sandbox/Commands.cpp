@@ -15,6 +15,7 @@ constexpr char Help[] = R"(clock [SECONDS | +SECONDS]        show, set or advanc
 fail ACTION CODE [TIMES]          refuse the next batches that carry the action
 drop|stall|truncate WHAT [TIMES]  spoil the next requests for an action, or a part of a path
 garbage|huge|trickle WHAT [TIMES] answer them with bytes that are no answer | 64 MB more | a byte each 15 s
+vast WHAT [TIMES]                 answer them with a valid picture of 8192 x 8192, 256 MB decoded, from some 260 KB
 shape nulls|lists|fields|types|negative WHAT [TIMES]
                                   answer them with valid JSON where each value is null | each object a list | every
                                   other field is missing | numbers are text and text numbers | numbers are negative
@@ -116,9 +117,9 @@ std::string Describe(const std::vector<LoggedRequest>& requests)
 
 void Change(Server& server, const std::string& command, Words& words)
 {
-    static const std::map<std::string, Fault> faults{{"drop", Fault::Drop},         {"stall", Fault::Stall},
-                                                     {"truncate", Fault::Truncate}, {"garbage", Fault::Garbage},
-                                                     {"huge", Fault::Huge},         {"trickle", Fault::Trickle}};
+    static const std::map<std::string, Fault> faults{
+        {"drop", Fault::Drop}, {"stall", Fault::Stall},     {"truncate", Fault::Truncate}, {"garbage", Fault::Garbage},
+        {"huge", Fault::Huge}, {"trickle", Fault::Trickle}, {"vast", Fault::Vast}};
     static const std::map<std::string, std::map<std::string, Fault>> kinds{
         {"shape",
          {{"nulls", Fault::Nulls},

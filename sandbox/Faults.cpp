@@ -1,5 +1,9 @@
 #include "sandbox/Faults.h"
 
+#include "sandbox/Pictures.h"
+
+#include <array>
+
 namespace Sandbox
 {
 namespace
@@ -219,6 +223,15 @@ SpoiledAnswer::SpoiledAnswer(std::size_t size, Reader read, std::optional<Fault>
     case Fault::Short: kept = size / 2; break;
     case Fault::Padded: filler = PaddingBytes; break;
     case Fault::Empty: kept = 0; break;
+    case Fault::Vast:
+    {
+        std::array<char, 2> start{};
+        const bool isJpeg =
+            size >= start.size() && this->read(0, start) && start == std::array<char, 2>{'\xFF', '\xD8'};
+        kept = 0;
+        lead = VastPicture(isJpeg);
+        break;
+    }
     default: break;
     }
 }

@@ -29,6 +29,7 @@ enum class Fault
     Padded,   ///< followed by 4 KB of zeros,
     Empty,    ///< empty,
     Flipped,  ///< or with eight bytes spread over it inverted.
+    Vast,     ///< A valid picture of the file's format, JPEG or else PNG, that decodes to 8192 x 8192 (256 MB).
 };
 
 /// One action of a batch, or one fetched address.

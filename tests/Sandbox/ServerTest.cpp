@@ -3,8 +3,10 @@
 #include "Engine/Data/Crypto.h"
 #include "Engine/Data/Gzip.h"
 #include "Engine/Data/TemporaryFolder.h"
+#include "Engine/Render/Bitmap.h"
 #include "Sandbox/GameHolder.h"
 #include "sandbox/Commands.h"
+#include "sandbox/Pictures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -986,6 +988,29 @@ TEST_F(SandboxServer, AHugeAnswerIsMadeAsItIsSent)
     const auto picture = fetch("/avatar_thumbnails/H0000101.png");
     EXPECT_EQ(std::get<1>(picture), Get("/avatar_thumbnails/H0000101.png")->body.size() + (64 << 20));
     EXPECT_EQ(std::get<3>(picture), "        ");
+}
+
+TEST_F(SandboxServer, AVastPictureIsValidOfTheFilesFormatAndDecodesToAQuarterGigabyteFromAFewHundredKilobytes)
+{
+    const Json manifest = ParseJson(Post("manifest/resource", {}, "master")->body).value();
+    const auto folder = [&](const char* code) {
+        const std::string url =
+            Row(manifest).List("response")[0]["data"].Find("index", "code", code).List("partitions").at(0).Text("url");
+        return url.substr(server.Url().size());
+    };
+    for (const auto& [path, isJpeg] : {std::pair(folder("PackageTextureCard") + "/thumbnail/card_1_2.png", false),
+                                       std::pair(folder("PackageTextureCard") + "/detail/card_1_2.jpg", true)})
+    {
+        ASSERT_EQ(Get(path)->status, 200) << path;
+        RunCommand(server, "vast " + path);
+        const std::string picture = Get(path)->body;
+        EXPECT_EQ(Engine::Bitmap::Measure(Engine::AsBytes(picture)), (Engine::PixelSize{VastSide, VastSide})) << path;
+        EXPECT_LT(picture.size(), 400u << 10) << path;
+        EXPECT_EQ(picture.starts_with("\xFF\xD8"), isJpeg) << path;
+        if (isJpeg)
+            EXPECT_TRUE(Engine::Bitmap::IsSoundJpeg(picture));
+        EXPECT_NE(Get(path)->body, picture) << "only the next";
+    }
 }
 
 TEST(SandboxServerTrickle, ATrickleSendsAByteEachQuarterMinuteOfTheClockUntilReleasedOrLeft)

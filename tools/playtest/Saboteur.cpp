@@ -87,7 +87,7 @@ const std::vector<Spoiling> UserSpoilings{
 /// Only the shapes that a master's reading can tell.
 const std::vector<Spoiling> MasterSpoilings{Garbage, {"shape", {"nulls", "lists", "types"}}, HugeAnswer, Trickle};
 const std::vector<Spoiling> FileSpoilings{
-    Garbage, {"damage", {"short", "padded", "empty", "flipped"}}, HugeAnswer, Trickle};
+    Garbage, {"damage", {"short", "padded", "empty", "flipped"}}, {"vast", {}}, HugeAnswer, Trickle};
 
 /// What each fault does to the answer, and whether the request has taken effect on the server, which may then refuse
 /// its repeat.
@@ -107,6 +107,8 @@ const FaultHarm FaultHarms[] = {
     {"garbage", Harm::Damaged, true},
     {"huge", Harm::Damaged, true},
     {"damage", Harm::Damaged, true},
+    // A picture too large for its place is taken for a damaged file.
+    {"vast", Harm::Damaged, true},
     // A user answer reads as far as it goes, into values that may make no sense (see `NonsenseLines`). A master whose
     // values a field cannot take does not read, and is asked for again; one that lacks fields, or has numbers out of
     // range, reads as the records' conventions have it, into lookups that find nothing.
