@@ -168,7 +168,7 @@ TEST_F(Journey, ARowOfThePlayerRankingOpensThatPlayersProfile)
 {
     player.Open(Name::RankingScene);
     const auto scene = player.Find<App::Ranking::RankingSceneController>();
-    const auto rows = scene->listViewInfos[0].CellItemParent->GetComponentsInChildren<RankingCell>(false);
+    const auto rows = scene->listViewInfos[0].rows->Owner()->GetComponentsInChildren<RankingCell>(false);
     ASSERT_FALSE(rows.empty());
     const std::string code = rows.front()->Row().friendSearchCode;
     ASSERT_NE(code, std::string(server.Saved().SearchCode()));
@@ -177,6 +177,30 @@ TEST_F(Journey, ARowOfThePlayerRankingOpensThatPlayersProfile)
     player.Until(Name::FriendProfileScene);
     player.UntilText(nickname);
     EXPECT_EQ(server.Last("friend/status")["friend_search_code"], code.c_str());
+}
+
+// A ranking of thousands costs little more than its records: only the rows that show are made, and bound anew as it
+// scrolls, each opening what its own record names.
+TEST_F(Journey, ThePlayerRankingMakesOnlyTheRowsThatShow)
+{
+    player.Open(Name::RankingScene);
+    const auto scene = player.Find<App::Ranking::RankingSceneController>();
+    const auto& info = scene->listViewInfos[0];
+    ASSERT_GT(info.Count, 100);
+    const auto made = [&] { return info.rows->Owner()->GetComponentsInChildren<RankingCell>(true).size(); };
+    EXPECT_LT(made(), 20u);
+    for (int fling = 0; fling < 60; ++fling)
+        player.Drag({375, 1000}, {375, 400});
+    player.Settle();
+    EXPECT_LT(made(), 20u);
+    const auto shown = info.rows->Owner()->GetComponentsInChildren<RankingCell>(false);
+    const auto last = std::ranges::max(shown, {}, [](const auto& row) { return row->Row().rank; });
+    EXPECT_EQ(last->Row().rank, info.rows->Data().back().rank);
+    EXPECT_TRUE(player.Sees(last->Row().nickname));
+
+    player.Tap("LeaderCard");
+    player.Settle();
+    EXPECT_EQ(Playtest::View::TopDialogKind(), "CardSimpleDetailModalContentItem");
 }
 
 TEST_F(Journey, TheCollectRankingCountsItemsInUnits)

@@ -1,6 +1,7 @@
 #include "App/Ranking/RankingLayouts.h"
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
+#include "App/CommonUI/Theme/Lists.h"
 #include "App/CommonUI/Widgets/Switches.h"
 #include "App/CommonUI/Widgets/ToggleButtonGroup.h"
 #include "App/Ranking/CollectEventRankingCharaDetailSceneController.h"
@@ -53,6 +54,16 @@ Node PartyEventRankingLayout(PartyEventRankingSceneController& c)
         .Add(Thumbnails(), RankingPagerDialogs(*c.pager, PartyRowLook));
 }
 
+namespace
+{
+
+Node RowCellLayout(RankingRowCell& c)
+{
+    return RankingCell::Make(PlayerRowLook).Into(c.row);
+}
+
+}
+
 Node RankingLayout(RankingSceneController& c)
 {
     const Node tabs = Row({.spacing = Space::XS}).With(c.tabButtonGroup);
@@ -66,11 +77,9 @@ Node RankingLayout(RankingSceneController& c)
                                     Caption("RANKING_OWN_RANK_LABEL", {.color = Palette::Muted}),
                                     Heading({}, {.singleLine = true}).Grow().Into(c.myRankTexts[index])),
                                 PanelKind::Ornate);
-        const Node rows = Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(info.CellItemParent);
-        lists.Add(Column({.spacing = Space::S}, own, ScrollArea(rows).Grow(),
-                         RankingCell::Make(PlayerRowLook).Hidden().Into(info.CellItemBase))
-                      .Hidden()
-                      .Into(info.Parent));
+        const Node rows =
+            List<RankingRowList>(RowCellLayout, {.spacing = Space::S, .padding = {0, Space::XS}}).Into(info.rows);
+        lists.Add(Column({.spacing = Space::S}, own, rows).Hidden().Into(info.Parent));
     }
     lists.Add(Stack(Body("RANKING_AGGREGATE_NOTICE", {.color = Palette::Ink})).Hidden().Into(c.aggregateNotice));
     return Screen(Backdrop::Harbour,

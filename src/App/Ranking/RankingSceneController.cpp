@@ -4,14 +4,20 @@
 #include "App/Common/Api/Request/SocialRequests.h"
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Chrome/HeaderController.h"
+#include "App/Common/Const/Const.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
 #include "App/Common/UI/UI.h"
+#include "App/CommonUI/FriendList/FriendListCellItem.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
 #include "App/CommonUI/Widgets/ToggleButtonGroup.h"
+#include "Engine/Text/TextLayout.h"
+#include "Engine/UI/Layout.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "Vestra/User/UserConfig.h"
 #include "Vestra/Utilities/UnixTime.h"
+
+#include <map>
 
 namespace App::Ranking
 {
@@ -25,6 +31,52 @@ using ApiCategory = Api::RankingList::Category;
 
 constexpr char Bgm[] = "1002";
 
+}
+
+void RankingRowList::SetRows(std::vector<RankingRowData> rows)
+{
+    // Rows differ only by the lines of their introductions, so the template is laid out once for each count of them.
+    const Ref<RankingCell> row = cellBase->GetComponent<RankingRowCell>()->row;
+    Layout::Rebuild(cellBase);
+    heights.assign(rows.size(), cellBase->Size().y);
+    if (!row->introductionText)
+        return SetData(std::move(rows));
+    CommonText& introduction = *row->introductionText;
+    const float width = introduction.Owner()->Size().x;
+    const std::string suffix = languageManager->LocalizeText(Common::Const::LocalizeKey::TextLimitSuffix);
+    std::map<float, float> heightFor;
+    for (std::size_t index = 0; index < rows.size(); ++index)
+    {
+        const RankingRowData& each = rows[index];
+        const std::string text = CommonUI::FriendList::FriendListCellItem::ShortIntroduction(each.introduction, suffix);
+        const float lines = TextLayout::PreferredHeight(text, introduction.Style(), width);
+        auto [found, isNew] = heightFor.try_emplace(lines);
+        if (isNew)
+        {
+            introduction.SetText(text);
+            Layout::Rebuild(cellBase);
+            found->second = cellBase->Size().y;
+        }
+        heights[index] = found->second;
+    }
+    SetData(std::move(rows));
+}
+
+void RankingRowCell::UpdateContent(const RankingRowData& itemData)
+{
+    const Ref<RankingRowList> list = viewController.As<RankingRowList>();
+    if (!std::exchange(isWired, true))
+    {
+        row->onProfile = Guard(this, [this](const RankingRowData& shown) {
+            if (const Ref<RankingRowList> rows = viewController.As<RankingRowList>(); rows && rows->onProfile)
+                rows->onProfile(shown);
+        });
+        row->leaderCardThumbnailButton->onClick.Add(Guard(this, [this] {
+            if (const Ref<RankingRowList> rows = viewController.As<RankingRowList>(); rows && rows->onLeaderCard)
+                rows->onLeaderCard(row->Row());
+        }));
+    }
+    row->SetUp(itemData, list->cardMst.get(), list->titleMst.get());
 }
 
 const std::array<RankingSceneController::TabInfo, RankingSceneController::TabCount>& RankingSceneController::Tabs()
@@ -49,8 +101,6 @@ std::string RankingSceneController::OwnRankText(LanguageManager& language, const
 Routine RankingSceneController::Initialize()
 {
     currentStatus = Status::Initalize;
-    for (const ListViewInfo& info : listViewInfos)
-        info.CellItemBase->Owner()->SetActive(false);
     ui->InputNG();
     co_await sceneManager->UnloadScenes();
     co_await packages->LoadPackageCoroutine(packageList, {.isAutoUnload = true});
@@ -108,24 +158,27 @@ Routine RankingSceneController::Initialize()
 
 void RankingSceneController::Fill(ListViewInfo& info, const std::vector<Api::RankingList::RankingInfo::UserInfo>* users)
 {
-    info.Count = 0;
-    if (!users)
-        return;
-    for (const Api::RankingList::RankingInfo::UserInfo& user : *users)
+    info.Count = users ? static_cast<int>(users->size()) : 0;
+    RankingRowList& list = *info.rows;
+    list.cardMst = cardMst;
+    list.titleMst = titleMst;
+    list.onProfile = Guard(this, [this](const RankingRowData& row) { OnClickProfileButton(row); });
+    list.onLeaderCard = Guard(this, [this](const RankingRowData& row) {
+        if (const auto* card = cardMst->GetByCardCd(row.leaderCard.card_cd))
+            ShowCardSimpleModal(*card, row.leaderCard.parameter, IsChangedArt(*card, row.leaderCard.synthesis_count));
+    });
+    std::vector<RankingRowData> rows;
+    if (users)
     {
-        const Ref<RankingCell> cell = Instantiate(info.CellItemBase, info.CellItemParent);
-        cell->Owner()->SetActive(true);
-        cell->onProfile = Guard(this, [this](const RankingRowData& row) { OnClickProfileButton(row); });
-        cell->leaderCardThumbnailButton->onClick.Add(Guard(this, [this, cell] {
-            const auto& leader = cell->Row().leaderCard;
-            if (const auto* card = cardMst->GetByCardCd(leader.card_cd))
-                ShowCardSimpleModal(*card, leader.parameter, IsChangedArt(*card, leader.synthesis_count));
-        }));
-        RankingRowData row = RowOf(user, user.point);
-        row.introduction = user.introduction;
-        cell->SetUp(row, cardMst.get(), titleMst.get());
+        rows.reserve(users->size());
+        for (const Api::RankingList::RankingInfo::UserInfo& user : *users)
+        {
+            RankingRowData row = RowOf(user, user.point);
+            row.introduction = user.introduction;
+            rows.push_back(std::move(row));
+        }
     }
-    info.Count = static_cast<int>(users->size());
+    list.SetRows(std::move(rows));
 }
 
 void RankingSceneController::RenewAggregateNotice()

@@ -4,6 +4,7 @@
 #include "App/Common/Api/Response/Ranking.h"
 #include "App/Common/ResourceDataRequest/Package.h"
 #include "App/CommonUI/Ranking/RankingCell.h"
+#include "App/CommonUI/Theme/Lists.h"
 
 #include <array>
 
@@ -25,6 +26,37 @@ class CardSimpleDetailModalController;
 
 namespace App::Ranking
 {
+
+/// A tab's rows, of which only those that show are made: a ranking of thousands costs little more than its records.
+class RankingRowList : public DataListView<CommonUI::Ranking::RankingRowData>
+{
+public:
+    /// Rows are as tall as their introductions make them.
+    void SetRows(std::vector<CommonUI::Ranking::RankingRowData> rows);
+
+    std::shared_ptr<const Common::Api::CardMst> cardMst;
+    std::shared_ptr<const Common::Api::TitleMst> titleMst;
+    std::function<void(const CommonUI::Ranking::RankingRowData&)> onProfile;
+    std::function<void(const CommonUI::Ranking::RankingRowData&)> onLeaderCard;
+
+protected:
+    float CellHeightAtIndex(int index) override { return heights.at(static_cast<std::size_t>(index)); }
+
+private:
+    std::vector<float> heights;
+};
+
+class RankingRowCell : public ListViewCell<CommonUI::Ranking::RankingRowData>
+{
+public:
+    void UpdateContent(const CommonUI::Ranking::RankingRowData& itemData) override;
+
+    Ref<CommonUI::Ranking::RankingCell> row;
+
+private:
+    /// A copy of the template is wired once, at its first row.
+    bool isWired = false;
+};
 
 /// The game-wide rankings of charm and of the mini-game, this week's and of all time, each with the player's own rank.
 class RankingSceneController : public Component
@@ -54,8 +86,7 @@ public:
     struct ListViewInfo
     {
         Ref<SceneObject> Parent;
-        Ref<SceneObject> CellItemParent;
-        Ref<CommonUI::Ranking::RankingCell> CellItemBase;
+        Ref<RankingRowList> rows;
         int Count = 0;
     };
 
