@@ -23,11 +23,11 @@ using testing::Not;
 namespace
 {
 
-std::vector<std::string> GridCodes(const std::vector<Ref<CardListGridViewCell>>& cells)
+std::vector<std::string> GridCodes(const std::vector<App::UserCardData>& cards)
 {
     std::vector<std::string> codes;
-    for (const auto& cell : cells)
-        codes.push_back(cell->GetUserCardData().mstData.card_cd);
+    for (const auto& card : cards)
+        codes.push_back(card.mstData.card_cd);
     return codes;
 }
 
@@ -35,7 +35,7 @@ class CardListJourney : public Journey
 {
 protected:
     Ref<CardListSceneController> Scene() { return player.Find<CardListSceneController>(); }
-    std::vector<std::string> Grid() { return GridCodes(Scene()->listGridView->GetCellList()); }
+    std::vector<std::string> Grid() { return GridCodes(Scene()->listGridView->Cards()); }
 
     void Taps(std::initializer_list<std::string_view> controls)
     {
@@ -225,10 +225,10 @@ TEST_F(DeckJourney, TheTutorialPlacesTheNewCardSecondAndGoesOnToTheMinigame)
     EXPECT_FALSE(player.CanTap("HeaderBack"));
     Taps({"Center/Positive"});
 
-    const auto cells = Scene()->listGridView->GetCellList();
-    const std::string offered = cells.front()->GetUserCardData().mstData.card_cd;
+    const auto cards = Scene()->listGridView->Cards();
+    const std::string offered = cards.front().mstData.card_cd;
     EXPECT_NE(offered, "card_1_5");
-    EXPECT_EQ(cells.back()->GetUserCardData().mstData.card_cd, "card_1_5");
+    EXPECT_EQ(cards.back().mstData.card_cd, "card_1_5");
     Taps({"Position2", "Position1"});
     EXPECT_EQ(At(1), "card_1_5");
     Taps({offered, "Position3", "Position2"});

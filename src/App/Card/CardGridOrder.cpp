@@ -123,21 +123,10 @@ void CardGridOrder::ForEachCard(const std::function<void(UserCardData&)>& change
     std::ranges::for_each(displayCardList, change);
 }
 
-std::vector<std::string> CardGridOrder::GrayedOutCodes() const
-{
-    std::vector<std::string> codes;
-    for (const Ref<CardListGridViewCell>& cell : parts.grid->GetCellList())
-        if (cell->IsGrayOut())
-            codes.push_back(cell->GetUserCardData().mstData.card_cd);
-    return codes;
-}
-
 void CardGridOrder::LoadKeepingGrayOut()
 {
-    const std::vector<std::string> grayedOut = GrayedOutCodes();
+    // The grid keeps each card's grey by its code.
     parts.grid->LoadData(displayCardList);
-    for (const Ref<CardListGridViewCell>& cell : parts.grid->GetCellList())
-        cell->SetGrayOut(std::ranges::count(grayedOut, cell->GetUserCardData().mstData.card_cd) > 0);
 }
 
 void CardGridOrder::SetSortLabel()

@@ -80,7 +80,6 @@ public:
     std::optional<std::vector<std::string>> tempCharaCdList;
 
 private:
-    std::vector<std::string> GrayedOutCodes() const;
     void LoadKeepingGrayOut();
     void SetSortLabel();
     void SetFilterLabel(const std::vector<std::string>& charaCdList);

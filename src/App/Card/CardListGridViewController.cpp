@@ -81,10 +81,22 @@ void CardListGridViewCell::UpdateContent(const UserCardData& itemData)
         itemData.cardThumbnail, &itemData.mstData, &itemData.baseData,
         {.noActiveSkillIcon = true, .noStoryIcon = true, .noNewIcon = true, .noAwardIcon = itemData.isHideAwardIcon});
     setNumIconSwitchToggle->SetIndex(PositionMarkOf(itemData));
-    SetSelectFrame(false);
+    const Ref<CardListGridViewController> grid = viewController.As<CardListGridViewController>();
+    const std::string& cardCd = itemData.mstData.card_cd;
+    const bool isLocked = grid && grid->IsLocked(DataIndex());
+    ShowSelectFrame(grid && grid->IsSelected(cardCd));
+    ShowGrayOut(grid && (isLocked || grid->IsGrayOut(cardCd)));
+    if (!grid || isLocked)
+    {
+        SetCellClick({});
+        SetCellLongPress({});
+        return;
+    }
+    SetCellClick(Guard(grid, [grid, cardCd] { grid->OnClick(cardCd); }));
+    SetCellLongPress(Guard(grid, [grid, cardCd] { grid->OnClickLongPress(cardCd); }));
 }
 
-void CardListGridViewCell::SetSelectFrame(bool isSelected)
+void CardListGridViewCell::ShowSelectFrame(bool isSelected)
 {
     if (selectFrame)
         selectFrame->SetActive(isSelected);
@@ -104,9 +116,8 @@ void CardListGridViewCell::SetCellLongPress(Action pressAction)
         button->onLongPress.Add(Owner(), std::move(pressAction));
 }
 
-void CardListGridViewCell::SetGrayOut(bool grayOut)
+void CardListGridViewCell::ShowGrayOut(bool grayOut)
 {
-    isGrayOut = grayOut;
     viewCardBase->SetGrayOut(grayOut);
 }
 
@@ -126,27 +137,77 @@ void CardListGridViewController::Init(std::vector<UserCardData> cardList, CardAc
 void CardListGridViewController::LoadData(std::vector<UserCardData> cardList)
 {
     gridData = std::move(cardList);
-    // The grid keeps the cells of its first fill, so a longer list needs new ones.
-    if (gridData.size() > cells.size())
+    selected.clear();
+    // A grid without a scroll view keeps the cells of its first fill, so a longer list needs new ones.
+    if (!Recycles() && gridData.size() > cells.size())
         DestroyCells();
     UpdateContents();
-    cellList.clear();
+}
+
+std::vector<Ref<CardListGridViewCell>> CardListGridViewController::GetCellList() const
+{
+    std::vector<Ref<CardListGridViewCell>> shown;
     for (const Ref<CardListGridViewCell>& cell : CellsAs<CardListGridViewCell>())
     {
-        if (cell->DataIndex() >= std::ssize(gridData) || !cell->Owner()->IsActive())
-            continue;
-        const std::string cardCd = gridData[static_cast<std::size_t>(cell->DataIndex())].mstData.card_cd;
-        cell->SetCellClick(Guard(this, [this, cardCd] { OnClick(cardCd); }));
-        cell->SetCellLongPress(Guard(this, [this, cardCd] { OnClickLongPress(cardCd); }));
-        cellList.push_back(cell);
+        if (cell && cell->Owner()->IsActive() && cell->DataIndex() < std::ssize(gridData))
+            shown.push_back(cell);
     }
+    return shown;
 }
 
 Ref<CardListGridViewCell> CardListGridViewController::FindCell(const std::string& cardCd) const
 {
-    const auto found = std::ranges::find_if(
-        cellList, [&cardCd](const auto& cell) { return cell->GetUserCardData().mstData.card_cd == cardCd; });
-    return found == cellList.end() ? Ref<CardListGridViewCell>() : *found;
+    for (const Ref<CardListGridViewCell>& cell : GetCellList())
+    {
+        if (cell->GetUserCardData().mstData.card_cd == cardCd)
+            return cell;
+    }
+    return {};
+}
+
+void CardListGridViewController::Reshow()
+{
+    for (const Ref<CardListGridViewCell>& cell : GetCellList())
+        cell->UpdateContent(gridData[static_cast<std::size_t>(cell->DataIndex())]);
+}
+
+void CardListGridViewController::SetGrayOut(const std::string& cardCd, bool isGrayOut)
+{
+    if (isGrayOut ? grayedOut.insert(cardCd).second : grayedOut.erase(cardCd) > 0)
+        Reshow();
+}
+
+void CardListGridViewController::SetAllGrayOut(bool isGrayOut)
+{
+    grayedOut.clear();
+    if (isGrayOut)
+    {
+        for (const UserCardData& card : gridData)
+            grayedOut.insert(card.mstData.card_cd);
+    }
+    Reshow();
+}
+
+bool CardListGridViewController::IsGrayOut(const std::string& cardCd) const
+{
+    return grayedOut.contains(cardCd);
+}
+
+std::vector<std::string> CardListGridViewController::GrayedOutCodes() const
+{
+    return {grayedOut.begin(), grayedOut.end()};
+}
+
+void CardListGridViewController::SetSelected(const std::string& cardCd, bool isSelected)
+{
+    if (isSelected ? selected.insert(cardCd).second : selected.erase(cardCd) > 0)
+        Reshow();
+}
+
+void CardListGridViewController::LockAllButFirst()
+{
+    isLockedButFirst = true;
+    Reshow();
 }
 
 void CardListGridViewController::OnClick(const std::string& cardCd) const

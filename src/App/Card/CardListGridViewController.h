@@ -3,6 +3,8 @@
 #include "App/CommonUI/Cards/UserCardData.h"
 #include "App/CommonUI/Theme/Lists.h"
 
+#include <set>
+
 namespace App::CommonUI
 {
 class SwitchToggle;
@@ -23,19 +25,17 @@ using SharedCards = std::shared_ptr<std::vector<UserCardData>>;
 /// is logged and left out.
 Routine LoadGridThumbnails(SharedCards cards, Api::CardMst cardMst, Ref<Component> host);
 
-/// One owned card of a grid, with its place on the home page or in the deck.
+/// One owned card of a grid, with its place on the home page or in the deck. What is done to the card, greyed out or
+/// selected, is kept by its grid, since the cell shows another card once its row scrolls away.
 class CardListGridViewCell : public GridViewCell<UserCardData>
 {
 public:
     void UpdateContent(const UserCardData& itemData) override;
 
-    void SetSelectFrame(bool isSelected);
-    void SetCellClick(Action clickAction);
-    void SetCellLongPress(Action pressAction);
-    void SetGrayOut(bool isGrayOut);
+    void ShowSelectFrame(bool isSelected);
+    void ShowGrayOut(bool isGrayOut);
 
     const UserCardData& GetUserCardData() const { return userCardData; }
-    bool IsGrayOut() const { return isGrayOut; }
 
     Ref<CommonUI::Cards::ViewCardBase> viewCardBase;
     Ref<CommonUI::SwitchToggle> setNumIconSwitchToggle;
@@ -43,26 +43,43 @@ public:
     Ref<SceneObject> selectFrame;
 
 private:
+    void SetCellClick(Action clickAction);
+    void SetCellLongPress(Action pressAction);
+
     UserCardData userCardData;
-    bool isGrayOut = false;
 };
 
-/// The owned cards of the card list, the level-up list and the deck editor. Each fill makes its cells afresh.
+/// The owned cards of the card list, the level-up list and the deck editor. Only the rows that show have cells.
 class CardListGridViewController : public GridViewController<UserCardData>
 {
 public:
     /// A position mark for each of these numbers.
     static constexpr int PositionMarks = 5;
 
+    CardListGridViewController() { recyclesRows = true; }
+
     static Node Make();
 
     void Init(std::vector<UserCardData> cardList, CardAction clickAction, CardAction longPressAction);
+    /// Clears the selection; the cards greyed out stay so.
     void LoadData(std::vector<UserCardData> cardList);
     void ReLoadData(std::vector<UserCardData> cardList) { LoadData(std::move(cardList)); }
 
-    const std::vector<Ref<CardListGridViewCell>>& GetCellList() const { return cellList; }
-    /// The cell that shows that card, or none when the filter hides it.
+    const std::vector<UserCardData>& Cards() const { return gridData; }
+    /// The cells that show a card now, in the grid's order.
+    std::vector<Ref<CardListGridViewCell>> GetCellList() const;
+    /// The cell that shows that card, or none when the filter hides it or its row is not in view.
     Ref<CardListGridViewCell> FindCell(const std::string& cardCd) const;
+
+    void SetGrayOut(const std::string& cardCd, bool isGrayOut);
+    void SetAllGrayOut(bool isGrayOut);
+    bool IsGrayOut(const std::string& cardCd) const;
+    std::vector<std::string> GrayedOutCodes() const;
+    void SetSelected(const std::string& cardCd, bool isSelected);
+    bool IsSelected(const std::string& cardCd) const { return selected.contains(cardCd); }
+    /// Only the first card can then be tapped; the others are greyed out.
+    void LockAllButFirst();
+    bool IsLocked(int index) const { return isLockedButFirst && index > 0; }
 
     void OnClick(const std::string& cardCd) const;
     void OnClickLongPress(const std::string& cardCd) const;
@@ -71,10 +88,15 @@ protected:
     const std::vector<UserCardData>& GetData() override { return gridData; }
 
 private:
+    /// The bound cells again, after what they show changed.
+    void Reshow();
+
     std::vector<UserCardData> gridData;
     CardAction onClickAction;
     CardAction onLongPressAction;
-    std::vector<Ref<CardListGridViewCell>> cellList;
+    std::set<std::string> grayedOut;
+    std::set<std::string> selected;
+    bool isLockedButFirst = false;
 };
 
 }

@@ -284,8 +284,7 @@ void CardListSceneController::ShowSelectionFrame(const SelectCard& selection, bo
     }
     else if (selection.Type == Type::List)
     {
-        if (const auto cell = listGridView->FindCell(selection.CardCd))
-            cell->SetSelectFrame(isShown);
+        listGridView->SetSelected(selection.CardCd, isShown);
     }
 }
 

@@ -291,9 +291,7 @@ void DeckOrganizeEditSceneController::UpdateCardListDeckIcon()
 
 void DeckOrganizeEditSceneController::GrayOutClear()
 {
-    for (const Ref<Card::CardListGridViewCell>& cell : listGridView->GetCellList())
-        if (cell->IsGrayOut())
-            cell->SetGrayOut(false);
+    listGridView->SetAllGrayOut(false);
 }
 
 void DeckOrganizeEditSceneController::UpdateSetDeckAfter()
@@ -325,15 +323,14 @@ void DeckOrganizeEditSceneController::ShowSelectionFrame(bool isShown)
     }
     else if (selectCard.Type == Type::List)
     {
-        if (const auto cell = listGridView->FindCell(selectCard.CardCd))
-            cell->SetSelectFrame(isShown);
+        listGridView->SetSelected(selectCard.CardCd, isShown);
     }
 }
 
 void DeckOrganizeEditSceneController::GrayOut(const std::string& cardCd)
 {
-    if (const auto cell = cardCd.empty() ? Ref<Card::CardListGridViewCell>() : listGridView->FindCell(cardCd))
-        cell->SetGrayOut(true);
+    if (!cardCd.empty())
+        listGridView->SetGrayOut(cardCd, true);
 }
 
 void DeckOrganizeEditSceneController::Perform(const DeckEditStep& step)
@@ -393,8 +390,7 @@ void DeckOrganizeEditSceneController::OnListCellClick(const std::string& cardCd)
         return;
     if (IsTutorial())
         return TutorialCardTapped(cardCd);
-    const auto cell = listGridView->FindCell(cardCd);
-    Perform(TapGridCard(selectCard, cardCd, cell && cell->IsGrayOut(), EditDeck()));
+    Perform(TapGridCard(selectCard, cardCd, listGridView->IsGrayOut(cardCd), EditDeck()));
 }
 
 void DeckOrganizeEditSceneController::OnDeckScrollStart()
@@ -631,13 +627,7 @@ void DeckOrganizeEditSceneController::ReorderForTutorial()
 
 void DeckOrganizeEditSceneController::LockForTutorial()
 {
-    const std::vector<Ref<Card::CardListGridViewCell>>& cells = listGridView->GetCellList();
-    for (std::size_t index = 1; index < cells.size(); ++index)
-    {
-        cells[index]->SetGrayOut(true);
-        cells[index]->SetCellClick({});
-        cells[index]->SetCellLongPress({});
-    }
+    listGridView->LockAllButFirst();
     deckTabScrollView->commonPageScrollView->isScrollEnable = false;
     for (const Ref<CommonButton>& button : {listSortButton, charaPickerButton, recommendDeckButton, deckNameEditButton})
         button->SetInteractable(false);
@@ -673,10 +663,8 @@ void DeckOrganizeEditSceneController::TutorialCardTapped(const std::string& card
     deckEditCardSelectTutorialArrow->SetActive(false);
     deckEditDeckSelectTutorialArrow->SetActive(true);
     selectCard = {Type::List, cardCd, 0};
-    if (const auto cell = listGridView->FindCell(cardCd))
-        cell->SetSelectFrame(true);
-    for (const Ref<Card::CardListGridViewCell>& cell : listGridView->GetCellList())
-        cell->SetGrayOut(true);
+    listGridView->SetSelected(cardCd, true);
+    listGridView->SetAllGrayOut(true);
     for (const Ref<EditDeckCardCell>& cell : EditDeckCardCellList())
         if (cell->DeckPosition() == TutorialPosition)
             cell->SetCellClick(Guard(this, [this](int position, const std::optional<std::string>& code) {
@@ -688,8 +676,7 @@ Routine DeckOrganizeEditSceneController::TutorialPositionTapped(int position)
 {
     commonUIManager->InputNG();
     deckEditDeckSelectTutorialArrow->SetActive(false);
-    if (const auto cell = listGridView->FindCell(selectCard.CardCd))
-        cell->SetSelectFrame(false);
+    listGridView->SetSelected(selectCard.CardCd, false);
     SetDeck(position, selectCard.CardCd);
     co_await BuildPage(editDeckIndex);
     // The deck's charm with the card in it, as the mini-game that follows counts it.

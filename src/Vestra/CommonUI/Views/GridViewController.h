@@ -1,6 +1,14 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
+#include "Engine/UI/LayoutTypes.h"
 #include "Vestra/CommonUI/Views/ViewController.h"
+
+namespace Engine
+{
+class GridLayoutGroup;
+class ScrollRect;
+}
 
 namespace Vestra::CommonUI
 {
@@ -10,12 +18,45 @@ class Badge;
 /// One cell for each item, arranged by a grid layout. Screens derive from `GridViewController`.
 class GridView : public CellViewController
 {
+public:
+    /// Makes cells only for the rows that the scroll view which it fills shows, and binds them anew as it scrolls,
+    /// so that thousands of items cost little more than their records. Rows are then all as tall as the first, the
+    /// grid has a number of columns, and a cell shows whatever its item says: one that leaves the view forgets what
+    /// was done to it. Set before the first fill; a grid that no scroll view holds makes a cell for each item.
+    bool recyclesRows = false;
+
+    /// Whether it makes cells only for the rows that show.
+    bool Recycles() const { return static_cast<bool>(Scroller()); }
+
 protected:
-    /// The first fill fixes the number of cells: later ones hide those left over, and add none.
+    void OnStart() override;
+
+    /// The first fill fixes the number of cells: later ones hide those left over, and add none. A grid that recycles
+    /// its rows follows the items instead.
     void UpdateContents();
 
 private:
+    struct Rows
+    {
+        int columns = 0;
+        int count = 0;
+        float pitch = 0;
+    };
+
     Ref<SceneObject> CellParent() const;
+    Ref<GridLayoutGroup> Grid() const;
+    /// The scroll rect whose content is the grid, when the grid recycles.
+    Ref<ScrollRect> Scroller() const;
+    void Listen();
+    std::optional<Rows> MeasureRows();
+    int FirstRowShown(const Rows& rows) const;
+    void Recycle();
+    void BindFrom(int first, const Rows& rows);
+
+    Subscription scrollListener;
+    std::optional<Insets> ownPadding;
+    int firstIndex = 0;
+    float rowPitch = 0;
 };
 
 template <class T>

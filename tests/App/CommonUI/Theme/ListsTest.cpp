@@ -190,3 +190,40 @@ TEST_F(ListsTest, AGridKeepsTheCellsOfItsFirstFill)
     grid->Load({5, 6, 7, 8});
     EXPECT_THAT(shown(), ElementsAre(5, 6, 7));
 }
+
+// Thousands of items cost little more than their records: only the rows in view have cells, each at its item's place,
+// and the content keeps the height of all of them.
+TEST_F(ListsTest, AGridThatRecyclesMakesOnlyTheRowsInView)
+{
+    struct RecyclingGrid : FixedGrid
+    {
+        RecyclingGrid() { recyclesRows = true; }
+    };
+    Ref<RecyclingGrid> grid;
+    Show(Column(Theme::CellGrid<RecyclingGrid>(TileLayout, {.columns = 4, .spacing = 10, .padding = {0, 20, 0, 30}})
+                    .Into(grid))
+             .Size(400, 450));
+    grid->Load(Numbers(10'000));
+    Step();
+    const auto scroll = grid->Owner()->GetComponentInChildren<Engine::ScrollRect>();
+    ASSERT_TRUE(grid->Recycles());
+    EXPECT_NEAR(scroll->content->Size().y, 20 + 2'500 * 110 - 10 + 30, 0.5f);
+    for (const float position : {1.0f, 0.5f, 0.0f, 0.75f})
+    {
+        scroll->SetVerticalNormalizedPosition(position);
+        Step();
+        Step();
+        EXPECT_LE(grid->cells.size(), 4u * 8);
+        const float scrolled = scroll->content->AnchoredPosition().y;
+        for (int row = static_cast<int>((scrolled - 20) / 110); row * 110 + 20 < scrolled + 450 && row < 2'500; ++row)
+        {
+            const int item = row * 4 + 1;
+            const auto tiles = grid->CellsAs<Tile>();
+            const auto tile = std::ranges::find(tiles, item, [](const auto& any) { return any->shown; });
+            ASSERT_NE(tile, tiles.end()) << "item " << item << " at " << position;
+            EXPECT_TRUE((*tile)->Owner()->IsActive());
+            // In the content's own coordinates, from its top.
+            EXPECT_NEAR(PlaceOf(*(*tile)->Owner()).y, 20 + row * 110.0f, 0.5f) << "item " << item;
+        }
+    }
+}
