@@ -59,11 +59,7 @@ UserAvatarItemList WornInRoom(const UserAvatarItemList& items)
     }
     for (const auto& [category, index] : lastOf)
         kept.push_back(index);
-    std::ranges::sort(kept);
-    UserAvatarItemList worn;
-    for (const std::size_t index : kept)
-        worn.push_back(items[index]);
-    return worn;
+    return AvatarViewController::InListOrder(items, std::move(kept));
 }
 
 }

@@ -174,11 +174,17 @@ UserAvatarItemList AvatarViewController::LastOfEachCategory(const UserAvatarItem
     std::vector<std::size_t> kept;
     for (const auto& [category, index] : lastOf)
         kept.push_back(index);
-    std::ranges::sort(kept);
-    UserAvatarItemList drawn;
-    for (const std::size_t index : kept)
-        drawn.push_back(avatarList[index]);
-    return drawn;
+    return InListOrder(avatarList, std::move(kept));
+}
+
+UserAvatarItemList AvatarViewController::InListOrder(const UserAvatarItemList& avatarList,
+                                                     std::vector<std::size_t> places)
+{
+    std::ranges::sort(places);
+    UserAvatarItemList items;
+    for (const std::size_t place : places)
+        items.push_back(avatarList[place]);
+    return items;
 }
 
 Routine AvatarViewController::EquipAll(UserAvatarItemList avatarList, bool setAsDefault)

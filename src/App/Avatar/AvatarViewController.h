@@ -36,6 +36,8 @@ public:
     /// worn, as a server's may, comes down to those before anything is loaded. In the list's order; an item without a
     /// master record counts as a category of its own code.
     static UserAvatarItemList LastOfEachCategory(const UserAvatarItemList& avatarList);
+    /// The items at those places of the list, in the list's order.
+    static UserAvatarItemList InListOrder(const UserAvatarItemList& avatarList, std::vector<std::size_t> places);
 
     // Dressing: one at a time, each awaited by its caller. Both draw only the last item of each category.
     Routine InitAvatarStatus(UserAvatarItemList avatarList, bool setAsDefault);
