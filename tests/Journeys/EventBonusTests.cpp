@@ -2,8 +2,10 @@
 #include "App/Common/Events/CommonEventManager.h"
 #include "App/Common/Events/IItemDetailModal.h"
 #include "App/Common/Events/PartyEventManager.h"
+#include "App/Common/UI/Modeless/ModelessContent.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "Engine/UI/Node.h"
+#include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
 #include "tools/playtest/EventBonuses.h"
 
@@ -208,6 +210,35 @@ TEST_F(Journey, CollectItemsGainedAreAnnouncedWithTheirIcon)
     EXPECT_TRUE(collect.collectItemImage);
     EXPECT_EQ(Resolve<Common::Manager::ICollectEventPage>().LinkedEventCd(), EventCd);
     EXPECT_THAT(collect.GetLastAcquisitionText("story"), testing::Optional(HasSubstr("2")));
+}
+
+/// Every collect event that the player is in announces its own items, whichever event the manager holds.
+TEST_F(Journey, EachCollectEventsGainIsAnnouncedWithItsOwnItem)
+{
+    player.LogIn();
+    auto& collect = Resolve<CollectEventManager>();
+    Await(player, collect.RequestCollectMst());
+    ASSERT_TRUE(collect.IsAnyEventActive());
+    std::vector<TexturePtr> icons;
+    for (const auto& [eventCd, itemName] :
+         {std::pair{"event_1", "星紋貝殼"}, {"event_2", "桔梗花"}, {"event_3", "燈下紙籤"}})
+    {
+        server.Edit(
+            [eventCd](Sandbox::Call& call) { call.player.counts[fmt::format("collect/{}/story", eventCd)] = 2; });
+        Await(player, collect.Launch("story"));
+        player.UntilText(itemName);
+        const auto toasts = player.FindShown<Common::UI::CommonModelessContent>();
+        ASSERT_EQ(toasts.size(), 1u) << eventCd;
+        icons.push_back(toasts.front()->thumbnailImage->GetTexture());
+        EXPECT_TRUE(icons.back()) << eventCd;
+        player.Tap("Toast/Close");
+        player.Until("the toast's close",
+                     [&] { return player.FindShown<Common::UI::CommonModelessContent>().empty(); });
+    }
+    EXPECT_EQ(icons[0].get(), collect.collectItemImage.get()) << "the manager's own event";
+    EXPECT_NE(icons[1].get(), icons[0].get());
+    EXPECT_NE(icons[2].get(), icons[0].get());
+    EXPECT_NE(icons[2].get(), icons[1].get());
 }
 
 TEST_F(Journey, AnEventThatIsOverSaysWhereThePlayerIsSent)

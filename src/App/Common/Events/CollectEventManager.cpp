@@ -146,7 +146,7 @@ Routine CollectEventManager::Launch(std::string type, Action endCallback)
             co_return Invoke(endCallback);
         co_await Request(active.front().event_cd);
     }
-    co_await launcher->Launch(std::move(type), collectItemImage, std::move(endCallback));
+    co_await launcher->Launch(std::move(type), collectItemImage, loadItemCd, std::move(endCallback));
 }
 
 std::optional<std::string> CollectEventManager::GetLastAcquisitionText(const std::string& type) const
@@ -164,9 +164,20 @@ std::optional<std::string> CollectEventManager::LinkedEventCd() const
 Routine CollectEventManager::LoadCollectItemIconTexture()
 {
     const Held<EventRecord> event = collectEvent;
-    if (!event || !itemMst)
+    if (!event)
         co_return;
-    const std::string filename = itemMst->GetImageFilename(event->item_cd);
+    const std::string itemCd = event->item_cd;
+    co_await LoadItemIcon(itemCd, [this, itemCd](TexturePtr icon) {
+        collectItemImage = std::move(icon);
+        loadItemCd = itemCd;
+    });
+}
+
+Routine CollectEventManager::LoadItemIcon(std::string itemCd, std::function<void(TexturePtr)> loaded)
+{
+    if (!itemMst)
+        co_return;
+    const std::string filename = itemMst->GetImageFilename(itemCd);
 
     const bool wasLoaded = packageDataManager->IsLoadPackage(Package::TextureItem);
     co_await packageDataManager->LoadPackageCoroutine({Package::TextureItem}, {.isAutoUnload = true});
@@ -176,8 +187,7 @@ Routine CollectEventManager::LoadCollectItemIconTexture()
     const auto items = packageDataManager->FindPackage<ResourceDataRequest::PackageTextureItem>();
     if (!items)
         co_return;
-    co_await items->LoadThumbnail([this](TexturePtr icon) { collectItemImage = std::move(icon); }, filename);
-    loadItemCd = event->item_cd;
+    co_await items->LoadThumbnail(std::move(loaded), filename);
 }
 
 void CollectEventManager::PlaySceneBgm(std::string_view sceneCd, const std::string& defaultBgmSoundCd) const

@@ -54,6 +54,7 @@ public:
     std::optional<std::string> GetLastAcquisitionText(const std::string& type) const;
     std::optional<std::string> LinkedEventCd() const override;
     Routine LoadCollectItemIconTexture();
+    Routine LoadItemIcon(std::string itemCd, std::function<void(TexturePtr)> loaded) override;
     void PlaySceneBgm(std::string_view sceneCd, const std::string& defaultBgmSoundCd) const;
 
     /// In deck order, repeats kept.

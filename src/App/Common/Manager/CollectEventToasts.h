@@ -4,6 +4,8 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Render/Texture.h"
 
+#include <functional>
+
 #include <optional>
 #include <string>
 
@@ -17,8 +19,10 @@ class ICollectEventLauncher
 public:
     virtual ~ICollectEventLauncher() = default;
 
-    /// Queues a toast for each item gain of that type. `endCallback` runs after a failed request too.
-    virtual Routine Launch(std::string type = "get", TexturePtr icon = {}, Action endCallback = {}) = 0;
+    /// Queues a toast for each item gain of that type. `icon` pictures `iconItemCd`; an answer for another event's item
+    /// pictures that item. `endCallback` runs after a failed request too.
+    virtual Routine Launch(std::string type = "get", TexturePtr icon = {}, std::string iconItemCd = {},
+                           Action endCallback = {}) = 0;
     virtual std::optional<std::string> GetLastAcquisitionText(const std::string& type) const = 0;
 };
 
@@ -30,6 +34,8 @@ public:
 
     /// The event whose page a toast leads to; none while no event runs, or an election does.
     virtual std::optional<std::string> LinkedEventCd() const = 0;
+    /// An item's thumbnail, or none when the item or its picture is unknown.
+    virtual Routine LoadItemIcon(std::string itemCd, std::function<void(TexturePtr)> loaded) = 0;
 };
 
 }

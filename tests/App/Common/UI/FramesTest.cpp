@@ -385,7 +385,7 @@ TEST_F(LauncherTest, QueuesWhatTheServerReportsAndToastsEndByThemselves)
     results["collect/item/info"] =
         *ParseJson(R"({"acquisition_list": [{"acquisition_text": "one"}, {"title": "t", "acquisition_text": "two"}]})");
     auto& launcher = Resolve<Manager::ICollectEventLauncher>();
-    RunToEnd(launcher.Launch("story", {}, [&] { ++ends; }));
+    RunToEnd(launcher.Launch("story", {}, {}, [&] { ++ends; }));
     EXPECT_EQ(launcher.GetLastAcquisitionText("story"), "two");
     EXPECT_EQ(launcher.GetLastAcquisitionText("get"), std::nullopt);
     StepSeconds(5);

@@ -17,11 +17,16 @@
 namespace App::Common::UI
 {
 
-Routine CollectEventModelessController::Launch(std::string type, TexturePtr icon, Action endCallback)
+Routine CollectEventModelessController::Launch(std::string type, TexturePtr icon, std::string iconItemCd,
+                                               Action endCallback)
 {
     Api::CollectItemInfoRequest request;
     co_await request.Request(type);
     const auto info = request.IsSucceeded() ? apiRequestManager->Get<Api::CollectItemInfo>() : Api::CollectItemInfo();
+    // The answer may tell of another event than the one whose item the caller pictured.
+    auto* page = TryResolve<Manager::ICollectEventPage>();
+    if (page && !info.acquisition_list.empty() && !info.item_cd.empty() && info.item_cd != iconItemCd)
+        co_await page->LoadItemIcon(info.item_cd, [&icon](TexturePtr loaded) { icon = std::move(loaded); });
     for (const auto& gain : info.acquisition_list)
     {
         const ModelessNotice notice{gain.title, gain.acquisition_text, icon, gain.get_flg};

@@ -25,7 +25,8 @@ namespace App::Common::UI
 class CollectEventModelessController : public Component, public Manager::ICollectEventLauncher
 {
 public:
-    Routine Launch(std::string type = "get", TexturePtr icon = {}, Action endCallback = {}) override;
+    Routine Launch(std::string type = "get", TexturePtr icon = {}, std::string iconItemCd = {},
+                   Action endCallback = {}) override;
     std::optional<std::string> GetLastAcquisitionText(const std::string& type) const override;
 
     Ref<CommonModelessController> commonModeless;
