@@ -1,6 +1,10 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/UI/Modal/CommonModalController.h"
+#include "App/Common/UI/Modeless/ModelessContent.h"
+#include "App/CommonUI/Theme/Style.h"
 #include "App/Navigation/PanelChallenge.h"
 #include "Engine/Render/Picking.h"
+#include "Engine/Scene/Screen.h"
 #include "Engine/UI/Text.h"
 #include "Journeys/Journey.h"
 #include "sandbox/Call.h"
@@ -128,6 +132,41 @@ std::optional<Engine::Rect> PlaceOfText(std::string_view wanted)
     return std::nullopt;
 }
 
+/// Follows the toast from its coming to its going, faded or not: it never enters the header's band, where the
+/// screen's title is. Returns where it rested, in the picture's pixels.
+Engine::Rect FollowTheToast(Playtest::Player& player)
+{
+    using Toast = App::Common::UI::AbstructModelessContent;
+    player.Until("the toast", [&] { return !player.FindShown<Toast>().empty(); });
+    const float middle = Engine::Service<Engine::Screen>().Size().y / 2;
+    std::optional<Engine::Rect> rest;
+    for (int frame = 0; frame < 30 * 8 && !player.FindShown<Toast>().empty(); ++frame)
+    {
+        const Engine::Rect bounds = player.FindShown<Toast>().front()->Owner()->WorldBounds();
+        const Engine::Rect shown{bounds.x + middle, middle - bounds.Max().y, bounds.width, bounds.height};
+        EXPECT_GE(shown.y, App::Metrics::Header) << "in frame " << frame;
+        if (frame == 15)
+            rest = shown;
+        player.Step();
+    }
+    EXPECT_TRUE(player.FindShown<Toast>().empty()) << "the toast never ended";
+    return rest.value_or(Engine::Rect{});
+}
+
+/// The texts and controls of the open dialog, in the picture's pixels.
+std::vector<Engine::Rect> DialogPieces()
+{
+    const std::string frame = Resolve<App::Common::UI::CommonModalController>().Owner()->Path();
+    std::vector<Engine::Rect> pieces;
+    for (const Engine::Placement& placement : Engine::Picking::All())
+        if (placement.drawable.As<Engine::Text>() && placement.drawable->Owner()->Path().starts_with(frame))
+        {
+            const Engine::Rect& shown = placement.visibleRect;
+            pieces.push_back({shown.x, Playtest::View::FlipY({0, shown.Max().y}).y, shown.width, shown.height});
+        }
+    return pieces;
+}
+
 TEST_F(Journey, AToastLeavesTheTitleAndTheCloseButtonOfATallDialogClear)
 {
     Playtest::AllSamples().at("ToastOverADialog").Show(player);
@@ -140,6 +179,33 @@ TEST_F(Journey, AToastLeavesTheTitleAndTheCloseButtonOfATallDialogClear)
     EXPECT_FALSE(toast->rect.Overlaps(close->rect));
     EXPECT_FALSE(toast->rect.Overlaps(*title))
         << "the toast at " << toast->rect.y << " covers the title at " << title->y;
+    FollowTheToast(player);
 }
+
+TEST_F(Journey, AToastRestsAboveADialogThatLeavesItRoom)
+{
+    Playtest::AllSamples().at("ToastOverASmallDialog").Show(player);
+    const Engine::Rect rest = FollowTheToast(player);
+    for (const Engine::Rect& piece : DialogPieces())
+        EXPECT_FALSE(rest.Overlaps(piece)) << "the toast at " << rest.y << " covers the dialog's text at " << piece.y;
+}
+
+}
+
+namespace
+{
+
+struct ToastOverAScreen : Journey, testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ToastOverAScreen, NeverCrossesTheHeadersTitle)
+{
+    Playtest::AllSamples().at(GetParam()).Show(player);
+    FollowTheToast(player);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toasts, ToastOverAScreen,
+                         testing::Values("ToastPlain", "ToastCollectEvent", "ToastPanelProgress", "ToastTitle"));
 
 }

@@ -326,6 +326,12 @@ std::vector<Sample> ThemeSamples()
                        ShowDialog(ModalSize::LargePlus, ButtonLayout::TwoN1P1, {.showCloseButton = true});
                        Toast<PanelChallengeModelessParam>("閱讀五篇故事", 3, 5);
                    }),
+        // A dialog that leaves room above it, as a route's choice does.
+        AfterLogIn("ToastOverASmallDialog",
+                   [] {
+                       ShowDialog(ModalSize::Small, ButtonLayout::TwoN1P1);
+                       Toast<PanelChallengeModelessParam>("閱讀五篇故事", 3, 5);
+                   }),
     };
     for (int layout = 0; layout <= static_cast<int>(ButtonLayout::Line0TextOneP1); ++layout)
     {

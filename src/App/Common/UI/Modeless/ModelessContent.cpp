@@ -3,6 +3,7 @@
 #include "App/Common/Manager/CollectEventToasts.h"
 #include "App/Common/UI/Modal/CommonModalController.h"
 #include "App/Common/UI/Popup/CommonPopupController.h"
+#include "App/CommonUI/Theme/Style.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Render/CanvasGroup.h"
@@ -25,14 +26,20 @@ bool IsWebViewShown()
     return !Runtime::Current().Root().GetComponentsInChildren<Vestra::QVWebView::QVWebViewObject>(false).empty();
 }
 
-/// The lowest edge of the titles and close buttons of the open dialogs, in world units whose y points up; none when no
-/// dialog shows one.
-std::optional<float> LowestDialogTop()
+/// What the open dialogs show, in world units whose y points up: their frames, and the lowest edge of their titles
+/// and close buttons.
+struct DialogPlaces
 {
-    std::optional<float> lowest;
+    std::vector<Rect> frames;
+    std::optional<float> lowestTop;
+};
+
+DialogPlaces OpenDialogPlaces()
+{
+    DialogPlaces places;
     const auto lower = [&](const Ref<SceneObject>& object) {
         if (object && object->IsActiveInHierarchy())
-            lowest = std::min(lowest.value_or(object->WorldBounds().y), object->WorldBounds().y);
+            places.lowestTop = std::min(places.lowestTop.value_or(object->WorldBounds().y), object->WorldBounds().y);
     };
     for (const Ref<FrameController>& frame : Service<OpenFrames>().All())
     {
@@ -40,23 +47,46 @@ std::optional<float> LowestDialogTop()
         {
             lower(modal->titleText ? modal->titleText->Owner() : nullptr);
             lower(modal->closeButton ? modal->closeButton->Owner() : nullptr);
+            for (const Ref<Image>& base : {modal->baseImage, modal->fullBaseImage})
+                if (base && base->IsEnabled() && base->Owner()->IsActiveInHierarchy())
+                    places.frames.push_back(base->Owner()->WorldBounds());
         }
     }
-    return lowest;
+    return places;
 }
 
 }
 
-void AbstructModelessContent::KeepClearOfDialogTops(float slideLeft)
+void AbstructModelessContent::KeepClearOfDialogs(float slideLeft)
 {
-    // The toast hangs from the top of its layer and slides down by its distance; it comes to rest below what a dialog
-    // shows at its top.
-    const std::optional<float> lowest = LowestDialogTop();
-    if (!lowest || !Owner()->Parent())
+    const DialogPlaces dialogs = OpenDialogPlaces();
+    if (dialogs.frames.empty() || !Owner()->Parent())
         return;
-    const float restingTop = Owner()->Parent()->WorldBounds().Max().y + Owner()->AnchoredPosition().y - slideLeft;
-    if (const float overlap = restingTop - (*lowest - ClearanceBelowDialogTop); overlap > 0)
-        Owner()->SetAnchoredPosition(Owner()->AnchoredPosition() - Vec2(0, overlap));
+    const Rect layer = Owner()->Parent()->WorldBounds();
+    const float height = Owner()->WorldBounds().height;
+    const float restingTop = layer.Max().y + Owner()->AnchoredPosition().y - slideLeft;
+    const auto coversADialog = [&](float top) {
+        return std::ranges::any_of(dialogs.frames,
+                                   [&](const Rect& frame) { return top > frame.y && top - height < frame.Max().y; });
+    };
+    if (!coversADialog(restingTop))
+        return;
+    float top = std::ranges::min(dialogs.frames, {}, &Rect::y).y - ClearanceBelowDialogTop;
+    if (top - height < layer.y + Metrics::Footer && dialogs.lowestTop)
+        top = std::min(restingTop, *dialogs.lowestTop - ClearanceBelowDialogTop);
+    Owner()->SetAnchoredPosition(Owner()->AnchoredPosition() - Vec2(0, restingTop - top));
+}
+
+Tween AbstructModelessContent::SlideBy(float distance, Ease ease)
+{
+    const auto from = std::make_shared<float>();
+    return Tweens::Progress(
+               this, moveDuration,
+               [this, from, distance](float t) {
+                   Owner()->SetAnchoredPosition({Owner()->AnchoredPosition().x, *from + distance * t});
+               },
+               [this, from] { *from = Owner()->AnchoredPosition().y; })
+        .SetEase(ease);
 }
 
 void AbstructModelessContent::OnCreated()
@@ -77,7 +107,7 @@ void AbstructModelessContent::Show(std::shared_ptr<AbstructModelessParam> param)
     isShow = true;
     SetActive(true);
     modelessParam->showTimeSec = showTimeSec;
-    KeepClearOfDialogTops(moveDistance);
+    KeepClearOfDialogs(moveDistance);
     // Started first, so that a toast which fails to fill still ends and lets the next one come.
     AnimationInit();
     Init();
@@ -88,18 +118,18 @@ void AbstructModelessContent::AnimationInit()
     const auto raise = [param = modelessParam](Event<> AbstructModelessParam::* event) {
         return [param, event] { (*param.*event).Raise(); };
     };
-    const float y = Owner()->AnchoredPosition().y;
     canvasGroup->SetAlpha(0);
     sequence = Tweens::Sequence(this)
                    .OnStart(raise(&AbstructModelessParam::onShowStart))
-                   .Append(Tweens::MoveAnchoredY(Owner(), y - moveDistance, moveDuration).SetEase(Ease::OutSine))
+                   .Append(SlideBy(-moveDistance, Ease::OutSine))
                    .Join(Tweens::Fade(canvasGroup, 1, moveDuration).SetEase(Ease::OutSine))
-                   // A dialog that was still opening as the toast came has its title where it stays only now.
-                   .AppendCallback([this] { KeepClearOfDialogTops(0); })
+                   // A dialog that was still opening as the toast came is where it stays only now.
+                   .AppendCallback([this] { KeepClearOfDialogs(0); })
                    .AppendCallback(raise(&AbstructModelessParam::onShowEnd))
                    .AppendInterval(modelessParam->showTimeSec)
                    .AppendCallback(raise(&AbstructModelessParam::onHideStart))
-                   .Append(Tweens::MoveAnchoredY(Owner(), y, moveDuration).SetEase(Ease::InSine))
+                   // It leaves the way it came, from where it rests.
+                   .Append(SlideBy(moveDistance, Ease::InSine))
                    .Join(Tweens::Fade(canvasGroup, 0, moveDuration).SetEase(Ease::InSine))
                    .OnComplete(Bind(this, &AbstructModelessContent::OnFinish));
 }

@@ -46,9 +46,12 @@ protected:
 private:
     static constexpr float ClearanceBelowDialogTop = 24;
 
-    /// Moves the toast down below the titles and close buttons of the open dialogs, which it would cover once it has
-    /// slid down by what is left of its slide.
-    void KeepClearOfDialogTops(float slideLeft);
+    /// Where the toast comes to rest once it has slid by what is left of its slide: where it is, when that covers no
+    /// open dialog; else below the dialogs, when there is room above the footer; else below their titles and close
+    /// buttons.
+    void KeepClearOfDialogs(float slideLeft);
+    /// From where it rests, whether it was moved on the way or not.
+    Tween SlideBy(float distance, Ease ease);
     void AnimationInit();
     void OnFinish();
 

@@ -12,9 +12,10 @@ namespace App::Common::UI
 namespace
 {
 
-/// A toast comes to rest just below the header, whose buttons stay within reach.
+/// A toast comes to rest just below the header, whose buttons stay within reach. It rises into place from below, so
+/// that it never crosses the header's title as it comes and goes.
 constexpr float RestingTop = Metrics::Header + Space::S;
-constexpr float SlideDistance = 60;
+constexpr float SlideDistance = -60;
 constexpr float PictureSize = 88;
 
 enum class Picturing
