@@ -19,6 +19,8 @@ CLIENT = Path(os.environ["CLIENT"])
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "content"))
 from packer.licenses import check_linked, library_body, linked_packages  # noqa: E402
+from packer.paint import compose, figure  # noqa: E402
+from packer.world import World  # noqa: E402
 from packer.recipe import ContentError  # noqa: E402
 
 
@@ -564,6 +566,21 @@ class PackTest(unittest.TestCase):
                     if event["event_type"] in kinds:
                         stray = COUNTING_WORDS - {event["unit"]}
                         self.assertEqual(stray & set(localized(key)), set(), key)
+
+    def test_a_name_painted_on_a_face_leaves_his_mouth_in_view(self):
+        # The cells that show a man by his picture alone bear his name on a band; it begins below his mouth.
+        world = World(ROOT / "content")
+        left, top, width, height = figure.FACE_BOX
+        for character in world.suitors:
+            for picture, width_of in ((compose.face_icon(character, 180, named=True), 180),
+                                      (compose.bust(character, 240, 340, named=True), 240)):
+                with self.subTest(character.name, width=width_of):
+                    x, y, scale = map(float, re.search(
+                        r"translate\(([-\d.]+) ([-\d.]+)\) rotate\(0\.0\) scale\(([-\d.]+)\)", picture).groups())
+                    mouth = y + (top + height - figure.FACE_CENTRE_Y) * scale
+                    bands = [float(band) for band in re.findall(rf'<rect [^>]*y="([\d.]+)" width="{width_of}"', picture)]
+                    band = min(each for each in bands if each > 0)
+                    self.assertGreater(band, mouth, "the band covers his mouth")
 
     def test_a_draws_price_list_leaves_out_no_draw(self):
         # An empty price hides its draw from the list, which goes on counting past it.

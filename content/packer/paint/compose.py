@@ -100,16 +100,32 @@ def _pastel(width, height, colour):
 def face_icon(character, size, expression="sm", named=False):
     """`named` paints the name below the chin, for a choice whose cell shows nothing else of who he is. A cell may
     crop a picture to fill itself, so the name keeps clear of the edges."""
-    # A named face sits higher, so that the band leaves his chin in view.
-    portrait = character.figure.portrait(expression, size / 2, size * (0.42 if named else 0.52), size / 470)
-    label = _name_band(character.name, size, size * 0.66, character.colour) if named else ""
+    if named:
+        place = NamedPortrait(size, size, 0.40, size / 500)
+        portrait = character.figure.portrait(expression, size / 2, place.y, place.scale)
+        label = _name_band(character.name, size, place.band_top, character.colour)
+    else:
+        portrait, label = character.figure.portrait(expression, size / 2, size * 0.52, size / 470), ""
     return document(size, size, _pastel(size, size, character.colour) + portrait + label)
 
 
 def bust(character, width, height, named=False):
-    portrait = character.figure.portrait("sm", width / 2, width * 0.56, width / 470)
-    label = _name_band(character.name, width, height * 0.6, character.colour) if named else ""
+    place = NamedPortrait(width, height, 0.56 * width / height, width / 470)
+    portrait = character.figure.portrait("sm", width / 2, place.y, place.scale)
+    label = _name_band(character.name, width, place.band_top, character.colour) if named else ""
     return _rounded(width, height, _pastel(width, height, character.colour), portrait, label)
+
+
+class NamedPortrait:
+    """Where a portrait's face sits on a picture that bears his name, and where the name's band begins: below the
+    lowest of what an expression changes, his mouth, so that a cell shown small keeps his whole face."""
+
+    def __init__(self, width, height, centre, scale):
+        self.width, self.height, self.y, self.scale = width, height, height * centre, scale
+        left, top, box_width, box_height = figure.FACE_BOX
+        self.mouth_bottom = self.y + (top + box_height - figure.FACE_CENTRE_Y) * scale
+        self.band_top = self.mouth_bottom + width * 0.02
+        self.band_bottom = self.band_top + _band_height(width)
 
 
 def random_choice(size, colour=ROSE):
@@ -122,9 +138,13 @@ def random_choice(size, colour=ROSE):
     return document(size, size, _pastel(size, size, colour) + present + question + sparkles + label)
 
 
+def _band_height(width):
+    return width * 0.24
+
+
 def _name_band(words, width, top, colour):
     """A pale band with the words large in the character's colour, legible where a cell is shown small."""
-    tall = width * 0.24
+    tall = _band_height(width)
     size = min(tall * 0.76, (width - 24) / max(len(words), 1))
     band = rect(0, top, width, tall, vertical((0, IVORY, 0.84), (1, IVORY, 0.94)))
     edge = rect(0, top, width, 2, tint(colour, 0.3), opacity=0.8)
