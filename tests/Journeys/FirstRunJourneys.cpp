@@ -10,6 +10,7 @@
 #include "App/Common/Voice/HardCodeVoice.h"
 #include "App/CommonUI/TermsOfService/TermsOfServiceManager.h"
 #include "App/Downloading/DownloadCarousel.h"
+#include "App/NameEntry/NameEntryModals.h"
 #include "App/Navigation/Downloading.h"
 #include "App/Navigation/GachaResult.h"
 #include "App/Title/TitleScene.h"
@@ -190,6 +191,14 @@ TEST_F(FirstRun, ARefusedNameCanBeCorrectedAndChanged)
     player.Tap("Center/Positive");
     player.UntilText("1～6 個字");
     EXPECT_EQ(server.Count("user/savename"), 0);
+    // The field holds the proposed name again, and the refusal says so above it, where it is read first.
+    EXPECT_EQ(NameInField(), "小晴");
+    EXPECT_TRUE(player.Sees("已換回預設的名字"));
+    const auto refusal = player.FindShown<App::NameEntry::NameEntryModalContent>();
+    ASSERT_EQ(refusal.size(), 1u);
+    EXPECT_GT(refusal.front()->errorMessageText->Owner()->WorldBounds().y,
+              refusal.front()->playerName->Owner()->WorldBounds().y)
+        << "the refusal stands under the name it did not take";
 
     player.Fill("Name", "管理員");
     player.Tap("Center/Positive");
