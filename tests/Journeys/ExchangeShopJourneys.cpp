@@ -127,3 +127,16 @@ TEST_F(ExchangeShopJourney, ALineThatHasEndedIsNoLongerOffered)
     player.UntilText("故事券×3");
     EXPECT_FALSE(player.Sees("金幣×500"));
 }
+
+TEST_F(ExchangeShopJourney, FromTheHomePageItTellsHowToChooseAnExchangeUntilOneIsChosen)
+{
+    OpenShop({});
+    EXPECT_TRUE(player.Sees("請選擇兌換所"));
+    EXPECT_TRUE(player.Sees("先在上面選一間兌換所"));
+    EXPECT_FALSE(player.CanTap("Filter"));
+    Press("ExchangeSelect");
+    Press("ListPicker/Close");
+    EXPECT_TRUE(player.Sees("慢郵局兌換所")) << "the ticked exchange is the one shown";
+    EXPECT_FALSE(player.Sees("先在上面選一間兌換所"));
+    EXPECT_TRUE(player.CanTap("Filter"));
+}

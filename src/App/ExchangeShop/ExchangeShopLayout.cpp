@@ -69,9 +69,12 @@ Node ExchangeShopSceneController::Make()
                                    .Name("History")
                                    .OnClick(Bind(&c, &ExchangeShopSceneController::ShowExchangeHistory)))
                                .Into(c.listTopView);
-        return Screen(Backdrop::Harbour,
-                      Column({.spacing = Space::S}, Panel(select), tools, Stack(list).Grow().Into(c.listBottomView))
-                          .Grow())
+        const Node hint = Panel(Column({.spacing = Space::M, .padding = Space::L, .align = Align::Center},
+                                       Icon("icon_exchange", 120), Body("EXCHANGE_SHOP_CHOOSE_HINT")))
+                              .Into(c.chooseHint);
+        return Screen(Backdrop::Harbour, Column({.spacing = Space::S}, Panel(select), tools, hint,
+                                                Stack(list).Grow().Into(c.listBottomView))
+                                             .Grow())
             .Add(picker, ListPicker().Into(c.listPicker), BasicWebViewModalController::Make().Into(c.webViewModal),
                  Exchange::ExchangeFilterModalController::Make().Into(c.filterModal),
                  Exchange::ExchangeHistoryModalController::Make().Into(c.historyModal));

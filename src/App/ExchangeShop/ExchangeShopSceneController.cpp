@@ -50,6 +50,7 @@ Routine ExchangeShopSceneController::Initialize()
     exchangeNum = 1;
     listTopView->SetActive(false);
     listBottomView->SetActive(false);
+    chooseHint->SetActive(true);
     header->SetUpHeaderUI(language->LocalizeText(LocalizeKey::SceneTitle), {.helpCb = Bind(this, &Self::OnHelpButton)});
     footer->SetUp(FooterTab::None);
     ui->ShowHeaderFooter();
@@ -82,6 +83,7 @@ void ExchangeShopSceneController::View(const Api::ExchangeMst::ExchangeInfo& exc
 {
     listTopView->SetActive(true);
     listBottomView->SetActive(true);
+    chooseHint->SetActive(false);
     activeExchangeCd = exchange.exchange_cd;
     activeExchangeName = exchange.exchange_name;
     selectButtonText->SetText(activeExchangeName);

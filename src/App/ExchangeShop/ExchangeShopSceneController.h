@@ -45,6 +45,8 @@ public:
 
     Ref<SceneObject> listTopView;
     Ref<SceneObject> listBottomView;
+    /// Stands in the list's place until an exchange is chosen.
+    Ref<SceneObject> chooseHint;
     Ref<CommonText> selectButtonText;
     Ref<CommonText> endTimeText;
     Ref<ListPickerModalController> listPicker;

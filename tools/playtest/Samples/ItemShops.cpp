@@ -48,6 +48,14 @@ const SampleList samples{
              player.Settle();
          }),
     SceneSample(SceneConst::Name::ExchangeShopScene, [] { Navigation::ExchangeShop::ChangeScene("exchange_1"); }),
+    // As the home page opens it, before an exchange is chosen.
+    Shot("ExchangeShopToChoose",
+         [](Player& player) {
+             player.LogIn();
+             Navigation::ExchangeShop::ChangeScene({}, {});
+             player.Until(SceneConst::Name::ExchangeShopScene);
+             player.Settle();
+         }),
     ExchangeShot("ExchangeConfirm", {ExchangeLine}, "Right/Positive"),
     ExchangeShot("ExchangeConfirmCard", {"ExchangeShopScene/EXCHANGE_SHOP_CELL_EXCHANGE[2]"}, "Right/Positive"),
     ExchangeShot("ExchangeComplete", {ExchangeLine, "Right/Positive"}, "Close"),
