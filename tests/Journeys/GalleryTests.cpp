@@ -4,6 +4,7 @@
 #include "App/Minigame/MinigameResultViews.h"
 #include "App/ScenarioEvent/ScenarioEventItemUseController.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/UI/RawImage.h"
 #include "Journeys/Dialogs.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonText.h"
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListDialog{"CollectionSubStories", ColumnAndList(&App::Collection::SubStoryModalContentItem::cellItemParent)}),
     [](const testing::TestParamInfo<ListDialog>& info) { return info.param.sample; });
 
-TEST_F(Journey, TheEventItemBreakdownReadsFromTheTopOfItsDialog)
+TEST_F(Journey, TheEventItemBreakdownReadsFromTheTopOfItsDialogUnderTheItemThatItCounts)
 {
     // One play's breakdown has two lines, far fewer than the dialog has room for.
     AllSamples().at("MinigameCollectItemDetail").Show(player);
@@ -130,8 +131,11 @@ TEST_F(Journey, TheEventItemBreakdownReadsFromTheTopOfItsDialog)
     const auto shown = player.FindShown<App::Minigame::EventBonusDetailModal>();
     ASSERT_EQ(shown.size(), 1U);
     const Rect column = shown.front()->Owner()->WorldBounds();
-    const Rect total = shown.front()->totalBonusText->Owner()->WorldBounds();
-    EXPECT_LT(column.Max().y - total.Max().y, column.height / 8);
+    const Rect item = shown.front()->itemIcon->Owner()->WorldBounds();
+    EXPECT_LT(column.Max().y - item.Max().y, column.height / 8);
+    EXPECT_EQ(shown.front()->itemNameText->PlainText(), "星紋貝殼");
+    EXPECT_EQ(shown.front()->eventTitleText->PlainText(), "退潮拾貝");
+    EXPECT_TRUE(shown.front()->itemIcon->GetTexture());
 }
 
 TEST_F(Journey, TheResultsRowOfTheEventItemIsLabelled)

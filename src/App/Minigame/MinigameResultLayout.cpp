@@ -124,8 +124,13 @@ Node BonusDetailLayout(EventBonusDetailModal& c)
     const auto line = [](std::string_view key, Ref<CommonText>& value) {
         return Row({.spacing = Space::S}, Label(key, {.color = Palette::Muted}), Spacer().Grow(), Value().Into(value));
     };
+    const Node item = Row({.spacing = Space::M, .align = Align::Center}, Thumbnail(96).Into(c.itemIcon),
+                          Column({.spacing = Space::XS, .align = Align::Start},
+                                 Heading({}, {.singleLine = true}).Into(c.itemNameText),
+                                 Caption({}, {.color = Palette::Muted, .singleLine = true}).Into(c.eventTitleText))
+                              .Grow());
     // The breakdown reads from the top, whatever room is left below it.
-    return DialogContent(line("MINIGAME_RESULT_BONUS_DETAIL_TOTAL", c.totalBonusText), Divider(),
+    return DialogContent(item, Divider(), line("MINIGAME_RESULT_BONUS_DETAIL_TOTAL", c.totalBonusText), Divider(),
                          line("MINIGAME_RESULT_BONUS_DETAIL_BASE", c.baseGetText),
                          line("MINIGAME_RESULT_BONUS_DETAIL_FEVER", c.feverBonusText).Into(c.feverBonusTransform),
                          line("MINIGAME_RESULT_BONUS_DETAIL_CARD", c.cardBonusText).Into(c.cardBonusTransform),

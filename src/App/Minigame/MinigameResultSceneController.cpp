@@ -642,6 +642,9 @@ void Self::OnEventItemDetailButton()
                                       {.showCloseButton = true});
     const auto content = commonModalController->SetupViewContent(ModalSize::Middle, eventBonusDetailModal);
     content->Initialize(info.get_minigame_count, info.get_fever_count, info.get_skill_bonus_count);
+    const auto& event = collectEventManager->collectEvent;
+    content->ShowItem(eventItemIcon->GetTexture(), event ? event->collect_item_name : std::string(),
+                      event ? event->title : std::string());
     commonModalController->Show();
 }
 

@@ -191,6 +191,13 @@ void EventBonusDetailModal::Initialize(int total, int fever, int card)
     cardBonusText->SetText(number(card));
 }
 
+void EventBonusDetailModal::ShowItem(TexturePtr icon, const std::string& itemName, const std::string& eventTitle)
+{
+    itemIcon->SetTexture(std::move(icon));
+    itemNameText->SetText(itemName);
+    eventTitleText->SetText(eventTitle);
+}
+
 // The bonus popup
 
 void MinigameBonusPopupContentItem::Play()

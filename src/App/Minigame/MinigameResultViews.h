@@ -142,7 +142,12 @@ public:
     static constexpr char CommaSign[] = "NUM_COMMA_SIGN";
 
     void Initialize(int total, int fever, int card);
+    /// Which event's item the breakdown counts, above it.
+    void ShowItem(TexturePtr icon, const std::string& itemName, const std::string& eventTitle);
 
+    Ref<RawImage> itemIcon;
+    Ref<CommonText> itemNameText;
+    Ref<CommonText> eventTitleText;
     Ref<CommonText> totalBonusText;
     Ref<CommonText> baseGetText;
     Ref<SceneObject> feverBonusTransform;
