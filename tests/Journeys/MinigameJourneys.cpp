@@ -10,14 +10,18 @@
 #include "App/Minigame/MinigameCardRentalController.h"
 #include "App/Minigame/MinigameHistorySceneController.h"
 #include "App/Minigame/MinigameResultSceneController.h"
+#include "App/Minigame/MinigameResultViews.h"
 #include "App/Minigame/MinigameTopSceneController.h"
 #include "App/Minigame/MinigameTopWidgets.h"
 #include "App/Navigation/CollectEvent.h"
 #include "App/Navigation/Minigame.h"
 #include "Engine/Data/Preferences.h"
 #include "Engine/Render/CanvasGroup.h"
+#include "Engine/Render/Picking.h"
+#include "Engine/Scene/Screen.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
+#include "Engine/UI/Text.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonButton.h"
 #include "Vestra/CommonUI/CommonText.h"
@@ -660,4 +664,37 @@ TEST_F(MinigameJourney, ASkippedPlayKeepsTheCardsSilent)
     EXPECT_FALSE(spoke);
 }
 
+}
+
+TEST_F(MinigameJourney, TheResultsPromptCoversNoRowOfAFullDeck)
+{
+    // Clothes of 500 charm open the deck's third position.
+    server.Edit([](Sandbox::Call& call) {
+        for (const std::int64_t id : {9001, 9002})
+            call.player.avatars.push_back({.id = id, .code = "avatar_dress"});
+        call.player.decks = {{.cards = {"card_1_5", "card_8_4", "card_3_4", ""}}};
+        call.player.mainDeck = 1;
+    });
+    player.Open(Name::MinigameTopScene);
+    player.Tap("OnePlay");
+    PlayMinigameThrough(player, "BoxRight");
+    player.UntilText("要追蹤這位玩家嗎？");
+    player.Tap("Dialog/Center/Positive");
+    UntilMinigameResultEnds(player);
+    player.Settle();
+    std::optional<Engine::Rect> prompt;
+    for (const Engine::Placement& placement : Engine::Picking::All())
+        if (const auto text = placement.drawable.As<Engine::Text>(); text && text->PlainText() == "點一下畫面繼續")
+            prompt = placement.visibleRect;
+    ASSERT_TRUE(prompt);
+    // The picture's pixels count from its bottom left, the engine's units from its middle.
+    const Engine::Vec2 middle = Engine::Service<Engine::Screen>().Size() / 2.0f;
+    const auto rows = player.FindShown<App::Minigame::MinigameResultCommuStatus>();
+    EXPECT_EQ(rows.size(), 3u) << "a row for each man of the deck";
+    for (const auto& row : rows)
+    {
+        const Engine::Rect bounds = row->Owner()->WorldBounds();
+        const Engine::Rect shown{bounds.x + middle.x, bounds.y + middle.y, bounds.width, bounds.height};
+        EXPECT_FALSE(prompt->Overlaps(shown)) << "the prompt covers the row at " << shown.y;
+    }
 }

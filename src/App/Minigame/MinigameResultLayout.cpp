@@ -153,14 +153,17 @@ Node MinigameResultLayout(MinigameResultSceneController& c)
                            .With<Animator>([&](Animator& animator) { animator.Add(shine); })
                            .Into(c.titleAnimation);
     const Node figure = CharacterView().Size(0).Anchor(Corner::Top, {0, -430}).Into(c.characterView);
-    const Node content =
-        Column({.spacing = Space::M}, title, Spacer(360), StatusLayout(c),
-               PartyEvent::PartyLevelGauge::Make().Into(c.partyLevelGauge), ScrollArea(CommuLayout(c)).Grow());
-    const Node touch = Tappable(Stack(Box(Palette::Ink.WithAlpha(0)),
-                                      PlayLayout::Prompt("MINIGAME_RESULT_TAP").Anchor(Corner::Bottom, {0, 80})))
-                           .Name("TouchScreen")
-                           .Overlay()
-                           .Into(c.touchScreenImage);
+    // The rows end above the prompt, which a full deck's third row stood under.
+    constexpr float PromptRise = 80, PromptRoom = PromptRise + 76;
+    const Node content = Column({.spacing = Space::M}, title, Spacer(300), StatusLayout(c),
+                                PartyEvent::PartyLevelGauge::Make().Into(c.partyLevelGauge),
+                                ScrollArea(CommuLayout(c)).Grow(), Spacer(PromptRoom - Space::M));
+    const Node touch =
+        Tappable(Stack(Box(Palette::Ink.WithAlpha(0)),
+                       PlayLayout::Prompt("MINIGAME_RESULT_TAP").Anchor(Corner::Bottom, {0, PromptRise})))
+            .Name("TouchScreen")
+            .Overlay()
+            .Into(c.touchScreenImage);
     return Theme::Screen({.backdrop = Backdrop::Garden, .header = false, .footer = false}, figure, content, touch)
         .With(c.thumbnailLoader)
         .Template(c.eventBonusDetailModal, Build(BonusDetailLayout))
