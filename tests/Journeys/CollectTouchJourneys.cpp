@@ -359,6 +359,13 @@ Ref<CollectEventChangePartnerController> OpenPartnerChoice(Playtest::Player& pla
     return scene;
 }
 
+TEST_F(Journey, AFewRoutesStandLargeAndAVotesManyInRowsOfThree)
+{
+    const auto width = [](const auto& scene) { return scene->Items().begin()->second->Owner()->WorldBounds().width; };
+    EXPECT_GE(width(OpenPartnerChoice(player, TouchEventCd)), 280) << "two routes on a page made for a dozen";
+    EXPECT_LE(width(OpenPartnerChoice(player, VoteEventCd)), 220);
+}
+
 TEST_F(Journey, AnotherRouteIsChosenFromItsDetailAndTheEventHomeFollows)
 {
     const auto scene = OpenPartnerChoice(player, TouchEventCd);

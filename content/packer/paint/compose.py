@@ -103,7 +103,8 @@ def face_icon(character, size, expression="sm", named=False):
     if named:
         place = NamedPortrait(size, size, 0.40, size / 500)
         portrait = character.figure.portrait(expression, size / 2, place.y, place.scale)
-        label = _name_band(character.name, size, place.band_top, character.colour)
+        # Down to the foot, so that no sliver of his clothes shows under it.
+        label = _name_band(character.name, size, place.band_top, character.colour, size - place.band_top)
     else:
         portrait, label = character.figure.portrait(expression, size / 2, size * 0.52, size / 470), ""
     return document(size, size, _pastel(size, size, character.colour) + portrait + label)
@@ -142,9 +143,9 @@ def _band_height(width):
     return width * 0.24
 
 
-def _name_band(words, width, top, colour):
+def _name_band(words, width, top, colour, tall=None):
     """A pale band with the words large in the character's colour, legible where a cell is shown small."""
-    tall = _band_height(width)
+    tall = tall or _band_height(width)
     size = min(tall * 0.76, (width - 24) / max(len(words), 1))
     band = rect(0, top, width, tall, vertical((0, IVORY, 0.84), (1, IVORY, 0.94)))
     edge = rect(0, top, width, 2, tint(colour, 0.3), opacity=0.8)

@@ -117,6 +117,8 @@ private:
     void AddItem(const std::string& key, const std::string& thumbnailCharaCd, bool isCleared, bool isSelected,
                  Action onClick);
     void BuildRouteList();
+    /// A few tiles stand large, in a row of their own, rather than small in a corner of a page made for many.
+    void SizeTilesByTheirNumber();
     void BuildVoteList();
     void SetUpHeaderForCharaList();
     void ShowList();
