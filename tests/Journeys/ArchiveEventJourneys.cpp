@@ -13,6 +13,7 @@
 #include "sandbox/Economy.h"
 #include "sandbox/Handlers/Events.h"
 #include "tools/playtest/Reading.h"
+#include "tools/playtest/Samples.h"
 #include "tools/playtest/View.h"
 
 namespace
@@ -446,4 +447,11 @@ TEST_F(Journey, AnArchiveEpilogueShopOfAnEventNoLongerRunningLeadsBackToTheArchi
     player.Until(Top);
 }
 
+}
+
+TEST_F(Journey, ThePayChoiceNamesTheEventAndWhatEachWayCosts)
+{
+    Playtest::AllSamples().at("ArchiveEventPayChoice").Show(player);
+    EXPECT_TRUE(player.Sees("要用哪一種方式參加「去年的花火」？"));
+    EXPECT_TRUE(player.Sees("金幣 ×5,000　或　回憶相簿 ×1"));
 }

@@ -85,14 +85,18 @@ struct ListDialog
     std::function<std::pair<Rect, Rect>(Player&)> columnAndList;
 };
 
-template <class Content>
-std::function<std::pair<Rect, Rect>(Player&)> ColumnAndList(Ref<SceneObject> Content::* list)
+template <class Content, class Slot>
+std::function<std::pair<Rect, Rect>(Player&)> ColumnAndList(Ref<Slot> Content::* list)
 {
     return [list](Player& player) {
         const auto shown = player.FindShown<Content>();
         if (shown.size() != 1)
             throw std::runtime_error("the list dialog does not show once");
-        return std::pair{shown.front()->Owner()->WorldBounds(), (*shown.front().*list)->WorldBounds()};
+        const Ref<Slot>& first = *shown.front().*list;
+        if constexpr (std::is_same_v<Slot, SceneObject>)
+            return std::pair{shown.front()->Owner()->WorldBounds(), first->WorldBounds()};
+        else
+            return std::pair{shown.front()->Owner()->WorldBounds(), first->Owner()->WorldBounds()};
     };
 }
 
@@ -116,8 +120,9 @@ TEST_P(ListDialogs, StartTheirRowsAtTheTop)
 INSTANTIATE_TEST_SUITE_P(
     Samples, ListDialogs,
     testing::Values(
+        // Its ways to pay follow the line that names what they enter.
         ListDialog{"ArchiveEventPayChoice",
-                   ColumnAndList(&App::ArchiveEvent::ArchiveEventSelectModalContent::InfoContainer)},
+                   ColumnAndList(&App::ArchiveEvent::ArchiveEventSelectModalContent::LeadText)},
         ListDialog{"EventItemUse",
                    ColumnAndList(&App::ScenarioEvent::ConfirmScenarioEventUseSelectModalContent::_infoContainer)},
         ListDialog{"CollectionSubStories", ColumnAndList(&App::Collection::SubStoryModalContentItem::cellItemParent)}),

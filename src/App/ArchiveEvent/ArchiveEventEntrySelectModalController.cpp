@@ -18,8 +18,16 @@ void ArchiveEventEntrySelectModalController::SetupSelectModal(std::string title,
     const auto body = frame->SetupViewContent<ArchiveEventSelectModalContent>(ModalSize::Large, selectContent->Owner());
     body->ItemDetailContent->Owner()->SetActive(false);
     body->GoldDetailContent->Owner()->SetActive(false);
+    body->LeadText->SetText(language->Format(LocalizeKey::Lead, eventTitle));
+    std::string costs;
     for (const ModalItem& item : items)
+    {
+        if (!costs.empty())
+            costs += language->LocalizeText(LocalizeKey::CostOr);
+        costs += language->Format(LocalizeKey::Cost, item.itemName, item.itemUseCount);
         SetSelectItemContent(body, item);
+    }
+    body->CostText->SetText(costs);
 }
 
 void ArchiveEventEntrySelectModalController::SetSelectItemContent(const Ref<ArchiveEventSelectModalContent>& body,

@@ -12,6 +12,9 @@ class ArchiveEventSelectModalContent : public Component
 {
 public:
     Ref<SceneObject> InfoContainer;
+    /// Which event the choice enters, and what each way costs.
+    Ref<CommonText> LeadText;
+    Ref<CommonText> CostText;
     Ref<CommonUI::ItemDialog::ItemDetailContent> ItemDetailContent;
     Ref<CommonUI::ItemDialog::ItemDetailContent> GoldDetailContent;
 };
@@ -53,6 +56,9 @@ public:
         static constexpr char EntryButton[] = "ARCHIVE_EVENT_TOP_DETAIL_ENTRY_BUTTON";
         static constexpr char Close[] = "CLOSE";
         static constexpr char NumComma[] = "NUM_COMMA";
+        static constexpr char Lead[] = "ARCHIVE_EVENT_PAY_CHOICE_LEAD";
+        static constexpr char Cost[] = "ARCHIVE_EVENT_PAY_CHOICE_COST";
+        static constexpr char CostOr[] = "ARCHIVE_EVENT_PAY_CHOICE_OR";
     };
 
     static constexpr char GoldItemCd[] = "gold_001_001";

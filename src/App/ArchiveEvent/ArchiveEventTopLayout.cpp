@@ -117,8 +117,10 @@ namespace
 
 Node SelectLayout(ArchiveEventSelectModalContent& c)
 {
-    // The ways to pay read from the top, whatever room is left below them.
-    return DialogContent(Column({.spacing = Space::S}).Into(c.InfoContainer), Spacer().Grow())
+    // The ways to pay read from the top, under what they enter, whatever room is left below them.
+    return DialogContent(Heading({}, {.align = TextAnchor::MiddleCenter}).Into(c.LeadText),
+                         Caption({}, {.color = Palette::Muted, .align = TextAnchor::MiddleCenter}).Into(c.CostText),
+                         Column({.spacing = Space::S}).Into(c.InfoContainer), Spacer().Grow())
         .Add(Backed(CommonUI::ItemDialog::ItemDetailContent::Make(Space::M), PanelKind::Cell)
                  .Name("ItemCard")
                  .Hidden()
