@@ -156,8 +156,23 @@ JsonArray Appeals(const Call& call, const Game& game)
             break;
         }
     }
-    else if (!RunningEvents(call, CollectEvent).empty())
-        appeals.push_back(JsonObject{{"type", "collect"}, {"bind_parameter", 0}});
+    else
+    {
+        // The partner's story that waits at a mission of mini-game points, with the points still wanted.
+        const auto story = call.player.stories.find(call.player.partner);
+        const std::string missionCd = story == call.player.stories.end() ? "" : story->second.reading.missionCd;
+        if (const Row mission =
+                missionCd.empty() ? Row() : call.masters.Table("mission").Find("parameter", "mission_cd", missionCd))
+        {
+            const std::int64_t wanted =
+                mission["conditions"].Int("parameter") + story->second.reading.missionPointsBase;
+            appeals.push_back(
+                JsonObject{{"type", "parameter_mission"},
+                           {"bind_parameter", std::max<std::int64_t>(wanted - call.player.minigamePoints, 0)}});
+        }
+        if (!RunningEvents(call, CollectEvent).empty())
+            appeals.push_back(JsonObject{{"type", "collect"}, {"bind_parameter", 0}});
+    }
     return appeals;
 }
 

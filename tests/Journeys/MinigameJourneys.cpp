@@ -698,3 +698,17 @@ TEST_F(MinigameJourney, TheResultsPromptCoversNoRowOfAFullDeck)
         EXPECT_FALSE(prompt->Overlaps(shown)) << "the prompt covers the row at " << shown.y;
     }
 }
+
+TEST_F(MinigameJourney, TheMissionButtonShowsOnlyWhileTheStoryWaitsForPlays)
+{
+    // The partner's story waits at a choice of routes, which plays cannot serve.
+    server.Edit([](Sandbox::Call& call) { call.player.stories[call.player.partner].reading.missionCd = "route_1"; });
+    player.Open(Name::MinigameTopScene);
+    EXPECT_FALSE(player.CanTap("Mission"));
+
+    server.Edit(
+        [](Sandbox::Call& call) { call.player.stories[call.player.partner].reading.missionCd = "parameter_1"; });
+    player.Open(Name::MinigameTopScene);
+    player.Tap("Mission");
+    player.Until(Name::MissionScene);
+}

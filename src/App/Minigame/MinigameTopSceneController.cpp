@@ -313,6 +313,13 @@ void MinigameTopSceneController::WireButtons()
     onePlayButton->onClick.Add(this, Bind(this, &MinigameTopSceneController::OnClickOnePlayButton));
     tenPlayButton->onClick.Add(this, Bind(this, &MinigameTopSceneController::OnClickTenPlayButton));
     cardStoryButton->Owner()->SetActive(Vestra::User::UserConfig::GetMinigameReleaseCardStory());
+    // Only while the story waits at the mission that plays serve: else the mission scene finds none, or a route's
+    // choice, and sends the player to the story list and whatever waits there.
+    const auto& appeals = communicator->MinigameTop.appeal_message_list;
+    missionButton->Owner()->SetActive(
+        std::ranges::any_of(appeals, [](const Api::MinigameTop::AppealMessageInfo& appeal) {
+            return appeal.Type() == Api::MinigameTop::AppealMessageType::parameter_mission;
+        }));
 }
 
 // The tutorial and the first explanations
