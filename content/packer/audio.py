@@ -46,7 +46,11 @@ def _story_effects(world):
 
 
 def _lines(world, name):
-    return {code: voice.character.speech(voice.words) for code, voice in world.voices.items() if voice.sheet == name}
+    return {
+        code: (voice.speaker or voice.character).speech(voice.words)
+        for code, voice in world.voices.items()
+        if voice.sheet == name
+    }
 
 
 def _voices(world, name):

@@ -18,6 +18,8 @@ BUST_THUMBNAILS = ["l_co", "chara_solo", "scenario_ranking_large"]
 NAMED_FACE_THUMBNAILS = ["collection", "collect", "vote", "scenario_change_partner", "ranking"]
 NAMED_BUST_THUMBNAILS = ["vote_large", "scenario_change_partner_large", "ranking_large"]
 RANDOM_CHARACTER = "999"
+# The postman who shows a new postal worker round the town: every tutorial's face, whoever's voice code it plays.
+TUTORIAL_GUIDE = "10"
 RARITY_COLOURS = ["#8fb0c8", "#8fb0c8", "#6fa890", "#5c84c8", "#d9a048", "#d9688a"]
 EVENT, EVENT_TITLE = "event_1", "汐燈祭"
 
@@ -346,11 +348,13 @@ def _prologue_endings(world):
 def _characters(world):
     files = {}
     endings = _prologue_endings(world)
+    guide = png(compose.face_icon(world.cast[TUTORIAL_GUIDE], 180))
     for code, each in world.cast.items():
         face, named_face = png(compose.face_icon(each, 180)), png(compose.face_icon(each, 180, named=True))
         bust, named_bust = png(compose.bust(each, 240, 340)), png(compose.bust(each, 240, 340, named=True))
         plate = png(compose.name_plate(each))
         files |= {f"{code}/thumbnail/{name}.png": face for name in FACE_THUMBNAILS}
+        files[f"{code}/thumbnail/tutorial.png"] = guide
         files |= {f"{code}/thumbnail/{name}.png": named_face for name in NAMED_FACE_THUMBNAILS}
         files |= {f"{code}/thumbnail/{name}.png": bust for name in BUST_THUMBNAILS}
         files |= {f"{code}/thumbnail/{name}.png": named_bust for name in NAMED_BUST_THUMBNAILS}

@@ -87,6 +87,8 @@ class Voice:
     sheet: str
     moments: list
     words: str
+    # Who says it, where another than its character speaks his line: the tutorials' guide.
+    speaker: Character | None = None
 
 
 class World:
@@ -123,7 +125,9 @@ class World:
             for each in self.characters(row["chara"]) or self.suitors:
                 code, words = f"{each.code}_{row['line']}", row["words"].format(**vars(each))
                 sheet = row["sheet"].replace("*", each.code)
-                voices.setdefault(code, Voice(code, each, sheet, row["moments"].split(), words)).words = words
+                speaker = self.cast[row["voice"]] if row.get("voice") else None
+                voice = voices.setdefault(code, Voice(code, each, sheet, row["moments"].split(), words, speaker))
+                voice.words, voice.speaker = words, speaker
         for card in self.cards:
             voices[card.code] = Voice(card.code, card.character, f"VOICE_MYPAGE_{card.character.code}", [], card.words)
         return voices

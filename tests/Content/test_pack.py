@@ -582,6 +582,13 @@ class PackTest(unittest.TestCase):
                     band = min(each for each in bands if each > 0)
                     self.assertGreater(band, mouth, "the band covers his mouth")
 
+    def test_every_tutorial_is_shown_by_one_guide(self):
+        # Each tutorial names a character of its own, whose voice it plays; the face beside its words is the guide's.
+        world = World(ROOT / "content")
+        faces = {code: read("TextureChara", f"{code}/thumbnail/tutorial.png", code) for code in world.cast}
+        self.assertNotIn(None, faces.values())
+        self.assertEqual(len(set(faces.values())), 1)
+
     def test_a_draws_price_list_leaves_out_no_draw(self):
         # An empty price hides its draw from the list, which goes on counting past it.
         for gacha in load(SERVER / "masters/gacha.json")["gacha_list"]:
