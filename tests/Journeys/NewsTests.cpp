@@ -166,7 +166,7 @@ TEST_F(Journey, EventBannersCloseTheirPopupOnlyWhenTheyLeave)
     EXPECT_EQ(View::Dialogs().size(), 1);
     EXPECT_EQ(footer.CurrentSelect(), FooterTab::Event);
 
-    player.Tap("十封信，十段心意");
+    player.Tap("再讀一次來到小鎮的那天");
     EXPECT_EQ(footer.CurrentSelect(), before);
     player.Until("the story", [] { return View::Scene() == "SimpleStoryPlayerScene"; });
     EXPECT_THAT(View::Dialogs(), IsEmpty());
