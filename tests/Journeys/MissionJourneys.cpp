@@ -114,13 +114,14 @@ TEST_F(MissionJourney, WithoutAMissionTheStoryOpens)
 // The mini-game's mission button, with no mission, opens the story list, whose back must lead out.
 TEST_F(MissionJourney, WithoutAMissionTheStoryListsBackLeadsToWhereTheButtonWas)
 {
-    player.LogIn();
+    // The button shows for a mission that is gone by the time the mission scene asks for it.
+    Hold("parameter");
+    player.Open(SceneConst::Name::MinigameTopScene);
+    player.Tap("Mission");
     server.Edit([](Sandbox::Call& call) {
         call.player.stories["1"].reading.missionCd.clear();
         call.player.stories["1"].reading.ticketNo = 2;
     });
-    player.Open(SceneConst::Name::MinigameTopScene);
-    player.Tap("Mission");
     player.Until(SceneConst::Name::StoryScene);
     player.Settle();
     player.Tap("HeaderBack");
