@@ -5,6 +5,8 @@
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonText.h"
 
+#include <set>
+
 using namespace App;
 using Shop::MyAvatarShop::MyAvatarShopSceneController;
 
@@ -170,4 +172,45 @@ TEST_F(AvatarShopJourney, EachCellTellsTheCharmAndThePricesItIsSoldFor)
     const auto hat = onlyCell();
     EXPECT_EQ(hat->goldPriceText->PlainText(), "3,000");
     EXPECT_EQ(hat->gemPriceText->PlainText(), "30") << "sold for gems too, as its buy dialog offers it";
+}
+
+// Each category button lists what the sample game sells in it, and 全部 lists every piece of clothing on sale; the
+// shoes, which nothing on sale is, have their button greyed.
+TEST_F(AvatarShopJourney, EachCategoryListsWhatItSellsAndAllListsEveryPiece)
+{
+    struct Category
+    {
+        std::string_view button;
+        std::set<std::string> items;
+    };
+    const std::vector<Category> categories{
+        {"mav_00",
+         {"mav_hair_02", "avatar_hat", "avatar_ribbon", "avatar_dress", "mav_top_02", "mav_bottom_02",
+          "mav_outer_01", "mav_scarf_01"}},
+        {"mav_02", {"mav_hair_02"}},
+        {"mav_03", {"avatar_hat"}},
+        {"mav_04", {"avatar_ribbon"}},
+        {"mav_05", {"avatar_dress"}},
+        {"mav_06", {"mav_top_02"}},
+        {"mav_07", {"mav_bottom_02"}},
+        {"mav_08", {}},
+        {"mav_09", {"mav_outer_01"}},
+        {"mav_10", {"mav_scarf_01"}},
+    };
+    OpenShop();
+    for (const Category& category : categories)
+    {
+        SCOPED_TRACE(category.button);
+        if (category.items.empty())
+        {
+            EXPECT_FALSE(player.CanTap(category.button));
+            continue;
+        }
+        Press(category.button);
+        std::set<std::string> shown;
+        for (const auto& cell : player.FindShown<Avatar::AvatarThumbnailController>())
+            shown.insert(cell->UserAvatarItem()->avatarItemCd);
+        EXPECT_EQ(shown, category.items);
+        Press("ItemListBack");
+    }
 }

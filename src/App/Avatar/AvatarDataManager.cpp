@@ -32,14 +32,29 @@ UserAvatarItemPtr First(const Api::UserAvatarItemList& list, Predicate predicate
     return found == list.end() ? nullptr : *found;
 }
 
-bool InRange(const UserAvatarItem& item, Category first, Category last)
+bool InRange(const std::string& categoryCd, Category first, Category last)
 {
     for (int value = static_cast<int>(first); value <= static_cast<int>(last); ++value)
     {
-        if (item.IsCategory(static_cast<Category>(value)))
+        if (categoryCd == Api::AvatarMst::CategoryName(static_cast<Category>(value)))
             return true;
     }
     return false;
+}
+
+bool InRange(const UserAvatarItem& item, Category first, Category last)
+{
+    return item.mst && InRange(item.mst->item_category_cd, first, last);
+}
+
+// What the whole-list category stands for: every wearable part of its type, bodies left out.
+bool IsInCategory(const Api::AvatarMst::Avatar& avatar, const std::string& itemCategoryCd)
+{
+    if (itemCategoryCd == "mav_00")
+        return InRange(avatar.item_category_cd, Category::mav_02, Category::mav_10);
+    if (itemCategoryCd == "pav_00")
+        return InRange(avatar.item_category_cd, Category::pav_02, Category::pav_09);
+    return avatar.item_category_cd == itemCategoryCd;
 }
 
 bool IsRoomObject(const UserAvatarItem& item)
@@ -286,7 +301,7 @@ std::vector<Api::AvatarMst::Avatar> AvatarDataManager::GetShopAvatarListByItemCa
 {
     std::vector<Api::AvatarMst::Avatar> found;
     std::ranges::copy_if(shopAvatarList, std::back_inserter(found), [&](const Api::AvatarMst::Avatar& avatar) {
-        return avatar.item_category_cd == itemCategoryCd;
+        return IsInCategory(avatar, itemCategoryCd);
     });
     return found;
 }

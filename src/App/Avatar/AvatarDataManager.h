@@ -82,6 +82,7 @@ public:
 
     // What is on sale.
     std::vector<std::string> GetShopCategoryCdList(const std::string& avatarType) const;
+    /// "mav_00" and "pav_00" stand for every part of that type on sale, as on the dress-up pages.
     std::vector<Api::AvatarMst::Avatar> GetShopAvatarListByItemCategoryCd(const std::string& itemCategoryCd) const;
     const Api::AvatarMst::Avatar* GetShopAvatarByAvatarItemCd(const std::string& avatarItemCd) const;
 
