@@ -1,7 +1,9 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/UI/FrameController.h"
 #include "Journeys/Journey.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Plays.h"
+#include "tools/playtest/RandomWalk.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/Road.h"
 
@@ -66,6 +68,102 @@ TEST_F(Road, ANewPlayerTapsFromTheFirstStartToTheEndOfTheTutorial)
         }
     });
 }
+
+/// What a hand-over of the first run leads to, and controls of the pages beneath it, which the first run must not let
+/// a tap reach before the next step stands: none where those pages have no control of their own, and those that lead
+/// on where the way to the next step is tapped too, as through the draw's animation.
+struct Gap
+{
+    HandOver handOver;
+    std::string_view next;
+    std::vector<std::string_view> beneath;
+};
+
+const Gap Gaps[] = {
+    {HandOver::TermsAgreed, "Start", {"TakeOver"}},
+    {HandOver::DownloadDone, "收件人該怎麼稱呼", {}},
+    {HandOver::NameConfirmed, "歡迎回到汐燈鎮", {}},
+    {HandOver::PrologueEnded, "故事大綱", {}},
+    {HandOver::PartnerChosen, "Right/Positive", {"Peeping"}},
+    {HandOver::PartnerConfirmed, "妳的故事開始了", {}},
+    {HandOver::CardReceived, "歡迎來到汐燈鎮", {"Peeping"}},
+    {HandOver::Welcomed, "第一張卡片", {"FooterGacha"}},
+    {HandOver::DrawTopEntered, "轉蛋可以抽到卡片", {"TenDraw"}},
+    {HandOver::DrawPaid, "自動合成", {"Skip", "TapArea", "Next"}},
+    {HandOver::DeckEntered, "剛抽到的卡片", {}},
+    {HandOver::DeckReady, "鎮上的大家都在等信", {}},
+    {HandOver::MinigameLeft, "接下來回到首頁", {}},
+    {HandOver::HomeAgain, "從「故事」繼續你們的故事吧", {"MYPAGE_BUTTON_STORY"}},
+    {HandOver::StoryListEntered, "開始妳的故事", {}},
+};
+
+/// The first of those shown that is not one of a dialog's own.
+std::optional<Control> OnThePage(const std::vector<std::string_view>& queries)
+{
+    for (std::string_view query : queries)
+    {
+        if (auto control = View::FindControl(query);
+            control && !control->object->GetComponentInParent<Common::UI::FrameController>())
+            return control;
+    }
+    return std::nullopt;
+}
+
+/// From the tap that hands over until the next step shows, a tap in every frame: by turns on the header's back (the
+/// back key where the screen has none) and on a control beneath. The server is slow to answer the first request in
+/// the gap, as a phone's network is, so that a gap that waits for an answer lasts a while.
+void TapThroughTheGap(Player& player, const Gap& gap)
+{
+    constexpr int SlowTurns = 20;
+    player.server.Inject(Sandbox::Fault::Stall, "/");
+    const auto isNextShown = [&] { return player.Sees(gap.next) || View::FindControl(gap.next); };
+    for (int turn = 0; !isNextShown(); ++turn)
+    {
+        if (turn == SlowTurns)
+            player.server.ClearFaults();
+        if (turn > 600)
+            throw Failure(fmt::format("the step after hand-over {} never came\n{}", static_cast<int>(gap.handOver),
+                                      player.Describe()));
+        const auto target = turn % 2 == 0 ? OnThePage({"HeaderBack"}) : OnThePage(gap.beneath);
+        if (target)
+            player.Tap(target->point);
+        else if (turn % 2 == 0)
+            player.Back();
+        else
+            player.Step();
+    }
+    player.server.ClearFaults();
+}
+
+// A player who taps about between one step of the first run and the next still meets the next, and the road leads on
+// to the end of the tutorial.
+TEST_F(Road, EveryHandOverOfTheFirstRunHoldsInputUntilItsNextStep)
+{
+    std::set<HandOver> met;
+    WalkTheTutorial(player, {}, [&](HandOver handOver) {
+        const auto gap = std::ranges::find(Gaps, handOver, &Gap::handOver);
+        ASSERT_NE(gap, std::end(Gaps)) << "a hand-over without its row: " << static_cast<int>(handOver);
+        met.insert(handOver);
+        TapThroughTheGap(player, *gap);
+    });
+    EXPECT_EQ(met.size(), std::size(Gaps));
+    EXPECT_EQ(server.Saved().tutorialId, Tutorial::End);
+}
+
+class RandomWalk : public NewPlayerJourney, public testing::WithParamInterface<std::uint32_t>
+{
+};
+
+// A new player who taps at random from the first start, never waiting for a screen to settle, ends the tutorial.
+TEST_P(RandomWalk, FromTheFirstStartEndsTheTutorial)
+{
+    constexpr int MostTaps = 500;
+    const FirstRunWalk walk = WalkTheFirstRunAtRandom(player, GetParam(), MostTaps);
+    EXPECT_TRUE(walk.home) << player.Describe();
+    EXPECT_TRUE(walk.tutorialEnd) << "after " << walk.taps << " taps\n" << player.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomWalk, testing::Range<std::uint32_t>(1, 5));
 
 class VeteransDay : public Journey
 {

@@ -8,7 +8,14 @@
 namespace Playtest
 {
 
-void UntilTitle(Player& player)
+void TapAndHandOver(Player& player, std::string_view control, HandOver handOver, const HandOverWatch& inTheGap)
+{
+    player.Tap(control);
+    if (inTheGap)
+        inTheGap(handOver);
+}
+
+void UntilTitle(Player& player, const HandOverWatch& inTheGap)
 {
     using Status = App::Title::TitleScene::Status;
     const auto isAt = [&](Status status) {
@@ -18,7 +25,7 @@ void UntilTitle(Player& player)
 
     player.Until("the terms or the title", [&] { return isAt(Status::TermsOfService) || isAt(Status::Title); });
     if (isAt(Status::TermsOfService))
-        player.Tap("Center/Positive");
+        TapAndHandOver(player, "Center/Positive", HandOver::TermsAgreed, inTheGap);
     player.Until("the title", [&] { return isAt(Status::Title); });
 }
 
@@ -37,17 +44,17 @@ void UntilDownloaded(Player& player)
     player.UntilControl("Next");
 }
 
-void ChooseFirstPartner(Player& player, std::string_view name)
+void ChooseFirstPartner(Player& player, std::string_view name, const HandOverWatch& inTheGap)
 {
     player.UntilText("故事大綱");
     player.Tap("Close");
     player.Tap(name);
-    player.Tap("Choose");
-    player.Tap("Right/Positive");
+    TapAndHandOver(player, "Choose", HandOver::PartnerChosen, inTheGap);
+    TapAndHandOver(player, "Right/Positive", HandOver::PartnerConfirmed, inTheGap);
     player.UntilText("妳的故事開始了");
-    player.Tap("Center/Positive");
+    TapAndHandOver(player, "Center/Positive", HandOver::CardReceived, inTheGap);
     player.UntilText("歡迎來到汐燈鎮");
-    player.Tap("Center/Positive");
+    TapAndHandOver(player, "Center/Positive", HandOver::Welcomed, inTheGap);
     player.Until("the home page", [] { return Service<Scenes>().IsLoaded(App::SceneConst::Name::MyPageScene); });
 }
 

@@ -24,46 +24,46 @@ std::string FirstCardOfTheList()
     throw Failure("no card in the list");
 }
 
-void ThroughTheFirstStart(Player& player)
+void ThroughTheFirstStart(Player& player, const HandOverWatch& inTheGap)
 {
     player.Tap("Attention");
     player.UntilText("第一條");
-    UntilTitle(player);
+    UntilTitle(player, inTheGap);
     player.Tap("Start");
     player.Tap("Right/Positive");
     player.UntilText("100%");
-    player.Tap("Next");
+    TapAndHandOver(player, "Next", HandOver::DownloadDone, inTheGap);
     player.Until(Name::NameEntryScene);
     player.Fill("Name", "海棠");
     player.Tap("Center/Positive");
-    player.Tap("Right/Positive");
+    TapAndHandOver(player, "Right/Positive", HandOver::NameConfirmed, inTheGap);
     player.Tap("開始故事");
     player.Tap("開始閱讀");
     ReadThePrologue(player);
-    player.Tap("ChoosePartner");
+    TapAndHandOver(player, "ChoosePartner", HandOver::PrologueEnded, inTheGap);
 }
 
-void ThroughTheFirstDraw(Player& player)
+void ThroughTheFirstDraw(Player& player, const HandOverWatch& inTheGap)
 {
-    player.Tap("FooterGacha");
+    TapAndHandOver(player, "FooterGacha", HandOver::DrawTopEntered, inTheGap);
     player.Until(Name::GachaScene);
     player.Tap("Center/Positive");
     player.Tap("Left/Negative");
     player.Tap("TenDraw");
     player.UntilText("這次不需要寶石。");
-    player.Tap("Center/Positive");
+    TapAndHandOver(player, "Center/Positive", HandOver::DrawPaid, inTheGap);
     UntilGachaResult(player);
 }
 
 /// The card just drawn goes second.
-void ThroughTheDeck(Player& player)
+void ThroughTheDeck(Player& player, const HandOverWatch& inTheGap)
 {
     while (!player.CanTap("Next"))
     {
         player.Tap(player.CanTap("Close") ? "Close" : "Center/Positive");
         player.Settle();
     }
-    player.Tap("Next");
+    TapAndHandOver(player, "Next", HandOver::DeckEntered, inTheGap);
     player.Until(Name::DeckOrganizeEditScene);
     player.UntilText("剛抽到的卡片");
     player.Tap("Center/Positive");
@@ -74,7 +74,7 @@ void ThroughTheDeck(Player& player)
     player.Settle();
     player.Tap("Position2");
     player.UntilText("牌組準備好了");
-    player.Tap("Center/Positive");
+    TapAndHandOver(player, "Center/Positive", HandOver::DeckReady, inTheGap);
 }
 
 /// The mini-game's ten-play.
@@ -91,9 +91,9 @@ void ThroughTheMinigame(Player& player)
 }
 
 /// The story list, which ends the tutorial, and back home, where the first presents wait.
-void ThroughTheStoryList(Player& player)
+void ThroughTheStoryList(Player& player, const HandOverWatch& inTheGap)
 {
-    player.Tap("MYPAGE_BUTTON_STORY");
+    TapAndHandOver(player, "MYPAGE_BUTTON_STORY", HandOver::StoryListEntered, inTheGap);
     player.Until(Name::StoryScene);
     player.Tap("Center/Positive");
     player.Tap("查看");
@@ -110,36 +110,36 @@ void ThroughTheStoryList(Player& player)
 
 }
 
-void WalkTheTutorial(Player& player, const std::function<void(RoadStop)>& lookAbout)
+void WalkTheTutorial(Player& player, const std::function<void(RoadStop)>& lookAbout, const HandOverWatch& inTheGap)
 {
     const auto stop = [&](RoadStop where) {
         if (lookAbout)
             lookAbout(where);
     };
-    ThroughTheFirstStart(player);
+    ThroughTheFirstStart(player, inTheGap);
     player.Until(Name::ChangePartnerScene);
-    ChooseFirstPartner(player, "予澄");
+    ChooseFirstPartner(player, "予澄", inTheGap);
     stop(RoadStop::PartnerChosen);
     player.UntilText("第一張卡片");
     player.Tap("Center/Positive");
     player.Settle();
     stop(RoadStop::HomeBeforeTheDraw);
 
-    ThroughTheFirstDraw(player);
+    ThroughTheFirstDraw(player, inTheGap);
     stop(RoadStop::FirstDrawn);
-    ThroughTheDeck(player);
+    ThroughTheDeck(player, inTheGap);
     ThroughTheMinigame(player);
     stop(RoadStop::MinigamePlayed);
-    player.Tap("TouchScreen");
+    TapAndHandOver(player, "TouchScreen", HandOver::MinigameLeft, inTheGap);
     player.UntilText("接下來回到首頁");
-    player.Tap("Center/Positive");
+    TapAndHandOver(player, "Center/Positive", HandOver::HomeAgain, inTheGap);
 
     player.Until(Name::MyPageScene);
     player.UntilText("從「故事」繼續你們的故事吧");
     player.Tap("MessageBox/Close");
     player.Settle();
     stop(RoadStop::HomeBeforeTheStory);
-    ThroughTheStoryList(player);
+    ThroughTheStoryList(player, inTheGap);
     stop(RoadStop::FirstPresents);
     player.Tap("ReceiveAll");
     player.Tap("Right/Positive");

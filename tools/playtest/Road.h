@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/playtest/Player.h"
+#include "tools/playtest/FirstRun.h"
 
 namespace Playtest
 {
@@ -24,6 +24,7 @@ enum class RoadStop
 /// A new player's road by tapping alone, from the first start through the terms, the download, the name, the
 /// prologue, the partner, the first draw, the deck, the mini-game and the story list, to the home page with
 /// everything open. It asks the server nothing, so that it can walk a client that runs apart from its server.
-void WalkTheTutorial(Player& player, const std::function<void(RoadStop)>& lookAbout = {});
+void WalkTheTutorial(Player& player, const std::function<void(RoadStop)>& lookAbout = {},
+                     const HandOverWatch& inTheGap = {});
 
 }

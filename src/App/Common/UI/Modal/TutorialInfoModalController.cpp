@@ -47,6 +47,9 @@ void TutorialInfoModalController::OnStart()
 
 Routine TutorialInfoModalController::Init(Action onComplete)
 {
+    // Every caller opens a page once its pictures are in; a tap on the screen meanwhile would leave the page to open
+    // over whatever that tap led to, or a flow without its next step. The page's frame gives input back as it stands.
+    commonUIManager->InputNG();
     co_await packageDataManager->LoadPackageCoroutine(UsePackageList(), {.isAutoUnload = true});
     co_await Until([this] { return packageDataManager->IsCompleted(); });
     packageDataManager->AddVoicesToCueSheet<PackageVoiceCommon>(CommonVoiceSheet);

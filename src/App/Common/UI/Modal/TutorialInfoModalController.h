@@ -36,7 +36,7 @@ class TutorialInfoModalController : public Component
 public:
     static Node Make();
 
-    /// Loads the pictures and voices, which every close gives up again.
+    /// Loads the pictures and voices, which every close gives up again. Input stays blocked until a page is shown.
     Routine Init(Action onComplete = {});
 
     /// Without a text the button says "next".
