@@ -286,7 +286,8 @@ TEST_F(ChromeJourney, ATutorialPageSpeaksAndRunsOnlyThePressedButtonsAction)
     EXPECT_FALSE(sound.IsSoundAvailable("VOICE_COMMON/1_select_1"));
 }
 
-TEST_F(ChromeJourney, TheBackKeyOnlyClosesATutorialPage)
+// A page's buttons lead on, to the next step of a flow or to what the page promises; the back key takes that way too.
+TEST_F(ChromeJourney, TheBackKeyTakesATutorialPagesWayOn)
 {
     player.LogIn();
     std::string pressed;
@@ -308,7 +309,7 @@ TEST_F(ChromeJourney, TheBackKeyOnlyClosesATutorialPage)
         player.Wait(1);
         EXPECT_FALSE(player.Sees(page.text));
     }
-    EXPECT_EQ(pressed, "");
+    EXPECT_EQ(pressed, "nextno") << "the one button, the left one of two, and the close button's close";
 }
 
 TEST_F(ChromeJourney, AVoicePageSpeaksFromTheHomePagesSheetAndItsCloseButtonDropsEverySheet)

@@ -62,6 +62,26 @@ TEST_F(Settings, AHelpPageLeadsBackToTheSettings)
     player.Until(Name::ConfigHelpScene);
 }
 
+// Back goes through the pages of the help first, as a browser's does, and leaves it from its index.
+TEST_F(Settings, AHelpPageGoesBackThroughItsPagesBeforeLeaving)
+{
+    player.Open(Name::ConfigHelpScene);
+    player.Tap("Help");
+    player.Until("BasicWebviewScene");
+    player.Tap("好感度");
+    player.UntilText("好感度分為路線 A 與路線 B");
+    player.Tap("HeaderBack");
+    player.UntilControl("好感度");
+    EXPECT_EQ(Playtest::View::Scene(), "BasicWebviewScene");
+    player.Tap("好感度");
+    player.UntilText("好感度分為路線 A 與路線 B");
+    player.Back();
+    player.UntilControl("好感度");
+    player.Wait(1);
+    player.Back();
+    player.Until(Name::ConfigHelpScene);
+}
+
 TEST_F(Settings, AFailedInquiryFormLeavesTheMenuUsable)
 {
     player.AllowError("0001");

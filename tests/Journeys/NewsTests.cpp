@@ -4,6 +4,7 @@
 #include "App/CommonUI/News/NewsPopupController.h"
 #include "App/CommonUI/News/PrivateNewsPopupController.h"
 #include "Engine/Data/Preferences.h"
+#include "Engine/Data/Strings.h"
 #include "Engine/UI/Node.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
@@ -172,14 +173,34 @@ TEST_F(Journey, EventBannersCloseTheirPopupOnlyWhenTheyLeave)
     EXPECT_THAT(View::Dialogs(), IsEmpty());
 }
 
-TEST_F(Journey, APageOpenedFromUnderTwoDialogsCanBeLeftByItsHeader)
+// Back goes one step: from the page that a notice opened to the notice, then to the list of events under it, and then
+// to the screen, its header as it was.
+TEST_F(Journey, APageOpenedFromUnderTwoDialogsLeadsBackThroughThem)
 {
     player.Open("MovieListScene");
+    const std::string title = Strings::Join(View::Texts(), "|");
     player.Tap("FooterEvent");
     player.Tap("慢郵局今天也營業中");
-    player.Tap("查看居民證");
-    player.Until("BasicWebviewScene");
-    player.Tap("HeaderBack");
-    player.Until("MovieListScene");
+    for (const bool byHeader : {true, false})
+    {
+        player.Tap("查看居民證");
+        player.Until("BasicWebviewScene");
+        byHeader ? player.Tap("HeaderBack") : player.Back();
+        player.UntilText("謝謝妳來到汐燈鎮");
+        player.Settle();
+        EXPECT_EQ(View::Scene(), "MovieListScene");
+        EXPECT_EQ(View::Dialogs().size(), 2);
+    }
+    player.Wait(1);
+    player.Back();
+    player.Settle();
+    EXPECT_FALSE(player.Sees("謝謝妳來到汐燈鎮"));
+    EXPECT_TRUE(player.Sees("慢郵局今天也營業中"));
+    player.Wait(1);
+    player.Back();
+    player.Settle();
     EXPECT_THAT(View::Dialogs(), IsEmpty());
+    EXPECT_EQ(Strings::Join(View::Texts(), "|"), title);
+    player.Tap("HeaderBack");
+    player.Until("the screen before", [] { return View::Scene() != "MovieListScene"; });
 }

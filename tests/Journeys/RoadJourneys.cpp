@@ -1,3 +1,4 @@
+#include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/UI/FrameController.h"
 #include "Journeys/Journey.h"
@@ -148,6 +149,19 @@ TEST_F(Road, EveryHandOverOfTheFirstRunHoldsInputUntilItsNextStep)
     });
     EXPECT_EQ(met.size(), std::size(Gaps));
     EXPECT_EQ(server.Saved().tutorialId, Tutorial::End);
+}
+
+// Back on the home's first page of the tutorial leads on as its button does, to the arrow that the page promises.
+TEST_F(Road, TheBackKeyOnTheHomesFirstPageShowsTheWayToTheDraw)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) { call.player.tutorialId = Tutorial::PartnerChosen; });
+    player.Open(Name::MyPageScene);
+    ASSERT_TRUE(player.Sees("第一張卡片"));
+    player.Back();
+    player.Settle();
+    EXPECT_FALSE(player.Sees("第一張卡片"));
+    EXPECT_TRUE(Resolve<Common::Chrome::FooterController>().footerGachaTutorialArrow->IsActive());
 }
 
 class RandomWalk : public NewPlayerJourney, public testing::WithParamInterface<std::uint32_t>

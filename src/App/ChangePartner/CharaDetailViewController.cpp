@@ -376,7 +376,7 @@ void CharaDetailViewController::ShowTutorialComplete()
                                                      Vestra::User::UserConfig::GetPlayerName()),
                             .charaCd = TutorialInfoModalCharaCd,
                             .voiceCd = TutorialInfoModalVoiceCd};
-    tutorialInfoModalController->SetUpToShowOnlyWayOn(
+    tutorialInfoModalController->SetUpToShow(
         page, [] { Navigation::MyPage::ChangeScene(); },
         language->LocalizeText(ChangePartnerTutorialCompleteModalButtonText));
     commonUIManager->InputOK();

@@ -84,7 +84,8 @@ constexpr Entry Table[] = {
     {"scenariosale", TakesOver, [](Call c) { ScenarioSale::ChangeScene({c.Params().code}); }},
     {"itembox", TakesOver, [](Call) { ItemBox::ChangeScene(); }},
     {"browser", Stays, BrowserAction},
-    {"webview", TakesOver, WebViewAction},
+    // The page lies over the dialog that offered it, which its back goes back to.
+    {"webview", Stays, WebViewAction},
     {"round", TakesOver, RoundAction},
     {"bgm", Stays, BgmAction},
     {"se", Stays, SeAction},

@@ -32,6 +32,11 @@ void BarController::SetActiveBg(bool isActive)
         bareBackground->SetActive(!isActive);
 }
 
+bool BarController::IsBgShown() const
+{
+    return background->IsActive();
+}
+
 void BarController::SetCamera(Ref<Camera> camera)
 {
     canvas->SetCamera(camera ? camera : defaultCamera);

@@ -19,6 +19,7 @@ public:
     void SetActive(bool isActive);
     bool IsShown() const;
     void SetActiveBg(bool isActive);
+    bool IsBgShown() const;
     /// Draws the bar with that camera and on its layer, or without one as it was built.
     void SetCamera(Ref<Camera> camera);
 

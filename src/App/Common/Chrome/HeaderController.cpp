@@ -35,6 +35,29 @@ void HeaderController::SetUpHeaderUI(const std::string& name, HeaderOptions opti
         appSceneManager->ClearSceneHistoryExceptLast();
 }
 
+HeaderController::Setting HeaderController::CurrentSetting() const
+{
+    return {.title = mainName->GetText(),
+            .isShown = IsShown(),
+            .isBgShown = IsBgShown(),
+            .backButton = backButton->Owner()->IsActive(),
+            .menuButton = menuButton->Owner()->IsActive(),
+            .onClickBack = onClickBack,
+            .onClickHelp = onClickHelp};
+}
+
+void HeaderController::Restore(Setting setting)
+{
+    SetActive(setting.isShown);
+    SetActiveBg(setting.isBgShown);
+    backButton->SetActive(setting.backButton);
+    menuButton->SetActive(setting.menuButton);
+    helpButton->SetActive(setting.onClickHelp != nullptr);
+    onClickBack = std::move(setting.onClickBack);
+    onClickHelp = std::move(setting.onClickHelp);
+    SetTitle(setting.title);
+}
+
 void HeaderController::SetTitle(const std::string& title)
 {
     mainName->SetText(title);

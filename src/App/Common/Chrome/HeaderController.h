@@ -26,6 +26,21 @@ public:
     void SetTitle(const std::string& title);
     void SetOnClickBack(Action action) { onClickBack = std::move(action); }
 
+    /// How a screen left the header, for a page laid over that screen to give back as it leaves.
+    struct Setting
+    {
+        std::string title;
+        bool isShown = false;
+        bool isBgShown = false;
+        bool backButton = false;
+        bool menuButton = false;
+        Action onClickBack;
+        Action onClickHelp;
+    };
+    Setting CurrentSetting() const;
+    /// Leaves the back key as it is.
+    void Restore(Setting setting);
+
     /// Fades out and reopens the screen before this one, or the title when there is none.
     void DefaultBack();
     void OnClickBackButton();

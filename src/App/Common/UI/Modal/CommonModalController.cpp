@@ -232,13 +232,6 @@ void CommonModalController::SetupCommonButton(ButtonPos pos, Ref<CommonButton> b
         vestraAppManager->UnavailableBackKey();
 }
 
-void CommonModalController::SetupBackKeyToClose()
-{
-    SetBackKey({});
-    if (!IsShowing())
-        vestraAppManager->UnavailableBackKey();
-}
-
 void CommonModalController::SetupTextInButtonArea(const std::string& nText)
 {
     buttonAreaTextItem->text->SetText(nText);

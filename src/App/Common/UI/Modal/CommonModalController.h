@@ -60,8 +60,6 @@ public:
     void SetupTextInButtonArea(const std::string& nText);
     void SetupTextInLine0ButtonArea(const std::string& nText);
     void SetButtonInteractable(ButtonPos pos, bool interactable);
-    /// After the buttons: the back key takes none of their actions and only closes the dialog.
-    void SetupBackKeyToClose();
 
     void Show(ShowOptions options = {}) override;
     void Close(Action action = {}) override;

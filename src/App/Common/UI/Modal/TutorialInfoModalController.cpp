@@ -59,25 +59,11 @@ Routine TutorialInfoModalController::Init(Action onComplete)
 void TutorialInfoModalController::SetUpToShow(const TutorialPage& page, Action buttonAction,
                                               const std::string& buttonText)
 {
-    SetUpOneButton(page, std::move(buttonAction), buttonText);
-    frame->SetupBackKeyToClose();
-    Open();
-}
-
-void TutorialInfoModalController::SetUpToShowOnlyWayOn(const TutorialPage& page, Action buttonAction,
-                                                       const std::string& buttonText)
-{
     // The frame gives the back key the button of a page that has no other way out.
-    SetUpOneButton(page, std::move(buttonAction), buttonText);
-    Open();
-}
-
-void TutorialInfoModalController::SetUpOneButton(const TutorialPage& page, Action buttonAction,
-                                                 const std::string& buttonText)
-{
     frame->SetupBegin(ButtonLayout::OneP1, page.title);
     SetUpPage(page, CommonVoiceSheet, Portrait::Tutorial);
     SetUpCenterButton(buttonText, Bind(this, &TutorialInfoModalController::Close, std::move(buttonAction)));
+    Open();
 }
 
 void TutorialInfoModalController::SetUpToShowCloseButton(const TutorialPage& page, const std::string& voiceSheet,
@@ -102,8 +88,8 @@ void TutorialInfoModalController::SetUpToShowTwoButton(const TutorialPage& page,
     frame->SetupBegin(ButtonLayout::TwoN1P1, page.title);
     SetUpPage(page, CommonVoiceSheet, Portrait::Tutorial);
     frame->SetupPositiveButton(ButtonPos::Right, buttonPositiveText, close(std::move(buttonPositiveAction)));
+    // The frame gives the back key the left button.
     frame->SetupNegativeButton(ButtonPos::Left, buttonNegativeText, close(std::move(buttonNegativeAction)));
-    frame->SetupBackKeyToClose();
     Open();
 }
 

@@ -29,8 +29,9 @@ struct TutorialPage
 };
 
 /// One page on which a character explains a screen aloud. Run `Init`, then one of the set-ups; a button's action runs
-/// once the dialog has closed. The back key only closes the page (as the close button does, where there is one), but
-/// for a page that is the only way on, where it runs the button. It blocks input as it starts; its screen releases it.
+/// once the dialog has closed. Every page's buttons lead on, to the next step of a flow or to what the page promises,
+/// so the back key takes the way on too: the button of a one-button page, the left one of a two-button page. The form
+/// with a close button closes as that button does. It blocks input as it starts; its screen releases it.
 class TutorialInfoModalController : public Component
 {
 public:
@@ -41,9 +42,6 @@ public:
 
     /// Without a text the button says "next".
     void SetUpToShow(const TutorialPage& page, Action buttonAction, const std::string& buttonText = {});
-    /// The same page where its button is the only way on, as where the first run leaves for the home page: there the
-    /// back key runs the button too, rather than leave the player on a screen that the first run keeps locked.
-    void SetUpToShowOnlyWayOn(const TutorialPage& page, Action buttonAction, const std::string& buttonText = {});
     /// For a voice of the home page's package, with the character's common picture.
     void SetUpToShowCloseButton(const TutorialPage& page, const std::string& voiceSheet, Action buttonAction,
                                 const std::string& buttonText = {});
@@ -68,7 +66,6 @@ private:
         Common
     };
 
-    void SetUpOneButton(const TutorialPage& page, Action buttonAction, const std::string& buttonText);
     void SetUpPage(const TutorialPage& page, std::string_view voiceSheet, Portrait portrait);
     void SetUpCenterButton(const std::string& text, Action onClick);
     void Open();
