@@ -131,6 +131,7 @@ public:
             Act();
             Pause();
             CheckErrors();
+            NoteTheFirstRun(step + 1);
             if (IsOver() || Chance(VisitSteps) || doorSteps > DoorSteps)
             {
                 Relaunch();
@@ -139,9 +140,20 @@ public:
         }
     }
 
-    /// How it began, and what happened last.
     int FramesCompared() const { return player.FramesCompared(); }
 
+    /// For a new player, after how many steps the first run reached the home page and the end of the tutorial.
+    std::optional<std::string> FirstRun() const
+    {
+        if (!isNewPlayer)
+            return std::nullopt;
+        const auto after = [](std::optional<int> step) {
+            return step ? fmt::format("after {} steps", *step) : std::string("never");
+        };
+        return fmt::format("the home page {}, the end of the tutorial {}", after(homeStep), after(tutorialEndStep));
+    }
+
+    /// How it began, and what happened last.
     std::string Report()
     {
         NoteFaults();
@@ -211,6 +223,17 @@ private:
             scene.enter();
         }
         saboteur.SetActive(faults);
+    }
+
+    void NoteTheFirstRun(int steps)
+    {
+        if (!isNewPlayer)
+            return;
+        if (!homeStep && View::Scene() == App::SceneConst::Name::MyPageScene)
+            homeStep = steps;
+        if (!tutorialEndStep && LocalServer::KnowsTheDevice() &&
+            server.Saved().tutorialId == Sandbox::Tutorial::End)
+            tutorialEndStep = steps;
     }
 
     bool IsOver() { return Service<Application>().wantsToQuit || isStranded || oldTaps > BoringTaps; }
@@ -411,6 +434,8 @@ private:
     /// At the title or the download since the game sent the player there from inside, not since a relaunch.
     bool isSentBack = false;
     bool wasInside = false;
+    std::optional<int> homeStep;
+    std::optional<int> tutorialEndStep;
     /// A gallery picture may show what the server never granted, which it then rightly refuses.
     bool isStaged = false;
 };
@@ -467,6 +492,8 @@ bool RunMonkey(const MonkeyOptions& options)
             fmt::print(stderr, "failed; the line above replays it: {}\n{}\n", error.what(), episode.Report());
             hasPassed = false;
         }
+        if (const auto firstRun = episode.FirstRun())
+            fmt::print("seed {}, a new player: {}\n", seed, *firstRun);
         done += steps;
         compared += episode.FramesCompared();
     }
