@@ -12,10 +12,9 @@ namespace App::Navigation::BasicWebview
 
 void ChangeScene(SceneParam param, bool saveHistory)
 {
-    Open(SceneConst::Name::BasicWebviewScene, {.argument = std::move(param),
-                                               .isAddScene = saveHistory,
-                                               .blocksInput = false,
-                                               .residentOrder = ResidentOrder::Transient});
+    // Input waits for the page: the screen and the dialogs that it lies over stay where they are meanwhile.
+    Open(SceneConst::Name::BasicWebviewScene,
+         {.argument = std::move(param), .isAddScene = saveHistory, .residentOrder = ResidentOrder::Transient});
 }
 
 void ChangeSceneToContactUS(Action onPressBackButton, const Common::Api::UserContactUs& contact)
