@@ -1,6 +1,5 @@
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Const/SceneConst.h"
-#include "App/Common/UI/FrameController.h"
 #include "Journeys/Journey.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Plays.h"
@@ -70,9 +69,9 @@ TEST_F(Road, ANewPlayerTapsFromTheFirstStartToTheEndOfTheTutorial)
     });
 }
 
-/// What a hand-over of the first run leads to, and controls of the pages beneath it, which the first run must not let
-/// a tap reach before the next step stands: none where those pages have no control of their own, and those that lead
-/// on where the way to the next step is tapped too, as through the draw's animation.
+/// What a hand-over of the first run leads to, and controls of the pages and dialogs beneath it, which the first run
+/// must not let a tap reach before the next step stands: none where they have no control of their own, and those that
+/// lead on where the way to the next step is tapped too, as through the draw's animation.
 struct Gap
 {
     HandOver handOver;
@@ -86,7 +85,7 @@ const Gap Gaps[] = {
     {HandOver::NameConfirmed, "歡迎回到汐燈鎮", {}},
     {HandOver::PrologueEnded, "故事大綱", {}},
     {HandOver::PartnerChosen, "Right/Positive", {"Peeping"}},
-    {HandOver::PartnerConfirmed, "妳的故事開始了", {}},
+    {HandOver::PartnerConfirmed, "妳的故事開始了", {"Left/Negative"}},
     {HandOver::CardReceived, "歡迎來到汐燈鎮", {"Peeping"}},
     {HandOver::Welcomed, "第一張卡片", {"FooterGacha"}},
     {HandOver::DrawTopEntered, "轉蛋可以抽到卡片", {"TenDraw"}},
@@ -98,34 +97,35 @@ const Gap Gaps[] = {
     {HandOver::StoryListEntered, "開始妳的故事", {}},
 };
 
-/// The first of those shown that is not one of a dialog's own.
-std::optional<Control> OnThePage(const std::vector<std::string_view>& queries)
+/// The first of those that a tap would reach.
+std::optional<Control> Beneath(const std::vector<std::string_view>& queries)
 {
     for (std::string_view query : queries)
     {
-        if (auto control = View::FindControl(query);
-            control && !control->object->GetComponentInParent<Common::UI::FrameController>())
+        if (auto control = View::FindControl(query))
             return control;
     }
     return std::nullopt;
 }
 
-/// From the tap that hands over until the next step shows, a tap in every frame: by turns on the header's back (the
+/// From the tap that hands over until the next step stands, a tap in every frame: by turns on the header's back (the
 /// back key where the screen has none) and on a control beneath. The server is slow to answer the first request in
 /// the gap, as a phone's network is, so that a gap that waits for an answer lasts a while.
 void TapThroughTheGap(Player& player, const Gap& gap)
 {
     constexpr int SlowTurns = 20;
     player.server.Inject(Sandbox::Fault::Stall, "/");
-    const auto isNextShown = [&] { return player.Sees(gap.next) || View::FindControl(gap.next); };
-    for (int turn = 0; !isNextShown(); ++turn)
+    const auto stands = [&] {
+        return (player.Sees(gap.next) || View::FindControl(gap.next)) && !View::IsDialogMoving();
+    };
+    for (int turn = 0; !stands(); ++turn)
     {
         if (turn == SlowTurns)
             player.server.ClearFaults();
         if (turn > 600)
             throw Failure(fmt::format("the step after hand-over {} never came\n{}", static_cast<int>(gap.handOver),
                                       player.Describe()));
-        const auto target = turn % 2 == 0 ? OnThePage({"HeaderBack"}) : OnThePage(gap.beneath);
+        const auto target = turn % 2 == 0 ? Beneath({"HeaderBack"}) : Beneath(gap.beneath);
         if (target)
             player.Tap(target->point);
         else if (turn % 2 == 0)
@@ -177,7 +177,8 @@ TEST_P(RandomWalk, FromTheFirstStartEndsTheTutorial)
     EXPECT_TRUE(walk.tutorialEnd) << "after " << walk.taps << " taps\n" << player.Describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomWalk, testing::Range<std::uint32_t>(1, 5));
+// Seed 30 once tapped yes as the first partner's question faded in and no after it, and left the card's dialog dead.
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomWalk, testing::Values<std::uint32_t>(1, 2, 3, 4, 30));
 
 class VeteransDay : public Journey
 {

@@ -242,9 +242,10 @@ Routine CharaDetailViewController::ShowConfirmModal()
     confirmModal->SetupButton(*chara, Bind(this, &CharaDetailViewController::CharaChagneRequest, 0),
                               Bind(this, &CharaDetailViewController::CharaChagneRequest, 1),
                               Guard(this, [this] { currentStatus = Status::Main; }), ClearCount(chara->CharaCode) > 0);
+    // The frame gives input back once the question stands: a yes in its fade blocked input for the change, and the
+    // frame's release at the end of the fade let a no after it undo the change, leaving the card's dialog dead.
     confirmModal->Show();
     commonUIManager->HideLoadingDisplay();
-    commonUIManager->InputOK();
     SubscribeNextClick(changeCharaButton, &CharaDetailViewController::OnTouchEndConfirmButton);
 }
 
