@@ -231,8 +231,7 @@ private:
             return;
         if (!homeStep && View::Scene() == App::SceneConst::Name::MyPageScene)
             homeStep = steps;
-        if (!tutorialEndStep && LocalServer::KnowsTheDevice() &&
-            server.Saved().tutorialId == Sandbox::Tutorial::End)
+        if (!tutorialEndStep && LocalServer::KnowsTheDevice() && server.Saved().tutorialId == Sandbox::Tutorial::End)
             tutorialEndStep = steps;
     }
 
