@@ -1,5 +1,6 @@
 #include "App/Common/Const/SceneConst.h"
 #include "Journeys/Journey.h"
+#include "tools/playtest/View.h"
 #include "sandbox/Call.h"
 
 using namespace App;
@@ -89,3 +90,91 @@ TEST_F(ItemBoxJourney, AnEventItemsBonusShowsBeforeTheListReloads)
     player.Settle();
     EXPECT_TRUE(player.Sees("顯示：其他")) << "the list reloaded with its filter";
 }
+
+namespace
+{
+
+/// A use that ends in a reload of the box: the filter that shows its item, and the text or dialog that stands before
+/// the tap that closes it.
+struct Use
+{
+    const char* name;
+    const char* filter;
+    const char* item;
+    /// Refused by the server with this code, or used.
+    const char* refusal;
+    const char* lastWords;
+    const char* close;
+};
+
+const Use Uses[]{
+    {"Bonus", "4", "nml_event_minigame_p_001_001", nullptr, "獲得「第一盞燈」！", "NextBonus"},
+    {"Plain", "2", "nml_party_stamina_p_001_001", nullptr, "使用了 1 個「彈珠汽水」", "是"},
+    {"Refused", "2", "nml_party_stamina_p_001_001", "1203", "MessageBox", "Center/Positive"},
+};
+
+struct Gap
+{
+    Use use;
+    const char* control;
+    /// Frames before the first tap, so that the presses of one run and the releases of the other fall in each frame.
+    int phase;
+};
+
+std::vector<Gap> Gaps()
+{
+    std::vector<Gap> gaps;
+    for (const Use& use : Uses)
+        for (const char* control : {"HeaderBack", "Filter"})
+            for (int phase : {0, 1})
+                gaps.push_back({use, control, phase});
+    return gaps;
+}
+
+class ItemBoxReloadGap : public ItemBoxJourney, public testing::WithParamInterface<Gap>
+{
+};
+
+}
+
+// From the close of what a use ends with (its bonus, its result, its refusal) until the list has reloaded, a tap in
+// any frame on the header's back or on the filter beneath is lost: the box stays, its list reloaded, no picker over it.
+TEST_P(ItemBoxReloadGap, ATapAfterAUseWaitsForTheReload)
+{
+    const Use& use = GetParam().use;
+    player.Open(SceneConst::Name::ItemBoxScene);
+    Filter(use.filter);
+    const Vec2 point = player.UntilControl(GetParam().control).point;
+    const auto owned = server.Saved().items[use.item];
+    if (use.refusal)
+    {
+        server.World().Fail("item/use", use.refusal);
+        player.AllowError(fmt::format("API Call Error: {}", use.refusal));
+    }
+    player.Tap(fmt::format("Item_{}/Use", use.item));
+    player.UntilText("使用數量");
+    player.Tap("Right/Positive");
+    if (std::string_view(use.name) == "Bonus")
+        player.Tap("是");
+    if (use.refusal)
+        player.UntilControl(use.lastWords);
+    else
+        player.UntilText(use.lastWords);
+    const int loads = server.Count("item/list");
+    player.Tap(use.close);
+    player.Step(GetParam().phase);
+    const auto reloaded = [&] { return server.Count("item/list") > loads && !Playtest::View::IsLoading(); };
+    for (int frame = 0; frame < 600 && !reloaded(); frame += 2)
+        player.Tap(point);
+    player.Settle();
+    EXPECT_EQ(Playtest::View::Scene(), SceneConst::Name::ItemBoxScene);
+    EXPECT_FALSE(player.Sees("選擇要顯示的道具")) << "the filter's picker opened over the reload";
+    EXPECT_GT(server.Count("item/list"), loads);
+    EXPECT_EQ(server.Saved().items[use.item], use.refusal ? owned : owned - 1);
+    EXPECT_TRUE(player.Sees(std::string_view(use.filter) == "4" ? "顯示：其他" : "顯示：小鎮幫手"))
+        << "the list reloaded with its filter";
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, ItemBoxReloadGap, testing::ValuesIn(Gaps()), [](const testing::TestParamInfo<Gap>& info) {
+    return fmt::format("{}{}{}", info.param.use.name, info.param.control, info.param.phase);
+});

@@ -282,6 +282,8 @@ void ItemBoxSceneController::ShowBonuses(std::vector<Common::Events::EventBonusP
 
 Routine ItemBoxSceneController::ReloadList()
 {
+    // The bonus popup released input as it opened; none is taken again before the list stands anew.
+    ui->InputNG();
     co_await RequestStartApi();
     if (!isLoaded)
         co_return; // The error notice shows, and the old rows stay.
