@@ -310,6 +310,26 @@ SAME_TEXTS = [
 ]
 
 
+def offered_again(scenes, code, offered=(), passed=()):
+    """What some way from the scene `code` offers a second time: a choice among `offered`, or a scene among `passed`,
+    so that its reader comes back to it; None when no way does."""
+    while code:
+        if code in passed:
+            return f"scene {code} again"
+        scene, passed = scenes[code], (*passed, code)
+        if not scene.get("selection_view_flg"):
+            code = scene["next_scene_cd"]
+            continue
+        words = tuple(answer["answer_word"] for answer in scene["answers"])
+        if words in offered:
+            return words
+        for answer in scene["answers"]:
+            if again := offered_again(scenes, answer["next_scene_cd"], (*offered, words), passed):
+                return again
+        return None
+    return None
+
+
 class PackTest(unittest.TestCase):
     def test_manifest_lists_every_package_with_true_sizes(self):
         self.assertEqual(len(manifest()), 50)
@@ -332,6 +352,18 @@ class PackTest(unittest.TestCase):
                     for scene in scenes:
                         self.check_pictures(scene)
                         self.check_sounds(scene)
+
+    def test_no_way_through_a_story_offers_one_choice_twice_or_two_options_alike(self):
+        # A partner's trial is the first ticket of his story; this holds it and every other ticket alike.
+        for chapter in load(SERVER / "stories/index.json")["chapters"]:
+            for ticket in chapter["tickets"]:
+                with self.subTest(ticket["ticket_cd"]):
+                    scenes = load(SERVER / f"stories/{ticket['ticket_cd']}.json")["scenes"]
+                    for scene in scenes:
+                        words = [answer["answer_word"] for answer in scene["answers"] if scene.get("selection_view_flg")]
+                        self.assertEqual(len(words), len(set(words)), words)
+                    by_code = {scene["scene_cd"]: scene for scene in scenes}
+                    self.assertIsNone(offered_again(by_code, scenes[0]["scene_cd"]))
 
     def check_pictures(self, scene):
         name = scene["background"]["img_hash"]
