@@ -13,6 +13,7 @@
 #include "sandbox/Economy.h"
 #include "sandbox/Player.h"
 #include "tools/playtest/Reading.h"
+#include "tools/playtest/View.h"
 
 using namespace App;
 using namespace App::Card;
@@ -46,6 +47,36 @@ protected:
         }
     }
 };
+
+// A veteran's cards cost little more than their records: only the rows in view have cells, and only the cells hold
+// their cards' pictures, loaded as the rows come into view.
+TEST_F(CardListJourney, OnlyTheRowsInViewHaveCellsAndPictures)
+{
+    server.Edit([](Sandbox::Call& call) {
+        for (const Sandbox::Row card : call.masters.Table("card").List("card_mst_list"))
+            call.player.cards.try_emplace(card.Text("card_cd"), Sandbox::Card{.at = call.now});
+    });
+    player.Open("CardListScene");
+    const auto grid = Scene()->listGridView;
+    const auto made = [&] { return grid->CellsAs<CardListGridViewCell>().size(); };
+    ASSERT_GT(grid->Cards().size(), made());
+    const auto expectPictures = [&] {
+        for (const auto& cell : grid->GetCellList())
+            EXPECT_TRUE(cell->GetUserCardData().cardThumbnail) << cell->GetUserCardData().mstData.card_cd;
+        EXPECT_TRUE(std::ranges::none_of(grid->Cards(), [](const auto& card) { return card.cardThumbnail != nullptr; }));
+    };
+    expectPictures();
+    const std::string last = grid->Cards().back().mstData.card_cd;
+    for (int fling = 0; fling < 20 && !grid->FindCell(last); ++fling)
+        player.Drag({375, 1100}, {375, 600});
+    player.Settle();
+    ASSERT_TRUE(grid->FindCell(last));
+    expectPictures();
+    // A cell bound anew taps as the card that it shows.
+    player.Tap(last);
+    player.Settle();
+    EXPECT_TRUE(grid->IsSelected(last));
+}
 
 TEST_F(CardListJourney, SortsFiltersAndSavesTheHomePageOnLeaving)
 {

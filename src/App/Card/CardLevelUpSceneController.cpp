@@ -37,7 +37,7 @@ Routine CardLevelUpSceneController::Initialize()
     ShowSparCount();
 
     const SharedCards cards = OwnedCardsWithAwards();
-    co_await LoadGridThumbnails(cards, cardMst, this);
+    ReadCardMasters(*cards, cardMst);
     order.SetUp({listGridView, charaPickerButtonText, listSortButtonText, attentionText, scrollRect}, std::move(*cards),
                 charaMst);
     charaPickerModalController->Initialize(charaMst);
@@ -125,7 +125,7 @@ Routine CardLevelUpSceneController::Refresh()
         co_return;
     ShowSparCount();
     const SharedCards cards = OwnedCardsWithAwards();
-    co_await LoadGridThumbnails(cards, cardMst, this);
+    ReadCardMasters(*cards, cardMst);
     order.Reset(std::move(*cards));
     SetUpGrid();
     order.ReapplyFilter();

@@ -41,15 +41,20 @@ Node CellLayout(CardListGridViewCell& c)
 
 }
 
-Routine LoadGridThumbnails(SharedCards cards, Api::CardMst cardMst, Ref<Component> host)
+void ReadCardMasters(std::vector<UserCardData>& cards, const Api::CardMst& cardMst)
 {
-    std::erase_if(*cards, [&cardMst](UserCardData& card) {
+    std::erase_if(cards, [&cardMst](UserCardData& card) {
         const auto* master = cardMst.GetByCardCd(card.baseData.card_cd);
         if (!master)
             return Log::Warning("The card master lacks {}", card.baseData.card_cd), true;
         card.mstData = *master;
         return false;
     });
+}
+
+Routine LoadGridThumbnails(SharedCards cards, Api::CardMst cardMst, Ref<Component> host)
+{
+    ReadCardMasters(*cards, cardMst);
     const auto package = Resolve<PackageDataManager>().FindPackage<PackageTextureCard>();
     auto arrived = std::make_shared<std::size_t>(0);
     std::vector<RoutineHandle> loads;
@@ -81,6 +86,8 @@ void CardListGridViewCell::UpdateContent(const UserCardData& itemData)
         itemData.cardThumbnail, &itemData.mstData, &itemData.baseData,
         {.noActiveSkillIcon = true, .noStoryIcon = true, .noNewIcon = true, .noAwardIcon = itemData.isHideAwardIcon});
     setNumIconSwitchToggle->SetIndex(PositionMarkOf(itemData));
+    if (!itemData.isLoadedThumbnail)
+        StartRoutine(LoadPicture(itemData.baseData.card_cd, itemData.baseData.ChangeIllustFlg()));
     const Ref<CardListGridViewController> grid = viewController.As<CardListGridViewController>();
     const std::string& cardCd = itemData.mstData.card_cd;
     const bool isLocked = grid && grid->IsLocked(DataIndex());
@@ -94,6 +101,21 @@ void CardListGridViewCell::UpdateContent(const UserCardData& itemData)
     }
     SetCellClick(Guard(grid, [grid, cardCd] { grid->OnClick(cardCd); }));
     SetCellLongPress(Guard(grid, [grid, cardCd] { grid->OnClickLongPress(cardCd); }));
+}
+
+Routine CardListGridViewCell::LoadPicture(std::string cardCd, bool isChange)
+{
+    const auto package = Resolve<PackageDataManager>().FindPackage<PackageTextureCard>();
+    TexturePtr picture;
+    if (package)
+        co_await package->LoadThumbnail([&picture](TexturePtr texture) { picture = std::move(texture); }, cardCd,
+                                        isChange);
+    if (userCardData.baseData.card_cd != cardCd || userCardData.isLoadedThumbnail)
+        co_return;
+    UserCardData shown = userCardData;
+    shown.cardThumbnail = std::move(picture);
+    shown.isLoadedThumbnail = true;
+    UpdateContent(shown);
 }
 
 void CardListGridViewCell::ShowSelectFrame(bool isSelected)

@@ -24,6 +24,8 @@ using SharedCards = std::shared_ptr<std::vector<UserCardData>>;
 /// Gives each card its master record and its grid picture, and waits for all of them. A card that the master lacks
 /// is logged and left out.
 Routine LoadGridThumbnails(SharedCards cards, Api::CardMst cardMst, Ref<Component> host);
+/// Gives each card its master record alone: the grid's cells load the pictures of the cards in view.
+void ReadCardMasters(std::vector<UserCardData>& cards, const Api::CardMst& cardMst);
 
 /// One owned card of a grid, with its place on the home page or in the deck. What is done to the card, greyed out or
 /// selected, is kept by its grid, since the cell shows another card once its row scrolls away.
@@ -45,6 +47,8 @@ public:
 private:
     void SetCellClick(Action clickAction);
     void SetCellLongPress(Action pressAction);
+    /// The card's picture, unless the cell shows another card by the time it arrives.
+    Routine LoadPicture(std::string cardCd, bool isChange);
 
     UserCardData userCardData;
 };

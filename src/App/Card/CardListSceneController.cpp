@@ -56,7 +56,7 @@ Routine CardListSceneController::Initialize()
         setMyPageCardList = userMypage.card_list;
         for (UserCardData& card : *cards)
             card.myPagePosition = MyPagePositionOf(setMyPageCardList, card.baseData.card_cd);
-        co_await LoadGridThumbnails(cards, cardMst, this);
+        ReadCardMasters(*cards, cardMst);
         order.SetUp({listGridView, charaPickerButtonText, listSortButtonText, attentionText, scrollRect},
                     std::move(*cards), charaMst);
         charaPickerModalController->Initialize(charaMst);
@@ -191,7 +191,7 @@ Routine CardListSceneController::Refresh()
         co_return;
     for (UserCardData& card : *cards)
         card.myPagePosition = MyPagePositionOf(setMyPageCardList, card.baseData.card_cd);
-    co_await LoadGridThumbnails(cards, cardMst, this);
+    ReadCardMasters(*cards, cardMst);
 
     order.Reset(std::move(*cards));
     SetUpGrid();
