@@ -63,7 +63,8 @@ TEST_F(CardListJourney, OnlyTheRowsInViewHaveCellsAndPictures)
     const auto expectPictures = [&] {
         for (const auto& cell : grid->GetCellList())
             EXPECT_TRUE(cell->GetUserCardData().cardThumbnail) << cell->GetUserCardData().mstData.card_cd;
-        EXPECT_TRUE(std::ranges::none_of(grid->Cards(), [](const auto& card) { return card.cardThumbnail != nullptr; }));
+        EXPECT_TRUE(
+            std::ranges::none_of(grid->Cards(), [](const auto& card) { return card.cardThumbnail != nullptr; }));
     };
     expectPictures();
     const std::string last = grid->Cards().back().mstData.card_cd;
