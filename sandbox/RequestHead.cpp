@@ -19,9 +19,8 @@ bool IsNamed(std::string_view line, std::string_view name)
            EqualsIgnoringAsciiCase(line.substr(0, name.size()), name);
 }
 
-/// Without the spaces and tabs around it, or the line's end: HTTP's blanks alone, not the Unicode spaces that
-/// `Strings::Trim` drops too, since the library reads a length after a no-break space as none, and the two would
-/// frame the body apart.
+/// Without the spaces and tabs around it, or the line's end: HTTP's blanks alone. `Strings::Trim` drops the Unicode
+/// spaces too, and would take a length beside an ideographic space for one run of digits.
 std::string_view Trimmed(std::string_view text)
 {
     constexpr std::string_view Blanks = " \t\r\n";

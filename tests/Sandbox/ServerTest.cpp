@@ -750,7 +750,7 @@ TEST_F(SandboxServer, ALengthThatIsNotOneNumberOrAnExpectationOtherThanToContinu
         {"Content-Length: -" + length, "400"},
         {"Content-Length: 0x" + length, "400"},
         {"Content-Length: " + length + " 1", "400"},
-        // HTTP's blanks are spaces and tabs alone: the library reads a length after any other as none.
+        // HTTP's blanks are spaces and tabs alone: a length beside any other is no run of digits.
         {"Content-Length: \u00A0" + length, "400"},
         {"Content-Length: " + length + "\u3000", "400"},
         // Bytes past ASCII name another field, which bears no length.
