@@ -19,9 +19,9 @@ vast WHAT [TIMES]                 answer them with a valid picture of 8192 x 819
 shape nulls|lists|fields|types|negative WHAT [TIMES]
                                   answer them with valid JSON where each value is null | each object a list | every
                                   other field is missing | numbers are text and text numbers | numbers are negative
-dense zeros|objects|copies WHAT [TIMES]
+dense zeros|objects|copies|keys WHAT [TIMES]
                                   answer them with valid JSON whose lists hold megabytes of zeros | empty objects |
-                                  copies of their own entries
+                                  copies of their own entries | or with a key of 2 MB over 800 empty lists
 damage short|padded|empty|flipped WHAT [TIMES]
                                   answer them whole by their length but damaged: half of the file | 4 KB of zeros
                                   more | nothing | eight bytes inverted
@@ -127,7 +127,8 @@ void Change(Server& server, const std::string& command, Words& words)
           {"fields", Fault::Fields},
           {"types", Fault::Types},
           {"negative", Fault::Negative}}},
-        {"dense", {{"zeros", Fault::Zeros}, {"objects", Fault::Objects}, {"copies", Fault::Copies}}},
+        {"dense",
+         {{"zeros", Fault::Zeros}, {"objects", Fault::Objects}, {"copies", Fault::Copies}, {"keys", Fault::Keys}}},
         {"damage",
          {{"short", Fault::Short}, {"padded", Fault::Padded}, {"empty", Fault::Empty}, {"flipped", Fault::Flipped}}}};
     Game& game = server.World();

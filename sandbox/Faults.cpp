@@ -18,6 +18,9 @@ constexpr std::size_t LeastGarbage = 64;
 /// What the lists of a dense answer take in all: far more entries than any list of the game has, in far fewer bytes
 /// than a client takes.
 constexpr std::size_t DenseBytes = 6 << 20;
+/// Few entries, but each list lies at a place whose name is megabytes long.
+constexpr std::size_t LongKeyBytes = 2 << 20;
+constexpr std::size_t ListsUnderLongKey = 800;
 
 Json Reshape(const Json& value, Fault fault);
 
@@ -82,7 +85,18 @@ Json Reshape(const Json& value, Fault fault)
 
 bool IsDenseFault(Fault fault)
 {
-    return fault >= Fault::Zeros && fault <= Fault::Copies;
+    return fault >= Fault::Zeros && fault <= Fault::Keys;
+}
+
+void AddListsUnderALongKey(Json& value)
+{
+    JsonObject* object = value.if_object();
+    if (!object)
+        return;
+    JsonObject lists;
+    for (std::size_t index = 0; index < ListsUnderLongKey; ++index)
+        lists[std::to_string(index)] = JsonArray{};
+    (*object)[std::string(LongKeyBytes, 'k')] = std::move(lists);
 }
 
 /// The lists that are no entry of another list.
@@ -127,6 +141,12 @@ void Densen(Json& value, Fault fault, std::size_t bytes)
 /// Each list gets its share of `DenseBytes`.
 void DensenAll(std::span<Json*> values, Fault fault)
 {
+    if (fault == Fault::Keys)
+    {
+        if (!values.empty())
+            AddListsUnderALongKey(*values.front());
+        return;
+    }
     std::size_t lists = 0;
     for (const Json* value : values)
         lists += CountLists(*value);
@@ -172,7 +192,7 @@ std::optional<std::size_t> ClosingBrace(std::string_view text)
 
 bool IsShapeFault(Fault fault)
 {
-    return fault >= Fault::Nulls && fault <= Fault::Copies;
+    return fault >= Fault::Nulls && fault <= Fault::Keys;
 }
 
 std::string Reshaped(std::string_view answer, Fault fault)

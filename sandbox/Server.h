@@ -21,7 +21,8 @@ enum class Fault
     Negative, ///< or each number negative.
     Zeros,    ///< Valid JSON whose lists are made long, some megabytes in all, each of zeros,
     Objects,  ///< of empty objects,
-    Copies,   ///< or of copies of its own entries.
+    Copies,   ///< or of copies of its own entries;
+    Keys,     ///< or with a key of 2 MB over 800 empty lists, in the first result.
     Huge,     ///< 64 MB more, made as they are sent: in a JSON object, a list of zeros.
     Trickle,  ///< A byte each 15 seconds of the server's clock; the rest at `ReleaseStalls`, nothing once the client
               ///< goes.
