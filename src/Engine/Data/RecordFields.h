@@ -86,6 +86,8 @@ void ReadField(const JsonObject& object, std::string_view key, T& field)
     const Json* json = object.if_contains(key);
     if (json && !Read(*json, field) && !((Is<T, std::optional> || Is<T, Nested>) && json->is_null()))
         RecordFaults::Note();
+    if constexpr (Is<T, std::vector>)
+        probed.Read(field.size());
 }
 
 template <class T>

@@ -22,12 +22,18 @@ RecordProbe::~RecordProbe()
     current = outer;
 }
 
-RecordProbe::Scope::Scope(std::string_view key, Kind kind, bool isList) : probe(current)
+RecordProbe::Scope::Scope(std::string_view key, Kind kind, bool isList) : probe(current), kind(kind), isList(isList)
 {
     if (!probe)
         return;
     probe->keys.emplace_back(key);
-    probe->listener({Strings::Join(probe->keys, "/"), kind, isList});
+    probe->listener({Strings::Join(probe->keys, "/"), kind, isList, std::nullopt});
+}
+
+void RecordProbe::Scope::Read(std::size_t entries) const
+{
+    if (probe)
+        probe->listener({Strings::Join(probe->keys, "/"), kind, isList, entries});
 }
 
 RecordProbe::Scope::~Scope()

@@ -3,6 +3,7 @@
 #include "Engine/Core/Namespaces.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ public:
         Kind kind;
         /// A list of such values.
         bool isList;
+        /// Once a list has been read, it is heard again with the entries that it holds.
+        std::optional<std::size_t> entries;
     };
 
     using Listener = std::function<void(const Field&)>;
@@ -50,8 +53,13 @@ public:
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
+        /// The list of the field has been read.
+        void Read(std::size_t entries) const;
+
     private:
         RecordProbe* probe;
+        Kind kind;
+        bool isList;
     };
 
 private:

@@ -1,7 +1,11 @@
 #include "App/Common/Api/ListBounds.h"
 
+#include "Engine/Data/Strings.h"
+
 #include <algorithm>
-#include <map>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
 
 namespace App::Common::Api
 {
@@ -41,8 +45,6 @@ constexpr ListBound Bounds[] = {
     {"gacha/exec", "popup_promote_combinedsale", MostDrawEntries},
     {"gacha/exec", "popup_promote_combinedsale/present_list", MostDrawEntries},
     {"gacha/decide", "present_list", MostDrawEntries},
-    {"gacha/decide", "synthesis_card_list", MostDrawEntries},
-    {"gacha/decide", "convert_gold_card_list", MostDrawEntries},
     {"gacha/list", "hold_gacha_result/present_list", MostDrawEntries},
     {"gacha/list", "hold_gacha_result/synthesis_card_list", MostDrawEntries},
     {"gacha/list", "hold_gacha_result/convert_gold_card_list", MostDrawEntries},
@@ -53,54 +55,111 @@ constexpr ListBound Bounds[] = {
     {"present/history", "present_history_list", MostReceivedPresents},
 };
 
-struct ListCounts
+/// Counts the entries of the lists at each place of a result. The places form a tree of the keys that lead to them,
+/// each key a view of its text in the result, so that a long key costs its bytes once, whatever lies under it.
+class ListCounts
 {
-    std::string_view action;
-    bool isMaster;
-    std::map<std::string, std::size_t, std::less<>> counts;
-    /// The place of the value being admitted.
-    std::string place;
+public:
+    ListCounts(std::string_view action, bool isMaster) : most(isMaster ? MostMasterEntries : MostUserEntries)
+    {
+        for (const ListBound& bound : Bounds)
+        {
+            if (bound.action == action)
+                rows.push_back({Strings::Split(bound.place, "/"), bound.most});
+        }
+        places.push_back({.most = most, .rows = static_cast<RowSet>((RowSet{1} << rows.size()) - 1)});
+    }
 
-    bool Admit(const Json& value)
+    bool Admit(const Json& value) { return Admit(value, 0); }
+
+private:
+    /// The rows of the table, among those of the action, whose place begins with a place's keys: one bit each.
+    using RowSet = std::uint64_t;
+    static_assert(std::size(Bounds) < std::numeric_limits<RowSet>::digits);
+
+    struct Row
+    {
+        std::vector<std::string> keys;
+        std::size_t most;
+    };
+
+    struct Place
+    {
+        std::size_t entries = 0;
+        std::size_t most;
+        RowSet rows = 0;
+        std::size_t depth = 0;
+    };
+
+    struct Under
+    {
+        std::size_t parent;
+        std::string_view key;
+
+        bool operator==(const Under&) const = default;
+    };
+
+    struct HashUnder
+    {
+        std::size_t operator()(const Under& under) const
+        {
+            return std::hash<std::string_view>()(under.key) ^ (under.parent * 0x9E3779B97F4A7C15ULL);
+        }
+    };
+
+    bool Admit(const Json& value, std::size_t at)
     {
         if (const JsonArray* list = value.if_array())
         {
-            std::size_t& count = counts[place];
-            count += list->size();
-            return count <= MostEntries(action, place, isMaster) &&
-                   std::ranges::all_of(*list, [&](const Json& entry) { return Admit(entry); });
+            Place& place = places[at];
+            place.entries += list->size();
+            return place.entries <= place.most &&
+                   std::ranges::all_of(*list, [&](const Json& entry) { return Admit(entry, at); });
         }
         if (const JsonObject* object = value.if_object())
-            return std::ranges::all_of(*object,
-                                       [&](const auto& member) { return AdmitAt(member.key(), member.value()); });
+            return std::ranges::all_of(*object, [&](const auto& member) {
+                const Json& inner = member.value();
+                return !(inner.is_array() || inner.is_object()) || Admit(inner, PlaceUnder(at, member.key()));
+            });
         return true;
     }
 
-    bool AdmitAt(std::string_view key, const Json& value)
+    std::size_t PlaceUnder(std::size_t parent, std::string_view key)
     {
-        const std::size_t length = place.size();
-        if (!place.empty())
-            place += '/';
-        place += key;
-        const bool admitted = Admit(value);
-        place.resize(length);
-        return admitted;
+        const auto [found, isNew] = children.try_emplace({parent, key}, places.size());
+        if (isNew)
+            places.push_back(Following(places[parent], key));
+        return found->second;
     }
-};
-}
 
-std::size_t MostEntries(std::string_view action, std::string_view place, bool isMaster)
-{
-    const auto bound = std::ranges::find_if(
-        Bounds, [&](const ListBound& bound) { return bound.action == action && bound.place == place; });
-    if (bound != std::end(Bounds))
-        return bound->most;
-    return isMaster ? MostMasterEntries : MostUserEntries;
+    /// The place of `key` under `parent`, bound as the row that names it, if any.
+    Place Following(const Place& parent, std::string_view key) const
+    {
+        Place place{.most = most, .depth = parent.depth + 1};
+        for (std::size_t index = 0; index < rows.size(); ++index)
+        {
+            const Row& row = rows[index];
+            if ((parent.rows >> index & 1) == 0 || row.keys[parent.depth] != key)
+                continue;
+            if (row.keys.size() == place.depth)
+                place.most = row.most;
+            else
+                place.rows |= RowSet{1} << index;
+        }
+        return place;
+    }
+
+    std::size_t most;
+    std::vector<Row> rows;
+    std::vector<Place> places;
+    std::unordered_map<Under, std::size_t, HashUnder> children;
+};
+
 }
 
 bool ListsWithinBounds(std::string_view action, const Json& data, bool isMaster)
 {
-    return ListCounts{action, isMaster}.Admit(data);
+    return ListCounts(action, isMaster).Admit(data);
 }
 
 }

@@ -1,13 +1,16 @@
 #include "App/Common/Api/ListBounds.h"
+#include "App/Common/Api/AbstractApiRequestBase.h"
 #include "App/Common/Api/ApiModels.h"
 #include "Engine/Data/RecordProbe.h"
 #include "Engine/Data/Strings.h"
 #include "Support/EngineTest.h"
 #include "Support/MemoryPeak.h"
+#include "Support/NetworkTest.h"
 
 #include "AllRecords.h"
 
 #include <map>
+#include <set>
 
 #include <time.h>
 
@@ -18,6 +21,51 @@ namespace
 
 using Kind = RecordProbe::Kind;
 using Read = std::function<void(const Json&)>;
+
+/// The lists that hold less than the others of their API, with the most entries that each may hold. A list within the
+/// entries of another, marked "[]", counts over all of them.
+struct NamedBound
+{
+    std::string_view action;
+    std::string_view path;
+    std::size_t most;
+
+    /// The keys that lead to the list.
+    std::string Place() const
+    {
+        std::string place(path);
+        std::erase(place, '[');
+        std::erase(place, ']');
+        return place;
+    }
+};
+
+constexpr NamedBound NamedBounds[] = {
+    {"gacha/exec", "present_list", 100},
+    {"gacha/exec", "limited_medal", 100},
+    {"gacha/exec", "convert_gold_card_list", 100},
+    {"gacha/exec", "unlock_voice_list", 100},
+    {"gacha/exec", "synthesis_card_list", 100},
+    {"gacha/exec", "popup_promote_combinedsale", 100},
+    {"gacha/exec", "popup_promote_combinedsale[]/present_list", 100},
+    {"gacha/decide", "present_list", 100},
+    {"gacha/list", "hold_gacha_result/present_list", 100},
+    {"gacha/list", "hold_gacha_result/synthesis_card_list", 100},
+    {"gacha/list", "hold_gacha_result/convert_gold_card_list", 100},
+    {"user/gamestart", "hold_gacha_result/present_list", 100},
+    {"user/gamestart", "hold_gacha_result/synthesis_card_list", 100},
+    {"user/gamestart", "hold_gacha_result/convert_gold_card_list", 100},
+    {"present/list", "present_list", 5'000},
+    {"present/history", "present_history_list", 1'000},
+};
+
+std::size_t BoundOf(std::string_view action, std::string_view place, bool isMaster)
+{
+    for (const NamedBound& bound : NamedBounds)
+        if (bound.action == action && bound.Place() == place)
+            return bound.most;
+    return isMaster ? 50'000 : 10'000;
+}
 
 /// The value at a place of the keys that lead to it, through the first entry of each list on the way.
 Json* At(Json& value, std::string_view place)
@@ -126,6 +174,13 @@ struct ListBounds : EngineTest
 
     Worst worst;
     std::size_t lists = 0;
+    /// The named bounds that no record's list has met yet.
+    std::set<std::string> named = [] {
+        std::set<std::string> places;
+        for (const NamedBound& bound : NamedBounds)
+            places.insert(fmt::format("{} {}", bound.action, bound.Place()));
+        return places;
+    }();
 
     template <class Record, bool Masters>
     void CheckEveryList()
@@ -151,7 +206,8 @@ struct ListBounds : EngineTest
                    const std::map<std::string, RecordProbe::Field>& fields, const RecordProbe::Field& list)
     {
         ++lists;
-        const std::size_t most = MostEntries(action, list.place, isMaster);
+        const std::size_t most = BoundOf(action, list.place, isMaster);
+        named.erase(fmt::format("{} {}", action, list.place));
         const Json real = RealEntry(fields, list);
         const auto resultWith = [&](JsonArray entries) {
             Json result = skeleton;
@@ -165,13 +221,15 @@ struct ListBounds : EngineTest
                 << fmt::format("{} {}, {} {} and one more", action, list.place, most, name);
             // A few entries tell how each reads.
             if (list.kind == Kind::Record && !real.get_object().empty())
-                asRecords.push_back(EntriesRead(read, resultWith(ListOf(shape, real, 3)), list, real));
+                asRecords.push_back(EntriesRead(read, resultWith(ListOf(shape, real, 3)), list));
         }
         if (!asRecords.empty())
         {
             EXPECT_EQ(asRecords[0], 0) << action << " " << list.place << ": zeros read as records";
-            EXPECT_EQ(asRecords[1], asRecords[2]) << action << " " << list.place;
+            // Some records read a list twice.
+            EXPECT_EQ(asRecords[1] % 3, 0) << action << " " << list.place;
             EXPECT_GT(asRecords[1], 0) << action << " " << list.place;
+            EXPECT_EQ(asRecords[1], asRecords[2]) << action << " " << list.place;
         }
 
         const Json result = resultWith(ListOf(Shape::RealEntries, real, most));
@@ -182,13 +240,14 @@ struct ListBounds : EngineTest
         Note(fmt::format("{} {}", action, list.place), peak.Rise(), CpuSeconds() - start);
     }
 
-    /// How many entries of the list at its place read as records: the fields of each are looked for.
-    static std::size_t EntriesRead(const Read& read, const Json& result, const RecordProbe::Field& list,
-                                   const Json& real)
+    /// How many entries the lists at the place hold once read.
+    static std::size_t EntriesRead(const Read& read, const Json& result, const RecordProbe::Field& list)
     {
-        const std::string first = list.place + "/" + std::string(real.get_object().begin()->key());
         std::size_t count = 0;
-        const RecordProbe probe([&](const RecordProbe::Field& field) { count += field.place == first; });
+        const RecordProbe probe([&](const RecordProbe::Field& field) {
+            if (field.place == list.place && field.entries)
+                count += *field.entries;
+        });
         read(result);
         return count;
     }
@@ -233,6 +292,7 @@ TEST_F(ListBounds, EveryListOfEveryUserAnswerIsUnreadablePastItsBound)
     FOR_EACH_RECORD(CHECK_EVERY_LIST)
 #undef CHECK_EVERY_LIST
     Report(250);
+    EXPECT_THAT(named, testing::IsEmpty()) << "bounds of lists that no record reads";
 }
 
 TEST_F(ListBounds, TheEntriesOfListsWithinOthersCountTogether)
@@ -243,8 +303,111 @@ TEST_F(ListBounds, TheEntriesOfListsWithinOthersCountTogether)
     };
     EXPECT_TRUE(ListsWithinBounds("gacha/list", lineups(100, 100), false));
     EXPECT_FALSE(ListsWithinBounds("gacha/list", lineups(101, 100), false));
-    // A draw's, held until the player decides, holds no more than a draw.
-    EXPECT_EQ(MostEntries("gacha/list", "hold_gacha_result/present_list", false), 100);
+}
+
+// A place is its keys, however long: a key of megabytes over thousands of lists costs its bytes once.
+TEST_F(ListBounds, ALongKeyOverManyListsTakesLittleMemory)
+{
+    const auto underALongKey = [](std::size_t lists, std::size_t entries) {
+        JsonObject inner;
+        for (std::size_t index = 0; index < lists; ++index)
+            inner[std::to_string(index)] = ListOf(Shape::Zeros, 0, entries);
+        return JsonObject{{std::string(2 << 20, 'k'), std::move(inner)}};
+    };
+    const Json wide = underALongKey(3'000, 0);
+    const MemoryPeak peak;
+    EXPECT_TRUE(ListsWithinBounds("present/list", wide, false));
+    EXPECT_LT(peak.Rise(), 16 << 20);
+
+    // Each of those lists is a place of its own, and the bounds still hold under it.
+    EXPECT_TRUE(ListsWithinBounds("present/list", underALongKey(2, 10'000), false));
+    EXPECT_FALSE(ListsWithinBounds("present/list", underALongKey(2, 10'001), false));
+    const Json presents = JsonObject{{"k", JsonArray{}}, {"present_list", ListOf(Shape::Zeros, 0, 5'001)}};
+    EXPECT_FALSE(ListsWithinBounds("present/list", presents, false));
+}
+
+/// Sends results through the broker as the server's answers, over HTTP.
+struct ListBoundsThroughTheBroker : NetworkTest
+{
+    struct AnyRequest : AbstractApiRequestBase
+    {
+        using AbstractApiRequestBase::Send;
+    };
+
+    /// A result that holds a list at the bound's path.
+    static Json WithList(const NamedBound& bound, JsonArray entries)
+    {
+        Json result = JsonObject{};
+        Json* at = &result;
+        for (const std::string& key : Strings::Split(bound.path, "/"))
+        {
+            if (at->is_null())
+                *at = JsonObject{};
+            if (key.ends_with("[]"))
+            {
+                Json& list = at->as_object()[key.substr(0, key.size() - 2)];
+                list = JsonArray{JsonObject{}};
+                at = &list.as_array().front();
+            }
+            else
+                at = &at->as_object()[key];
+        }
+        *at = std::move(entries);
+        return result;
+    }
+
+    /// Whether the broker took the answer, and the entries that the list held when its record was read.
+    std::pair<bool, std::size_t> Send(const NamedBound& bound, JsonArray entries)
+    {
+        results[std::string(bound.action)] = WithList(bound, std::move(entries));
+        AnyRequest request;
+        RunToEnd(request.Send({.forced = {GetUserApiByAction(bound.action)}}, {}));
+        std::size_t read = 0;
+        const std::string place = bound.Place();
+        const RecordProbe probe([&](const RecordProbe::Field& field) {
+            if (field.place == place && field.entries)
+                read += *field.entries;
+        });
+        ReadRecordOf(bound.action);
+        return {request.IsSucceeded(), read};
+    }
+
+    /// As its screen reads it.
+    void ReadRecordOf(std::string_view action) const
+    {
+        static const std::map<std::string_view, void (*)(const ApiRequestManager&)> readers{
+            {"gacha/exec", &ReadAs<GachaExec>},     {"gacha/decide", &ReadAs<GachaDecide>},
+            {"gacha/list", &ReadAs<GachaList>},     {"user/gamestart", &ReadAs<UserGameStart>},
+            {"present/list", &ReadAs<PresentList>}, {"present/history", &ReadAs<PresentHistory>},
+        };
+        readers.at(action)(api);
+    }
+
+    template <UserRecord Record>
+    static void ReadAs(const ApiRequestManager& api)
+    {
+        std::ignore = api.GetUserClassData<Record>(UserCache::No);
+    }
+
+    ApiRequestManager& api = ApiRequestManager::InstallBindings();
+};
+
+// Each named bound holds at its figure, in an answer over HTTP: at it the list is read whole, one more makes the answer
+// fail with the common notice and nothing read, and zeros in a list of records make no records.
+TEST_F(ListBoundsThroughTheBroker, EachNamedListIsReadAtItsBoundAndRefusedPastIt)
+{
+    ExpectCommonErrorNotice();
+    for (const NamedBound& bound : NamedBounds)
+    {
+        const std::string what = fmt::format("{} {}", bound.action, bound.path);
+        notices->shown.clear();
+        EXPECT_EQ(Send(bound, ListOf(Shape::EmptyObjects, 0, bound.most)), std::pair(true, bound.most)) << what;
+        EXPECT_EQ(Send(bound, ListOf(Shape::Zeros, 0, bound.most)), std::pair(true, std::size_t{0})) << what;
+        EXPECT_THAT(notices->shown, testing::IsEmpty()) << what;
+        EXPECT_EQ(Send(bound, ListOf(Shape::EmptyObjects, 0, bound.most + 1)), std::pair(false, std::size_t{0}))
+            << what;
+        EXPECT_THAT(notices->shown, testing::ElementsAre("-200")) << what;
+    }
 }
 
 }
