@@ -1,5 +1,6 @@
 #include "Engine/Data/Json.h"
 
+#include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <fmt/format.h>
@@ -83,6 +84,94 @@ private:
     std::string text;
 };
 
+/// Counts what a document would make, making nothing, and stops once that passes the budget.
+class BudgetCount
+{
+public:
+    static constexpr std::size_t max_object_size = -1;
+    static constexpr std::size_t max_array_size = -1;
+    static constexpr std::size_t max_key_size = -1;
+    static constexpr std::size_t max_string_size = -1;
+
+    explicit BudgetCount(const JsonBudget& budget) : budget(budget) {}
+
+    bool on_document_begin(boost::json::error_code&) { return true; }
+    bool on_document_end(boost::json::error_code&) { return true; }
+    bool on_object_begin(boost::json::error_code& error) { return Value(error); }
+    bool on_object_end(std::size_t, boost::json::error_code&) { return true; }
+    bool on_array_begin(boost::json::error_code& error) { return Value(error); }
+    bool on_array_end(std::size_t, boost::json::error_code&) { return true; }
+    bool on_key_part(boost::json::string_view, std::size_t n, boost::json::error_code& error)
+    {
+        return Text(n, false, error);
+    }
+    bool on_key(boost::json::string_view, std::size_t n, boost::json::error_code& error)
+    {
+        return Text(n, true, error) && Value(error);
+    }
+    bool on_string_part(boost::json::string_view, std::size_t n, boost::json::error_code& error)
+    {
+        return Text(n, false, error);
+    }
+    bool on_string(boost::json::string_view, std::size_t n, boost::json::error_code& error)
+    {
+        return Text(n, true, error) && Value(error);
+    }
+    bool on_number_part(boost::json::string_view, boost::json::error_code&) { return true; }
+    bool on_int64(std::int64_t, boost::json::string_view, boost::json::error_code& error) { return Value(error); }
+    bool on_uint64(std::uint64_t, boost::json::string_view, boost::json::error_code& error) { return Value(error); }
+    bool on_double(double, boost::json::string_view, boost::json::error_code& error) { return Value(error); }
+    bool on_bool(bool, boost::json::error_code& error) { return Value(error); }
+    bool on_null(boost::json::error_code& error) { return Value(error); }
+    bool on_comment_part(boost::json::string_view, boost::json::error_code&) { return true; }
+    bool on_comment(boost::json::string_view, boost::json::error_code&) { return true; }
+
+private:
+    bool Value(boost::json::error_code& error) { return Within(++values <= budget.values, error); }
+
+    /// `n` is the length of the key or string so far.
+    bool Text(std::size_t n, bool isWhole, boost::json::error_code& error)
+    {
+        const bool within = textBytes + n <= budget.textBytes;
+        if (isWhole)
+            textBytes += n;
+        return Within(within, error);
+    }
+
+    static bool Within(bool within, boost::json::error_code& error)
+    {
+        if (!within)
+            error = boost::json::error::exception;
+        return within;
+    }
+
+    JsonBudget budget;
+    std::size_t values = 0;
+    std::size_t textBytes = 0;
+};
+
+boost::json::parse_options Options()
+{
+    boost::json::parse_options options;
+    options.max_depth = MaxDepth;
+    return options;
+}
+
+bool IsWithin(std::string_view text, const JsonBudget& budget)
+{
+    boost::json::basic_parser<BudgetCount> counter(Options(), budget);
+    boost::json::error_code error;
+    counter.write_some(false, text.data(), text.size(), error);
+    return !error;
+}
+
+}
+
+std::optional<Json> ParseJson(std::string_view text, const JsonBudget& budget)
+{
+    if (!IsWithin(text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text, budget))
+        return std::nullopt;
+    return ParseJson(text);
 }
 
 std::optional<Json> ParseJson(std::string_view text)
@@ -90,8 +179,7 @@ std::optional<Json> ParseJson(std::string_view text)
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
 
-    boost::json::parse_options options;
-    options.max_depth = MaxDepth;
+    const boost::json::parse_options options = Options();
     boost::json::error_code error;
     Json json = boost::json::parse(text, error, {}, options);
     if (error)

@@ -29,7 +29,8 @@ std::string Required(const JsonObject& json, std::string_view key)
 
 JsonObject ParseObject(std::string_view text)
 {
-    std::optional<JsonObject> object = DictExtension::ParseDictionary(ParseJson(text).value_or(Json()));
+    std::optional<JsonObject> object = DictExtension::ParseDictionary(
+        ParseJson(text, JsonBudget::ForBytes(CvRoundBannerRequest::MostAnswerBytes)).value_or(Json()));
     if (!object)
         throw std::runtime_error(ParseError);
     return std::move(*object);

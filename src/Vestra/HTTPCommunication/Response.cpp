@@ -1,6 +1,7 @@
 #include "Vestra/HTTPCommunication/Response.h"
 
 #include "Engine/Core/Log.h"
+#include "Vestra/HTTPCommunication/WWWClient.h"
 #include "Vestra/Utilities/DictExtension.h"
 
 namespace Vestra::HTTPCommunication
@@ -10,7 +11,7 @@ using namespace Utilities::DictExtension;
 
 std::optional<ResponseBody> ResponseBody::Parse(std::string_view text)
 {
-    std::optional<Json> parsed = ParseJson(text);
+    std::optional<Json> parsed = ParseJson(text, JsonBudget::ForBytes(WWWClient::MostAnswerBytes));
     if (!parsed || !parsed->is_object())
         return std::nullopt;
     JsonObject& document = parsed->get_object();

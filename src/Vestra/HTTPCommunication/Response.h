@@ -26,7 +26,7 @@ struct ResponseBody
     JsonObject header;
     std::vector<ResponseJson> response;
 
-    /// None unless the text is an object with a "header" object.
+    /// None unless the text is an object with a "header" object, and within what an answer's bytes may make.
     static std::optional<ResponseBody> Parse(std::string_view text);
 };
 

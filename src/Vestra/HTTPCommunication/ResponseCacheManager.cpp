@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Math.h"
 #include "Vestra/HTTPCommunication/AnswerRules.h"
+#include "Vestra/HTTPCommunication/WWWClient.h"
 #include "Vestra/User/UserConfig.h"
 #include "Vestra/Utilities/CustomPlayerPrefs.h"
 #include "Vestra/Utilities/DictExtension.h"
@@ -111,7 +112,8 @@ SharedJson ResponseCacheManager::Read(const RequestParam& action)
     const std::string key = ActionCacheKeyGen(action);
     if (SharedJson held = memoryCache.Get(key))
         return held;
-    std::optional<Json> stored = ParseJson(Prefs::GetMasterAPICache(key));
+    std::optional<Json> stored =
+        ParseJson(Prefs::GetMasterAPICache(key), JsonBudget::ForBytes(WWWClient::MostAnswerBytes));
     if (!stored)
         return nullptr;
     // One kept before its records were checked, or spoilt on the disk, is asked for again.

@@ -105,6 +105,35 @@ TEST(Json, RefusesBrokenAndBottomlessTexts)
     EXPECT_FALSE(ParseRecord<Tree>("[]"));
 }
 
+// Values count, keys among them, and so do the bytes of keys and strings as read; at the budget the text parses.
+TEST(Json, RefusesATextThatWouldMakeMoreThanItsBudget)
+{
+    const JsonBudget four{.values = 4, .textBytes = 6};
+    for (const auto& [text, parses] : {std::pair{"[0,0,0]", true},
+                                       {"[0,0,0,0]", false},
+                                       {"[{},[],{}]", true},
+                                       {"[{},[],{},[]]", false},
+                                       {R"({"a":"bc"})", true},
+                                       {R"({"a":"b","c":1})", false},
+                                       {R"(["abcdef"])", true},
+                                       {R"(["abcdefg"])", false},
+                                       {R"(["\u0061\u0062\u0063\u0064\u0065\u0066"])", true},
+                                       {R"({"abcdefg":0})", false},
+                                       {"\xEF\xBB\xBF[0]", true},
+                                       {"[0", false}})
+        EXPECT_EQ(ParseJson(text, four).has_value(), parses) << text;
+
+    // A text of 800 bytes at most may make 100 values: an array of 99 zeros, in 199 bytes, but not of 100.
+    const auto zeros = [](std::size_t count) {
+        std::string text = "[0";
+        for (std::size_t index = 1; index < count; ++index)
+            text += ",0";
+        return text + "]";
+    };
+    EXPECT_TRUE(ParseJson(zeros(99), JsonBudget::ForBytes(800)));
+    EXPECT_FALSE(ParseJson(zeros(100), JsonBudget::ForBytes(800)));
+}
+
 TEST(Json, IndentsByFourSpaces)
 {
     EXPECT_EQ(WriteJsonIndented(*ParseJson(R"({"a":[2.0],"b":{}})")),

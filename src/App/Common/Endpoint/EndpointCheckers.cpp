@@ -41,7 +41,9 @@ HttpRequest CheckRequest(std::string url, HttpHeaders headers = {})
 /// None when the request failed or its answer is no JSON object, such as a hotspot's sign-in page.
 std::optional<JsonObject> AnswerOf(const WebRequest& request)
 {
-    const std::optional<Json> answer = request.IsSucceeded() ? ParseJson(request.Text()) : std::nullopt;
+    const std::optional<Json> answer = request.IsSucceeded()
+                                           ? ParseJson(request.Text(), JsonBudget::ForBytes(WWWClient::MostAnswerBytes))
+                                           : std::nullopt;
     if (answer && answer->is_object())
     {
         Log::Info("{}", request.Text());

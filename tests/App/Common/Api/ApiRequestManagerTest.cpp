@@ -182,6 +182,34 @@ TEST_F(ApiRequestManagerTest, TheCatalogueKnowsPathsKeysAndListShapes)
                 ElementsAre(2, 1, 3, 0));
 }
 
+// However densely an answer fills the bound on its bytes, the client refuses it before it has made much of it.
+TEST_F(ApiRequestManagerTest, ADenseAnswerIsRefusedBeforeItIsMade)
+{
+    ExpectCommonErrorNotice();
+    const auto answer = [](std::string_view lead, std::string_view entry, std::string_view end) {
+        std::string text =
+            fmt::format(R"({{"header":{{"status":"200"}},"response":[{{"action":"gacha/exec","data":{})", lead);
+        while (text.size() + entry.size() + end.size() + 3 < Vestra::HTTPCommunication::WWWClient::MostAnswerBytes)
+            text += entry;
+        return text.append(end).append("}]}");
+    };
+    const std::pair<const char*, std::string> shapes[] = {
+        {"zeros", answer(R"({"present_list":[0)", ",0", "]}")},
+        {"empty objects", answer(R"({"present_list":[{})", ",{}", "]}")},
+        {"empty strings", answer(R"({"present_list":["")", R"(,"")", "]}")},
+        {"keys", answer(R"({"present_list":[],"a":0)", R"(,"a":0)", "}")},
+    };
+    for (const auto& [shape, body] : shapes)
+    {
+        notices->shown.clear();
+        server.Serve("/user", {.body = body});
+        const MemoryPeak peak;
+        Send({.forced = {UserApi::GachaExec}});
+        EXPECT_LT(peak.Rise(), LowMemoryRise) << shape;
+        EXPECT_THAT(notices->shown, ElementsAre("-200")) << shape;
+    }
+}
+
 TEST_F(ApiRequestManagerTest, AMasterThatDoesNotReadIsNeitherUsedNorKept)
 {
     ExpectCommonErrorNotice();
