@@ -93,6 +93,19 @@ TEST_F(FaultyAnswer, APresentBoxWithFarMorePresentsThanItPagesEndsInTheCommonNot
     ExpectEachDenseAnswerUnreadable(&FaultyAnswer::OpenPresentBox);
 }
 
+// The server drew and the box is full, but what came back is no record of either: the notice says so, rather than an
+// empty result or an empty box.
+TEST_F(FaultyAnswer, ADrawOrABoxAnsweredWithListsForItsRecordsEndsInTheCommonNotice)
+{
+    AllowUnreadable();
+    for (const auto ask : {&FaultyAnswer::Draw, &FaultyAnswer::OpenPresentBox})
+    {
+        (this->*ask)(Fault::Lists);
+        BackToTheTitleFrom("-200");
+        player.Restart();
+    }
+}
+
 TEST_F(NewPlayerJourney, ASpoiledTermsPageFailsToLoadAndIsLoadedAgain)
 {
     player.AllowError("CallOnError");

@@ -8,6 +8,8 @@
 #include "Vestra/HTTPCommunication/WWWClient.h"
 #include "Vestra/HTTPCommunication/WWWClientConf.h"
 
+#include <set>
+
 /// Notes the notices that would be shown: an error code, or the notice's name.
 struct RecordedNotices : Vestra::HTTPCommunication::INetworkNotices
 {
@@ -73,6 +75,8 @@ protected:
     Engine::HttpHeaders httpHeaders;
     /// By action; any other answers with an empty object.
     std::map<std::string, Engine::Json> results;
+    /// Actions that the answer holds no result for.
+    std::set<std::string> omitted;
     std::map<std::string, std::string> refusals;
     const std::shared_ptr<RecordedNotices> notices = std::make_shared<RecordedNotices>();
     Engine::Subscription frameWaits;
@@ -94,6 +98,8 @@ private:
             summary += (summary.empty() ? "" : " ") + action + (data == "{}" ? "" : data);
             if (refusals.contains(action))
                 refusal = refusals[action];
+            if (omitted.contains(action))
+                continue;
             response.push_back(JsonObject{{"action", action},
                                           {"data", results.contains(action) ? results[action] : Json(JsonObject{})}});
         }

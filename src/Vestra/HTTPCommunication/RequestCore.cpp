@@ -49,8 +49,8 @@ void Request(const RequestData& batch, std::function<void(ResponseBody)> onSucce
         onFail(failed);
     };
     // A master that does not read must not be kept for hours as though it had, nor any answer reach its screen.
-    client->findUnreadable = [isMaster = batch.isMasterApi](const ResponseBody& answer) {
-        return Service<AnswerRules>().FindUnreadable(answer, isMaster);
+    client->findUnreadable = [sent = batch.requestParams, isMaster = batch.isMasterApi](const ResponseBody& answer) {
+        return Service<AnswerRules>().FindUnreadable(answer, sent, isMaster);
     };
     Log::Info("Request : {}", Describe(batch.requestParams));
     client->SetJson(MakeEnvelope(conf, batch.requestParams));

@@ -300,6 +300,16 @@ const ApiInfo& GetApiInfo(UserApi action)
     return InfoOf(UserApiInfos, action);
 }
 
+const ApiInfo* FindApiInfo(std::string_view actionName, bool isMaster)
+{
+    const auto find = [&](const auto& table) -> const ApiInfo* {
+        const auto entry =
+            std::ranges::find(table, actionName, [](const auto& entry) { return entry.info.actionName; });
+        return entry == std::end(table) ? nullptr : &entry->info;
+    };
+    return isMaster ? find(MasterApiInfos) : find(UserApiInfos);
+}
+
 UserApi GetUserApiByAction(std::string_view action)
 {
     return FindUserApi(action).value_or(UserApi::AvatarDelete);

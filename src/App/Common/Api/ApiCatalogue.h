@@ -295,6 +295,9 @@ struct ApiInfo
 const ApiInfo& GetApiInfo(MasterApi action);
 const ApiInfo& GetApiInfo(UserApi action);
 
+/// The entry of the action with that path; null when there is none.
+const ApiInfo* FindApiInfo(std::string_view actionName, bool isMaster);
+
 /// The first user action whose path or one of whose keys is `action`; `AvatarDelete` when there is none.
 UserApi GetUserApiByAction(std::string_view action);
 /// Logs an error when there is none.

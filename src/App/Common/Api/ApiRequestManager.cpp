@@ -20,6 +20,20 @@ namespace UserConfig = Vestra::User::UserConfig;
 namespace
 {
 
+/// Whether a result is the object that its action's records are read from, with the list that the catalogue names in
+/// it: a draw whose result is a list, or a card list without its cards, would show as though the server had none.
+bool IsShapedAsItsRecord(std::string_view action, const Json& data, bool isMaster)
+{
+    const JsonObject* result = data.if_object();
+    if (!result)
+        return false;
+    const ApiInfo* info = FindApiInfo(action, isMaster);
+    if (!info || !info->listKey || info->listKey->empty())
+        return true;
+    const Json* list = result->if_contains(*info->listKey);
+    return list && list->is_array();
+}
+
 template <class Api>
 RequestDataPtr MakeBatch(const std::vector<ApiCall<Api>>& calls, HeaderChecks checks, bool forceAll)
 {
@@ -125,9 +139,12 @@ ApiRequestManager& ApiRequestManager::InstallBindings()
         GetApiInfo(MasterApi::StoryTicket).actionName);
     auto& rules = Service<Vestra::HTTPCommunication::AnswerRules>();
     rules.masterReads = [](std::string_view action, const Json& data) {
-        return ListsWithinBounds(action, data, true) && ReadsAsItsRecord(action, data);
+        return IsShapedAsItsRecord(action, data, true) && ListsWithinBounds(action, data, true) &&
+               ReadsAsItsRecord(action, data);
     };
-    rules.userReads = [](std::string_view action, const Json& data) { return ListsWithinBounds(action, data, false); };
+    rules.userReads = [](std::string_view action, const Json& data) {
+        return IsShapedAsItsRecord(action, data, false) && ListsWithinBounds(action, data, false);
+    };
     return Install<ApiRequestManager>("ApiRequestManager");
 }
 

@@ -119,6 +119,7 @@ TEST_F(ApiRequestManagerTest, ACallLikeTheOneInFlightSharesItsAnswerAndAnyOtherG
 {
     const RequestPlan buy{.forced = {{UserApi::ItemUse, JsonObject{{"item_cd", "1"}}}}, .codes = {"1202"}};
     Refuse("item/use", "1202");
+    results["item/list"] = JsonObject{{"item_list", JsonArray{}}};
     runtime->StartRoutine(request.Send(buy, {}));
     // The same request twice, as a double tap on one button gives it.
     runtime->StartRoutine(request.Send({.forced = {UserApi::CardList}}, Recorder()));
@@ -180,6 +181,49 @@ TEST_F(ApiRequestManagerTest, TheCatalogueKnowsPathsKeysAndListShapes)
     EXPECT_THAT((std::vector{count(MasterApi::Card), count(MasterApi::Present), count(MasterApi::EventMinigame),
                              count(MasterApi::Event)}),
                 ElementsAre(2, 1, 3, 0));
+}
+
+// A success that lacks a result of an action sent, or whose result is not the object of its record, or lacks the list
+// that the catalogue names in it, reads as none: the common notice, and no record, whatever the server did.
+TEST_F(ApiRequestManagerTest, ASuccessOfTheWrongShapeIsUnreadable)
+{
+    ExpectCommonErrorNotice();
+    struct Case
+    {
+        RequestPlan plan;
+        const char* action;
+        std::optional<Json> result; ///< None: no result for it.
+    };
+    const Case cases[] = {
+        {{.forced = {UserApi::GachaExec}}, "gacha/exec", JsonArray{}},
+        {{.forced = {UserApi::GachaExec}}, "gacha/exec", nullptr},
+        {{.forced = {UserApi::GachaExec}}, "gacha/exec", std::nullopt},
+        {{.forced = {UserApi::CardList}}, "card/list", JsonObject{}},
+        {{.forced = {UserApi::CardList}}, "card/list", JsonObject{{"cards", JsonObject{}}}},
+        {{.forced = {UserApi::PresentList, UserApi::UserStatus}}, "present/list", std::nullopt},
+        {{.master = {MasterApi::Card, MasterApi::Item}}, "item/mst", std::nullopt},
+        {{.master = {MasterApi::Card}}, "card/mst", 0},
+    };
+    for (const Case& wrong : cases)
+    {
+        const std::string what = fmt::format("{} {}", wrong.action, wrong.result ? WriteJson(*wrong.result) : "none");
+        notices->shown.clear();
+        omitted.clear();
+        results.clear();
+        if (wrong.result)
+            results[wrong.action] = *wrong.result;
+        else
+            omitted.insert(wrong.action);
+        Send(wrong.plan);
+        EXPECT_THAT(calls, ElementsAre("error")) << what;
+        EXPECT_THAT(notices->shown, ElementsAre("-200")) << what;
+        EXPECT_FALSE(api.FindResult(wrong.action, wrong.plan.forced.empty(), UserCache::No)) << what;
+    }
+
+    omitted.clear();
+    results = {{"card/list", JsonObject{{"cards", JsonArray{}}}}};
+    Send({.forced = {UserApi::CardList, UserApi::UserStatus}});
+    EXPECT_THAT(calls, ElementsAre("succeeded"));
 }
 
 // However densely an answer fills the bound on its bytes, the client refuses it before it has made much of it.

@@ -1,3 +1,4 @@
+#include "App/Common/Api/CatalogueResults.h"
 #include "App/Common/Api/Request/AdvertRequests.h"
 #include "App/Common/Api/Request/AnyUserApiRequest.h"
 #include "App/Common/Api/Request/ArchiveEventRequests.h"
@@ -57,6 +58,8 @@ struct OutdatedClient : Vestra::HTTPCommunication::IResponseInspector
 
 struct RequestsTest : NetworkTest
 {
+    RequestsTest() { results = EmptyListResults(); }
+
     /// The request's last batch, with single quotes for legibility.
     std::string Sent(Routine request)
     {

@@ -8,6 +8,7 @@
 #include "Support/NetworkTest.h"
 
 #include "AllRecords.h"
+#include "App/Common/Api/CatalogueResults.h"
 
 #include <map>
 #include <set>
@@ -337,7 +338,7 @@ struct ListBoundsThroughTheBroker : NetworkTest
     /// A result that holds a list at the bound's path.
     static Json WithList(const NamedBound& bound, JsonArray entries)
     {
-        Json result = JsonObject{};
+        Json result = EmptyListResults().try_emplace(std::string(bound.action), JsonObject{}).first->second;
         Json* at = &result;
         for (const std::string& key : Strings::Split(bound.path, "/"))
         {
