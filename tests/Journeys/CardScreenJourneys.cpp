@@ -144,6 +144,16 @@ TEST_F(CardListJourney, ACardThatTheCardMasterLacksIsLoggedAndLeftOut)
     EXPECT_THAT(player.LogLines(), Contains(HasSubstr("The card master lacks card_unlisted")));
 }
 
+// Its buttons tell their choices, as they do over cards.
+TEST_F(CardListJourney, APlayerWithNoCardsSeesTheirListEmptyAndItsButtonsWhole)
+{
+    server.Edit([](Sandbox::Call& call) { call.player.cards.clear(); });
+    player.Open("CardListScene");
+    EXPECT_THAT(Grid(), testing::IsEmpty());
+    EXPECT_THAT(Playtest::View::UnfilledFormats(), testing::IsEmpty());
+    EXPECT_TRUE(player.Sees("角色：全部"));
+}
+
 TEST_F(CardListJourney, LeavingWithoutChangesSendsNothing)
 {
     player.Open("CardListScene");

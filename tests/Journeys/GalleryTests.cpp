@@ -34,7 +34,7 @@ const DialogPicture* FindDialog(std::string_view kind)
 }
 
 /// Every dialog that a picture shows is in the table, and each picture that the table names shows its dialog. Its
-/// texts read on their panels and on whatever else is drawn under them.
+/// texts read on their panels and on whatever else is drawn under them, and none shows a format unfilled.
 TEST_P(Gallery, ShowsWithoutErrors)
 {
     AllSamples().at(GetParam()).Show(player);
@@ -42,6 +42,7 @@ TEST_P(Gallery, ShowsWithoutErrors)
     EXPECT_THAT(View::FaintTexts(), testing::IsEmpty()) << "too near the colour of their panels";
     EXPECT_THAT(View::DimTexts(), testing::IsEmpty()) << "too little contrast to what lies under them";
     EXPECT_THAT(View::CoveredContent(), testing::IsEmpty()) << "hidden by a panel of their own control";
+    EXPECT_THAT(View::UnfilledFormats(), testing::IsEmpty()) << "formats shown as they are";
     const std::vector<std::string> shown = View::DialogKinds();
     for (const std::string& kind : shown)
         EXPECT_TRUE(FindDialog(kind)) << kind << " is missing from the table of dialogs";

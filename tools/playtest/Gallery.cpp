@@ -38,6 +38,8 @@ bool Picture(const Sample& sample, const std::filesystem::path& folder)
         View::PrintTo(dim, &line);
         problems.push_back(line.str());
     }
+    for (const std::string& text : View::UnfilledFormats())
+        problems.push_back("shows a format unfilled: " + text);
     std::ranges::copy(player.Errors(), std::back_inserter(problems));
     for (const std::string& problem : problems)
         fmt::print(stderr, "{}: {}\n", sample.name, problem);

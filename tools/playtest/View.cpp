@@ -25,6 +25,7 @@
 #include "Vestra/CommonUI/Views/CommonPageScrollView.h"
 
 #include <cxxabi.h>
+#include <regex>
 
 namespace Playtest::View
 {
@@ -230,6 +231,15 @@ std::vector<std::string> Texts()
     }
     std::ranges::reverse(texts);
     return texts;
+}
+
+std::vector<std::string> UnfilledFormats()
+{
+    static const std::regex place(R"(\{\d+(:[^}]*)?\})");
+    std::vector<std::string> unfilled;
+    std::ranges::copy_if(Texts(), std::back_inserter(unfilled),
+                         [](const std::string& text) { return std::regex_search(text, place); });
+    return unfilled;
 }
 
 namespace

@@ -38,6 +38,8 @@ std::optional<Control> FindControl(std::string_view query);
 /// Those on a page of a paged view that stand out across its edges, where they would lie on the next page.
 std::vector<Control> OffTheirPages();
 std::vector<std::string> Texts();
+/// Those that show a place of a format, such as "{0}", that nothing filled.
+std::vector<std::string> UnfilledFormats();
 /// The texts of controls that run past their control's edges, or past their own area even when shrunk, each after
 /// its control's path.
 std::vector<std::string> OverflowingLabels();

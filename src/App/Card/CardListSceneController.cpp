@@ -44,21 +44,24 @@ Routine CardListSceneController::Initialize()
     if (!request.IsSucceeded())
         co_return; // The error notice takes over.
 
-    hasCards = false;
     const auto cards =
         std::make_shared<std::vector<UserCardData>>(OwnedCards(apiRequestManager->Get<Api::CardList>().cards));
-    if (!cards->empty())
+    hasCards = !cards->empty();
+    charaMst = apiRequestManager->Get<Api::CharaMst>();
+    if (hasCards)
     {
-        hasCards = true;
         cardMst = apiRequestManager->Get<Api::CardMst>();
-        charaMst = apiRequestManager->Get<Api::CharaMst>();
         userMypage = apiRequestManager->Get<Api::UserMypage>();
         setMyPageCardList = userMypage.card_list;
         for (UserCardData& card : *cards)
             card.myPagePosition = MyPagePositionOf(setMyPageCardList, card.baseData.card_cd);
         ReadCardMasters(*cards, cardMst);
-        order.SetUp({listGridView, charaPickerButtonText, listSortButtonText, attentionText, scrollRect},
-                    std::move(*cards), charaMst);
+    }
+    // With no cards too, so that the filter and sort buttons tell their choices rather than their formats.
+    order.SetUp({listGridView, charaPickerButtonText, listSortButtonText, attentionText, scrollRect}, std::move(*cards),
+                charaMst);
+    if (hasCards)
+    {
         charaPickerModalController->Initialize(charaMst);
         SetUpGrid();
         attentionText->SetActive(false);
