@@ -1,5 +1,6 @@
 #include "App/Boot/GameWindow.h"
 #include "Engine/Core/Heap.h"
+#include "sandbox/Commands.h"
 #include "tools/playtest/Drive.h"
 #include "tools/playtest/Gallery.h"
 #include "tools/playtest/Lobby.h"
@@ -22,6 +23,7 @@ struct Choices
     std::filesystem::path data;
     std::uint32_t seed = 1;
     std::string scene;
+    std::vector<std::string> sandboxCommands;
     int checksDrawingEvery = DrawCheck::EveryFromEnvironment();
 
     Preset ThePreset() const { return player == "veteran" ? Preset::Veteran : Preset::New; }
@@ -52,6 +54,8 @@ bool RunInWindow(Choices choices)
         choices.data = WindowHost::UserDataFolder("harbourlight-sandbox") / choices.player;
     const Action enter = choices.scene.empty() ? Action() : EntryOf(choices.scene);
     LocalServer server({.database = choices.Database()});
+    for (const std::string& command : choices.sandboxCommands)
+        fmt::print("{}\n", Sandbox::RunCommand(server, command));
     WindowHost host(App::Boot::GameWindow(choices.data));
     server.StartClient(choices.ThePreset(), {.opensSystemBrowser = true});
     if (enter)
@@ -88,6 +92,7 @@ int main(int argc, char** argv)
     CLI::App& run = *app.add_subcommand("run", "Play in a window");
     AddDeviceOptions(run, choices);
     run.add_option("--open", choices.scene, "Log in and go straight to this scene");
+    run.add_option("--sandbox", choices.sandboxCommands, "A command to the sandbox before the game starts (\"help\")");
 
     CLI::App& drive = *app.add_subcommand("drive", "Play headless: one command a line, one JSON answer a line");
     AddDeviceOptions(drive, choices);
