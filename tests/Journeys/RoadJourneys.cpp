@@ -1,5 +1,6 @@
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Const/SceneConst.h"
+#include "Journeys/HandOverGaps.h"
 #include "Journeys/Journey.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Plays.h"
@@ -9,6 +10,7 @@
 
 using namespace App;
 using namespace Playtest;
+using Journeys::TapThroughTheGap;
 namespace Name = SceneConst::Name;
 namespace Tutorial = Sandbox::Tutorial;
 
@@ -97,45 +99,6 @@ const Gap Gaps[] = {
     {HandOver::StoryListEntered, "開始妳的故事", {}},
 };
 
-/// The first of those that a tap would reach.
-std::optional<Control> Beneath(const std::vector<std::string_view>& queries)
-{
-    for (std::string_view query : queries)
-    {
-        if (auto control = View::FindControl(query))
-            return control;
-    }
-    return std::nullopt;
-}
-
-/// From the tap that hands over until the next step stands, a tap in every frame: by turns on the header's back (the
-/// back key where the screen has none) and on a control beneath. The server is slow to answer the first request in
-/// the gap, as a phone's network is, so that a gap that waits for an answer lasts a while.
-void TapThroughTheGap(Player& player, const Gap& gap)
-{
-    constexpr int SlowTurns = 20;
-    player.server.Inject(Sandbox::Fault::Stall, "/");
-    const auto stands = [&] {
-        return (player.Sees(gap.next) || View::FindControl(gap.next)) && !View::IsDialogMoving();
-    };
-    for (int turn = 0; !stands(); ++turn)
-    {
-        if (turn == SlowTurns)
-            player.server.ClearFaults();
-        if (turn > 600)
-            throw Failure(fmt::format("the step after hand-over {} never came\n{}", static_cast<int>(gap.handOver),
-                                      player.Describe()));
-        const auto target = turn % 2 == 0 ? Beneath({"HeaderBack"}) : Beneath(gap.beneath);
-        if (target)
-            player.Tap(target->point);
-        else if (turn % 2 == 0)
-            player.Back();
-        else
-            player.Step();
-    }
-    player.server.ClearFaults();
-}
-
 // A player who taps about between one step of the first run and the next still meets the next, and the road leads on
 // to the end of the tutorial.
 TEST_F(Road, EveryHandOverOfTheFirstRunHoldsInputUntilItsNextStep)
@@ -145,7 +108,7 @@ TEST_F(Road, EveryHandOverOfTheFirstRunHoldsInputUntilItsNextStep)
         const auto gap = std::ranges::find(Gaps, handOver, &Gap::handOver);
         ASSERT_NE(gap, std::end(Gaps)) << "a hand-over without its row: " << static_cast<int>(handOver);
         met.insert(handOver);
-        TapThroughTheGap(player, *gap);
+        TapThroughTheGap(player, gap->next, gap->beneath, std::to_string(static_cast<int>(handOver)));
     });
     EXPECT_EQ(met.size(), std::size(Gaps));
     EXPECT_EQ(server.Saved().tutorialId, Tutorial::End);

@@ -21,7 +21,7 @@ void UntilGachaResult(Player& player)
     }
 }
 
-void PlayMinigameThrough(Player& player, std::string_view box)
+void PlayMinigameUntilBonus(Player& player, std::string_view box)
 {
     player.Until(Name::MinigameAnimationScene);
     player.Tap("Skip");
@@ -35,6 +35,12 @@ void PlayMinigameThrough(Player& player, std::string_view box)
     player.Tap("Skip");
     player.Tap("TapArea");
     player.Until(Name::MinigameResultScene);
+    player.UntilControl("BonusOk");
+}
+
+void PlayMinigameThrough(Player& player, std::string_view box)
+{
+    PlayMinigameUntilBonus(player, box);
     player.Tap("BonusOk");
 }
 

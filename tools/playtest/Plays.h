@@ -10,6 +10,8 @@ namespace Playtest
 void UntilGachaResult(Player& player);
 /// From a mini-game round's animation, through the box of that name, until the result's bonus is taken.
 void PlayMinigameThrough(Player& player, std::string_view box);
+/// The same, until the result's bonus is offered.
+void PlayMinigameUntilBonus(Player& player, std::string_view box);
 /// Until the mini-game result has shown all it shows.
 void UntilMinigameResultEnds(Player& player);
 

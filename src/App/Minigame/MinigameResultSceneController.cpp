@@ -292,7 +292,11 @@ Routine Self::ResultSequence()
                                                 static_cast<int>(param->partyExec->add_party_point));
     }
     co_await ShowBonusPopup();
+    // Each popup gives input back as it closes, and the next one may load first: a tap meanwhile would open a dialog
+    // of the page beneath under it.
+    commonUIManager->InputNG();
     co_await ShowEventBonuses();
+    commonUIManager->InputNG();
 
     using PlayType = Api::CollectMst::CollectEvent::PlayEventType;
     const auto open = collectEventManager->OpenEventList();

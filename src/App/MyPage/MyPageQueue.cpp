@@ -413,6 +413,8 @@ Routine MyPageSceneController::StepLoginStamp(int index)
 
 Routine MyPageSceneController::StepRefreshStamps()
 {
+    // The stamp's card has given input back; the next popup takes it again once it stands.
+    ui->InputNG();
     Api::LoginstampGetRequest refresh;
     co_await refresh.Request();
     if (refresh.IsSucceeded())

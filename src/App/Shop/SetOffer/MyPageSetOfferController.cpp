@@ -71,6 +71,8 @@ Routine MyPageSetOfferController::ShowOffer(int index, std::int64_t now, Action 
         co_return;
     }
 
+    // The popup before has given input back: a tap while the picture loads would reach the page beneath.
+    ui->InputNG();
     co_await LoadThumbnail(index);
     offerDialog->InitMypage(
         *mst, offer, presentMst, userStatus,

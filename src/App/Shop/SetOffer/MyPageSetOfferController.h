@@ -45,6 +45,7 @@ private:
     void GoOn();
 
     Inject<PackageDataManager> packages;
+    Inject<ICommonUIManager> ui;
 
     Api::UserMypage mypage;
     Api::ShopCombinedsale shopCombinedsale;
