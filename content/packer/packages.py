@@ -620,6 +620,8 @@ def _event(world, table):
         files |= _guides(_story_guides(event, table), code, place=place)
         files |= _route_choices(world, event, place)
         files |= _partner_pictures(world, event, place)
+        if event.get("event_type") == "group":
+            files[f"{code}/scenes/mypage/event_bg.jpg"] = jpeg(group_home(world, event, place))
         files[f"{code}/common/fever_appeal.png"] = _banner(title, "加倍時段進行中", place, _cast(world, event), 640, 200)
     return files
 
@@ -629,9 +631,22 @@ def _story_events(world, table, key="event_mst_list"):
 
 
 def _event_place(event):
-    """The place of the event's first home scene, which its pictures share."""
+    """The place of the event's first home scene, which its pictures share; a group event's scenes name none, since
+    its home picture shows its members, and its first epilogue's place stands for it."""
     settings = event.get("scene_setting_list", [])
-    return settings[0]["bg_cd"].removeprefix("bg_") if settings and settings[0].get("bg_cd") else "street_night"
+    epilogues = event.get("event_epilog", {}).get("chara_list", [])
+    places = [each.get("bg_cd") for each in settings[:1] + epilogues[:1]]
+    return next((each.removeprefix("bg_") for each in places if each), "street_night")
+
+
+def group_home(world, event, place):
+    """The home picture of a group event, whose story list hides the standing partner and shows this instead: each
+    route's members, the route in a row of its own."""
+    groups = [
+        world.characters(" ".join(_route_cast(event, route["event_route_cd"])[:3]))
+        for route in event.get("route_name_list", [])
+    ]
+    return compose.group_home(f"bg_{place}:soft", groups)
 
 
 def _route_cast(event, route_cd, route_type=None):

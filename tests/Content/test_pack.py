@@ -19,7 +19,9 @@ CLIENT = Path(os.environ["CLIENT"])
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "content"))
 from packer.licenses import check_linked, library_body, linked_packages  # noqa: E402
+from packer import packages  # noqa: E402
 from packer.paint import compose, figure  # noqa: E402
+from packer.paint.svg import placed  # noqa: E402
 from packer.world import World  # noqa: E402
 from packer.recipe import ContentError  # noqa: E402
 
@@ -620,6 +622,35 @@ class PackTest(unittest.TestCase):
         faces = {code: read("TextureChara", f"{code}/thumbnail/tutorial.png", code) for code in world.cast}
         self.assertNotIn(None, faces.values())
         self.assertEqual(len(set(faces.values())), 1)
+
+    def test_a_group_events_story_list_shows_every_member_of_its_routes(self):
+        # The list hides its standing partner for a group event and shows the event's home picture, sharp, in his
+        # place; a scene that names a story background would show that, blurred and with no one in it.
+        world = World(ROOT / "content")
+        left, top, right, bottom = 424, 110, 750, 470  # the list's hero corner, beside its words, above its chapters
+        box_left, box_top, box_width, box_height = figure.FACE_BOX
+        events = [event for table in ("event", "rookie", "archive")
+                  for event in load(ROOT / f"content/masters/{table}.json")["event_mst_list"]]
+        for event in events:
+            if event.get("event_type") != "group":
+                continue
+            for setting in event["scene_setting_list"]:
+                self.assertEqual(setting["bg_cd"], "", (event["event_cd"], setting["chara_cd"], setting["progress"]))
+            picture = packages.group_home(world, event, "harbour_day")
+            members = {each["chara_cd"] for chara in event["event_chara"] for each in chara["event_group_chara_cd_list"]}
+            for code in sorted(members):
+                with self.subTest(event["event_cd"], member=code):
+                    drawing = placed(world.cast[code].figure.drawing("sm"), 0, -figure.FACE_CENTRE_Y)
+                    found = re.search(r'translate\(([-\d.]+) ([-\d.]+)\) rotate\(0\.0\) scale\(([-\d.]+)\)">'
+                                      + re.escape(drawing), picture)
+                    self.assertIsNotNone(found, "he is not in the picture")
+                    x, y, scale = map(float, found.groups())
+                    face_left = x + (box_left - figure.WIDTH / 2) * scale
+                    face_top = y + (box_top - figure.FACE_CENTRE_Y) * scale
+                    self.assertGreaterEqual(face_left, left)
+                    self.assertLessEqual(face_left + box_width * scale, right)
+                    self.assertGreaterEqual(face_top, top)
+                    self.assertLessEqual(face_top + box_height * scale, bottom)
 
     def test_a_draws_price_list_leaves_out_no_draw(self):
         # An empty price hides its draw from the list, which goes on counting past it.

@@ -414,6 +414,34 @@ def banner_button(title, background, character, size=168):
     )
 
 
+# Where a group event's story list leaves its home picture in view: right of the words, below the header and above
+# the chapters, as the list lays them out on its 750 by 1334 page.
+GROUP_HERO = (424, 110, 750, 470)
+
+
+def group_home(background, groups, width=750, height=1334):
+    """A group event's home picture, which its story list shows sharp in place of a standing partner: each route's
+    members in a row of their own in the list's hero corner, the later rows nearer and lower and set off to the
+    side, so that every face shows between those in front. They end at the chapters' top, behind which the home
+    page's panels hide the cut."""
+    left, top, right, bottom = GROUP_HERO
+    rows = [group for group in groups if group]
+    tall = (bottom - top) / max(len(rows), 1)
+    scale = min(0.34, tall / 640)
+    faces = []
+    for row, members in enumerate(rows):
+        step = (right - left) / len(members)
+        offset = (0.15 if row % 2 == 0 else -0.05) * step if len(rows) > 1 else 0
+        y = top + tall * (row + 0.45)
+        faces += [
+            each.figure.portrait("sm", left + step * (index + 0.5) + offset, y, scale)
+            for index, each in enumerate(members)
+        ]
+    halo = rect(left - 40, top, right - left + 40, bottom - top, radial((0, IVORY, 0.35), (1, IVORY, 0)))
+    cast = clipped(rect(0, 0, width, bottom, WHITE), halo, *faces)
+    return document(width, height, backdrop(background, width, height) + cast)
+
+
 def poster(title, lines, background, characters=(), width=600, height=760):
     gap = width / (len(characters) + 1)
     faces = [
