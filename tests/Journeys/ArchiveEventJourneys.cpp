@@ -1,3 +1,4 @@
+#include "App/ArchiveEvent/ArchiveEventEntrySelectModalController.h"
 #include "App/ArchiveEvent/ArchiveEventTopSceneController.h"
 #include "App/Common/Actions/ActionRunner.h"
 #include "App/Common/Api/Response/ActionParameter.h"
@@ -8,6 +9,7 @@
 #include "App/ScenarioEvent/ScenarioEventMypageController.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonButton.h"
+#include "Vestra/CommonUI/CommonText.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
 #include "Vestra/SceneManager/DeepLinkManager.h"
 #include "sandbox/Economy.h"
@@ -449,9 +451,37 @@ TEST_F(Journey, AnArchiveEpilogueShopOfAnEventNoLongerRunningLeadsBackToTheArchi
 
 }
 
-TEST_F(Journey, ThePayChoiceNamesTheEventAndWhatEachWayCosts)
+namespace
 {
+
+/// What each card of the pay choice shows: the way, what is held of it, what one entry takes, and whether it is usable.
+std::vector<std::tuple<std::string, std::string, std::string, bool>> PayCards(Playtest::Player& player)
+{
+    std::vector<std::tuple<std::string, std::string, std::string, bool>> cards;
+    for (const auto& card : player.FindShown<App::ArchiveEvent::ArchiveEventPayCard>())
+        cards.emplace_back(card->itemNameText->GetText(), card->itemCountText->GetText(), card->costText->GetText(),
+                           card->itemUseButton->IsInteractable());
+    return cards;
+}
+
+}
+
+TEST_F(Journey, ThePayChoiceShowsEachWayWithWhatIsHeldAndWhatOneEntryTakes)
+{
+    using std::tuple;
     Playtest::AllSamples().at("ArchiveEventPayChoice").Show(player);
     EXPECT_TRUE(player.Sees("要用哪一種方式參加「去年的花火」？"));
-    EXPECT_TRUE(player.Sees("金幣 ×5,000　或　回憶相簿 ×1"));
+    EXPECT_THAT(PayCards(player),
+                testing::ElementsAre(tuple("金幣", "25,000", "5,000", true), tuple("回憶相簿", "1", "1", true)));
+
+    // The back key closes it. Short of gold, its card stays, with what it takes, and only the album can be used.
+    player.Back();
+    player.Settle();
+    EXPECT_TRUE(PayCards(player).empty());
+    server.Edit([](Sandbox::Call& call) { call.player.gold = 4999; });
+    OpenDetail(player);
+    player.Tap("Entry");
+    player.UntilControl("ItemCard/Use");
+    EXPECT_THAT(PayCards(player),
+                testing::ElementsAre(tuple("金幣", "4,999", "5,000", false), tuple("回憶相簿", "1", "1", true)));
 }

@@ -19,26 +19,20 @@ void ArchiveEventEntrySelectModalController::SetupSelectModal(std::string title,
     body->ItemDetailContent->Owner()->SetActive(false);
     body->GoldDetailContent->Owner()->SetActive(false);
     body->LeadText->SetText(language->Format(LocalizeKey::Lead, eventTitle));
-    std::string costs;
     for (const ModalItem& item : items)
-    {
-        if (!costs.empty())
-            costs += language->LocalizeText(LocalizeKey::CostOr);
-        costs += language->Format(LocalizeKey::Cost, item.itemName, item.itemUseCount);
         SetSelectItemContent(body, item);
-    }
-    body->CostText->SetText(costs);
 }
 
 void ArchiveEventEntrySelectModalController::SetSelectItemContent(const Ref<ArchiveEventSelectModalContent>& body,
                                                                   const ModalItem& item)
 {
     const auto& base = item.itemCd == GoldItemCd ? body->GoldDetailContent : body->ItemDetailContent;
-    const Ref<CommonUI::ItemDialog::ItemDetailContent> card = Instantiate(base, body->InfoContainer);
+    const Ref<ArchiveEventPayCard> card = Instantiate(base, body->InfoContainer);
     card->Owner()->SetActive(true);
     card->itemNameText->SetText(item.itemName);
     if (card->itemCountText)
         card->itemCountText->SetText(language->Format(LocalizeKey::NumComma, item.itemCount));
+    card->costText->SetText(language->Format(LocalizeKey::NumComma, item.itemUseCount));
     card->descriptionText->SetText(item.itemDescription);
     card->thumbnailImage->SetTexture(item.itemThumbnail);
     card->itemUseButton->SetInteractable(item.IsItemUse());

@@ -8,15 +8,23 @@
 namespace App::ArchiveEvent
 {
 
+/// One way to pay: the shared item card, which also tells what one entry takes of it.
+class ArchiveEventPayCard : public CommonUI::ItemDialog::ItemDetailContent
+{
+public:
+    static Node Make();
+
+    Ref<CommonText> costText;
+};
+
 class ArchiveEventSelectModalContent : public Component
 {
 public:
     Ref<SceneObject> InfoContainer;
-    /// Which event the choice enters, and what each way costs.
+    /// Which event the choice enters.
     Ref<CommonText> LeadText;
-    Ref<CommonText> CostText;
-    Ref<CommonUI::ItemDialog::ItemDetailContent> ItemDetailContent;
-    Ref<CommonUI::ItemDialog::ItemDetailContent> GoldDetailContent;
+    Ref<ArchiveEventPayCard> ItemDetailContent;
+    Ref<ArchiveEventPayCard> GoldDetailContent;
 };
 
 class ArchiveEventUseModalContent : public Component
@@ -57,8 +65,6 @@ public:
         static constexpr char Close[] = "CLOSE";
         static constexpr char NumComma[] = "NUM_COMMA";
         static constexpr char Lead[] = "ARCHIVE_EVENT_PAY_CHOICE_LEAD";
-        static constexpr char Cost[] = "ARCHIVE_EVENT_PAY_CHOICE_COST";
-        static constexpr char CostOr[] = "ARCHIVE_EVENT_PAY_CHOICE_OR";
     };
 
     static constexpr char GoldItemCd[] = "gold_001_001";

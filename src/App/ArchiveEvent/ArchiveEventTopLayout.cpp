@@ -115,20 +115,35 @@ Node ArchiveEventTopLayout(ArchiveEventTopSceneController& c)
 namespace
 {
 
+/// A figure of a way to pay under its label, as the item box shows what is held.
+Node Figure(std::string_view labelKey, Ref<CommonText>& value, Color color)
+{
+    return Row({.spacing = Space::S}, Label(labelKey, {.size = TypeSize::Caption, .color = Palette::Muted}),
+               Value({}, {.color = color}).Into(value));
+}
+
+Node PayCardLayout(ArchiveEventPayCard& c)
+{
+    const Node figures =
+        Column({.spacing = Space::XS}, Heading({}, {.align = TextAnchor::MiddleLeft}).Into(c.itemNameText),
+               Figure("USER_ITEM_COUNT", c.itemCountText, Palette::Bronze).Into(c.itemCountRow),
+               Figure("ITEM_DIALOG_REQUIRED", c.costText, Palette::Rose));
+    return Column({.spacing = Space::S, .padding = Space::M},
+                  Row({.spacing = Space::L}, Thumbnail(150).Into(c.thumbnailImage), figures.Grow()), Divider(),
+                  Paragraph({}, {.size = 24, .color = Palette::Muted}).Into(c.descriptionText),
+                  Button("ITEM_BOX_USE_CONSUME").Width(320).AlignSelf(Align::Center).Name("Use").Into(c.itemUseButton));
+}
+
 Node SelectLayout(ArchiveEventSelectModalContent& c)
 {
-    // The ways to pay read from the top, under what they enter, whatever room is left below them.
+    // Each way to pay is a card of its own, with its picture, what is held and what one entry takes; the two share
+    // the large page under what they enter.
+    const auto card = [](const char* name) {
+        return Backed(ArchiveEventPayCard::Make(), PanelKind::Cell).Name(name).Hidden();
+    };
     return DialogContent(Heading({}, {.align = TextAnchor::MiddleCenter}).Into(c.LeadText),
-                         Caption({}, {.color = Palette::Muted, .align = TextAnchor::MiddleCenter}).Into(c.CostText),
-                         Column({.spacing = Space::S}).Into(c.InfoContainer), Spacer().Grow())
-        .Add(Backed(CommonUI::ItemDialog::ItemDetailContent::Make(Space::M), PanelKind::Cell)
-                 .Name("ItemCard")
-                 .Hidden()
-                 .Into(c.ItemDetailContent),
-             Backed(CommonUI::ItemDialog::ItemDetailContent::Make(Space::M), PanelKind::Cell)
-                 .Name("GoldCard")
-                 .Hidden()
-                 .Into(c.GoldDetailContent));
+                         Column({.spacing = Space::M}).Into(c.InfoContainer), Spacer().Grow())
+        .Add(card("ItemCard").Into(c.ItemDetailContent), card("GoldCard").Into(c.GoldDetailContent));
 }
 
 Node UseLayout(ArchiveEventUseModalContent& c)
@@ -140,6 +155,11 @@ Node UseLayout(ArchiveEventUseModalContent& c)
                              Value({}, {.color = Palette::Rose}).Into(c.AfterCountText)));
 }
 
+}
+
+Node ArchiveEventPayCard::Make()
+{
+    return Build(PayCardLayout);
 }
 
 Node ArchiveEventEntrySelectModalController::Make()
