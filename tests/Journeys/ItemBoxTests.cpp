@@ -1,7 +1,7 @@
 #include "App/Common/Const/SceneConst.h"
 #include "Journeys/Journey.h"
-#include "tools/playtest/View.h"
 #include "sandbox/Call.h"
+#include "tools/playtest/View.h"
 
 using namespace App;
 
@@ -131,6 +131,12 @@ std::vector<Gap> Gaps()
     return gaps;
 }
 
+// Printed by name, so that ctest's names for its cases, and the times kept under them, stay the same in every build.
+void PrintTo(const Gap& gap, std::ostream* out)
+{
+    *out << gap.use.name << gap.control << gap.phase;
+}
+
 class ItemBoxReloadGap : public ItemBoxJourney, public testing::WithParamInterface<Gap>
 {
 };
@@ -175,6 +181,7 @@ TEST_P(ItemBoxReloadGap, ATapAfterAUseWaitsForTheReload)
         << "the list reloaded with its filter";
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, ItemBoxReloadGap, testing::ValuesIn(Gaps()), [](const testing::TestParamInfo<Gap>& info) {
-    return fmt::format("{}{}{}", info.param.use.name, info.param.control, info.param.phase);
-});
+INSTANTIATE_TEST_SUITE_P(Taps, ItemBoxReloadGap, testing::ValuesIn(Gaps()),
+                         [](const testing::TestParamInfo<Gap>& info) {
+                             return fmt::format("{}{}{}", info.param.use.name, info.param.control, info.param.phase);
+                         });
