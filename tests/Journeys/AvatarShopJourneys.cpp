@@ -185,8 +185,8 @@ TEST_F(AvatarShopJourney, EachCategoryListsWhatItSellsAndAllListsEveryPiece)
     };
     const std::vector<Category> categories{
         {"mav_00",
-         {"mav_hair_02", "avatar_hat", "avatar_ribbon", "avatar_dress", "mav_top_02", "mav_bottom_02",
-          "mav_outer_01", "mav_scarf_01"}},
+         {"mav_hair_02", "avatar_hat", "avatar_ribbon", "avatar_dress", "mav_top_02", "mav_bottom_02", "mav_outer_01",
+          "mav_scarf_01"}},
         {"mav_02", {"mav_hair_02"}},
         {"mav_03", {"avatar_hat"}},
         {"mav_04", {"avatar_ribbon"}},

@@ -300,9 +300,8 @@ std::vector<Api::AvatarMst::Avatar> AvatarDataManager::GetShopAvatarListByItemCa
     const std::string& itemCategoryCd) const
 {
     std::vector<Api::AvatarMst::Avatar> found;
-    std::ranges::copy_if(shopAvatarList, std::back_inserter(found), [&](const Api::AvatarMst::Avatar& avatar) {
-        return IsInCategory(avatar, itemCategoryCd);
-    });
+    std::ranges::copy_if(shopAvatarList, std::back_inserter(found),
+                         [&](const Api::AvatarMst::Avatar& avatar) { return IsInCategory(avatar, itemCategoryCd); });
     return found;
 }
 
