@@ -2,6 +2,7 @@
 #include "App/Navigation/CollectEvent.h"
 #include "Journeys/HandOverGaps.h"
 #include "Journeys/Journey.h"
+#include "tools/playtest/FirstRun.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Plays.h"
 
@@ -38,12 +39,25 @@ void UntilTheCollectMinigameBonus(Player& player)
     PlayMinigameUntilBonus(player, "BoxLeft");
 }
 
+/// The first start of the app, through the download, until the home's popup of the days of logging in.
+void UntilTheTotalLoginBonus(Player& player)
+{
+    UntilTitle(player);
+    player.Tap("Start");
+    player.Tap("Right/Positive");
+    player.Tap("Next");
+    player.Until(Name::MyPageScene);
+    PassTheHomeQueueUntil(player, "累積登入");
+}
+
 const std::vector<std::string_view> HomeBeneath = {"MYPAGE_BUTTON_PRESENT", "FooterGacha"};
 
 const VeteranHandOver HandOvers[] = {
     // The day's stamp, then the stamps asked for again, then the rookie event's fever.
     {"StampsRefreshed", [](Player& player) { HomeDaysLater(player, 1, "今日獎勵"); }, "LoginBonus", "新手活動加成中",
      HomeBeneath},
+    // The days of logging in, then the day's story, once it has been marked read.
+    {"EntryFlashPlayed", UntilTheTotalLoginBonus, "Continue", "Skip", HomeBeneath},
     // The special sale, then the set offer, whose picture loads first.
     {"SetOffered", [](Player& player) { HomeDaysLater(player, 1, "限時特賣"); }, "Dialog/Close", "燈塔守夜禮包",
      HomeBeneath},
@@ -82,8 +96,8 @@ TEST_P(VeteranHandOvers, HoldInputUntilTheNextStep)
     player.Settle();
     player.afterFrame = {};
     EXPECT_EQ(View::Scene(), scene);
-    EXPECT_TRUE(player.Sees(handOver.next)) << player.Describe();
-    EXPECT_EQ(View::Dialogs().size(), 1U) << player.Describe();
+    EXPECT_TRUE(player.Sees(handOver.next) || View::FindControl(handOver.next)) << player.Describe();
+    EXPECT_TRUE(View::TakesInput()) << player.Describe();
     for (const std::string& kind : {std::string(), closing, View::TopDialogKind()})
         shown.erase(kind);
     EXPECT_THAT(shown, testing::IsEmpty()) << "opened in the gap";

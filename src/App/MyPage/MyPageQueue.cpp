@@ -457,6 +457,9 @@ void MyPageSceneController::StepBirthdayBonus()
 Routine MyPageSceneController::StepEntryFlash(int index)
 {
     const Api::EntryflashGet::Entryflash flash = queueData->entryflash.entryflash_list[static_cast<std::size_t>(index)];
+    // The popup before has given input back, and the loading display leaves the back key live: the story takes input
+    // once it plays.
+    ui->InputNG();
     ui->FadeOut();
     Api::EntryflashReadRequest read;
     co_await read.Request(flash.entryflash_cd);
