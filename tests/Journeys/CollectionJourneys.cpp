@@ -1,3 +1,4 @@
+#include "App/Collection/CollectionCardSceneController.h"
 #include "App/Collection/CollectionStillSceneController.h"
 #include "App/Common/Api/ApiRequestManager.h"
 #include "App/Common/Api/Response/UserStatus.h"
@@ -227,6 +228,36 @@ TEST_F(Journey, TheCardGalleryReportsTheOwnedCardsSeenAndOpensOne)
 
     player.Open(SceneConst::Name::CollectionCardScene);
     EXPECT_EQ(server.Count("card/read"), 1) << "nothing is left unseen";
+}
+
+// A catalogue of years costs the gallery little more than its records: only the rows in view have cells, each
+// with its own card's picture, bound anew as the grid scrolls.
+TEST_F(Journey, TheCardGalleryMakesOnlyTheRowsThatShow)
+{
+    ASSERT_TRUE(server.World().GrowMasterList("card", "card_mst_list", "card_cd", 600));
+    player.LogIn();
+    Navigation::CollectionCard::ChangeScene("1");
+    player.Until(SceneConst::Name::CollectionCardScene);
+    player.Settle();
+    const auto grid = player.Find<Collection::CollectionCardSceneController>()->cardGrid;
+    const std::vector<Collection::CollectionCardEntry>& cards = grid->Data();
+    ASSERT_GT(cards.size(), 60U);
+    EXPECT_LT(grid->cells.size(), 30U);
+    const auto first = grid->FindCell(cards.front().cardCd);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->item->thumbnailImage->IsEnabled());
+    EXPECT_TRUE(first->item->thumbnailImage->GetTexture());
+
+    const std::string last = cards.back().cardCd;
+    for (int fling = 0; fling < 30 && !grid->FindCell(last); ++fling)
+        player.Drag({375, 1000}, {375, 600});
+    player.Settle();
+    ASSERT_TRUE(grid->FindCell(last));
+    EXPECT_FALSE(grid->FindCell(cards.front().cardCd));
+    EXPECT_LT(grid->cells.size(), 30U);
+    // A cell bound anew opens the card that it shows.
+    player.Tap("Card_" + last);
+    player.UntilControl("CardDetail/Close");
 }
 
 TEST_F(Journey, ASavedStoryIsReadAgainAndReportedWithItsCompletion)

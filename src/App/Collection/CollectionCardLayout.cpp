@@ -27,13 +27,15 @@ Node CollectionCardLayout(Scene& c)
 {
     const Node figure = GalleryLayout::Figure();
     const Node page = Column({.spacing = Space::S}, Spacer(), GalleryLayout::NameTag(c.nameTagImage),
-                             GalleryLayout::Panel(c, "icon_card", "COLLECTION_CARD_NONE").Height(720), SparRow(c));
-    return MainLayer()
-        .Add(Build(GalleryLayout::Backdrops).Into(c.selectCharaBg), figure.Into(c.characterViewController),
-             ScreenArea({.padding = {Metrics::ScreenMargin, Space::S}}).Add(page),
-             CardDetailPopupController::Make().Into(c.cardDetailPopupController),
-             BasicWebViewModalController::Make().Into(c.basicWebViewModal))
-        .Template(c.selectItemBase, Build(ThumbnailCellLayout));
+                             GalleryLayout::Panel(c, CollectionCardGridView::Make().Into(c.cardGrid).Into(c.scrollRect),
+                                                  "icon_card", "COLLECTION_CARD_NONE")
+                                 .Height(720),
+                             SparRow(c));
+    return MainLayer().Add(Build(GalleryLayout::Backdrops).Into(c.selectCharaBg),
+                           figure.Into(c.characterViewController),
+                           ScreenArea({.padding = {Metrics::ScreenMargin, Space::S}}).Add(page),
+                           CardDetailPopupController::Make().Into(c.cardDetailPopupController),
+                           BasicWebViewModalController::Make().Into(c.basicWebViewModal));
 }
 
 }

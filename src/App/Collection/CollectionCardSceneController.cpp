@@ -21,8 +21,43 @@ namespace App::Collection
 namespace
 {
 const std::vector<Package> LoadPackageList{Package::TextureChara, Package::TextureCard};
-using Common::ResourceDataRequest::PackageTextureCard;
 using Common::ResourceDataRequest::PackageTextureChara;
+
+CollectionCardEntry EntryOf(const Api::CardMst::Card& card, const Api::CardList::UserCard* userCard)
+{
+    const bool isAcquired = userCard && userCard->count > 0;
+    return {.cardCd = card.card_cd,
+            .isAcquired = isAcquired,
+            .isRead = !isAcquired || userCard->ReadFlg(),
+            .isChangedArt = isAcquired && userCard->ChangeIllustFlg(),
+            .hasStory = !card.card_story_list.empty(),
+            .isAward = isAcquired && userCard->LevelBonusFlg()};
+}
+
+std::vector<std::string> UnreadCodes(const std::vector<CollectionCardEntry>& entries)
+{
+    std::vector<std::string> codes;
+    for (const CollectionCardEntry& entry : entries)
+        if (!entry.isRead)
+            codes.push_back(entry.cardCd);
+    return codes;
+}
+
+/// -1 when everything has been seen.
+int FirstUnreadIndex(const std::vector<CollectionCardEntry>& entries)
+{
+    const auto found = std::ranges::find(entries, false, &CollectionCardEntry::isRead);
+    return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+}
+
+std::vector<CollectionCardEntry> Shown(const std::vector<CollectionCardEntry>& entries, bool isAcquiredOnly)
+{
+    std::vector<CollectionCardEntry> shown;
+    std::ranges::copy_if(entries, std::back_inserter(shown),
+                         [isAcquiredOnly](const auto& entry) { return !isAcquiredOnly || entry.isAcquired; });
+    return shown;
+}
+
 }
 
 std::vector<Api::CardMst::Card> CollectionCardSceneController::SelectCards(const Api::CardMst& cardMst,
@@ -44,7 +79,6 @@ void CollectionCardSceneController::OnDestroyed()
 Routine CollectionCardSceneController::Initialize()
 {
     currentStatus = Status::Initalize;
-    selectItemBase->Owner()->SetActive(false);
     ui->InputNG();
     ui->FadeOut();
     co_await sceneManager->UnloadScenes();
@@ -68,17 +102,12 @@ Routine CollectionCardSceneController::Initialize()
     if (const auto package = packages->FindPackage<PackageTextureChara>())
         co_await package->LoadNameTag(nameTagImage, charaCd);
 
-    const auto changedArtLeft = std::make_shared<int>(0);
+    cardGrid->onSelect = Guard(this, [this](const std::string& cardCd) { OnClickSelectButton(cardCd); });
     for (const Api::CardMst::Card& card :
          SelectCards(api->Get<Api::CardMst>(), api->Get<Api::CharaMst>(), charaCd, api->Timestamp()))
-    {
-        const auto* userCard = cardList.GetByCardCd(card.card_cd);
-        co_await AddCell(card, userCard && userCard->count > 0 ? std::optional(*userCard) : std::nullopt,
-                         changedArtLeft);
-    }
-    co_await Until([changedArtLeft] { return *changedArtLeft == 0; });
+        entries.push_back(EntryOf(card, cardList.GetByCardCd(card.card_cd)));
 
-    if (const auto unread = selectItemList.UnreadCodes(); !unread.empty())
+    if (const auto unread = UnreadCodes(entries); !unread.empty())
     {
         Api::CardReadRequest readRequest;
         co_await readRequest.Request(unread);
@@ -91,55 +120,24 @@ Routine CollectionCardSceneController::Initialize()
     co_await ShowScreen();
 }
 
-Routine CollectionCardSceneController::AddCell(Api::CardMst::Card card, std::optional<Api::CardList::UserCard> userCard,
-                                               std::shared_ptr<int> changedArtLeft)
-{
-    const auto cell = Instantiate(selectItemBase, selectItemParent);
-    cell->Owner()->SetActive(true);
-    cell->Owner()->SetName("Card_" + card.card_cd);
-    cell->thumbnailImage->SetEnabled(false);
-
-    const bool isAcquired = userCard.has_value();
-    const bool isRead = !isAcquired || userCard->ReadFlg();
-    const bool isChangedArt = isAcquired && userCard->ChangeIllustFlg();
-    const auto show = [cell](TexturePtr texture) {
-        cell->thumbnailImage->SetTexture(std::move(texture));
-        cell->thumbnailImage->SetEnabled(true);
-    };
-    if (const auto package = packages->FindPackage<PackageTextureCard>())
-    {
-        co_await package->LoadThumbnail(Guard(cell, show), card.card_cd, /*isChange=*/false);
-        // The changed art follows without holding up the next cell.
-        ++*changedArtLeft;
-        StartRoutine(package->LoadThumbnail(Guard(cell,
-                                                  [cell, show, changedArtLeft](TexturePtr texture) {
-                                                      show(std::move(texture));
-                                                      cell->IsLoadedThumbnail = true;
-                                                      --*changedArtLeft;
-                                                  }),
-                                            card.card_cd, isChangedArt));
-    }
-    cell->button->onClick.Add(Bind(this, &CollectionCardSceneController::OnClickSelectButton, card.card_cd));
-    cell->SetAcquired(isAcquired);
-    cell->newIcon->SetActive(!isRead);
-    cell->SetStoryIcon(!card.card_story_list.empty(), isAcquired);
-    cell->SetAwardIcon(isAcquired && userCard->LevelBonusFlg());
-    selectItemList.Add(card.card_cd, {.SelectItem = cell, .IsAcquired = isAcquired, .IsRead = isRead});
-}
-
 Routine CollectionCardSceneController::ShowScreen()
 {
+    // Measured before the grid pads itself for the rows that it does not make.
+    const float unreadAt = Vestra::Utilities::ScrollRectUtil::GetScrollNormalizedPosition(
+        FirstUnreadIndex(entries), static_cast<int>(entries.size()), *scrollRect,
+        *scrollRect->content->GetComponent<GridLayoutGroup>());
+    cardGrid->SetData(entries);
     Layout::Rebuild(scrollRect->Owner());
-    scrollRect->SetVerticalNormalizedPosition(Vestra::Utilities::ScrollRectUtil::GetScrollNormalizedPosition(
-        selectItemList.FirstUnreadIndex(), selectItemList.Count(), *scrollRect, *gridLayoutGroup));
-    countText->SetText(language->Format("NUM_SEPARATOR", selectItemList.AcquiredCount(), selectItemList.Count()));
+    scrollRect->SetVerticalNormalizedPosition(unreadAt);
+    const auto acquired = std::ranges::count(entries, true, &CollectionCardEntry::isAcquired);
+    countText->SetText(language->Format("NUM_SEPARATOR", acquired, std::ssize(entries)));
 
     Api::BetaRequest itemRequest;
     itemRequest.SetRequestData({}, {Api::UserApi::ItemList});
     co_await itemRequest.Request(); // Without it the count falls back on the cache.
     IUpdateScene();
 
-    noAcquiredObject->SetActive(selectItemList.Count() == 0);
+    noAcquiredObject->SetActive(entries.empty());
     filterAllButton->SetIsSelected(true);
     filterAcquiredButton->SetIsSelected(false);
 
@@ -184,7 +182,9 @@ void CollectionCardSceneController::OnClickFilter(bool isAcquiredOnly)
 {
     if (currentStatus != Status::Select)
         return;
-    noAcquiredObject->SetActive(!selectItemList.Filter(isAcquiredOnly));
+    std::vector<CollectionCardEntry> shown = Shown(entries, isAcquiredOnly);
+    noAcquiredObject->SetActive(shown.empty());
+    cardGrid->SetData(std::move(shown));
     Layout::Rebuild(scrollRect->Owner());
     scrollRect->SetVerticalNormalizedPosition(1);
     filterAllButton->SetIsSelected(!isAcquiredOnly);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Collection/ThumbnaillSelectItem.h"
+#include "App/Collection/CollectionCardGrid.h"
 #include "App/Common/Api/Response/Card.h"
 #include "App/Common/Api/Response/Chara.h"
 #include "App/Common/Chrome/FooterController.h"
@@ -9,11 +9,6 @@
 #include "App/CommonUI/CharacterView/CharacterViewController.h"
 #include "App/CommonUI/WebDialog/BasicWebViewModalController.h"
 #include "App/CommonUI/Widgets/Switches.h"
-
-namespace Engine
-{
-class GridLayoutGroup;
-}
 
 namespace App::Collection
 {
@@ -46,10 +41,8 @@ public:
 
     Status currentStatus = Status::None;
 
-    Ref<ThumbnaillSelectItem> selectItemBase;
-    Ref<SceneObject> selectItemParent;
+    Ref<CollectionCardGridView> cardGrid;
     Ref<ScrollRect> scrollRect;
-    Ref<GridLayoutGroup> gridLayoutGroup;
     Ref<CommonButton> filterAllButton;
     Ref<CommonButton> filterAcquiredButton;
     Ref<SceneObject> noAcquiredObject;
@@ -68,8 +61,6 @@ protected:
 
 private:
     Routine Initialize();
-    Routine AddCell(Api::CardMst::Card card, std::optional<Api::CardList::UserCard> userCard,
-                    std::shared_ptr<int> changedArtLeft);
     Routine ShowScreen();
     void OnClickFilter(bool isAcquiredOnly);
 
@@ -82,7 +73,8 @@ private:
     Inject<HeaderController> header;
     Inject<FooterController> footer;
 
-    ThumbnailGallery selectItemList;
+    /// Every card offered, in the order shown, whatever the filter.
+    std::vector<CollectionCardEntry> entries;
 };
 
 Node CollectionCardLayout(CollectionCardSceneController& c);

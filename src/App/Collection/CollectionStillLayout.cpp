@@ -32,9 +32,10 @@ Node DetailView(Scene& c)
 Node CollectionStillLayout(Scene& c)
 {
     const Node figure = GalleryLayout::Figure();
-    const Node page = Column(
-        {.spacing = Space::S}, Node().Height(Scene::charaModeTopPosition).Into(c.mainPanelTransform),
-        GalleryLayout::NameTag(c.nameTagImage), GalleryLayout::Panel(c, "icon_still", "COLLECTION_STILL_NONE").Grow());
+    const Node page =
+        Column({.spacing = Space::S}, Node().Height(Scene::charaModeTopPosition).Into(c.mainPanelTransform),
+               GalleryLayout::NameTag(c.nameTagImage),
+               GalleryLayout::Panel(c, GalleryLayout::Cells(c), "icon_still", "COLLECTION_STILL_NONE").Grow());
     return MainLayer()
         .Add(Build(GalleryLayout::Backdrops).Into(c.selectCharaBg), figure.Into(c.characterViewController),
              ScreenArea({.header = false, .padding = {Metrics::ScreenMargin, 0}}).Add(page),

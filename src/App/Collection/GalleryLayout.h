@@ -28,9 +28,23 @@ inline Node NameTag(Ref<RawImage>& slot)
     return RawPicture().Size(320, 80).AlignSelf(Align::Start).Into(slot);
 }
 
-/// The filters, the count and the grid; `noneIcon` and `noneKey` say that nothing is there.
+/// The grid of a gallery's cells, in a view that scrolls.
 template <class Scene>
-Node Panel(Scene& c, std::string_view noneIcon, std::string_view noneKey)
+Node Cells(Scene& c)
+{
+    using namespace Theme;
+    const Node cells = Grid({.columns = 3,
+                             .cellSize = {GalleryCellSide, GalleryCellSide},
+                             .spacing = Space::S,
+                             .padding = {0, Space::S}})
+                           .Into(c.selectItemParent)
+                           .Into(c.gridLayoutGroup);
+    return ScrollArea(cells).Into(c.scrollRect);
+}
+
+/// The filters, the count and `cells`; `noneIcon` and `noneKey` say that nothing is there.
+template <class Scene>
+Node Panel(Scene& c, const Node& cells, std::string_view noneIcon, std::string_view noneKey)
 {
     using namespace Theme;
     const auto chip = [&](std::string_view key, const char* name, Ref<CommonButton>& slot, void (Scene::*onClick)()) {
@@ -40,16 +54,9 @@ Node Panel(Scene& c, std::string_view noneIcon, std::string_view noneKey)
         {.spacing = Space::S}, chip("COLLECTION_FILTER_ALL", "All", c.filterAllButton, &Scene::OnClickFilterAllButton),
         chip("COLLECTION_FILTER_ACQUIRED", "Acquired", c.filterAcquiredButton, &Scene::OnClickFilterAcquiredButton),
         Spacer(), Value().Into(c.countText));
-    const Node cells = Grid({.columns = 3,
-                             .cellSize = {GalleryCellSide, GalleryCellSide},
-                             .spacing = Space::S,
-                             .padding = {0, Space::S}})
-                           .Into(c.selectItemParent)
-                           .Into(c.gridLayoutGroup);
     const Node nothing =
         Column({.spacing = Space::S, .justify = Justify::Center}, Icon(noneIcon, 120).Alpha(0.5f), Caption(noneKey));
-    return Theme::Panel(bar,
-                        Stack(ScrollArea(cells).Into(c.scrollRect), nothing.Hidden().Into(c.noAcquiredObject)).Grow());
+    return Theme::Panel(bar, Stack(cells, nothing.Hidden().Into(c.noAcquiredObject)).Grow());
 }
 
 }

@@ -31,10 +31,10 @@ void ThumbnaillSelectItem::SetStoryIcon(bool hasStory, bool isAcquired)
 
 void ThumbnaillSelectItem::SetAwardIcon(bool isAward)
 {
-    if (!awardIcon || !isAward)
+    if (!awardIcon)
         return;
-    awardIcon->SetActive(true);
-    if (newIcon)
+    awardIcon->SetActive(isAward);
+    if (isAward && newIcon)
         newIcon->SetActive(false);
 }
 
