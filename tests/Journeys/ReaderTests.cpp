@@ -210,6 +210,27 @@ TEST_F(Reader, AChoiceIsMarkedThenConfirmedAndHoldsTheStoryUntilItIsAccepted)
     EXPECT_THAT(offered, ElementsAre(2, 2, 2));
 }
 
+// A mark that looked like the options beside it would read as the same choice offered again, now with a confirm.
+TEST_F(Reader, TheTappedChoiceStandsPlainlyApartFromTheOthers)
+{
+    Rehearsal story(player, Ticket(Conversation));
+    TurnPage(story);
+    TurnPage(story);
+    player.UntilControl("Choice2");
+    player.Settle();
+    const auto choice = [](std::string_view name) { return *View::FindControl(name); };
+    EXPECT_LT(View::ContrastBetween(choice("Choice1"), choice("Choice2")), 1.2f);
+
+    player.Tap("Choice1");
+    player.UntilControl("Confirm");
+    player.Wait(0.3);
+    EXPECT_GE(View::ContrastBetween(choice("Choice1"), choice("Choice2")), 3);
+
+    player.Tap("Choice2");
+    player.Wait(0.3);
+    EXPECT_GE(View::ContrastBetween(choice("Choice2"), choice("Choice1")), 3);
+}
+
 TEST_F(Reader, ATapFirstShowsTheWindowThenStopsAutoOrSkipping)
 {
     Rehearsal story(player, Ticket(Conversation));

@@ -475,6 +475,35 @@ Bitmap PictureWithoutTexts(const std::vector<Placement>& placements)
 
 }
 
+namespace
+{
+
+Color AverageIn(const Bitmap& picture, const Rect& rect)
+{
+    const int left = std::max(0, static_cast<int>(rect.x)), top = std::max(0, static_cast<int>(rect.y));
+    const int right = std::min(picture.width, static_cast<int>(rect.x + rect.width));
+    const int bottom = std::min(picture.height, static_cast<int>(rect.y + rect.height));
+    Color sum{0, 0, 0, 0};
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+    {
+        for (int x = left; x < right; ++x)
+        {
+            sum = sum + picture.At(x, y);
+            ++count;
+        }
+    }
+    return count == 0 ? sum : sum * (1.0f / static_cast<float>(count));
+}
+
+}
+
+float ContrastBetween(const Control& one, const Control& other)
+{
+    const Bitmap picture = Graphics::CaptureScreen();
+    return Contrast(AverageIn(picture, one.rect), AverageIn(picture, other.rect));
+}
+
 std::vector<DimText> DimTexts()
 {
     const std::vector<Placement> placements = Picking::All();

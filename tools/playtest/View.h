@@ -49,6 +49,9 @@ std::vector<std::string> FaintTexts();
 /// The texts and pictures of a control that one of the theme's panels of the same control is drawn over, each after
 /// its control's path: a chosen cell whose highlight hides what the cell tells, say.
 std::vector<std::string> CoveredContent();
+/// How plainly two controls' pictures tell apart as drawn now: the contrast between their average colours, from 1 for
+/// alike to 21 for black against white. A selection shown by colour alone asks at least 3 to 1.
+float ContrastBetween(const Control& one, const Control& other);
 /// A text drawn too near the colour of what lies under it to be read.
 struct DimText
 {
