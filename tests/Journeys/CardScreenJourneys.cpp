@@ -243,6 +243,24 @@ TEST_F(DeckJourney, SwapsRecommendsRenamesAndSavesEveryDeckOnLeaving)
     EXPECT_GT(server.Count("deck/get"), 1);
 }
 
+// A veteran's cards cost the deck editor's grid their records alone: its cells load the pictures of the cards in
+// view, and the deck's positions their own.
+TEST_F(DeckJourney, OnlyTheGridsRowsInViewHaveCellsAndPictures)
+{
+    server.Edit([](Sandbox::Call& call) {
+        for (const Sandbox::Row card : call.masters.Table("card").List("card_mst_list"))
+            call.player.cards.try_emplace(card.Text("card_cd"), Sandbox::Card{.at = call.now});
+    });
+    player.Open(SceneConst::Name::DeckOrganizeEditScene);
+    const auto grid = Scene()->listGridView;
+    ASSERT_GT(grid->Cards().size(), grid->CellsAs<CardListGridViewCell>().size());
+    EXPECT_TRUE(std::ranges::none_of(grid->Cards(), [](const auto& card) { return card.cardThumbnail != nullptr; }));
+    for (const auto& cell : grid->GetCellList())
+        EXPECT_TRUE(cell->GetUserCardData().cardThumbnail) << cell->GetUserCardData().mstData.card_cd;
+    const auto leader = Scene()->editDeckCellList.front()->CardCellList.front()->viewCardBase->cardThumbnail;
+    EXPECT_TRUE(leader->thumbnail->GetTexture()) << "the leader's position shows its picture";
+}
+
 TEST_F(DeckJourney, LookingAtTheMainDeckSendsNothing)
 {
     player.Open(SceneConst::Name::DeckOrganizeEditScene);

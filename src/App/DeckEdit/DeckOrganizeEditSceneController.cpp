@@ -82,7 +82,7 @@ Routine DeckOrganizeEditSceneController::Initialize()
         std::make_shared<std::vector<UserCardData>>(Card::OwnedCards(apiRequestManager->Get<Api::CardList>().cards));
     for (UserCardData& card : *cards)
         card.state = UserCardData::ShowState::Deck;
-    co_await Card::LoadGridThumbnails(cards, cardMst, this);
+    Card::ReadCardMasters(*cards, cardMst);
     order.SetUp({listGridView, charaPickerButtonText, listSortButtonText, attentionText, scrollRect}, std::move(*cards),
                 charaMst);
     UpdateCardListDeckIcon();
@@ -246,13 +246,21 @@ Routine DeckOrganizeEditSceneController::BuildPage(int deckIndex)
             card.mstData.card_cd = cardCd;
         }
         ++loads->first;
+        const bool isChange = card.baseData.ChangeIllustFlg();
+        const auto show = [cell, position, card, loads](TexturePtr texture) {
+            cell->Init(position, &card, std::move(texture), false, 0);
+            ++loads->second;
+        };
+        // Without a long picture an owned card shows its grid one, which the grid's records do not hold.
+        const auto orGridPicture = [cell, show, cardCd, isChange,
+                                    isOwned = FindOwned(cardCd) != nullptr](TexturePtr texture) {
+            const auto package = Resolve<PackageDataManager>().FindPackage<PackageTextureCard>();
+            if (texture || !isOwned || !package)
+                return show(std::move(texture));
+            cell->StartRoutine(package->LoadThumbnail(show, cardCd, isChange));
+        };
         Resolve<Common::Manager::PackageLoadImageCacheManager>().LoadTexture<PackageTextureCard>(
-            Guard(cell,
-                  [cell, position, card, loads](TexturePtr texture) {
-                      cell->Init(position, &card, std::move(texture), false, 0);
-                      ++loads->second;
-                  }),
-            PackageTextureCard::GetLongThumbnailPath(cardCd, card.baseData.ChangeIllustFlg()));
+            Guard(cell, orGridPicture), PackageTextureCard::GetLongThumbnailPath(cardCd, isChange));
     }
     co_await WaitForWork([loads, page] { return loads->second >= loads->first || !page; });
 }
@@ -455,7 +463,7 @@ Routine DeckOrganizeEditSceneController::Refresh()
         std::make_shared<std::vector<UserCardData>>(Card::OwnedCards(apiRequestManager->Get<Api::CardList>().cards));
     for (UserCardData& card : *cards)
         card.state = UserCardData::ShowState::Deck;
-    co_await Card::LoadGridThumbnails(cards, cardMst, this);
+    Card::ReadCardMasters(*cards, cardMst);
     order.Reset(std::move(*cards));
     UpdateCardListDeckIcon();
     listGridView->Init(order.displayCardList, Bind(this, &DeckOrganizeEditSceneController::OnListCellClick),
