@@ -34,7 +34,8 @@ const DialogPicture* FindDialog(std::string_view kind)
 }
 
 /// Every dialog that a picture shows is in the table, and each picture that the table names shows its dialog. Its
-/// texts read on their panels and on whatever else is drawn under them, and none shows a format unfilled.
+/// texts read on their panels and on whatever else is drawn under them, wrap between words, and none shows a
+/// format unfilled.
 TEST_P(Gallery, ShowsWithoutErrors)
 {
     AllSamples().at(GetParam()).Show(player);
@@ -43,6 +44,7 @@ TEST_P(Gallery, ShowsWithoutErrors)
     EXPECT_THAT(View::DimTexts(), testing::IsEmpty()) << "too little contrast to what lies under them";
     EXPECT_THAT(View::CoveredContent(), testing::IsEmpty()) << "hidden by a panel of their own control";
     EXPECT_THAT(View::UnfilledFormats(), testing::IsEmpty()) << "formats shown as they are";
+    EXPECT_THAT(View::WordsBrokenAcrossLines(), testing::IsEmpty()) << "wrapped inside a word";
     const std::vector<std::string> shown = View::DialogKinds();
     for (const std::string& kind : shown)
         EXPECT_TRUE(FindDialog(kind)) << kind << " is missing from the table of dialogs";

@@ -40,6 +40,9 @@ bool Picture(const Sample& sample, const std::filesystem::path& folder)
     }
     for (const std::string& text : View::UnfilledFormats())
         problems.push_back("shows a format unfilled: " + text);
+    // Nor does a word that wraps in its middle.
+    for (const std::string& text : View::WordsBrokenAcrossLines())
+        problems.push_back("wraps inside a word: " + text);
     std::ranges::copy(player.Errors(), std::back_inserter(problems));
     for (const std::string& problem : problems)
         fmt::print(stderr, "{}: {}\n", sample.name, problem);

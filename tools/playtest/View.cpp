@@ -6,6 +6,7 @@
 #include "App/CommonUI/Theme/Style.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Data/Strings.h"
+#include "Engine/Data/Unicode.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Render/Canvas.h"
 #include "Engine/Render/Graphics.h"
@@ -13,6 +14,7 @@
 #include "Engine/Render/SceneSurvey.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Screen.h"
+#include "Engine/Text/LineBreaks.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Graphic.h"
@@ -25,6 +27,8 @@
 #include "Vestra/CommonUI/Views/CommonPageScrollView.h"
 
 #include <cxxabi.h>
+#include <map>
+#include <ranges>
 #include <regex>
 
 namespace Playtest::View
@@ -317,6 +321,87 @@ std::vector<std::string> FaintTexts()
             faint.push_back(text->PlainText());
     }
     return faint;
+}
+
+namespace
+{
+
+/// The plain text of a layout, with the byte at which each of its characters starts.
+std::pair<std::string, std::vector<std::size_t>> PlainLetters(const TextLayout& layout)
+{
+    std::string plain;
+    std::vector<std::size_t> starts;
+    for (const TextLayout::Character& character : layout.Characters())
+    {
+        starts.push_back(plain.size());
+        Unicode::Append(plain, character.codePoint);
+    }
+    return {plain, starts};
+}
+
+/// The shortest name in corner brackets round a byte of a text, brackets and all.
+std::string_view NameAround(std::string_view text, std::size_t offset)
+{
+    std::string_view name;
+    for (const auto& [open, close] : {std::pair<std::string_view, std::string_view>{"「", "」"}, {"『", "』"}})
+    {
+        const std::size_t begin = text.rfind(open, offset);
+        const std::size_t end = text.find(close, offset);
+        if (begin != std::string_view::npos && end != std::string_view::npos &&
+            (name.empty() || end + close.size() - begin < name.size()))
+            name = text.substr(begin, end + close.size() - begin);
+    }
+    return name;
+}
+
+/// The text with a "|" at each place where one of its lines wraps within a word, or within a name that would have
+/// fitted on a line of its own; none when it wraps nowhere so.
+std::optional<std::string> WrappedWithinWords(const Text& text)
+{
+    const TextLayout layout = text.LayOut();
+    if (!text.Style().wrap || layout.Lines().size() < 2)
+        return std::nullopt;
+    const auto [plain, starts] = PlainLetters(layout);
+    std::map<std::size_t, LineBreak::Place> places;
+    for (const LineBreak& each : LineBreaks(plain))
+        places[each.offset] = each.place;
+    const auto isFair = [&](std::size_t offset) {
+        const auto found = places.find(offset);
+        if (found == places.end() || found->second == LineBreak::Place::WithinWord)
+            return false;
+        return found->second == LineBreak::Place::BetweenWords ||
+               TextLayout::PreferredWidth(NameAround(plain, offset), text.Style()) > text.Owner()->Size().x;
+    };
+    std::vector<std::size_t> broken;
+    for (const TextLayout::Line& line : layout.Lines() | std::views::drop(1))
+    {
+        const bool wraps =
+            line.begin > 0 && line.begin < starts.size() && layout.Characters()[line.begin - 1].codePoint != U'\n';
+        if (wraps && !isFair(starts[line.begin]))
+            broken.push_back(starts[line.begin]);
+    }
+    if (broken.empty())
+        return std::nullopt;
+    std::string marked = plain;
+    for (const std::size_t offset : broken | std::views::reverse)
+        marked.insert(offset, "|");
+    return marked;
+}
+
+}
+
+std::vector<std::string> WordsBrokenAcrossLines()
+{
+    std::vector<std::string> broken;
+    for (const Placement& placement : Picking::All())
+    {
+        const Ref<Text> text = placement.drawable.As<Text>();
+        if (!text || placement.alpha <= 0 || placement.visibleRect.width < 1 || placement.visibleRect.height < 1)
+            continue;
+        if (auto marked = WrappedWithinWords(*text))
+            broken.push_back(std::move(*marked));
+    }
+    return broken;
 }
 
 namespace

@@ -68,6 +68,9 @@ void PrintTo(const DimText& text, std::ostream* out);
 /// anything else) and that stand out too little from what the renderer draws under their glyphs. Draws the screen
 /// twice.
 std::vector<DimText> DimTexts();
+/// The texts on show whose lines wrap inside a word of the dictionary or a name in corner brackets, each with a "|"
+/// where it breaks: a word too wide for its line is a text too long, or a box too narrow, for its place.
+std::vector<std::string> WordsBrokenAcrossLines();
 /// The paths of the open dialogs and popups.
 std::vector<std::string> Dialogs();
 /// What each open dialog or popup shows, in the order they opened: the type of the first of the game's own components

@@ -2,9 +2,9 @@
 
 #include "Engine/Data/Unicode.h"
 #include "Engine/Text/FontFace.h"
+#include "Engine/Text/LineBreaks.h"
 
 #include <hb.h>
-#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 
 #include <span>
@@ -39,26 +39,23 @@ void MarkBreaks(std::vector<ShapedText::Letter>& letters)
 {
     if (letters.size() < 2)
         return;
-    UErrorCode status = U_ZERO_ERROR;
-    thread_local const std::unique_ptr<icu::BreakIterator> breaks(
-        icu::BreakIterator::createLineInstance(icu::Locale::getTraditionalChinese(), status));
-
-    icu::UnicodeString plain;
+    std::string plain;
     for (const auto& letter : letters)
-        plain.append(static_cast<UChar32>(letter.codePoint));
-    breaks->setText(plain);
+        Unicode::Append(plain, letter.codePoint);
+    // The places come in order, so one pass finds the letter that each lies before.
+    constexpr Break Breaks[] = {Break::Allowed, Break::WithinName, Break::WithinWord};
+    std::size_t letter = 0, offset = 0;
+    for (const LineBreak& place : LineBreaks(plain))
+    {
+        for (; offset < place.offset; ++letter)
+            offset += Unicode::ToUtf8(letters[letter].codePoint).size();
+        letters[letter].breakBefore = Breaks[static_cast<int>(place.place)];
+    }
 
-    int unit = 0;
-    int nextBreak = breaks->first();
     for (std::size_t i = 1; i < letters.size(); ++i)
     {
-        unit += U16_LENGTH(letters[i - 1].codePoint);
-        while (nextBreak != icu::BreakIterator::DONE && nextBreak < unit)
-            nextBreak = breaks->next();
         if (IsLineFeed(letters[i - 1].codePoint))
             letters[i].breakBefore = Break::Forced;
-        else if (nextBreak == unit)
-            letters[i].breakBefore = Break::Allowed;
         else if (IsAttached(letters[i].codePoint))
             letters[i].breakBefore = Break::Never;
     }

@@ -16,8 +16,12 @@ struct ShapedText
     {
         /// Inside a grapheme or a ligature.
         Never,
-        /// Inside a word: only when the word is wider than the line.
+        /// Where no rule lets a line break: only when a word is wider than the line and breaks nowhere else.
         LastResort,
+        /// Inside a word of the dictionary: only when it is wider than the line.
+        WithinWord,
+        /// Between the words of a name in corner brackets: only when the name is wider than the line.
+        WithinName,
         Allowed,
         /// After a line feed.
         Forced,

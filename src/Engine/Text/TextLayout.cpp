@@ -5,8 +5,11 @@
 #include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/ShapedText.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <ranges>
 #include <span>
 
 namespace Engine
@@ -35,23 +38,27 @@ bool Hangs(const ShapedText::Letter& letter)
     return letter.codePoint == U' ' || letter.advance == 0;
 }
 
-/// Where the line that starts at `begin` ends.
+/// Where the line that starts at `begin` ends: at the last place before its edge where it may break best.
 std::size_t RowEnd(const ShapedText& text, std::size_t begin, float width)
 {
-    std::size_t allowed = begin, lastResort = begin;
+    // The last place of each kind, from `Break::LastResort` up to `Break::Allowed`.
+    std::array<std::size_t, 4> last;
+    last.fill(begin);
     float pen = 0;
     for (std::size_t i = begin; i < text.letters.size(); ++i)
     {
         const auto& letter = text.letters[i];
         if (i > begin && letter.breakBefore == Break::Forced)
             return i;
-        if (letter.breakBefore == Break::Allowed)
-            allowed = i;
         if (letter.breakBefore != Break::Never)
-            lastResort = i;
+        {
+            last[0] = i;
+            const Break kind = std::min(letter.breakBefore, Break::Allowed);
+            last[static_cast<std::size_t>(kind) - static_cast<std::size_t>(Break::LastResort)] = i;
+        }
         pen += letter.advance;
-        if (pen > width + Tolerance && !Hangs(letter) && lastResort > begin)
-            return allowed > begin ? allowed : lastResort;
+        if (pen > width + Tolerance && !Hangs(letter) && last[0] > begin)
+            return *std::ranges::find_if(last | std::views::reverse, [&](std::size_t at) { return at > begin; });
     }
     return text.letters.size();
 }

@@ -33,7 +33,7 @@ std::string LinesOf(const TextLayout& layout)
 TEST_F(TextLayoutTest, BreaksLines)
 {
     const std::tuple<const char*, float, const char*> cases[] = {
-        {"一二三四五", 30, "一二三|四五|"},
+        {"門雨鐘杯貓", 30, "門雨鐘|杯貓|"},
         {"一二三。四", 30, "一二|三。四|"},
         {"一二「三」", 30, "一二|「三」|"},
         {"一 二\u00A0三", 30, "一 |二\u00A0三|"},
@@ -43,9 +43,22 @@ TEST_F(TextLayoutTest, BreaksLines)
         {"一\n\n二\n", 30, "一\n|\n|二\n||"},
         {"<size=20>一</size><b>二</b>三", 30, "一二|三|"},
         {"", 30, "|"},
+        // Chinese between the words of the dictionary, which letter by letter would each break inside a word.
+        {"點這裡領取", 40, "點這裡|領取|"},
+        {"可以換★5的卡片", 70, "可以換★5的|卡片|"},
+        {"去看看活動故事", 40, "去看看|活動故事|"},
+        {"這是我的承諾", 50, "這是我的|承諾|"},
+        {"參加「退潮拾貝」", 60, "參加|「退潮拾貝」|"},
+        {"沒有空的位置", 50, "沒有空的|位置|"},
+        // A name wider than its line breaks between its words, and a word wider than its line between its letters.
+        {"「退潮拾貝」", 30, "「退潮|拾貝」|"},
+        {"「只想等妳回來」", 60, "「只想等妳|回來」|"},
+        {"卡片", 10, "卡|片|"},
+        // An opening bracket that nothing closes names nothing.
+        {"一個「退潮拾貝", 50, "一個「退潮|拾貝|"},
     };
     for (const auto& [text, width, expected] : cases)
-        EXPECT_EQ(LinesOf(TextLayout(text, Ten, {0, 0, width, 100})), expected);
+        EXPECT_EQ(LinesOf(TextLayout(text, Ten, {0, 0, width, 100})), expected) << text;
 }
 
 TEST_F(TextLayoutTest, PreferredSizesFitExactly)
@@ -65,8 +78,8 @@ TEST_F(TextLayoutTest, OverflowRunsOnOrIsCutOrShrinks)
 {
     const Rect area{0, 0, 20, 13};
     EXPECT_EQ(LinesOf(TextLayout("一二三四", {.size = 10, .wrap = false}, area)), "一二三四|");
-    const TextLayout cut("一二三四", {.size = 10, .truncate = true}, area);
-    EXPECT_EQ(LinesOf(cut), "一二|");
+    const TextLayout cut("門雨鐘杯", {.size = 10, .truncate = true}, area);
+    EXPECT_EQ(LinesOf(cut), "門雨|");
     EXPECT_FALSE(cut.Fits());
     // A long text keeps the lines that fit, counted with the spacing between them.
     std::string lines;

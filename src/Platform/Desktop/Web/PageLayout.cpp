@@ -3,6 +3,7 @@
 #include "Engine/Data/Numbers.h"
 #include "Engine/Data/Strings.h"
 #include "Engine/Data/Url.h"
+#include "Engine/Text/LineBreaks.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/Text.h"
@@ -30,18 +31,6 @@ using Area = litehtml::position;
 Color ColorOf(litehtml::web_color color)
 {
     return {color.red / 255.0f, color.green / 255.0f, color.blue / 255.0f, color.alpha / 255.0f};
-}
-
-/// Corner brackets that a piece of text opens, less those that it closes.
-std::ptrdiff_t OpenedQuotes(std::string_view text)
-{
-    std::ptrdiff_t opened = 0;
-    for (std::size_t at = 0; at < text.size(); ++at)
-        if (text.substr(at).starts_with("「"))
-            ++opened;
-        else if (text.substr(at).starts_with("」"))
-            --opened;
-    return opened;
 }
 
 Node Placed(const Node& node, const Area& area)
@@ -165,48 +154,37 @@ private:
     }
 
     /// Chinese has no spaces, and a line may break between any two of its letters: a word is what lies between two
-    /// places where a line may break and where a word of the dictionary ends, so that "魅力" keeps to one line, and a
-    /// name in corner brackets, as a tab's 「有期限」, is one word.
+    /// places where a line may break outside a word of the dictionary, so that "魅力" keeps to one line, and a name in
+    /// corner brackets, as a tab's 「有期限」, is one word.
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override
     {
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text, -1, &status));
-        if (!lineBreaks)
-            lineBreaks.reset(icu::BreakIterator::createLineInstance(icu::Locale::getTraditionalChinese(), status));
-        if (!words)
-            words.reset(icu::BreakIterator::createWordInstance(icu::Locale::getTraditionalChinese(), status));
-        lineBreaks->setText(source.getAlias(), status);
-        words->setText(source.getAlias(), status);
-
-        std::vector<std::string> pieces;
-        std::ptrdiff_t quotes = 0;
-        for (int begin = 0, end = lineBreaks->next(); end != icu::BreakIterator::DONE;
-             begin = end, end = lineBreaks->next())
-        {
-            pieces.emplace_back(text + begin, text + end);
-            quotes += OpenedQuotes(pieces.back());
-            if (text[end] == '\0' || (words->isBoundary(end) && quotes <= 0))
-            {
-                AddPieces(std::exchange(pieces, {}), onWord, onSpace);
-                quotes = 0;
-            }
-        }
+        const std::string_view whole(text);
+        AddParts(whole, LineBreaks(whole), {0, whole.size()}, LineBreak::Place::BetweenWords, onWord, onSpace);
     }
 
-    /// The pieces between places where a line may break that make up one word of the dictionary: together, unless
-    /// the word is too long to keep whole.
-    void AddPieces(const std::vector<std::string>& pieces, const std::function<void(const char*)>& onWord,
-                   const std::function<void(const char*)>& onSpace)
+    /// The parts of a range between the places of one kind: each whole, unless it is too long to keep whole, when it
+    /// is parted again at the next kind, so that a long name still keeps its words and a word its letters.
+    void AddParts(std::string_view text, const std::vector<LineBreak>& breaks,
+                  std::pair<std::size_t, std::size_t> range, LineBreak::Place place,
+                  const std::function<void(const char*)>& onWord, const std::function<void(const char*)>& onSpace)
     {
-        const std::string joined = Strings::Join(pieces, "");
-        if (pieces.size() == 1 || IsLong(joined))
+        std::size_t begin = range.first;
+        const auto addPart = [&](std::size_t end) {
+            const std::string part(text.substr(begin, end - begin));
+            if (place == LineBreak::Place::WithinWord || !IsLong(part))
+                AddPiece(part, onWord, onSpace);
+            else
+                AddParts(text, breaks, {begin, end}, static_cast<LineBreak::Place>(static_cast<int>(place) + 1), onWord,
+                         onSpace);
+            begin = end;
+        };
+        for (const LineBreak& each : breaks)
         {
-            for (const std::string& piece : pieces)
-                AddPiece(piece, onWord, onSpace);
-            return;
+            if (each.offset > range.first && each.offset < range.second && each.place == place)
+                addPart(each.offset);
         }
-        AddPiece(joined, onWord, onSpace);
+        addPart(range.second);
     }
 
     void AddPiece(const std::string& piece, const std::function<void(const char*)>& onWord,
@@ -380,8 +358,6 @@ private:
     std::deque<Font> fonts;
     std::optional<TextRun> run;
     std::vector<std::string> importedSheets;
-    std::unique_ptr<icu::BreakIterator> lineBreaks;
-    std::unique_ptr<icu::BreakIterator> words;
     std::unique_ptr<icu::BreakIterator> letters;
 };
 
