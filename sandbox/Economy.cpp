@@ -192,7 +192,7 @@ JsonObject ApplyItem(Call& call, Row item, std::int64_t count)
         return RaiseLove(call, category, effect);
     if (category == "nml_story_ticket_speedup")
     {
-        Require(player.freeTickets.value < player.freeTickets.full, "1204", "故事點數已經滿了。");
+        Require(player.freeTickets.value < player.freeTickets.full, "1204", "免費故事券已經滿了。");
         player.freeTickets.since += effect; // The effect is a negative number of seconds.
         player.freeTickets.Refill(call.now);
         return {{"remaining_ticket_count", player.freeTickets.value}};

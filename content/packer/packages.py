@@ -768,7 +768,7 @@ def _story_guides(event, table):
     points = PARTNER_POINTS if kind == "partner" else STORY_POINTS[table]
     names = "、".join(route["route_name"] for route in event.get("route_name_list", []))
     routes = {
-        "partner": f"從{names}之中選一位搭檔，和他一起讀活動故事、完成任務，累積{points}。",
+        "partner": f"從{names}之中選一位搭檔，和搭檔一起讀活動故事、完成任務，累積{points}。",
         "versus": f"每條路線上都有兩個人：{names}。走到分歧時，選擇陪妳到最後的人。",
         "group": f"每條路線都是三個人一起：{names}，三個人陪妳走到最後。",
     }
@@ -864,15 +864,15 @@ COLLECT_GUIDES = {
         "change_partner": (
             "燈下私語的玩法",
             [
-                ("touch_choice", "選一個人", "lantern", "守燈人之路的予澄、花店之路的子嵐，先選一位，陪他度過今晚。"),
-                ("touch_item", "燈下紙籤", "slip", "讀故事、玩小遊戲就能得到燈下紙籤，在活動首頁用掉紙籤，就能和他互動。"),
+                ("touch_choice", "選一個人", "lantern", "守燈人之路的予澄、花店之路的子嵐，先選一位，一起度過今晚。"),
+                ("touch_item", "燈下紙籤", "slip", "讀故事、玩小遊戲就能得到燈下紙籤，在活動首頁用掉紙籤，就能和選好的人互動。"),
                 ("touch_change", "換個人見", "letter", "想見別人的時候，隨時都能回來重新選擇。"),
             ],
         ),
         "touch_game": (
             "互動的方式",
             [
-                ("touch_1", "輕觸畫面", "slip", "每次用掉燈下紙籤，輕觸畫面，他就會有反應。"),
+                ("touch_1", "輕觸畫面", "slip", "每次用掉燈下紙籤，輕觸畫面，對方就會有反應。"),
                 ("touch_2", "下一幕", "book", "互動次數用完，就會進入下一幕。"),
             ],
         ),
@@ -891,7 +891,7 @@ COLLECT_GUIDES = {
         "change_partner": (
             "花束心意的玩法",
             [
-                ("gift_1", "送出花束", "bouquet", "每次送出小花束，都會隨機遇見一位。"),
+                ("gift_1", "送出花束", "bouquet", "選一位想送的人，把子嵐包好的小花束交給對方。"),
                 ("gift_2", "回禮", "gift", "送出的花越多，獎勵越豐富。"),
             ],
         ),
@@ -901,10 +901,10 @@ COLLECT_GUIDES = {
 # lines and the icon drawn beside it. The interim board thanks for the votes, then lets each candidate speak.
 VOTE_NOTICES = {
     "commitment/campaign": [
-        ("應援企劃 1", "燈塔點燈", ["第一名的他，將在汐燈祭", "當晚點亮燈塔。"], "lantern"),
+        ("應援企劃 1", "燈塔點燈", ["第一名的那一位，將在汐燈祭", "當晚點亮燈塔。"], "lantern"),
         ("應援企劃 2", "港邊看板", ["碼頭的大看板，會換上", "第一名的海報。"], "photo"),
         ("應援企劃 3", "慢郵局的信", ["慢郵局替第一名寄出", "給每位投票者的謝卡。"], "letter"),
-        ("應援企劃 4", "燈籠遊行", ["遊行的第一盞燈籠，", "由第一名的他提著。"], "medal"),
+        ("應援企劃 4", "燈籠遊行", ["遊行的第一盞燈籠，", "由第一名的那一位提著。"], "medal"),
         ("應援企劃 5", "港邊特調", ["咖啡館推出以第一名", "為名的祭典特調。"], "coffee"),
     ],
     "commitment/goods": [
@@ -915,7 +915,7 @@ VOTE_NOTICES = {
     "last": [
         ("最終結果", "燈亮了", ["謝謝每一票，", "燈籠照亮了整條街。"], "lantern"),
         ("最終結果", "祭典之夜", ["票選承諾，將在祭典", "當晚一一實現。"], "gift"),
-        ("最終結果", "謝謝妳", ["每一盞為他點的燈，", "他都收到了。"], "letter"),
+        ("最終結果", "謝謝妳", ["每一盞為喜歡的人點的燈，", "都確實送到了。"], "letter"),
     ],
 }
 VOTE_THANKS = {
@@ -935,7 +935,7 @@ def _vote_pages(world, event, title, place):
         f"{code}/scenes/lp/commitment_button.png": _banner("我們的約定", "票選承諾", place, (), 320, 120),
         f"{code}/scenes/lp/lastannouncet_button_on.png": _banner("最終結果", "已經公布", place, (), 320, 120),
         f"{code}/scenes/lp/lastannouncet_button_off.png": _banner("最終結果", "敬請期待", "street_dusk", (), 320, 120),
-        f"{code}/scenes/lp/top_first.png": _banner(title, "為他點一盞燈", place, (), 640, 420),
+        f"{code}/scenes/lp/top_first.png": _banner(title, "為喜歡的人點一盞燈", place, (), 640, 420),
         f"{code}/scenes/lp/top_last.png": _banner(title, "結果出爐", "street_dusk", (), 640, 420),
         f"{code}/scenes/lp/commitment/title.png": png(compose.heading("票選承諾")),
     }

@@ -82,7 +82,7 @@ def _still(still, order):
 
 def _letter(code, letter):
     dates = {"event_flg": 0, "start": OPENED, "end": 0}
-    return {"cd": code, "chara_cd": code.split("_")[1], **letter, "get_situation": "與他更親近一些", **dates}
+    return {"cd": code, "chara_cd": code.split("_")[1], **letter, "get_situation": "彼此更親近一些", **dates}
 
 
 def _opening_movie():

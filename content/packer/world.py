@@ -26,6 +26,7 @@ class Character:
     colour: str
     place: str
     pitch: int
+    pronoun: str
     look: dict
     type: str = "main"
     original: str = ""

@@ -208,8 +208,9 @@ JsonObject SelectHomeChara(Call& call)
     Require(bool(chara), CannotChoose, "無法選擇這個角色。");
     entry.homeCharaCd = code;
     entry.shownCharaCd = chara.Text("chara_cd");
-    // The character's event line greets the choice.
-    const std::string voiceCd = entry.shownCharaCd + "_event";
+    // The character greets the choice with a line of this kind of event.
+    const std::string voiceCd =
+        entry.shownCharaCd + (event.Text("event_type") == "contribute" ? "_gift_choice" : "_vote_choice");
     return {
         {"collect_vote_chara_cd", code},
         {"voice_cd", voiceCd},

@@ -82,7 +82,7 @@ JsonObject Pay(Call& call, const Reading& reading)
             PayItem(call, ticket, 1);
             return {{"use_ticket_item_count", 1}};
         }
-    throw Refusal("0108", "故事點數不足。");
+    throw Refusal("0108", "故事券不足。");
 }
 
 JsonObject Validate(Call& call)
@@ -165,7 +165,7 @@ void EndCommonChapter(Call& call, JsonObject& result)
     if (!mission)
     {
         reading.finished = true;
-        result["notice"] = "他的故事還在信封裡，等待下一班船。";
+        result["notice"] = "這段故事還在信封裡，等待下一班船。";
         return;
     }
     reading.missionCd = mission.Text("mission_cd");

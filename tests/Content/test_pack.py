@@ -8,6 +8,7 @@ import re
 import struct
 import sys
 import tempfile
+import tomllib
 import unittest
 import zipfile
 from pathlib import Path
@@ -105,7 +106,6 @@ NOT_TO_THE_PLAYER = [
     ("5_common_4", "你都不睡覺"),
     ("5_common_4", "我開藥給你"),
     ("5_common_4", "陪你看夕陽"),
-    ("6_common_4", "為你自己種"),
     ("8_common_4", "等你遇見"),
     ("10_common_4", "長大的我：你"),
     ("10_common_4", "你很遜"),
@@ -244,7 +244,9 @@ ONE_NAME = {
     "禮物盒": ["禮物箱"],
     "汐燈祭": ["燈籠祭"],
     "服飾": ["服裝", "裝扮"],
-    "衣櫥": ["衣櫃"],
+    "衣櫥": ["衣櫃", "收納"],
+    # The free tickets that the story screens read with.
+    "故事券": ["故事點數"],
     "牌組": ["卡組"],
     "兌換所": ["交換所"],
     "面板挑戰": ["拼圖"],
@@ -276,11 +278,22 @@ COUNTING_WORDS = set("個枚枝張束份顆")
 # on the home and its own page, a room's story in the room and in the collection, the panels on their page, in the menu
 # and on their notice, the archive on the event list and its own top, the exchange on the homes, an event's end on the
 # event list and on each kind of home, the times of a fever schedule, the clothes' charm on the mini-game, the room and
-# the shop, a deck's charm on the mini-game and the deck editor, a player's charm and the title of both profiles, the
-# change of partner in the menu and in the collection, the pass in the shops, on its sale and on the profile, and the
-# settings in the menu and on their page.
+# the buy dialog, an item's own charm on the shop's try-on panel and in the buy dialog, a deck's charm on the mini-game
+# and the deck editor, a player's charm and the title of both profiles, the change of partner in the menu and in the
+# collection, the pass in the shops, on its sale and on the profile, the settings in the menu and on their page, the
+# closet on its page, the sell screen, the shop and the present box, and the other's point of view wherever its stories
+# are told.
 SAME_TEXTS = [
-    ("MINIGAME_TOP_AVATAR_CHARM", "PARAMETER_CHARM", "MY_AVATAR_SHOP_CHARM"),
+    ("MINIGAME_TOP_AVATAR_CHARM", "PARAMETER_CHARM"),
+    ("MY_AVATAR_SHOP_CHARM", "CARD_CHARM"),
+    ("AVATAR_CLOSET_TITLE", "AVATAR_STORAGE_COUNT", "MY_AVATAR_SHOP_ROOM_COUNT", "PRESENT_CLOSET_LABEL"),
+    (
+        "STORY_LIST_ICON_POV",
+        "POV_END_TITLE",
+        "POV_END_TUTORIAL_MODAL_TITLE",
+        "COMMU_ROOM_BONUS_CATEGORY_POV_STORY",
+        "COLLECTION_STORY_SAVED_POV_END_TITLE",
+    ),
     ("MINIGAME_TOP_TOTAL_CHARM", "DECK_EDIT_TOTAL_CHARM"),
     ("MY_PROFILE_STATUS_CHARM", "FRIEND_PROFILE_STATUS_CHARM"),
     ("MY_PROFILE_SCENE_TITLE", "FRIEND_PROFILE_SCENE_TITLE"),
@@ -330,6 +343,85 @@ def offered_again(scenes, code, offered=(), passed=()):
                 return again
         return None
     return None
+
+
+# The cast, by code, with how each is spoken of (`pronoun`). The cat's name is also the word for a stamp, so that no
+# text names the cat by it.
+CAST = tomllib.loads((ROOT / "content/game/cast.toml").read_text(encoding="utf-8"))
+PEOPLE = {code: each for code, each in CAST.items() if each.get("type") != "pet"}
+# One of the cast, by a pronoun: not 其他 (other), 吉他 (a guitar), 他人 (others) nor a plural.
+PRONOUN = re.compile(r"(?<![其吉])[他她牠](?![們人])")
+# The kinds of chapter that are told about their character, so that a pronoun in their narration or in the player's
+# words is theirs. The others are told by him (`his`) or about the whole town.
+TOLD_ABOUT = {"main", "nrm", "commu", "epilogue", "epicmp", "card", "prm"}
+
+
+def named_people(text):
+    # One of the future has the names of whom he was.
+    names = {code: (each["name"], each["full_name"]) for code, each in PEOPLE.items() if "name" in each}
+    return {code for code, words in names.items() if any(word in text for word in words)}
+
+
+def owned_texts(record, owner=None):
+    """Every string of a JSON record with the one of the cast whose record holds it, or None."""
+    if isinstance(record, dict):
+        owner = record["chara_cd"] if record.get("chara_cd") in PEOPLE else owner
+        record = list(record.values())
+    for value in record if isinstance(record, list) else ():
+        if isinstance(value, str):
+            yield owner, value
+        else:
+            yield from owned_texts(value, owner)
+
+
+def allowed_pronouns(text, owner=None):
+    """The pronouns that a text may speak of the cast by: that of whom it names, or else of whose it is. A text that
+    names some of whom the others' pronouns would mislead, or that names nobody and is nobody's, may use none."""
+    pronouns = {CAST[code]["pronoun"] for code in named_people(text) or ({owner} if owner else set())}
+    return pronouns if len(pronouns) == 1 else set()
+
+
+def page_lines():
+    """The lines of the site's own pages, as the player reads them, with where."""
+    for page in sorted((SERVER / "web").rglob("*.html")):
+        if "licenses" not in page.parts:
+            html = page.read_text(encoding="utf-8")
+            for line in re.sub(r"<(style|script)\b.*?</\1>|<[^>]+>", "\n", html, flags=re.S).splitlines():
+                yield page.name, line
+
+
+def spoken_of():
+    """Every text that the player reads or hears, with where, and the pronouns that it may speak of the cast by."""
+    for where, text in strings().items():
+        yield where, text, allowed_pronouns(text)
+    owners = {row["avatar_item_cd"]: row.get("chara_cd") for row in load(SERVER / "masters/avatar.json")["avatar_mst_list"]}
+    catalog = load(SERVER / "catalog.json")
+    for table in sorted((SERVER / "masters").glob("*.json")):
+        for owner, text in owned_texts(load(table)):
+            yield table.name, text, allowed_pronouns(text, owner)
+    for owner, text in owned_texts({key: value for key, value in catalog.items() if key != "avatars"}):
+        yield "catalog.json", text, allowed_pronouns(text, owner)
+    # A partner's own clothes are his, though the catalogue names their owner only in the master.
+    for avatar in catalog["avatars"]:
+        for text in (avatar["item_name"], avatar["description"]):
+            yield avatar["avatar_item_cd"], text, allowed_pronouns(text, owners.get(avatar["avatar_item_cd"]))
+    for chapter in load(SERVER / "stories/index.json")["chapters"]:
+        about = chapter["chara_cd"] if chapter["kind"] in TOLD_ABOUT and chapter["chara_cd"] in PEOPLE else None
+        yield chapter["chapter_cd"], chapter["preview"], allowed_pronouns(chapter["preview"], about)
+        for ticket in chapter["tickets"]:
+            for scene in load(SERVER / f"stories/{ticket['ticket_cd']}.json")["scenes"]:
+                text = " ".join([scene.get("story_text", ""), *(each["answer_word"] for each in scene["answers"])])
+                # One of the cast who speaks of another, unnamed, may call him anything.
+                told = scene.get("name_window_text", "") in ("", "%NAME%")
+                if named_people(text) or (told and about):
+                    yield ticket["ticket_cd"], text, allowed_pronouns(text, about)
+    for kind, event in events():
+        meta = read(GUIDE_PACKAGES[kind], f"{event['event_cd']}/common/guides/meta.json")
+        for guide in json.loads(meta)["guides"].values():
+            for text in (guide["title"], *(page["text"] for page in guide["images"])):
+                yield f"{kind} {event['event_cd']} guide", text, allowed_pronouns(text)
+    for where, text in page_lines():
+        yield where, text, allowed_pronouns(text)
 
 
 class PackTest(unittest.TestCase):
@@ -502,6 +594,23 @@ class PackTest(unittest.TestCase):
                 self.assertNotIn("夥伴", value, key)
             if re.search("PARTNER|PROLOGUE|CHARA_CHANGE", key):
                 self.assertNotIn("對象", value, key)
+        # Every exchange is a 兌換所, as the homes' button calls it.
+        for exchange in load(SERVER / "masters/exchange.json")["exchange_mst_list"]:
+            self.assertTrue(exchange["exchange_name"].endswith("兌換所"), exchange["exchange_name"])
+        # The route choice of every kind of story event says 路線, since only a partner event's routes are partners.
+        for key in ("TITLE", "NORMAL_TEXT", "CAUTION_TEXT"):
+            self.assertNotIn("搭檔", localized(f"SCENARIO_EVENT_CHANGE_PARTNER_COMFIRM_MODAL_{key}"), key)
+        # What a vote or a gift became is no item used up.
+        self.assertNotIn("使用", localized("COLLECT_EVENT_USE_ITEM_CONFIRM_TITLE"))
+        # An episode is a 話 in every story, and a chapter's number is written one way, which a list writes beside the
+        # chapter's preview.
+        for where, text in read_texts():
+            self.assertNotRegex(text, r"第 ?(\{\d\}|\d+) ?段|下一段", where)
+            self.assertNotRegex(text, r"第 (\{\d\}|\d+) ?章|第(\{\d\}|\d+) 章", where)
+        for table in ("event", "rookie", "archive"):
+            for event in load(SERVER / f"masters/{table}.json")["event_mst_list"]:
+                for chapter in (each for story in event["story_list"] for each in story["chapter_list"]):
+                    self.assertNotRegex(chapter["preview"], r"^第", f"{table} {event['event_cd']}")
         # A room's reward is titled as the story that it gives.
         chapters = load(SERVER / "stories/index.json")["chapters"]
         titles = {chapter["chapter_cd"]: chapter["title"] for chapter in chapters}
@@ -652,6 +761,47 @@ class PackTest(unittest.TestCase):
                     self.assertGreaterEqual(face_top, top)
                     self.assertLessEqual(face_top + box_height * scale, bottom)
 
+
+    def test_a_gift_goes_to_whom_the_player_chooses_and_never_to_its_maker(self):
+        catalogue = {item["image_filename"]: item for item in load(SERVER / "catalog.json")["items"]}
+        masters = {item["item_cd"]: item for item in load(SERVER / "masters/item.json")["item_mst_list"]}
+        for kind, event in events():
+            if event.get("event_type") != "contribute":
+                continue
+            with self.subTest(event["event_cd"]):
+                # The give dialog lists those of the event who may receive, for the player to choose from.
+                receivers = {each["chara_cd"] for each in event["vote_chara_list"]}
+                makers = named_people(catalogue[masters[event["item_cd"]]["image_filename"]]["description"])
+                self.assertTrue(makers)
+                self.assertEqual(receivers & makers, set())
+                meta = json.loads(read(GUIDE_PACKAGES[kind], f"{event['event_cd']}/common/guides/meta.json"))
+                words = [page["text"] for guide in meta["guides"].values() for page in guide["images"]]
+                help_page = (SERVER / "web" / strings()[help_key(kind, event)].removeprefix("{0}")).read_text("utf-8")
+                for text in [*words, help_page]:
+                    self.assertNotIn("隨機", text)
+
+    def test_each_occasion_has_lines_of_its_own(self):
+        # An event's home greets, its route choice answers and its chosen man speaks in lines that no other occasion
+        # says, and none of them is the home page's, which fit that page and its hours.
+        said = {}
+        for kind, event in events():
+            if kind != "collect":
+                continue
+            occasions = {
+                "home": [voice for chara in event.get("mypage_chara_list", []) for voice in chara["voice_list"]],
+                "route": [stage for route in event.get("route_list", []) for stage in route.get("stage_list", [])],
+                "choice": event.get("vote_chara_list", []),
+            }
+            for occasion, lines in occasions.items():
+                for line in lines:
+                    where = f"{event['event_cd']} {occasion}"
+                    self.assertNotRegex(line["voice_cd"], r"^[0-9]+_home_", where)
+                    self.assertEqual(said.setdefault(line["voice_cd"], where), where, line["voice_cd"])
+        # The party's gift of the day greets by the half of the day in which it comes, which holds night and morning,
+        # or afternoon, evening and night, so that it greets by neither.
+        for key in ("PARTY_EVENT_AM_LOGIN_PRESENT_MODAL_TOP_TEXT", "PARTY_EVENT_PM_LOGIN_PRESENT_MODAL_TOP_TEXT"):
+            self.assertNotRegex(localized(key), "早安|午安|晚安|早上好|下午好|晚上好", key)
+
     def test_a_draws_price_list_leaves_out_no_draw(self):
         # An empty price hides its draw from the list, which goes on counting past it.
         for gacha in load(SERVER / "masters/gacha.json")["gacha_list"]:
@@ -671,6 +821,18 @@ class PackTest(unittest.TestCase):
                 self.assertNotIn("你", rest, f"{where}: {text}")
                 unused = [each for each in unused if each not in known]
         self.assertEqual(unused, [])
+
+    def test_each_of_the_cast_is_spoken_of_by_their_own_pronoun(self):
+        self.assertEqual(CAST["6"]["pronoun"], "她")
+        # The string table and the site name nobody: their screens show whichever of the cast is at hand.
+        for where, text, pronouns in spoken_of():
+            self.assertLessEqual(set(PRONOUN.findall(text)), pronouns, f"{where}: {text}")
+        # A banner speaks of the men and women that it shows.
+        with (ROOT / "content/game/banners.csv").open(encoding="utf-8", newline="") as file:
+            for row in csv.DictReader(file):
+                pronouns = {CAST[code]["pronoun"] for code in row["cast"].split()}
+                allowed = pronouns if len(pronouns) == 1 else set()
+                self.assertLessEqual(set(PRONOUN.findall(row["title"] + row["subtitle"])), allowed, row["code"])
 
     def test_every_story_event_has_its_pictures_in_its_kinds_package(self):
         packages = {"event": "TextureScenarioevent", "rookie": "TextureRookieevent", "archive": "TextureArchiveevent"}

@@ -224,7 +224,7 @@ TEST_F(Journey, AFirstTouchGameOpensWithItsGuideAndThenTheStageStarts)
     Navigation::CollectEventTouchGame::ChangeScene();
     player.Until("CollectEventTouchGameScene");
     player.UntilText("互動的方式");
-    EXPECT_TRUE(player.Sees("每次用掉燈下紙籤，輕觸畫面，他就會有反應。"));
+    EXPECT_TRUE(player.Sees("每次用掉燈下紙籤，輕觸畫面，對方就會有反應。"));
     EXPECT_FALSE(player.CanTap("Marker"));
     player.Tap("下一步");
     player.UntilText("互動次數用完，就會進入下一幕。");

@@ -64,7 +64,7 @@ void UntilLastButtons(Playtest::Player& player)
 TEST_F(Journey, AnEventChapterIsReadTicketByTicketFromItsList)
 {
     OpenList(player);
-    EXPECT_TRUE(player.Sees("第 1 章：初次相遇"));
+    EXPECT_TRUE(player.Sees("初次相遇"));
     // The name tag spells the partner's name, which is then not written again beside it.
     EXPECT_FALSE(player.Sees("程野"));
     player.Tap("Chapter");

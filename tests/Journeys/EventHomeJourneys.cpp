@@ -38,7 +38,7 @@ TEST_F(Journey, TheEventHomeShowsThePartnerAndThePlayersStanding)
     player.UntilText("獲得「第一盞燈」！");
     Playtest::EventBonuses::CloseAll(player);
     EXPECT_THAT(server.Saved().events.at("event/event_1").receivedBonuses, testing::SizeIs(2));
-    EXPECT_TRUE(player.Sees("第 1 章"));
+    EXPECT_TRUE(player.Sees("第1章"));
     EXPECT_TRUE(player.Sees("1,234"));
     EXPECT_TRUE(player.Sees("壞了就拿來"));
     EXPECT_EQ(server.Last("event/story/list")["event_route_cd"], "route_1");
@@ -290,7 +290,7 @@ TEST_F(Journey, APartnerEventIsChosenFromItsGridOfPartners)
     player.Tap("Right/Positive");
     player.Until(Home);
     player.UntilText("韓嶼路線");
-    EXPECT_FALSE(player.Sees("第 1 章")) << "A partner event has no chapter line.";
+    EXPECT_FALSE(player.Sees("第1章")) << "A partner event has no chapter line.";
     EXPECT_TRUE(player.CanTap("SCENARIO_EVENT_MYPAGE_USE_ITEM_BUTTON"));
     EXPECT_TRUE(player.Sees("和韓嶼一起收集搭檔點數"));
 }

@@ -89,7 +89,7 @@ TEST_F(ExchangeShopJourney, TheExchangeIsChosenFromThoseOpenNow)
     Press("ExchangeSelect");
     player.Tap("Picker/1");
     Press("ListPicker/Close");
-    EXPECT_TRUE(player.Sees("燈塔紀念兌換"));
+    EXPECT_TRUE(player.Sees("燈塔紀念兌換所"));
     player.UntilText("本月還能兌換 3 次");
 }
 

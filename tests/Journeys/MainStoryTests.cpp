@@ -83,7 +83,7 @@ TEST_F(MainStory, TheVeteranReadsTheChapterToItsEndAndIsOfferedTheRoutes)
     ReadThroughTo(Yes, /*option=*/2);
     EXPECT_EQ(Holdings()[0], before[0] - 1);
     EXPECT_GT(Reading().loveB, loveB);
-    EXPECT_TRUE(player.Sees("第1章 第5段"));
+    EXPECT_TRUE(player.Sees("第1章 第5話"));
 
     player.Tap(Yes);
     ReadThroughTo("RouteA");

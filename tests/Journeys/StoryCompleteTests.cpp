@@ -89,9 +89,9 @@ protected:
 TEST_F(StoryComplete, RewardsLeadOnToTheNextTicket)
 {
     ReadCurrentTicket();
-    EXPECT_TRUE(player.Sees("第1章 第4段"));
+    EXPECT_TRUE(player.Sees("第1章 第4話"));
     player.UntilText("親密度升到 Lv.5");
-    ExpectPages({"親密度 +10", "+4"}, "閱讀下一段");
+    ExpectPages({"親密度 +10", "+4"}, "閱讀下一話");
 
     player.Tap("Next");
     player.UntilText("本章結束前");

@@ -79,7 +79,7 @@ const SampleList samples{
     Shot("ChromeLoadingTip",
          [](Player& player) {
              ShowCover(player,
-                       {{{.tips_detail_list = {{"icon_partner", "選項會改變他的心意，\n也會改變故事的去向。"}}}}});
+                       {{{.tips_detail_list = {{"icon_partner", "選項會改變對方的心意，\n也會改變故事的去向。"}}}}});
          }),
     Shot("ChromeConnecting",
          [](Player& player) {

@@ -153,7 +153,7 @@ const SampleList samples{
     // event's guide and the choice of a partner.
     Shot("EventItemUse",
          [](Player& player) {
-             TapFromHome(player, {"FooterEvent", "和他一起送出每一封信", "下一步", "關閉", "Partner", "Select",
+             TapFromHome(player, {"FooterEvent", "和搭檔一起送出每一封信", "下一步", "關閉", "Partner", "Select",
                                   "Right/Positive"});
              EventBonuses::CloseAll(player);
              player.Tap("SCENARIO_EVENT_MYPAGE_USE_ITEM_BUTTON");
