@@ -42,7 +42,7 @@ def _character(world, each):
         "story_start": OPENED,
         "voice_start": OPENED,
         "ad_token": "",
-        "voice_actor": "合成語音",
+        "voice_actor": f"合成語音（{each.voice}）",
         "chara_group_cd": each.group,
         "love_p_max": 20,
         "original_chara_cd": each.original or each.code,

@@ -27,6 +27,7 @@ class Character:
     place: str
     pitch: int
     pronoun: str
+    voice: str
     look: dict
     type: str = "main"
     original: str = ""

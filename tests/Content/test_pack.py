@@ -394,7 +394,8 @@ def spoken_of():
     """Every text that the player reads or hears, with where, and the pronouns that it may speak of the cast by."""
     for where, text in strings().items():
         yield where, text, allowed_pronouns(text)
-    owners = {row["avatar_item_cd"]: row.get("chara_cd") for row in load(SERVER / "masters/avatar.json")["avatar_mst_list"]}
+    avatars = load(SERVER / "masters/avatar.json")["avatar_mst_list"]
+    owners = {row["avatar_item_cd"]: row.get("chara_cd") for row in avatars}
     catalog = load(SERVER / "catalog.json")
     for table in sorted((SERVER / "masters").glob("*.json")):
         for owner, text in owned_texts(load(table)):
@@ -801,6 +802,20 @@ class PackTest(unittest.TestCase):
         # or afternoon, evening and night, so that it greets by neither.
         for key in ("PARTY_EVENT_AM_LOGIN_PRESENT_MODAL_TOP_TEXT", "PARTY_EVENT_PM_LOGIN_PRESENT_MODAL_TOP_TEXT"):
             self.assertNotRegex(localized(key), "早安|午安|晚安|早上好|下午好|晚上好", key)
+
+    def test_small_words_read_as_what_they_stand_beside(self):
+        # "YES" answers a question and is also the one button that closes a notice, as "OK" does.
+        self.assertEqual(localized("YES"), localized("OK"))
+        # A count of things given is written with its thousands' separator, as every number is.
+        for key, value in strings().items():
+            self.assertNotRegex(value, r"×\{\d\}", key)
+        # The draw's guarantee stands beside the draws made towards it, not those still to make.
+        for key in ("GACHA_GUARANTEED_TITLE", "GACHA_GUARANTEED_PICKUP_TITLE"):
+            self.assertNotRegex(localized(key), "再抽|還差|剩", key)
+        # Each of the cast is credited with a voice of their own.
+        cast = [each for each in load(SERVER / "masters/chara.json")["chara_mst_list"] if each["type"] != "pet"]
+        credits = {each["voice_actor"] for each in cast}
+        self.assertEqual(len(credits), len(cast), credits)
 
     def test_a_draws_price_list_leaves_out_no_draw(self):
         # An empty price hides its draw from the list, which goes on counting past it.

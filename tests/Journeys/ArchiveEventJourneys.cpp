@@ -388,7 +388,7 @@ TEST_F(Journey, ADuetsBranchIsTheChoiceOfWhoStaysToTheEnd)
     player.Tap("Routeb");
     player.Tap("選擇這個結局");
     player.UntilText("夜舟的結局");
-    player.Tap("是");
+    player.Tap("好");
     Playtest::ReadToEnd(player);
     player.Until(Name::ScenarioEventStoryCompleteScene);
     EXPECT_EQ(server.Last("archive/story/completemission")["mission_cd"], "rm_archive_2_1");

@@ -238,8 +238,9 @@ TEST(SparOffer, StopsAtTheItemsAndAtTheLastLevel)
 
 TEST(GemPresent, OnlyASingleCardOrOutfitGoesWithoutItsCount)
 {
-    const std::tuple<const char*, int, const char*> cases[] = {
-        {"card", 1, "n"}, {"avatar", 1, "n"}, {"card", 3, "n×3"}, {"item", 1, "n×1"}, {"other", 1, "n×1"}};
+    const std::tuple<const char*, int, const char*> cases[] = {{"card", 1, "n"},    {"avatar", 1, "n"},
+                                                               {"card", 3, "n×3"},  {"item", 1, "n×1"},
+                                                               {"other", 1, "n×1"}, {"item", 3000, "n×3,000"}};
     for (const auto& [type, count, name] : cases)
     {
         GemPresent bonus{.name = "n"};

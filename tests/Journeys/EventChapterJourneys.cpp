@@ -114,7 +114,7 @@ TEST_F(Journey, AParameterMissionHoldsTheStoryUntilItsPointsAreThereAndItsResult
     server.Edit([](Sandbox::Call& call) { call.player.events[Scenario].points = 150; });
     OpenList(player);
     player.UntilText("要前往任務嗎？");
-    player.Tap("是");
+    player.Tap("好");
     player.Until(Name::ScenarioEventMissionScene);
     player.Settle();
     player.Tap("Challenge");
@@ -165,7 +165,7 @@ TEST_F(Journey, TheBranchIsChosenOnItsDetailAndConfirmedAndItsEndingBringsTheEpi
     player.Tap("Routea");
     player.Tap("選擇這個結局");
     player.UntilText("要走向「甜蜜結局」嗎？");
-    player.Tap("是");
+    player.Tap("好");
     Playtest::ReadToEnd(player);
     player.Until(Name::ScenarioEventStoryCompleteScene);
     EXPECT_EQ(server.Last("event/story/completemission")["route_type"], "a");
@@ -376,7 +376,7 @@ TEST_F(Journey, ARookieMissionClearEndsAtTheChapterList)
     PlaceStory(player, server, "rookie/event_5", 2, 4, 150, "pm_rookie_1_10");
     OpenList(player, EventKind::RookieEvent);
     player.UntilText("要前往任務嗎？");
-    player.Tap("是");
+    player.Tap("好");
     player.Until(Name::ScenarioEventMissionScene);
     player.Settle();
     EXPECT_TRUE(player.Sees("新手任務"));

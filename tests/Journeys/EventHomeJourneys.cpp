@@ -88,8 +88,8 @@ TEST_F(Journey, AnEventIsEnteredFromItsTopAfterItsPrologueAndItsPartnerChosenAft
     player.Tap("NextPartner");
     player.UntilText("以陽路線");
     player.Tap("Select");
-    player.UntilText("確認搭檔");
-    EXPECT_FALSE(player.Sees("換了搭檔")) << "No route is being played yet.";
+    player.UntilText("確認路線");
+    EXPECT_FALSE(player.Sees("換了路線")) << "No route is being played yet.";
     player.Tap("Right/Positive");
     player.Until(Home);
     player.UntilText("以陽路線");
@@ -108,7 +108,7 @@ TEST_F(Journey, APartnerIsChangedFromTheEventHomeAndTheRouteBeingPlayedCannotBeC
     player.Tap("PreviousPartner");
     player.UntilText("以陽路線");
     player.Tap("Select");
-    player.UntilText("換了搭檔");
+    player.UntilText("換了路線");
     player.Tap("Left/Negative");
     player.Settle();
     EXPECT_EQ(server.Count("event/chara/change"), 0) << "Cancelling sends nothing.";

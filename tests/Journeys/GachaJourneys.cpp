@@ -274,12 +274,12 @@ TEST_F(GachaTop, EachPageShowsThePricesOfItsOwnGacha)
 {
     OpenTop();
     EXPECT_TRUE(player.Sees("×450"));
-    EXPECT_TRUE(player.Sees("再抽幾次必定獲得★5"));
+    EXPECT_TRUE(player.Sees("必定獲得★5的累計次數"));
     player.Tap("Tabs/1");
     player.Settle();
     EXPECT_TRUE(player.Sees("×300"));
     EXPECT_FALSE(player.Sees("×450"));
-    EXPECT_FALSE(player.Sees("再抽幾次必定獲得★5"));
+    EXPECT_FALSE(player.Sees("必定獲得★5的累計次數"));
     player.Tap("Tabs/2");
     player.Settle();
     EXPECT_TRUE(player.Sees("×10000"));
@@ -521,8 +521,13 @@ TEST_F(GachaTop, TheLineupShowsTheFeaturedCardsAndEveryPresentWithItsRates)
     player.Tap("Lineup");
     player.Until(Name::GachaItemListScene);
     player.Settle();
-    // The three featured cards first, then the presents by rarity, the featured ones marked.
-    EXPECT_EQ(std::ranges::count(View::Texts(), "配音：合成語音"), 3);
+    // The three featured cards first, then the presents by rarity, the featured ones marked, each card credited with
+    // the voice of its own man.
+    std::set<std::string> credits;
+    std::ranges::copy_if(View::Texts(), std::inserter(credits, credits.end()),
+                         [](const std::string& text) { return text.starts_with("配音："); });
+    EXPECT_THAT(credits,
+                testing::ElementsAre("配音：合成語音（低沉溫和）", "配音：合成語音（低緩）", "配音：合成語音（柔和）"));
     EXPECT_TRUE(player.Sees("主打卡片"));
 
     for (int opening = 0; opening < 2; ++opening)

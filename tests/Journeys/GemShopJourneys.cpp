@@ -78,7 +78,7 @@ TEST_F(GemShopJourney, EveryLineOfARefusalThatTheShopHandlesIsKnownAsOne)
     const auto refused = [&](const char* action) {
         player.UntilText("無法完成這次購買");
         EXPECT_EQ(server.Count(action), 1);
-        player.Tap("是");
+        player.Tap("好");
         player.Settle();
     };
     // Before the store's sheet, and after it.

@@ -60,7 +60,7 @@ TEST_F(ItemBoxJourney, AnItemIsUsedAndTheListReloads)
     player.UntilText("使用了 1 個「彈珠汽水」");
     EXPECT_GT(server.Saved().partyStamina.value, before);
     EXPECT_EQ(countOf(), owned - 1);
-    player.Tap("是");
+    player.Tap("好");
     player.Settle();
     EXPECT_TRUE(player.CanTap("Filter"));
     EXPECT_TRUE(player.Sees("顯示：小鎮幫手")) << "the filter stays";
@@ -83,7 +83,7 @@ TEST_F(ItemBoxJourney, AnEventItemsBonusShowsBeforeTheListReloads)
     player.Tap("Item_nml_event_minigame_p_001_001/Use");
     player.UntilText("使用數量");
     player.Tap("Right/Positive");
-    player.Tap("是");
+    player.Tap("好");
     player.UntilText("獲得「第一盞燈」！");
     EXPECT_TRUE(player.Sees("金幣×500")) << "the bonus is named from the box's own masters";
     player.Tap("NextBonus");
@@ -109,7 +109,7 @@ struct Use
 
 const Use Uses[]{
     {"Bonus", "4", "nml_event_minigame_p_001_001", nullptr, "獲得「第一盞燈」！", "NextBonus"},
-    {"Plain", "2", "nml_party_stamina_p_001_001", nullptr, "使用了 1 個「彈珠汽水」", "是"},
+    {"Plain", "2", "nml_party_stamina_p_001_001", nullptr, "使用了 1 個「彈珠汽水」", "好"},
     {"Refused", "2", "nml_party_stamina_p_001_001", "1203", "MessageBox", "Center/Positive"},
 };
 
@@ -161,7 +161,7 @@ TEST_P(ItemBoxReloadGap, ATapAfterAUseWaitsForTheReload)
     player.UntilText("使用數量");
     player.Tap("Right/Positive");
     if (std::string_view(use.name) == "Bonus")
-        player.Tap("是");
+        player.Tap("好");
     if (use.refusal)
         player.UntilControl(use.lastWords);
     else

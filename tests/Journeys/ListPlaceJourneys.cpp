@@ -41,7 +41,7 @@ const ListAction Lists[]{
          player.Tap("Item_nml_event_minigame_p_001_001/Use");
          player.UntilText("使用數量");
          player.Tap("Right/Positive");
-         player.Tap("是");
+         player.Tap("好");
          player.UntilText("獲得「第一盞燈」！");
          player.Tap("NextBonus");
      }},

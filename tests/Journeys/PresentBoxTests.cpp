@@ -128,7 +128,7 @@ TEST_F(PresentBoxJourney, AFullClosetOffersTheCheapestResidentSetOnceAMonth)
     // The set is offered no more this month, and the expansion the player owns is used in the item box.
     player.Tap("Closet");
     player.UntilText("要到道具箱使用嗎？");
-    player.Tap("是");
+    player.Tap("好");
     player.Until(SceneConst::Name::ItemBoxScene);
 }
 

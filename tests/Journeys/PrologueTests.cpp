@@ -78,7 +78,7 @@ TEST_F(Prologue, IsSkippedFromTheUsageGuide)
     player.Tap("略過序章");
     player.Tap("取消");
     player.Tap("略過序章");
-    player.Tap("是");
+    player.Tap("好");
     ExpectToLeaveWith(Sandbox::Tutorial::PrologueSkipped);
 }
 
@@ -93,7 +93,7 @@ TEST_F(Prologue, KeepsAnOpenChoiceWhenTheSkipIsCancelled)
     player.Tap("Confirm");
 
     LeaveStory(player);
-    player.Tap("是");
+    player.Tap("好");
     ExpectToLeaveWith(Sandbox::Tutorial::PrologueSkipped);
 }
 

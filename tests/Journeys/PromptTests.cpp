@@ -79,7 +79,7 @@ TEST_F(PromptJourney, TheFirstUseBonusEndsByItsButtonOrTheBackKey)
         if (way == "back")
             player.Back();
         else
-            player.Tap("是");
+            player.Tap("好");
         UntilClosed();
     }
     EXPECT_THAT(answers, ElementsAre("button", "back"));

@@ -312,6 +312,8 @@ TEST_F(StoryComplete, TheCommuGaugeShowsProgressAndTheCap)
         EXPECT_EQ(gauge->commuLevelText->GetText(), level);
         EXPECT_EQ(gauge->commuRequiredText->GetText(), required);
         EXPECT_EQ(gauge->commuPointBarMax->IsActive(), !fill);
+        // At the cap there is no next level, so the row that counts the way to it is left out.
+        EXPECT_EQ(gauge->commuRequiredRow->IsActive(), fill.has_value());
         if (fill)
             EXPECT_FLOAT_EQ(gauge->commuPointBarImage->FillAmount(), *fill);
     }

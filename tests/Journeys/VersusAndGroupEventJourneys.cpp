@@ -82,7 +82,7 @@ void ChooseAndReadToTheEnd(Playtest::Player& player, const char* route, const st
     player.Tap(route);
     player.Tap("選擇這個結局");
     player.UntilText(question);
-    player.Tap("是");
+    player.Tap("好");
     Playtest::ReadToEnd(player);
     for (int ticket = 2; ticket <= 5; ++ticket)
     {

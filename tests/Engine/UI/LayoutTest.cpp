@@ -168,7 +168,7 @@ TEST_F(LayoutTest, AGroupWhoseContentIsHiddenShrinksToItsPaddingBothWays)
 TEST_F(LayoutTest, RebuildsAHiddenTree)
 {
     Ref<SceneObject> inner;
-    Show(Column(Column(Label("一二三四五六")).Into(inner)).Width(60).Hidden());
+    Show(Column(Column(Label("門雨鐘杯貓燈")).Into(inner)).Width(60).Hidden());
     Layout::Rebuild(inner);
     EXPECT_EQ(inner->Size(), Vec2(60, 52));
 }

@@ -133,7 +133,7 @@ const SampleList samples{
              player.Tap("PreviousPartner");
              player.UntilText("以陽路線");
              player.Tap("Select");
-             player.UntilText("換了搭檔");
+             player.UntilText("換了路線");
              player.Wait(1);
              player.Settle();
          }),

@@ -151,7 +151,7 @@ void ShowPickupDialog(Player& player)
             featured.push_back(*card);
     const auto dialog =
         player.Place<App::Gacha::GachaPickupModalController>(App::Gacha::GachaPickupModalController::Make());
-    dialog->SetupContent(featured, {"合成語音", "合成語音"}, api.Get<Api::CardSkill>(), nullptr);
+    dialog->SetupContent(featured, {"合成語音（低沉溫和）", "合成語音（柔和）"}, api.Get<Api::CardSkill>(), nullptr);
     dialog->Show();
     player.Settle();
 }

@@ -306,7 +306,7 @@ std::vector<Sample> ThemeSamples()
                        std::string text;
                        for (int i = 0; i < 8; ++i)
                            text += Sentence + std::string("\n");
-                       Resolve<TextModalController>().ShowMessageOneButton(ModalSize::Small, "注意", text, "是");
+                       Resolve<TextModalController>().ShowMessageOneButton(ModalSize::Small, "注意", text, "好");
                    }),
         Shot("ForcedNotice", ShowMaintenance),
         AfterLogIn("PopupPickerGroup", ShowPopup),

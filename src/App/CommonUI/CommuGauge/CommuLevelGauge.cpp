@@ -51,6 +51,7 @@ void CommuLevelGauge::SetGauge(const Api::CommuMst& commuMst, const std::string&
     const bool isMax = !next || commuMst.GetMaxLevel(charaCd, commuCharaLimitbreak, timestamp) == level;
     commuPointBarImage->SetActive(!isMax);
     commuPointBarMax->SetActive(isMax);
+    commuRequiredRow->SetActive(!isMax);
     if (isMax)
         return commuRequiredText->SetText(LevelMaxRequiredText);
 

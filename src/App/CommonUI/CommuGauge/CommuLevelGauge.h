@@ -34,6 +34,8 @@ public:
     Ref<CommonText> commuRequiredText;
     Ref<Image> commuPointBarImage;
     Ref<SceneObject> commuPointBarMax;
+    /// The points still needed beside their label, which the cap leaves without a next level to name.
+    Ref<SceneObject> commuRequiredRow;
     Ref<RawImage> nameImage;
     Ref<SceneObject> levelUp;
 

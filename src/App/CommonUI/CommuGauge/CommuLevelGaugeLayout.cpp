@@ -21,7 +21,8 @@ Node GaugeLayout(CommuLevelGauge& c)
     const Node full = Backed(Stack(Body("COMMU_GAUGE_MAX", {.size = 18, .color = Palette::Night, .bold = true})),
                              "common_gauge_gold");
     const Node required = Row({.spacing = Space::S, .justify = Justify::End}, Caption("COMMU_GAUGE_REQUIRED"),
-                              Value({}, {.color = Palette::Rose}).Into(c.commuRequiredText));
+                              Value({}, {.color = Palette::Rose}).Into(c.commuRequiredText))
+                              .Into(c.commuRequiredRow);
     return Row({.spacing = Space::M}, LevelHeart(c),
                Column({.spacing = Space::XS}, name.Size(224, 56).AlignSelf(Align::Start).Into(c.nameImage),
                       Gauge(c.commuPointBarImage).Height(28).Add(full.Fill(2).Hidden().Into(c.commuPointBarMax)),

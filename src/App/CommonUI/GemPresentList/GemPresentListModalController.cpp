@@ -1,6 +1,7 @@
 #include "App/CommonUI/GemPresentList/GemPresentListModalController.h"
 
 #include "App/Common/UI/UI.h"
+#include "Engine/Data/Format.h"
 
 namespace App::CommonUI::GemPresentList
 {
@@ -9,7 +10,8 @@ std::string GemPresent::NameWithCount() const
 {
     using Type = Api::PresentMst::Present::TypeCode;
     const bool isSingle = (present.type == Type::Card || present.type == Type::Avatar) && present.item_count < 2;
-    return isSingle ? name : fmt::format("{}×{}", name, present.item_count);
+    // A count is written with its thousands' separator, as every number the game shows.
+    return isSingle ? name : Format("{0}×{1:N0}", name, present.item_count);
 }
 
 void GemPresentListModalController::GemPresentListModalInit(const std::string& productName,

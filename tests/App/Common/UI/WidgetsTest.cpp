@@ -141,12 +141,12 @@ TEST_F(WidgetsTest, ATextFollowsItsKeyAndPresets)
         own.textFontSize = Widgets::ConstFont::TextFontSize::FontSize22;
         own.textColorType = "no such preset";
     }));
-    EXPECT_EQ(text->GetText(), "是");
+    EXPECT_EQ(text->GetText(), "好");
     EXPECT_EQ(text->FontSize(), 22);
     EXPECT_EQ(text->GetColor(), Palette::Ink);
     text->SetKey("NO");
     Step();
-    EXPECT_EQ(text->GetText(), "否");
+    EXPECT_EQ(text->GetText(), "不用了");
 }
 
 TEST_F(WidgetsTest, ALinkIsTappedOnEitherOfItsLinesAndNowhereElse)
