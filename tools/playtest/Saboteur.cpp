@@ -109,9 +109,10 @@ const FaultHarm FaultHarms[] = {
     {"damage", Harm::Damaged, true},
     // A picture too large for its place is taken for a damaged file.
     {"vast", Harm::Damaged, true},
-    // A user answer reads as far as it goes, into values that may make no sense (see `NonsenseLines`). A master whose
-    // values a field cannot take does not read, and is asked for again; one that lacks fields, or has numbers out of
-    // range, reads as the records' conventions have it, into lookups that find nothing.
+    // A user answer whose results are objects with their actions' lists reads as far as it goes, into values that may
+    // make no sense (see `NonsenseLines`); any other does not read. A master whose values a field cannot take does not
+    // read, and is asked for again; one that lacks fields, or has numbers out of range, reads as the records'
+    // conventions have it, into lookups that find nothing.
     {"shape", Harm::None, true},
     {"fail", Harm::None, true},
 };
@@ -235,7 +236,9 @@ Lines Saboteur::CausesOf(std::string_view command, const Sandbox::LoggedRequest&
         return {};
     const bool isMaster = request.path.starts_with("/api/master/");
     const bool isShape = fault->command == "shape";
-    Lines causes = ReaderOf(request.path).LinesOf(isShape && isMaster ? Harm::Damaged : fault->harm);
+    // An answer of the wrong shape may not read at all, a master's or a batch's whose result is no object or lacks the
+    // list that its action names: it fails as one that does not parse.
+    Lines causes = ReaderOf(request.path).LinesOf(isShape ? Harm::Damaged : fault->harm);
     if (request.action.empty() || !fault->takesEffect)
         return causes;
     // A master that does not read fails as a refused one does.
