@@ -1,6 +1,7 @@
 #include "sandbox/Commands.h"
 
 #include "sandbox/Handlers/Events.h"
+#include "sandbox/Handlers/Rankings.h"
 #include "sandbox/Handlers/Story.h"
 
 #include "Engine/Data/Numbers.h"
@@ -31,6 +32,8 @@ version [VERSION]                 the store's version; none clears it
 hash master|resource              announce new content
 player new|veteran                start the latest player afresh
 closet full|roomy                 fill the latest player's closet to its last hanger, or give it room
+town followers|follows|blocks N   have the first N of the town's other players follow the latest player | be
+                                  followed | be blocked by them, beside the neighbours
 mission parameter|avatar          hold the latest player's story up with the partner's mission of that kind
 collect EVENT | leave             put that collect event first, where the home page looks, or take the latest
                                   player out of the first one
@@ -105,6 +108,22 @@ std::string CallAction(Game& game, Words& words)
     return WriteJson(game.Answer(Api::User, game.LastIdentity(), {{action, data->get_object()}}));
 }
 
+/// The first `count` of the town's other players in one of the player's lists; the neighbours stay as they are.
+void JoinTheTown(Call& call, const std::string& list, int count)
+{
+    if (list == "followers")
+    {
+        call.player.social.otherFollowers = count;
+        return;
+    }
+    if (list != "follows" && list != "blocks")
+        throw std::invalid_argument("followers, follows or blocks, not " + list);
+    Codes& codes = list == "follows" ? call.player.follows : call.player.social.blacklist;
+    std::erase_if(codes, [](const std::string& code) { return RivalIndex(code).has_value(); });
+    for (int index = 0; index < count; ++index)
+        codes.push_back(RivalCode(index));
+}
+
 std::string Describe(const std::vector<LoggedRequest>& requests)
 {
     std::vector<std::string> lines;
@@ -176,6 +195,12 @@ void Change(Server& server, const std::string& command, Words& words)
             const int owned = static_cast<int>(call.player.avatars.size());
             call.player.closetSize = full ? owned : std::max(call.player.closetSize, owned + 20);
         });
+    }
+    else if (command == "town")
+    {
+        const std::string list = words.Take();
+        const auto count = static_cast<int>(std::clamp<std::int64_t>(Words::Number(words.Take()), 0, MostRivals));
+        game.Edit(game.LastIdentity(), [&](Call& call) { JoinTheTown(call, list, count); });
     }
     else
         throw std::invalid_argument("Unknown command: " + command);

@@ -40,7 +40,7 @@ Codes Player::HomeCards() const
 
 BOOST_DESCRIBE_STRUCT(Gauge, (), (value, since))
 BOOST_DESCRIBE_STRUCT(Message, (), (id, friendSearchCode, text, at, isMine))
-BOOST_DESCRIBE_STRUCT(Social, (), (blacklist, lostFollowers, messages, sentLikes, likesGiven, likedBy))
+BOOST_DESCRIBE_STRUCT(Social, (), (blacklist, lostFollowers, otherFollowers, messages, sentLikes, likesGiven, likedBy))
 BOOST_DESCRIBE_STRUCT(Keepsake, (), (id, at, read))
 BOOST_DESCRIBE_STRUCT(Card, (), (at, read, level, receivedLevels))
 BOOST_DESCRIBE_STRUCT(Deck, (), (name, cards))

@@ -63,6 +63,9 @@ struct Social
     /// The players whom this one has blocked, and the followers who no longer follow.
     Codes blacklist;
     Codes lostFollowers;
+    /// The first this many of the town's other players follow this one too, beside the neighbours who do from the
+    /// start.
+    int otherFollowers = 0;
     std::vector<Message> messages; ///< Both ways, oldest first; the latest `MostHistory`.
     /// When this player last liked each other player, and how often in all.
     std::map<std::string, Time> sentLikes;

@@ -32,8 +32,10 @@ const Neighbour* FindNeighbour(std::string_view searchCode)
 bool IsFollower(const Call& call, std::string_view searchCode)
 {
     constexpr std::string_view Followers[] = {"H0000101", "H0000103", "H0000106"};
-    return std::ranges::find(Followers, searchCode) != std::end(Followers) &&
-           !Has(call.player.social.lostFollowers, std::string(searchCode)) &&
+    const std::optional<int> rival = RivalIndex(searchCode);
+    const bool hasFollowed = std::ranges::find(Followers, searchCode) != std::end(Followers) ||
+                             (rival && *rival < call.player.social.otherFollowers);
+    return hasFollowed && !Has(call.player.social.lostFollowers, std::string(searchCode)) &&
            !Has(call.player.social.blacklist, std::string(searchCode));
 }
 

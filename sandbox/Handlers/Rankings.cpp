@@ -63,26 +63,6 @@ std::uint32_t Scatter(std::string_view board, int index)
     return (hash ^ static_cast<std::uint32_t>(index) * 2654435761u) * 16777619u;
 }
 
-std::string RivalCode(int index)
-{
-    return fmt::format("{}{:07}", RivalPrefix, index + 1);
-}
-
-/// The rival's index, from its code.
-std::optional<int> RivalIndex(std::string_view searchCode)
-{
-    if (!searchCode.starts_with(RivalPrefix) || searchCode.size() != RivalPrefix.size() + 7)
-        return std::nullopt;
-    int number = 0;
-    for (const char c : searchCode.substr(RivalPrefix.size()))
-    {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    return number > 0 ? std::optional(number - 1) : std::nullopt;
-}
-
 std::string RivalNickname(int index)
 {
     const auto scatter = Scatter("rival", index);
@@ -101,8 +81,8 @@ struct Rival
 
 std::vector<Rival> MakeRivals()
 {
-    std::vector<Rival> rivals(MaxRows);
-    for (int index = 0; index < MaxRows; ++index)
+    std::vector<Rival> rivals(MostRivals);
+    for (int index = 0; index < MostRivals; ++index)
     {
         Rival& rival = rivals[static_cast<std::size_t>(index)];
         const char* card = RivalCards[static_cast<std::size_t>(index) % std::size(RivalCards)];
@@ -523,11 +503,30 @@ void AddEventStandings(Handlers& handlers)
     }
 }
 
+std::string RivalCode(int index)
+{
+    return fmt::format("{}{:07}", RivalPrefix, index + 1);
+}
+
+std::optional<int> RivalIndex(std::string_view searchCode)
+{
+    if (!searchCode.starts_with(RivalPrefix) || searchCode.size() != RivalPrefix.size() + 7)
+        return std::nullopt;
+    int number = 0;
+    for (const char c : searchCode.substr(RivalPrefix.size()))
+    {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number > 0 ? std::optional(number - 1) : std::nullopt;
+}
+
 const Neighbour* RivalNeighbour(std::string_view searchCode)
 {
     static const std::vector<Rival> rivals = MakeRivals();
     const std::optional<int> index = RivalIndex(searchCode);
-    return index && *index < MaxRows ? &rivals[static_cast<std::size_t>(*index)].neighbour : nullptr;
+    return index && *index < MostRivals ? &rivals[static_cast<std::size_t>(*index)].neighbour : nullptr;
 }
 
 std::optional<std::string> RivalThumbnailPath(std::string_view searchCode)

@@ -27,6 +27,14 @@ std::vector<std::size_t> BorderIndexes(const std::vector<RankedEntry>& entries);
 
 struct Neighbour;
 
+/// The rankings show the first 500 of the town's other players; the rest are there to follow, be followed and block,
+/// as many as a veteran of years has in each list.
+inline constexpr int MostRivals = 20'000;
+
+/// The code of the rival at that index, from 0, and the index of a rival's code.
+std::string RivalCode(int index);
+std::optional<int> RivalIndex(std::string_view searchCode);
+
 /// A fixture rival of the rankings as a player of the town, so that its profile, likes and follows work; none for any
 /// other code.
 const Neighbour* RivalNeighbour(std::string_view searchCode);

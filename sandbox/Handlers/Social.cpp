@@ -1,5 +1,6 @@
 #include "sandbox/Handlers/Friends.h"
 #include "sandbox/Handlers/Handlers.h"
+#include "sandbox/Handlers/Rankings.h"
 
 namespace Sandbox
 {
@@ -24,6 +25,9 @@ JsonObject FollowerList(Call& call)
     for (const Neighbour& neighbour : Neighbours())
         if (IsFollower(call, neighbour.searchCode))
             followers.push_back(Describe(call, neighbour));
+    for (int index = 0; index < std::min(call.player.social.otherFollowers, MostRivals); ++index)
+        if (const std::string code = RivalCode(index); IsFollower(call, code))
+            followers.push_back(Describe(call, *FindNeighbour(code)));
     return {{"friend_list", followers}};
 }
 

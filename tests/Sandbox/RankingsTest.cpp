@@ -126,6 +126,33 @@ TEST_F(SandboxRankingActions, APartnerEventRanksTwoHundredAndFiftyRivalsWithTitl
     EXPECT_EQ(limited.List("ranking_list").size(), 100u);
 }
 
+TEST_F(SandboxRankingActions, TheTownsOtherPlayersFollowAndAreFollowedWellPastTheRankings)
+{
+    game.Edit(device, [](Call& call) { call.player.social.otherFollowers = 1000; });
+    const Json listed = Do("friend/follower/list");
+    const auto followers = Row(listed).List("friend_list");
+    ASSERT_EQ(followers.size(), 1003u) << "the three neighbours, then the town";
+    EXPECT_EQ(followers[3].Text("friend_search_code"), "R0000001");
+    EXPECT_EQ(followers.back().Text("friend_search_code"), "R0001000");
+    EXPECT_EQ(followers.back().Int("follower_flg"), 1);
+
+    Do("friend/follow", {{"friend_list", JsonArray{JsonObject{{"friend_search_code", "R0001000"}}}}});
+    const Json followed = Do("friend/follow/list");
+    const auto follows = Row(followed).List("friend_list");
+    ASSERT_FALSE(follows.empty());
+    EXPECT_EQ(follows.back().Text("friend_search_code"), "R0001000");
+    EXPECT_EQ(follows.back().Int("follower_flg"), 1);
+
+    game.Edit(device, [](Call& call) {
+        call.player.social.blacklist.clear();
+        for (int index = 0; index < MostRivals; ++index)
+            call.player.social.blacklist.push_back(RivalCode(index));
+    });
+    const Json blocked = Do("blacklist/list");
+    EXPECT_EQ(Row(blocked).List("black_list").size(), std::size_t{MostRivals});
+    EXPECT_EQ(Row(Do("friend/follower/list")).List("friend_list").size(), 3u) << "a block ends a follow";
+}
+
 TEST_F(SandboxRankingActions, ThePlayerStandsAmongTheRivalsByPoints)
 {
     game.Edit(device, [](Call& call) { call.player.events["event/event_2"].points = 1'000'000; });
