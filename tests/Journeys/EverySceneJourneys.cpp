@@ -1,7 +1,7 @@
-#include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Const/SceneConst.h"
 #include "Engine/Scene/Scenes.h"
 #include "Journeys/Dialogs.h"
+#include "Journeys/FooterTabs.h"
 #include "Journeys/Journey.h"
 #include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/EventGuides.h"
@@ -211,22 +211,6 @@ struct EveryScene : Journey, testing::WithParamInterface<SceneRoad>
 {
 };
 
-/// The footer's tab that a scene belongs to, for a scene that belongs to one.
-FooterTab TabOf(std::string_view scene)
-{
-    const bool shop = scene.ends_with("ShopScene") && scene != Name::ScenarioEventEpilogueShopScene &&
-                      scene != Name::ExchangeShopScene;
-    if (scene == Name::MyPageScene)
-        return FooterTab::MyPage;
-    if (shop)
-        return FooterTab::Shop;
-    if (scene.starts_with("Gacha"))
-        return FooterTab::Gacha;
-    if (scene.starts_with("Collection") && !scene.starts_with("CollectEvent"))
-        return FooterTab::Collection;
-    return FooterTab::None;
-}
-
 TEST_P(EveryScene, IsReachedFromTheHomePageByTapping)
 {
     const SceneRoad& road = GetParam();
@@ -238,12 +222,8 @@ TEST_P(EveryScene, IsReachedFromTheHomePageByTapping)
         player.Until(road.sees, [&] { return player.Sees(road.sees) || player.CanTap(road.sees); });
     EXPECT_EQ(View::Scene(), road.scene);
     EXPECT_EQ(player.Shortcuts(), 0);
-    // A lit tab tells where the player is: on a scene of no tab, none is lit.
     player.Settle();
-    const auto& footer = Resolve<FooterController>();
-    const FooterTab lit = footer.CurrentSelect();
-    if (footer.IsShown() && lit != FooterTab::None)
-        EXPECT_EQ(lit, TabOf(road.scene)) << "the footer lights another tab's button: " << static_cast<int>(lit);
+    EXPECT_EQ(Journeys::AnotherTabLit(), "");
     // What stands out of a page lies on the page beside it.
     for (const Control& control : View::OffTheirPages())
         ADD_FAILURE() << control.path << " stands out of its page, at x " << control.rect.x;

@@ -1,5 +1,6 @@
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Const/SceneConst.h"
+#include "Journeys/FooterTabs.h"
 #include "Journeys/HandOverGaps.h"
 #include "Journeys/Journey.h"
 #include "tools/playtest/Home.h"
@@ -50,6 +51,17 @@ using Road = NewPlayerJourney;
 TEST_F(Road, ANewPlayerTapsFromTheFirstStartToTheEndOfTheTutorial)
 {
     std::int64_t gold = 0;
+    // Every screen of the first run lights its own tab or none, but for the tab just tapped on the way out.
+    std::set<std::string> otherTabs;
+    std::string lastLit;
+    int framesLit = 0;
+    player.afterFrame = [&] {
+        std::string lit = View::TakesInput() ? Journeys::AnotherTabLit() : "";
+        framesLit = !lit.empty() && lit == lastLit ? framesLit + 1 : 0;
+        if (framesLit == Journeys::FramesOfAScreen)
+            otherTabs.insert(lit);
+        lastLit = std::move(lit);
+    };
     WalkTheTutorial(player, [&](RoadStop stop) {
         switch (stop)
         {
@@ -69,6 +81,8 @@ TEST_F(Road, ANewPlayerTapsFromTheFirstStartToTheEndOfTheTutorial)
             break;
         }
     });
+    player.afterFrame = {};
+    EXPECT_THAT(otherTabs, testing::IsEmpty());
 }
 
 /// What a hand-over of the first run leads to, and controls of the pages and dialogs beneath it, which the first run

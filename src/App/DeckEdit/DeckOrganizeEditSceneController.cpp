@@ -182,6 +182,8 @@ void DeckOrganizeEditSceneController::SetUpHeader()
     {
         LockForTutorial();
         commonUIManager->ShowHeaderFooter();
+        // The draw's tab, which led here, would stay lit over the editor; the locked tabs stay locked.
+        footerController->FocusItem(FooterTab::None);
         headerController->SetUpHeaderUI(title, {.backButton = false, .menuButton = false});
         StartRoutine(ShowTutorialInfo());
         return;
