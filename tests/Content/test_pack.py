@@ -603,11 +603,13 @@ class PackTest(unittest.TestCase):
             self.assertNotIn("搭檔", localized(f"SCENARIO_EVENT_CHANGE_PARTNER_COMFIRM_MODAL_{key}"), key)
         # What a vote or a gift became is no item used up.
         self.assertNotIn("使用", localized("COLLECT_EVENT_USE_ITEM_CONFIRM_TITLE"))
-        # An episode is a 話 in every story, and a chapter's number is written one way, which a list writes beside the
-        # chapter's preview.
+        # An episode is a 話 in every story, and an ordinal is written one way, 第1章 as 第1幕, 第1名 and 第1天, since a
+        # list writes a chapter's beside its preview and the touch game a stage's beside the home's.
+        ordinal = r"第\s*(\{[^}]*\}|\d[\d,]*)(～\s*(\{[^}]*\}|\d[\d,]*))?\s*[章幕名天話次]"
         for where, text in read_texts():
             self.assertNotRegex(text, r"第 ?(\{\d\}|\d+) ?段|下一段", where)
-            self.assertNotRegex(text, r"第 (\{\d\}|\d+) ?章|第(\{\d\}|\d+) 章", where)
+            for spaced in (match[0] for match in re.finditer(ordinal, text) if re.search(r"\s", match[0])):
+                self.fail(f"{where} writes {spaced}")
         for table in ("event", "rookie", "archive"):
             for event in load(SERVER / f"masters/{table}.json")["event_mst_list"]:
                 for chapter in (each for story in event["story_list"] for each in story["chapter_list"]):

@@ -192,7 +192,7 @@ TEST_F(Journey, TouchesClearAStageAndTheNextOpensWhereBulkUseCompletesTheRoute)
     // The clear, then the bonuses that the touches reached, then the next stage.
     UntilPastBonuses(player, "the next stage", [&] {
         const auto next = player.Find<CollectEventTouch::CollectEventTouchGameSceneController>();
-        return next && next != game && player.Sees("第 2 幕");
+        return next && next != game && player.Sees("第2幕");
     });
     game = player.Find<CollectEventTouch::CollectEventTouchGameSceneController>();
     player.Until("the second start", [&] {

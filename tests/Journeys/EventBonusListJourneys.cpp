@@ -75,11 +75,11 @@ TEST_F(Journey, TheStoryEventsBonusListOpensFromItsHomeWithItsClearAndRankingPag
     EXPECT_GT(bar->rect.height, 600);
 
     player.Tap("TabRight");
-    player.UntilText("點燈排行　第 1 名");
-    EXPECT_TRUE(player.Sees("點燈排行　第 2～100 名"));
+    player.UntilText("點燈排行　第1名");
+    EXPECT_TRUE(player.Sees("點燈排行　第2～100名"));
     // Each range wears the medal of its best place.
-    EXPECT_THAT(RowEmblems(player), testing::IsSupersetOf({testing::Pair("點燈排行　第 1 名", "common_rank_1"),
-                                                           testing::Pair("點燈排行　第 2～100 名", "common_rank_2")}));
+    EXPECT_THAT(RowEmblems(player), testing::IsSupersetOf({testing::Pair("點燈排行　第1名", "common_rank_1"),
+                                                           testing::Pair("點燈排行　第2～100名", "common_rank_2")}));
     EXPECT_FALSE(player.Sees("滿街燈火"));
     EXPECT_FALSE(player.CanTap("CategoryAll")) << "A ranking of the players alone has no categories.";
 
@@ -120,16 +120,16 @@ TEST_F(Journey, APartnerEventsBonusListShowsEachPartnersPages)
     EXPECT_EQ(PartnerRows(player), 2) << "A second visit replaces the rows.";
 
     player.Tap("TabRight");
-    player.UntilText("搭檔排行獎勵　第 1～100 名");
+    player.UntilText("搭檔排行獎勵　第1～100名");
     player.Tap("CategoryPartner");
     player.UntilControl("BonusPartner");
     player.Tap("BonusPartner");
     player.UntilText("韓嶼的搭檔排行獎勵");
-    EXPECT_TRUE(player.Sees("韓嶼的搭檔排行　第 1～10 名"));
-    EXPECT_FALSE(player.Sees("景初的搭檔排行　第 1～10 名"));
+    EXPECT_TRUE(player.Sees("韓嶼的搭檔排行　第1～10名"));
+    EXPECT_FALSE(player.Sees("景初的搭檔排行　第1～10名"));
     EXPECT_EQ(PartnerRows(player), 1);
     player.Tap("CategoryAll");
-    player.UntilText("搭檔排行獎勵　第 1～100 名");
+    player.UntilText("搭檔排行獎勵　第1～100名");
     player.Settle();
     EXPECT_EQ(PartnerRows(player), 0);
 }
@@ -211,7 +211,7 @@ TEST_F(Journey, ThePartyBonusListShowsItsEarlyRankingLevelAndPointBonuses)
     player.Until(Name::PartyEventBonusListScene);
     EXPECT_EQ(server.Last("party/bonus/earlylist")["event_cd"], "event_1");
     EXPECT_TRUE(player.Sees("限時達成獎勵"));
-    EXPECT_TRUE(player.Sees("派對排行　第 1～10 名"));
+    EXPECT_TRUE(player.Sees("派對排行　第1～10名"));
     EXPECT_TRUE(player.Sees("活動結束時依派對點數的名次發送。"));
 
     // The two brackets give the same outfit, which the avatar tab shows once.
