@@ -811,6 +811,9 @@ class PackTest(unittest.TestCase):
         # A count of things given is written with its thousands' separator, as every number is.
         for key, value in strings().items():
             self.assertNotRegex(value, r"×\{\d\}", key)
+        # A count stands a space from the unit that its event's item is counted in, as the home's 一次用 5 張 does.
+        for key, value in strings().items():
+            self.assertNotRegex(value, r"\{\d(:N0)?\}\{\d\}", key)
         # The draw's guarantee stands beside the draws made towards it, not those still to make.
         for key in ("GACHA_GUARANTEED_TITLE", "GACHA_GUARANTEED_PICKUP_TITLE"):
             self.assertNotRegex(localized(key), "再抽|還差|剩", key)

@@ -100,7 +100,7 @@ TEST_F(Journey, ItemsAreSpentForTheBonusesThatThePageShowsAndThenCounts)
 
     player.Tap("GetItem");
     player.UntilText("收集桔梗花的方法");
-    EXPECT_TRUE(player.Sees("每天登入可以得到 5枝"));
+    EXPECT_TRUE(player.Sees("每天登入可以得到 5 枝"));
     EXPECT_TRUE(player.Sees("收到好友的 5 個讚"));
     player.Tap("History");
     player.Until("CollectEventCollectItemHistoryScene");

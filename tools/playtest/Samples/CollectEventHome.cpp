@@ -96,7 +96,7 @@ const SampleList samples{
              player.UntilControl("UseItem");
              player.Settle();
          }),
-    Shot("CollectEventItemSources", TapOnPlainHome("GetItem", "每天登入可以得到 5枝")),
+    Shot("CollectEventItemSources", TapOnPlainHome("GetItem", "每天登入可以得到 5 枝")),
     Shot("CollectEventUseItem", TapOnPlainHome("UseItem", "使用道具")),
     Shot("CollectEventFeverSchedule", TapOnPlainHome("Schedule", "讀故事或玩小遊戲能得到更多道具")),
     Shot("CollectEventVoteInterim",
