@@ -164,7 +164,7 @@ TEST_F(Journey, TheFlowerEventsRankingCountsTheGivesAsItsHomeDoes)
     EXPECT_TRUE(player.Sees("3 次"));
     Navigation::CollectEventRanking::ChangeScene();
     player.Until(Name::CollectEventRankingScene);
-    player.UntilText("使用的次數");
+    player.UntilText("使用次數");
     EXPECT_FALSE(player.Sees("使用的數量")) << "Three gives, not three bouquets.";
     const auto ranking = player.Find<Ranking::CollectEventRankingSceneController>();
     EXPECT_EQ(TextOf(ranking->view.myLovePoint), "3");

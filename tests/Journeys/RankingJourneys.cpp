@@ -208,7 +208,7 @@ TEST_F(Journey, TheCollectRankingCountsItemsInUnits)
     player.Open(Name::CollectEventRankingScene);
     EXPECT_EQ(server.Last("collect/ranking/list")["limit"], 500);
     EXPECT_TRUE(player.Sees("1 / 2 頁"));
-    EXPECT_TRUE(player.Sees("使用數"));
+    EXPECT_TRUE(player.Sees("使用次數"));
 }
 
 TEST_F(Journey, AVoteCharactersPlayersAreReachedAndBackIsTheRankingOnItsCharactersTab)
