@@ -544,6 +544,35 @@ class PackTest(unittest.TestCase):
                 self.assertNotIn(ticket, opened)
                 opened[ticket] = where
 
+    def test_every_event_chapter_tells_a_story_of_its_own_under_the_title_that_its_list_shows(self):
+        chapters = {chapter["chapter_cd"]: chapter for chapter in load(SERVER / "stories/index.json")["chapters"]}
+        told = {}
+        for table in ("event", "rookie", "archive"):
+            for event in load(SERVER / f"masters/{table}.json")["event_mst_list"]:
+                for story in event["story_list"]:
+                    for record in story["chapter_list"]:
+                        where = f"{table} {event['event_cd']} {story['event_route_cd']} {record['story_num']}"
+                        with self.subTest(where, route=record["route_type"]):
+                            self.check_event_chapter(record, chapters.get(record["chapter_cd_main"], {}))
+                            self.assertNotIn(record["chapter_cd_main"], told, told.get(record["chapter_cd_main"]))
+                            told[record["chapter_cd_main"]] = where
+
+    def check_event_chapter(self, record, chapter):
+        # A main story's chapter would replay the man's own story, under its title rather than the list's.
+        self.assertEqual(chapter.get("kind"), "event", record["chapter_cd_main"])
+        self.assertEqual((chapter["chara_cd"], chapter["title"]), (record["chara_cd"], record["title"]))
+        tickets = [ticket["ticket_cd"] for ticket in chapter["tickets"]]
+        # The server moves an event's story on by five episodes a chapter, and a cleared one replays from its first.
+        self.assertEqual(len(tickets), 5, tickets)
+        self.assertEqual(record.get("story_ticket_cd"), tickets[0])
+        cards = [
+            (scene["frontispiece_title"], scene["frontispiece_subtitle"])
+            for ticket in tickets
+            for scene in load(SERVER / f"stories/{ticket}.json")["scenes"]
+            if "frontispiece_title" in scene
+        ]
+        self.assertEqual(cards, [(f"第{'一二三'[record['story_num'] - 1]}章", record["title"])])
+
     def test_every_running_event_has_a_banner_that_shows_its_men(self):
         with (ROOT / "content/game/banners.csv").open(encoding="utf-8", newline="") as file:
             casts = {row["code"]: row["cast"].split() for row in csv.DictReader(file)}

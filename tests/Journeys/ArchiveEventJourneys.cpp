@@ -343,7 +343,7 @@ TEST_F(Journey, ADuetsMissionNeedsNoGuideAndItsStoryWaitsForTheNextEntryAfterIts
     Playtest::ReadToEnd(player);
     player.Until(Name::ScenarioEventMissionScene);
     player.Settle();
-    EXPECT_EQ(server.Last("archive/story/completeticket")["ticket_cd"], "8_common_3");
+    EXPECT_EQ(server.Last("archive/story/completeticket")["ticket_cd"], "archive_2_route_1_2_3");
     player.Tap("Next");
     player.UntilText("需要的活動點數");
     EXPECT_TRUE(Playtest::View::Dialogs().empty()) << "An archive event's mission shows no guide.";
@@ -393,7 +393,7 @@ TEST_F(Journey, ADuetsBranchIsTheChoiceOfWhoStaysToTheEnd)
     player.Until(Name::ScenarioEventStoryCompleteScene);
     EXPECT_EQ(server.Last("archive/story/completemission")["mission_cd"], "rm_archive_2_1");
     EXPECT_EQ(server.Last("archive/story/completemission")["route_type"], "b");
-    EXPECT_EQ(server.Last("archive/story/completeticket")["ticket_cd"], "8_common_1");
+    EXPECT_EQ(server.Last("archive/story/completeticket")["ticket_cd"], "archive_2_route_1_3b_1");
     EXPECT_EQ(App::Common::User::UserConfig::GetArchiveEventNextTicketNo(), 2);
     EXPECT_EQ(server.Saved().events.at(Duet).stories.at("route_1").routeType, "b");
 }
@@ -407,7 +407,7 @@ TEST_F(Journey, ADuetsEndingIsWonByTheSideChosenWithItsBonusAndEpilogue)
     player.Tap("Chapter"); // The pianist's third, which the list stands on.
     Playtest::ReadToEnd(player);
     player.Until(Name::ScenarioEventStoryCompleteScene);
-    EXPECT_EQ(server.Last("archive/story/completeticket")["ticket_cd"], "8_common_5");
+    EXPECT_EQ(server.Last("archive/story/completeticket")["ticket_cd"], "archive_2_route_1_3b_5");
     player.UntilText("獲得「夜舟的結局」達成獎勵！");
     for (int tap = 0; tap < 6 && !Playtest::View::Dialogs().empty(); ++tap)
     {

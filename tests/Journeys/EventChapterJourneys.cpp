@@ -68,10 +68,14 @@ TEST_F(Journey, AnEventChapterIsReadTicketByTicketFromItsList)
     // The name tag spells the partner's name, which is then not written again beside it.
     EXPECT_FALSE(player.Sees("程野"));
     player.Tap("Chapter");
+    // Its card names the chapter as the list does: the event's own story, not his main story's first chapter.
+    Playtest::ReadUntilText(player, "第一章");
+    EXPECT_TRUE(player.Sees("初次相遇"));
+    EXPECT_FALSE(player.Sees("第一艘船"));
     Playtest::ReadToEnd(player);
     player.Until(Name::ScenarioEventStoryCompleteScene);
     player.Settle();
-    EXPECT_EQ(server.Last("event/story/completeticket")["ticket_cd"], "7_common_1");
+    EXPECT_EQ(server.Last("event/story/completeticket")["ticket_cd"], "event_1_route_1_1_1");
     EXPECT_TRUE(player.Sees("讀完第1章 第1話"));
     // First the commu points, then the love points, then the way on.
     EXPECT_TRUE(player.Sees("親密度 +3"));
@@ -84,7 +88,7 @@ TEST_F(Journey, AnEventChapterIsReadTicketByTicketFromItsList)
     player.Tap("Next");
     Playtest::ReadToEnd(player);
     UntilLastButtons(player);
-    EXPECT_EQ(server.Last("event/story/completeticket")["ticket_cd"], "7_common_2");
+    EXPECT_EQ(server.Last("event/story/completeticket")["ticket_cd"], "event_1_route_1_1_2");
     EXPECT_TRUE(player.Sees("讀完第1章 第2話"));
     player.Tap("EventMypage");
     player.Until(Name::ScenarioEventMyPageScene);
@@ -368,7 +372,28 @@ TEST_F(Journey, APartnersChapterThatAsksForPointsWaitsForThemAndLeadsToTheMiniGa
     player.Tap("Read[1]");
     Playtest::ReadToEnd(player);
     player.Until(Name::ScenarioEventStoryCompleteScene);
-    EXPECT_EQ(server.Last("event/story/completeticket")["ticket_cd"], "4_common_1");
+    EXPECT_EQ(server.Last("event/story/completeticket")["ticket_cd"], "event_2_route_4_2_1");
+}
+
+TEST_F(Journey, APartnersClearedChapterReplaysItsOwnStoryAndLeavesTheStoryWhereItWas)
+{
+    player.LogIn();
+    server.Edit([](Sandbox::Call& call) {
+        Sandbox::EventEntry& entry = call.player.events["event/event_2"];
+        entry.routeCd = "route_4";
+        entry.stories["route_4"] = {.chapterNo = 1, .ticketNo = 1};
+    });
+    Navigation::ScenarioEventStoryList::ChangeScene("event_2", EventKind::ScenarioEvent);
+    player.Until(Name::ScenarioEventStoryListScene);
+    player.Settle();
+    player.Tap("Read");
+    Playtest::ReadUntilText(player, "港邊的約定");
+    EXPECT_EQ(server.Last("story/ticket")["ticket_cd"], "event_2_route_4_1_1");
+    Playtest::ReadToEnd(player);
+    player.Until(Name::ScenarioEventStoryListScene);
+    player.Settle();
+    EXPECT_EQ(server.Count("event/story/completeticket"), 0);
+    EXPECT_EQ(server.Saved().events.at("event/event_2").stories.at("route_4").chapterNo, 1);
 }
 
 TEST_F(Journey, ARookieMissionClearEndsAtTheChapterList)
