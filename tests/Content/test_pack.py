@@ -571,7 +571,8 @@ class PackTest(unittest.TestCase):
             for scene in load(SERVER / f"stories/{ticket}.json")["scenes"]
             if "frontispiece_title" in scene
         ]
-        self.assertEqual(cards, [(f"第{'一二三'[record['story_num'] - 1]}章", record["title"])])
+        # The list heads a chapter with its number and its preview.
+        self.assertEqual(cards, [(f"第{'一二三'[record['story_num'] - 1]}章", record["preview"])])
 
     def test_every_running_event_has_a_banner_that_shows_its_men(self):
         with (ROOT / "content/game/banners.csv").open(encoding="utf-8", newline="") as file:
