@@ -421,8 +421,8 @@ def _cut_ins(world):
 def _special_stories(world):
     files = {}
     for chapter in world.chapters.values():
-        # An event's prologue is no special story, so has no picture of one.
-        if chapter.kind not in ("prologue", "main", "epilogue", "event"):
+        # An event's prologue or a trial read is no special story, so has no picture of one.
+        if chapter.kind not in ("prologue", "main", "epilogue", "event", "trial"):
             each = world.cast[chapter.chara]
             picture = _banner(chapter.title, each.full_name, f"{each.place}_day", [each], 560, 180)
             files |= {f"/his/{name}.png": picture for name in (chapter.code, f"sp_{chapter.ticket_code(0)}")}

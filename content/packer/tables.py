@@ -2,6 +2,8 @@
 
 import json
 
+from .recipe import ContentError
+
 OPENED = 1577836800  # everything has been available since 2020
 
 
@@ -54,9 +56,17 @@ def _character(world, each):
             "voice_list": [line("select_1"), line("select_2")],
             "selected_voice": line("selected"),
             "outline": {"text": first.preview},
-            "peeping": {"chara_cd": each.code, "ticket_cd": first.ticket_code(0)},
+            "peeping": {"chara_cd": each.code, "ticket_cd": _trial(world, each).ticket_code(0)},
         }
     return record
+
+
+def _trial(world, each):
+    """His trial read: a story of its own, since one of his chapters would offer its scenes and choices twice."""
+    trial = world.chapters.get(f"{each.code}_trial")
+    if trial is None or trial.kind != "trial" or trial.chara != each.code:
+        raise ContentError(f"{each.name or each.code} has no trial read of kind trial ({each.code}_trial)")
+    return trial
 
 
 def _voice(voice):

@@ -346,6 +346,16 @@ def offered_again(scenes, code, offered=(), passed=()):
     return None
 
 
+def lines_and_options(chapter):
+    """What a chapter's scenes say, and the options of its choices."""
+    lines, options = set(), set()
+    for ticket in chapter["tickets"]:
+        for scene in load(SERVER / f"stories/{ticket['ticket_cd']}.json")["scenes"]:
+            lines |= {scene["story_text"]} if scene.get("story_text") else set()
+            options |= {answer["answer_word"] for answer in scene["answers"]}
+    return lines, options
+
+
 # The cast, by code, with how each is spoken of (`pronoun`). The cat's name is also the word for a stamp, so that no
 # text names the cat by it.
 CAST = tomllib.loads((ROOT / "content/game/cast.toml").read_text(encoding="utf-8"))
@@ -354,7 +364,7 @@ PEOPLE = {code: each for code, each in CAST.items() if each.get("type") != "pet"
 PRONOUN = re.compile(r"(?<![其吉])[他她牠](?![們人])")
 # The kinds of chapter that are told about their character, so that a pronoun in their narration or in the player's
 # words is theirs. The others are told by him (`his`) or about the whole town.
-TOLD_ABOUT = {"main", "nrm", "commu", "epilogue", "epicmp", "card", "prm"}
+TOLD_ABOUT = {"main", "nrm", "commu", "epilogue", "epicmp", "card", "prm", "trial"}
 
 
 def named_people(text):
@@ -450,7 +460,7 @@ class PackTest(unittest.TestCase):
                         self.check_sounds(scene)
 
     def test_no_way_through_a_story_offers_one_choice_twice_or_two_options_alike(self):
-        # A partner's trial is the first ticket of his story; this holds it and every other ticket alike.
+        # Every ticket alike: the main story's, the events' and each partner's trial read.
         for chapter in load(SERVER / "stories/index.json")["chapters"]:
             for ticket in chapter["tickets"]:
                 with self.subTest(ticket["ticket_cd"]):
@@ -460,6 +470,25 @@ class PackTest(unittest.TestCase):
                         self.assertEqual(len(words), len(set(words)), words)
                     by_code = {scene["scene_cd"]: scene for scene in scenes}
                     self.assertIsNone(offered_again(by_code, scenes[0]["scene_cd"]))
+
+    def test_every_partners_trial_is_a_story_of_its_own_that_asks_nothing_his_first_chapter_asks(self):
+        # A trial that is a ticket of his story, or that repeats its lines or choices, has whoever chooses him read
+        # them twice.
+        chapters = load(SERVER / "stories/index.json")["chapters"]
+        by_ticket = {ticket["ticket_cd"]: chapter for chapter in chapters for ticket in chapter["tickets"]}
+        partners = [each for each in load(SERVER / "masters/chara.json")["chara_mst_list"] if "select" in each]
+        self.assertEqual(len(partners), 11)
+        for each in partners:
+            code, ticket = each["chara_cd"], each["select"]["peeping"]["ticket_cd"]
+            with self.subTest(code):
+                trial = by_ticket[ticket]
+                self.assertEqual((trial["kind"], trial["chara_cd"]), ("trial", code), ticket)
+                first = [c for c in chapters if c["kind"] == "main" and c["chara_cd"] == code and c["story_num"] == 1]
+                self.assertEqual(len(first), 1, code)
+                trial_lines, trial_options = lines_and_options(trial)
+                first_lines, first_options = lines_and_options(first[0])
+                self.assertEqual(trial_lines & first_lines, set())
+                self.assertEqual(trial_options & first_options, set())
 
     def check_pictures(self, scene):
         name = scene["background"]["img_hash"]
