@@ -11,6 +11,7 @@
 #include "Vestra/Story/Corvalis/Models/TicketProgression.h"
 #include "Vestra/User/UserConfig.h"
 #include "tools/playtest/FirstRun.h"
+#include "tools/playtest/Reading.h"
 #include "tools/playtest/Samples.h"
 #include "tools/playtest/View.h"
 
@@ -141,6 +142,19 @@ TEST_F(Partner, TheSeasonSwitchOpensTheSameCharacterFiveYearsOn)
               ChangePartnerController::MainPanelStatus::FutureCharaDetailArea);
     EXPECT_EQ(Shown(), "102");
     EXPECT_FALSE(player.CanTap("DetailLeft")) << "One Future character has nothing to page to.";
+}
+
+// His trial is a story of its own, so that its scenes and its choice are not met again in his first chapter.
+TEST_F(Partner, ATrialReadsAStoryOfItsOwnAndComesBackToHisPage)
+{
+    OpenDetail("2");
+    player.Tap("Peeping");
+    Playtest::ReadToEnd(player);
+    player.UntilControl("Peeping");
+    player.Settle();
+    EXPECT_EQ(server.Last("story/ticket")["ticket_cd"], "2_trial_1");
+    EXPECT_EQ(server.Count("story/answerscene"), 0) << "Its choice is no answer of his story.";
+    EXPECT_EQ(Shown(), "2");
 }
 
 TEST_F(Partner, AChangeOutsideTheTutorialAsksOnceMoreAndGoesHome)
