@@ -1,4 +1,4 @@
-# Each partner's trial read: a day of that summer beside his story, so that its scenes and choices wait for him there.
+# Each partner's trial read: a day of that summer beside his story, which keeps its own scenes and choices for later.
 
 == 1_trial kind=trial chara=1 title=燈塔的日誌 preview=岬角上的人，把每一天都寫成了天氣。
 @bgm night
@@ -69,7 +69,7 @@
 @se waves loop
 末班船靠岸以後，碼頭只剩下浪的聲音。
 駕駛室的燈還亮著。我敲了敲窗。
-韓嶼 sur：已經過了開船的時間。……是妳。
+韓嶼 sur：今天的船已經收班了。……是妳。
 我：蘇沐說你總是忘記吃晚餐，要我把這個帶來。
 韓嶼 se：航海日誌還沒寫完。值勤中不吃東西。
 我：那值勤什麼時候結束？
@@ -167,7 +167,7 @@
 @bg bookshop_day
 @se bell
 五年後的「拾頁」，櫃檯上堆著一落新書。
-102 sm：歡迎光臨。……抱歉，作者簽名會明天才開始。
+102 sm：歡迎光臨。……抱歉，簽書會明天才開始。
 我：我不是來要簽名的。
 102 fsm：那真可惜。\n我練習了一整晚，只為了寫好一個名字。
 他翻開扉頁，筆尖停在半空中。

@@ -154,8 +154,9 @@ TEST_P(RandomWalk, FromTheFirstStartEndsTheTutorial)
     EXPECT_TRUE(walk.tutorialEnd) << "after " << walk.taps << " taps\n" << player.Describe();
 }
 
-// Seed 30 once tapped yes as the first partner's question faded in and no after it, and left the card's dialog dead.
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomWalk, testing::Values<std::uint32_t>(1, 2, 3, 4, 30));
+// Seeds 10 and 19 tap yes as the first partner's question fades in and no after it, which once left the card's dialog
+// dead.
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomWalk, testing::Values<std::uint32_t>(1, 2, 3, 4, 10, 19));
 
 class VeteransDay : public Journey
 {
