@@ -9,7 +9,6 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/FriendList/FriendBlacklistDeleteModalController.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
-#include "App/Friend/FriendRows.h"
 #include "App/Navigation/Friend.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 
@@ -24,7 +23,6 @@ const std::vector<Package> LoadPackageList{Package::TextureCard, Package::Textur
 Routine FriendBlacklistSceneController::Initialize()
 {
     currentStatus = Status::Initalize;
-    cellItemBase->Owner()->SetActive(false);
     commonUIManager->InputNG();
     co_await appSceneManager->UnloadScenes();
     co_await packageDataManager->LoadPackageCoroutine(LoadPackageList, {.isAutoUnload = true});
@@ -39,13 +37,20 @@ Routine FriendBlacklistSceneController::Initialize()
     }
     cardMst = apiRequestManager->Get<Api::CardMst>();
     titleMst = apiRequestManager->Get<Api::TitleMst>();
-    const auto blacklist = apiRequestManager->Get<Api::BlacklistList>();
+    auto blacklist = apiRequestManager->Get<Api::BlacklistList>();
     maxBlackUserCount = blacklist.max_black_user_count;
-    for (const Api::OtherUserStatus& info : blacklist.black_list)
-        if (const Ref<FriendListCellItem> cell = FriendRows::Add(
-                cellItemList, cellItemBase, cellItemParent, info, FriendListCellItem::Type::Blacklist, titleMst,
-                Guard(this, [this](const Api::OtherUserStatus::CardInfo& leader) { ShowCardSimpleModal(leader); })))
-            cell->blackListDeleteButton->onClick.Add(Guard(this, [this, cell] { OnClickBlackListDeleteButton(cell); }));
+    for (Api::OtherUserStatus& info : blacklist.black_list)
+        cellItemList.Add(std::move(info));
+    rows->titleMst = &titleMst;
+    rows->actions = {
+        .unblock = Guard(this, [this](const std::string& code) { OnClickBlackListDeleteButton(code); }),
+        .leaderCard = Guard(this,
+                            [this](const std::string& code) {
+                                if (const FriendEntry* entry = cellItemList.Find(code))
+                                    ShowCardSimpleModal(entry->info.leader_card_info);
+                            }),
+    };
+    rows->SetEntries(cellItemList.Shown());
 
     UpdateCaution();
     UpdateCount();
@@ -58,19 +63,18 @@ Routine FriendBlacklistSceneController::Initialize()
     currentStatus = Status::Select;
 }
 
-void FriendBlacklistSceneController::OnClickBlackListDeleteButton(Ref<FriendListCellItem> cell)
+void FriendBlacklistSceneController::OnClickBlackListDeleteButton(const std::string& friendSearchCode)
 {
     if (currentStatus != Status::Select)
         return;
-    const std::string code = cell->FriendSearchCode();
-    blacklistDeleteModal->ConfShow(code, Guard(this, [this, code] { RemoveCellList(code); }));
+    blacklistDeleteModal->ConfShow(friendSearchCode,
+                                   Guard(this, [this, friendSearchCode] { RemoveCellList(friendSearchCode); }));
 }
 
 void FriendBlacklistSceneController::RemoveCellList(const std::string& friendSearchCode)
 {
-    if (const Ref<FriendListCellItem> cell = cellItemList.Find(friendSearchCode))
-        Destroy(cell->Owner());
     cellItemList.Remove(friendSearchCode);
+    rows->SetEntries(cellItemList.Shown());
     UpdateCaution();
     UpdateCount();
 }

@@ -6,6 +6,7 @@
 #include "App/Common/Chrome/HeaderController.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
 #include "App/CommonUI/FriendList/FriendListSort.h"
+#include "App/Friend/FriendRows.h"
 
 namespace App::CommonUI::ItemDetail
 {
@@ -20,7 +21,8 @@ class FriendBlacklistDeleteModalController;
 namespace App::Friend
 {
 
-/// The players whom the player has blocked, against the most the server allows; a block is lifted from a row.
+/// The players whom the player has blocked, against the most the server allows; a block is lifted from a row. Rows
+/// are made only for the players in view.
 class FriendBlacklistSceneController : public Component
 {
 public:
@@ -37,16 +39,16 @@ public:
         static constexpr const char* SceneTitle = "BLACKLIST_TITLE";
     };
 
-    void OnClickBlackListDeleteButton(Ref<FriendListCellItem> cell);
+    void OnClickBlackListDeleteButton(const std::string& friendSearchCode);
     void RemoveCellList(const std::string& friendSearchCode);
     void UpdateCount();
     void UpdateCaution();
     void ShowCardSimpleModal(const Common::Api::OtherUserStatus::CardInfo& leader);
 
     Status CurrentStatus() const { return currentStatus; }
+    const FriendEntryList& CellItemList() const { return cellItemList; }
 
-    Ref<SceneObject> cellItemParent;
-    Ref<FriendListCellItem> cellItemBase;
+    Ref<FriendRowList> rows;
     Ref<SceneObject> cautionObject;
     Ref<CommonText> blacklistCountText;
     Ref<CommonUI::ItemDetail::CardSimpleDetailModalController> cardSimpleDetailModal;
@@ -70,7 +72,7 @@ private:
     Status currentStatus = Status::None;
     Common::Api::CardMst cardMst;
     Common::Api::TitleMst titleMst;
-    FriendCellItemList cellItemList;
+    FriendEntryList cellItemList;
     int maxBlackUserCount = 0;
 };
 

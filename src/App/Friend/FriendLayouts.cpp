@@ -11,6 +11,7 @@
 #include "App/Friend/FriendBlacklistSceneController.h"
 #include "App/Friend/FriendHistorySceneController.h"
 #include "App/Friend/FriendListSceneController.h"
+#include "App/Friend/FriendRows.h"
 #include "App/Friend/FriendSearchSceneController.h"
 #include "App/Friend/FriendTopSceneController.h"
 #include "Engine/UI/InputField.h"
@@ -96,11 +97,9 @@ Node ListLayout(FriendListSceneController& c, FriendListCellItem::Type type)
     const Node bar = Row({.spacing = Space::S}, counts, Spacer(),
                          BarButton("Filter", "glyph_filter", c.filterButton, c.filterButtonText),
                          SortButton(c.sortButton, c.sortButtonText));
-    const Node rows = Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(c.cellItemParent);
+    const Node rows = FriendRowList::Make(type).Into(c.rows).Into(c.scrollRect);
     const Node caution = Body("FRIEND_LIST_EMPTY", {.color = Palette::Ink}).Hidden().Into(c.cautionObject);
-    return Screen(Backdrop::Garden,
-                  Column({.spacing = Space::S}, bar, Stack(ScrollArea(rows).Into(c.scrollRect), caution).Grow(),
-                         FriendListCellItem::Make(type).Hidden().Into(c.cellItemBase)))
+    return Screen(Backdrop::Garden, Column({.spacing = Space::S}, bar, Stack(rows, caution).Grow()))
         .Add(ListPicker().Into(c.sortModalController),
              CardSimpleDetailModalController::Make().Into(c.cardSimpleDetailModal), Thumbnails());
 }
@@ -108,11 +107,9 @@ Node ListLayout(FriendListSceneController& c, FriendListCellItem::Type type)
 Node BlacklistLayout(FriendBlacklistSceneController& c)
 {
     const Node bar = Row({.spacing = Space::S}, Spacer(), Count("BLACKLIST_COUNT", c.blacklistCountText));
-    const Node rows = Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(c.cellItemParent);
+    const Node rows = FriendRowList::Make(FriendListCellItem::Type::Blacklist).Into(c.rows);
     const Node caution = Body("BLACKLIST_EMPTY", {.color = Palette::Ink}).Hidden().Into(c.cautionObject);
-    return Screen(Backdrop::Garden,
-                  Column({.spacing = Space::S}, bar, Stack(ScrollArea(rows), caution).Grow(),
-                         FriendListCellItem::Make(FriendListCellItem::Type::Blacklist).Hidden().Into(c.cellItemBase)))
+    return Screen(Backdrop::Garden, Column({.spacing = Space::S}, bar, Stack(rows, caution).Grow()))
         .Add(CardSimpleDetailModalController::Make().Into(c.cardSimpleDetailModal),
              Node().Name("BlacklistDelete").With(c.blacklistDeleteModal), Thumbnails());
 }
@@ -126,9 +123,10 @@ Node SearchLayout(FriendSearchSceneController& c)
                          Row({.spacing = Space::S}, IconButton("glyph_refresh").Name("Refresh").Into(c.updateButton),
                              SortButton(c.sortButton, c.sortButtonText))
                              .Into(c.recommendSubContentObject));
-    const Node recommendRows = Column({.spacing = Space::S, .padding = {0, Space::XS}}).Into(c.recommendCellItemParent);
+    const Node recommendRows =
+        FriendRowList::Make(FriendListCellItem::Type::List).Into(c.recommendRows).Into(c.recommendScrollRect);
     const Node recommend =
-        Stack(ScrollArea(recommendRows).Into(c.recommendScrollRect),
+        Stack(recommendRows,
               Body("FRIEND_SEARCH_RECOMMEND_EMPTY", {.color = Palette::Ink}).Hidden().Into(c.recommendCautionObject))
             .Into(c.recommendParent);
     const Node ownId =
@@ -146,10 +144,7 @@ Node SearchLayout(FriendSearchSceneController& c)
             .Into(c.searchScrollRect)
             .Hidden()
             .Into(c.searchParent);
-    return Screen(
-               Backdrop::Garden,
-               Column({.spacing = Space::S}, tabs, bar, Stack(recommend, search).Grow(),
-                      FriendListCellItem::Make(FriendListCellItem::Type::List).Hidden().Into(c.recommendCellItemBase)))
+    return Screen(Backdrop::Garden, Column({.spacing = Space::S}, tabs, bar, Stack(recommend, search).Grow()))
         .Add(ListPicker().Into(c.sortModalController),
              CardSimpleDetailModalController::Make().Into(c.cardSimpleDetailModal), Thumbnails());
 }
@@ -207,6 +202,34 @@ Node HistoryLayout(FriendHistorySceneController& c)
         .Add(FriendMessageModalController::Make().Into(c.messageModal), Thumbnails());
 }
 
+template <FriendListCellItem::Type type>
+Node RowCellLayout(FriendRowCell& c)
+{
+    return FriendListCellItem::Make(type).Into(c.row);
+}
+
+using RowLayout = Node (*)(FriendRowCell&);
+
+RowLayout RowLayoutOf(FriendListCellItem::Type type)
+{
+    using enum FriendListCellItem::Type;
+    switch (type)
+    {
+    case List: return RowCellLayout<List>;
+    case FollowerList: return RowCellLayout<FollowerList>;
+    case Blacklist: return RowCellLayout<Blacklist>;
+    case CardRentalList: return RowCellLayout<CardRentalList>;
+    }
+    return RowCellLayout<List>;
+}
+
+}
+
+Node FriendRowList::Make(FriendListCellItem::Type type)
+{
+    const Node list = List<FriendRowList>(RowLayoutOf(type), {.spacing = Space::S, .padding = {0, Space::XS}});
+    list.Get<FriendRowList>()->type = type;
+    return list;
 }
 
 Node FriendHistoryLayout(FriendHistorySceneController& c)

@@ -11,7 +11,6 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
 #include "App/CommonUI/Widgets/Switches.h"
-#include "App/Friend/FriendRows.h"
 #include "App/Navigation/Friend.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 
@@ -30,7 +29,6 @@ const std::vector<Package> LoadPackageList{Package::TextureCard, Package::Textur
 Routine FriendListSceneController::Initialize()
 {
     currentStatus = Status::Initalize;
-    cellItemBase->Owner()->SetActive(false);
     commonUIManager->InputNG();
     co_await appSceneManager->UnloadScenes();
     co_await packageDataManager->LoadPackageCoroutine(LoadPackageList, {.isAutoUnload = true});
@@ -50,8 +48,9 @@ Routine FriendListSceneController::Initialize()
         sortLabels.push_back(languageManager->LocalizeText(key));
     sortModalController->Initialize(sortLabels);
 
-    for (const Api::OtherUserStatus& info : ReadList())
-        AddRow(info);
+    for (Api::OtherUserStatus& info : ReadList())
+        cellItemList.Add(std::move(info));
+    SetUpRows();
     ExecSort(FriendConst::SortType::LastLoginDesc, true);
     ExecFilter(FriendConst::FilterType::All, true);
     UpdateFollowCount();
@@ -74,17 +73,24 @@ Routine FriendListSceneController::Initialize()
             languageManager->LocalizeText(FriendFollowListSceneController::LocalizeKey::NoFollowModalMessage));
 }
 
-void FriendListSceneController::AddRow(const Api::OtherUserStatus& info)
+void FriendListSceneController::SetUpRows()
 {
-    const Ref<FriendListCellItem> cell = FriendRows::Add(
-        cellItemList, cellItemBase, cellItemParent, info, GetKind().cellType, titleMst,
-        Guard(this, [this](const Api::OtherUserStatus::CardInfo& leader) { ShowCardSimpleModal(leader); }));
-    if (!cell)
-        return;
-    cell->requestButton->onClick.Add(Guard(this, [this, cell] { OnClickRequestButton(cell); }));
-    cell->cancelButton->onClick.Add(Guard(this, [this, cell] { OnClickCancelButton(cell); }));
-    if (GetKind().cellType == CellType::FollowerList)
-        cell->followerCancelButton->onClick.Add(Guard(this, [this, cell] { OnClickFollowerCancelButton(cell); }));
+    rows->titleMst = &titleMst;
+    rows->actions = {
+        .follow = Guard(this, [this](const std::string& code) { OnClickRequestButton(code); }),
+        .unfollow = Guard(this, [this](const std::string& code) { OnClickCancelButton(code); }),
+        .removeFollower = Guard(this, [this](const std::string& code) { OnClickFollowerCancelButton(code); }),
+        .leaderCard = Guard(this,
+                            [this](const std::string& code) {
+                                if (const FriendEntry* entry = cellItemList.Find(code))
+                                    ShowCardSimpleModal(entry->info.leader_card_info);
+                            }),
+    };
+}
+
+void FriendListSceneController::ShowRows()
+{
+    rows->SetEntries(cellItemList.Shown());
 }
 
 // Sort and filter
@@ -92,6 +98,7 @@ void FriendListSceneController::AddRow(const Api::OtherUserStatus& info)
 void FriendListSceneController::ExecSort(FriendConst::SortType type, bool isForce)
 {
     FriendListSort::ExecSort(type, sortType, cellItemList, scrollRect, isForce);
+    ShowRows();
     sortButtonText->SetText(
         FriendConst::SortButtonLabel(languageManager->LocalizeText(FriendConst::SortLabelKey(sortType))));
 }
@@ -99,16 +106,14 @@ void FriendListSceneController::ExecSort(FriendConst::SortType type, bool isForc
 void FriendListSceneController::ExecFilter(FriendConst::FilterType type, bool isForce)
 {
     FriendListSort::ExecFilter(type, filterType, cellItemList, scrollRect, isForce);
+    ShowRows();
     filterButtonText->SetText(languageManager->LocalizeText(FriendConst::FilterLabelKey(filterType)));
     UpdateCaution();
 }
 
 void FriendListSceneController::UpdateCaution()
 {
-    const bool anyShown = std::ranges::any_of(cellItemList, [this](const FriendCellItemList::Entry& entry) {
-        return entry.cell && FriendListSort::IsShown(filterType, *entry.cell);
-    });
-    cautionObject->SetActive(!anyShown);
+    cautionObject->SetActive(std::ranges::none_of(cellItemList, &FriendEntry::isShown));
 }
 
 void FriendListSceneController::OnClickSortButton()
@@ -148,26 +153,28 @@ void FriendListSceneController::UpdateFollowCount()
 
 // Rows
 
-void FriendListSceneController::OnClickRequestButton(Ref<FriendListCellItem> cell)
+void FriendListSceneController::OnClickRequestButton(const std::string& friendSearchCode)
 {
     if (currentStatus == Status::Select)
-        StartRoutine(Follow(std::move(cell), true));
+        StartRoutine(Follow(friendSearchCode, true));
 }
 
-void FriendListSceneController::OnClickCancelButton(Ref<FriendListCellItem> cell)
+void FriendListSceneController::OnClickCancelButton(const std::string& friendSearchCode)
 {
     if (currentStatus == Status::Select)
-        StartRoutine(Follow(std::move(cell), false));
+        StartRoutine(Follow(friendSearchCode, false));
 }
 
-Routine FriendListSceneController::Follow(Ref<FriendListCellItem> cell, bool isFollow)
+Routine FriendListSceneController::Follow(std::string friendSearchCode, bool isFollow)
 {
     commonUIManager->InputNG();
-    FriendConst::FollowCall call = FriendConst::SendFollow(isFollow, cell->FriendSearchCode());
+    FriendConst::FollowCall call = FriendConst::SendFollow(isFollow, friendSearchCode);
     co_await std::move(call.routine);
     if (call.request.IsSucceeded())
     {
-        cell->ApplyFollowFlg(isFollow);
+        if (FriendEntry* entry = cellItemList.Find(friendSearchCode))
+            entry->info.SetFollowFlg(isFollow);
+        ShowRows();
         UpdateFollowCount();
         commonUIManager->InputOK();
     }
@@ -180,30 +187,35 @@ Routine FriendListSceneController::Follow(Ref<FriendListCellItem> cell, bool isF
         OnError();
 }
 
-void FriendListSceneController::OnClickFollowerCancelButton(Ref<FriendListCellItem> cell)
+void FriendListSceneController::OnClickFollowerCancelButton(const std::string& friendSearchCode)
 {
-    ShowFollewerCancelModal(std::move(cell));
+    ShowFollewerCancelModal(friendSearchCode);
 }
 
-void FriendListSceneController::ShowFollewerCancelModal(Ref<FriendListCellItem> cell)
+void FriendListSceneController::ShowFollewerCancelModal(const std::string& friendSearchCode)
 {
     using Key = FriendFollowerListSceneController::LocalizeKey;
-    textModal->ShowMessageTwoButton(ModalSize::Middle, languageManager->LocalizeText(Key::FollwerCancelModalTitle),
-                                    languageManager->LocalizeText(Key::FollwerCancelModalMessage),
-                                    languageManager->LocalizeText(Key::FollwerCancelModalPositive),
-                                    languageManager->LocalizeText(Key::FollwerCancelModalNegative),
-                                    Guard(this, [this, cell] { StartRoutine(RemoveFollower(cell)); }));
+    textModal->ShowMessageTwoButton(
+        ModalSize::Middle, languageManager->LocalizeText(Key::FollwerCancelModalTitle),
+        languageManager->LocalizeText(Key::FollwerCancelModalMessage),
+        languageManager->LocalizeText(Key::FollwerCancelModalPositive),
+        languageManager->LocalizeText(Key::FollwerCancelModalNegative),
+        Guard(this, [this, friendSearchCode] { StartRoutine(RemoveFollower(friendSearchCode)); }));
 }
 
-Routine FriendListSceneController::RemoveFollower(Ref<FriendListCellItem> cell)
+Routine FriendListSceneController::RemoveFollower(std::string friendSearchCode)
 {
     commonUIManager->InputNG();
     Api::FriendDeleteRequest request;
-    co_await request.Request(cell->FriendSearchCode());
+    co_await request.Request(friendSearchCode);
     if (request.IsSucceeded())
     {
-        cell->followerCancelButton->Owner()->SetActive(false);
-        cell->ApplyFollowerFlg(false);
+        if (FriendEntry* entry = cellItemList.Find(friendSearchCode))
+        {
+            entry->isFollowerRemoved = true;
+            entry->info.SetFollowerFlg(false);
+        }
+        ShowRows();
         UpdateFollowCount();
         commonUIManager->InputOK();
     }

@@ -7,6 +7,7 @@
 #include "App/Common/Chrome/HeaderController.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
 #include "App/CommonUI/FriendList/FriendListSort.h"
+#include "App/Friend/FriendRows.h"
 
 namespace App::Common::UI
 {
@@ -22,9 +23,9 @@ class CardSimpleDetailModalController;
 namespace App::Friend
 {
 
-/// What the follow list and the follower list share: one row per player, sorted and filtered, with follow and
+/// What the follow list and the follower list share: their players, sorted and filtered, with follow and
 /// stop-following from a row, the player's profile from the avatar and the leader card's detail from the card. The
-/// follower list can also remove a follower.
+/// follower list can also remove a follower. Rows are made only for the players in view.
 class FriendListSceneController : public Component
 {
 public:
@@ -51,17 +52,17 @@ public:
     void OnClickSortButton();
     void OnSelectSortCategory(int index);
     void OnClickFilterButton();
-    void OnClickRequestButton(Ref<FriendListCellItem> cell);
-    void OnClickCancelButton(Ref<FriendListCellItem> cell);
-    void OnClickFollowerCancelButton(Ref<FriendListCellItem> cell);
-    void ShowFollewerCancelModal(Ref<FriendListCellItem> cell);
+    void OnClickRequestButton(const std::string& friendSearchCode);
+    void OnClickCancelButton(const std::string& friendSearchCode);
+    void OnClickFollowerCancelButton(const std::string& friendSearchCode);
+    void ShowFollewerCancelModal(const std::string& friendSearchCode);
     void ShowCardSimpleModal(const Common::Api::OtherUserStatus::CardInfo& leader);
     void ExecSort(FriendConst::SortType type, bool isForce);
     void ExecFilter(FriendConst::FilterType type, bool isForce);
     void UpdateFollowCount();
 
     Status CurrentStatus() const { return currentStatus; }
-    const FriendCellItemList& CellItemList() const { return cellItemList; }
+    const FriendEntryList& CellItemList() const { return cellItemList; }
 
     Ref<CommonButton> sortButton;
     Ref<CommonText> sortButtonText;
@@ -71,8 +72,7 @@ public:
     /// The follower list's.
     Ref<CommonText> followerCountText;
     Ref<ScrollRect> scrollRect;
-    Ref<SceneObject> cellItemParent;
-    Ref<FriendListCellItem> cellItemBase;
+    Ref<FriendRowList> rows;
     Ref<SceneObject> cautionObject;
     Ref<Common::UI::ListPickerModalController> sortModalController;
     Ref<CommonUI::ItemDetail::CardSimpleDetailModalController> cardSimpleDetailModal;
@@ -86,11 +86,13 @@ protected:
 
 private:
     Routine Initialize();
-    void AddRow(const Common::Api::OtherUserStatus& info);
+    void SetUpRows();
+    /// The rows in view show the players anew, as the sort, the filter and their entries have them.
+    void ShowRows();
     void UpdateCaution();
     /// Follows, or stops following.
-    Routine Follow(Ref<FriendListCellItem> cell, bool isFollow);
-    Routine RemoveFollower(Ref<FriendListCellItem> cell);
+    Routine Follow(std::string friendSearchCode, bool isFollow);
+    Routine RemoveFollower(std::string friendSearchCode);
     void OnError();
 
     Inject<LanguageManager> languageManager;
@@ -106,7 +108,7 @@ private:
     Status currentStatus = Status::None;
     Common::Api::CardMst cardMst;
     Common::Api::TitleMst titleMst;
-    FriendCellItemList cellItemList;
+    FriendEntryList cellItemList;
     FriendConst::SortType sortType = FriendConst::SortType::LastLoginDesc;
     FriendConst::FilterType filterType = FriendConst::FilterType::All;
 };

@@ -13,7 +13,6 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
 #include "App/CommonUI/Widgets/ToggleButtonGroup.h"
-#include "App/Friend/FriendRows.h"
 #include "App/Navigation/Friend.h"
 #include "App/Navigation/Navigation.h"
 #include "Engine/UI/InputField.h"
@@ -51,7 +50,6 @@ bool FriendSearchSceneController::IsWellFormedCode(std::string_view code)
 Routine FriendSearchSceneController::Initialize()
 {
     currentStatus = Status::Initalize;
-    recommendCellItemBase->Owner()->SetActive(false);
     commonUIManager->InputNG();
     co_await appSceneManager->UnloadScenes();
     co_await packageDataManager->LoadPackageCoroutine(LoadPackageList, {.isAutoUnload = true});
@@ -71,6 +69,18 @@ Routine FriendSearchSceneController::Initialize()
     for (const auto& [type, key] : FriendConst::SortCategory)
         sortLabels.push_back(languageManager->LocalizeText(key));
     sortModalController->Initialize(sortLabels);
+    recommendRows->titleMst = &titleMst;
+    recommendRows->actions = {
+        .follow = Guard(this, [this](const std::string& code) { OnFriendFollowRequestButton(code); }),
+        .unfollow = Guard(this, [this](const std::string& code) { OnFriendFollowCancelButton(code); }),
+        .leaderCard = Guard(this,
+                            [this](const std::string& code) {
+                                const FriendEntry* entry = recommendCellItemList.Find(code);
+                                const auto* leader = entry ? &entry->info.leader_card_info : nullptr;
+                                if (const auto* card = leader ? cardMst.GetByCardCd(leader->card_cd) : nullptr)
+                                    ShowCardSimpleModal(*card, leader->parameter, leader->ChangeIllustFlg());
+                            }),
+    };
     UpdateRecommendList();
     ExecSort(FriendConst::SortType::LastLoginDesc, true);
 
@@ -80,8 +90,10 @@ Routine FriendSearchSceneController::Initialize()
     searchIdButton->SetInteractable(false);
     searchIdInputField->valueChanged.Add(
         Guard(this, [this](const std::string& text) { searchIdButton->SetInteractable(!text.empty()); }));
-    searchCellItem->requestButton->onClick.Add(Guard(this, [this] { OnFriendFollowRequestButton(searchCellItem); }));
-    searchCellItem->cancelButton->onClick.Add(Guard(this, [this] { OnFriendFollowCancelButton(searchCellItem); }));
+    searchCellItem->requestButton->onClick.Add(
+        Guard(this, [this] { OnFriendFollowRequestButton(searchCellItem->FriendSearchCode()); }));
+    searchCellItem->cancelButton->onClick.Add(
+        Guard(this, [this] { OnFriendFollowCancelButton(searchCellItem->FriendSearchCode()); }));
     searchCellItem->avatarImageButton->onClick.Add(Guard(this, [this] { OnFriendProfileButton(searchCellItem); }));
     searchCellItem->leaderCardThumbnailButton->onClick.Add(
         Guard(this, [this] { OnFriendShowCardSimpleModal(searchCellItem); }));
@@ -112,24 +124,11 @@ Routine FriendSearchSceneController::Initialize()
 void FriendSearchSceneController::UpdateRecommendList()
 {
     recommendParent->SetActive(false);
-    for (const auto& entry : recommendCellItemList)
-        if (entry.cell)
-            DestroyImmediate(entry.cell->Owner());
+    // The new records may tell the same players otherwise, so no row keeps what it showed.
+    recommendRows->DestroyCells();
     recommendCellItemList.Clear();
-    const auto showLeaderCard = Guard(this, [this](const Api::OtherUserStatus::CardInfo& leader) {
-        if (const auto* card = cardMst.GetByCardCd(leader.card_cd))
-            ShowCardSimpleModal(*card, leader.parameter, leader.ChangeIllustFlg());
-    });
-    for (const Api::OtherUserStatus& info : apiRequestManager->Get<Api::FriendRecommendList>().friend_list)
-    {
-        const Ref<FriendListCellItem> cell =
-            FriendRows::Add(recommendCellItemList, recommendCellItemBase, recommendCellItemParent, info,
-                            FriendListCellItem::Type::List, titleMst, showLeaderCard);
-        if (!cell)
-            continue;
-        cell->requestButton->onClick.Add(Guard(this, [this, cell] { OnFriendFollowRequestButton(cell); }));
-        cell->cancelButton->onClick.Add(Guard(this, [this, cell] { OnFriendFollowCancelButton(cell); }));
-    }
+    for (Api::OtherUserStatus& info : apiRequestManager->Get<Api::FriendRecommendList>().friend_list)
+        recommendCellItemList.Add(std::move(info));
     ExecSort(sortType, true);
     recommendParent->SetActive(true);
 }
@@ -137,6 +136,7 @@ void FriendSearchSceneController::UpdateRecommendList()
 void FriendSearchSceneController::ExecSort(FriendConst::SortType type, bool isForce)
 {
     FriendListSort::ExecSort(type, sortType, recommendCellItemList, recommendScrollRect, isForce);
+    recommendRows->SetEntries(recommendCellItemList.Shown());
     sortButtonText->SetText(
         FriendConst::SortButtonLabel(languageManager->LocalizeText(FriendConst::SortLabelKey(sortType))));
 }
@@ -287,38 +287,38 @@ void FriendSearchSceneController::ShowCardSimpleModal(const Api::CardMst::Card& 
         cardSimpleDetailModal->Show(card, static_cast<std::int32_t>(charm), isChangeIllust);
 }
 
-void FriendSearchSceneController::OnFriendFollowRequestButton(Ref<FriendListCellItem> cell)
+void FriendSearchSceneController::OnFriendFollowRequestButton(const std::string& friendSearchCode)
 {
     if (IsSelect())
-        StartRoutine(Follow(std::move(cell), true));
+        StartRoutine(Follow(friendSearchCode, true));
 }
 
-void FriendSearchSceneController::OnFriendFollowCancelButton(Ref<FriendListCellItem> cell)
+void FriendSearchSceneController::OnFriendFollowCancelButton(const std::string& friendSearchCode)
 {
     if (IsSelect())
-        StartRoutine(Follow(std::move(cell), false));
+        StartRoutine(Follow(friendSearchCode, false));
 }
 
-Ref<FriendListCellItem> FriendSearchSceneController::OtherCopy(const Ref<FriendListCellItem>& cell) const
+void FriendSearchSceneController::ApplyFollowFlg(const std::string& friendSearchCode, bool isFollow)
 {
-    if (cell == searchCellItem)
-        return recommendCellItemList.Find(cell->FriendSearchCode());
-    const bool isShown = searchCellItem->Owner()->IsActive();
-    return isShown && searchCellItem->FriendSearchCode() == cell->FriendSearchCode() ? searchCellItem
-                                                                                     : Ref<FriendListCellItem>();
+    if (FriendEntry* entry = recommendCellItemList.Find(friendSearchCode))
+    {
+        entry->info.SetFollowFlg(isFollow);
+        recommendRows->SetEntries(recommendCellItemList.Shown());
+    }
+    if (searchCellItem->Owner()->IsActive() && searchCellItem->FriendSearchCode() == friendSearchCode)
+        searchCellItem->ApplyFollowFlg(isFollow);
 }
 
-Routine FriendSearchSceneController::Follow(Ref<FriendListCellItem> cell, bool isFollow)
+Routine FriendSearchSceneController::Follow(std::string friendSearchCode, bool isFollow)
 {
     commonUIManager->InputNG();
-    FriendConst::FollowCall call = FriendConst::SendFollow(isFollow, cell->FriendSearchCode());
+    FriendConst::FollowCall call = FriendConst::SendFollow(isFollow, friendSearchCode);
     co_await std::move(call.routine);
     const Api::AbstractApiRequestBase& outcome = call.request;
     if (outcome.IsSucceeded())
     {
-        cell->ApplyFollowFlg(isFollow);
-        if (const Ref<FriendListCellItem> other = OtherCopy(cell))
-            other->ApplyFollowFlg(isFollow);
+        ApplyFollowFlg(friendSearchCode, isFollow);
         UpdateFollowCount();
         commonUIManager->InputOK();
     }

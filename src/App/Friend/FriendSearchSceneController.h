@@ -6,6 +6,7 @@
 #include "App/Common/Chrome/HeaderController.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
 #include "App/CommonUI/FriendList/FriendListSort.h"
+#include "App/Friend/FriendRows.h"
 
 namespace Engine
 {
@@ -66,8 +67,8 @@ public:
     void OnClickUpdateButton();
     void OnSearchIdButton();
     void OnUserIdCopyButton();
-    void OnFriendFollowRequestButton(Ref<FriendListCellItem> cell);
-    void OnFriendFollowCancelButton(Ref<FriendListCellItem> cell);
+    void OnFriendFollowRequestButton(const std::string& friendSearchCode);
+    void OnFriendFollowCancelButton(const std::string& friendSearchCode);
     void OnFriendProfileButton(Ref<FriendListCellItem> cell);
     void OnFriendShowCardSimpleModal(Ref<FriendListCellItem> cell);
     void ShowCardSimpleModal(const Common::Api::CardMst::Card& card, std::int64_t charm, bool isChangeIllust);
@@ -87,8 +88,7 @@ public:
     Ref<CommonText> followCountText;
     Ref<SceneObject> recommendParent;
     Ref<ScrollRect> recommendScrollRect;
-    Ref<SceneObject> recommendCellItemParent;
-    Ref<FriendListCellItem> recommendCellItemBase;
+    Ref<FriendRowList> recommendRows;
     Ref<SceneObject> recommendSubContentObject;
     Ref<SceneObject> recommendCautionObject;
     Ref<SceneObject> searchParent;
@@ -110,9 +110,9 @@ private:
     Routine ReloadRecommendList();
     Routine ReActivateUpdateButton();
     Routine SearchId(std::string code);
-    Routine Follow(Ref<FriendListCellItem> cell, bool isFollow);
-    /// The same player's other row: the search result for a recommended row, and the other way round.
-    Ref<FriendListCellItem> OtherCopy(const Ref<FriendListCellItem>& cell) const;
+    /// From either copy of the player: the recommended row and the search result show it alike.
+    Routine Follow(std::string friendSearchCode, bool isFollow);
+    void ApplyFollowFlg(const std::string& friendSearchCode, bool isFollow);
     bool IsSelect() const { return currentStatus == Status::Select; }
 
     Inject<LanguageManager> languageManager;
@@ -128,7 +128,7 @@ private:
     Status currentStatus = Status::None;
     Common::Api::CardMst cardMst;
     Common::Api::TitleMst titleMst;
-    FriendCellItemList recommendCellItemList;
+    FriendEntryList recommendCellItemList;
     FriendConst::SortType sortType = FriendConst::SortType::LastLoginDesc;
 };
 

@@ -33,6 +33,12 @@ std::int64_t DeckCharm(const Api::FriendStatus& info)
                            [](std::int64_t sum, const auto& card) { return sum + card.parameter; });
 }
 
+void ShowEmptyTitle(SetTitleFrame& frame)
+{
+    frame.Set(nullptr, {}, SetTitleFrame::SetIconType::None, false, false);
+    frame.SetActiveColor();
+}
+
 int LeaderSynthesisCount(const Api::FriendStatus& info)
 {
     const auto* leader = info.GetLeaderCardInfo();
@@ -196,6 +202,9 @@ void FriendListCellItem::ShowFollowButtons(const Api::BaseUserStatus& status)
 
 void FriendListCellItem::CommonSetup(const CommonFill& fill)
 {
+    // A row filled again keeps nothing of the player before.
+    if (++fillCount > 1)
+        ClearTitles();
     if (leaderCardThumbnail)
     {
         leaderCardThumbnail->Owner()->SetActive(false);
@@ -227,7 +236,9 @@ void FriendListCellItem::LoadLeaderCard(const std::string& cardCd, bool changeIl
 {
     packageLoadImageCacheManager->LoadTexture<PackageTextureCard>(
         Guard(this,
-              [this, synthesisCount](TexturePtr texture) {
+              [this, synthesisCount, fill = fillCount](TexturePtr texture) {
+                  if (!IsCurrent(fill))
+                      return;
                   const bool isShown = HasPicture(texture);
                   leaderCardThumbnail->Set(std::move(texture), nullptr, {.synthesisCount = synthesisCount},
                                            {.noNewIcon = true, .noAwardIcon = true});
@@ -239,9 +250,9 @@ void FriendListCellItem::LoadLeaderCard(const std::string& cardCd, bool changeIl
 void FriendListCellItem::LoadAvatar(const std::string& friendSearchCode)
 {
     thumbnailLoader->LoadTexture2DSimple(Common::Const::ThumbnailSmallUrlPath, friendSearchCode,
-                                         Guard(this, [this](TexturePtr texture) {
+                                         Guard(this, [this, fill = fillCount](TexturePtr texture) {
                                              // The loader's stand-in for a picture that could not be had is none.
-                                             if (texture == thumbnailLoader->dummyTexture)
+                                             if (!IsCurrent(fill) || texture == thumbnailLoader->dummyTexture)
                                                  return;
                                              avatarImage->SetTexture(std::move(texture));
                                              if (avatarImage->GetTexture())
@@ -261,20 +272,28 @@ void FriendListCellItem::SetTitles(const Api::TitleMst& titleMst, const TitleMap
         if (!title)
         {
             // No title, or one that the master lacks: the empty placeholder.
-            frame->Set(nullptr, {}, SetTitleFrame::SetIconType::None, false, false);
-            frame->SetActiveColor();
+            ShowEmptyTitle(*frame);
             continue;
         }
         frame->SetInactiveColor();
         packageLoadImageCacheManager->LoadTexture<PackageTextureTitle>(
-            Guard(frame,
-                  [frame](TexturePtr texture) {
+            Guard(this,
+                  [this, frame, fill = fillCount](TexturePtr texture) {
+                      if (!IsCurrent(fill))
+                          return;
                       frame->Set(HasPicture(texture) ? std::move(texture) : nullptr, {},
                                  SetTitleFrame::SetIconType::None, false, false);
                       frame->SetActiveColor();
                   }),
             PackageTextureTitle::GetImagePath(title->image_filename));
     }
+}
+
+void FriendListCellItem::ClearTitles()
+{
+    for (const Ref<SetTitleFrame>& frame : setTitleFrameList)
+        if (frame)
+            ShowEmptyTitle(*frame);
 }
 
 }

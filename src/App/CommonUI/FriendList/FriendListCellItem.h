@@ -43,7 +43,8 @@ namespace App::CommonUI::FriendList
 
 /// One player row of every player list: the follow and follower lists, the blacklist, the search, the follow offer and
 /// the support-card rental. The owning scene wires its buttons and sends the requests. A scene that shows rows binds a
-/// `ThumbnailLoader` (a component of its layout) for their avatars.
+/// `ThumbnailLoader` (a component of its layout) for their avatars. A row of a list that recycles its rows is set up
+/// again for each player that it comes to show.
 class FriendListCellItem : public Component
 {
 public:
@@ -138,6 +139,9 @@ private:
     void LoadLeaderCard(const std::string& cardCd, bool changeIllustFlg, int synthesisCount);
     void LoadAvatar(const std::string& friendSearchCode);
     void SetTitles(const Common::Api::TitleMst& titleMst, const TitleMap& titleMap);
+    void ClearTitles();
+    /// A picture asked for by an earlier fill of the row belongs to a player that it no longer shows.
+    bool IsCurrent(int fill) const { return fill == fillCount; }
     void ShowFollowButtons(const Common::Api::BaseUserStatus& status);
     Common::Api::BaseUserStatus* HeldStatus();
     void ShowFollowStatus();
@@ -147,6 +151,7 @@ private:
     Inject<Common::Manager::PackageLoadImageCacheManager> packageLoadImageCacheManager;
     std::optional<Common::Api::OtherUserStatus> friendInfo;
     std::optional<Common::Api::FriendStatus> friendStatus;
+    int fillCount = 0;
 };
 
 }

@@ -1,7 +1,5 @@
 #include "App/CommonUI/FriendList/FriendListSort.h"
 
-#include "App/CommonUI/FriendList/FriendListCellItem.h"
-#include "Engine/Core/SceneObject.h"
 #include "Engine/UI/ScrollRect.h"
 
 #include <algorithm>
@@ -36,13 +34,6 @@ std::pair<std::function<std::int64_t(const Status&)>, bool> KeyOf(FriendConst::S
     return {&Status::last_login, true};
 }
 
-/// A row without a list record sorts as an empty one.
-const Status& InfoOf(const FriendListCellItem& cell)
-{
-    static const Status none;
-    return cell.FriendInfo() ? *cell.FriendInfo() : none;
-}
-
 void ScrollToTop(const Ref<ScrollRect>& scrollRect)
 {
     if (scrollRect)
@@ -51,70 +42,83 @@ void ScrollToTop(const Ref<ScrollRect>& scrollRect)
 
 }
 
-bool FriendCellItemList::Add(const std::string& friendSearchCode, Ref<FriendListCellItem> cell)
+bool FriendEntryList::Add(Status info)
 {
-    if (Contains(friendSearchCode))
+    if (byCode.contains(info.friend_search_code))
         return false;
-    entries.push_back({friendSearchCode, std::move(cell)});
+    FriendEntry& entry = entries.emplace_back(FriendEntry{.info = std::move(info)});
+    byCode.emplace(entry.info.friend_search_code, &entry);
+    sorted.push_back(&entry);
     return true;
 }
 
-bool FriendCellItemList::Contains(const std::string& friendSearchCode) const
+FriendEntry* FriendEntryList::Find(const std::string& friendSearchCode) const
 {
-    return std::ranges::find(entries, friendSearchCode, &Entry::friendSearchCode) != entries.end();
+    const auto found = byCode.find(friendSearchCode);
+    return found == byCode.end() ? nullptr : found->second;
 }
 
-Ref<FriendListCellItem> FriendCellItemList::Find(const std::string& friendSearchCode) const
+void FriendEntryList::Remove(const std::string& friendSearchCode)
 {
-    const auto found = std::ranges::find(entries, friendSearchCode, &Entry::friendSearchCode);
-    return found == entries.end() ? Ref<FriendListCellItem>() : found->cell;
+    FriendEntry* entry = Find(friendSearchCode);
+    if (!entry)
+        return;
+    byCode.erase(friendSearchCode);
+    std::erase(sorted, entry);
+    entries.remove_if([entry](const FriendEntry& each) { return &each == entry; });
 }
 
-void FriendCellItemList::Remove(const std::string& friendSearchCode)
+void FriendEntryList::Clear()
 {
-    std::erase_if(entries, [&](const Entry& entry) { return entry.friendSearchCode == friendSearchCode; });
+    byCode.clear();
+    sorted.clear();
+    entries.clear();
 }
 
-std::vector<Ref<FriendListCellItem>> FriendListSort::Sorted(SortType type, const FriendCellItemList& cellItemList)
+std::vector<FriendEntry*> FriendEntryList::Shown() const
 {
-    std::vector<Ref<FriendListCellItem>> cells;
-    for (const auto& entry : cellItemList)
-        if (entry.cell)
-            cells.push_back(entry.cell);
+    std::vector<FriendEntry*> shown;
+    std::ranges::copy_if(sorted, std::back_inserter(shown), &FriendEntry::isShown);
+    return shown;
+}
+
+std::vector<FriendEntry*> FriendListSort::Sorted(SortType type, FriendEntryList& entries)
+{
+    std::vector<FriendEntry*> order;
+    order.reserve(entries.size());
+    for (FriendEntry& entry : entries)
+        order.push_back(&entry);
     const auto [key, isDescending] = KeyOf(type);
-    std::ranges::stable_sort(cells, [&](const Ref<FriendListCellItem>& a, const Ref<FriendListCellItem>& b) {
-        const std::int64_t left = key(InfoOf(*a)), right = key(InfoOf(*b));
+    std::ranges::stable_sort(order, [&](const FriendEntry* a, const FriendEntry* b) {
+        const std::int64_t left = key(a->info), right = key(b->info);
         return isDescending ? left > right : left < right;
     });
-    return cells;
+    return order;
 }
 
-bool FriendListSort::IsShown(FilterType type, const FriendListCellItem& cell)
+bool FriendListSort::IsShown(FilterType type, const Status& info)
 {
-    return type == FilterType::All || (InfoOf(cell).FollowFlg() && InfoOf(cell).FollowerFlg());
+    return type == FilterType::All || (info.FollowFlg() && info.FollowerFlg());
 }
 
-void FriendListSort::ExecSort(SortType type, SortType& currentType, const FriendCellItemList& cellItemList,
+void FriendListSort::ExecSort(SortType type, SortType& currentType, FriendEntryList& entries,
                               const Ref<ScrollRect>& scrollRect, bool isForce)
 {
     if (type == currentType && !isForce)
         return;
     currentType = type;
-    int position = 0;
-    for (const Ref<FriendListCellItem>& cell : Sorted(type, cellItemList))
-        cell->Owner()->SetSiblingIndex(position++);
+    entries.SetSorted(Sorted(type, entries));
     ScrollToTop(scrollRect);
 }
 
-void FriendListSort::ExecFilter(FilterType type, FilterType& currentType, const FriendCellItemList& cellItemList,
+void FriendListSort::ExecFilter(FilterType type, FilterType& currentType, FriendEntryList& entries,
                                 const Ref<ScrollRect>& scrollRect, bool isForce)
 {
     if (type == currentType && !isForce)
         return;
     currentType = type;
-    for (const auto& entry : cellItemList)
-        if (entry.cell)
-            entry.cell->Owner()->SetActive(IsShown(type, *entry.cell));
+    for (FriendEntry& entry : entries)
+        entry.isShown = IsShown(type, entry.info);
     ScrollToTop(scrollRect);
 }
 

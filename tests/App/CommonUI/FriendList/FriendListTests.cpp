@@ -124,52 +124,51 @@ struct Player
     bool follower;
 };
 
-class FriendListRows : public ThemeTest
+class FriendListEntries : public testing::Test
 {
 protected:
-    void Add(const Player& player, FriendListCellItem::Type type = FriendListCellItem::Type::List)
+    void SetUp() override
     {
-        const auto copy = Instantiate(prototype, list);
-        copy->SetActive(true);
-        const auto cell = copy->GetComponent<FriendListCellItem>();
-        // Without a friend search code or a leader card the row asks for no picture.
+        for (const Player& player : Players)
+            Add(player);
+    }
+
+    bool Add(const Player& player)
+    {
         Api::OtherUserStatus info;
-        info.nickname = player.code;
+        info.friend_search_code = player.code;
         info.last_login = player.lastLogin;
         info.first_login = player.firstLogin;
         info.deck_p = player.charm;
         info.avatar_p = 1;
         info.SetFollowFlg(player.follow);
         info.SetFollowerFlg(player.follower);
-        cell->Setup(info, type, nullptr);
-        rows.Add(player.code, cell);
+        return entries.Add(std::move(info));
     }
 
-    std::string Order() const
+    std::string Shown() const
     {
         std::string codes;
-        for (const auto& child : list->Children())
-            if (child->IsActive())
-                codes += child->GetComponent<FriendListCellItem>()->FriendInfo()->nickname;
+        for (const FriendEntry* entry : entries.Shown())
+            codes += entry->info.friend_search_code;
         return codes;
     }
 
-    Ref<SceneObject> list = Show(Column());
-    Ref<SceneObject> prototype = Show(FriendListCellItem::Make(FriendListCellItem::Type::List).Hidden());
-    FriendCellItemList rows;
+    static constexpr Player Players[] = {
+        {"a", 30, 5, 100, true, true},
+        {"b", 50, 1, 300, false, true},
+        {"c", 30, 9, 200, true, false},
+        {"d", 10, 3, 300, true, true},
+    };
+
+    FriendEntryList entries;
+    SortType sort = SortType::LastLoginDesc;
+    FilterType filter = FilterType::All;
 };
 
-const Player Players[] = {
-    {"a", 30, 5, 100, true, true},
-    {"b", 50, 1, 300, false, true},
-    {"c", 30, 9, 200, true, false},
-    {"d", 10, 3, 300, true, true},
-};
-
-TEST_F(FriendListRows, SortsAreStableOverTheServersOrder)
+TEST_F(FriendListEntries, SortsAreStableOverTheServersOrder)
 {
-    for (const Player& player : Players)
-        Add(player);
+    EXPECT_EQ(Shown(), "abcd") << "the server's order until the first sort";
     const struct
     {
         SortType type;
@@ -178,56 +177,58 @@ TEST_F(FriendListRows, SortsAreStableOverTheServersOrder)
         {SortType::LastLoginDesc, "bacd"},  {SortType::LastLoginAsc, "dacb"}, {SortType::FirstLoginAsc, "bdac"},
         {SortType::FirstLoginDesc, "cadb"}, {SortType::CharmDesc, "bdca"},    {SortType::CharmAsc, "acbd"},
     };
-    SortType current = SortType::LastLoginDesc;
     for (const auto& each : cases)
     {
-        FriendListSort::ExecSort(each.type, current, rows, {}, true);
-        Step(1);
-        EXPECT_EQ(Order(), each.order) << static_cast<int>(each.type);
-        EXPECT_EQ(current, each.type);
+        FriendListSort::ExecSort(each.type, sort, entries, {}, true);
+        EXPECT_EQ(Shown(), each.order) << static_cast<int>(each.type);
+        EXPECT_EQ(sort, each.type);
     }
     // After any other sort, a sort starts again from the server's order.
-    FriendListSort::ExecSort(SortType::LastLoginAsc, current, rows, {}, true);
-    FriendListSort::ExecSort(SortType::CharmDesc, current, rows, {}, true);
-    Step(1);
-    EXPECT_EQ(Order(), "bdca");
+    FriendListSort::ExecSort(SortType::LastLoginAsc, sort, entries, {}, true);
+    FriendListSort::ExecSort(SortType::CharmDesc, sort, entries, {}, true);
+    EXPECT_EQ(Shown(), "bdca");
 }
 
-TEST_F(FriendListRows, TheActiveSortIsNotRunAgainUnlessForced)
+TEST_F(FriendListEntries, TheActiveSortIsNotRunAgainUnlessForced)
 {
-    for (const Player& player : Players)
-        Add(player);
-    SortType current = SortType::CharmAsc;
-    FriendListSort::ExecSort(SortType::CharmAsc, current, rows, {}, false);
-    Step(1);
-    EXPECT_EQ(Order(), "abcd");
-    FriendListSort::ExecSort(SortType::CharmAsc, current, rows, {}, true);
-    Step(1);
-    EXPECT_EQ(Order(), "acbd");
+    sort = SortType::CharmAsc;
+    FriendListSort::ExecSort(SortType::CharmAsc, sort, entries, {}, false);
+    EXPECT_EQ(Shown(), "abcd");
+    FriendListSort::ExecSort(SortType::CharmAsc, sort, entries, {}, true);
+    EXPECT_EQ(Shown(), "acbd");
 }
 
-TEST_F(FriendListRows, TheMutualFilterShowsOnlyMutualFollowsAndBack)
+TEST_F(FriendListEntries, TheMutualFilterMarksWhoShowsUntilItIsAppliedAgain)
 {
-    for (const Player& player : Players)
-        Add(player);
-    SortType sort = SortType::LastLoginDesc;
-    FilterType filter = FilterType::All;
-    FriendListSort::ExecSort(SortType::LastLoginAsc, sort, rows, {}, true);
-    FriendListSort::ExecFilter(FilterType::Mutal, filter, rows, {}, false);
-    Step(1);
-    EXPECT_EQ(Order(), "da");
-    FriendListSort::ExecFilter(FilterType::All, filter, rows, {}, false);
-    Step(1);
-    EXPECT_EQ(Order(), "dacb");
+    FriendListSort::ExecSort(SortType::LastLoginAsc, sort, entries, {}, true);
+    FriendListSort::ExecFilter(FilterType::Mutal, filter, entries, {}, false);
+    EXPECT_EQ(Shown(), "da");
+
+    // A follow stopped, or one made, leaves the players where the filter put them; a sort keeps them so too.
+    entries.Find("a")->info.SetFollowFlg(false);
+    entries.Find("b")->info.SetFollowFlg(true);
+    FriendListSort::ExecSort(SortType::CharmDesc, sort, entries, {}, false);
+    EXPECT_EQ(Shown(), "da");
+
+    FriendListSort::ExecFilter(FilterType::Mutal, filter, entries, {}, true);
+    EXPECT_EQ(Shown(), "bd");
+    FriendListSort::ExecFilter(FilterType::All, filter, entries, {}, false);
+    EXPECT_EQ(Shown(), "bdca");
 }
 
-TEST_F(FriendListRows, ARepeatedFriendCodeGetsNoSecondRow)
+TEST_F(FriendListEntries, ACodeComesOnceAndARemovedPlayerLeavesEveryOrder)
 {
-    Add(Players[0]);
-    EXPECT_FALSE(rows.Add("a", {}));
-    EXPECT_EQ(rows.size(), 1u);
-    EXPECT_TRUE(rows.Find("a"));
-    EXPECT_FALSE(rows.Find("z"));
+    EXPECT_FALSE(Add({"a", 99, 99, 999, false, false}));
+    EXPECT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries.Find("a")->info.last_login, 30);
+    EXPECT_EQ(entries.Find("z"), nullptr);
+
+    FriendListSort::ExecSort(SortType::CharmAsc, sort, entries, {}, true);
+    entries.Remove("c");
+    entries.Remove("z");
+    EXPECT_EQ(Shown(), "abd");
+    EXPECT_EQ(entries.Find("c"), nullptr);
+    EXPECT_TRUE(Add({"c", 1, 1, 1, false, false})) << "and may come back";
 }
 
 TEST_F(FriendRows, ARowShowsItsFollowButtonsStatusAndCharm)
