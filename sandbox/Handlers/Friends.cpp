@@ -39,6 +39,18 @@ bool IsFollower(const Call& call, std::string_view searchCode)
            !Has(call.player.social.blacklist, std::string(searchCode));
 }
 
+std::vector<const Neighbour*> Followers(const Call& call)
+{
+    std::vector<const Neighbour*> followers;
+    for (const Neighbour& neighbour : Neighbours())
+        if (IsFollower(call, neighbour.searchCode))
+            followers.push_back(&neighbour);
+    for (int index = 0; index < std::min(call.player.social.otherFollowers, MostRivals); ++index)
+        if (const std::string code = RivalCode(index); IsFollower(call, code))
+            followers.push_back(FindNeighbour(code));
+    return followers;
+}
+
 bool IsMutual(const Call& call, std::string_view searchCode)
 {
     return Has(call.player.follows, std::string(searchCode)) && IsFollower(call, searchCode);

@@ -25,6 +25,9 @@ const Neighbour* FindNeighbour(std::string_view searchCode);
 /// Some neighbours follow the player from the start, until the player removes or blocks them.
 bool IsFollower(const Call& call, std::string_view searchCode);
 
+/// The neighbours who follow the player, then the town's other players who do.
+std::vector<const Neighbour*> Followers(const Call& call);
+
 /// Both follow each other.
 bool IsMutual(const Call& call, std::string_view searchCode);
 

@@ -1,6 +1,5 @@
 #include "sandbox/Handlers/Friends.h"
 #include "sandbox/Handlers/Handlers.h"
-#include "sandbox/Handlers/Rankings.h"
 
 namespace Sandbox
 {
@@ -22,12 +21,8 @@ const Neighbour& Listed(const Row& entry)
 JsonObject FollowerList(Call& call)
 {
     JsonArray followers;
-    for (const Neighbour& neighbour : Neighbours())
-        if (IsFollower(call, neighbour.searchCode))
-            followers.push_back(Describe(call, neighbour));
-    for (int index = 0; index < std::min(call.player.social.otherFollowers, MostRivals); ++index)
-        if (const std::string code = RivalCode(index); IsFollower(call, code))
-            followers.push_back(Describe(call, *FindNeighbour(code)));
+    for (const Neighbour* follower : Followers(call))
+        followers.push_back(Describe(call, *follower));
     return {{"friend_list", followers}};
 }
 

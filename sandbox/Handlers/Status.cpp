@@ -95,10 +95,7 @@ JsonObject FullStatus(Call& call)
                    {"clear_count", story.clearCount},
                    {"follow_count", player.follows.size()},
                    {"max_follow_count", MaxFollowers},
-                   {"follower_count", std::ranges::count_if(Neighbours(),
-                                                            [&](const Neighbour& neighbour) {
-                                                                return IsFollower(call, neighbour.searchCode);
-                                                            })},
+                   {"follower_count", std::ssize(Followers(call))},
                    {"max_follower_count", MaxFollowers},
                    {"total_received_like_count", player.LikesReceived()},
                    {"avatar_count", player.avatars.size()},

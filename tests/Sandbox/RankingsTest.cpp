@@ -135,6 +135,7 @@ TEST_F(SandboxRankingActions, TheTownsOtherPlayersFollowAndAreFollowedWellPastTh
     EXPECT_EQ(followers[3].Text("friend_search_code"), "R0000001");
     EXPECT_EQ(followers.back().Text("friend_search_code"), "R0001000");
     EXPECT_EQ(followers.back().Int("follower_flg"), 1);
+    EXPECT_EQ(Row(Do("user/status")).Int("follower_count"), 1003);
 
     Do("friend/follow", {{"friend_list", JsonArray{JsonObject{{"friend_search_code", "R0001000"}}}}});
     const Json followed = Do("friend/follow/list");
