@@ -4,6 +4,7 @@
 #include "App/CommonUI/Widgets/Switches.h"
 #include "App/CommonUI/Widgets/ToggleButtonGroup.h"
 #include "App/Friend/FriendHistorySceneController.h"
+#include "App/Friend/FriendSearchSceneController.h"
 #include "App/Navigation/Friend.h"
 #include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
@@ -20,6 +21,15 @@ namespace
 {
 
 namespace Name = App::Common::Const::SceneConst::Name;
+
+/// Taps that very button, wherever it stands among its like.
+void TapOn(Playtest::Player& player, const Ref<CommonButton>& button)
+{
+    for (const Playtest::Control& control : Playtest::View::Controls())
+        if (control.object == button->Owner())
+            return player.Tap(control.point);
+    FAIL() << "no control of " << button->Owner()->Name() << " takes a tap\n" << player.Describe();
+}
 
 TEST_F(Journey, TheFriendTopLeadsToTheLists)
 {
@@ -103,6 +113,31 @@ TEST_F(Journey, ASearchFindsAPlayerByCodeAndRefusesOwnAndMalformedCodes)
     player.Tap("Player/Follow");
     player.Settle();
     EXPECT_THAT(server.Saved().follows, testing::ElementsAre("H0000104"));
+}
+
+TEST_F(Journey, AFollowFromTheSearchShowsOnTheRecommendedRowAndTheOtherWayRound)
+{
+    player.Open(Name::FriendSearchScene);
+    player.UntilText("阿海");
+    player.Tap("FRIEND_SEARCH_TAB_SEARCH");
+    player.Fill("SearchId", "H0000101");
+    player.Tap("SearchButton");
+    player.UntilControl("Player/Follow");
+    const auto result = player.Find<Friend::FriendSearchSceneController>()->searchCellItem;
+    TapOn(player, result->requestButton);
+    player.Settle();
+    EXPECT_THAT(server.Saved().follows, testing::ElementsAre("H0000101"));
+
+    player.Tap("FRIEND_SEARCH_TAB_RECOMMEND");
+    player.Settle();
+    const auto recommended = player.Find<Friend::FriendSearchSceneController>()->recommendRows->RowOf("H0000101");
+    ASSERT_TRUE(recommended);
+    EXPECT_TRUE(recommended->cancelButton->Owner()->IsActive());
+    TapOn(player, recommended->cancelButton);
+    player.Settle();
+    EXPECT_TRUE(server.Saved().follows.empty());
+    EXPECT_TRUE(result->requestButton->Owner()->IsActive());
+    EXPECT_TRUE(recommended->requestButton->Owner()->IsActive());
 }
 
 TEST_F(Journey, TheMessageHistorysTabsSwitchOnlyOnceItIsReady)
@@ -276,14 +311,6 @@ protected:
         }
     }
 
-    void TapOn(const Ref<CommonButton>& button)
-    {
-        for (const Playtest::Control& control : Playtest::View::Controls())
-            if (control.object == button->Owner())
-                return player.Tap(control.point);
-        FAIL() << "no control of " << button->Owner()->Name() << " takes a tap\n" << player.Describe();
-    }
-
     /// Then waits for the list to come to rest, unless it is to go on at once.
     void Fling(int times, bool isDown, bool waits = true)
     {
@@ -332,7 +359,7 @@ TEST_F(FollowedByTheTown, AFollowStaysWithItsPlayerThroughScrollSortAndFilter)
     ASSERT_TRUE(mutual);
     ExpectRowsAsTheServerHasThem("filtered");
     // Stopped under the filter, the follow leaves its row in place until the filter is chosen again.
-    TapOn(mutual->cancelButton);
+    TapOn(player, mutual->cancelButton);
     player.Settle();
     EXPECT_TRUE(server.Saved().follows.empty());
     EXPECT_TRUE(RowOf(code));
