@@ -3,6 +3,7 @@
 #include "App/Collection/CollectionCardSceneController.h"
 #include "App/Common/Chrome/FooterController.h"
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/Manager/PackageDataManager.h"
 #include "App/CommonUI/CardPopups/CardDetailPopupContentItem.h"
 #include "App/DeckEdit/DeckOrganizeEditSceneController.h"
 #include "App/Minigame/MinigameTopSceneController.h"
@@ -214,15 +215,26 @@ struct Screen
     bool takesInput = false;
     /// The footer's highlighted tab, which a popup over the page may have moved.
     int footerTab = -1;
+    /// The packages still held: a close that gives up what its dialog loaded must not be skipped by the key.
+    std::set<int> packages;
     /// Only to tell a change of page: clocks run on in them.
     std::vector<std::string> texts;
 
     static Screen Now()
     {
-        Screen screen{View::Scene(), View::DialogKinds(), {}, View::TakesInput(), FooterTab(), View::Texts()};
+        Screen screen{View::Scene(), View::DialogKinds(), {}, View::TakesInput(), FooterTab(), HeldPackages(),
+                      View::Texts()};
         for (const Control& control : View::Controls())
             screen.controls.insert(control.path.substr(0, control.path.find('[')));
         return screen;
+    }
+
+    static std::set<int> HeldPackages()
+    {
+        std::set<int> held;
+        for (const App::Package kind : Resolve<App::PackageDataManager>().Held())
+            held.insert(static_cast<int>(kind));
+        return held;
     }
 
     static int FooterTab()
@@ -233,15 +245,18 @@ struct Screen
 
     bool operator==(const Screen& other) const
     {
-        return std::tie(scene, dialogs, controls, takesInput, footerTab) ==
-               std::tie(other.scene, other.dialogs, other.controls, other.takesInput, other.footerTab);
+        return std::tie(scene, dialogs, controls, takesInput, footerTab, packages) ==
+               std::tie(other.scene, other.dialogs, other.controls, other.takesInput, other.footerTab, other.packages);
     }
 };
 
 void PrintTo(const Screen& screen, std::ostream* out)
 {
     *out << "scene " << screen.scene << ", input " << (screen.takesInput ? "taken" : "blocked") << ", footer tab "
-         << screen.footerTab << ", dialogs [" << Strings::Join(screen.dialogs, ", ") << "], controls ["
+         << screen.footerTab << ", packages [";
+    for (const int kind : screen.packages)
+        *out << kind << " ";
+    *out << "], dialogs [" << Strings::Join(screen.dialogs, ", ") << "], controls ["
          << Strings::Join(std::vector(screen.controls.begin(), screen.controls.end()), ", ") << "]";
 }
 

@@ -210,6 +210,14 @@ Ref<PackageDataManager::PackageDataRequest> PackageDataManager::FindPackage(Pack
     return Contains(loaded, kind) ? loaders.at(kind) : nullptr;
 }
 
+PackageDataManager::Packages PackageDataManager::Held() const
+{
+    Packages held;
+    for (const auto& [kind, uses] : inUse)
+        held.push_back(kind);
+    return held;
+}
+
 void PackageDataManager::AddVoicesToCueSheet() const
 {
     for (const Package kind : loaded)

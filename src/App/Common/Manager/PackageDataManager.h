@@ -68,6 +68,8 @@ public:
         std::erase_if(kinds, [this](Package kind) { return IsLoadPackage(kind); });
         return kinds;
     }
+    /// What has been loaded over the open screen more often than queued: what it and its dialogs hold now.
+    Packages Held() const;
     /// Empty unless loaded. A loader that is kept after its package was unloaded stays valid but reads nothing.
     Ref<PackageDataRequest> FindPackage(Package kind) const;
 

@@ -34,6 +34,11 @@ void LetterDetailPopupController::Show(LetterDetail letter, Action closeAction)
 
 Routine LetterDetailPopupController::Open(LetterDetail letter, Action closeAction)
 {
+    // The button and the back key close alike, giving up the pictures that the popup loaded and input with them.
+    if (!closeAction)
+        closeAction = Bind(this, &LetterDetailPopupController::Close, Action());
+    // A tap while the name's picture loads would reach the screen beneath; the frame gives input back as it stands.
+    ui->InputNG();
     commonPopupController->SetupBegin({.closeAction = closeAction, .orderInLayer = 10});
     instantiatedContent = commonPopupController->SetupViewContent(baseContentObject);
 
@@ -44,8 +49,6 @@ Routine LetterDetailPopupController::Open(LetterDetail letter, Action closeActio
         co_await package->LoadTexture(nameTexture, PackageTextureChara::GetLetterNamePath(letter.charaCd));
 
     letter.message = Vestra::User::StringExtension::ReplacePlayerName(letter.message, letter.userName);
-    if (!closeAction)
-        closeAction = Bind(this, &LetterDetailPopupController::Close, Action());
     instantiatedContent->Show(letter, nameTexture, closeAction);
     commonPopupController->Show();
 }
