@@ -17,7 +17,13 @@ inline std::optional<Playtest::Control> Beneath(const std::vector<std::string_vi
     return std::nullopt;
 }
 
-/// From the tap that hands over until the next step (a text or a control) stands, a tap in every frame: by turns on
+/// Whether the next step shows: a text, a control or the kind of the dialog on top.
+inline bool Shows(Playtest::Player& player, std::string_view next)
+{
+    return player.Sees(next) || Playtest::View::FindControl(next) || Playtest::View::TopDialogKind() == next;
+}
+
+/// From the tap that hands over until the next step stands, a tap in every frame: by turns on
 /// the header's back (the back key where the screen has none) and on a control beneath. The server is slow to answer
 /// the first request in the gap, as a phone's network is, so that a gap that waits for an answer lasts a while.
 inline void TapThroughTheGap(Playtest::Player& player, std::string_view next,
@@ -26,7 +32,7 @@ inline void TapThroughTheGap(Playtest::Player& player, std::string_view next,
     constexpr int SlowTurns = 20;
     player.server.Inject(Sandbox::Fault::Stall, "/");
     const auto stands = [&] {
-        return (player.Sees(next) || Playtest::View::FindControl(next)) && !Playtest::View::IsDialogMoving();
+        return Shows(player, next) && !Playtest::View::IsDialogMoving();
     };
     for (int turn = 0; !stands(); ++turn)
     {

@@ -5,6 +5,8 @@
 #include "tools/playtest/FirstRun.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Plays.h"
+#include "sandbox/Call.h"
+#include "tools/playtest/Samples.h"
 
 using namespace App;
 using namespace Playtest;
@@ -22,7 +24,30 @@ struct VeteranHandOver
     const char* handOver;
     const char* next;
     std::vector<std::string_view> beneath;
+    /// Where the next step stands, when it is not the screen that the hand-over was on.
+    const char* scene = nullptr;
 };
+
+/// The gallery's picture of that name.
+std::function<void(Player&)> Sample(const char* name)
+{
+    return [name](Player& player) { AllSamples().at(name).Show(player); };
+}
+
+/// Opens the scene, then taps those controls one after another.
+std::function<void(Player&)> Tapping(const char* scene, std::vector<std::string> taps)
+{
+    return [scene, taps = std::move(taps)](Player& player) {
+        player.Open(scene);
+        for (const std::string& control : taps)
+        {
+            player.Tap(control);
+            player.Settle();
+            // The next press of the same button would be ignored within a second.
+            player.Wait(1);
+        }
+    };
+}
 
 /// A round of the mini-game from the collect event's home, until its bonus: its result shows a button for the breakdown
 /// of the event's items.
@@ -50,6 +75,15 @@ void UntilTheTotalLoginBonus(Player& player)
     PassTheHomeQueueUntil(player, "累積登入");
 }
 
+/// The awards of a card at level 4, then those controls tapped: the fourth award is a letter.
+std::function<void(Player&)> CardAwards(std::vector<std::string> taps)
+{
+    return [taps = std::move(taps)](Player& player) {
+        player.server.Edit([](Sandbox::Call& call) { call.player.cards["card_1_5"].level = 4; });
+        Tapping(Name::CardAwardScene, taps)(player);
+    };
+}
+
 const std::vector<std::string_view> HomeBeneath = {"MYPAGE_BUTTON_PRESENT", "FooterGacha"};
 
 const VeteranHandOver HandOvers[] = {
@@ -67,6 +101,40 @@ const VeteranHandOver HandOvers[] = {
      "BonusOk",
      "要追蹤這位玩家嗎？",
      {"EventItemDetail", "TouchScreen"}},
+    // A present received, then what it was.
+    {"PresentReceived",
+     Tapping(Name::PresentBoxScene, {"ItemTab", "Present"}),
+     "Right/Positive",
+     "領取完成",
+     {"ReceiveAll", "CardTab"}},
+    {"CardsReceived",
+     Tapping(Name::PresentBoxScene, {"CardTab", "ReceiveAll"}),
+     "Right/Positive",
+     "PresentCardSynthesisResultModalContent",
+     {"ItemTab"}},
+    // An exchange, then its receipt.
+    {"Exchanged", Sample("ExchangeConfirm"), "Right/Positive", "CompleteExchangeExecModalContent", {"Filter"}},
+    // A set bought, then what it held.
+    {"SetBought", Sample("SetPurchase"), "Right/Positive", "CombinedsaleFinishModalContent", {"Tabs/1"}},
+    // A reward of the commu room, then the letter that it is.
+    {"CommuRewardTaken", Tapping(Name::CommuListScene, {"Room1"}), "Reward2", "CommuBonusGetPopupContent",
+     {"Reward3"}},
+    {"CommuLetterOpened",
+     Tapping(Name::CommuListScene, {"Room1", "Reward3", "Continue"}),
+     "Reward3",
+     "LetterDetailPopupContentItem",
+     {"Reward2"}},
+    // The follow offer after a round of the mini-game, then its answer.
+    {"Followed", Sample("FollowConfirm"), "Follow", "FriendFollowConfirmModalContentItem",
+     {"TouchScreen"}},
+    // A card's award received, then the award; a letter received, then the letter.
+    {"CardAwardTaken", CardAwards({}), "Award2", "NextBonus", {"Award3"}},
+    {"CardAwardLetterOpened", CardAwards({"Award4", "NextBonus"}), "Award4", "LetterDetailPopupContentItem", {"Award2"}},
+    // A completion's letter and card, each in its popup.
+    {"CompletionLetterOpened", Sample("CompleteLetter"), "Other", "LetterDetailPopupContentItem", {"Next"}},
+    {"CompletionCardShown", Sample("CompleteCard"), "CardDetail", "CardDetailPopupContentItem", {"Next"}},
+    // Ten draws, then their animation.
+    {"Drawn", Sample("GachaConfirmTen"), "Right/Positive", "Skip", {"TenDraw"}, Name::GachaAnimationScene},
 };
 
 void PrintTo(const VeteranHandOver& handOver, std::ostream* out)
@@ -95,8 +163,8 @@ TEST_P(VeteranHandOvers, HoldInputUntilTheNextStep)
     Journeys::TapThroughTheGap(player, handOver.next, handOver.beneath, handOver.name);
     player.Settle();
     player.afterFrame = {};
-    EXPECT_EQ(View::Scene(), scene);
-    EXPECT_TRUE(player.Sees(handOver.next) || View::FindControl(handOver.next)) << player.Describe();
+    EXPECT_EQ(View::Scene(), handOver.scene ? handOver.scene : scene);
+    EXPECT_TRUE(Journeys::Shows(player, handOver.next)) << player.Describe();
     EXPECT_TRUE(View::TakesInput()) << player.Describe();
     for (const std::string& kind : {std::string(), closing, View::TopDialogKind()})
         shown.erase(kind);
