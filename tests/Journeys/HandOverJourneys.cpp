@@ -75,6 +75,38 @@ void UntilTheTotalLoginBonus(Player& player)
     PassTheHomeQueueUntil(player, "累積登入");
 }
 
+/// The gallery's picture of that name, its dialog closed again by that control: the dialog opens again by a tap.
+std::function<void(Player&)> Reopening(const char* name, const char* close)
+{
+    return [name, close](Player& player) {
+        Sample(name)(player);
+        player.Tap(close);
+        player.Settle();
+        player.Wait(1);
+    };
+}
+
+/// The draw's line-up, moved down to its cards.
+void UntilTheLineupsCards(Player& player)
+{
+    Sample(Name::GachaItemListScene)(player);
+    player.Drag({375, 1100}, {375, 300});
+    player.Settle();
+    player.Wait(1);
+}
+
+/// A contribute event's first visit, to the last page of its guide.
+void UntilTheCollectGuidesLastPage(Player& player)
+{
+    player.server.World().PutCollectEventFirst("event_5");
+    player.LogIn();
+    Navigation::CollectEventMypage::ChangeScene("event_5");
+    player.Until(Name::CollectEventMyPageScene);
+    player.UntilText("花束心意的玩法");
+    player.Tap("下一步");
+    player.Settle();
+}
+
 /// The awards of a card at level 4, then those controls tapped: the fourth award is a letter.
 std::function<void(Player&)> CardAwards(std::vector<std::string> taps)
 {
@@ -133,6 +165,26 @@ const VeteranHandOver HandOvers[] = {
     // A completion's letter and card, each in its popup.
     {"CompletionLetterOpened", Sample("CompleteLetter"), "Other", "LetterDetailPopupContentItem", {"Next"}},
     {"CompletionCardShown", Sample("CompleteCard"), "CardDetail", "CardDetailPopupContentItem", {"Next"}},
+    // A detail opened from a list or a page, whose pictures load first.
+    {"LineupItemShown", UntilTheLineupsCards, "LineupItem", "ItemDetailModalContent", {"Rates"}},
+    {"RatesShown", Reopening("GachaRates", "Dialog/Close"), "Rates", "GachaRateDetailModalController",
+     {"LineupItem"}},
+    {"AnnouncedPanelShown", Reopening("CharaAnnouncePanel", "Dialog/Close"), "Panel",
+     "CharaAnnouncePanelModalController", {"Panel[1]"}},
+    {"ClearBonusShown", Reopening("ChangePartnerClearBonus", "CloseRecord"), "ClearBonus",
+     "ChangePartnerClearBonusPopupContent", {"Peeping"}},
+    {"ChapterBonusShown", Reopening("StoryChapterBonus", "Dialog/Close"), "1_common/Bonus",
+     "CompleteBonusConfirmModal", {"Chapter"}},
+    {"EventPartnerChosen", Reopening("EventPartnerChangeConfirm", "Left/Negative"), "Select",
+     "ScenarioEventChangePartnerConfirmModalContent", {"PreviousPartner"}},
+    {"EventStoriesShown", Sample(Name::ScenarioEventMyPageScene), "SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON",
+     "ScenarioEventStoryProgressModalContent", {"SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON"}},
+    // An event's guide, then its present for joining.
+    {"CollectJoined", UntilTheCollectGuidesLastPage, "關閉", "CollectEventFirstPresentModalContent", {"GetItem"}},
+    {"PartyJoined", Sample("PartyEventEntry"), "Entry", "ScenarioEventGuideModalParentContent", {"Ranking"}},
+    // An advert watched for the roulette, then its prize.
+    {"RouletteSpun", Tapping(Name::AdListScene, {"Advert[3]", "Right/Positive"}), "FinishAdvert",
+     "AdListRouletteRewardPopupContentItem", {"Advert"}},
     // Ten draws, then their animation.
     {"Drawn", Sample("GachaConfirmTen"), "Right/Positive", "Skip", {"TenDraw"}, Name::GachaAnimationScene},
 };

@@ -83,6 +83,8 @@ void GachaItemThumbnailController::OnTap()
 
 Routine GachaItemThumbnailController::OpenDetail()
 {
+    // A tap while the card's long picture loads would reach the list beneath; the detail gives input back as it shows.
+    _commonUIManager->InputNG();
     if (status.presentType == GachaItemInfo::Card)
     {
         TexturePtr longImage;

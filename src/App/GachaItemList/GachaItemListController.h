@@ -48,6 +48,7 @@ private:
     void OnTap();
     Routine OpenDetail();
 
+    Inject<ICommonUIManager> _commonUIManager;
     Inject<LanguageManager> _languageManager;
     Ref<CommonUI::ItemDetail::ItemDetailModalController> _gachaRateDetailCotroller;
     PackageDataManager* _packageDataManager = nullptr;

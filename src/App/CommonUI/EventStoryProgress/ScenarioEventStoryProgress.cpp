@@ -162,6 +162,9 @@ Routine ScenarioEventStoryProgressModalController::SetupToShow(
     std::optional<EventStoryList> eventStoryList,
     std::optional<Common::Api::EventRankingPartnerStatus> eventRankingPartnerStatus, Common::Api::CharaMst charaMst)
 {
+    // The first showing builds its rows, pictures and all: a tap meanwhile would reach the screen beneath. The frame
+    // gives input back as it shows.
+    ui->InputNG();
     if (isFirstInitFlg)
     {
         co_await BuildCells(eventStoryList, eventRankingPartnerStatus, charaMst);

@@ -163,6 +163,7 @@ private:
 
     Inject<Common::Events::CommonEventManager> events;
     Inject<CommonModalController> frame;
+    Inject<ICommonUIManager> ui;
     Inject<LanguageManager> language;
     bool isFirstInitFlg = true;
 };
