@@ -107,6 +107,37 @@ void UntilTheCollectGuidesLastPage(Player& player)
     player.Settle();
 }
 
+/// A completion's picture, paged on to its last page, whose button leads on to the next ticket or the chapters.
+std::function<void(Player&)> UntilTheCompletionsLastPage(const char* name)
+{
+    return [name](Player& player) {
+        Sample(name)(player);
+        while (player.UntilControl("Next").text == "繼續")
+        {
+            player.Tap("Next");
+            player.Settle();
+        }
+        player.Wait(1);
+    };
+}
+
+/// The avatars of the box, with a full closet, then those controls tapped.
+std::function<void(Player&)> InAFullCloset(std::vector<std::string> taps)
+{
+    return [taps = std::move(taps)](Player& player) {
+        player.server.Edit([](Sandbox::Call& call) {
+            call.player.closetSize = static_cast<int>(call.player.avatars.size());
+        });
+        Tapping(Name::PresentBoxScene, {"AvatarTab"})(player);
+        for (const std::string& control : taps)
+        {
+            player.Tap(control);
+            player.Settle();
+        }
+        player.Wait(1);
+    };
+}
+
 /// The awards of a card at level 4, then those controls tapped: the fourth award is a letter.
 std::function<void(Player&)> CardAwards(std::vector<std::string> taps)
 {
@@ -144,6 +175,9 @@ const VeteranHandOver HandOvers[] = {
      "Right/Positive",
      "PresentCardSynthesisResultModalContent",
      {"ItemTab"}},
+    // An avatar that the closet has no room for, then the set that makes room, then what it held.
+    {"ClosetOffered", InAFullCloset({"Present", "領取"}), "購買", "衣櫥擴充小禮包", {"Present", "ItemTab"}},
+    {"ClosetSetBought", InAFullCloset({"Present", "領取", "購買"}), "Right/Positive", "購買完成", {"Present"}},
     // An exchange, then its receipt.
     {"Exchanged", Sample("ExchangeConfirm"), "Right/Positive", "CompleteExchangeExecModalContent", {"Filter"}},
     // A set bought, then what it held.
@@ -185,6 +219,11 @@ const VeteranHandOver HandOvers[] = {
     // An advert watched for the roulette, then its prize.
     {"RouletteSpun", Tapping(Name::AdListScene, {"Advert[3]", "Right/Positive"}), "FinishAdvert",
      "AdListRouletteRewardPopupContentItem", {"Advert"}},
+    // A completion's last page, then the way on.
+    {"NextTicketOffered", UntilTheCompletionsLastPage("CompleteProgress"), "Next", "本章結束前", {"Face"}},
+    {"ChaptersAfterCompletion", UntilTheCompletionsLastPage("CompleteOutline"), "Next", "Chapter", {"Face"}},
+    // A player followed from the profile.
+    {"ProfileFollowed", Sample(Name::FriendProfileScene), "Follow", "Unfollow", {"StoryStatus"}},
     // Ten draws, then their animation.
     {"Drawn", Sample("GachaConfirmTen"), "Right/Positive", "Skip", {"TenDraw"}, Name::GachaAnimationScene},
 };

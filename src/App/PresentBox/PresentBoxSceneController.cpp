@@ -645,6 +645,9 @@ Routine PresentBoxSceneController::InitializePurchase()
 Routine PresentBoxSceneController::ShowResidenCombinedSaleModel(Action reloadAction)
 {
     namespace Packages = Common::ResourceDataRequest;
+    // The question before has given input back: a tap while the sets' pictures load would open a present or a tab
+    // under the offer. The offer, or the closet's question in its place, takes input again once it stands.
+    ui->InputNG();
     const std::int64_t now = api->Timestamp();
     for (const ResidentSet& set : combinedsaleItemListResidentCsc)
     {
