@@ -138,6 +138,23 @@ std::function<void(Player&)> InAFullCloset(std::vector<std::string> taps)
     };
 }
 
+/// The event's board of panels, all but its last panel received.
+void UntilTheBoardsLastPanel(Player& player)
+{
+    player.server.Edit([](Sandbox::Call& call) { call.player.counts["panel/e2"] = 2; });
+    Tapping(Name::PanelChallengeScene, {"EventTab"})(player);
+    for (int panel = 0; panel < 2; ++panel)
+    {
+        player.Tap("Panel");
+        player.UntilText("挑戰完成");
+        player.Tap("Close");
+        player.Settle();
+    }
+    player.Tap("Panel");
+    player.UntilText("挑戰完成");
+    player.Settle();
+}
+
 /// The awards of a card at level 4, then those controls tapped: the fourth award is a letter.
 std::function<void(Player&)> CardAwards(std::vector<std::string> taps)
 {
@@ -219,6 +236,11 @@ const VeteranHandOver HandOvers[] = {
     // An advert watched for the roulette, then its prize.
     {"RouletteSpun", Tapping(Name::AdListScene, {"Advert[3]", "Right/Positive"}), "FinishAdvert",
      "AdListRouletteRewardPopupContentItem", {"Advert"}},
+    // A panel of the challenge, then what it asks or gives; the last of a board, then the board's own reward.
+    {"PanelConditionShown", Sample(Name::PanelChallengeScene), "Panel[1]", "ConditionPanelChallengeModalContent",
+     {"EventTab"}},
+    {"PanelCleared", Sample(Name::PanelChallengeScene), "Panel", "ClearPanelChallengeModalContent", {"EventTab"}},
+    {"BoardCleared", UntilTheBoardsLastPanel, "Close", "PanelChallengeCompletePopupContentItem", {"Panel[1]"}},
     // A completion's last page, then the way on.
     {"NextTicketOffered", UntilTheCompletionsLastPage("CompleteProgress"), "Next", "本章結束前", {"Face"}},
     {"ChaptersAfterCompletion", UntilTheCompletionsLastPage("CompleteOutline"), "Next", "Chapter", {"Face"}},

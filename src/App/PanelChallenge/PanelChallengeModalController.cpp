@@ -142,8 +142,16 @@ Routine PanelChallengeModalController::GetPresentItemInfo(PresentInfo present, s
     }
 }
 
+void PanelChallengeModalController::HoldInputUntilShown()
+{
+    // Each dialog asks or loads before it opens: a tap meanwhile would reach the board beneath, or back through the
+    // history. The frame gives input back once the dialog stands.
+    ui->InputNG();
+}
+
 Routine PanelChallengeModalController::ConditionModalInitAndShow(MasterPanel panel, UserPanel userPanel)
 {
+    HoldInputUntilShown();
     panelShown = panel;
     const bool hasTarget = panel.action_runner_info.scene_name != TransitionSceneNone;
     frame->SetupBegin(hasTarget ? ButtonLayout::OneP1 : ButtonLayout::None,
@@ -166,11 +174,18 @@ Routine PanelChallengeModalController::ConditionModalInitAndShow(MasterPanel pan
 Routine PanelChallengeModalController::ClearModalInitAndShow(MasterPanel panel, Action clearCallback,
                                                              PresentInfo allClear, std::string boardCd)
 {
+    HoldInputUntilShown();
     panelShown = panel;
     Api::PanelChallengeReceivePresentRequest request;
     co_await request.Request(panel.panelmission_panel_cd, boardCd);
     if (!request.IsSucceeded())
-        co_return; // The panel stays as it was, and can be tapped again.
+    {
+        // The panel stays as it was, and can be tapped again: a refusal that the server explains opens nothing, and
+        // any other failure's notice gives input back as it closes.
+        if (request.IsRecoverable())
+            ui->InputOK();
+        co_return;
+    }
     const auto received = api->Get<Api::PanelChallengeReceivePresent>();
     const bool isAllClear = received.all_clear_flg == Api::PanelChallengeReceivePresent::AllClearFlag::AllClear;
 
@@ -201,6 +216,7 @@ Routine PanelChallengeModalController::ClearModalInitAndShow(MasterPanel panel, 
 
 Routine PanelChallengeModalController::ShowCompletePopup(PresentInfo allClear)
 {
+    HoldInputUntilShown();
     const PanelChallengeDatabase& data = Database();
     const Api::PresentMst::Present* record = data.PresentMst.GetByPresentItemCd(allClear.present_cd);
     const std::int64_t count = record ? record->item_count : 0;

@@ -104,6 +104,7 @@ public:
 private:
     Routine GetPresentItemInfo(Api::PanelChallengeMst::PresentInfo present, std::shared_ptr<PresentShown> shown);
     Routine ShowCompletePopup(Api::PanelChallengeMst::PresentInfo allClear);
+    void HoldInputUntilShown();
     const PanelChallengeDatabase& Database() const;
 
     Inject<CommonModalController> frame;
