@@ -509,3 +509,68 @@ INSTANTIATE_TEST_SUITE_P(Hosts, BackKeyAfterLevelUp, testing::ValuesIn(LevelUpHo
                          [](const testing::TestParamInfo<LevelUpHost>& info) { return std::string(info.param.scene); });
 
 }
+
+namespace
+{
+
+/// A popup that loads the pictures it shows where its screen has none: how to reach it in a commu room, what it
+/// loads, the tap that opens it, and the control that closes it by hand.
+struct PicturePopupCase
+{
+    const char* name;
+    std::vector<std::string> reach;
+    App::Package package;
+    const char* open;
+    const char* close;
+};
+
+void PrintTo(const PicturePopupCase& popup, std::ostream* out)
+{
+    *out << popup.name;
+}
+
+const PicturePopupCase PicturePopups[] = {
+    {"Letter", {"Room1", "Reward3", "Continue"}, App::Package::TextureChara, "Reward3", "CloseLetter"},
+    {"CardDetail", {"Room3", "Reward6", "Continue"}, App::Package::TextureCard, "Reward6", "CardDetail/Close"},
+};
+
+struct PicturePopup : Journey, testing::WithParamInterface<PicturePopupCase>
+{
+};
+
+}
+
+// The back key gives up what the popup loaded as its close does, and the screen takes taps again.
+TEST_P(PicturePopup, TheBackKeyGivesUpItsPicturesAsItsCloseDoes)
+{
+    const PicturePopupCase& popup = GetParam();
+    player.Open(Name::CommuListScene);
+    for (const std::string& control : popup.reach)
+    {
+        player.Tap(control);
+        player.Settle();
+    }
+    auto& packages = Resolve<App::PackageDataManager>();
+    for (const bool byKey : {true, false})
+    {
+        // As over a screen that has none of them.
+        packages.UnloadPackage({popup.package});
+        player.Settle();
+        player.Tap(popup.open);
+        player.UntilControl(popup.close);
+        player.Settle();
+        ASSERT_THAT(packages.Held(), testing::Contains(popup.package));
+        // The client takes no back press within a second of the last.
+        player.Wait(1.2);
+        if (byKey)
+            player.Back();
+        else
+            player.Tap(popup.close);
+        player.Settle();
+        EXPECT_THAT(packages.Held(), testing::Not(testing::Contains(popup.package))) << (byKey ? "back" : "close");
+        EXPECT_TRUE(player.CanTap(popup.open)) << player.Describe();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, PicturePopup, testing::ValuesIn(PicturePopups),
+                         [](const testing::TestParamInfo<PicturePopupCase>& info) { return info.param.name; });

@@ -3,7 +3,6 @@
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/Events/PartyEventManager.h"
-#include "App/Common/Manager/PackageDataManager.h"
 #include "App/EventBonusList/EventBonusListCells.h"
 #include "App/EventBonusList/EventBonusListController.h"
 #include "App/EventBonusList/ScenarioEventBonusListController.h"
@@ -135,15 +134,11 @@ TEST_F(Journey, APartnerEventsBonusListShowsEachPartnersPages)
     EXPECT_EQ(PartnerRows(player), 0);
 }
 
-namespace
+TEST_F(Journey, AContributeEventsBonusListHasFourTabsWithALetterAndAStoryReplay)
 {
-
-/// The bonus list of a contribute event, whose letters the player has been sent, by the event's home.
-void OpenTheContributeBonusList(Player& player)
-{
-    ASSERT_TRUE(player.server.World().PutCollectEventFirst("event_5"));
+    ASSERT_TRUE(server.World().PutCollectEventFirst("event_5"));
     // The player has been sent the letters that the event's bonuses give.
-    player.server.Edit([](Sandbox::Call& call) {
+    server.Edit([](Sandbox::Call& call) {
         const Sandbox::Row event =
             call.masters.Table("collect").Find("collect_mst_list", "event_cd", "event_5")["bonus_list"];
         for (const Sandbox::Row bonus : event.List("collection_bonus"))
@@ -163,13 +158,6 @@ void OpenTheContributeBonusList(Player& player)
     player.Until("the dialog to close", [] { return View::Dialogs().empty(); });
     player.Tap("BonusList");
     player.Until(Name::CollectEventBonusListScene);
-}
-
-}
-
-TEST_F(Journey, AContributeEventsBonusListHasFourTabsWithALetterAndAStoryReplay)
-{
-    OpenTheContributeBonusList(player);
     EXPECT_EQ(server.Last("collect/bonus/earlylist")["event_cd"], "event_5");
     EXPECT_EQ(server.Last("collect/ranking/votestatus")["event_cd"], "event_5") << "A contribute event's votes count.";
     EXPECT_TRUE(player.Sees("早鳥銀獎"));
@@ -199,35 +187,6 @@ TEST_F(Journey, AContributeEventsBonusListHasFourTabsWithALetterAndAStoryReplay)
     }
     player.Tap("HeaderBack");
     player.Until(Name::CollectEventMyPageScene);
-}
-
-// Over a screen that has no pictures of the characters, the letter's popup loads them: the back key gives them up as
-// its close does, and the list takes taps again.
-TEST_F(Journey, TheLettersBackKeyGivesUpItsPicturesAsItsCloseDoes)
-{
-    OpenTheContributeBonusList(player);
-    player.Tap("TabLast");
-    player.UntilText("閱讀信件");
-    auto& packages = Resolve<PackageDataManager>();
-    const auto held = [&] { return packages.Held(); };
-    for (const bool byKey : {true, false})
-    {
-        // What the screens before left loaded.
-        packages.UnloadPackage({Package::TextureChara});
-        player.Settle();
-        player.Tap("閱讀信件");
-        player.UntilText("給 小晴");
-        ASSERT_THAT(held(), testing::Contains(Package::TextureChara));
-        // The client takes no back press within a second of the last.
-        player.Wait(1.2);
-        if (byKey)
-            player.Back();
-        else
-            player.Tap("CloseLetter");
-        player.Settle();
-        EXPECT_THAT(held(), testing::Not(testing::Contains(Package::TextureChara))) << (byKey ? "back" : "close");
-        EXPECT_TRUE(player.CanTap("閱讀信件")) << player.Describe();
-    }
 }
 
 TEST_F(Journey, TheCollectBonusListOpenedByAnActionWithoutAnEventSaysTheEventIsOver)

@@ -195,6 +195,10 @@ const VeteranHandOver HandOvers[] = {
     // An avatar that the closet has no room for, then the set that makes room, then what it held.
     {"ClosetOffered", InAFullCloset({"Present", "領取"}), "購買", "衣櫥擴充小禮包", {"Present", "ItemTab"}},
     {"ClosetSetBought", InAFullCloset({"Present", "領取", "購買"}), "Right/Positive", "購買完成", {"Present"}},
+    // An item used or bought, an outfit bought, then what came of it.
+    {"ItemUsed", Sample("ItemUse"), "Right/Positive", "CompleteItemConsumeModalContent", {"Filter"}},
+    {"ItemBought", Sample("ItemBuyGold"), "Right/Positive", "CompleteShopBuyItemModalContent", {"Tabs/1"}},
+    {"OutfitBought", Sample("ItemAvatarClosetFull"), "PayInGold", "BuyResultModalController", {"mav_03"}},
     // An exchange, then its receipt.
     {"Exchanged", Sample("ExchangeConfirm"), "Right/Positive", "CompleteExchangeExecModalContent", {"Filter"}},
     // A set bought, then what it held.
@@ -206,6 +210,8 @@ const VeteranHandOver HandOvers[] = {
      Tapping(Name::CommuListScene, {"Room1", "Reward3", "Continue"}),
      "Reward3",
      "LetterDetailPopupContentItem",
+     {"Reward2"}},
+    {"LimitbreakAsked", Tapping(Name::CommuListScene, {"Room3"}), "Limitbreak", "CommuConfirmLimitbreakModalContent",
      {"Reward2"}},
     // The follow offer after a round of the mini-game, then its answer.
     {"Followed", Sample("FollowConfirm"), "Follow", "FriendFollowConfirmModalContentItem",

@@ -81,7 +81,9 @@ OptionalUserCard CardPopupBase::FindUserCard(const std::string& cardCd) const
 
 Ref<SceneObject> CardPopupBase::BeginWith(Ref<SceneObject> content)
 {
-    commonPopupController->SetupBegin({.openEndAction = Bind(this, &CardPopupBase::OpenEndAction),
+    // The back key closes as the popup's own close does, giving up the pictures that the popup loaded.
+    commonPopupController->SetupBegin({.closeAction = Bind(this, &CardPopupBase::Close, Action(), false),
+                                       .openEndAction = Bind(this, &CardPopupBase::OpenEndAction),
                                        .closeEndAction = Bind(this, &CardPopupBase::CloseEndAction)});
     return commonPopupController->SetupViewContent(std::move(content));
 }
