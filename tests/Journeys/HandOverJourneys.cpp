@@ -49,14 +49,20 @@ std::function<void(Player&)> Tapping(const char* scene, std::vector<std::string>
     };
 }
 
+/// The home of that collect event, put first among the running ones.
+void OpenTheCollectEventHome(Player& player, const std::string& eventCd)
+{
+    player.server.World().PutCollectEventFirst(eventCd);
+    player.LogIn();
+    Navigation::CollectEventMypage::ChangeScene(eventCd);
+    player.Until(Name::CollectEventMyPageScene);
+}
+
 /// A round of the mini-game from the collect event's home, until its bonus: its result shows a button for the breakdown
 /// of the event's items.
 void UntilTheCollectMinigameBonus(Player& player)
 {
-    player.server.World().PutCollectEventFirst("event_2");
-    player.LogIn();
-    Navigation::CollectEventMypage::ChangeScene("event_2");
-    player.Until(Name::CollectEventMyPageScene);
+    OpenTheCollectEventHome(player, "event_2");
     player.Tap("GetItem");
     player.Tap("SourceMinigame");
     player.Until(Name::MinigameTopScene);
@@ -98,10 +104,7 @@ void UntilTheLineupsCards(Player& player)
 /// A contribute event's first visit, to the last page of its guide.
 void UntilTheCollectGuidesLastPage(Player& player)
 {
-    player.server.World().PutCollectEventFirst("event_5");
-    player.LogIn();
-    Navigation::CollectEventMypage::ChangeScene("event_5");
-    player.Until(Name::CollectEventMyPageScene);
+    OpenTheCollectEventHome(player, "event_5");
     player.UntilText("花束心意的玩法");
     player.Tap("下一步");
     player.Settle();
@@ -124,17 +127,12 @@ std::function<void(Player&)> UntilTheCompletionsLastPage(const char* name)
 /// The avatars of the box, with a full closet, then those controls tapped.
 std::function<void(Player&)> InAFullCloset(std::vector<std::string> taps)
 {
-    return [taps = std::move(taps)](Player& player) {
+    taps.insert(taps.begin(), "AvatarTab");
+    return [reach = Tapping(Name::PresentBoxScene, std::move(taps))](Player& player) {
         player.server.Edit([](Sandbox::Call& call) {
             call.player.closetSize = static_cast<int>(call.player.avatars.size());
         });
-        Tapping(Name::PresentBoxScene, {"AvatarTab"})(player);
-        for (const std::string& control : taps)
-        {
-            player.Tap(control);
-            player.Settle();
-        }
-        player.Wait(1);
+        reach(player);
     };
 }
 
