@@ -222,8 +222,8 @@ struct Screen
 
     static Screen Now()
     {
-        Screen screen{View::Scene(), View::DialogKinds(), {}, View::TakesInput(), FooterTab(), HeldPackages(),
-                      View::Texts()};
+        Screen screen{View::Scene(), View::DialogKinds(), {},           View::TakesInput(),
+                      FooterTab(),   HeldPackages(),      View::Texts()};
         for (const Control& control : View::Controls())
             screen.controls.insert(control.path.substr(0, control.path.find('[')));
         return screen;

@@ -31,9 +31,7 @@ inline void TapThroughTheGap(Playtest::Player& player, std::string_view next,
 {
     constexpr int SlowTurns = 20;
     player.server.Inject(Sandbox::Fault::Stall, "/");
-    const auto stands = [&] {
-        return Shows(player, next) && !Playtest::View::IsDialogMoving();
-    };
+    const auto stands = [&] { return Shows(player, next) && !Playtest::View::IsDialogMoving(); };
     for (int turn = 0; !stands(); ++turn)
     {
         if (turn == SlowTurns)

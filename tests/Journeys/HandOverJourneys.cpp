@@ -2,10 +2,10 @@
 #include "App/Navigation/CollectEvent.h"
 #include "Journeys/HandOverGaps.h"
 #include "Journeys/Journey.h"
+#include "sandbox/Call.h"
 #include "tools/playtest/FirstRun.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Plays.h"
-#include "sandbox/Call.h"
 #include "tools/playtest/Samples.h"
 
 using namespace App;
@@ -129,9 +129,8 @@ std::function<void(Player&)> InAFullCloset(std::vector<std::string> taps)
 {
     taps.insert(taps.begin(), "AvatarTab");
     return [reach = Tapping(Name::PresentBoxScene, std::move(taps))](Player& player) {
-        player.server.Edit([](Sandbox::Call& call) {
-            call.player.closetSize = static_cast<int>(call.player.avatars.size());
-        });
+        player.server.Edit(
+            [](Sandbox::Call& call) { call.player.closetSize = static_cast<int>(call.player.avatars.size()); });
         reach(player);
     };
 }
@@ -202,46 +201,71 @@ const VeteranHandOver HandOvers[] = {
     // A set bought, then what it held.
     {"SetBought", Sample("SetPurchase"), "Right/Positive", "CombinedsaleFinishModalContent", {"Tabs/1"}},
     // A reward of the commu room, then the letter that it is.
-    {"CommuRewardTaken", Tapping(Name::CommuListScene, {"Room1"}), "Reward2", "CommuBonusGetPopupContent",
-     {"Reward3"}},
+    {"CommuRewardTaken", Tapping(Name::CommuListScene, {"Room1"}), "Reward2", "CommuBonusGetPopupContent", {"Reward3"}},
     {"CommuLetterOpened",
      Tapping(Name::CommuListScene, {"Room1", "Reward3", "Continue"}),
      "Reward3",
      "LetterDetailPopupContentItem",
      {"Reward2"}},
-    {"LimitbreakAsked", Tapping(Name::CommuListScene, {"Room3"}), "Limitbreak", "CommuConfirmLimitbreakModalContent",
+    {"LimitbreakAsked",
+     Tapping(Name::CommuListScene, {"Room3"}),
+     "Limitbreak",
+     "CommuConfirmLimitbreakModalContent",
      {"Reward2"}},
     // The follow offer after a round of the mini-game, then its answer.
-    {"Followed", Sample("FollowConfirm"), "Follow", "FriendFollowConfirmModalContentItem",
-     {"TouchScreen"}},
+    {"Followed", Sample("FollowConfirm"), "Follow", "FriendFollowConfirmModalContentItem", {"TouchScreen"}},
     // A card's award received, then the award; a letter received, then the letter.
     {"CardAwardTaken", CardAwards({}), "Award2", "NextBonus", {"Award3"}},
-    {"CardAwardLetterOpened", CardAwards({"Award4", "NextBonus"}), "Award4", "LetterDetailPopupContentItem", {"Award2"}},
+    {"CardAwardLetterOpened",
+     CardAwards({"Award4", "NextBonus"}),
+     "Award4",
+     "LetterDetailPopupContentItem",
+     {"Award2"}},
     // A completion's letter and card, each in its popup.
     {"CompletionLetterOpened", Sample("CompleteLetter"), "Other", "LetterDetailPopupContentItem", {"Next"}},
     {"CompletionCardShown", Sample("CompleteCard"), "CardDetail", "CardDetailPopupContentItem", {"Next"}},
     // A detail opened from a list or a page, whose pictures load first.
     {"LineupItemShown", UntilTheLineupsCards, "LineupItem", "ItemDetailModalContent", {"Rates"}},
-    {"RatesShown", Reopening("GachaRates", "Dialog/Close"), "Rates", "GachaRateDetailModalController",
-     {"LineupItem"}},
-    {"AnnouncedPanelShown", Reopening("CharaAnnouncePanel", "Dialog/Close"), "Panel",
-     "CharaAnnouncePanelModalController", {"Panel[1]"}},
-    {"ClearBonusShown", Reopening("ChangePartnerClearBonus", "CloseRecord"), "ClearBonus",
-     "ChangePartnerClearBonusPopupContent", {"Peeping"}},
-    {"ChapterBonusShown", Reopening("StoryChapterBonus", "Dialog/Close"), "1_common/Bonus",
-     "CompleteBonusConfirmModal", {"Chapter"}},
-    {"EventPartnerChosen", Reopening("EventPartnerChangeConfirm", "Left/Negative"), "Select",
-     "ScenarioEventChangePartnerConfirmModalContent", {"PreviousPartner"}},
-    {"EventStoriesShown", Sample(Name::ScenarioEventMyPageScene), "SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON",
-     "ScenarioEventStoryProgressModalContent", {"SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON"}},
+    {"RatesShown", Reopening("GachaRates", "Dialog/Close"), "Rates", "GachaRateDetailModalController", {"LineupItem"}},
+    {"AnnouncedPanelShown",
+     Reopening("CharaAnnouncePanel", "Dialog/Close"),
+     "Panel",
+     "CharaAnnouncePanelModalController",
+     {"Panel[1]"}},
+    {"ClearBonusShown",
+     Reopening("ChangePartnerClearBonus", "CloseRecord"),
+     "ClearBonus",
+     "ChangePartnerClearBonusPopupContent",
+     {"Peeping"}},
+    {"ChapterBonusShown",
+     Reopening("StoryChapterBonus", "Dialog/Close"),
+     "1_common/Bonus",
+     "CompleteBonusConfirmModal",
+     {"Chapter"}},
+    {"EventPartnerChosen",
+     Reopening("EventPartnerChangeConfirm", "Left/Negative"),
+     "Select",
+     "ScenarioEventChangePartnerConfirmModalContent",
+     {"PreviousPartner"}},
+    {"EventStoriesShown",
+     Sample(Name::ScenarioEventMyPageScene),
+     "SCENARIO_EVENT_MYPAGE_STORY_PROGRESS_BUTTON",
+     "ScenarioEventStoryProgressModalContent",
+     {"SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON"}},
     // An event's guide, then its present for joining.
     {"CollectJoined", UntilTheCollectGuidesLastPage, "關閉", "CollectEventFirstPresentModalContent", {"GetItem"}},
     {"PartyJoined", Sample("PartyEventEntry"), "Entry", "ScenarioEventGuideModalParentContent", {"Ranking"}},
     // An advert watched for the roulette, then its prize.
-    {"RouletteSpun", Tapping(Name::AdListScene, {"Advert[3]", "Right/Positive"}), "FinishAdvert",
-     "AdListRouletteRewardPopupContentItem", {"Advert"}},
+    {"RouletteSpun",
+     Tapping(Name::AdListScene, {"Advert[3]", "Right/Positive"}),
+     "FinishAdvert",
+     "AdListRouletteRewardPopupContentItem",
+     {"Advert"}},
     // A panel of the challenge, then what it asks or gives; the last of a board, then the board's own reward.
-    {"PanelConditionShown", Sample(Name::PanelChallengeScene), "Panel[1]", "ConditionPanelChallengeModalContent",
+    {"PanelConditionShown",
+     Sample(Name::PanelChallengeScene),
+     "Panel[1]",
+     "ConditionPanelChallengeModalContent",
      {"EventTab"}},
     {"PanelCleared", Sample(Name::PanelChallengeScene), "Panel", "ClearPanelChallengeModalContent", {"EventTab"}},
     {"BoardCleared", UntilTheBoardsLastPanel, "Close", "PanelChallengeCompletePopupContentItem", {"Panel[1]"}},
