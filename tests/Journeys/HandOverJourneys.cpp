@@ -1,4 +1,5 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/Common/Tutorial/TutorialFirstInfoManager.h"
 #include "App/Navigation/CollectEvent.h"
 #include "Journeys/HandOverGaps.h"
 #include "Journeys/Journey.h"
@@ -7,6 +8,7 @@
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Plays.h"
 #include "tools/playtest/Samples.h"
+#include "tools/playtest/StoryStates.h"
 
 using namespace App;
 using namespace Playtest;
@@ -124,6 +126,13 @@ std::function<void(Player&)> UntilTheCompletionsLastPage(const char* name)
     };
 }
 
+/// The result of the first cards received that meet their doubles, before their explanation.
+void UntilTheFirstSynthesis(Player& player)
+{
+    ForgetFirstUse(player, TutorialFirstInfoManager::KeyName(FirstTutorialType::CardSynthesis));
+    Sample("PresentCardSynthesis")(player);
+}
+
 /// The avatars of the box, with a full closet, then those controls tapped.
 std::function<void(Player&)> InAFullCloset(std::vector<std::string> taps)
 {
@@ -190,6 +199,8 @@ const VeteranHandOver HandOvers[] = {
      "PresentCardSynthesisResultModalContent",
      {"ItemTab"}},
     // An avatar that the closet has no room for, then the set that makes room, then what it held.
+    // The first cards that meet their doubles, then the explanation of what became of them.
+    {"SynthesisExplained", UntilTheFirstSynthesis, "Left/Negative", "TutorialInfoModalContent", {"ItemTab"}},
     {"ClosetOffered", InAFullCloset({"Present", "領取"}), "購買", "衣櫥擴充小禮包", {"Present", "ItemTab"}},
     {"ClosetSetBought", InAFullCloset({"Present", "領取", "購買"}), "Right/Positive", "購買完成", {"Present"}},
     // An item used or bought, an outfit bought, then what came of it.
