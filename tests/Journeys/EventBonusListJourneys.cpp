@@ -224,7 +224,7 @@ TEST_F(Journey, ThePartyBonusListShowsItsEarlyRankingLevelAndPointBonuses)
 
     player.Tap("TabLast");
     player.UntilText("派對等級達到 3");
-    EXPECT_TRUE(player.Sees("等級 6 之後，每 2000 點再拿一份"));
+    EXPECT_TRUE(player.Sees("等級 6 之後，每 2,000 點再拿一份"));
     const auto list = player.Find<EventBonusList::EventBonusListController>();
     player.Tap("TabPickup");
     player.Settle();

@@ -267,7 +267,7 @@ TEST_F(GachaTop, AfterAGoldDrawTheFreeDrawLeftTodayReadsItsPrice)
     player.Settle();
     // The draw again menu prices the free draw as the gacha lists it.
     EXPECT_TRUE(player.Sees("×0"));
-    EXPECT_TRUE(player.Sees("×10000"));
+    EXPECT_TRUE(player.Sees("×10,000"));
 }
 
 TEST_F(GachaTop, EachPageShowsThePricesOfItsOwnGacha)
@@ -282,7 +282,7 @@ TEST_F(GachaTop, EachPageShowsThePricesOfItsOwnGacha)
     EXPECT_FALSE(player.Sees("必定獲得★5的累計次數"));
     player.Tap("Tabs/2");
     player.Settle();
-    EXPECT_TRUE(player.Sees("×10000"));
+    EXPECT_TRUE(player.Sees("×10,000"));
     EXPECT_TRUE(player.Sees("25,000"));
 }
 

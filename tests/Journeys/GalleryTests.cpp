@@ -44,6 +44,7 @@ TEST_P(Gallery, ShowsWithoutErrors)
     EXPECT_THAT(View::DimTexts(), testing::IsEmpty()) << "too little contrast to what lies under them";
     EXPECT_THAT(View::CoveredContent(), testing::IsEmpty()) << "hidden by a panel of their own control";
     EXPECT_THAT(View::UnfilledFormats(), testing::IsEmpty()) << "formats shown as they are";
+    EXPECT_THAT(View::UnseparatedNumbers(), testing::IsEmpty()) << "figures without their thousands' separator";
     EXPECT_THAT(View::WordsBrokenAcrossLines(), testing::IsEmpty()) << "wrapped inside a word";
     const std::vector<std::string> shown = View::DialogKinds();
     for (const std::string& kind : shown)

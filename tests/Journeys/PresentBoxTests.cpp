@@ -63,7 +63,7 @@ TEST_F(PresentBoxJourney, OnePresentIsReceivedAndLeavesTheList)
     player.Settle();
     EXPECT_EQ(InBox(), before - 1);
     EXPECT_FALSE(player.Sees("寶石×50"));
-    EXPECT_TRUE(player.Sees("金幣×3000"));
+    EXPECT_TRUE(player.Sees("金幣×3,000"));
 }
 
 TEST_F(PresentBoxJourney, ReceivingAllCardsMergesTheDuplicates)

@@ -40,6 +40,8 @@ bool Picture(const Sample& sample, const std::filesystem::path& folder)
     }
     for (const std::string& text : View::UnfilledFormats())
         problems.push_back("shows a format unfilled: " + text);
+    for (const std::string& text : View::UnseparatedNumbers())
+        problems.push_back("shows a figure without its thousands' separator: " + text);
     // Nor does a word that wraps in its middle.
     for (const std::string& text : View::WordsBrokenAcrossLines())
         problems.push_back("wraps inside a word: " + text);

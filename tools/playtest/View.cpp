@@ -26,6 +26,7 @@
 #include "Vestra/CommonUI/ICommonPopupController.h"
 #include "Vestra/CommonUI/Views/CommonPageScrollView.h"
 
+#include <cctype>
 #include <cxxabi.h>
 #include <map>
 #include <ranges>
@@ -244,6 +245,66 @@ std::vector<std::string> UnfilledFormats()
     std::ranges::copy_if(Texts(), std::back_inserter(unfilled),
                          [](const std::string& text) { return std::regex_search(text, place); });
     return unfilled;
+}
+
+namespace
+{
+
+/// A run of four to seven digits that a figure's format would have separated by thousands: not part of a date, a
+/// time, a decimal, a code or a word, not a year, and shorter than an identity such as a friend's search code.
+bool IsUnseparatedFigure(std::string_view text, std::size_t start, std::size_t end)
+{
+    constexpr std::string_view JoinedBefore = "/:.,-+#<@_";
+    constexpr std::string_view JoinedAfter = "/:.,-%@>_";
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    if (start > 0 && (JoinedBefore.find(text[start - 1]) != std::string_view::npos || isLetter(text[start - 1])))
+        return false;
+    if (end < text.size() && (JoinedAfter.find(text[end]) != std::string_view::npos || isLetter(text[end]) ||
+                              text.substr(end).starts_with("年")))
+        return false;
+    const std::size_t digits = end - start;
+    const bool isYear = digits == 4 && (text.substr(start, 2) == "19" || text.substr(start, 2) == "20") &&
+                        !text.substr(0, start).ends_with("×");
+    return digits >= 4 && digits < 8 && !isYear;
+}
+
+bool HasUnseparatedNumber(std::string_view text)
+{
+    for (std::size_t start = 0; start < text.size();)
+    {
+        if (!std::isdigit(static_cast<unsigned char>(text[start])))
+        {
+            ++start;
+            continue;
+        }
+        std::size_t end = start;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (IsUnseparatedFigure(text, start, end))
+            return true;
+        start = end;
+    }
+    return false;
+}
+
+}
+
+std::vector<std::string> UnseparatedNumbers()
+{
+    // The vote ranking writes each character's votes, and a collect event's item history its counts, in plain digits.
+    constexpr std::string_view PlainDigits[] = {"CollectEventVoteRankingScene/",
+                                                "CollectEventCollectItemHistoryScene/"};
+    const auto isPlain = [&](const std::string& path) {
+        return std::ranges::any_of(PlainDigits, [&](std::string_view scene) { return path.starts_with(scene); });
+    };
+    std::vector<std::string> unseparated;
+    for (const Placement& placement : Picking::All())
+    {
+        const Ref<Text> text = placement.drawable.As<Text>();
+        if (text && placement.alpha > 0 && HasUnseparatedNumber(text->PlainText()) && !isPlain(text->Owner()->Path()))
+            unseparated.push_back(text->PlainText());
+    }
+    return unseparated;
 }
 
 namespace

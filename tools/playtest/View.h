@@ -40,6 +40,8 @@ std::vector<Control> OffTheirPages();
 std::vector<std::string> Texts();
 /// Those that show a place of a format, such as "{0}", that nothing filled.
 std::vector<std::string> UnfilledFormats();
+/// Those that show a figure of four digits or more without its thousands' separator, as every figure has.
+std::vector<std::string> UnseparatedNumbers();
 /// The texts of controls that run past their control's edges, or past their own area even when shrunk, each after
 /// its control's path.
 std::vector<std::string> OverflowingLabels();

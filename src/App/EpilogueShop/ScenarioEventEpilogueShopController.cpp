@@ -16,6 +16,7 @@
 #include "App/EpilogueShop/ScenarioEventEpilogueModals.h"
 #include "App/Navigation/Collection.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Data/Format.h"
 #include "Vestra/AppManager/VestraAppManager.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 
@@ -357,7 +358,7 @@ void ScenarioEventEpilogueShopController::SetupButton(int cellIndex, const Epilo
         cell.StoryIconObject->SetActive(entry.IsStoryIcon);
         const bool isCounted = entry.ItemType == ItemType::Item && entry.ItemCount > 0;
         cell.CounterText->Owner()->SetActive(isCounted);
-        cell.CounterText->SetText(language->LocalizeText(LocalizeKey::Times) + std::to_string(entry.ItemCount));
+        cell.CounterText->SetText(language->LocalizeText(LocalizeKey::Times) + FormatValue(entry.ItemCount, "N0"));
         _bonusItemButton->onClick.Set(Guard(this, [this, entry] {
             OnClickBonusThumbnail(entry.ItemType, entry.ItemCount, entry.ItemName, entry.BonusThumbnail, entry.Rarity,
                                   entry.Charm, false, entry.IsStoryIcon);

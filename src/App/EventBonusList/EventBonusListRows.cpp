@@ -1,5 +1,7 @@
 #include "App/EventBonusList/EventBonusListRows.h"
 
+#include "Engine/Data/Format.h"
+
 #include <algorithm>
 #include <regex>
 
@@ -13,7 +15,7 @@ using ItemType = Api::EventReward::ItemType;
 
 std::string Number(std::int64_t value)
 {
-    return std::to_string(value);
+    return FormatValue(value, "N0");
 }
 
 BonusText Key(std::string key, std::vector<std::string> args = {})

@@ -7,6 +7,7 @@
 #include "App/Gacha/GachaSelectTicketModalController.h"
 #include "App/Navigation/Minigame.h"
 #include "App/Navigation/Shop.h"
+#include "Engine/Data/Format.h"
 
 namespace App::Gacha
 {
@@ -25,7 +26,7 @@ void Show(const Ref<SceneObject>& object, bool shown = true)
 
 std::string PriceLabel(LanguageManager& language, int price)
 {
-    return language.LocalizeText("TIMES_STRING") + std::to_string(price);
+    return language.LocalizeText("TIMES_STRING") + FormatValue(price, "N0");
 }
 
 }

@@ -8,6 +8,7 @@
 #include "App/Common/ResourceDataRequest/SoundPackages.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/UI/UI.h"
+#include "Engine/Data/Format.h"
 
 namespace App::Gacha
 {
@@ -53,7 +54,7 @@ void GachaPickupCell::SetupCell(const Api::CardMst::Card& cardInfo, const std::s
     _cardNameText->SetText(cardInfo.name);
     _rarityText->SetText(
         languageManager->Format(LocalizeKey::RarityValueWithUnit, ParameterConst::GetRarityMarkNum(cardInfo.rarity)));
-    _parameterText->SetText(std::to_string(cardInfo.parameter));
+    _parameterText->SetText(FormatValue(cardInfo.parameter, "N0"));
     _storyIcon->SetActive(!cardInfo.card_story_list.empty());
     _illustChangeObject->SetActive(cardInfo.IllustChangeFlg());
 

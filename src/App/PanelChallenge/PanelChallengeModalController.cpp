@@ -18,6 +18,7 @@
 #include "App/Navigation/Story.h"
 #include "App/PanelChallenge/PanelChallengeSceneController.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Data/Format.h"
 #include "Vestra/SceneManager/AppSceneManager.h"
 #include "Vestra/Story/Corvalis/Models/TicketProgression.h"
 
@@ -42,7 +43,8 @@ bool HasParams(const Api::PanelChallengeMst::Scene& target)
 
 std::string PresentName(const std::string& name, std::int64_t count)
 {
-    return count >= 1 ? name + LanguageManager::Instance().LocalizeText("TIMES_STRING") + std::to_string(count) : name;
+    return count >= 1 ? name + LanguageManager::Instance().LocalizeText("TIMES_STRING") + FormatValue(count, "N0")
+                      : name;
 }
 
 std::optional<std::string> JumpSceneOf(const Api::PanelChallengeMst::Scene& target)

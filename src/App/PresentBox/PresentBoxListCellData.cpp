@@ -27,7 +27,7 @@ PresentBoxListCellData Sent(const Present& present)
 
 std::string Labelled(std::string_view labelKey, int value)
 {
-    return Format(LanguageManager::Instance().LocalizeText(labelKey) + std::to_string(value));
+    return Format(LanguageManager::Instance().LocalizeText(labelKey) + FormatValue(value, "N0"));
 }
 
 }
@@ -85,7 +85,7 @@ void PresentBoxListCellData::SetGranted(const Api::PresentMst::Present& master, 
         ImageFilename = granted.item->image_filename;
         ItemCode = granted.item->item_cd;
         ItemName = granted.item->item_name;
-        Parameter = std::to_string(master.item_count);
+        Parameter = FormatValue(master.item_count, "N0");
         PackageRequest = Package::TextureItem;
         MasterModel = Master{.presentItemBase = master, .item = *granted.item};
     }

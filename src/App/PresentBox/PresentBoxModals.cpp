@@ -1,6 +1,7 @@
 #include "App/PresentBox/PresentBoxModals.h"
 
 #include "App/Common/UI/UI.h"
+#include "Engine/Data/Format.h"
 
 namespace App::PresentBox
 {
@@ -23,7 +24,8 @@ std::string ReceiptDescription(const PresentBoxListCellData& entry)
         return line(ConfirmReceiptModalController::PresentNumLabel, entry.Parameter) + entry.Description;
     if (type == TypeCode::Card)
         return rarity +
-               line(PresentBoxListCellData::PresentParameterLabel, std::to_string(entry.MasterModel->card->parameter)) +
+               line(PresentBoxListCellData::PresentParameterLabel,
+                    FormatValue(entry.MasterModel->card->parameter, "N0")) +
                entry.Description;
     if (type == TypeCode::Avatar)
         return rarity +

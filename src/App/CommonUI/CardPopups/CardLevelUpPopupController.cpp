@@ -9,6 +9,7 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/CardPopups/CardDetailPopupController.h"
 #include "App/Navigation/Card.h"
+#include "Engine/Data/Format.h"
 
 namespace App::CommonUI::CardPopups
 {
@@ -70,7 +71,7 @@ void CardLevelUpPopupContentItem::Setup(const std::string& message, const Api::C
 void CardLevelUpPopupContentItem::Fill(const TitleParameter& block, std::string_view titleKey, int value)
 {
     block.titleText->SetText(languageManager->LocalizeText(titleKey));
-    block.afterValueText->SetText(std::to_string(value));
+    block.afterValueText->SetText(FormatValue(value, "N0"));
 }
 
 void CardLevelUpPopupContentItem::OnClickGoAwardButton(const std::string& cardCd)

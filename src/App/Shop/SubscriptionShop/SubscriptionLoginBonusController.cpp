@@ -6,6 +6,7 @@
 #include "App/Common/UI/UI.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Data/Format.h"
 #include "Vestra/Utilities/UnixTime.h"
 
 namespace App::Shop::SubscriptionShop
@@ -224,7 +225,7 @@ std::string SubscriptionLoginBonusController::CountText(const std::string& prese
     const auto* present = presentMaster.GetByPresentItemCd(presentCd);
     if (!present || present->item_count < 1)
         return {};
-    return language->LocalizeText("TIMES_STRING") + std::to_string(present->item_count);
+    return language->LocalizeText("TIMES_STRING") + FormatValue(present->item_count, "N0");
 }
 
 TexturePtr SubscriptionLoginBonusController::ImageOf(const std::string& presentCd) const
@@ -263,9 +264,9 @@ void SubscriptionLoginBonusController::SetupMonthlyPopup()
     const auto* present = presentMaster.GetByPresentItemCd(presentCd);
     const auto* item = present ? itemMaster.GetByItemCd(present->item_cd) : nullptr;
     // The count comes before its word here.
-    const std::string count = present && present->item_count >= 1
-                                  ? std::to_string(present->item_count) + language->LocalizeText(LocalizeKey::ItemCount)
-                                  : "";
+    const std::string count = present && present->item_count >= 1 ? FormatValue(present->item_count, "N0") +
+                                                                        language->LocalizeText(LocalizeKey::ItemCount)
+                                                                  : "";
 
     popup->Close(Guard(this, [this, presentCd, count, name = item ? item->item_name : ""] {
         popup->SetupBegin({.closeAction = Bind(this, &SubscriptionLoginBonusController::OnClickCloseButton),
