@@ -658,9 +658,16 @@ class PackTest(unittest.TestCase):
         # Every exchange is a 兌換所, as the homes' button calls it.
         for exchange in load(SERVER / "masters/exchange.json")["exchange_mst_list"]:
             self.assertTrue(exchange["exchange_name"].endswith("兌換所"), exchange["exchange_name"])
-        # The route choice of every kind of story event says 路線, since only a partner event's routes are partners.
+        # The route choice of every kind of story event says 路線, since only a partner event's routes are partners, and
+        # so do the home's button that opens it and the refusal of a change; a page that names the button quotes it.
         for key in ("TITLE", "NORMAL_TEXT", "CAUTION_TEXT"):
             self.assertNotIn("搭檔", localized(f"SCENARIO_EVENT_CHANGE_PARTNER_COMFIRM_MODAL_{key}"), key)
+        for key in ("SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON", "SCENARIO_EVENT_CHANGE_PARTNER_ERROR_TITLE"):
+            self.assertNotIn("搭檔", localized(key), key)
+        button = localized("SCENARIO_EVENT_MYPAGE_PARTNER_CHANGE_BUTTON")
+        pages = (ROOT / "content/web/guides.pages").read_text(encoding="utf-8")
+        for quoted in re.findall(r"在活動首頁按「([^」]+)」", pages):
+            self.assertEqual(quoted, button)
         # What a vote or a gift became is no item used up.
         self.assertNotIn("使用", localized("COLLECT_EVENT_USE_ITEM_CONFIRM_TITLE"))
         # An episode is a 話 in every story, and an ordinal is written one way, 第1章 as 第1幕, 第1名 and 第1天, since a

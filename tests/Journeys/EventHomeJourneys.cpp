@@ -117,7 +117,7 @@ TEST_F(Journey, APartnerIsChangedFromTheEventHomeAndTheRouteBeingPlayedCannotBeC
     player.AllowError("API Call Error: 3004");
     player.Tap("Select");
     player.Tap("Right/Positive");
-    player.UntilText("無法更換搭檔");
+    player.UntilText("無法更換路線");
     player.Tap("Close");
     player.Settle();
     EXPECT_TRUE(player.CanTap("Select")) << "A refusal leaves the choice open.";
