@@ -410,7 +410,7 @@ void Self::PresentOpen(int position)
         image->SetTexture(entry ? bonusTextures.at(*entry) : nullptr);
         image->SetEnabled(entry && bonusTextures.at(*entry));
         const int count = entry ? bonusCounts.at(*entry) : 0;
-        countText->SetText(languageManager->LocalizeText("TIMES_STRING") + FormatValue(count));
+        countText->SetText(languageManager->LocalizeText("TIMES_STRING") + FormatValue(count, "N0"));
         countText->Owner()->SetActive(count > 1);
         (isHit ? item->hitAnimation : item->missAnimation)->PlayDefault();
         if (!isHit && !firstMiss)
