@@ -10,6 +10,7 @@
 #include "App/CommonUI/GemPresentList/GemPresentListModalController.h"
 #include "App/CommonUI/ItemDetail/CardSimpleDetailModalController.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
+#include "Engine/Data/Format.h"
 #include "Engine/Render/Graphics.h"
 #include "Journeys/Journey.h"
 #include "sandbox/Economy.h"
@@ -75,7 +76,8 @@ TEST_F(CardJourney, SparsRaiseTheLevelAndTheHostRefreshesOnce)
     EXPECT_EQ(server.Last("card/upgrade")["used_count"], 4);
     EXPECT_EQ(server.Saved().cards["card_2_5"].level, 2);
     EXPECT_EQ(server.Saved().items[Sandbox::ItemCd::Spar], 1);
-    EXPECT_TRUE(player.Sees(std::to_string(promised)));
+    // The level-up shows the charm that the confirmation promised, written as it was there.
+    EXPECT_TRUE(player.Sees(FormatValue(promised, "N0")));
     EXPECT_TRUE(player.Sees("有好幾項等級獎勵"));
     EXPECT_TRUE(player.CanTap("Award"));
 
