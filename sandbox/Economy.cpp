@@ -162,18 +162,33 @@ void SendPresent(Call& call, const std::string& presentCd, Time limit)
     call.player.presents.push_back({.id = call.player.NewSerial(), .code = presentCd, .at = call.now, .limit = limit});
 }
 
-void GrantBonus(Call& call, Row bonus)
+namespace
+{
+
+void PayBonus(Call& call, Row bonus, void (*payPresent)(Call&, const std::string&))
 {
     for (const char* key : {"present_item_cd", "present_cd"})
         if (!bonus.Text(key).empty())
-            Grant(call, bonus.Text(key));
+            payPresent(call, bonus.Text(key));
     Keep(call, call.player.letters, bonus.Text("letter_cd"));
     Keep(call, call.player.stills, bonus.Text("still_cd"));
     Keep(call, call.player.specialStories, bonus.Text("special_story_cd"));
     Keep(call, call.player.titles, bonus.Text("title_cd"));
     for (const char* list : {"present_list", "letter_list", "still_list", "special_story_list", "title_list"})
         for (const Row reward : bonus.List(list))
-            GrantBonus(call, reward);
+            PayBonus(call, reward, payPresent);
+}
+
+}
+
+void GrantBonus(Call& call, Row bonus)
+{
+    PayBonus(call, bonus, Grant);
+}
+
+void SendBonus(Call& call, Row bonus)
+{
+    PayBonus(call, bonus, [](Call& call, const std::string& presentCd) { SendPresent(call, presentCd); });
 }
 
 JsonObject ApplyItem(Call& call, Row item, std::int64_t count)

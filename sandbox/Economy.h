@@ -56,6 +56,8 @@ void Grant(Call& call, const std::string& presentCd);
 void SendPresent(Call& call, const std::string& presentCd, Time limit = 0);
 /// Gives whatever a bonus row names: a present, letter, still, special story or title, singly or in lists.
 void GrantBonus(Call& call, Row bonus);
+/// The same, but its presents wait in the box, as the popups that tell of a bonus say; the rest is kept at once.
+void SendBonus(Call& call, Row bonus);
 
 /// Uses up nothing: applies what that many of the item do. Gives the changed values under the keys of "item/use".
 JsonObject ApplyItem(Call& call, Row item, std::int64_t count);

@@ -94,7 +94,7 @@ JsonArray Receive(Call& call, EventEntry& entry, const std::vector<Row>& bonuses
     for (const Row bonus : bonuses)
         if (reached(bonus) && AddOnce(entry.receivedBonuses, bonus.Text(codeKey)))
         {
-            GrantBonus(call, bonus);
+            SendBonus(call, bonus);
             codes.push_back(JsonObject{{codeKey, bonus.Text(codeKey)}});
         }
     return codes;

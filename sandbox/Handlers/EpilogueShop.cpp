@@ -68,7 +68,7 @@ JsonArray AllEpiloguesBonus(Call& call, const EventKind& kind, Row event)
     for (const Row bonus : event.List("bonus_list"))
         if (bonus.Text("bonus_type") == "aepi" && AddOnce(entry.receivedBonuses, bonus.Text("event_bonus_cd")))
         {
-            GrantBonus(call, bonus);
+            SendBonus(call, bonus);
             codes.push_back(JsonObject{{"bonus_cd", bonus.Text("event_bonus_cd")}});
         }
     return codes;

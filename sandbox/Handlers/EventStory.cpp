@@ -274,7 +274,7 @@ JsonArray RouteClearBonuses(Call& call, Reading& reading)
             bonus.Text("bonus_type") == EndBonusType(reading.story.progress.routeType) &&
             AddOnce(reading.entry.receivedBonuses, bonus.Text("event_bonus_cd")))
         {
-            GrantBonus(call, bonus);
+            SendBonus(call, bonus);
             codes.emplace_back(bonus.Text("event_bonus_cd"));
         }
     return codes;

@@ -103,7 +103,7 @@ JsonArray ReceiveBonuses(Call& call, const std::string& entryKey, const std::vec
         if (entry.enteredAt > 0 && bonus[pointsKey] && bonus.Int(pointsKey) <= entry.points &&
             AddOnce(entry.receivedBonuses, bonus.Text(codeKey)))
         {
-            GrantBonus(call, bonus);
+            SendBonus(call, bonus);
             codes.emplace_back(bonus.Text(codeKey));
         }
     return codes;

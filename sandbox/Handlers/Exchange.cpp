@@ -101,10 +101,7 @@ JsonObject Exec(Call& call)
     (IsAllTime(line) ? call.player.counts[periodKey] : CountInPeriod(call.player, periodKey)) += count;
     // Presents go to the box; letters, stills and stories straight to the collection.
     for (std::int64_t time = 0; time < count; ++time)
-        if (!line.Text("present_item_cd").empty())
-            SendPresent(call, line.Text("present_item_cd"));
-        else
-            GrantBonus(call, line);
+        SendBonus(call, line);
     const std::int64_t after = CountOf(call.player, couponCd);
     call.player.exchanges.push_back({.exchangeCd = exchange.Text("exchange_cd"),
                                      .exchangeItemCd = line.Text("exchange_item_cd"),

@@ -26,23 +26,15 @@ JsonObject Cards(Call& call)
     return {{CardList, std::move(cards)}};
 }
 
-/// A panel's present waits in the box, which the home page refreshes after the stamps, so that every screen shows the
-/// coins and gems as they are until it is received; a letter, a still or a story is kept at once.
-void PayPanel(Call& call, Row panel)
-{
-    if (const std::string present = panel.Text("present_item_cd"); !present.empty())
-        SendPresent(call, present);
-    else
-        GrantBonus(call, panel);
-}
-
 /// A second stamp on one day changes nothing.
 JsonObject Stamp(Call& call)
 {
     const Row card = call.masters.Table("loginstamp").Find(CardList, "cd", call.data.Text("loginstamp_cd"));
     const std::vector<Row> panels = card.List("panels");
     if (!panels.empty() && CountInPeriod(call.player, DailyKey(call, StampsKey(card)))++ == 0)
-        PayPanel(call, panels[call.player.counts[StampsKey(card)]++ % panels.size()]);
+        // The panel's present waits in the box, which the home page counts again after the stamps, so that every
+        // screen shows the coins and gems as they are until it is received.
+        SendBonus(call, panels[call.player.counts[StampsKey(card)]++ % panels.size()]);
     return {};
 }
 

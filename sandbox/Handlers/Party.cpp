@@ -50,7 +50,7 @@ JsonArray Pay(Call& call, Row event, const std::function<bool(Row)>& isDue)
     for (const Row bonus : Bonuses(event))
         if (isDue(bonus) && AddOnce(entry.receivedBonuses, bonus.Text("party_bonus_cd")))
         {
-            GrantBonus(call, bonus);
+            SendBonus(call, bonus);
             codes.emplace_back(bonus.Text("party_bonus_cd"));
         }
     return codes;

@@ -4,6 +4,7 @@
 #include "App/Common/Api/Response/ActionParameter.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/Utility/AppUnixTime.h"
+#include "App/CommonScene/MenuModalController.h"
 #include "App/CommonUI/EventTop/EventBannerCells.h"
 #include "App/CommonUI/FriendList/FriendListCellItem.h"
 #include "App/DeckEdit/DeckOrganizeEditSceneController.h"
@@ -73,6 +74,18 @@ TEST_F(Journey, TheLoginBonusWaitsInTheBoxSoThatTheHomeAndTheProfileTellOneFigur
     EXPECT_EQ(TextOf(player.Find<Profile::MyProfile::MyProfileSceneController>()->goldText), home);
     EXPECT_EQ(home, Grouped(server.Saved().gold));
     EXPECT_EQ(coinPresents(), waiting + 1) << "The stamp's coins wait in the box.";
+}
+
+TEST_F(Journey, TheHomesPresentBoxCountsTheStampsPresentAsTheMenuDoes)
+{
+    player.Open(Name::MyPageScene);
+    Playtest::PassTheHomeQueue(player);
+    const auto waiting = std::ranges::count(server.Saved().presents, 0, &Sandbox::Present::receivedAt);
+    const int home = player.Find<MyPage::MyPageSceneController>()->presentBadge->BadgeNum();
+    EXPECT_EQ(home, waiting) << "The home page was loaded before the day's stamp sent its present to the box.";
+    player.Tap("HeaderMenu");
+    player.UntilText("個人檔案");
+    EXPECT_EQ(player.Find<CommonScene::MenuModalController>()->presentBoxBadge->BadgeNum(), home);
 }
 
 TEST_F(NewPlayerJourney, TheDeckEditorCountsTheCharmOfTheNewCardAsTheMinigameThatFollowsDoes)

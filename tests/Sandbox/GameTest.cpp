@@ -513,7 +513,7 @@ TEST_F(SandboxGame, EventBonusesArriveOnceWhileTheEventIsOpen)
     Do("item/use", {{"item_cd", "nml_event_minigame_p_001_001"}, {"item_count", 3}});
     EXPECT_EQ(Do("event/bonus/receive", event)["bonus_list"].as_array().size(), 2u);
     EXPECT_TRUE(Do("event/bonus/receive", event)["bonus_list"].as_array().empty());
-    EXPECT_TRUE(Me().cards.contains("card_7_4"));
+    EXPECT_EQ(std::ranges::count(Me().presents, "card_7_4", &Present::code), 1);
     for (const char* kind : {"event", "archive", "collect", "party"})
         Do(fmt::format("{}/user/status", kind), event);
     Do("rookie/user/status", {{"event_cd", "event_5"}});
@@ -524,6 +524,48 @@ TEST_F(SandboxGame, EventBonusesArriveOnceWhileTheEventIsOpen)
     EXPECT_EQ(StatusOf("event/story/list", event), "3001");
     EXPECT_EQ(StatusOf("collect/user/status", event), "200");
     EXPECT_EQ(StatusOf("collect/bonus/earlylist", event), "3101");
+}
+
+// Every popup that tells of an event's bonus says that its presents wait in the box: what the player holds changes
+// only once they are received there, so that no screen shows coins or cards that the box still offers.
+TEST_F(SandboxGame, AnEventsBonusesWaitInTheBoxAsTheirPopupsSay)
+{
+    struct Earning
+    {
+        const char* name;
+        Preset preset;
+        std::function<std::size_t()> earn; ///< Gives the number of bonuses paid.
+    };
+    const Earning earnings[] = {
+        {"a story event's points", Preset::Veteran,
+         [&] {
+             Do("item/use", {{"item_cd", "nml_event_minigame_p_001_001"}, {"item_count", 3}});
+             return Do("event/bonus/receive", {{"event_cd", "event_1"}})["bonus_list"].as_array().size();
+         }},
+        {"a collect event's items", Preset::New,
+         [&] {
+             const JsonObject event{{"event_cd", "event_2"}};
+             Do("collect/user/entry", event);
+             const Json used = Do("collect/item/use", {{"event_cd", "event_2"}, {"item_count", 20}});
+             const Row modal = Row(used)["collect_modal"];
+             return modal.List("collection_bonus_list").size() + modal.List("bonus_list").size();
+         }},
+        {"a party's first visit", Preset::New,
+         [&] { return Do("party/user/mypage", {{"event_cd", "event_1"}})["party_bonus_cds"].as_array().size(); }},
+    };
+    for (const Earning& earning : earnings)
+    {
+        SCOPED_TRACE(earning.name);
+        game.MakePlayer(device, earning.preset);
+        const Player before = Me();
+        ASSERT_GT(earning.earn(), 0u);
+        const Player after = Me();
+        EXPECT_EQ(after.gold, before.gold);
+        EXPECT_EQ(after.freeGems, before.freeGems);
+        EXPECT_EQ(after.cards.size(), before.cards.size());
+        EXPECT_EQ(after.avatars.size(), before.avatars.size());
+        EXPECT_GT(after.presents.size(), before.presents.size());
+    }
 }
 
 TEST_F(SandboxGame, AScheduledFeverRunsWhileTheClockIsWithinItsWindowAndMultipliesWhatAPlayEarns)

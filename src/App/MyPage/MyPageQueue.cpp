@@ -656,9 +656,12 @@ Routine MyPageSceneController::LaunchProgressToasts()
 void MyPageSceneController::StepBadgeRefresh()
 {
     ui->InputNG();
-    Common::Manager::UserBadgeManager::Instance().RefreshRequest(&*ui, Guard(this, [this] {
+    // The refresh sends its own batch, so the count is the manager's: the cached home answer still holds the box as it
+    // was before the stamps sent their presents to it.
+    auto& badges = Common::Manager::UserBadgeManager::Instance();
+    badges.RefreshRequest(&*ui, Guard(this, [this, &badges] {
         ui->InputOK();
-        presentBadge->SetText(static_cast<int>(api->Get<Api::UserBadge>().present));
+        presentBadge->SetText(badges.present.Get());
         Next();
     }));
 }
