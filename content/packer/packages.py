@@ -1024,14 +1024,24 @@ COLLECT_PARTNER_LINES = {
     "6": "這束花，只給妳。",
     "9": "今天的咖啡，特別為妳煮。",
 }
+# What a partner says instead on the route choice of an event whose occasion the line above does not fit.
+COLLECT_ROUTE_LINES = {
+    "event_1": {"1": "潮水退了，陪我走到燈塔下吧。", "6": "沙灘上的貝殼，我們一起撿。"},
+    "event_3": {"6": "靠近一點，這句話只說給妳聽。"},
+}
+
+
+def collect_partner_line(event, chara):
+    return COLLECT_ROUTE_LINES.get(event, {}).get(chara, COLLECT_PARTNER_LINES[chara])
 
 
 def _collect_partner_lines(world):
-    lines = {code: png(compose.ribbon(words, world.cast[code].colour, 520, 110)) for code, words in COLLECT_PARTNER_LINES.items()}
     return {
-        f"{event}/scenes/change_partner/serif/collect_serif_{code}.png": line
+        f"{event}/scenes/change_partner/serif/collect_serif_{code}.png": png(
+            compose.ribbon(collect_partner_line(event, code), world.cast[code].colour, 520, 110)
+        )
         for event in COLLECT_EVENTS
-        for code, line in lines.items()
+        for code in COLLECT_PARTNER_LINES
     }
 
 

@@ -867,6 +867,11 @@ class PackTest(unittest.TestCase):
                     where = f"{event['event_cd']} {occasion}"
                     self.assertNotRegex(line["voice_cd"], r"^[0-9]+_home_", where)
                     self.assertEqual(said.setdefault(line["voice_cd"], where), where, line["voice_cd"])
+            # The line pictured over each man on the route choice is the event's, as his voice there is.
+            for route in event.get("route_list", []):
+                where = f"{event['event_cd']} route choice"
+                line = packages.collect_partner_line(event["event_cd"], route["chara_cd"])
+                self.assertEqual(said.setdefault(line, where), where, line)
         # The party's gift of the day greets by the half of the day in which it comes, which holds night and morning,
         # or afternoon, evening and night, so that it greets by neither.
         for key in ("PARTY_EVENT_AM_LOGIN_PRESENT_MODAL_TOP_TEXT", "PARTY_EVENT_PM_LOGIN_PRESENT_MODAL_TOP_TEXT"):
