@@ -97,6 +97,7 @@ TEST_F(Journey, ItemsAreSpentForTheBonusesThatThePageShowsAndThenCounts)
     player.UntilText("20 次");
     EXPECT_TRUE(player.Sees("再交出 10 次，就能拿到下一個獎勵")) << "The next one is at 30.";
     EXPECT_TRUE(player.Sees("持有 100（一次用 1）"));
+    Playtest::EventBonuses::UntilTheBoxIsCounted(player);
 
     player.Tap("GetItem");
     player.UntilText("收集桔梗花的方法");

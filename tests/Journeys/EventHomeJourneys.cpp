@@ -198,6 +198,7 @@ TEST_F(Journey, AnEventItemIsUsedFromTheEventHomeAndItsBonusesShown)
     // The points have passed the first bonus, which the page shows after the use.
     player.UntilText("獲得「第一盞燈」！");
     Playtest::EventBonuses::CloseAll(player);
+    Playtest::EventBonuses::UntilTheBoxIsCounted(player);
 }
 
 }

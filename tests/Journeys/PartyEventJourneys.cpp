@@ -5,6 +5,7 @@
 #include "App/PartyEvent/PartyEventMypageController.h"
 #include "Journeys/Journey.h"
 #include "sandbox/Handlers/Events.h"
+#include "tools/playtest/EventBonuses.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/View.h"
@@ -122,6 +123,7 @@ TEST_F(Journey, APartyPointItemRaisesTheLevelAndItsBonusesPopUp)
     player.Settle();
     EXPECT_TRUE(player.Sees("200")) << "The points still needed for level 3.";
     EXPECT_THAT(server.Saved().events.at(Party).receivedBonuses, testing::Contains("party_1"));
+    Playtest::EventBonuses::UntilTheBoxIsCounted(player);
 }
 
 TEST_F(Journey, ARefusedPointItemUseEndsTheFlowAndTheItemsCanBeOpenedAgain)

@@ -7,7 +7,10 @@
 #include "App/Common/Events/PartyEventManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/CommonUI/EventBonus/EventBonusPopupController.h"
+#include "App/CommonUI/EventTop/EventHomeController.h"
 #include "Engine/UI/Node.h"
+#include "Vestra/CommonUI/Badge.h"
+#include "Vestra/CommonUI/CommonButton.h"
 #include "tools/playtest/View.h"
 
 namespace Playtest::EventBonuses
@@ -124,6 +127,17 @@ void CloseAll(Player& player)
     }
     if (!View::Dialogs().empty())
         throw Failure("The bonus pages did not close.");
+}
+
+void UntilTheBoxIsCounted(Player& player)
+{
+    const auto waiting = std::ranges::count(player.server.Saved().presents, 0, &Sandbox::Present::receivedAt);
+    const auto counted = [&] {
+        const auto home = player.Find<App::CommonUI::EventTop::EventHomeController>();
+        return home ? home->presentBoxButton->badge->GetText() : std::string("(no event home)");
+    };
+    player.Until(fmt::format("the present box counted as {}", waiting),
+                 [&] { return counted() == std::to_string(waiting); });
 }
 
 }

@@ -36,5 +36,8 @@ Pages StoryCard(Player& player);
 void Show(Player& player, Pages pages, Action onFinished = {});
 /// Taps through the bonus pages on show, as a screen shows them on opening or after a use.
 void CloseAll(Player& player);
+/// Waits until the event home on show counts on its present-box button what the box holds, for the bonuses that
+/// were sent there; throws when it does not within a few seconds.
+void UntilTheBoxIsCounted(Player& player);
 
 }

@@ -109,6 +109,7 @@ void CollectEventMypageController::OnUseItemFinished(CommonUI::UseItemModal::Use
     const Common::Api::CollectItemUse collectItemUse = used ? used->collectItemUse : Common::Api::CollectItemUse();
     StartRoutine(StartBonusEffect(collectItemUse, Guard(this, [this] {
                                       ui->InputNG();
+                                      RefreshPresentBadge();
                                       StartRoutine(UpdateUI(Guard(this, [this] {
                                           ui->InputOK();
                                           if (kind && kind->hasVotes)

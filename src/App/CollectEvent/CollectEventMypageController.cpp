@@ -9,7 +9,6 @@
 #include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
-#include "App/Common/Manager/UserBadgeManager.h"
 #include "App/Common/ResourceDataRequest/EventTexturePackages.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
 #include "App/Common/StoryPlayer/CommonStoryPlayerController.h"
@@ -121,14 +120,7 @@ Routine CollectEventMypageController::Initialize()
     SetUpChrome();
     const bool isEntry = userStatus->IsEntry();
     entryToggle->SetIndex(isEntry || !isEventActive ? 1 : 0);
-    {
-        auto& badges = UserBadgeManager::Instance();
-        badges.RefreshRequest(nullptr, Guard(this, [this, &badges] {
-                                  const int count = badges.present.Get();
-                                  presentBoxButton->badge->SetText(std::to_string(count));
-                                  presentBoxButton->badge->SetVisibility(count > 0);
-                              }));
-    }
+    RefreshPresentBadge();
     SetEventEndTexts();
     for (const auto& button : listBonusListButton)
         button->onClick.Add(this, Bind(this, &CollectEventMypageController::OnBonusListButton));

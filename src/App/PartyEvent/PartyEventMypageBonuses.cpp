@@ -221,7 +221,10 @@ Routine PartyEventMypageController::CoItemUseEnd(std::string eventCd, CommonUI::
         BuildVoiceList(status);
     }
 
-    const auto setupUI = Guard(this, [this] { SetupUI(*partyEvents->partyEvent, *partyEvents->partyUserStatus); });
+    const auto setupUI = Guard(this, [this] {
+        RefreshPresentBadge();
+        SetupUI(*partyEvents->partyEvent, *partyEvents->partyUserStatus);
+    });
     const auto* used =
         dynamic_cast<const CommonUI::UseItemModal::ScenarioEventUseItemModalCallbackParam*>(result.get());
     if (used)

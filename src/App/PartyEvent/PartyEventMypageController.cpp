@@ -9,7 +9,6 @@
 #include "App/Common/Events/PartyEventManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
-#include "App/Common/Manager/UserBadgeManager.h"
 #include "App/Common/ResourceDataRequest/EventTexturePackages.h"
 #include "App/Common/ResourceDataRequest/SoundPackages.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
@@ -95,12 +94,7 @@ Routine PartyEventMypageController::Initialize()
     footer->SetUp(FooterTab::None);
     Resolve<VestraAppManager>().SetBackKeyEvent([] { Navigation::MyPage::ChangeScene(); });
 
-    auto& badges = UserBadgeManager::Instance();
-    badges.RefreshRequest(nullptr, Guard(this, [this, &badges] {
-                              const int count = badges.present.Get();
-                              presentBoxButton->badge->SetText(std::to_string(count));
-                              presentBoxButton->badge->SetVisibility(count > 0);
-                          }));
+    RefreshPresentBadge();
 
     SetPeriodText();
     eventEndPanel->SetActive(!isEventActive);

@@ -9,7 +9,6 @@
 #include "App/Common/Events/CommonEventManager.h"
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
-#include "App/Common/Manager/UserBadgeManager.h"
 #include "App/Common/ResourceDataRequest/EventTexturePackages.h"
 #include "App/Common/ResourceDataRequest/SoundPackages.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
@@ -87,12 +86,7 @@ Routine ScenarioEventMypageController::Initialize()
 
     packageList.push_back(events->GetEventPackage());
     {
-        auto& badges = UserBadgeManager::Instance();
-        const RoutineHandle refresh = badges.RefreshRequest(nullptr, Guard(this, [this, &badges] {
-                                                                const int count = badges.present.Get();
-                                                                presentBoxButton->badge->SetText(std::to_string(count));
-                                                                presentBoxButton->badge->SetVisibility(count > 0);
-                                                            }));
+        const RoutineHandle refresh = RefreshPresentBadge();
         co_await packages->LoadPackageCoroutine(packageList, {.isAutoUnload = true});
         co_await refresh;
     }
@@ -406,7 +400,10 @@ Routine ScenarioEventMypageController::CoItemUseEnd(CommonUI::UseItemModal::UseI
     co_await SetNextBonusItemToCome(*events->ScenarioEvent());
     const auto* used =
         dynamic_cast<const CommonUI::UseItemModal::ScenarioEventUseItemModalCallbackParam*>(result.get());
-    const auto setupUI = Guard(this, [this] { SetupUI(*events->ScenarioEvent(), *events->EventUserStatus()); });
+    const auto setupUI = Guard(this, [this] {
+        RefreshPresentBadge();
+        SetupUI(*events->ScenarioEvent(), *events->EventUserStatus());
+    });
     if (used)
         co_await StartBonusEffect(used->eventBonusCdList, setupUI);
     else

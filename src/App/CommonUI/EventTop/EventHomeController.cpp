@@ -2,10 +2,23 @@
 
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/Manager/SystemSoundManager.h"
+#include "App/Common/Manager/UserBadgeManager.h"
 #include "App/CommonUI/EventTop/EventHomeVoiceLines.h"
+#include "Vestra/CommonUI/Badge.h"
+#include "Vestra/CommonUI/CommonButton.h"
 
 namespace App::CommonUI::EventTop
 {
+
+RoutineHandle EventHomeController::RefreshPresentBadge()
+{
+    auto& badges = UserBadgeManager::Instance();
+    return badges.RefreshRequest(nullptr, Guard(this, [this, &badges] {
+                                     const int count = badges.present.Get();
+                                     presentBoxButton->badge->SetText(std::to_string(count));
+                                     presentBoxButton->badge->SetVisibility(count > 0);
+                                 }));
+}
 
 void EventHomeController::OnDestroyed()
 {

@@ -96,6 +96,8 @@ protected:
     void OnStart() override { StartRoutine(Initialize()); }
     void OnDestroyed() override;
     virtual Routine Initialize() = 0;
+    /// Counts the box again and shows it on the present-box button: at the start, and after bonuses, which wait there.
+    RoutineHandle RefreshPresentBadge();
 
     Inject<ApiRequestManager> api;
     Inject<AppSceneManager> sceneManager;
