@@ -43,14 +43,14 @@ bool IsDue(const Call& call, Row event, Row bonus, const EventEntry& entry)
 }
 
 /// Pays each bonus once, and gives the codes of those paid now.
-JsonArray Pay(Call& call, Row event, const std::function<bool(Row)>& isDue)
+JsonArray Pay(Call& call, Row event, const std::function<bool(Row)>& isDue, void (*pay)(Call&, Row))
 {
     JsonArray codes;
     EventEntry& entry = call.player.events[KeyOf(PartyEvent, event)];
     for (const Row bonus : Bonuses(event))
         if (isDue(bonus) && AddOnce(entry.receivedBonuses, bonus.Text("party_bonus_cd")))
         {
-            SendBonus(call, bonus);
+            pay(call, bonus);
             codes.emplace_back(bonus.Text("party_bonus_cd"));
         }
     return codes;
@@ -61,7 +61,8 @@ JsonArray PayPointBonuses(Call& call, Row event)
     const EventEntry entry = EntryOf(call, PartyEvent, event);
     if (entry.enteredAt == 0)
         return {};
-    return Pay(call, event, [&](Row bonus) { return IsDue(call, event, bonus, entry); });
+    // A level's or the points' bonus waits in the box, as its page says.
+    return Pay(call, event, [&](Row bonus) { return IsDue(call, event, bonus, entry); }, SendBonus);
 }
 
 JsonObject PartyStatus(Call& call)
@@ -98,10 +99,14 @@ JsonObject Visit(Call& call)
         return {{"party_bonus_cds", JsonArray()}};
 
     const bool isNewDay = AddOnce(call.player.events[key].receivedBonuses, DailyKey(call, key));
-    JsonArray codes = Pay(call, event, [&](Row bonus) {
-        const std::string type = bonus.Text("bonus_type");
-        return (type == "jeb" && hasJoined) || (type == "lmb" && isNewDay);
-    });
+    // The join and visit gifts are handed over by the dialog that shows them, at once.
+    JsonArray codes = Pay(
+        call, event,
+        [&](Row bonus) {
+            const std::string type = bonus.Text("bonus_type");
+            return (type == "jeb" && hasJoined) || (type == "lmb" && isNewDay);
+        },
+        GrantBonus);
     // Points that an item adds after the end pay no more levels.
     if (IsRunning(call, event))
         for (auto& code : PayPointBonuses(call, event))

@@ -550,8 +550,13 @@ TEST_F(SandboxGame, AnEventsBonusesWaitInTheBoxAsTheirPopupsSay)
              const Row modal = Row(used)["collect_modal"];
              return modal.List("collection_bonus_list").size() + modal.List("bonus_list").size();
          }},
-        {"a party's first visit", Preset::New,
-         [&] { return Do("party/user/mypage", {{"event_cd", "event_1"}})["party_bonus_cds"].as_array().size(); }},
+        {"a party's level", Preset::Veteran,
+         [&] {
+             Do("item/use", {{"item_cd", "nml_party_point_001_001"}, {"item_count", 1}});
+             const JsonObject bonuses =
+                 Do("party/bonus/receive", {{"event_cd", "event_1"}, {"action_type", "item_use"}});
+             return bonuses.at("party_bonus_cds").as_array().size();
+         }},
     };
     for (const Earning& earning : earnings)
     {
@@ -566,6 +571,12 @@ TEST_F(SandboxGame, AnEventsBonusesWaitInTheBoxAsTheirPopupsSay)
         EXPECT_EQ(after.avatars.size(), before.avatars.size());
         EXPECT_GT(after.presents.size(), before.presents.size());
     }
+    // The party's gifts for joining and for the day's visit are handed over by the dialog that shows them.
+    game.MakePlayer(device, Preset::New);
+    const std::size_t waiting = Me().presents.size();
+    ASSERT_FALSE(Do("party/user/mypage", {{"event_cd", "event_1"}})["party_bonus_cds"].as_array().empty());
+    EXPECT_EQ(Me().presents.size(), waiting);
+    EXPECT_GT(Peek(Me().items, "nml_party_point_001_001"), 0);
 }
 
 TEST_F(SandboxGame, AScheduledFeverRunsWhileTheClockIsWithinItsWindowAndMultipliesWhatAPlayEarns)
