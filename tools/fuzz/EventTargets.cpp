@@ -90,16 +90,22 @@ void SamplePictures(Device& device, std::string_view input)
     party.binder = std::make_shared<MemoryBinder>(files);
     PackageTextureCollectevent collect;
     collect.binder = party.binder;
-    std::vector<std::size_t> counts;
-    const auto count = [&counts](const std::vector<TexturePtr>& pictures) { counts.push_back(pictures.size()); };
-    const auto countAny = [&](const std::optional<std::vector<TexturePtr>>& pictures) {
-        count(pictures.value_or(std::vector<TexturePtr>()));
+    // A picture that the index counts and the folder lacks keeps its place, as a clear one; a count past what a
+    // slideshow holds is damaged and ends at a hundred.
+    constexpr std::size_t MostSamples = 100;
+    std::vector<std::vector<TexturePtr>> lists;
+    const auto keep = [&lists](const std::vector<TexturePtr>& pictures) { lists.push_back(pictures); };
+    const auto keepAny = [&](const std::optional<std::vector<TexturePtr>>& pictures) {
+        keep(pictures.value_or(std::vector<TexturePtr>()));
     };
-    Require(device.Run(party.LoadPickupTexture(count, "e")), "the pictures load");
-    Require(device.Run(party.LoadPickupMainTexture(countAny, "e")), "the pictures load");
-    Require(device.Run(collect.LoadPickupAvatarTexture(countAny, "e")), "the pictures load");
-    Require(std::ranges::all_of(counts, [](std::size_t loaded) { return loaded <= 3; }),
-            "only the pictures that are there are loaded");
+    Require(device.Run(party.LoadPickupTexture(keep, "e")), "the pictures load");
+    Require(device.Run(party.LoadPickupMainTexture(keepAny, "e")), "the pictures load");
+    Require(device.Run(collect.LoadPickupAvatarTexture(keepAny, "e")), "the pictures load");
+    for (const std::vector<TexturePtr>& pictures : lists)
+    {
+        Require(pictures.size() <= MostSamples, "a slideshow holds no more than its most");
+        Require(std::ranges::none_of(pictures, std::logical_not()), "each picture counted keeps its place");
+    }
 }
 
 }
