@@ -281,10 +281,11 @@ bool Game::DropMasterEntry(const std::string& table, std::string_view list, std:
     return true;
 }
 
-bool Game::GrowMasterList(const std::string& table, std::string_view list, std::string_view field, std::size_t count)
+bool Game::GrowMasterList(const std::string& table, std::string_view list, std::string_view field, std::size_t count,
+                          const std::function<bool(Row)>& copied)
 {
     const std::scoped_lock lock(mutex);
-    if (!masters.Grow(table, list, field, count))
+    if (!masters.Grow(table, list, field, count, copied))
         return false;
     ++masterRenewals;
     return true;
@@ -298,6 +299,12 @@ bool Game::SetMasterText(const std::string& table, std::string_view list, std::s
         return false;
     ++masterRenewals;
     return true;
+}
+
+void Game::GrowRankings(int rivals)
+{
+    const std::scoped_lock lock(mutex);
+    masters.GrowRankings(rivals);
 }
 
 void Game::RenewResourceHash()

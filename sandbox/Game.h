@@ -96,11 +96,14 @@ public:
                          std::string_view value);
     /// Grows a master table's list to `count` entries with copies under new codes (`Masters::Grow`), and tells the
     /// clients that the masters have changed.
-    bool GrowMasterList(const std::string& table, std::string_view list, std::string_view field, std::size_t count);
+    bool GrowMasterList(const std::string& table, std::string_view list, std::string_view field, std::size_t count,
+                        const std::function<bool(Row)>& copied = {});
     /// Sets a text of that entry of a master table, and tells the clients that the masters have changed. False when
     /// there is no such entry.
     bool SetMasterText(const std::string& table, std::string_view list, std::string_view field, std::string_view value,
                        std::string_view key, std::string_view text);
+    /// Has every board of the rankings rank at least that many rivals (`Masters::GrowRankings`).
+    void GrowRankings(int rivals);
     void RenewResourceHash();
 
     const Masters& Tables() const { return masters; }

@@ -68,6 +68,7 @@ Masters::Masters(std::filesystem::path folder, std::string url, Time now)
         if (file.path().extension() == ".json")
             tables[file.path().stem()] = Load(file.path());
     DeriveMasters(*this, tables);
+    Index();
 
     std::string everything;
     for (const auto& [name, table] : tables)
@@ -75,6 +76,36 @@ Masters::Masters(std::filesystem::path folder, std::string url, Time now)
     masterHash = Crypto::Sha1Hex(everything);
     // From the file as packed: a new port is no reason to send the player back to the title.
     resourceHash = Crypto::Sha1Hex(Files::Read(content / "manifest.json").value_or(""));
+}
+
+Row Masters::Find(const Catalogue& catalogue, std::string_view code) const
+{
+    const auto index = indexes.find(&catalogue);
+    if (index == indexes.end())
+        return Table(catalogue.table).Find(catalogue.list, catalogue.field, code);
+    const auto found = index->second.find(code);
+    return found == index->second.end() ? Row() : Row(*found->second);
+}
+
+void Masters::Index()
+{
+    indexes.clear();
+    for (const Catalogue* catalogue : Catalogues)
+    {
+        auto& index = indexes[catalogue];
+        const auto table = tables.find(catalogue->table);
+        const JsonObject* object = table == tables.end() ? nullptr : table->second.if_object();
+        const Json* list = object ? object->if_contains(catalogue->list) : nullptr;
+        if (!list || !list->is_array())
+            continue;
+        for (const Json& entry : list->get_array())
+        {
+            const JsonObject* fields = entry.if_object();
+            const Json* code = fields ? fields->if_contains(catalogue->field) : nullptr;
+            if (code && code->is_string())
+                index.try_emplace(std::string_view(code->get_string()), &entry);
+        }
+    }
 }
 
 Json Masters::Load(const std::filesystem::path& file) const
@@ -134,25 +165,33 @@ bool Masters::PutFirst(const std::string& table, std::string_view list, std::str
     if (!entries)
         return false;
     std::rotate(entries->begin(), entry, entry + 1);
+    Index();
     return true;
 }
 
-bool Masters::Grow(const std::string& table, std::string_view list, std::string_view field, std::size_t count)
+bool Masters::Grow(const std::string& table, std::string_view list, std::string_view field, std::size_t count,
+                   const std::function<bool(Row)>& copied)
 {
     const auto found = tables.find(table);
     JsonObject* object = found == tables.end() ? nullptr : found->second.if_object();
     JsonArray* entries = object && object->contains(list) ? object->at(list).if_array() : nullptr;
-    if (!entries || entries->empty())
+    if (!entries)
         return false;
-    const std::size_t originals = entries->size();
+    JsonArray originals;
+    std::ranges::copy_if(*entries, std::back_inserter(originals), [&](const Json& entry) {
+        return !copied || copied(Row(entry));
+    });
+    if (originals.empty())
+        return false;
     entries->reserve(count);
-    for (std::size_t copy = originals; copy < count; ++copy)
+    for (std::size_t copy = entries->size(); copy < count; ++copy)
     {
-        Json entry = (*entries)[copy % originals];
+        Json entry = originals[copy % originals.size()];
         if (JsonObject* fields = entry.if_object(); fields && fields->contains(field) && fields->at(field).is_string())
             (*fields)[field] = fmt::format("{}~{}", std::string_view(fields->at(field).get_string()), copy);
         entries->push_back(std::move(entry));
     }
+    Index();
     return true;
 }
 
@@ -162,6 +201,7 @@ bool Masters::Drop(const std::string& table, std::string_view list, std::string_
     if (!entries)
         return false;
     entries->erase(entry);
+    Index();
     return true;
 }
 
@@ -172,6 +212,7 @@ bool Masters::SetText(const std::string& table, std::string_view list, std::stri
     if (!entries)
         return false;
     entry->as_object()[key] = text;
+    Index();
     return true;
 }
 

@@ -124,9 +124,11 @@ std::int64_t RivalPoints(const Board& board, int index)
 }
 
 /// The board ranked, with the player in it when the player has points.
-std::vector<RankedEntry> Ranked(const Call& call, const Board& board, std::int64_t playerPoints)
+std::vector<RankedEntry> Ranked(const Call& call, Board board, std::int64_t playerPoints)
 {
+    board.rivals = std::max(board.rivals, call.masters.RankedRivals());
     std::vector<RankedEntry> entries;
+    entries.reserve(static_cast<std::size_t>(board.rivals) + 1);
     for (int index = 0; index < board.rivals; ++index)
         entries.push_back({RivalCode(index), RivalPoints(board, index)});
     if (playerPoints > 0)
