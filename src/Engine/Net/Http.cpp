@@ -224,8 +224,20 @@ private:
         }
         if (self.ToFile())
             return self.file.write(data, static_cast<std::streamsize>(size)) ? size : 0;
+        if (self.text.empty())
+            self.MakeRoomForBody();
         self.text.append(data, size);
         return size;
+    }
+
+    /// Room for all of a bounded answer that announces its length, as its first bytes come: grown by doubling, a body
+    /// of megabytes holds up to three times its size while it is copied over.
+    void MakeRoomForBody()
+    {
+        curl_off_t length = -1;
+        if (request.answerLimit > 0 && curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+            length > 0 && length <= request.answerLimit)
+            text.reserve(static_cast<std::size_t>(length));
     }
 
     static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* context)

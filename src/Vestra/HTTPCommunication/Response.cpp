@@ -11,7 +11,7 @@ using namespace Utilities::DictExtension;
 
 std::optional<ResponseBody> ResponseBody::Parse(std::string_view text)
 {
-    std::optional<Json> parsed = ParseJson(text, JsonBudget::ForBytes(WWWClient::MostAnswerBytes));
+    std::optional<Json> parsed = ParseJson(text, WWWClient::AnswerBudget);
     if (!parsed || !parsed->is_object())
         return std::nullopt;
     JsonObject& document = parsed->get_object();

@@ -113,7 +113,7 @@ SharedJson ResponseCacheManager::Read(const RequestParam& action)
     if (SharedJson held = memoryCache.Get(key))
         return held;
     std::optional<Json> stored =
-        ParseJson(Prefs::GetMasterAPICache(key), JsonBudget::ForBytes(WWWClient::MostAnswerBytes));
+        ParseJson(Prefs::GetMasterAPICache(key), WWWClient::AnswerBudget);
     if (!stored)
         return nullptr;
     // One kept before its records were checked, or spoilt on the disk, is asked for again.

@@ -17,9 +17,13 @@ public:
     /// Counted from the start and from each progress of the upload: by then the whole answer must have come, however
     /// it trickles.
     static constexpr float TimeoutSec = 60;
-    /// The largest answer of the sample game, a batch of masters, holds 240 KB, and the reading of masters is measured
-    /// on lists repeated up to 5 MB: past this, an answer is refused as it arrives, before it takes more memory.
-    static constexpr std::int64_t MostAnswerBytes = 8 << 20;
+    /// The largest answer of the sample game, a batch of masters, holds 240 KB; a catalogue of years, 10,000 cards
+    /// like the sample game's, 22 MB. Past this, an answer is refused as it arrives, before it takes more memory.
+    static constexpr std::int64_t MostAnswerBytes = 32 << 20;
+    /// What the parse of an answer may make: the densest real answers within the bounds on their lists, such as those
+    /// cards, hold a value for every 15 bytes or so, and a dense answer of this many values still costs well under
+    /// the client's 300 MB, where one value for every two bytes would cost gigabytes.
+    static constexpr JsonBudget AnswerBudget{.values = 2'000'000, .textBytes = MostAnswerBytes};
     static constexpr const char* SceneHeaderName = "X-QV-Scene";
 
     enum class RequestType

@@ -13,18 +13,18 @@ namespace App::Common::Api
 namespace
 {
 
-/// A master lists a whole catalogue of one kind. The sample game's longest holds 685 voices, and a game that has run
-/// for years some thousands; at this bound a list's records still take only tens of megabytes.
-constexpr std::size_t MostMasterEntries = 50'000;
-/// What the player has and sees: cards, avatar items, stories, friends, messages, a ranking's page. The sample game's
-/// longest holds the 958 titles worn beside a ranking; a player of years owns a few thousand items.
-constexpr std::size_t MostUserEntries = 10'000;
+/// A master lists a whole catalogue of one kind, and a list within its entries counts over all of them. The sample
+/// game's longest holds 685 voices; a catalogue of years, 10,000 cards of seven lines each, holds 70,000 lines. At this
+/// bound a list's records still take less than two hundred megabytes.
+constexpr std::size_t MostMasterEntries = 100'000;
+/// What the player has and sees: cards, avatar items, stories, friends, messages, waiting presents, a ranking's page.
+/// The sample game's longest holds the 958 titles worn beside a ranking; a veteran of years has some 10,000 of a kind,
+/// a closet of 10,000 holds the first outfits beside them, and a ranking of 10,000 a board counts 20,000 at a place,
+/// the weekly boards of its two categories together.
+constexpr std::size_t MostUserEntries = 25'000;
 /// A draw brings its ten presents at most, a few more with its bonuses (12 in the sample game), and for each a bonus or
 /// two: the gold of a duplicate, a card merged, a voice unlocked, a medal, a set offered after it.
 constexpr std::size_t MostDrawEntries = 100;
-/// The present box shows pages of 100 of what waits for the player, who receives up to 100 at once; the sample game's
-/// fullest box holds 112.
-constexpr std::size_t MostWaitingPresents = 5'000;
 /// The history of received presents and rewards: the server keeps the newest 100 of each kind.
 constexpr std::size_t MostReceivedPresents = 1'000;
 
@@ -51,7 +51,6 @@ constexpr ListBound Bounds[] = {
     {"user/gamestart", "hold_gacha_result/present_list", MostDrawEntries},
     {"user/gamestart", "hold_gacha_result/synthesis_card_list", MostDrawEntries},
     {"user/gamestart", "hold_gacha_result/convert_gold_card_list", MostDrawEntries},
-    {"present/list", "present_list", MostWaitingPresents},
     {"present/history", "present_history_list", MostReceivedPresents},
 };
 

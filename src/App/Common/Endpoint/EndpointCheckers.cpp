@@ -42,7 +42,7 @@ HttpRequest CheckRequest(std::string url, HttpHeaders headers = {})
 std::optional<JsonObject> AnswerOf(const WebRequest& request)
 {
     const std::optional<Json> answer = request.IsSucceeded()
-                                           ? ParseJson(request.Text(), JsonBudget::ForBytes(WWWClient::MostAnswerBytes))
+                                           ? ParseJson(request.Text(), WWWClient::AnswerBudget)
                                            : std::nullopt;
     if (answer && answer->is_object())
     {

@@ -293,8 +293,10 @@ TEST_F(ApiRequestManagerTest, AnAnswerWithAListPastItsBoundIsUnreadableWhateverI
     const auto draw = [](const Json& entry, std::size_t count) {
         return JsonObject{{"gold", 1}, {"present_list", JsonArray(count, entry)}};
     };
-    // A million zeros are two megabytes; as many presents would pass the byte bound.
-    for (const auto& [entry, count] : {std::pair{Json(0), 1'000'000}, {Json(JsonObject{}), 1'000'000}, {present, 101}})
+    // As many zeros or empty objects as the parse of an answer may make, a few megabytes, are made before the list's
+    // bound refuses them; as many presents would pass the byte bound.
+    constexpr std::size_t Densest = Vestra::HTTPCommunication::WWWClient::AnswerBudget.values - 20;
+    for (const auto& [entry, count] : {std::pair{Json(0), Densest}, {Json(JsonObject{}), Densest}, {present, 101}})
     {
         notices->shown.clear();
         results["gacha/exec"] = draw(entry, count);
@@ -312,7 +314,7 @@ TEST_F(ApiRequestManagerTest, AnAnswerWithAListPastItsBoundIsUnreadableWhateverI
     EXPECT_EQ(api.GetUserClassData<GachaExec>(UserCache::No)->present_list.size(), 100);
 
     // A master's too, which is neither kept nor used.
-    results["card/mst"] = JsonObject{{"card_mst_list", JsonArray(50'001, JsonObject{})}};
+    results["card/mst"] = JsonObject{{"card_mst_list", JsonArray(100'001, JsonObject{})}};
     EXPECT_THAT(Send({.master = {MasterApi::Card}}), ElementsAre("card/mst"));
     EXPECT_THAT(calls, ElementsAre("error"));
     EXPECT_THAT(Send({.master = {MasterApi::Card}}), ElementsAre("card/mst"));

@@ -56,7 +56,6 @@ constexpr NamedBound NamedBounds[] = {
     {"user/gamestart", "hold_gacha_result/present_list", 100},
     {"user/gamestart", "hold_gacha_result/synthesis_card_list", 100},
     {"user/gamestart", "hold_gacha_result/convert_gold_card_list", 100},
-    {"present/list", "present_list", 5'000},
     {"present/history", "present_history_list", 1'000},
 };
 
@@ -65,7 +64,7 @@ std::size_t BoundOf(std::string_view action, std::string_view place, bool isMast
     for (const NamedBound& bound : NamedBounds)
         if (bound.action == action && bound.Place() == place)
             return bound.most;
-    return isMaster ? 50'000 : 10'000;
+    return isMaster ? 100'000 : 25'000;
 }
 
 /// The value at a place of the keys that lead to it, through the first entry of each list on the way.
@@ -321,9 +320,9 @@ TEST_F(ListBounds, ALongKeyOverManyListsTakesLittleMemory)
     EXPECT_LT(peak.Rise(), 16 << 20);
 
     // Each of those lists is a place of its own, and the bounds still hold under it.
-    EXPECT_TRUE(ListsWithinBounds("present/list", underALongKey(2, 10'000), false));
-    EXPECT_FALSE(ListsWithinBounds("present/list", underALongKey(2, 10'001), false));
-    const Json presents = JsonObject{{"k", JsonArray{}}, {"present_list", ListOf(Shape::Zeros, 0, 5'001)}};
+    EXPECT_TRUE(ListsWithinBounds("present/list", underALongKey(2, 25'000), false));
+    EXPECT_FALSE(ListsWithinBounds("present/list", underALongKey(2, 25'001), false));
+    const Json presents = JsonObject{{"k", JsonArray{}}, {"present_list", ListOf(Shape::Zeros, 0, 25'001)}};
     EXPECT_FALSE(ListsWithinBounds("present/list", presents, false));
 }
 
