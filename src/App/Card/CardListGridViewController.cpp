@@ -1,6 +1,7 @@
 #include "App/Card/CardListGridViewController.h"
 
 #include "App/Card/CardListLayout.h"
+#include "App/Common/Api/Response/Lookup.h"
 
 #include "App/Common/Manager/PackageDataManager.h"
 #include "App/Common/ResourceDataRequest/TexturePackages.h"
@@ -43,11 +44,12 @@ Node CellLayout(CardListGridViewCell& c)
 
 void ReadCardMasters(std::vector<UserCardData>& cards, const Api::CardMst& cardMst)
 {
-    std::erase_if(cards, [&cardMst](UserCardData& card) {
-        const auto* master = cardMst.GetByCardCd(card.baseData.card_cd);
-        if (!master)
+    const auto masters = Api::IndexBy(cardMst.card_mst_list, &Api::CardMst::Card::card_cd);
+    std::erase_if(cards, [&masters](UserCardData& card) {
+        const auto master = masters.find(card.baseData.card_cd);
+        if (master == masters.end())
             return Log::Warning("The card master lacks {}", card.baseData.card_cd), true;
-        card.mstData = *master;
+        card.mstData = *master->second;
         return false;
     });
 }

@@ -1,6 +1,7 @@
 #include "App/ItemBox/ItemBoxSceneController.h"
 
 #include "App/Common/Api/Request/ItemRequests.h"
+#include "App/Common/Api/Response/Lookup.h"
 #include "App/Common/Const/BgmSoundCd.h"
 #include "App/Common/Events/CollectEventManager.h"
 #include "App/Common/Events/EventBonus.h"
@@ -121,7 +122,7 @@ Routine ItemBoxSceneController::RequestStartApi()
     co_await LoadEvents();
     if (!isEventsLoaded)
         co_return;
-    co_await SetupItemBoxModels();
+    SetupItemBoxModels();
     isLoaded = true;
 }
 
@@ -162,7 +163,7 @@ Routine ItemBoxSceneController::LoadEvents()
     isEventsLoaded = true;
 }
 
-Routine ItemBoxSceneController::SetupItemBoxModels()
+void ItemBoxSceneController::SetupItemBoxModels()
 {
     const auto& scenario = ScenarioEventManager::Instance();
     const auto& collect = CollectEventManager::Instance();
@@ -177,19 +178,17 @@ Routine ItemBoxSceneController::SetupItemBoxModels()
                                  fevers);
 
     data.ItemBoxUserItemList.clear();
-    const auto pictures = packages->FindPackage<Common::ResourceDataRequest::PackageTextureItem>();
+    // Each row's cell loads its picture as the row comes into view.
+    const auto masters = Api::IndexBy(data.ItemMst.item_mst_list, &Api::ItemMst::Item::item_cd);
     for (const Api::ItemList::Item& owned : data.ItemList.item_list)
     {
-        const Api::ItemMst::Item* master = data.ItemMst.GetByItemCd(owned.item_cd);
-        if (!master || Contains(ItemBoxConfig::IgnoreCategoryCd, master->category_cd))
+        const auto master = masters.find(owned.item_cd);
+        if (master == masters.end() || Contains(ItemBoxConfig::IgnoreCategoryCd, master->second->category_cd))
             continue;
-        ItemBoxUserItem row(owned, *master, *data.ItemBoxUserData, Bind(this, &Self::OnConsumeButton),
+        ItemBoxUserItem row(owned, *master->second, *data.ItemBoxUserData, Bind(this, &Self::OnConsumeButton),
                             Bind(this, &Self::OnTransitionButton));
         if (row.isHidden)
             continue;
-        if (pictures)
-            co_await pictures->LoadThumbnail([&row](TexturePtr texture) { row.thumbnailTexture = std::move(texture); },
-                                             master->image_filename);
         data.ItemBoxUserItemList.push_back(std::move(row));
     }
 }

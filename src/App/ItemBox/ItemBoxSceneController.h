@@ -63,7 +63,7 @@ private:
     Routine RequestStartApi();
     /// Sets `isEventsLoaded`: each load goes on only after the one before succeeded, but the collect event's.
     Routine LoadEvents();
-    Routine SetupItemBoxModels();
+    void SetupItemBoxModels();
     Routine ReloadList();
 
     void OnConsumeButton(const ItemBoxUserItem& item);

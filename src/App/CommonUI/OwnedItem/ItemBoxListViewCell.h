@@ -15,6 +15,12 @@ public:
     Ref<ItemDialog::ItemDetailContent> detail;
     Ref<SceneObject> line;
     Ref<CommonText> attentionText;
+
+private:
+    /// A row without its picture loads it once it shows, so that a box of thousands loads only what is in view.
+    Routine LoadPicture(ItemBoxUserItem item);
+
+    std::string shownItemCd;
 };
 
 Node ItemBoxCellLayout(ItemBoxListViewCell& c);

@@ -65,8 +65,10 @@ struct ItemBoxUserItem
     bool isDisabled = false;
     std::vector<std::string> attentions;
     float height = ItemBoxConfig::StandardCellHight;
-    /// The screen fills it.
+    /// The screen fills it, or else the row's cell once the row shows.
     TexturePtr thumbnailTexture;
+    /// The picture has been asked for, whether or not there is one.
+    bool isThumbnailLoaded = false;
 
 private:
     void AddDateAttentions(std::int64_t now);

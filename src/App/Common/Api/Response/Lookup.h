@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace App::Common::Api
@@ -29,6 +30,18 @@ template <class List, class Field, class Value>
 auto FindBy(List& list, Field field, const Value& value)
 {
     return FindIf(list, [&](const auto& element) { return std::invoke(field, element) == value; });
+}
+
+/// The first element of each value of the field, for looking many up in a long list.
+template <class T>
+std::unordered_map<std::string_view, const T*> IndexBy(const std::vector<T>& list [[clang::lifetimebound]],
+                                                        std::string T::* field)
+{
+    std::unordered_map<std::string_view, const T*> index;
+    index.reserve(list.size());
+    for (const T& element : list)
+        index.try_emplace(element.*field, &element);
+    return index;
 }
 
 template <class T>
