@@ -27,6 +27,8 @@ constexpr std::size_t MostUserEntries = 25'000;
 constexpr std::size_t MostDrawEntries = 100;
 /// The history of received presents and rewards: the server keeps the newest 100 of each kind.
 constexpr std::size_t MostReceivedPresents = 1'000;
+/// Each row of a ranking wears two titles.
+constexpr std::size_t MostRankingTitles = 2 * MostUserEntries;
 
 struct ListBound
 {
@@ -35,7 +37,7 @@ struct ListBound
     std::size_t most;
 };
 
-/// The lists that hold less than the others of their API.
+/// The lists that hold other than the others of their API.
 constexpr ListBound Bounds[] = {
     {"gacha/exec", "present_list", MostDrawEntries},
     {"gacha/exec", "limited_medal", MostDrawEntries},
@@ -52,6 +54,8 @@ constexpr ListBound Bounds[] = {
     {"user/gamestart", "hold_gacha_result/synthesis_card_list", MostDrawEntries},
     {"user/gamestart", "hold_gacha_result/convert_gold_card_list", MostDrawEntries},
     {"present/history", "present_history_list", MostReceivedPresents},
+    {"ranking/list", "ranking_list/weekly/set_title_info", MostRankingTitles},
+    {"ranking/list", "ranking_list/history/set_title_info", MostRankingTitles},
 };
 
 /// Counts the entries of the lists at each place of a result. The places form a tree of the keys that lead to them,

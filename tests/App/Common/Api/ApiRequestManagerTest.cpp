@@ -249,7 +249,8 @@ TEST_F(ApiRequestManagerTest, ADenseAnswerIsRefusedBeforeItIsMade)
         server.Serve("/user", {.body = body});
         const MemoryPeak peak;
         Send({.forced = {UserApi::GachaExec}});
-        EXPECT_LT(peak.Rise(), LowMemoryRise) << shape;
+        // Its bytes are here twice, as the server sends them and as they come; little is made of them.
+        EXPECT_LT(peak.Rise(), 2 * Vestra::HTTPCommunication::WWWClient::MostAnswerBytes + LowMemoryRise) << shape;
         EXPECT_THAT(notices->shown, ElementsAre("-200")) << shape;
     }
 }

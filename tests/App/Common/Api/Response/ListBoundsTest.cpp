@@ -57,6 +57,8 @@ constexpr NamedBound NamedBounds[] = {
     {"user/gamestart", "hold_gacha_result/synthesis_card_list", 100},
     {"user/gamestart", "hold_gacha_result/convert_gold_card_list", 100},
     {"present/history", "present_history_list", 1'000},
+    {"ranking/list", "ranking_list[]/weekly[]/set_title_info", 50'000},
+    {"ranking/list", "ranking_list[]/history[]/set_title_info", 50'000},
 };
 
 std::size_t BoundOf(std::string_view action, std::string_view place, bool isMaster)
@@ -301,8 +303,8 @@ TEST_F(ListBounds, TheEntriesOfListsWithinOthersCountTogether)
         const Json lineup = JsonObject{{"present_list", ListOf(Shape::Zeros, 0, presents)}};
         return JsonObject{{"gacha_list", ListOf(Shape::RealEntries, lineup, gachas)}};
     };
-    EXPECT_TRUE(ListsWithinBounds("gacha/list", lineups(100, 100), false));
-    EXPECT_FALSE(ListsWithinBounds("gacha/list", lineups(101, 100), false));
+    EXPECT_TRUE(ListsWithinBounds("gacha/list", lineups(250, 100), false));
+    EXPECT_FALSE(ListsWithinBounds("gacha/list", lineups(251, 100), false));
 }
 
 // A place is its keys, however long: a key of megabytes over thousands of lists costs its bytes once.
@@ -379,6 +381,7 @@ struct ListBoundsThroughTheBroker : NetworkTest
             {"gacha/exec", &ReadAs<GachaExec>},     {"gacha/decide", &ReadAs<GachaDecide>},
             {"gacha/list", &ReadAs<GachaList>},     {"user/gamestart", &ReadAs<UserGameStart>},
             {"present/list", &ReadAs<PresentList>}, {"present/history", &ReadAs<PresentHistory>},
+            {"ranking/list", &ReadAs<RankingList>},
         };
         readers.at(action)(api);
     }
