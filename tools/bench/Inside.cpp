@@ -3,6 +3,7 @@
 #include "App/Common/Api/ApiModels.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Common/StoryPlayer/StoryPlayerControllerBase.h"
+#include "App/CommonUI/OwnedItem/ItemBoxConfig.h"
 #include "App/CommonUI/Theme/Lists.h"
 #include "App/Navigation/Gacha.h"
 #include "App/Navigation/Story.h"
@@ -16,6 +17,7 @@
 #include "Vestra/User/UserIdentifier.h"
 #include "Vestra/Utilities/CustomPlayerPrefs.h"
 #include "sandbox/Economy.h"
+#include "sandbox/Handlers/Friends.h"
 #include "tools/bench/Process.h"
 #include "tools/playtest/Reading.h"
 #include "tools/playtest/Road.h"
@@ -272,14 +274,16 @@ std::vector<std::string> CodesOf(const Sandbox::Game& game, const std::string& t
     return codes;
 }
 
-/// Owns every card of a catalogue grown to hold that many, of character 1 when `ofOne`.
+/// Owns that many cards of a catalogue grown to hold them, all of character 1 when `ofOne`: the catalogue grows by
+/// copies of that character's cards alone.
 void OwnCards(Sandbox::Game& game, const std::string& identity, int entries, bool ofOne)
 {
     const std::vector<std::string> original = CodesOf(game, "card", "card_mst_list", "card_cd");
     const auto isOfOne = [](const std::string& code) { return code.starts_with("card_1_"); };
-    const auto share = static_cast<double>(std::ranges::count_if(original, isOfOne)) / double(original.size());
-    const auto count = static_cast<std::size_t>(std::ceil(entries / (ofOne ? share : 1.0)));
-    game.GrowMasterList("card", "card_mst_list", "card_cd", std::max(count, original.size()));
+    const auto others = ofOne ? static_cast<std::size_t>(std::ranges::count_if(original, std::not_fn(isOfOne))) : 0;
+    const auto count = std::max(original.size(), others + static_cast<std::size_t>(entries));
+    game.GrowMasterList("card", "card_mst_list", "card_cd", count,
+                        [&](Sandbox::Row card) { return !ofOne || isOfOne(card.Text("card_cd")); });
     std::vector<std::string> codes = CodesOf(game, "card", "card_mst_list", "card_cd");
     if (ofOne)
         std::erase_if(codes, [&](const std::string& code) { return !isOfOne(code); });
@@ -317,10 +321,26 @@ const ListScreen ListScreens[] = {
                  Sandbox::GrantAvatar(call, codes[index % codes.size()]);
          });
      }},
+    {"ranking", SceneConst::Name::RankingScene,
+     [](Sandbox::Game& game, const std::string&, int entries) { game.GrowRankings(entries); }},
+    {"followers", SceneConst::Name::FriendFollowerListScene,
+     [](Sandbox::Game& game, const std::string& identity, int entries) {
+         game.Edit(identity, [&](Sandbox::Call& call) {
+             // Beside the neighbours who follow every player.
+             const auto neighbours = std::ranges::count_if(Sandbox::Neighbours(), [&](const Sandbox::Neighbour& n) {
+                 return Sandbox::IsFollower(call, n.searchCode);
+             });
+             call.player.social.otherFollowers = std::max(0, entries - static_cast<int>(neighbours));
+         });
+     }},
     {"item_box", SceneConst::Name::ItemBoxScene,
      [](Sandbox::Game& game, const std::string& identity, int entries) {
-         // About the share of the catalogue that the box shows, and then some.
-         game.GrowMasterList("item", "item_mst_list", "item_cd", static_cast<std::size_t>(entries) * 2);
+         // Of the kinds that the box shows.
+         const auto shown = [](Sandbox::Row item) {
+             const auto& ignored = CommonUI::OwnedItem::ItemBoxConfig::IgnoreCategoryCd;
+             return std::ranges::find(ignored, item.Text("category_cd")) == ignored.end();
+         };
+         game.GrowMasterList("item", "item_mst_list", "item_cd", static_cast<std::size_t>(entries), shown);
          const std::vector<std::string> codes = CodesOf(game, "item", "item_mst_list", "item_cd");
          game.Edit(identity, [&](Sandbox::Call& call) {
              for (const std::string& code : codes)
@@ -337,7 +357,19 @@ struct ListFigures
     std::size_t controls = 0;
     /// What stands over the screen, such as the notice of an answer refused; empty when the screen is alone.
     std::array<char, 200> dialogs{};
+    /// The first error line that the client logged, which tells why an answer was refused.
+    std::array<char, 300> error{};
 };
+
+/// As many of the text's whole letters as the buffer holds, ended.
+template <std::size_t Size>
+void CopyInto(std::array<char, Size>& buffer, std::string_view text)
+{
+    std::size_t length = std::min(text.size(), Size - 1);
+    while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    std::ranges::copy_n(text.begin(), length, buffer.begin());
+}
 
 ListFigures MeasureListScreen(const ListScreen& screen, int entries)
 {
@@ -355,8 +387,15 @@ ListFigures MeasureListScreen(const ListScreen& screen, int entries)
         ListFigures figures{.seconds = waited.count(),
                             .peakMegabytes = Megabytes(getpid(), "VmHWM") - shared,
                             .controls = View::Controls().size()};
-        const std::string over = fmt::format("{} {}", fmt::join(View::Dialogs(), ", "), fmt::join(View::Texts(), " "));
-        std::ranges::copy_n(over.begin(), std::min(over.size(), figures.dialogs.size() - 1), figures.dialogs.begin());
+        std::string over = fmt::format("{} {}", fmt::join(View::Dialogs(), ", "), fmt::join(View::Texts(), " "));
+        std::ranges::replace(over, '\n', ' ');
+        CopyInto(figures.dialogs, over);
+        const auto& lines = player.LogLines();
+        if (const auto error = std::ranges::find_if(lines, [](const std::string& line) {
+                return line.find("Error") != std::string::npos;
+            });
+            error != lines.end())
+            CopyInto(figures.error, *error);
         return figures;
     });
 }
@@ -484,9 +523,9 @@ JsonObject MeasureLists()
         for (const int entries : Sizes)
         {
             const ListFigures measured = MeasureListScreen(screen, entries);
-            fmt::print(stderr, "list {} of {}: settled in {:.2f} s, {:.1f} MB at the peak, {} controls; {}\n",
+            fmt::print(stderr, "list {} of {}: settled in {:.2f} s, {:.1f} MB at the peak, {} controls; {}{}{}\n",
                        screen.name, entries, measured.seconds, measured.peakMegabytes, measured.controls,
-                       measured.dialogs.data());
+                       measured.dialogs.data(), measured.error[0] != 0 ? "; " : "", measured.error.data());
             // A screen whose answer the client refused, past a bound, shows the notice rather than its entries.
             if (std::string_view(measured.dialogs.data()).find("ForcedNotice") != std::string_view::npos)
             {
