@@ -1,4 +1,8 @@
 #include "App/Common/Const/SceneConst.h"
+#include "App/CommonUI/ItemDialog/ItemContents.h"
+#include "App/CommonUI/OwnedItem/ItemBoxListViewCell.h"
+#include "App/ItemBox/ItemBoxSceneController.h"
+#include "Engine/UI/RawImage.h"
 #include "Journeys/Journey.h"
 #include "sandbox/Call.h"
 #include "tools/playtest/View.h"
@@ -45,6 +49,40 @@ TEST_F(ItemBoxJourney, TheFilterShowsOneGroupAndTheRestUnderOther)
     EXPECT_TRUE(player.Sees("沒有符合的道具"));
     Filter("0");
     EXPECT_FALSE(player.Sees("沒有符合的道具"));
+}
+
+// A box of thousands loads only the pictures of the rows in view, each as its row shows, and a row bound anew hands
+// its picture on to the dialog that it opens.
+TEST_F(ItemBoxJourney, OnlyTheRowsInViewLoadTheirPictures)
+{
+    constexpr char Used[] = "Item_nml_party_stamina_p_001_001/Use";
+    server.Edit([](Sandbox::Call& call) {
+        for (const Sandbox::Row item : call.masters.Table("item").List("item_mst_list"))
+            call.player.items.try_emplace(item.Text("item_cd"), 1);
+    });
+    player.Open(SceneConst::Name::ItemBoxScene);
+    const auto list = player.Find<ItemBox::ItemBoxSceneController>()->listView;
+    const auto cells = [&] { return list->Owner()->GetComponentsInChildren<CommonUI::OwnedItem::ItemBoxListViewCell>(false); };
+    const auto expectPictures = [&] {
+        for (const auto& cell : cells())
+            EXPECT_TRUE(cell->detail->thumbnailImage->GetTexture()) << cell->Owner()->Name();
+        EXPECT_TRUE(std::ranges::none_of(list->Data(), [](const auto& row) { return row.thumbnailTexture != nullptr; }));
+    };
+    ASSERT_GT(list->Data().size(), cells().size());
+    expectPictures();
+    const std::string last = list->Data().back().itemOfItemMst.item_cd;
+    for (int fling = 0; fling < 20 && !player.CanTap("Item_" + last + "/Use"); ++fling)
+        player.Drag({375, 1100}, {375, 500});
+    player.Settle();
+    expectPictures();
+
+    for (int fling = 0; fling < 20 && !player.CanTap(Used); ++fling)
+        player.Drag({375, 500}, {375, 1100});
+    player.Tap(Used);
+    player.UntilText("使用數量");
+    const auto dialog = player.Find<CommonUI::ItemDialog::ConfirmItemConsumeModalContent>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->summary->thumbnailImage->GetTexture());
 }
 
 TEST_F(ItemBoxJourney, AnItemIsUsedAndTheListReloads)
