@@ -28,7 +28,7 @@ std::vector<std::string> GridCodes(const std::vector<App::UserCardData>& cards)
 {
     std::vector<std::string> codes;
     for (const auto& card : cards)
-        codes.push_back(card.mstData.card_cd);
+        codes.push_back(card.mstData->card_cd);
     return codes;
 }
 
@@ -62,12 +62,12 @@ TEST_F(CardListJourney, OnlyTheRowsInViewHaveCellsAndPictures)
     ASSERT_GT(grid->Cards().size(), made());
     const auto expectPictures = [&] {
         for (const auto& cell : grid->GetCellList())
-            EXPECT_TRUE(cell->GetUserCardData().cardThumbnail) << cell->GetUserCardData().mstData.card_cd;
+            EXPECT_TRUE(cell->GetUserCardData().cardThumbnail) << cell->GetUserCardData().mstData->card_cd;
         EXPECT_TRUE(
             std::ranges::none_of(grid->Cards(), [](const auto& card) { return card.cardThumbnail != nullptr; }));
     };
     expectPictures();
-    const std::string last = grid->Cards().back().mstData.card_cd;
+    const std::string last = grid->Cards().back().mstData->card_cd;
     for (int fling = 0; fling < 20 && !grid->FindCell(last); ++fling)
         player.Drag({375, 1100}, {375, 600});
     player.Settle();
@@ -256,7 +256,7 @@ TEST_F(DeckJourney, OnlyTheGridsRowsInViewHaveCellsAndPictures)
     ASSERT_GT(grid->Cards().size(), grid->CellsAs<CardListGridViewCell>().size());
     EXPECT_TRUE(std::ranges::none_of(grid->Cards(), [](const auto& card) { return card.cardThumbnail != nullptr; }));
     for (const auto& cell : grid->GetCellList())
-        EXPECT_TRUE(cell->GetUserCardData().cardThumbnail) << cell->GetUserCardData().mstData.card_cd;
+        EXPECT_TRUE(cell->GetUserCardData().cardThumbnail) << cell->GetUserCardData().mstData->card_cd;
     const auto leader = Scene()->editDeckCellList.front()->CardCellList.front()->viewCardBase->cardThumbnail;
     EXPECT_TRUE(leader->thumbnail->GetTexture()) << "the leader's position shows its picture";
 }
@@ -286,9 +286,9 @@ TEST_F(DeckJourney, TheTutorialPlacesTheNewCardSecondAndGoesOnToTheMinigame)
     Taps({"Center/Positive"});
 
     const auto cards = Scene()->listGridView->Cards();
-    const std::string offered = cards.front().mstData.card_cd;
+    const std::string offered = cards.front().mstData->card_cd;
     EXPECT_NE(offered, "card_1_5");
-    EXPECT_EQ(cards.back().mstData.card_cd, "card_1_5");
+    EXPECT_EQ(cards.back().mstData->card_cd, "card_1_5");
     Taps({"Position2", "Position1"});
     EXPECT_EQ(At(1), "card_1_5");
     Taps({offered, "Position3", "Position2"});

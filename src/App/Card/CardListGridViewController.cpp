@@ -49,7 +49,7 @@ void ReadCardMasters(std::vector<UserCardData>& cards, const Api::CardMst& cardM
         const auto master = masters.find(card.baseData.card_cd);
         if (master == masters.end())
             return Log::Warning("The card master lacks {}", card.baseData.card_cd), true;
-        card.mstData = *master->second;
+        card.mstData = std::make_shared<const Api::CardMst::Card>(*master->second);
         return false;
     });
 }
@@ -83,15 +83,15 @@ Routine LoadGridThumbnails(SharedCards cards, Api::CardMst cardMst, Ref<Componen
 void CardListGridViewCell::UpdateContent(const UserCardData& itemData)
 {
     userCardData = itemData;
-    Owner()->SetName(itemData.mstData.card_cd);
+    Owner()->SetName(itemData.mstData->card_cd);
     viewCardBase->Set(
-        itemData.cardThumbnail, &itemData.mstData, &itemData.baseData,
+        itemData.cardThumbnail, itemData.mstData.get(), &itemData.baseData,
         {.noActiveSkillIcon = true, .noStoryIcon = true, .noNewIcon = true, .noAwardIcon = itemData.isHideAwardIcon});
     setNumIconSwitchToggle->SetIndex(PositionMarkOf(itemData));
     if (!itemData.isLoadedThumbnail)
         StartRoutine(LoadPicture(itemData.baseData.card_cd, itemData.baseData.ChangeIllustFlg()));
     const Ref<CardListGridViewController> grid = viewController.As<CardListGridViewController>();
-    const std::string& cardCd = itemData.mstData.card_cd;
+    const std::string& cardCd = itemData.mstData->card_cd;
     const bool isLocked = grid && grid->IsLocked(DataIndex());
     ShowSelectFrame(grid && grid->IsSelected(cardCd));
     ShowGrayOut(grid && (isLocked || grid->IsGrayOut(cardCd)));
@@ -183,7 +183,7 @@ Ref<CardListGridViewCell> CardListGridViewController::FindCell(const std::string
 {
     for (const Ref<CardListGridViewCell>& cell : GetCellList())
     {
-        if (cell->GetUserCardData().mstData.card_cd == cardCd)
+        if (cell->GetUserCardData().mstData->card_cd == cardCd)
             return cell;
     }
     return {};
@@ -207,7 +207,7 @@ void CardListGridViewController::SetAllGrayOut(bool isGrayOut)
     if (isGrayOut)
     {
         for (const UserCardData& card : gridData)
-            grayedOut.insert(card.mstData.card_cd);
+            grayedOut.insert(card.mstData->card_cd);
     }
     Reshow();
 }

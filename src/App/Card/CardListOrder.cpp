@@ -19,7 +19,7 @@ std::int64_t OpenedAt(const UserCardData& card)
 
 std::int64_t Rarity(const UserCardData& card)
 {
-    return card.mstData.rarity;
+    return card.mstData->rarity;
 }
 
 std::int64_t Charm(const UserCardData& card)
@@ -90,7 +90,7 @@ std::vector<UserCardData> CharacterFilter(const std::vector<UserCardData>& cards
     std::vector<UserCardData> chosen;
     for (const std::string& charaCd : charaCdList)
         std::ranges::copy_if(cards, std::back_inserter(chosen),
-                             [&charaCd](const UserCardData& card) { return card.mstData.chara_cd == charaCd; });
+                             [&charaCd](const UserCardData& card) { return card.mstData->chara_cd == charaCd; });
     return chosen;
 }
 

@@ -12,7 +12,7 @@ void SetMyPageCardCell::Init(int position, const UserCardData* card)
 {
     loading.Stop();
     myPagePosition = position;
-    cardCd = card ? card->mstData.card_cd : "";
+    cardCd = card ? card->mstData->card_cd : "";
     SetSelectFrame(false);
     cardAnimationIconObject->SetActive(false);
     setNumIconSwitchToggle->SetIndex(position);
@@ -23,7 +23,7 @@ void SetMyPageCardCell::Init(int position, const UserCardData* card)
     detailImageBase->SetActive(card == nullptr);
     if (!card)
         return;
-    cardAnimationIconObject->SetActive(card->mstData.AnimationFlg());
+    cardAnimationIconObject->SetActive(card->mstData->AnimationFlg());
     loading = StartRoutine(LoadDetail(cardCd, card->baseData.ChangeIllustFlg()));
 }
 

@@ -245,7 +245,7 @@ Routine DeckOrganizeEditSceneController::BuildPage(int deckIndex)
         else
         {
             card.baseData.card_cd = cardCd;
-            card.mstData.card_cd = cardCd;
+            card.mstData = std::make_shared<const Api::CardMst::Card>(Api::CardMst::Card{.card_cd = cardCd});
         }
         ++loads->first;
         const bool isChange = card.baseData.ChangeIllustFlg();
@@ -544,7 +544,7 @@ void DeckOrganizeEditSceneController::FinishRecommendation(const std::vector<std
         if (code == Filter::Scenario || code == Filter::Commu || code == Filter::Collect)
             return false;
         return std::ranges::none_of(order.userCardList,
-                                    [&code](const UserCardData& card) { return card.mstData.chara_cd == code; });
+                                    [&code](const UserCardData& card) { return card.mstData->chara_cd == code; });
     });
     if (!lacksCards)
         return commonUIManager->InputOK();

@@ -31,7 +31,7 @@ void EditDeckCardCell::Init(int position, const UserCardData* card, TexturePtr t
     }
     if (!card)
         return;
-    viewCardBase->Set(texture ? texture : card->cardThumbnail, &card->mstData, &card->baseData,
+    viewCardBase->Set(texture ? texture : card->cardThumbnail, card->mstData.get(), &card->baseData,
                       {.noActiveSkillIcon = true, .noStoryIcon = true, .noNewIcon = true, .noAwardIcon = true});
 }
 

@@ -16,9 +16,8 @@ UserCardData MakeCard(std::string code, std::int64_t openedAt, int rarity, std::
     card.baseData.card_cd = code;
     card.baseData.opened_at = openedAt;
     card.baseData.parameter = charm;
-    card.mstData.card_cd = std::move(code);
-    card.mstData.rarity = rarity;
-    card.mstData.chara_cd = std::move(charaCd);
+    card.mstData = std::make_shared<const Api::CardMst::Card>(
+        Api::CardMst::Card{.card_cd = std::move(code), .rarity = rarity, .chara_cd = std::move(charaCd)});
     return card;
 }
 
@@ -26,7 +25,7 @@ std::vector<std::string> Codes(const std::vector<UserCardData>& cards)
 {
     std::vector<std::string> codes;
     for (const UserCardData& card : cards)
-        codes.push_back(card.mstData.card_cd);
+        codes.push_back(card.mstData->card_cd);
     return codes;
 }
 
