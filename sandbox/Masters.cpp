@@ -178,9 +178,8 @@ bool Masters::Grow(const std::string& table, std::string_view list, std::string_
     if (!entries)
         return false;
     JsonArray originals;
-    std::ranges::copy_if(*entries, std::back_inserter(originals), [&](const Json& entry) {
-        return !copied || copied(Row(entry));
-    });
+    std::ranges::copy_if(*entries, std::back_inserter(originals),
+                         [&](const Json& entry) { return !copied || copied(Row(entry)); });
     if (originals.empty())
         return false;
     entries->reserve(count);

@@ -62,11 +62,14 @@ TEST_F(ItemBoxJourney, OnlyTheRowsInViewLoadTheirPictures)
     });
     player.Open(SceneConst::Name::ItemBoxScene);
     const auto list = player.Find<ItemBox::ItemBoxSceneController>()->listView;
-    const auto cells = [&] { return list->Owner()->GetComponentsInChildren<CommonUI::OwnedItem::ItemBoxListViewCell>(false); };
+    const auto cells = [&] {
+        return list->Owner()->GetComponentsInChildren<CommonUI::OwnedItem::ItemBoxListViewCell>(false);
+    };
     const auto expectPictures = [&] {
         for (const auto& cell : cells())
             EXPECT_TRUE(cell->detail->thumbnailImage->GetTexture()) << cell->Owner()->Name();
-        EXPECT_TRUE(std::ranges::none_of(list->Data(), [](const auto& row) { return row.thumbnailTexture != nullptr; }));
+        EXPECT_TRUE(
+            std::ranges::none_of(list->Data(), [](const auto& row) { return row.thumbnailTexture != nullptr; }));
     };
     ASSERT_GT(list->Data().size(), cells().size());
     expectPictures();

@@ -391,9 +391,8 @@ ListFigures MeasureListScreen(const ListScreen& screen, int entries)
         std::ranges::replace(over, '\n', ' ');
         CopyInto(figures.dialogs, over);
         const auto& lines = player.LogLines();
-        if (const auto error = std::ranges::find_if(lines, [](const std::string& line) {
-                return line.find("Error") != std::string::npos;
-            });
+        if (const auto error = std::ranges::find_if(
+                lines, [](const std::string& line) { return line.find("Error") != std::string::npos; });
             error != lines.end())
             CopyInto(figures.error, *error);
         return figures;

@@ -235,8 +235,9 @@ private:
     void MakeRoomForBody()
     {
         curl_off_t length = -1;
-        if (request.answerLimit > 0 && curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
-            length > 0 && length <= request.answerLimit)
+        if (request.answerLimit > 0 &&
+            curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
+            length <= request.answerLimit)
             text.reserve(static_cast<std::size_t>(length));
     }
 

@@ -112,8 +112,7 @@ SharedJson ResponseCacheManager::Read(const RequestParam& action)
     const std::string key = ActionCacheKeyGen(action);
     if (SharedJson held = memoryCache.Get(key))
         return held;
-    std::optional<Json> stored =
-        ParseJson(Prefs::GetMasterAPICache(key), WWWClient::AnswerBudget);
+    std::optional<Json> stored = ParseJson(Prefs::GetMasterAPICache(key), WWWClient::AnswerBudget);
     if (!stored)
         return nullptr;
     // One kept before its records were checked, or spoilt on the disk, is asked for again.

@@ -41,9 +41,8 @@ HttpRequest CheckRequest(std::string url, HttpHeaders headers = {})
 /// None when the request failed or its answer is no JSON object, such as a hotspot's sign-in page.
 std::optional<JsonObject> AnswerOf(const WebRequest& request)
 {
-    const std::optional<Json> answer = request.IsSucceeded()
-                                           ? ParseJson(request.Text(), WWWClient::AnswerBudget)
-                                           : std::nullopt;
+    const std::optional<Json> answer =
+        request.IsSucceeded() ? ParseJson(request.Text(), WWWClient::AnswerBudget) : std::nullopt;
     if (answer && answer->is_object())
     {
         Log::Info("{}", request.Text());

@@ -35,7 +35,7 @@ auto FindBy(List& list, Field field, const Value& value)
 /// The first element of each value of the field, for looking many up in a long list.
 template <class T>
 std::unordered_map<std::string_view, const T*> IndexBy(const std::vector<T>& list [[clang::lifetimebound]],
-                                                        std::string T::* field)
+                                                       std::string T::* field)
 {
     std::unordered_map<std::string_view, const T*> index;
     index.reserve(list.size());
