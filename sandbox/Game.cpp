@@ -301,6 +301,15 @@ bool Game::SetMasterText(const std::string& table, std::string_view list, std::s
     return true;
 }
 
+bool Game::GrowLineup(std::string_view gachaCd, std::size_t count)
+{
+    const std::scoped_lock lock(mutex);
+    if (!masters.GrowLineup(gachaCd, count))
+        return false;
+    ++masterRenewals;
+    return true;
+}
+
 void Game::GrowRankings(int rivals)
 {
     const std::scoped_lock lock(mutex);

@@ -102,6 +102,9 @@ public:
     /// there is no such entry.
     bool SetMasterText(const std::string& table, std::string_view list, std::string_view field, std::string_view value,
                        std::string_view key, std::string_view text);
+    /// Grows a draw's line-up to `count` entries (`Masters::GrowLineup`), and tells the clients that the masters have
+    /// changed.
+    bool GrowLineup(std::string_view gachaCd, std::size_t count);
     /// Has every board of the rankings rank at least that many rivals (`Masters::GrowRankings`).
     void GrowRankings(int rivals);
     void RenewResourceHash();

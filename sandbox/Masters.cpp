@@ -194,6 +194,57 @@ bool Masters::Grow(const std::string& table, std::string_view list, std::string_
     return true;
 }
 
+namespace
+{
+
+JsonArray* ListAt(Json* value, std::string_view key)
+{
+    JsonObject* object = value ? value->if_object() : nullptr;
+    Json* member = object ? object->if_contains(key) : nullptr;
+    return member ? member->if_array() : nullptr;
+}
+
+Json* MemberAt(Json* value, std::string_view key)
+{
+    JsonObject* object = value ? value->if_object() : nullptr;
+    return object ? object->if_contains(key) : nullptr;
+}
+
+}
+
+bool Masters::GrowLineup(std::string_view gachaCd, std::size_t count)
+{
+    const auto [draws, draw] = FindEntry("gacha", "gacha_list", "gacha_cd", gachaCd);
+    JsonArray* lineup =
+        draws ? ListAt(MemberAt(MemberAt(&*draw, "rarity_probability"), "normal"), "item_probability_list") : nullptr;
+    const auto presentTable = tables.find("present");
+    JsonArray* presents = presentTable == tables.end() ? nullptr : ListAt(&presentTable->second, "present_mst_list");
+    if (!lineup || lineup->empty() || !presents)
+        return false;
+    std::map<std::string, Json, std::less<>> grants;
+    for (const Json& present : *presents)
+        grants.emplace(Row(present).Text("present_cd"), present);
+    JsonArray originals;
+    std::ranges::copy_if(*lineup, std::back_inserter(originals),
+                         [&](const Json& entry) { return grants.contains(Row(entry).Text("present_cd")); });
+    if (originals.empty())
+        return false;
+    lineup->reserve(count);
+    for (std::size_t copy = lineup->size(); copy < count; ++copy)
+    {
+        Json entry = originals[copy % originals.size()];
+        const std::string code = Row(entry).Text("present_cd");
+        const std::string renamed = fmt::format("{}~{}", code, copy);
+        Json grant = grants.find(code)->second;
+        grant.as_object()["present_cd"] = renamed;
+        presents->push_back(std::move(grant));
+        entry.as_object()["present_cd"] = renamed;
+        lineup->push_back(std::move(entry));
+    }
+    Index();
+    return true;
+}
+
 bool Masters::Drop(const std::string& table, std::string_view list, std::string_view field, std::string_view value)
 {
     const auto [entries, entry] = FindEntry(table, list, field, value);

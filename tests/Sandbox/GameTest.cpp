@@ -340,6 +340,35 @@ TEST_F(SandboxGame, EachTenDrawCostsWhatTheGachasPriceListGivesItAndTheListTells
     EXPECT_EQ(Me().Gems(), 499);
 }
 
+TEST_F(SandboxGame, AGrownLineUpListsEachCopyUnderANewPresentThatGrantsWhatItsOriginalDoes)
+{
+    const std::size_t presents = game.Tables().Table("present").List("present_mst_list").size();
+    ASSERT_TRUE(game.GrowLineup("gacha_1", 294));
+
+    const Json list = Do("gacha/list");
+    const std::vector<Row> lineup = Row(list).Find("gacha_list", "gacha_cd", "gacha_1").List("present_list");
+    ASSERT_EQ(lineup.size(), 294u);
+    std::set<std::string> codes;
+    for (const Row entry : lineup)
+    {
+        const std::string code = entry.Text("present_cd");
+        EXPECT_TRUE(codes.insert(code).second) << code;
+        const Row present = game.Tables().Table("present").Find("present_mst_list", "present_cd", code);
+        ASSERT_TRUE(present) << code;
+        const std::string original = code.substr(0, code.find('~'));
+        EXPECT_EQ(present.Text("item_cd"),
+                  game.Tables().Table("present").Find("present_mst_list", "present_cd", original).Text("item_cd"))
+            << code;
+    }
+    EXPECT_EQ(game.Tables().Table("present").List("present_mst_list").size(), presents + 294 - 34);
+
+    // A line-up never shrinks, and a draw that is not there or lines up nothing grows nothing.
+    ASSERT_TRUE(game.GrowLineup("gacha_1", 100));
+    const Json again = Do("gacha/list");
+    EXPECT_EQ(Row(again).Find("gacha_list", "gacha_cd", "gacha_1").List("present_list").size(), 294u);
+    EXPECT_FALSE(game.GrowLineup("gacha_none", 100));
+}
+
 TEST_F(SandboxGame, ADrawAndTheBoxTellOfEachDuplicateCardOnceFromItsLevelBeforeToItsLevelAfter)
 {
     game.Edit(device, [](Call& call) {

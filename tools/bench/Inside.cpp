@@ -25,6 +25,7 @@
 #include "tools/playtest/View.h"
 
 #include <chrono>
+#include <span>
 
 #include <fmt/ranges.h>
 
@@ -257,12 +258,21 @@ std::string MakeVeteranDevice(LocalServer& server, const std::filesystem::path& 
     return identity;
 }
 
+constexpr int VeteranSizes[] = {100, 1'000, 10'000};
+constexpr int LineupSizes[] = {100, 294, 1'000};
+
 /// A list screen of the game, and how a veteran comes to have that many entries on it.
 struct ListScreen
 {
     const char* name;
     const char* scene;
     void (*seed)(Sandbox::Game& game, const std::string& identity, int entries);
+    /// How many entries the screen is measured with; a draw lines up hundreds at most, never ten thousand.
+    std::span<const int> sizes = VeteranSizes;
+    /// Where the player stands before the screen is timed, for a screen that shows only what the one before it read.
+    void (*before)(Player& player) = nullptr;
+    /// How the player comes to the screen, timed; by default as its sample enters it.
+    void (*open)(Player& player, const char* scene) = [](Player& player, const char* scene) { player.Open(scene); };
 };
 
 std::vector<std::string> CodesOf(const Sandbox::Game& game, const std::string& table, std::string_view list,
@@ -347,6 +357,22 @@ const ListScreen ListScreens[] = {
                  call.player.items.try_emplace(code, 1);
          });
      }},
+    {"gacha_lineup", SceneConst::Name::GachaItemListScene,
+     [](Sandbox::Game& game, const std::string&, int entries) {
+         // The first card draw, which the line-up opens on.
+         game.GrowLineup("gacha_1", static_cast<std::size_t>(entries));
+     },
+     LineupSizes,
+     // The line-up shows the draws that the top has read, as a player comes to it.
+     [](Player& player) {
+         player.Open(SceneConst::Name::GachaScene);
+         player.Settle();
+     },
+     [](Player& player, const char* scene) {
+         player.Tap("Lineup");
+         player.Until(scene);
+         player.Settle();
+     }},
 };
 
 /// Seconds from the screen's entry until it takes input with nothing loading, and the client's peak memory in MB.
@@ -381,8 +407,10 @@ ListFigures MeasureListScreen(const ListScreen& screen, int entries)
     return InClientProcess([&] {
         Player player(server, {.dataFolder = device.Path()});
         player.LogIn();
+        if (screen.before)
+            screen.before(player);
         const auto start = std::chrono::steady_clock::now();
-        player.Open(screen.scene);
+        screen.open(player, screen.scene);
         const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
         ListFigures figures{.seconds = waited.count(),
                             .peakMegabytes = Megabytes(getpid(), "VmHWM") - shared,
@@ -514,12 +542,11 @@ JsonObject MeasureFrames()
 
 JsonObject MeasureLists()
 {
-    constexpr int Sizes[] = {100, 1'000, 10'000};
     JsonObject figures;
     double slowest = 0, largest = 0;
     for (const ListScreen& screen : ListScreens)
     {
-        for (const int entries : Sizes)
+        for (const int entries : screen.sizes)
         {
             const ListFigures measured = MeasureListScreen(screen, entries);
             fmt::print(stderr, "list {} of {}: settled in {:.2f} s, {:.1f} MB at the peak, {} controls; {}{}{}\n",
