@@ -31,9 +31,9 @@ public:
     /// takes, such as the cards of one character. False when there is no such list or no entry to copy.
     bool Grow(const std::string& table, std::string_view list, std::string_view field, std::size_t count,
               const std::function<bool(Row)>& copied = {});
-    /// Adds copies of the draw's line-up until it holds `count` entries, each granting a copy of its present under a new
-    /// code (followed by "~" and a number): a draw of years, beyond the sample game's. False when there is no such draw
-    /// or it lines up nothing.
+    /// Adds copies of the draw's line-up until it holds `count` entries, each granting a copy of its present under a
+    /// new code (followed by "~" and a number): a draw of years, beyond the sample game's. False when there is no such
+    /// draw or it lines up nothing.
     bool GrowLineup(std::string_view gachaCd, std::size_t count);
     /// Removes that entry; false when there is none.
     bool Drop(const std::string& table, std::string_view list, std::string_view field, std::string_view value);
