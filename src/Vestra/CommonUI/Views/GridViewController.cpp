@@ -34,8 +34,11 @@ Ref<ScrollRect> GridView::Scroller() const
         return {};
     for (Ref<SceneObject> object = CellParent()->Parent(); object; object = object->Parent())
     {
+        // The nearest scroll rect above the grid, when the grid is its content or lies within it.
         if (const Ref<ScrollRect> scroll = object->GetComponent<ScrollRect>())
-            return scroll->content == CellParent() ? scroll : Ref<ScrollRect>();
+        {
+            return scroll->content && CellParent()->IsBelow(*scroll->content) ? scroll : Ref<ScrollRect>();
+        }
     }
     return {};
 }
@@ -54,11 +57,15 @@ void GridView::Listen()
 
 void GridView::UpdateContents()
 {
-    if (Scroller())
+    if (const Ref<ScrollRect> scroll = Scroller())
     {
         Listen();
+        // The grid's place in the content follows what lies above it there, which may have changed since the last
+        // frame's layout.
+        if (scroll->content != CellParent())
+            Layout::Rebuild(scroll->content);
         if (const std::optional<Rows> rows = MeasureRows())
-            BindFrom(FirstRowShown(*rows) * rows->columns, *rows);
+            Bind(RowsInView(*rows), *rows);
         return;
     }
     if (!cells.empty())
@@ -99,36 +106,44 @@ std::optional<GridView::Rows> GridView::MeasureRows()
     return rows;
 }
 
-int GridView::FirstRowShown(const Rows& rows) const
+GridView::Span GridView::RowsInView(const Rows& rows) const
 {
-    // How far the grid's top lies above the view's, whatever its pivot.
+    // How far the grid's first row lies above the view's top, whatever their pivots; below it, less than 0.
     const SceneObject& view = *Scroller()->View();
     const SceneObject& grid = *CellParent();
     const Mat4 toView = glm::inverse(view.LocalToWorld()) * grid.LocalToWorld();
     const float top = (toView * Vec4(0, grid.LocalRect().Max().y, 0, 1)).y;
     const float scrolled = top - view.LocalRect().Max().y - ownPadding->top;
     const int first = static_cast<int>(std::floor(scrolled / rows.pitch)) - SpareRows;
-    return std::clamp(first, 0, std::max(rows.count - 1, 0));
+    const int last = static_cast<int>(std::floor((scrolled + view.Size().y) / rows.pitch)) + SpareRows;
+    const int from = std::clamp(first, 0, rows.count);
+    return {.first = from, .count = std::max(std::min(last, rows.count - 1) - from + 1, 0)};
 }
 
-void GridView::BindFrom(int first, const Rows& rows)
+void GridView::Bind(Span span, const Rows& rows)
 {
-    const float viewHeight = Scroller()->View()->Size().y;
-    const int rowsMade = static_cast<int>(std::ceil(viewHeight / rows.pitch)) + 1 + 2 * SpareRows;
-    const auto wanted = static_cast<std::size_t>(rowsMade * rows.columns);
+    const auto wanted = static_cast<std::size_t>(span.count * rows.columns);
     while (cells.size() < wanted)
         cells.push_back(MakeCell(CellParent()));
-    firstIndex = first;
+    bound = span;
+    const int first = span.first * rows.columns;
     int shown = 0;
     for (std::size_t slot = 0; slot < cells.size(); ++slot)
-        shown += BindCell(*cells[slot], first + static_cast<int>(slot)) ? 1 : 0;
+    {
+        // Cells beyond the rows in view are parked, past the items.
+        const int index = slot < wanted ? first + static_cast<int>(slot) : ItemCount() + static_cast<int>(slot);
+        shown += BindCell(*cells[slot], index) ? 1 : 0;
+    }
 
-    // The rows above and below those made are padding, so that the content keeps the height of all of them.
-    const int firstRow = first / rows.columns;
+    // The rows above and below those bound are padding, so that the grid keeps the height of all of them, and so the
+    // place of whatever lies below it.
     const int rowsShown = (shown + rows.columns - 1) / rows.columns;
     Insets padding = *ownPadding;
-    padding.top += static_cast<float>(firstRow) * rows.pitch;
-    padding.bottom += static_cast<float>(std::max(rows.count - firstRow - rowsShown, 0)) * rows.pitch;
+    padding.top += static_cast<float>(span.first) * rows.pitch;
+    padding.bottom += static_cast<float>(std::max(rows.count - span.first - rowsShown, 0)) * rows.pitch;
+    // Without a row there is no last row to go without the spacing after it.
+    if (rowsShown == 0 && rows.count > 0)
+        padding.bottom -= Grid()->Spacing().y;
     const Insets& now = Grid()->Padding();
     if (now.top != padding.top || now.bottom != padding.bottom)
         Grid()->EditOptions().padding = padding;
@@ -141,9 +156,8 @@ void GridView::Recycle()
     const std::optional<Rows> rows = MeasureRows();
     if (!rows)
         return;
-    const int first = FirstRowShown(*rows) * rows->columns;
-    if (first != firstIndex)
-        BindFrom(first, *rows);
+    if (const Span span = RowsInView(*rows); span != bound)
+        Bind(span, *rows);
 }
 
 }

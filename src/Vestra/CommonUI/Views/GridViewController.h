@@ -19,10 +19,11 @@ class Badge;
 class GridView : public CellViewController
 {
 public:
-    /// Makes cells only for the rows that the scroll view which it fills shows, and binds them anew as it scrolls,
-    /// so that thousands of items cost little more than their records. Rows are then all as tall as the first, the
-    /// grid has a number of columns, and a cell shows whatever its item says: one that leaves the view forgets what
-    /// was done to it. Set before the first fill; a grid that no scroll view holds makes a cell for each item.
+    /// Makes cells only for the rows that the scroll view which holds it shows, and binds them anew as it scrolls,
+    /// so that thousands of items cost little more than their records. The grid may be the scroll view's content or
+    /// lie anywhere inside it, beside other grids and labels. Rows are then all as tall as the first, the grid has a
+    /// number of columns, and a cell shows whatever its item says: one that leaves the view forgets what was done to
+    /// it. Set before the first fill; a grid that no scroll view holds makes a cell for each item.
     bool recyclesRows = false;
 
     /// Whether it makes cells only for the rows that show.
@@ -43,19 +44,28 @@ private:
         float pitch = 0;
     };
 
+    /// The rows that have cells: those that touch the view, and the spare ones beside them.
+    struct Span
+    {
+        int first = 0;
+        int count = 0;
+
+        bool operator==(const Span&) const = default;
+    };
+
     Ref<SceneObject> CellParent() const;
     Ref<GridLayoutGroup> Grid() const;
-    /// The scroll rect whose content is the grid, when the grid recycles.
+    /// The scroll rect whose content is or holds the grid, when the grid recycles.
     Ref<ScrollRect> Scroller() const;
     void Listen();
     std::optional<Rows> MeasureRows();
-    int FirstRowShown(const Rows& rows) const;
+    Span RowsInView(const Rows& rows) const;
     void Recycle();
-    void BindFrom(int first, const Rows& rows);
+    void Bind(Span span, const Rows& rows);
 
     Subscription scrollListener;
     std::optional<Insets> ownPadding;
-    int firstIndex = 0;
+    Span bound;
     float rowPitch = 0;
 };
 

@@ -61,7 +61,7 @@ public:
 
     /// A child of the object that the cells go into.
     Ref<SceneObject> cellBase;
-    /// In display order, with consecutive indices.
+    /// In display order, those shown with consecutive indices.
     std::deque<Ref<ViewCell>> cells;
 
 protected:

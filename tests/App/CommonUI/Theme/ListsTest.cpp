@@ -56,6 +56,11 @@ struct FixedGrid : GridViewController<int>
     std::vector<int> items;
 };
 
+struct RecyclingGrid : FixedGrid
+{
+    RecyclingGrid() { recyclesRows = true; }
+};
+
 std::vector<int> Numbers(int count)
 {
     std::vector<int> numbers(count);
@@ -195,10 +200,6 @@ TEST_F(ListsTest, AGridKeepsTheCellsOfItsFirstFill)
 // and the content keeps the height of all of them.
 TEST_F(ListsTest, AGridThatRecyclesMakesOnlyTheRowsInView)
 {
-    struct RecyclingGrid : FixedGrid
-    {
-        RecyclingGrid() { recyclesRows = true; }
-    };
     Ref<RecyclingGrid> grid;
     Show(Column(Theme::CellGrid<RecyclingGrid>(TileLayout, {.columns = 4, .spacing = 10, .padding = {0, 20, 0, 30}})
                     .Into(grid))
@@ -225,5 +226,53 @@ TEST_F(ListsTest, AGridThatRecyclesMakesOnlyTheRowsInView)
             // In the content's own coordinates, from its top.
             EXPECT_NEAR(PlaceOf(*(*tile)->Owner()).y, 20 + row * 110.0f, 0.5f) << "item " << item;
         }
+    }
+}
+
+// Grids with labels between them in one scrolling content, as a draw's groups by rarity: each makes cells only for its
+// rows in view, binds them as they scroll by, and keeps the height of all its rows, so that the next lies where it did.
+TEST_F(ListsTest, GridsInOneScrollingContentEachMakeOnlyTheirRowsInView)
+{
+    constexpr int Rows = 250;
+    std::array<Ref<RecyclingGrid>, 2> grids;
+    const auto group = [](Ref<RecyclingGrid>& grid) {
+        const Theme::CellGridOptions layout{.columns = 4, .spacing = 10, .padding = {}, .scrolls = false};
+        return Column({.spacing = 0}, Node().Height(60), Theme::CellGrid<RecyclingGrid>(TileLayout, layout).Into(grid));
+    };
+    Show(Column(Theme::ScrollArea(Column({.spacing = 0}, group(grids[0]), group(grids[1]))).Grow()).Size(400, 450));
+    for (const auto& grid : grids)
+        grid->Load(Numbers(Rows * 4));
+    Step();
+    const auto scroll = canvas->GetComponentInChildren<Engine::ScrollRect>();
+    // Both ends, the second label in view with the rows on either side, and back.
+    for (const float position : {1.0f, 0.75f, 0.5f, 0.0f, 0.5f, 1.0f})
+    {
+        scroll->SetVerticalNormalizedPosition(position);
+        Step();
+        Step();
+        const Rect view = scroll->View()->WorldBounds();
+        const float unit = view.height / scroll->View()->Size().y;
+        long shown = 0;
+        for (const auto& grid : grids)
+        {
+            ASSERT_TRUE(grid->Recycles());
+            EXPECT_NEAR(grid->Owner()->Size().y, Rows * 110 - 10, 0.5f) << "at " << position;
+            // The six rows that may touch the view, and a spare above and below.
+            EXPECT_LE(grid->cells.size(), 4u * (6 + 2)) << "at " << position;
+            shown += std::ranges::count_if(grid->cells, [](const auto& cell) { return cell->Owner()->IsActive(); });
+            // From the grid's top, down.
+            const float viewTop = (grid->Owner()->WorldBounds().Max().y - view.Max().y) / unit;
+            const auto tiles = grid->CellsAs<Tile>();
+            for (int row = 0; row < Rows; ++row)
+            {
+                if (row * 110 + 100 <= viewTop || row * 110 >= viewTop + 450)
+                    continue;
+                const auto tile = std::ranges::find_if(
+                    tiles, [&](const auto& any) { return any->Owner()->IsActive() && any->shown == row * 4; });
+                ASSERT_NE(tile, tiles.end()) << "row " << row << " at " << position;
+                EXPECT_NEAR(PlaceOf(*(*tile)->Owner()).y, row * 110.0f, 0.5f) << "row " << row << " at " << position;
+            }
+        }
+        EXPECT_LE(shown, 4 * (6 + 2 * 2)) << "at " << position;
     }
 }
