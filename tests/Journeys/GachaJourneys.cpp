@@ -4,6 +4,7 @@
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
 #include "App/Gacha/GachaPickupCell.h"
 #include "App/GachaAnimation/GachaAnimationController.h"
+#include "App/GachaItemList/GachaItemListController.h"
 #include "App/GachaResult/GachaResultController.h"
 #include "App/GachaResult/GachaResultPanels.h"
 #include "App/GachaResult/GachaSynthesisResultModalController.h"
@@ -14,6 +15,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Node.h"
 #include "Engine/UI/RawImage.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonText.h"
 #include "Vestra/CommonUI/ICommonUIManager.h"
@@ -547,6 +549,71 @@ TEST_F(GachaTop, TheLineupShowsTheFeaturedCardsAndEveryPresentWithItsRates)
     EXPECT_TRUE(player.Sees("×450"));
 }
 
+// A draw of a thousand presents costs little more than their records: each rarity's grid makes cells only for its rows
+// in view, each loading its own picture, and the last present, scrolled to, shows its picture and opens as itself.
+TEST_F(GachaTop, AThousandPresentLineupMakesOnlyTheRowsThatShow)
+{
+    ASSERT_TRUE(server.World().GrowLineup("gacha_1", 1'000));
+    OpenTop();
+    player.Tap("Lineup");
+    player.Until(Name::GachaItemListScene);
+    player.Settle();
+    const auto scene = player.Find<GachaItemList::GachaItemListController>();
+    const std::array grids{scene->_ssrContent, scene->_srContent, scene->_rContent, scene->_nContent,
+                           scene->_itemContent};
+    std::size_t entries = 0;
+    for (const auto& grid : grids)
+        entries += grid->Data().size();
+    EXPECT_GE(entries, 900u);
+
+    const auto& scroll = *scene->Owner()->GetComponentInChildren<Engine::ScrollRect>();
+    const float cellHeight = grids[0]->cells.at(0)->Owner()->Size().y;
+    const auto rowsInView = static_cast<std::size_t>(std::ceil(scroll.View()->Size().y / cellHeight)) + 1;
+    const auto expectOnlyTheRowsInView = [&] {
+        std::size_t shown = 0;
+        for (const auto& grid : grids)
+        {
+            // Its rows that may touch the view, and a spare above and below.
+            EXPECT_LE(grid->cells.size(), 5 * (rowsInView + 2));
+            for (const auto& cell : grid->ShownCells())
+            {
+                ++shown;
+                const GachaItemList::GachaItemInfo& info = *grid->Data().at(cell->DataIndex()).info;
+                EXPECT_EQ(cell->Status().itemSpriteName, info.SpriteName);
+                EXPECT_TRUE(cell->IsLoaded()) << info.PresentCd;
+                const auto& picture = cell->_thumbnailImage->GetTexture();
+                EXPECT_TRUE(picture && picture->name.find(info.SpriteName) != std::string::npos) << info.PresentCd;
+            }
+        }
+        EXPECT_LE(shown, 5 * (rowsInView + 2 * grids.size()));
+    };
+    expectOnlyTheRowsInView();
+
+    const auto lastGrid = std::ranges::find_if(grids | std::views::reverse, [](const auto& grid) {
+        return grid->Owner()->IsActive() && !grid->Data().empty();
+    });
+    const auto& lastEntries = (*lastGrid)->Data();
+    const auto lastCell = [&]() -> Ref<GachaItemList::GachaItemThumbnailController> {
+        for (const auto& cell : (*lastGrid)->ShownCells())
+            if (cell->DataIndex() == std::ssize(lastEntries) - 1)
+                return cell;
+        return {};
+    };
+    for (int fling = 0; fling < 60 && !lastCell(); ++fling)
+        player.Drag({375, 1100}, {375, 300});
+    player.Settle();
+    ASSERT_TRUE(lastCell());
+    expectOnlyTheRowsInView();
+
+    const Ref<SceneObject> last = lastCell()->Owner();
+    const auto controls = View::Controls();
+    const auto control = std::ranges::find(controls, last, &Control::object);
+    ASSERT_NE(control, controls.end());
+    player.Tap(control->point);
+    player.UntilText(lastEntries.back().info->DetailMessage);
+    EXPECT_EQ(View::TopDialogKind(), "ItemDetailModalContent");
+}
+
 TEST_F(GachaTop, TheCoinLineupHasOnlyTheNormalRatesAndItsItems)
 {
     OpenTop(2);
@@ -582,8 +649,6 @@ TEST_F(GachaTop, ThePickupDialogShowsEachFeaturedCardWithALineBetween)
               1);
 }
 
-}
-
 TEST_F(GachaTop, TheOpenedCardNamesItselfAndItsRarity)
 {
     Playtest::AllSamples().at("GachaAnimationOpened").Show(player);
@@ -592,4 +657,6 @@ TEST_F(GachaTop, TheOpenedCardNamesItselfAndItsRarity)
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(std::ranges::count_if(captions.front()->RarityStars, [](const auto& star) { return star->IsActive(); }),
               4);
+}
+
 }

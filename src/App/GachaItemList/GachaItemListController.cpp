@@ -30,32 +30,75 @@ namespace
 constexpr int CardTab = 0;
 constexpr int CoinTab = 2;
 
+/// As a rate group's step or an item group's step copies it (the two groups' steps differ in what they carry).
+GachaDetailStatus StatusOf(const LineupEntry& entry)
+{
+    const GachaItemInfo& info = *entry.info;
+    GachaDetailStatus status{.presentType = info.PresentType,
+                             .itemSpriteName = info.SpriteName,
+                             .isNewIcon = info.IsNew,
+                             .isPickupIcon = entry.isPickup};
+    if (entry.isRarityStep)
+    {
+        status.isSkillIcon = info.IsSkill;
+        status.isStoryIcon = info.HasStory;
+        status.cardInfo = info.CardInfo.value_or(Api::CardMst::Card{});
+        status.avatarInfo = info.AvatarInfo.value_or(Api::AvatarMst::Avatar{});
+    }
+    else
+    {
+        status.itemCount = info.ItemCount;
+        status.itemInfo = info.ItemInfo.value_or(Api::ItemMst::Item{});
+    }
+    return status;
+}
+
+}
+
+void GachaItemThumbnailController::UpdateContent(const LineupEntry& itemData)
+{
+    const GachaItemGridView& grid = *viewController.As<GachaItemGridView>();
+    Init(grid.detailModal, StatusOf(itemData), grid.packageDataManager, grid.cardSkill,
+         grid.collectItemThumbnailTexture);
 }
 
 void GachaItemThumbnailController::Init(Ref<CommonUI::ItemDetail::ItemDetailModalController> detailModal,
                                         GachaDetailStatus detailStatus, PackageDataManager* packageDataManager,
                                         const Api::CardSkill* cardSkill, TexturePtr collectItemThumbnailTexture)
 {
+    const bool isAnotherPicture = !isLoaded || detailStatus.presentType != status.presentType ||
+                                  detailStatus.itemSpriteName != status.itemSpriteName;
     _gachaRateDetailCotroller = std::move(detailModal);
     _packageDataManager = packageDataManager;
     _cardSkill = cardSkill;
     status = std::move(detailStatus);
     collectItemThumbnail = std::move(collectItemThumbnailTexture);
-    StartRoutine(LoadImage());
+    if (isAnotherPicture)
+    {
+        isLoaded = false;
+        _thumbnailTexure = nullptr;
+        _thumbnailImage->SetTexture(nullptr);
+        StartRoutine(LoadImage(++bindings));
+    }
     _pickupIcon->SetActive(status.isPickupIcon);
     _storyIcon->SetActive(status.isStoryIcon);
     const bool isItem = status.presentType == GachaItemInfo::Item;
     _itemCountText->Owner()->SetActive(isItem);
     if (isItem)
         _itemCountText->SetText(_languageManager->LocalizeText("PLUS_STRING") + std::to_string(status.itemCount));
+    _myButton->onClick.Clear();
     _myButton->onClick.Add(this, Bind(this, &GachaItemThumbnailController::OnTap));
 }
 
-Routine GachaItemThumbnailController::LoadImage()
+Routine GachaItemThumbnailController::LoadImage(int binding)
 {
-    // Whatever happens to the load, the line-up goes on.
-    const ScopeExit loaded([this] { isLoaded = true; });
-    const auto into = [this](TexturePtr texture) {
+    // Whatever happens to the load, the line-up goes on; a picture that comes after the cell was bound to another
+    // is not its own.
+    const auto isCurrent = [this, binding] { return binding == bindings; };
+    const ScopeExit loaded([this, isCurrent] { isLoaded = isLoaded || isCurrent(); });
+    const auto into = [this, isCurrent](TexturePtr texture) {
+        if (!isCurrent())
+            return;
         _thumbnailTexure = texture;
         _thumbnailImage->SetTexture(std::move(texture));
     };
@@ -78,26 +121,60 @@ Routine GachaItemThumbnailController::LoadImage()
 
 void GachaItemThumbnailController::OnTap()
 {
-    StartRoutine(OpenDetail());
+    // On the grid, which stays while the cell may leave the view and be parked.
+    viewController->StartRoutine(OpenDetail());
 }
 
 Routine GachaItemThumbnailController::OpenDetail()
 {
+    // Taken at once: the cell may be bound to another present while the long picture loads.
+    const GachaDetailStatus shown = status;
+    const TexturePtr thumbnail = _thumbnailTexure;
+    const Ref<CommonUI::ItemDetail::ItemDetailModalController> dialog = _gachaRateDetailCotroller;
+    PackageDataManager* const packages = _packageDataManager;
+    const Api::CardSkill* const cardSkill = _cardSkill;
+    const TexturePtr icon = collectItemThumbnail;
     // A tap while the card's long picture loads would reach the list beneath; the detail gives input back as it shows.
     _commonUIManager->InputNG();
-    if (status.presentType == GachaItemInfo::Card)
+    if (shown.presentType == GachaItemInfo::Card)
     {
         TexturePtr longImage;
-        if (const auto cards = _packageDataManager->FindPackage<PackageTextureCard>())
+        if (const auto cards = packages->FindPackage<PackageTextureCard>())
             co_await cards->LoadLongThumbnail([&longImage](TexturePtr texture) { longImage = std::move(texture); },
-                                              status.itemSpriteName);
-        _gachaRateDetailCotroller->Init(longImage, status, _cardSkill, collectItemThumbnail, true);
+                                              shown.itemSpriteName);
+        dialog->Init(longImage, shown, cardSkill, icon, true);
     }
-    else if (status.presentType == GachaItemInfo::Avatar)
-        _gachaRateDetailCotroller->Init(_thumbnailTexure, status, _cardSkill, collectItemThumbnail, false);
+    else if (shown.presentType == GachaItemInfo::Avatar)
+        dialog->Init(thumbnail, shown, cardSkill, icon, false);
     else
-        _gachaRateDetailCotroller->Init(_thumbnailTexure, status.itemInfo, 0);
-    _gachaRateDetailCotroller->Show();
+        dialog->Init(thumbnail, shown.itemInfo, 0);
+    dialog->Show();
+}
+
+void GachaItemGridView::Setup(Ref<CommonUI::ItemDetail::ItemDetailModalController> detailModal,
+                              PackageDataManager* packageDataManager, const Api::CardSkill* cardSkill,
+                              TexturePtr collectItemThumbnailTexture)
+{
+    this->detailModal = std::move(detailModal);
+    this->packageDataManager = packageDataManager;
+    this->cardSkill = cardSkill;
+    this->collectItemThumbnailTexture = std::move(collectItemThumbnailTexture);
+}
+
+std::vector<Ref<GachaItemThumbnailController>> GachaItemGridView::ShownCells() const
+{
+    std::vector<Ref<GachaItemThumbnailController>> shown;
+    for (const Ref<GachaItemThumbnailController>& cell : CellsAs<GachaItemThumbnailController>())
+    {
+        if (cell && cell->Owner()->IsActive() && cell->DataIndex() < std::ssize(data))
+            shown.push_back(cell);
+    }
+    return shown;
+}
+
+bool GachaItemGridView::AreShownCellsLoaded() const
+{
+    return std::ranges::all_of(ShownCells(), &GachaItemThumbnailController::IsLoaded);
 }
 
 void Self::RateContainers::SetActive(bool isActive) const
@@ -239,59 +316,45 @@ Routine Self::InitItemIcons()
         co_return;
     }
     const GachaDetailDataClass& detail = *_selectDetailClass;
+    const std::array<Ref<GachaItemGridView>, 5> grids{_ssrContent, _srContent, _rContent, _nContent, _itemContent};
     struct Step
     {
         const std::vector<GachaItemInfo>& list;
-        Ref<SceneObject> container;
+        std::size_t group;
         std::optional<int> mark;
         bool isPickup;
     };
-    const std::array<Step, 10> steps{{{detail.NormalPickupItemList, _ssrContent, 5, true},
-                                      {detail.NormalItemList, _ssrContent, 5, false},
-                                      {detail.NormalPickupItemList, _srContent, 4, true},
-                                      {detail.NormalItemList, _srContent, 4, false},
-                                      {detail.NormalPickupItemList, _rContent, 3, true},
-                                      {detail.NormalItemList, _rContent, 3, false},
-                                      {detail.NormalPickupItemList, _nContent, 2, true},
-                                      {detail.NormalItemList, _nContent, 2, false},
-                                      {detail.PickupItemListForCoin, _itemContent, std::nullopt, true},
-                                      {detail.ItemListForCoin, _itemContent, std::nullopt, false}}};
+    const std::array<Step, 10> steps{{{detail.NormalPickupItemList, 0, 5, true},
+                                      {detail.NormalItemList, 0, 5, false},
+                                      {detail.NormalPickupItemList, 1, 4, true},
+                                      {detail.NormalItemList, 1, 4, false},
+                                      {detail.NormalPickupItemList, 2, 3, true},
+                                      {detail.NormalItemList, 2, 3, false},
+                                      {detail.NormalPickupItemList, 3, 2, true},
+                                      {detail.NormalItemList, 3, 2, false},
+                                      {detail.PickupItemListForCoin, 4, std::nullopt, true},
+                                      {detail.ItemListForCoin, 4, std::nullopt, false}}};
+    std::array<std::vector<LineupEntry>, 5> entries;
     for (const Step& step : steps)
     {
-        std::vector<Ref<GachaItemThumbnailController>> made;
         for (const GachaItemInfo& info : step.list)
         {
-            if (step.mark && ParameterConst::GetRarityMarkNum(static_cast<int>(info.Rarity)) != *step.mark)
-                continue;
-            GachaDetailStatus status{.presentType = info.PresentType,
-                                     .itemSpriteName = info.SpriteName,
-                                     .isNewIcon = info.IsNew,
-                                     .isPickupIcon = step.isPickup};
-            if (step.mark)
-            {
-                status.isSkillIcon = info.IsSkill;
-                status.isStoryIcon = info.HasStory;
-                status.cardInfo = info.CardInfo.value_or(Api::CardMst::Card{});
-                status.avatarInfo = info.AvatarInfo.value_or(Api::AvatarMst::Avatar{});
-            }
-            else
-            {
-                status.itemCount = info.ItemCount;
-                status.itemInfo = info.ItemInfo.value_or(Api::ItemMst::Item{});
-            }
-            const Ref<GachaItemThumbnailController> thumbnail = Instantiate(thumbnailTemplate, step.container);
-            thumbnail->Owner()->SetActive(true);
-            thumbnail->Init(_gachaRateItemDetailController, std::move(status), &*_packageDataManager, &_cardSkill,
-                            _collectItemThumbnailTexture);
-            made.push_back(thumbnail);
+            if (!step.mark || ParameterConst::GetRarityMarkNum(static_cast<int>(info.Rarity)) == *step.mark)
+                entries[step.group].push_back({.info = &info, .isPickup = step.isPickup, .isRarityStep = !!step.mark});
         }
-        co_await Until([made] {
-            return std::ranges::all_of(made, [](const auto& thumbnail) { return !thumbnail || thumbnail->IsLoaded(); });
-        });
     }
-    for (const RateContainers& containers : _rateContainers)
-        if (containers.Content && containers.Content->ChildCount() == 0)
-            containers.SetActive(false);
+    // The empty groups go first: a group binds the rows that lie in view, where the groups above it put them.
+    for (std::size_t group = 0; group < grids.size(); ++group)
+        _rateContainers[group].SetActive(!entries[group].empty());
+    for (std::size_t group = 0; group < grids.size(); ++group)
+    {
+        if (entries[group].empty())
+            continue;
+        const Ref<GachaItemGridView>& grid = grids[group];
+        grid->Setup(_gachaRateItemDetailController, &*_packageDataManager, &_cardSkill, _collectItemThumbnailTexture);
+        grid->SetData(std::move(entries[group]));
+        co_await Until([grid] { return !grid || grid->AreShownCellsLoaded(); });
+    }
 }
 
 void Self::SetUpHeader()

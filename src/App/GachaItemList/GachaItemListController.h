@@ -7,6 +7,7 @@
 #include "App/GachaItemList/GachaDetailDataClass.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Render/Texture.h"
+#include "Vestra/CommonUI/Views/GridViewController.h"
 
 namespace App::Common::Chrome
 {
@@ -28,14 +29,29 @@ namespace App::GachaItemList
 
 class GachaRateDetailModalController;
 
-/// One present of the line-up: its picture with the pickup, story and count marks; a tap opens its detail.
-class GachaItemThumbnailController : public Component
+/// What the line-up shows of one present. The cell that shows it is bound to it only while its row is in view.
+struct LineupEntry
+{
+    /// Held by the scene's data model, which lives as long as the grids.
+    const GachaItemInfo* info = nullptr;
+    bool isPickup = false;
+    /// A rarity group's entry carries its card's and avatar's marks; an item group's its count.
+    bool isRarityStep = true;
+};
+
+class GachaItemGridView;
+
+/// One present of the line-up: its picture with the pickup, story and count marks; a tap opens its detail. It loads
+/// its picture each time it is bound to another.
+class GachaItemThumbnailController : public Vestra::CommonUI::GridViewCell<LineupEntry>
 {
 public:
+    void UpdateContent(const LineupEntry& itemData) override;
     void Init(Ref<CommonUI::ItemDetail::ItemDetailModalController> detailModal, GachaDetailStatus status,
               PackageDataManager* packageDataManager, const Api::CardSkill* cardSkill,
               TexturePtr collectItemThumbnailTexture);
     bool IsLoaded() const { return isLoaded; }
+    const GachaDetailStatus& Status() const { return status; }
 
     Ref<CommonButton> _myButton;
     Ref<RawImage> _thumbnailImage;
@@ -44,7 +60,8 @@ public:
     Ref<CommonText> _itemCountText;
 
 private:
-    Routine LoadImage();
+    /// Shows the picture unless the cell shows another present by the time it comes.
+    Routine LoadImage(int binding);
     void OnTap();
     Routine OpenDetail();
 
@@ -57,6 +74,31 @@ private:
     TexturePtr _thumbnailTexure;
     TexturePtr collectItemThumbnail;
     bool isLoaded = false;
+    /// Counts the bindings to another picture, so that a late one is told apart.
+    int bindings = 0;
+};
+
+/// A rate group's thumbnails; only the rows in view have cells.
+class GachaItemGridView : public Vestra::CommonUI::DataGridView<LineupEntry>
+{
+public:
+    GachaItemGridView() { recyclesRows = true; }
+
+    /// What every thumbnail of the group is given as it is bound.
+    void Setup(Ref<CommonUI::ItemDetail::ItemDetailModalController> detailModal, PackageDataManager* packageDataManager,
+               const Api::CardSkill* cardSkill, TexturePtr collectItemThumbnailTexture);
+
+    /// The cells that show a present now.
+    std::vector<Ref<GachaItemThumbnailController>> ShownCells() const;
+    bool AreShownCellsLoaded() const;
+
+private:
+    friend class GachaItemThumbnailController;
+
+    Ref<CommonUI::ItemDetail::ItemDetailModalController> detailModal;
+    PackageDataManager* packageDataManager = nullptr;
+    const Api::CardSkill* cardSkill = nullptr;
+    TexturePtr collectItemThumbnailTexture;
 };
 
 /// The line-up of the gacha on screen: its featured cards, then every present by rarity with the rates behind a button.
@@ -78,12 +120,11 @@ public:
 
     Ref<GachaRateDetailModalController> _detailModal;
     Ref<CommonButton> _detailButton;
-    Ref<GachaItemThumbnailController> thumbnailTemplate;
-    Ref<SceneObject> _ssrContent;
-    Ref<SceneObject> _srContent;
-    Ref<SceneObject> _rContent;
-    Ref<SceneObject> _nContent;
-    Ref<SceneObject> _itemContent;
+    Ref<GachaItemGridView> _ssrContent;
+    Ref<GachaItemGridView> _srContent;
+    Ref<GachaItemGridView> _rContent;
+    Ref<GachaItemGridView> _nContent;
+    Ref<GachaItemGridView> _itemContent;
     Ref<CommonUI::ItemDetail::ItemDetailModalController> _gachaRateItemDetailController;
     Ref<SceneObject> _gemStatusObject;
     Ref<SceneObject> _coinStatusObject;

@@ -1,5 +1,6 @@
 #include "App/Common/UI/UI.h"
 #include "App/CommonUI/ItemDetail/ItemDetailModalController.h"
+#include "App/CommonUI/Theme/Lists.h"
 #include "App/Gacha/GachaPickupCell.h"
 #include "App/GachaItemList/GachaItemListController.h"
 #include "App/GachaItemList/GachaRateDetailModalController.h"
@@ -36,13 +37,15 @@ Node ThumbnailLayout(GachaItemThumbnailController& c)
     return Tappable(cell).Into(c._myButton).Name("LineupItem");
 }
 
-/// A rate group: its label above a grid of thumbnails.
-Node RateGroup(GachaItemListController& c, std::string_view labelKey, Ref<SceneObject>& content)
+/// A rate group: its label above a grid of thumbnails, which lies in the line-up's scroll area with the others.
+Node RateGroup(GachaItemListController& c, std::string_view labelKey, Ref<GachaItemGridView>& content)
 {
     GachaItemListController::RateContainers containers;
     const Node label = SectionTitle(labelKey).Into(containers.LabelBase);
-    const Node grid = Grid({.columns = 5, .spacing = Space::S}).Into(content);
-    containers.Content = content;
+    const Node grid = CellGrid<GachaItemGridView>(ThumbnailLayout,
+                                                  {.columns = 5, .spacing = Space::S, .padding = {}, .scrolls = false})
+                          .Into(content);
+    containers.Content = content->Owner();
     c._rateContainers.push_back(containers);
     return Column({.spacing = Space::S}, label, grid);
 }
@@ -131,7 +134,6 @@ Node GachaItemListLayout(GachaItemListController& c)
     return Theme::Screen(Backdrop::Festival,
                          Column({.spacing = Space::S}, StatusRow(c),
                                 Heading({}, {.size = TypeSize::Body}).Into(c._subTitle), ScrollArea(groups).Grow()))
-        .Template(c.thumbnailTemplate, Build<GachaItemThumbnailController>(ThumbnailLayout))
         .Template(c._pickupCell, Gacha::GachaPickupCell::Make())
         .Add(GachaRateDetailModalController::Make().Into(c._detailModal),
              CommonUI::ItemDetail::ItemDetailModalController::Make().Into(c._gachaRateItemDetailController));
