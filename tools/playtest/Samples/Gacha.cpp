@@ -1,5 +1,6 @@
 #include "App/Navigation/Gacha.h"
 #include "App/Common/Api/ApiRequestManager.h"
+#include "App/Common/Api/Request/GachaRequests.h"
 #include "App/Common/Const/SceneConst.h"
 #include "App/Gacha/GachaPickupCell.h"
 #include "App/Navigation/GachaAnimation.h"
@@ -125,6 +126,15 @@ void OpenLineup(Player& player, int tabIndex)
     player.Settle();
 }
 
+/// The line-up shows the draws that the top has read, so its entry reads them first; refused, the notice stays.
+Routine ReadTheDrawsAndOpenTheLineup()
+{
+    Api::GachaLoadRequest draws;
+    co_await draws.Request();
+    if (draws.IsSucceeded())
+        Navigation::GachaItemList::ChangeScene(false, 0, 0);
+}
+
 Sample Lineup(std::string name, int tabIndex, bool withRates)
 {
     return Shot(std::move(name), [=](Player& player) {
@@ -206,7 +216,8 @@ const SampleList samples{
     TopDialog("GachaConfirmGold", {"OneDraw"}, 2),
     TopDialog("GachaConfirmFreeGold", {"OneDayDraw"}, 2),
     SceneSample(
-        SceneConst::Name::GachaItemListScene, [] { Navigation::GachaItemList::ChangeScene(false, 0, 0); },
+        SceneConst::Name::GachaItemListScene,
+        [] { Resolve<Common::Api::ApiRequestManager>().StartRoutine(ReadTheDrawsAndOpenTheLineup()); },
         [](Player& player) { OpenLineup(player, 0); }),
     Lineup("GachaAvatarLineup", 1, false),
     Lineup("GachaCoinLineup", 2, false),
