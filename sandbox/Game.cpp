@@ -301,10 +301,10 @@ bool Game::SetMasterText(const std::string& table, std::string_view list, std::s
     return true;
 }
 
-bool Game::GrowLineup(std::string_view gachaCd, std::size_t count)
+bool Game::GrowLineup(std::string_view gachaCd, std::size_t count, bool ownCards)
 {
     const std::scoped_lock lock(mutex);
-    if (!masters.GrowLineup(gachaCd, count))
+    if (!masters.GrowLineup(gachaCd, count, ownCards))
         return false;
     ++masterRenewals;
     return true;

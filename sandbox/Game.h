@@ -104,7 +104,7 @@ public:
                        std::string_view key, std::string_view text);
     /// Grows a draw's line-up to `count` entries (`Masters::GrowLineup`), and tells the clients that the masters have
     /// changed.
-    bool GrowLineup(std::string_view gachaCd, std::size_t count);
+    bool GrowLineup(std::string_view gachaCd, std::size_t count, bool ownCards = false);
     /// Has every board of the rankings rank at least that many rivals (`Masters::GrowRankings`).
     void GrowRankings(int rivals);
     void RenewResourceHash();

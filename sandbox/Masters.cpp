@@ -212,7 +212,7 @@ Json* MemberAt(Json* value, std::string_view key)
 
 }
 
-bool Masters::GrowLineup(std::string_view gachaCd, std::size_t count)
+bool Masters::GrowLineup(std::string_view gachaCd, std::size_t count, bool ownCards)
 {
     const auto [draws, draw] = FindEntry("gacha", "gacha_list", "gacha_cd", gachaCd);
     JsonArray* lineup =
@@ -224,6 +224,11 @@ bool Masters::GrowLineup(std::string_view gachaCd, std::size_t count)
     std::map<std::string, Json, std::less<>> grants;
     for (const Json& present : *presents)
         grants.emplace(Row(present).Text("present_cd"), present);
+    const auto cardTable = tables.find("card");
+    JsonArray* cards = cardTable == tables.end() || !ownCards ? nullptr : ListAt(&cardTable->second, "card_mst_list");
+    std::map<std::string, Json, std::less<>> cardsByCode;
+    for (const Json& card : cards ? *cards : JsonArray())
+        cardsByCode.emplace(Row(card).Text("card_cd"), card);
     JsonArray originals;
     std::ranges::copy_if(*lineup, std::back_inserter(originals),
                          [&](const Json& entry) { return grants.contains(Row(entry).Text("present_cd")); });
@@ -237,6 +242,14 @@ bool Masters::GrowLineup(std::string_view gachaCd, std::size_t count)
         const std::string renamed = fmt::format("{}~{}", code, copy);
         Json grant = grants.find(code)->second;
         grant.as_object()["present_cd"] = renamed;
+        if (const auto card = cardsByCode.find(Row(grant).Text("card_cd")); card != cardsByCode.end())
+        {
+            const std::string cardCd = fmt::format("{}~{}", card->first, copy);
+            Json copied = card->second;
+            copied.as_object()["card_cd"] = copied.as_object()["item_cd"] = cardCd;
+            cards->push_back(std::move(copied));
+            grant.as_object()["card_cd"] = grant.as_object()["item_cd"] = cardCd;
+        }
         presents->push_back(std::move(grant));
         entry.as_object()["present_cd"] = renamed;
         lineup->push_back(std::move(entry));

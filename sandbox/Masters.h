@@ -32,9 +32,10 @@ public:
     bool Grow(const std::string& table, std::string_view list, std::string_view field, std::size_t count,
               const std::function<bool(Row)>& copied = {});
     /// Adds copies of the draw's line-up until it holds `count` entries, each granting a copy of its present under a
-    /// new code (followed by "~" and a number): a draw of years, beyond the sample game's. False when there is no such
-    /// draw or it lines up nothing.
-    bool GrowLineup(std::string_view gachaCd, std::size_t count);
+    /// new code (followed by "~" and a number): a draw of years, beyond the sample game's. With `ownCards`, a copy
+    /// that grants a card grants a copy of the card under the same new code, whose pictures are its own files (the
+    /// server answers them with its original's). False when there is no such draw or it lines up nothing.
+    bool GrowLineup(std::string_view gachaCd, std::size_t count, bool ownCards = false);
     /// Removes that entry; false when there is none.
     bool Drop(const std::string& table, std::string_view list, std::string_view field, std::string_view value);
     /// Sets a text of that entry; false when there is none.

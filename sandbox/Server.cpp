@@ -781,7 +781,19 @@ struct Server::Listener
             // The town's other players have a portrait of the sample game.
             return File("/avatar_thumbnails/" + *code + ".png");
         }
-        return File(request.path);
+        if (Reply reply = File(request.path); reply.status != 404)
+            return reply;
+        return File(OriginalOfCopy(request.path));
+    }
+
+    /// A copy's file, such as "thumbnail/card_1_5~12.png" of a card that a grown master copied, is its original's.
+    static std::string OriginalOfCopy(std::string_view path)
+    {
+        const std::size_t name = path.rfind('/') + 1, mark = path.rfind('~'), dot = path.rfind('.');
+        if (mark == std::string_view::npos || mark < name || dot == std::string_view::npos || dot < mark + 2 ||
+            !std::all_of(path.begin() + mark + 1, path.begin() + dot, [](char c) { return c >= '0' && c <= '9'; }))
+            return std::string(path);
+        return fmt::format("{}{}", path.substr(0, mark), path.substr(dot));
     }
 
     /// The friend search code of "/userdata/avatar/thumbnail/{its last character}/{it}_s.png".

@@ -260,6 +260,7 @@ std::string MakeVeteranDevice(LocalServer& server, const std::filesystem::path& 
 
 constexpr int VeteranSizes[] = {100, 1'000, 10'000};
 constexpr int LineupSizes[] = {100, 294, 1'000};
+constexpr int OwnPictureLineupSizes[] = {294, 1'000};
 
 /// A list screen of the game, and how a veteran comes to have that many entries on it.
 struct ListScreen
@@ -303,6 +304,20 @@ void OwnCards(Sandbox::Game& game, const std::string& identity, int entries, boo
         for (std::size_t index = 0; index < codes.size(); ++index)
             call.player.cards[codes[index]] = {.at = call.now - static_cast<Sandbox::Time>(index), .read = true};
     });
+}
+
+/// The line-up shows the draws that the top has read, as a player comes to it.
+void OpenTheDraws(Player& player)
+{
+    player.Open(SceneConst::Name::GachaScene);
+    player.Settle();
+}
+
+void TapLineup(Player& player, const char* scene)
+{
+    player.Tap("Lineup");
+    player.Until(scene);
+    player.Settle();
 }
 
 const ListScreen ListScreens[] = {
@@ -362,17 +377,13 @@ const ListScreen ListScreens[] = {
          // The first card draw, which the line-up opens on.
          game.GrowLineup("gacha_1", static_cast<std::size_t>(entries));
      },
-     LineupSizes,
-     // The line-up shows the draws that the top has read, as a player comes to it.
-     [](Player& player) {
-         player.Open(SceneConst::Name::GachaScene);
-         player.Settle();
+     LineupSizes, OpenTheDraws, TapLineup},
+    // Each copy a card of its own, with pictures of its own to decode, as a draw of years has them.
+    {"gacha_lineup_own_pictures", SceneConst::Name::GachaItemListScene,
+     [](Sandbox::Game& game, const std::string&, int entries) {
+         game.GrowLineup("gacha_1", static_cast<std::size_t>(entries), /*ownCards=*/true);
      },
-     [](Player& player, const char* scene) {
-         player.Tap("Lineup");
-         player.Until(scene);
-         player.Settle();
-     }},
+     OwnPictureLineupSizes, OpenTheDraws, TapLineup},
 };
 
 /// Seconds from the screen's entry until it takes input with nothing loading, and the client's peak memory in MB.
