@@ -599,11 +599,15 @@ TEST_F(GachaTop, AThousandPresentLineupMakesOnlyTheRowsThatShow)
                 return cell;
         return {};
     };
+    // Each group's first row too, whose cell was made, and parked, before the group came into view.
     for (int fling = 0; fling < 60 && !lastCell(); ++fling)
+    {
         player.Drag({375, 1100}, {375, 300});
-    player.Settle();
+        player.Settle();
+        player.Wait(3);
+        expectOnlyTheRowsInView();
+    }
     ASSERT_TRUE(lastCell());
-    expectOnlyTheRowsInView();
 
     const Ref<SceneObject> last = lastCell()->Owner();
     const auto controls = View::Controls();

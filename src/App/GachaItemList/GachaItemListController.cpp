@@ -92,10 +92,8 @@ void GachaItemThumbnailController::Init(Ref<CommonUI::ItemDetail::ItemDetailModa
 
 Routine GachaItemThumbnailController::LoadImage(int binding)
 {
-    // Whatever happens to the load, the line-up goes on; a picture that comes after the cell was bound to another
-    // is not its own.
+    // A picture that comes after the cell was bound to another is not its own.
     const auto isCurrent = [this, binding] { return binding == bindings; };
-    const ScopeExit loaded([this, isCurrent] { isLoaded = isLoaded || isCurrent(); });
     const auto into = [this, isCurrent](TexturePtr texture) {
         if (!isCurrent())
             return;
@@ -117,6 +115,8 @@ Routine GachaItemThumbnailController::LoadImage(int binding)
         if (const auto items = _packageDataManager->FindPackage<PackageTextureItem>())
             co_await items->LoadThumbnail(into, status.itemSpriteName);
     }
+    // Whatever the load gave, the line-up goes on; a load cut off as the cell is parked leaves it to load again.
+    isLoaded = isLoaded || isCurrent();
 }
 
 void GachaItemThumbnailController::OnTap()
