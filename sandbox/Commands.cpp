@@ -32,6 +32,7 @@ version [VERSION]                 the store's version; none clears it
 hash master|resource              announce new content
 player new|veteran                start the latest player afresh
 closet full|roomy                 fill the latest player's closet to its last hanger, or give it room
+purse FREE PAID COINS             give the latest player that many free and paid gems and coins
 town followers|follows|blocks N   have the first N of the town's other players follow the latest player | be
                                   followed | be blocked by them, beside the neighbours
 mission parameter|avatar          hold the latest player's story up with the partner's mission of that kind
@@ -194,6 +195,21 @@ void Change(Server& server, const std::string& command, Words& words)
         game.Edit(game.LastIdentity(), [full](Call& call) {
             const int owned = static_cast<int>(call.player.avatars.size());
             call.player.closetSize = full ? owned : std::max(call.player.closetSize, owned + 20);
+        });
+    }
+    else if (command == "purse")
+    {
+        const std::int64_t free = Words::Number(words.Take());
+        const std::int64_t paid = Words::Number(words.Take());
+        const std::int64_t coins = Words::Number(words.Take());
+        // Both kinds of gems are told as one sum too.
+        std::int64_t gems = 0;
+        if (__builtin_add_overflow(free, paid, &gems))
+            throw std::invalid_argument("The gems together pass the largest figure");
+        game.Edit(game.LastIdentity(), [&](Call& call) {
+            call.player.freeGems = free;
+            call.player.paidGems = paid;
+            call.player.gold = coins;
         });
     }
     else if (command == "town")

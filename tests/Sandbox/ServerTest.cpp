@@ -828,6 +828,21 @@ TEST_F(SandboxServer, ADroppedRequestHasNoEffectButATruncatedOneHas)
     EXPECT_EQ(Post("user/status")->status, 200);
 }
 
+TEST_F(SandboxServer, APurseGivesTheGemsAndCoinsOfAnySizeWhoseSumItCanTell)
+{
+    ASSERT_EQ(Post("user/status")->status, 200);
+    RunCommand(server, "purse 4000000000000000000 4000000000000000001 9223372036854775807");
+    const Json status = ParseJson(Post("user/status")->body).value();
+    const Row data = Row(status).List("response")[0]["data"];
+    EXPECT_EQ(data.Int("point_free"), 4'000'000'000'000'000'000);
+    EXPECT_EQ(data.Int("point_purchased"), 4'000'000'000'000'000'001);
+    EXPECT_EQ(data.Int("point"), 8'000'000'000'000'000'001);
+    EXPECT_EQ(data.Int("gold"), std::numeric_limits<std::int64_t>::max());
+
+    EXPECT_THROW(RunCommand(server, "purse 9223372036854775807 1 0"), std::invalid_argument);
+    EXPECT_EQ(server.World().PlayerOf("ME").paidGems, 4'000'000'000'000'000'001);
+}
+
 TEST_F(SandboxServer, AStallLastsUntilItIsReleased)
 {
     server.Inject(Fault::Stall, "accesspoint");
