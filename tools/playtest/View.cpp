@@ -196,6 +196,38 @@ std::vector<std::string> OverflowingLabels()
     return overflowing;
 }
 
+namespace
+{
+
+/// Past a side of the screen where no mask cuts it, as a scrolled list's rows are cut: the group that holds it was too
+/// narrow for what it holds.
+bool RunsOffTheScreen(const Placement& placement)
+{
+    constexpr float Tolerance = 0.5f;
+    const Rect area = placement.drawable->Owner()->LocalRect();
+    const Rect pixels = ProjectBounds(placement.toPixels, Vec3(area.Min(), 0), Vec3(area.Max(), 0));
+    const float width = Service<Screen>().Size().x;
+    const bool isMasked = placement.clip.x > Tolerance || placement.clip.Max().x < width - Tolerance;
+    return !isMasked && (pixels.x < -Tolerance || pixels.Max().x > width + Tolerance);
+}
+
+}
+
+std::vector<std::string> OverflowingTexts()
+{
+    std::vector<std::string> overflowing;
+    for (const Placement& placement : Picking::All())
+    {
+        const Ref<Text> text = placement.drawable.As<Text>();
+        if (!text || placement.alpha <= 0 || text->PlainText().empty())
+            continue;
+        if (!text->LayOut().Fits() || RunsOffTheScreen(placement))
+            overflowing.push_back(text->Owner()->Path() + ": " + text->PlainText());
+    }
+    std::ranges::reverse(overflowing);
+    return overflowing;
+}
+
 std::optional<Control> FindControl(std::string_view query)
 {
     const std::vector<Control> controls = Controls();

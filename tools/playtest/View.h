@@ -45,6 +45,9 @@ std::vector<std::string> UnseparatedNumbers();
 /// The texts of controls that run past their control's edges, or past their own area even when shrunk, each after
 /// its control's path.
 std::vector<std::string> OverflowingLabels();
+/// The texts on show that run past their own area even when shrunk, over what lies beside them, or past a side of the
+/// screen, each after its object's path.
+std::vector<std::string> OverflowingTexts();
 /// Those shown on one of the theme's panels in a colour too near the panel's own to be read: under 3 to 1, the least
 /// that large text may have.
 std::vector<std::string> FaintTexts();

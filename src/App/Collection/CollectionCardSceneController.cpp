@@ -155,7 +155,7 @@ void CollectionCardSceneController::IUpdateScene()
 {
     const auto items = api->Get<Api::ItemList>();
     const auto* item = items.GetByItemCd(SparItemCd);
-    sparText->SetText(std::to_string(item ? item->item_count : 0));
+    sparText->SetText(language->Format("NUM_COMMA", item ? item->item_count : 0));
 }
 
 void CollectionCardSceneController::OnClickSelectButton(const std::string& cardCd)

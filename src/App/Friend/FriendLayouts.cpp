@@ -91,7 +91,8 @@ Node Count(std::string_view key, Ref<CommonText>& slot)
 
 Node ListLayout(FriendListSceneController& c, FriendListCellItem::Type type)
 {
-    const Node counts = Row({.spacing = Space::M}, Count("FRIEND_LIST_FOLLOW_COUNT", c.followCountText));
+    // The follower list's two counts stand one above the other, which keeps both at their size at their caps.
+    const Node counts = Column({.align = Align::Start}, Count("FRIEND_LIST_FOLLOW_COUNT", c.followCountText));
     if (type == FriendListCellItem::Type::FollowerList)
         counts.Add(Count("FRIEND_LIST_FOLLOWER_COUNT", c.followerCountText));
     const Node bar = Row({.spacing = Space::S}, counts, Spacer(),

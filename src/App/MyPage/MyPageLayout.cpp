@@ -13,6 +13,7 @@
 #include "App/Shop/SubscriptionShop/SubscriptionLoginBonusController.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Render/CanvasGroup.h"
+#include "Vestra/Utilities/ScreenManager.h"
 
 namespace App::MyPage
 {
@@ -79,14 +80,18 @@ Node Appeal(Ref<CommonText>& text, Ref<CanvasGroup>& group)
 
 Node Currencies(MyPageSceneController& c)
 {
+    // The balances grow into the room that the stamina leaves them.
     const auto amount = [](std::string_view icon, Ref<CommonText>& text) {
         return Row({.spacing = Space::XS}, Icon(icon, 36),
-                   Label({}, {.size = TypeSize::Caption, .bold = true, .singleLine = true}).Into(text));
+                   Value({}, {.size = TypeSize::Caption, .align = TextAnchor::MiddleLeft}).Grow().Into(text))
+            .Grow();
     };
+    // As wide as its figures, and never wider than the screen: large ones shrink.
     return Backed(Row({.spacing = Space::M, .padding = {Space::M, Space::XS}},
                       StaminaGauge::Make().Into(c.staminaGauge), amount("common_icon_point", c.goldText),
                       amount("common_icon_dia", c.gemText)),
                   PanelKind::Glass)
+        .MaxWidth(Vestra::Utilities::ScreenManager::StandardScreenWidth - 2 * Metrics::ScreenMargin)
         .Name("Currencies");
 }
 

@@ -15,7 +15,7 @@ constexpr float GaugeWidth = 150;
 
 Node GaugeLayout(StaminaGauge& c, float gaugeWidth)
 {
-    const Node text = Label({}, {.size = TypeSize::Caption, .bold = true, .singleLine = true}).Into(c.staminaText);
+    const Node text = Value({}, {.size = TypeSize::Caption, .align = TextAnchor::MiddleLeft}).Into(c.staminaText);
     return Row({.spacing = Space::S}, Icon("common_icon_stamina", 36), Gauge(c.gaugeImage).Width(gaugeWidth), text)
         .Name("StaminaGauge");
 }

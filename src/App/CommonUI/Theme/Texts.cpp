@@ -22,9 +22,13 @@ struct Role
     TextAnchor align = TextAnchor::MiddleCenter;
     bool bold = false;
     bool singleLine = false;
+    /// How far, of its size, a text shrinks before it runs over its place.
+    float smallestShare = 0.6f;
 };
 
-constexpr float SmallestShare = 0.6f;
+/// A figure comes from the server and may have any number of digits: it shrinks as far as its place asks rather than
+/// run over what stands beside it.
+constexpr float FigureShare = 0.05f;
 constexpr float LineSpacing = 1.15f;
 
 TextStyle StyleOf(const Role& role, const TextOptions& options)
@@ -37,7 +41,7 @@ TextStyle StyleOf(const Role& role, const TextOptions& options)
             .alignment = options.align.value_or(role.align),
             .lineSpacing = LineSpacing,
             .wrap = !singleLine,
-            .minSize = size * SmallestShare};
+            .minSize = size * role.smallestShare};
 }
 
 void Dress(CommonText& text, const Role& role, const TextOptions& options)
@@ -103,7 +107,9 @@ Node Label(std::string_view key, const TextOptions& options)
 
 Node Value(std::string_view key, const TextOptions& options)
 {
-    return MakeText(key, {.align = TextAnchor::MiddleRight, .bold = true, .singleLine = true}, options);
+    return MakeText(key,
+                    {.align = TextAnchor::MiddleRight, .bold = true, .singleLine = true, .smallestShare = FigureShare},
+                    options);
 }
 
 Node LinkText(std::string_view key, const TextOptions& options)
