@@ -8,6 +8,7 @@
 #include "sandbox/Handlers/Rankings.h"
 #include "tools/playtest/Home.h"
 #include "tools/playtest/Plays.h"
+#include "tools/playtest/Samples.h"
 #include "tools/playtest/View.h"
 
 namespace
@@ -88,6 +89,8 @@ const Place Places[] = {
     {Name::GachaScene, "3,999,999,999,999,999,550", DrawTen, "AfterADraw"},
     {Name::GachaItemListScene, "4,000,000,000,000,000,000"},
     {Name::ItemShopScene, "4,000,000,000,000,000,000"},
+    {Name::ItemSelectScene, "4,000,000,000,000,000,000"},
+    {Name::CombinedSaleShopScene, "4,000,000,000,000,000,000"},
     {Name::MyAvatarShopScene, "8,000,000,000,000,000,000"},
     {Name::GemShopScene, "4,000,000,000,000,000,000"},
     {Name::ExchangeShopScene, "2,147,483,647"},
@@ -112,9 +115,10 @@ void PrintTo(const Place& place, std::ostream* out)
     *out << place.scene << place.name;
 }
 
-struct LargeFigures : Journey, testing::WithParamInterface<Place>
+/// A veteran whose every figure is at its largest.
+struct LargeFiguresJourney : Journey
 {
-    LargeFigures()
+    LargeFiguresJourney()
     {
         server.Edit([](Sandbox::Call& call) {
             call.player.gold = call.player.freeGems = call.player.paidGems = Balance;
@@ -147,6 +151,10 @@ struct LargeFigures : Journey, testing::WithParamInterface<Place>
     }
 };
 
+struct LargeFigures : LargeFiguresJourney, testing::WithParamInterface<Place>
+{
+};
+
 TEST_P(LargeFigures, FitTheirPlaces)
 {
     const Place& place = GetParam();
@@ -160,6 +168,24 @@ TEST_P(LargeFigures, FitTheirPlaces)
 
 INSTANTIATE_TEST_SUITE_P(EveryPlace, LargeFigures, testing::ValuesIn(Places),
                          [](const auto& info) { return info.param.scene + info.param.name; });
+
+TEST_F(LargeFiguresJourney, NoSceneRunsOverItsPlace)
+{
+    std::vector<std::string> overflowing;
+    for (const auto& [name, sample] : Playtest::AllSamples())
+    {
+        // The first run's download needs a new device, and shows none of the player's figures.
+        if (!sample.enter || name == Name::DownloadingScene)
+            continue;
+        // A sample that leads the player there starts from the app's start.
+        if (sample.reach)
+            player.Restart();
+        sample.Show(player);
+        for (const std::string& text : Playtest::View::OverflowingTexts())
+            overflowing.push_back(name + " " + text);
+    }
+    EXPECT_THAT(overflowing, testing::IsEmpty());
+}
 
 /// The texts on show that read so, at the size that each could take.
 std::vector<float> ScalesOf(Playtest::Player& player, std::string_view shown)
