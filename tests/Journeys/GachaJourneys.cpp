@@ -604,7 +604,10 @@ TEST_F(GachaTop, AThousandPresentLineupMakesOnlyTheRowsThatShow)
     {
         player.Drag({375, 1100}, {375, 300});
         player.Settle();
-        player.Wait(3);
+        // A picture not on disk yet is fetched.
+        player.Until("the pictures of the rows in view", [&] {
+            return std::ranges::all_of(grids, &GachaItemList::GachaItemGridView::AreShownCellsLoaded);
+        });
         expectOnlyTheRowsInView();
     }
     ASSERT_TRUE(lastCell());

@@ -65,7 +65,7 @@ void GridView::UpdateContents()
         if (scroll->content != CellParent())
             Layout::Rebuild(scroll->content);
         if (const std::optional<Rows> rows = MeasureRows())
-            Bind(RowsInView(*rows), *rows);
+            Bind(RowsInView(*rows), *rows, /*isEveryCellRebound=*/true);
         return;
     }
     if (!cells.empty())
@@ -120,20 +120,49 @@ GridView::Span GridView::RowsInView(const Rows& rows) const
     return {.first = from, .count = std::max(std::min(last, rows.count - 1) - from + 1, 0)};
 }
 
-void GridView::Bind(Span span, const Rows& rows)
+void GridView::Bind(Span span, const Rows& rows, bool isEveryCellRebound)
 {
-    const auto wanted = static_cast<std::size_t>(span.count * rows.columns);
-    while (cells.size() < wanted)
-        cells.push_back(MakeCell(CellParent()));
-    bound = span;
     const int first = span.first * rows.columns;
-    int shown = 0;
-    for (std::size_t slot = 0; slot < cells.size(); ++slot)
+    const int wanted = span.count * rows.columns;
+    bound = span;
+
+    // A cell whose item stays in view keeps it, so that scrolling rebinds only the cells of the rows that come in.
+    std::vector<Ref<ViewCell>> slots(static_cast<std::size_t>(wanted));
+    std::deque<Ref<ViewCell>> spare;
+    for (const Ref<ViewCell>& cell : cells)
     {
-        // Cells beyond the rows in view are parked, past the items.
-        const int index = slot < wanted ? first + static_cast<int>(slot) : ItemCount() + static_cast<int>(slot);
-        shown += BindCell(*cells[slot], index) ? 1 : 0;
+        const int slot = cell->DataIndex() - first;
+        const bool keeps = cell->Owner()->IsActive() && slot >= 0 && slot < wanted && !slots[slot];
+        if (keeps)
+            slots[slot] = cell;
+        else
+            spare.push_back(cell);
     }
+    std::deque<Ref<ViewCell>> ordered;
+    int shown = 0;
+    for (int slot = 0; slot < wanted; ++slot)
+    {
+        Ref<ViewCell> cell = slots[slot];
+        const bool comesIntoView = !cell;
+        if (comesIntoView && spare.empty())
+            cell = MakeCell(CellParent());
+        else if (comesIntoView)
+        {
+            cell = spare.front();
+            spare.pop_front();
+        }
+        shown += comesIntoView || isEveryCellRebound ? (BindCell(*cell, first + slot) ? 1 : 0) : 1;
+        ordered.push_back(cell);
+    }
+    // The cells beyond the rows in view are parked, past the items.
+    for (const Ref<ViewCell>& cell : spare)
+    {
+        if (cell->Owner()->IsActive() || isEveryCellRebound)
+            BindCell(*cell, ItemCount());
+        ordered.push_back(cell);
+    }
+    cells = std::move(ordered);
+    KeepDisplayOrder();
 
     // The rows above and below those bound are padding, so that the grid keeps the height of all of them, and so the
     // place of whatever lies below it.
@@ -149,6 +178,19 @@ void GridView::Bind(Span span, const Rows& rows)
         Grid()->EditOptions().padding = padding;
 }
 
+void GridView::KeepDisplayOrder()
+{
+    // The grid lays its children out in their order, which must be that of the cells' items.
+    int previous = -1;
+    const bool isInOrder = std::ranges::all_of(cells, [&previous](const Ref<ViewCell>& cell) {
+        const int index = cell->Owner()->SiblingIndex();
+        return std::exchange(previous, index) < index;
+    });
+    if (!isInOrder)
+        for (const Ref<ViewCell>& cell : cells)
+            cell->Owner()->SetAsLastSibling();
+}
+
 void GridView::Recycle()
 {
     if (cells.empty())
@@ -157,7 +199,7 @@ void GridView::Recycle()
     if (!rows)
         return;
     if (const Span span = RowsInView(*rows); span != bound)
-        Bind(span, *rows);
+        Bind(span, *rows, /*isEveryCellRebound=*/false);
 }
 
 }

@@ -61,7 +61,9 @@ private:
     std::optional<Rows> MeasureRows();
     Span RowsInView(const Rows& rows) const;
     void Recycle();
-    void Bind(Span span, const Rows& rows);
+    /// Binds the rows of the span; scrolling rebinds only the cells that take an item newly in view.
+    void Bind(Span span, const Rows& rows, bool isEveryCellRebound);
+    void KeepDisplayOrder();
 
     Subscription scrollListener;
     std::optional<Insets> ownPadding;

@@ -33,9 +33,14 @@ struct VariedList : DataListView<int>
 
 struct Tile : GridViewCell<int>
 {
-    void UpdateContent(const int& number) override { shown = number; }
+    void UpdateContent(const int& number) override
+    {
+        shown = number;
+        ++updates;
+    }
 
     int shown = -1;
+    int updates = 0;
 };
 
 Node TileLayout(Tile&)
@@ -226,6 +231,38 @@ TEST_F(ListsTest, AGridThatRecyclesMakesOnlyTheRowsInView)
             // In the content's own coordinates, from its top.
             EXPECT_NEAR(PlaceOf(*(*tile)->Owner()).y, 20 + row * 110.0f, 0.5f) << "item " << item;
         }
+    }
+}
+
+// A row that stays in view keeps its cells as they were: scrolling by a row binds the cells of one row anew, each at
+// its item's place.
+TEST_F(ListsTest, ScrollingARecyclingGridBindsOnlyTheRowsThatComeIntoView)
+{
+    Ref<RecyclingGrid> grid;
+    Show(Column(Theme::CellGrid<RecyclingGrid>(TileLayout, {.columns = 4, .spacing = 10, .padding = {}}))
+             .Size(400, 450)
+             .Into(grid));
+    grid->Load(Numbers(10'000));
+    Step();
+    const auto scroll = grid->Owner()->GetComponentInChildren<Engine::ScrollRect>();
+    const auto updates = [&] {
+        int sum = 0;
+        for (const auto& tile : grid->CellsAs<Tile>())
+            sum += tile->updates;
+        return sum;
+    };
+    const float range = scroll->content->Size().y - 450;
+    for (const int row : {1, 2, 3, 2, 1})
+    {
+        const int before = updates();
+        scroll->SetVerticalNormalizedPosition(1 - (row * 110.0f + 5) / range);
+        Step();
+        EXPECT_EQ(updates() - before, 4) << "at row " << row;
+        for (const auto& tile : grid->CellsAs<Tile>())
+            if (tile->Owner()->IsActive())
+                EXPECT_EQ(PlaceOf(*tile->Owner()),
+                          (Rect{tile->shown % 4 * 102.5f, tile->shown / 4 * 110.0f, 92.5f, 100}))
+                    << "item " << tile->shown << " at row " << row;
     }
 }
 
