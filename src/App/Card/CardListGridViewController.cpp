@@ -170,13 +170,7 @@ void CardListGridViewController::LoadData(std::vector<UserCardData> cardList)
 
 std::vector<Ref<CardListGridViewCell>> CardListGridViewController::GetCellList() const
 {
-    std::vector<Ref<CardListGridViewCell>> shown;
-    for (const Ref<CardListGridViewCell>& cell : CellsAs<CardListGridViewCell>())
-    {
-        if (cell && cell->Owner()->IsActive() && cell->DataIndex() < std::ssize(gridData))
-            shown.push_back(cell);
-    }
-    return shown;
+    return ShownCellsAs<CardListGridViewCell>();
 }
 
 Ref<CardListGridViewCell> CardListGridViewController::FindCell(const std::string& cardCd) const

@@ -72,13 +72,7 @@ Node CollectionCardGridView::Make()
 
 std::vector<Ref<CollectionCardCell>> CollectionCardGridView::ShownCells() const
 {
-    std::vector<Ref<CollectionCardCell>> shown;
-    for (const Ref<CollectionCardCell>& cell : CellsAs<CollectionCardCell>())
-    {
-        if (cell && cell->Owner()->IsActive() && cell->DataIndex() < std::ssize(data))
-            shown.push_back(cell);
-    }
-    return shown;
+    return ShownCellsAs<CollectionCardCell>();
 }
 
 Ref<CollectionCardCell> CollectionCardGridView::FindCell(std::string_view cardCd) const

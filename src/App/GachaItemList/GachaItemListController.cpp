@@ -163,13 +163,7 @@ void GachaItemGridView::Setup(Ref<CommonUI::ItemDetail::ItemDetailModalControlle
 
 std::vector<Ref<GachaItemThumbnailController>> GachaItemGridView::ShownCells() const
 {
-    std::vector<Ref<GachaItemThumbnailController>> shown;
-    for (const Ref<GachaItemThumbnailController>& cell : CellsAs<GachaItemThumbnailController>())
-    {
-        if (cell && cell->Owner()->IsActive() && cell->DataIndex() < std::ssize(data))
-            shown.push_back(cell);
-    }
-    return shown;
+    return ShownCellsAs<GachaItemThumbnailController>();
 }
 
 bool GachaItemGridView::AreShownCellsLoaded() const

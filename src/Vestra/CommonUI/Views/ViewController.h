@@ -56,6 +56,17 @@ public:
         return typed;
     }
 
+    /// Those that show an item now, as the type that the template carries: a hidden cell shows none.
+    template <class Cell>
+    std::vector<Ref<Cell>> ShownCellsAs() const
+    {
+        std::vector<Ref<Cell>> shown;
+        for (const Ref<ViewCell>& cell : cells)
+            if (cell && cell->Owner()->IsActive())
+                shown.push_back(cell.As<Cell>());
+        return shown;
+    }
+
     /// Destroys the cells and forgets them; the next update makes new ones.
     void DestroyCells();
 
