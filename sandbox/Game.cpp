@@ -310,6 +310,15 @@ bool Game::GrowLineup(std::string_view gachaCd, std::size_t count, bool ownCards
     return true;
 }
 
+bool Game::GrowPickups(std::string_view gachaCd, std::size_t count)
+{
+    const std::scoped_lock lock(mutex);
+    if (!masters.GrowPickups(gachaCd, count))
+        return false;
+    ++masterRenewals;
+    return true;
+}
+
 void Game::GrowRankings(int rivals)
 {
     const std::scoped_lock lock(mutex);

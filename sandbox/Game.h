@@ -105,6 +105,8 @@ public:
     /// Grows a draw's line-up to `count` entries (`Masters::GrowLineup`), and tells the clients that the masters have
     /// changed.
     bool GrowLineup(std::string_view gachaCd, std::size_t count, bool ownCards = false);
+    /// `Masters::GrowPickups`, telling the clients that the masters have changed.
+    bool GrowPickups(std::string_view gachaCd, std::size_t count);
     /// Has every board of the rankings rank at least that many rivals (`Masters::GrowRankings`).
     void GrowRankings(int rivals);
     void RenewResourceHash();

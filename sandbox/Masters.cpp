@@ -258,6 +258,20 @@ bool Masters::GrowLineup(std::string_view gachaCd, std::size_t count, bool ownCa
     return true;
 }
 
+bool Masters::GrowPickups(std::string_view gachaCd, std::size_t count)
+{
+    const auto [draws, draw] = FindEntry("gacha", "gacha_list", "gacha_cd", gachaCd);
+    JsonArray* pickups = draws ? ListAt(&*draw, "pickup_item_list") : nullptr;
+    if (!pickups || pickups->empty())
+        return false;
+    const JsonArray originals = *pickups;
+    pickups->reserve(count);
+    for (std::size_t copy = pickups->size(); copy < count; ++copy)
+        pickups->push_back(originals[copy % originals.size()]);
+    Index();
+    return true;
+}
+
 bool Masters::Drop(const std::string& table, std::string_view list, std::string_view field, std::string_view value)
 {
     const auto [entries, entry] = FindEntry(table, list, field, value);

@@ -36,6 +36,9 @@ public:
     /// that grants a card grants a copy of the card under the same new code, whose pictures are its own files (the
     /// server answers them with its original's). False when there is no such draw or it lines up nothing.
     bool GrowLineup(std::string_view gachaCd, std::size_t count, bool ownCards = false);
+    /// Repeats the draw's featured cards until it features `count`, as a hostile server might. False when there is no
+    /// such draw or it features none.
+    bool GrowPickups(std::string_view gachaCd, std::size_t count);
     /// Removes that entry; false when there is none.
     bool Drop(const std::string& table, std::string_view list, std::string_view field, std::string_view value);
     /// Sets a text of that entry; false when there is none.
