@@ -621,6 +621,39 @@ TEST_F(GachaTop, AThousandPresentLineupMakesOnlyTheRowsThatShow)
     EXPECT_EQ(View::TopDialogKind(), "ItemDetailModalContent");
 }
 
+// A hostile server's thousands of featured cards cost little more than their records too: only the rows in view have
+// cells, each showing its own card with a picture, and scrolling binds them anew.
+TEST_F(GachaTop, ALineupOfThousandsOfFeaturedCardsMakesOnlyTheRowsThatShow)
+{
+    ASSERT_TRUE(server.World().GrowPickups("gacha_1", 2'000));
+    OpenTop();
+    player.Tap("Lineup");
+    player.Until(Name::GachaItemListScene);
+    player.Settle();
+    const auto scene = player.Find<GachaItemList::GachaItemListController>();
+    const auto& list = *scene->_pickupList;
+    ASSERT_EQ(list.Data().size(), 2'000u);
+    const auto expectOnlyTheRowsInView = [&] {
+        // The view shows four featured cards at most, with a spare above and below.
+        EXPECT_LE(list.cells.size(), 4u + 3);
+        for (const auto& cell : list.ShownCellsAs<GachaItemList::GachaPickupListCell>())
+        {
+            const auto& card = *list.Data().at(cell->DataIndex()).card;
+            EXPECT_TRUE(cell->IsLoaded()) << cell->DataIndex();
+            EXPECT_TRUE(cell->pickupCell->_cardImage->GetTexture()) << cell->DataIndex();
+            EXPECT_EQ(cell->pickupCell->_cardNameText->GetText(), card.name);
+        }
+    };
+    expectOnlyTheRowsInView();
+    for (int fling = 0; fling < 5; ++fling)
+    {
+        player.Drag({375, 1100}, {375, 300});
+        player.Settle();
+        player.Until("the pictures of the featured cards in view", [&] { return list.AreShownCellsLoaded(); });
+        expectOnlyTheRowsInView();
+    }
+}
+
 TEST_F(GachaTop, TheCoinLineupHasOnlyTheNormalRatesAndItsItems)
 {
     OpenTop(2);

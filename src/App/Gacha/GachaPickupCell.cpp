@@ -42,10 +42,14 @@ void GachaPickupCell::SetupCell(const Api::CardMst::Card& cardInfo, const std::s
         _voiceCode = cardInfo.messages.front().voice_cd;
     }
 
+    // A cell set up for another card by the time its picture comes leaves it out.
+    _cardCode = cardInfo.card_cd;
+    _cardImage->SetTexture(nullptr);
     packageLoadImageCacheManager->LoadTexture<PackageTextureCard>(
         Guard(this,
-              [this, callback = std::move(callback)](TexturePtr texture) {
-                  _cardImage->SetTexture(std::move(texture));
+              [this, cardCode = cardInfo.card_cd, callback = std::move(callback)](TexturePtr texture) {
+                  if (cardCode == _cardCode)
+                      _cardImage->SetTexture(std::move(texture));
                   Invoke(callback);
               }),
         PackageTextureCard::GetLongThumbnailPath(cardInfo.card_cd));

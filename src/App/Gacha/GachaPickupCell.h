@@ -56,6 +56,7 @@ private:
     Inject<PackageDataManager> packageDataManager;
     Inject<ApiRequestManager> apiRequestManager;
 
+    std::string _cardCode;
     std::string _charaCode;
     std::string _voiceSheet;
     std::string _voiceCode;

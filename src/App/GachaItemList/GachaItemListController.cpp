@@ -151,6 +151,23 @@ Routine GachaItemThumbnailController::OpenDetail()
     dialog->Show();
 }
 
+void GachaPickupListCell::UpdateContent(const PickupEntry& itemData)
+{
+    if (itemData.card == shownCard && isLoaded)
+        return;
+    shownCard = itemData.card;
+    isLoaded = false;
+    const GachaPickupListView& list = *viewController.As<GachaPickupListView>();
+    pickupCell->SetupCell(*itemData.card, itemData.voiceActor, itemData.skillValue, list.collectItemThumbnailTexture,
+                          Guard(this, [this, binding = ++bindings] { isLoaded = isLoaded || binding == bindings; }));
+    pickupCell->Bg->SetActive(true);
+}
+
+bool GachaPickupListView::AreShownCellsLoaded() const
+{
+    return std::ranges::all_of(ShownCellsAs<GachaPickupListCell>(), &GachaPickupListCell::IsLoaded);
+}
+
 void GachaItemGridView::Setup(Ref<CommonUI::ItemDetail::ItemDetailModalController> detailModal,
                               PackageDataManager* packageDataManager, const Api::CardSkill* cardSkill,
                               TexturePtr collectItemThumbnailTexture)
@@ -278,8 +295,7 @@ Routine Self::MakePickupList()
     if (_subIndex < 0 || _subIndex >= std::ssize(_selectCardGachas))
         co_return;
     const std::int64_t now = _apiRequestManager->Timestamp();
-    auto loaded = std::make_shared<int>(0);
-    int cards = 0;
+    std::vector<PickupEntry> entries;
     for (const Api::GachaList::PickupItemListInfo& pickup : _selectCardGachas[_subIndex].pickup_item_list)
     {
         const Api::PresentMst::Present* present = _presentMst.GetByPresentItemCd(pickup.present_cd);
@@ -290,15 +306,13 @@ Routine Self::MakePickupList()
             continue;
         }
         const Api::CharaMst::Chara* chara = _charaMst.GetByCharaCd(card->chara_cd);
-        const Ref<Gacha::GachaPickupCell> cell = Instantiate(_pickupCell, _pickupContent);
-        cell->Owner()->SetActive(true);
-        cell->SetupCell(*card, chara ? chara->voice_actor : std::string(),
-                        Gacha::PickupSkillValue(*card, _cardSkill, now), _collectItemThumbnailTexture,
-                        [loaded] { ++*loaded; });
-        cell->Bg->SetActive(true);
-        ++cards;
+        entries.push_back({.card = card,
+                           .voiceActor = chara ? chara->voice_actor : std::string(),
+                           .skillValue = Gacha::PickupSkillValue(*card, _cardSkill, now)});
     }
-    co_await Until([loaded, cards] { return *loaded >= cards; });
+    _pickupList->collectItemThumbnailTexture = _collectItemThumbnailTexture;
+    _pickupList->SetData(std::move(entries));
+    co_await Until([list = _pickupList] { return !list || list->AreShownCellsLoaded(); });
 }
 
 Routine Self::InitItemIcons()

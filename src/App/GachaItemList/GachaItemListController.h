@@ -101,6 +101,42 @@ private:
     TexturePtr collectItemThumbnailTexture;
 };
 
+/// What the line-up shows of one featured card.
+struct PickupEntry
+{
+    /// Held by the scene's card master, which lives as long as the list.
+    const Api::CardMst::Card* card = nullptr;
+    std::string voiceActor;
+    int skillValue = 0;
+};
+
+/// One featured card of the line-up, bound to it only while its row is in view.
+class GachaPickupListCell : public Vestra::CommonUI::GridViewCell<PickupEntry>
+{
+public:
+    void UpdateContent(const PickupEntry& itemData) override;
+    bool IsLoaded() const { return isLoaded; }
+
+    Ref<Gacha::GachaPickupCell> pickupCell;
+
+private:
+    const Api::CardMst::Card* shownCard = nullptr;
+    bool isLoaded = false;
+    /// Counts the bindings to another card, so that a late picture is told apart.
+    int bindings = 0;
+};
+
+/// The featured cards of the line-up; only the rows in view have cells.
+class GachaPickupListView : public Vestra::CommonUI::DataGridView<PickupEntry>
+{
+public:
+    GachaPickupListView() { recyclesRows = true; }
+
+    bool AreShownCellsLoaded() const;
+
+    TexturePtr collectItemThumbnailTexture;
+};
+
 /// The line-up of the gacha on screen: its featured cards, then every present by rarity with the rates behind a button.
 class GachaItemListController : public Component
 {
@@ -135,7 +171,7 @@ public:
     /// SSR, SR, R, N and items.
     std::vector<RateContainers> _rateContainers;
     Ref<SceneObject> _pickupContent;
-    Ref<Gacha::GachaPickupCell> _pickupCell;
+    Ref<GachaPickupListView> _pickupList;
     Ref<CommonText> _subTitle;
 
 protected:

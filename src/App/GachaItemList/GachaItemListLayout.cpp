@@ -37,6 +37,11 @@ Node ThumbnailLayout(GachaItemThumbnailController& c)
     return Tappable(cell).Into(c._myButton).Name("LineupItem");
 }
 
+Node PickupLayout(GachaPickupListCell& c)
+{
+    return Gacha::GachaPickupCell::Make().Into(c.pickupCell);
+}
+
 /// A rate group: its label above a grid of thumbnails, which lies in the line-up's scroll area with the others.
 Node RateGroup(GachaItemListController& c, std::string_view labelKey, Ref<GachaItemGridView>& content)
 {
@@ -126,7 +131,11 @@ Node GachaRateDetailModalController::Make()
 
 Node GachaItemListLayout(GachaItemListController& c)
 {
-    const Node pickups = Column({.spacing = Space::S}, SectionTitle("GACHA_PICKUP_TITLE")).Into(c._pickupContent);
+    const Node pickupList = CellGrid<GachaPickupListView>(
+        PickupLayout, {.columns = 1, .spacing = Space::S, .padding = {}, .scrolls = false});
+    const Node pickups =
+        Column({.spacing = Space::S}, SectionTitle("GACHA_PICKUP_TITLE"), pickupList.Into(c._pickupList))
+            .Into(c._pickupContent);
     const Node groups =
         Column({.spacing = Space::L}, pickups, RateGroup(c, "GACHA_ITEM_LIST_SSR", c._ssrContent),
                RateGroup(c, "GACHA_ITEM_LIST_SR", c._srContent), RateGroup(c, "GACHA_ITEM_LIST_R", c._rContent),
@@ -134,7 +143,6 @@ Node GachaItemListLayout(GachaItemListController& c)
     return Theme::Screen(Backdrop::Festival,
                          Column({.spacing = Space::S}, StatusRow(c),
                                 Heading({}, {.size = TypeSize::Body}).Into(c._subTitle), ScrollArea(groups).Grow()))
-        .Template(c._pickupCell, Gacha::GachaPickupCell::Make())
         .Add(GachaRateDetailModalController::Make().Into(c._detailModal),
              CommonUI::ItemDetail::ItemDetailModalController::Make().Into(c._gachaRateItemDetailController));
 }
