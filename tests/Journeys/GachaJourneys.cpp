@@ -127,6 +127,16 @@ protected:
         player.Settle();
     }
 
+    /// The line-up of the first gacha of that page, from the top as a player comes to it.
+    Ref<GachaItemList::GachaItemListController> OpenLineup(int tabIndex = 0)
+    {
+        OpenTop(tabIndex);
+        player.Tap("Lineup");
+        player.Until(Name::GachaItemListScene);
+        player.Settle();
+        return player.Find<GachaItemList::GachaItemListController>();
+    }
+
     /// Ten draws of the gacha that holds its result for a redraw, on to that result.
     void DrawTenHeld()
     {
@@ -519,10 +529,7 @@ TEST_F(GachaSetOffer, APlayerWithGemsToSpareIsOfferedNothing)
 
 TEST_F(GachaTop, TheLineupShowsTheFeaturedCardsAndEveryPresentWithItsRates)
 {
-    OpenTop();
-    player.Tap("Lineup");
-    player.Until(Name::GachaItemListScene);
-    player.Settle();
+    OpenLineup();
     // The three featured cards first, then the presents by rarity, the featured ones marked, each card credited with
     // the voice of its own man.
     std::set<std::string> credits;
@@ -554,11 +561,7 @@ TEST_F(GachaTop, TheLineupShowsTheFeaturedCardsAndEveryPresentWithItsRates)
 TEST_F(GachaTop, AThousandPresentLineupMakesOnlyTheRowsThatShow)
 {
     ASSERT_TRUE(server.World().GrowLineup("gacha_1", 1'000));
-    OpenTop();
-    player.Tap("Lineup");
-    player.Until(Name::GachaItemListScene);
-    player.Settle();
-    const auto scene = player.Find<GachaItemList::GachaItemListController>();
+    const auto scene = OpenLineup();
     const std::array grids{scene->_ssrContent, scene->_srContent, scene->_rContent, scene->_nContent,
                            scene->_itemContent};
     std::size_t entries = 0;
@@ -626,11 +629,7 @@ TEST_F(GachaTop, AThousandPresentLineupMakesOnlyTheRowsThatShow)
 TEST_F(GachaTop, ALineupOfThousandsOfFeaturedCardsMakesOnlyTheRowsThatShow)
 {
     ASSERT_TRUE(server.World().GrowPickups("gacha_1", 2'000));
-    OpenTop();
-    player.Tap("Lineup");
-    player.Until(Name::GachaItemListScene);
-    player.Settle();
-    const auto scene = player.Find<GachaItemList::GachaItemListController>();
+    const auto scene = OpenLineup();
     const auto& list = *scene->_pickupList;
     ASSERT_EQ(list.Data().size(), 2'000u);
     const auto expectOnlyTheRowsInView = [&] {
@@ -656,10 +655,7 @@ TEST_F(GachaTop, ALineupOfThousandsOfFeaturedCardsMakesOnlyTheRowsThatShow)
 
 TEST_F(GachaTop, TheCoinLineupHasOnlyTheNormalRatesAndItsItems)
 {
-    OpenTop(2);
-    player.Tap("Lineup");
-    player.Until(Name::GachaItemListScene);
-    player.Settle();
+    OpenLineup(2);
     EXPECT_FALSE(player.Sees("主打卡片"));
     EXPECT_TRUE(player.Sees("25,000"));
     player.Tap("Rates");
