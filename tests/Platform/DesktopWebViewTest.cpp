@@ -1,5 +1,6 @@
 #include "Engine/Data/Strings.h"
 #include "Engine/Render/Bitmap.h"
+#include "Engine/Text/TextLayout.h"
 #include "Engine/UI/Text.h"
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Desktop/DesktopSharing.h"
@@ -161,8 +162,8 @@ TEST_F(DesktopWebViewTest, BreaksAWordTooLongForItsLineAndKeepsShorterOnesWhole)
     // The view is some twenty letters wide: the address breaks where it must, the words around it where they may.
     const std::vector<std::string> lines = Lines();
     EXPECT_THAT(lines, testing::Each(testing::SizeIs(testing::Lt(address.size() / 2))));
-    EXPECT_EQ(Strings::Join(lines, ""), "Message-ID: <" + address + ">Subject: licence");
-    EXPECT_EQ(lines.back(), "Subject: licence");
+    EXPECT_EQ(Strings::Replace(Strings::Join(lines, ""), " ", ""), "Message-ID:<" + address + ">Subject:licence");
+    EXPECT_THAT(lines.back(), testing::EndsWith(" Subject: licence")) << Strings::Join(lines, "|");
 }
 
 TEST_F(DesktopWebViewTest, BreaksAListOfYearsAfterItsPunctuationAndNeverWithinAYear)
@@ -175,6 +176,22 @@ TEST_F(DesktopWebViewTest, BreaksAListOfYearsAfterItsPunctuationAndNeverWithinAY
     const std::string joined = Strings::Join(lines, "|");
     EXPECT_FALSE(std::regex_search(joined, std::regex(R"(\d\|\d)"))) << joined;
     EXPECT_EQ(Strings::Replace(Strings::Join(lines, ""), " ", ""), "Copyright" + years + "Oracle");
+}
+
+TEST_F(DesktopWebViewTest, AWordOfAnotherLookFollowsTheWordsBeforeItsLineEnd)
+{
+    // The words of a run are measured one by one and drawn as one text.
+    Serve("/page", "<body style='margin: 0; font-size: 14px'>2003, Silvia Pfeiffer <b>Ogg</b></body>");
+    Open("/page");
+    std::vector<Ref<Text>> texts = runtime->Root().GetComponentsInChildren<Text>(false);
+    ASSERT_EQ(texts.size(), 2U);
+    const auto drawnRight = [](const Text& text) {
+        const Rect box = text.Owner()->WorldBounds();
+        return box.x + (text.LayOut().Bounds().Max().x - text.Owner()->LocalRect().x);
+    };
+    EXPECT_TRUE(texts[0]->LayOut().Fits()) << texts[0]->GetText();
+    EXPECT_LE(drawnRight(*texts[0]), texts[1]->Owner()->WorldBounds().x);
+    EXPECT_TRUE(texts[1]->LayOut().Fits());
 }
 
 TEST_F(DesktopWebViewTest, ADragScrollsThePageAndFollowsNoLink)

@@ -135,7 +135,9 @@ private:
     {
         // A lone space is trimmed from a line, so it is measured as one that does not break.
         const std::string visible = Strings::Replace(text, " ", "\u00A0");
-        return static_cast<int>(std::round(TextLayout::PreferredWidth(visible, fonts.at(font - 1).style) / Zoom));
+        // Rounded up: the words of a line are drawn as one text, which words rounded down would leave too little room,
+        // so that it ran past the page's edge and under the next word of another look.
+        return static_cast<int>(std::ceil(TextLayout::PreferredWidth(visible, fonts.at(font - 1).style) / Zoom));
     }
 
     void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr handle, litehtml::web_color color,
