@@ -17,7 +17,8 @@ Node RubyLabel(float letterSize)
     const Node label =
         Theme::Body({}, {.size = std::floor(letterSize / 2), .color = Palette::Bronze, .singleLine = true});
     label.Get<CommonText>()->EditStyle().minSize = 0;
-    return label.Name("Ruby").Size(letterSize, 0).Anchor(Corner::Bottom);
+    // As wide and high as its reading, which may be wider than its letters, and centred where it is placed.
+    return label.Name("Ruby").Anchor(Corner::Bottom).Pivot({0.5f, 0.5f});
 }
 
 }
