@@ -8,6 +8,7 @@
 #include "Journeys/Dialogs.h"
 #include "Journeys/Journey.h"
 #include "Vestra/CommonUI/CommonText.h"
+#include "Vestra/Story/Driver/Texts/NovelTextArea.h"
 #include "tools/playtest/Samples.h"
 
 using namespace Playtest;
@@ -153,6 +154,25 @@ TEST_F(Journey, TheResultsRowOfTheEventItemIsLabelled)
     const auto shown = player.FindShown<App::Minigame::UserStatusView>();
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_EQ(shown.front()->eventItemView->labelText->PlainText(), "活動道具");
+}
+
+/// A story line may let the one letter at its end that may not begin a line hang past its area, and nothing else.
+TEST_F(Journey, AStoryLineRunsPastItsPlaceOnlyByAStopThatHangs)
+{
+    AllSamples().at("ReaderHangingStop").Show(player);
+    const auto shown = player.FindShown<Vestra::Story::Driver::NovelTextArea>();
+    ASSERT_EQ(shown.size(), 1U);
+    const Ref<Text> message = shown.front()->text;
+    const std::string line = message->GetText();
+    ASSERT_THAT(line, testing::EndsWith("了。"));
+    EXPECT_THAT(View::OverflowingTexts(), testing::IsEmpty());
+
+    const std::string unhung = line.substr(0, line.size() - std::string("。").size());
+    for (const std::string& over : {unhung + "塔", line + line})
+    {
+        message->SetText(over);
+        EXPECT_THAT(View::OverflowingTexts(), testing::ElementsAre(testing::EndsWith(over))) << over;
+    }
 }
 
 TEST_F(Journey, EveryRegisteredSceneIsInTheGallery)

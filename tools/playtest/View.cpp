@@ -25,12 +25,14 @@
 #include "Vestra/CommonUI/ICommonModalController.h"
 #include "Vestra/CommonUI/ICommonPopupController.h"
 #include "Vestra/CommonUI/Views/CommonPageScrollView.h"
+#include "Vestra/Story/Driver/Texts/NovelTextArea.h"
 
 #include <cctype>
 #include <cxxabi.h>
 #include <map>
 #include <ranges>
 #include <regex>
+#include <span>
 
 namespace Playtest::View
 {
@@ -211,6 +213,37 @@ bool RunsOffTheScreen(const Placement& placement)
     return !isMasked && (pixels.x < -Tolerance || pixels.Max().x > width + Tolerance);
 }
 
+/// A story's line breaker lets a letter that may not begin a line hang past the end of the line before, into the room
+/// that its window or row leaves beside the text: whether that is all that runs past the text's area.
+bool OnlyWhatMayNotBeginALineHangs(const Text& text)
+{
+    constexpr float Tolerance = 0.5f;
+    const auto story = text.Owner()->GetComponent<Vestra::Story::Driver::NovelTextArea>();
+    const Rect area = text.Owner()->LocalRect();
+    if (!story || !text.Owner()->Parent() || area.width <= 0)
+        return false;
+    const TextLayout layout = text.LayOut();
+    if (layout.Bounds().height > area.height + Tolerance)
+        return false;
+
+    const std::u32string hanging = Unicode::ToUtf32(story->HyphenationLetters());
+    const Rect world = text.Owner()->WorldBounds();
+    const float roomRight = text.Owner()->Parent()->WorldBounds().Max().x;
+    const auto toWorld = [&](float x) { return world.x + (x - area.x) * world.width / area.width; };
+    for (const TextLayout::Line& line : layout.Lines())
+    {
+        if (line.box.Max().x <= area.Max().x + Tolerance)
+            continue;
+        const auto letters = std::span(layout.Characters()).subspan(line.begin, line.end - line.begin);
+        const auto last = std::ranges::find_if(letters | std::views::reverse, [](auto& c) { return c.width > 0; });
+        if (last == letters.rend() || last->cursor.x > area.Max().x + Tolerance ||
+            hanging.find(last->codePoint) == std::u32string::npos ||
+            toWorld(last->cursor.x + last->width) > roomRight + Tolerance)
+            return false;
+    }
+    return true;
+}
+
 }
 
 std::vector<std::string> OverflowingTexts()
@@ -221,7 +254,7 @@ std::vector<std::string> OverflowingTexts()
         const Ref<Text> text = placement.drawable.As<Text>();
         if (!text || placement.alpha <= 0 || text->PlainText().empty())
             continue;
-        if (!text->LayOut().Fits() || RunsOffTheScreen(placement))
+        if ((!text->LayOut().Fits() && !OnlyWhatMayNotBeginALineHangs(*text)) || RunsOffTheScreen(placement))
             overflowing.push_back(text->Owner()->Path() + ": " + text->PlainText());
     }
     std::ranges::reverse(overflowing);

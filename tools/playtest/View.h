@@ -46,7 +46,8 @@ std::vector<std::string> UnseparatedNumbers();
 /// its control's path.
 std::vector<std::string> OverflowingLabels();
 /// The texts on show that run past their own area even when shrunk, over what lies beside them, or past a side of the
-/// screen, each after its object's path.
+/// screen, each after its object's path. A story's line may hang a letter that may not begin a line past its end, into
+/// the room that the line's window or row leaves beside it.
 std::vector<std::string> OverflowingTexts();
 /// Those shown on one of the theme's panels in a colour too near the panel's own to be read: under 3 to 1, the least
 /// that large text may have.

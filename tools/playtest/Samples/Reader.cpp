@@ -74,12 +74,18 @@ void ShowPopups(Player& player)
     player.Wait(0.3);
 }
 
-/// The settings of a story the veteran reads on from the story list, a few lines into the scene.
-void OpenSettings(Player& player)
+/// The story the veteran reads on from the story list.
+void OpenStory(Player& player)
 {
     player.Open(App::SceneConst::Name::StoryScene);
     player.Tap("Chapter");
     player.Tap("Right/Positive");
+}
+
+/// Its settings, a few lines into the scene.
+void OpenSettings(Player& player)
+{
+    OpenStory(player);
     ReadUntilText(player, "燈熄了以後");
     player.Tap("Reader/Settings");
     player.Settle();
@@ -144,6 +150,13 @@ const SampleList samples{
          }),
     Shot("ReaderPopups", ShowPopups),
     Shot("ReaderSettings", OpenSettings),
+    // A line one letter too long for the window, whose full stop hangs into the margin rather than begin a line.
+    Shot("ReaderHangingStop",
+         [](Player& player) {
+             OpenStory(player);
+             ReadUntilText(player, "我總覺得");
+             player.Settle();
+         }),
     Shot("ReaderBacklog",
          [](Player& player) {
              OpenSettings(player);
