@@ -35,8 +35,8 @@ const DialogPicture* FindDialog(std::string_view kind)
 }
 
 /// Every dialog that a picture shows is in the table, and each picture that the table names shows its dialog. Its
-/// texts read on their panels and on whatever else is drawn under them, wrap between words, and none shows a
-/// format unfilled.
+/// texts read on their panels and on whatever else is drawn under them, wrap between words, keep to their places,
+/// and none shows a format unfilled.
 TEST_P(Gallery, ShowsWithoutErrors)
 {
     AllSamples().at(GetParam()).Show(player);
@@ -46,6 +46,7 @@ TEST_P(Gallery, ShowsWithoutErrors)
     EXPECT_THAT(View::CoveredContent(), testing::IsEmpty()) << "hidden by a panel of their own control";
     EXPECT_THAT(View::UnfilledFormats(), testing::IsEmpty()) << "formats shown as they are";
     EXPECT_THAT(View::UnseparatedNumbers(), testing::IsEmpty()) << "figures without their thousands' separator";
+    EXPECT_THAT(View::OverflowingTexts(), testing::IsEmpty()) << "running past their places";
     EXPECT_THAT(View::WordsBrokenAcrossLines(), testing::IsEmpty()) << "wrapped inside a word";
     const std::vector<std::string> shown = View::DialogKinds();
     for (const std::string& kind : shown)

@@ -42,6 +42,8 @@ bool Picture(const Sample& sample, const std::filesystem::path& folder)
         problems.push_back("shows a format unfilled: " + text);
     for (const std::string& text : View::UnseparatedNumbers())
         problems.push_back("shows a figure without its thousands' separator: " + text);
+    for (const std::string& text : View::OverflowingTexts())
+        problems.push_back("runs past its place: " + text);
     // Nor does a word that wraps in its middle.
     for (const std::string& text : View::WordsBrokenAcrossLines())
         problems.push_back("wraps inside a word: " + text);
